@@ -107,12 +107,14 @@ void MightyJoker_QvGM::OnStart() {
     MulImage(0, false);
 }
 
-// The buy button's price is written in white, and at half strength while the button can't be pressed.
+// The buy button's price is written in white: bright from the idle state's start, and at half strength from the
+// round's start. The idle state brightens it as it makes the button live, before the bet and the credit may lock the
+// button again, so a locked button at rest keeps a bright price.
 void MightyJoker_QvGM::OnFrame() {
     SlotGame::OnFrame();
     if (Node* price = indepGameManager->button->GetNode().FindChild("BuyPrice")) {
         Text& text = price->Get<Text>();
-        text.style.color = kWhite.WithAlpha(indepGameManager->button->interactable ? 1 : 0.5f);
+        text.style.color = kWhite.WithAlpha(_S && _S->Is<Slot_State_Reset>() ? 1 : 0.5f);
         text.style.gradient.reset();
     }
 }

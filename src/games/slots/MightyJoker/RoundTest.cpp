@@ -108,10 +108,17 @@ TEST_F(MightyJokerRound, AfterTwoScattersEachReelWaitsForTheOneBeforeItToLand) {
     Leave();
 }
 
-// The buy button's price reads white, at half strength while a round runs and the button can't be pressed.
-TEST_F(MightyJokerRound, TheBuyPriceDimsWhileTheButtonIsLocked) {
+// The buy button's price reads white, at half strength while a round runs; at rest it stays bright even when the bet
+// lies outside the buy limits and the button can't be pressed.
+TEST_F(MightyJokerRound, TheBuyPriceDimsWhileARoundRuns) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();
     const Text& price = game.indepGameManager->button->GetNode().Child("BuyPrice").Get<Text>();
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    const double limit = std::exchange(Room().IndepMaxRateLimit, MainUser().TotalBet / 2);
+    Wait(0.1);
+    EXPECT_FALSE(game.indepGameManager->button->interactable);
+    EXPECT_EQ(price.style.color, kWhite);
+    Room().IndepMaxRateLimit = limit;
     WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
     Stake();
     WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
@@ -227,21 +234,19 @@ TEST_F(MightyJokerRound, AWinningJokerPlaysItsWinOnce) {
     Leave();
 }
 
-// The buy dialog opens over the game as it stands: a celebration still up stays under it, and the dialog's cancel gives
-// the spin button back.
-TEST_F(MightyJokerRound, TheBuyDialogOpensOverACelebrationStillUp) {
+// The buy dialog opens over the game as it stands after a big win, whose celebration has closed by itself; the dialog
+// holds the spin button, and its cancel gives it back.
+TEST_F(MightyJokerRound, TheBuyDialogHoldsTheSpinButtonUntilCancelled) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();
     Deal("big-win");
     Play();
-    ASSERT_TRUE(game.mBigWinArtController->IsOpen);
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
     Tap("BuyButton");
     EXPECT_TRUE(game.indepGameManager->IsOpen());
     EXPECT_FALSE(Flags().準備完成);
-    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
     Tap("BuyCancel");
     Wait(0.5);
     EXPECT_TRUE(Flags().準備完成);
-    EXPECT_TRUE(game.mBigWinArtController->IsOpen);
     Leave();
 }
 
@@ -423,6 +428,45 @@ TEST_F(MightyJokerRound, TheBigJokersCopiesStayWhereTheyLanded) {
         SCOPED_TRACE(cell);
         EXPECT_EQ(game.reels->Cell(cell).Symbol(), last.paid.at(cell));
     }
+    Leave();
+}
+
+// A big joker's copies play their idle once on the way to their cells, and stand there as the idle left them.
+TEST_F(MightyJokerRound, ABigJokersCopiesPlayTheirIdleOnTheWay) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-joker");
+    Stake();
+    PlayUntil("the copies to fly", [&] { return game.flyLayer->ChildCount() > 0; });
+    const CascadeStep& step = game.round.steps.at(game.comboCount);
+    ASSERT_FALSE(step.jokers.empty());
+    for (const Node* copy : game.flyLayer->Children()) {
+        const TrackEntry* idle = copy->Get<Skeleton>().Current(0);
+        ASSERT_NE(idle, nullptr);
+        EXPECT_EQ(idle->Name(), "Idle");
+        EXPECT_FALSE(idle->Loops());
+    }
+    PlayUntil("the copies to land", [&] { return game.flyLayer->ChildCount() == 0; });
+    for (const MightyJoker_WildJokerInfo& joker : step.jokers) {
+        for (int target : joker.initWilds) {
+            SCOPED_TRACE(target);
+            const TrackEntry* rest = game.reels->Cell(target).Figure()->Current(0);
+            ASSERT_NE(rest, nullptr);
+            EXPECT_EQ(rest->Name(), "Idle");
+            EXPECT_TRUE(rest->IsComplete());
+        }
+    }
+    PlayOut();
+    Leave();
+}
+
+// A big win's celebration closes as its time runs out, with no tap: the round comes to rest without it.
+TEST_F(MightyJokerRound, ACelebrationClosesWhenItsTimeIsUp) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+    EXPECT_FALSE(game.mBigWinArtController->IsOpen);
     Leave();
 }
 

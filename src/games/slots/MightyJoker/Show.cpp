@@ -80,6 +80,8 @@ Routine MightyJoker_QvGM::ShowScore() {
         SettleShownCredit();
         if (!CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
     }
+    // The celebration's time is up: it closes before the round ends, and does not stay for the next spin.
+    關閉中獎動畫();
     co_await HoldEnd();
 }
 
@@ -156,7 +158,8 @@ Routine MightyJoker_QvGM::ShowJokers(int index) {
     co_await Seconds(kAfterJokers);
 }
 
-// Each origin swells, and its copies fly out of it to their cells.
+// Each origin swells, and its copies fly out of it to their cells, each playing its idle once on the way; a copy
+// stands in its cell as that idle left it.
 Routine MightyJoker_QvGM::WildTrans(int index) {
     const CascadeStep& step = round.steps.at(index);
     for (const MightyJoker_WildJokerInfo& joker : step.jokers) {
@@ -167,15 +170,22 @@ Routine MightyJoker_QvGM::WildTrans(int index) {
     for (const MightyJoker_WildJokerInfo& joker : step.jokers) {
         const Node& origin = reels->Cell(joker.OriginWild).GetNode();
         for (int target : joker.initWilds) {
-            Image& copy = AddImage(flyLayer, "JokerCopy", SymbolSprite(Wild_R), {}, SymbolRoom(reels->CellSize()));
-            copy.preserveAspect = true;
-            copy.GetNode().SetWorldPosition(origin.WorldPosition());
-            Tweens::MoveWorld(copy.GetNode(), reels->Cell(target).GetNode().WorldPosition(), kCopyFlight)
+            Node& copy = AddNode(flyLayer, "JokerCopy", {}, SymbolRoom(reels->CellSize()));
+            Skeleton& figure = copy.Add<Skeleton>();
+            figure.SetData(Figures().For(Wild_R));
+            figure.SetSkin(SkinOf(Wild_R));
+            figure.SetAnimation(0, "Idle", false);
+            figure.Update(0);
+            copy.SetWorldPosition(origin.WorldPosition());
+            Tweens::MoveWorld(copy, reels->Cell(target).GetNode().WorldPosition(), kCopyFlight)
                 .SetEase(Ease::OutSine)
                 .OnComplete([this, &copy, target, from = joker.OriginWild] {
                     PaintFigure(target, Wild_R, "Idle", false);
+                    Skeleton& landed = *reels->Cell(target).Figure();
+                    landed.Current()->SetTrackTime(landed.Duration("Idle"));
+                    landed.Update(0);
                     PaintFigure(from, Wild_R, "Fly_End", false);
-                    copy.GetNode().Destroy();
+                    copy.Destroy();
                 });
         }
     }
