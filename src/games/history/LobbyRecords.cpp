@@ -1,5 +1,6 @@
 #include "games/history/LobbyRecords.h"
 
+#include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/ui/Look.h"
@@ -7,6 +8,31 @@
 #include "slot/Utilities.h"
 
 namespace gh {
+namespace {
+
+constexpr double kButtonLightTime = 0.1;
+constexpr Vec2 kSoundAt{-375, -334};
+constexpr float kSoundSize = 58;
+
+// Lights its button at once, and a moment later shows it as `settled` says.
+class ButtonLight : public Component {
+public:
+    std::function<void(bool lit)> show;
+
+    void Flash(std::function<bool()> settled) {
+        StopAllRoutines();
+        show(true);
+        StartRoutine(Settle(std::move(settled)));
+    }
+
+private:
+    Routine Settle(std::function<bool()> settled) {
+        co_await Seconds(kButtonLightTime);
+        show(settled());
+    }
+};
+
+}  // namespace
 
 void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool sounded) {
     // The lobby's marquees run along its top, over the window's filters: the window covers them, as the hall's
@@ -20,6 +46,32 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
     plane.HistoryReset.Subscribe(records, [&plane] {
         const bool open = plane.historyObj && plane.historyObj->ActiveSelf();
         HallAudio().PlaySound(open ? Sound::ButtonClick : Sound::ButtonCancle);
+    });
+}
+
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText) {
+    game.datesResetOnOpen = true;
+    AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
+    MainPlaneManager& plane = *MainPlaneManager::Instance();
+    Button& records = lobby.Child("RecordButton").Get<Button>();
+    auto& recordsLight = records.GetNode().Add<ButtonLight>();
+    recordsLight.show = [&records](bool lit) {
+        records.image->SetSprite(look::PillSprite(lit ? look::Tone::Gold : look::Tone::Blue));
+    };
+    plane.HistoryReset.Subscribe(recordsLight, [&recordsLight, &plane] {
+        recordsLight.Flash([&plane] { return plane.historyObj && plane.historyObj->ActiveSelf(); });
+    });
+
+    Button& sound = look::AddIconButton(lobby, "HallMuteButton", "Icon_Sound", kSoundAt, kSoundSize);
+    auto& soundLight = sound.GetNode().Add<ButtonLight>();
+    soundLight.show = [&sound](bool lit) {
+        sound.image->SetSprite(look::RoundSprite(lit ? look::Tone::Gold : look::Tone::Dark));
+        sound.GetNode().Child("Icon").Get<Image>().SetSprite(lit ? "Icon_Mute" : "Icon_Sound");
+    };
+    soundLight.show(UserInterfaceInfo().IsMute);
+    sound.onClick.Subscribe(soundLight, [&soundLight] {
+        MainPlaneManager::Instance()->MuteButtonClick();  // which keeps the menu's sound icon in step
+        soundLight.Flash([] { return UserInterfaceInfo().IsMute; });
     });
 }
 

@@ -14,6 +14,11 @@ class Node;
 // With `sounded`, the window opens with the hall's click and closes with its cancel.
 void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool sounded = false);
 
+// A hall whose records button lights for a moment as it is tapped and then shows whether the window is open, beside
+// a sound button that lights likewise and then shows whether the sound is off. The records window comes back on
+// today's dates at each opening and closing.
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText);
+
 // A lobby whose records window sounds as it opens and closes, and whose tip is a greeting in the reader's language
 // (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`.
 std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game);

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/Look.h"
 #include "engine/Engine.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
@@ -856,6 +857,40 @@ TEST_F(EastwardTrekHall, TheRecordButtonClicksAsItOpensAndCancelsAsItCloses) {
     Tap("HistoryCloseButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// Both buttons light for a tenth of a second as they are tapped, then show the window open or the sound off; the
+// window comes back on today's dates whatever the player chose.
+TEST_F(EastwardTrekHall, ItsButtonsLightAsTheyAreTappedAndTheRecordsComeBackOnToday) {
+    OpenLobby(GameKind::VRQ_EastwardTrek, "Arcade");
+    UserInterfaceInfo().IsMute = false;
+    const auto lit = [](const char* button, const Sprite& sprite) {
+        return Sight::Find(button)->Get<Image>().sprite == sprite;
+    };
+    const Sprite litPill = look::PillSprite(look::Tone::Gold);
+    const Sprite litRound = look::RoundSprite(look::Tone::Gold);
+
+    Tap("HallMuteButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    Wait(0.2);
+    EXPECT_TRUE(lit("HallMuteButton", litRound)) << "muted";
+    Tap("HallMuteButton");
+    EXPECT_TRUE(lit("HallMuteButton", litRound)) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit("HallMuteButton", litRound));
+
+    Tap("RecordButton");
+    const std::string today = WaitFor("HistoryEndDate").Get<DatePicker>().DateText();
+    WaitFor("HistoryPeriod").Get<Dropdown>().SetValue(3);
+    ASSERT_NE(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
+    Tap("HistoryCloseButton");
+    EXPECT_TRUE(lit("RecordButton", litPill)) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit("RecordButton", litPill));
+    Tap("RecordButton");
+    EXPECT_EQ(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
+    Wait(0.2);
+    EXPECT_TRUE(lit("RecordButton", litPill)) << "open";
 }
 
 // The records open each time on today and fifty to a page, whatever the player chose before closing them.

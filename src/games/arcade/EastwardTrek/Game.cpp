@@ -46,13 +46,12 @@ std::vector<HelpPage> Help() {
 
 GameDescriptor DescribeEastwardTrek() {
     using namespace eastward_trek;
-    return {
-        .kinds = {GameKind::VRQ_EastwardTrek},
-        .buildScene = BuildScene,
-        .room = ArcadeRoomOf(ResultProcessor::StoreResult),
-        .sounds = SoundsOf<EastwardTrek_Song, EastwardTrek_Sound>(),
-        .help = Help(),
-        .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("trek.records"), true); }};
+    return {.kinds = {GameKind::VRQ_EastwardTrek},
+            .buildScene = BuildScene,
+            .room = ArcadeRoomOf(ResultProcessor::StoreResult),
+            .sounds = SoundsOf<EastwardTrek_Song, EastwardTrek_Sound>(),
+            .help = Help(),
+            .addToLobby = [](Node& lobby) { AddLitRecordsAndSound(lobby, {.read = ReadRecord}, Tr("trek.records")); }};
 }
 
 }  // namespace gh
