@@ -461,7 +461,7 @@ Routine StoneSage_QvGM::ShowScore() {
 
 // The spin that wins the free game: its line wins with the round's win and the payout sound for a moment, then the
 // scatters alone with their sound, the count, a pause, and the free game's start panel. A steal on it is paid with the
-// round and not shown.
+// round and not shown, but for the burst of coins with the round's win.
 Routine StoneSage_QvGM::ShowTriggerSpin() {
     Flags().跳過滾動紀錄 = false;
     winShow->dims = true;
@@ -471,7 +471,7 @@ Routine StoneSage_QvGM::ShowTriggerSpin() {
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
         }
-        ShowRoundWin(GetWinCredit_OnlySlot(), false);
+        ShowRoundWin(GetWinCredit_OnlySlot(), Award().steal);
         GameAudio().PlaySound(cues.win);
         co_await StateSeconds(kTriggerLines);
     }

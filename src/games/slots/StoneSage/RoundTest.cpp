@@ -613,6 +613,21 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     ExpectCreditSettled();
 }
 
+// A steal on the spin that wins the free game is not shown, but its line wins' round win comes with the burst of
+// coins, before the scatters.
+TEST_F(StoneSageRound, AStealOnTheFreeGamesTriggerBurstsCoinsWithItsLineWins) {
+    SoundPlays plays;
+    Deal("stolen-free-games");
+    Stake();
+    PlayUntil("the scatters", [&] { return plays.Of(SS_snd_scatterhit) > 0; });
+    EXPECT_TRUE(Slot().Award().steal);
+    EXPECT_FALSE(Slot().outcome.wins.empty());
+    EXPECT_EQ(plays.Of(SS_snd_coin_pump), 1);
+    EXPECT_EQ(plays.Of(SS_snd_fire), 0) << "the steal was shown";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The blue monkeys eat once the steal's entry has stood its three seconds, and each eats and laughs in a puff of
 // smoke, as the idle monkey leaves in one.
 TEST_F(StoneSageRound, AStealsMonkeysEatAfterItsEntryInPuffsOfSmoke) {
