@@ -453,7 +453,7 @@ TEST_F(PlayerPanelTest, TheChestIsHeardAtTheTapAndClaimedOnce) {
         EXPECT_TRUE(WaitFor("WeekQuest/ClaimButton").Get<Animator>().IsIn("ClickOn"));
         EXPECT_EQ(plays.Of(Sound::ButtonClick01), 1);
         EXPECT_EQ(plays.Of(Sound::WinBox), 1);
-        WaitFor("PageNotice");
+        Wait(5.5);
     }
     Tap("WeekQuest/ClaimButton");
     EXPECT_FALSE(TryTap("WeekQuest/ClaimButton"));
@@ -521,9 +521,9 @@ TEST_F(PlayerPanelTest, AFailedClaimShowsNoEarlierRewardAndCanBeRepeated) {
     for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
         Server().Fail(OperationCode::GetReward, {.kind = kind});
         Tap("WeekQuest/ClaimButton");
-        EXPECT_EQ(TextOf("PageNotice"), "The reward could not be claimed.");
+        Wait(5.5);
+        EXPECT_FALSE(Sight::Find("PageNotice"));
         EXPECT_FALSE(Sight::Find("TreasureBox"));
-        WaitUntilGone("PageNotice");
         ExpectHallSettled();
     }
     Tap("WeekQuest/ClaimButton");
@@ -570,8 +570,10 @@ TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotO
     Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
     Tap("WeekQuest/ClaimButton");
     Wait(4.5);
-    EXPECT_FALSE(Sight::Find("PageNotice"));
-    EXPECT_EQ(TextOf("PageNotice"), "The reward could not be claimed.");
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    Wait(1);
+    EXPECT_TRUE(Sight::Find("PlayerData")) << "an unanswered claim leaves the panel up";
+    EXPECT_FALSE(Sight::Find("PageNotice")) << "and says nothing";
 }
 
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.
