@@ -386,6 +386,32 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     EXPECT_FALSE(CreditStandInOf(kLoadingScene));
 }
 
+// Each scene's row sizes the display: the slots' info panels at 1.3, a few at their own size, the hall, the lobbies and
+// the lamp rings as it is.
+TEST(RunningCreditTest, TakesTheSizeOfTheScenesRow) {
+    const struct {
+        std::string scene;
+        Vec3 scale;
+    } kCases[] = {
+        {GameScense(GameKind::LadRegentHoard), {1.3f, 1.3f, 1}},
+        {GameScense(GameKind::PrizeGrizzly), {1.2f, 1.2f, 1}},
+        {GameScense(GameKind::GrandGallop), {1.5f, 1.5f, 1}},
+        {GameScense(GameKind::LusterTokens), {1.25f, 1.28f, 1}},
+        {GameScense(GameKind::FrontierGulch3H), {1, 1.1f, 1}},
+        {GameScense(GameKind::Mighty8), {1, 1, 1}},
+        {GameScense(GameKind::VRQ_EastwardTrek), {1, 1, 1}},
+        {std::string(kSlotLobbyScene), {1, 1, 1}},
+        {std::string(kHallScene), {1, 1, 1}},
+        {GameScense(GameKind::Tidelord8), {1, 1, 1}},
+    };
+    for (const auto& [scene, scale] : kCases) EXPECT_EQ(CreditStandInOf(scene).value().scale, scale) << scene;
+    EXPECT_EQ(CreditStandInOf(GameScense(GameKind::Mighty8))->textScale, Vec3(1.3f, 1.3f, 1));
+    EXPECT_TRUE(CreditStandInOf(GameScense(GameKind::SkyFalcon))->scaledByLength);
+    EXPECT_EQ(StandInScaleForLength(10), Vec3(1, 1, 1));
+    EXPECT_EQ(StandInScaleForLength(9), Vec3(1.15f, 1.15f, 1));
+    EXPECT_EQ(StandInScaleForLength(8), Vec3(1.3f, 1.3f, 1));
+}
+
 // The tab's cue as the bags come, and each bag's own as it opens.
 TEST_F(PlayerPanelTest, TheLuckyBagsAreHeardAsTheyComeAndAsEachOpens) {
     FinishQuests();
@@ -427,7 +453,7 @@ TEST_F(PlayerPanelTest, TheChestIsHeardAtTheTapAndClaimedOnce) {
         EXPECT_TRUE(WaitFor("WeekQuest/ClaimButton").Get<Animator>().IsIn("ClickOn"));
         EXPECT_EQ(plays.Of(Sound::ButtonClick01), 1);
         EXPECT_EQ(plays.Of(Sound::WinBox), 1);
-        WaitFor("PageNotice");
+        Wait(5.5);
     }
     Tap("WeekQuest/ClaimButton");
     EXPECT_FALSE(TryTap("WeekQuest/ClaimButton"));
@@ -495,9 +521,9 @@ TEST_F(PlayerPanelTest, AFailedClaimShowsNoEarlierRewardAndCanBeRepeated) {
     for (const auto kind : {Failure::ErrorReply, Failure::Silence}) {
         Server().Fail(OperationCode::GetReward, {.kind = kind});
         Tap("WeekQuest/ClaimButton");
-        EXPECT_EQ(TextOf("PageNotice"), "The reward could not be claimed.");
+        Wait(5.5);
+        EXPECT_FALSE(Sight::Find("PageNotice"));
         EXPECT_FALSE(Sight::Find("TreasureBox"));
-        WaitUntilGone("PageNotice");
         ExpectHallSettled();
     }
     Tap("WeekQuest/ClaimButton");
@@ -544,8 +570,10 @@ TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotO
     Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
     Tap("WeekQuest/ClaimButton");
     Wait(4.5);
-    EXPECT_FALSE(Sight::Find("PageNotice"));
-    EXPECT_EQ(TextOf("PageNotice"), "The reward could not be claimed.");
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    Wait(1);
+    EXPECT_TRUE(Sight::Find("PlayerData")) << "an unanswered claim leaves the panel up";
+    EXPECT_FALSE(Sight::Find("PageNotice")) << "and says nothing";
 }
 
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.

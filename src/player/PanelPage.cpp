@@ -40,11 +40,6 @@ Routine PanelPage::Claim(RewardType type, int rewardUid, bool underTip) {
     if (underTip) EndWait();
 }
 
-void PanelPage::ClaimFailed() {
-    ShowNotice(GetNode(), Tr("player.claimFailed"));
-    SendMessageToServer();
-}
-
 Node& PanelPage::AddStage() {
     Node& stage = AddNode(*this, "Stage");
     SetSorting(stage, ChangePageController::kSortingOrder + 1);

@@ -23,8 +23,6 @@ protected:
     // comes that is not a refusal.
     Routine Claim(RewardType type, int rewardUid, bool underTip = true);
     static const RewardClass& Reward() { return MyPlayerData::Get().rewardClass; }
-    // Says that a claim came to nothing, and fetches the tab's data again.
-    void ClaimFailed();
 
     // Over the whole screen, for presentations.
     Node& AddStage();

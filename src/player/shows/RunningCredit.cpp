@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -32,6 +33,54 @@ constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,  GameKind::Motrix
 constexpr GameKind kFishHalls[] = {GameKind::Tidelord,  GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
                                    GameKind::Tidelord5, GameKind::Tidelord6, GameKind::Tidelord7, GameKind::Tidelord8};
 
+// The scale the display takes in a game's scene, where it is not the slots' usual 1.3. Lobbies, the hall, the lamp
+// rings on the tool plane and the fish halls keep it as it is.
+struct StandInScale {
+    GameKind kind;
+    Vec3 scale;
+};
+constexpr Vec3 kUnscaled{1, 1, 1};
+constexpr Vec3 kInfoPanelScale{1.3f, 1.3f, 1};
+constexpr Vec3 kToolPlaneScale{1.2f, 1.2f, 1};
+constexpr StandInScale kStandInScales[] = {
+    {GameKind::VRQ_EastwardTrek, kUnscaled},
+    {GameKind::Rapidora, kUnscaled},
+    {GameKind::FairwayRally, kToolPlaneScale},
+    {GameKind::RichesSage5, kToolPlaneScale},
+    {GameKind::ProsPerOak, kToolPlaneScale},
+    {GameKind::PrizeGrizzly, kToolPlaneScale},
+    {GameKind::JaguarNight, kToolPlaneScale},
+    {GameKind::VastAzure, kToolPlaneScale},
+    {GameKind::TrioSerpents, kToolPlaneScale},
+    {GameKind::SunnyPoult, kToolPlaneScale},
+    {GameKind::Tumblewick3, kToolPlaneScale},
+    {GameKind::Wingdancer, kToolPlaneScale},
+    {GameKind::RoadRush, kToolPlaneScale},
+    {GameKind::PorpoiseLagoon, kToolPlaneScale},
+    {GameKind::GroovyGibbom, kToolPlaneScale},
+    {GameKind::HarborSkipper, kToolPlaneScale},
+    {GameKind::BambooCubFortune, kToolPlaneScale},
+    {GameKind::IngotStack, kToolPlaneScale},
+    {GameKind::GrandGallop, {1.5f, 1.5f, 1}},
+    {GameKind::AnchorOdysseyPlus, {1.5f, 1.5f, 1}},
+    {GameKind::LusterTokens, {1.25f, 1.28f, 1}},
+    {GameKind::TimberFiesta, {1.25f, 1.28f, 1}},
+    {GameKind::TileTriumph, {1.3f, 1.3f, 1.3f}},
+    {GameKind::FrontierGulchMultiPath, kUnscaled},
+    {GameKind::NovaLounge, kUnscaled},
+    {GameKind::FrontierGulch, kUnscaled},
+    {GameKind::Mighty8, kUnscaled},
+    {GameKind::FrontierGulch3H, {1, 1.1f, 1}},
+    {GameKind::TabbyRanger, {1.1f, 1.1f, 1}},
+};
+
+Vec3 StandInScaleOf(std::string_view scene) {
+    for (const StandInScale& row : kStandInScales) {
+        if (GameScense(row.kind) == scene) return row.scale;
+    }
+    return scene.starts_with("Scean005_") ? kInfoPanelScale : kUnscaled;
+}
+
 bool IsSceneOf(std::string_view scene, std::span<const GameKind> kinds) {
     return std::ranges::any_of(kinds, [scene](GameKind kind) { return GameScense(kind) == scene; });
 }
@@ -59,6 +108,7 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
     const bool lobby = scene == kSlotLobbyScene || scene == kArcadeLobbyScene;
     if (!lobby && (!scene.starts_with("Scean005_") || IsSceneOf(scene, kOwnCreditGames))) return std::nullopt;
     if (IsSceneOf(scene, kFishHalls)) return CreditStandIn{};
+    CreditStandIn standIn{.scale = StandInScaleOf(scene)};
 
     TextStyle style = look::kValue.Sized(29);
     style.color = kWhite;
@@ -68,8 +118,19 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
         style = style.Sized(37);
         style.color = {0.9843137f, 0.09019608f, 0.09019608f, 1};
         style.align = Align::Right;
+        standIn.textScale = kInfoPanelScale;
     }
-    return CreditStandIn{style};
+    standIn.style = style;
+    standIn.scaledByLength = scene == GameScense(GameKind::SkyFalcon);
+    return standIn;
+}
+
+// Ten characters or more at full size, nine a little larger, fewer as the other slots.
+Vec3 StandInScaleForLength(std::size_t characters) {
+    constexpr std::size_t kLong = 10;
+    if (characters >= kLong) return kUnscaled;
+    if (characters == kLong - 1) return {1.15f, 1.15f, 1};
+    return kInfoPanelScale;
 }
 
 RunningCredit& RunningCredit::Add(Node& stage) {
@@ -93,6 +154,9 @@ void RunningCredit::SwapIn() {
     const std::optional<CreditStandIn> standIn = CreditStandInOf(Scenes::CurrentName());
     if (!standIn) return;
     text_->style = standIn->style.value_or(ownStyle_);
+    GetNode().scale =
+        standIn->scaledByLength ? StandInScaleForLength(DecodeUtf8(text_->GetText()).size()) : standIn->scale;
+    text_->GetNode().scale = standIn->textScale;
     GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace());
     SetActive(true);
     swappedOut_ = SceneCredit();

@@ -14,7 +14,14 @@ class MoneyController;
 struct CreditStandIn {
     // Empty where the scene's own look stays.
     std::optional<TextStyle> style;
+    // Of the whole display, and of its text inside it.
+    Vec3 scale{1, 1, 1};
+    Vec3 textScale{1, 1, 1};
+    // The scene that sizes the display by the length of the credit it opens with.
+    bool scaledByLength = false;
 };
+// The scale of a display sized by the length of its text.
+Vec3 StandInScaleForLength(std::size_t characters);
 // Nothing for a scene that keeps its own display through a reward.
 std::optional<CreditStandIn> CreditStandInOf(std::string_view scene);
 

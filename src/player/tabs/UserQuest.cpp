@@ -151,9 +151,10 @@ void UserQuest::GetWeekReward() {
 
 Routine UserQuest::WaitRewardData(RewardType type, int rewardUid, bool daily) {
     co_await Claim(type, rewardUid);
+    // A claim that comes to nothing presents nothing and says nothing; the tab is fetched again as it stands.
     if (!Reward().granted) {
         credit_->SetActive(false);
-        ClaimFailed();
+        SendMessageToServer();
         co_return;
     }
     // Some shows leave the tab in sight; it takes no claim until it has been fetched again.
