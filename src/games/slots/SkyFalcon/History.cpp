@@ -64,10 +64,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     round.steps.push_back(std::move(spin));
-    if (series.Has(0) && series.Int(0) == 1) {
+    if (series.Has(0)) {
         MarkBought(round, row.totalBet, kPriceInTotalBets);
-    } else if (series.Has(0)) {
-        round.marks.push_back(Tr("history.bought"));
     }
     return round;
 }

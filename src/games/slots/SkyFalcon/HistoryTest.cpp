@@ -31,14 +31,18 @@ TEST(SkyFalconHistory, ABoughtSpinCountsItsBombWildsOverTheBoard) {
     EXPECT_FALSE(plain.steps.at(0).picture);
 }
 
-// The purchase's total shows the bet that was played: a hundredth of the price, whatever the room's multiple.
+// Every spin of a purchase totals a hundredth of its recorded total bet, whatever the room's multiple, the series'
+// first spin and a later one alike.
 TEST(SkyFalconHistory, APurchasesTotalShowsAHundredthOfItsPrice) {
     const int multiple = std::exchange(Room().IndepGameBetMulti, 80);
-    const std::string result = fmt::format("{};13_10_6_0.6,;1_10", kCells);
-    const HistoryRound round = ReadRecord({.totalBet = 500, .result = result, .bet = "0.01"});
-    ASSERT_TRUE(round.steps.at(0).total);
-    EXPECT_EQ(round.steps[0].total->bet, 5);
-    EXPECT_EQ(round.steps[0].total->win, 0.6);
+    for (const std::string_view series : {"1_10", "4_10"}) {
+        SCOPED_TRACE(series);
+        const std::string result = fmt::format("{};13_10_6_0.6,;{}", kCells, series);
+        const HistoryRound round = ReadRecord({.totalBet = 500, .result = result, .bet = "0.01"});
+        ASSERT_TRUE(round.steps.at(0).total);
+        EXPECT_EQ(round.steps[0].total->bet, 5);
+        EXPECT_EQ(round.steps[0].total->win, 0.6);
+    }
     Room().IndepGameBetMulti = multiple;
 }
 

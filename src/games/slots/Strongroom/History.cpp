@@ -69,17 +69,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         round.steps.push_back(std::move(step));
     }
-    // With wheels, a bought game's main board is titled too.
+    // With wheels, a bought game's main board is titled too; without, the detail draws it on the usual background.
     if (bought && round.steps.size() > 1) {
         round.steps[0].title = "Wheel";
+    } else if (bought) {
+        round.steps[0].free = false;
     }
     if (bought) {
         round.free = true;
-        if (parts.Cut(kBought, '_').Int(0) == 1) {
-            MarkBought(round, row.totalBet, kPriceInTotalBets);
-        } else {
-            round.marks.push_back(Tr("history.bought"));
-        }
+        MarkBought(round, row.totalBet, kPriceInTotalBets);
     }
     // The list shows the main board and the wheels' together.
     if (round.steps.size() > 1) {

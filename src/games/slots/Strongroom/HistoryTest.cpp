@@ -29,10 +29,14 @@ TEST(StrongroomHistory, AWheelsListHasATotalWithoutABetOnlyWhenItWon) {
         EXPECT_EQ(won->win, 1);
         EXPECT_FALSE(round.steps[2].total) << "a wheel without a win has no total row";
     }
-    const HistoryRound bought = Read("1_9", 500);
-    ASSERT_TRUE(bought.steps[0].total);
-    EXPECT_EQ(bought.steps[0].total->bet, 5);
-    EXPECT_EQ(bought.steps[0].total->win, 0.5);
+    // The first spin of the bought game and a later one alike.
+    for (const std::string_view series : {"1_9", "3_7"}) {
+        SCOPED_TRACE(series);
+        const HistoryRound bought = Read(series, 500);
+        ASSERT_TRUE(bought.steps[0].total);
+        EXPECT_EQ(bought.steps[0].total->bet, 5);
+        EXPECT_EQ(bought.steps[0].total->win, 0.5);
+    }
     Room().IndepGameBetMulti = multiple;
 }
 
@@ -80,6 +84,7 @@ TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
     const HistoryRound single = ReadRecord({.result = fmt::format("{};;;;1_9", kCells)});
     EXPECT_FALSE(single.thumbnail);
     EXPECT_EQ(single.steps.at(0).title.Str(), "") << "a bought board without wheels";
+    EXPECT_EQ(single.steps[0].free, false) << "the detail's usual background";
 }
 
 }  // namespace

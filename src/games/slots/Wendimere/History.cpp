@@ -29,7 +29,8 @@ HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
     if (award[0] == kQuickEntry) {
         return {.icon = "MenuQuick", .label = Tr("wm.quick_prize"), .win = award.Number(kQuickWin)};
     }
-    HistoryLine line = PayLineRow(kGrid, kLines, award.Int(kLine), award[kOdds], row, award.Number(kWin));
+    HistoryLine line =
+        PayLineRow(kGrid, kLines, award.Int(kLine), FormatNumber(award.Number(kOdds), "N0"), row, award.Number(kWin));
     if (award.Int(kWilds) >= 2) {
         line.badges.push_back("Symbol" + std::to_string(Wildx2));
         line.label = Tr("wm.line_wilds", award.Int(kLine), award[kWilds]);

@@ -15,9 +15,9 @@ HistoryRound Read(std::string_view awards, std::string_view feature, std::string
 
 // A line reads "line_0_wilds_odds_win"; the wheel's prize and the quick prize have rows of their own, without a bet.
 TEST(WendimereHistory, EachAwardHasItsRow) {
-    const HistoryRound round = Read("3_0_5_20_10,7_0_1_2_0.2,26_5_50_2_20_50,27_350,", "");
+    const HistoryRound round = Read("3_0_5_20_10,7_0_1_2_0.2,26_5_50_2_20_50,27_350,9_0_1_1000_100,", "");
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
 
     EXPECT_EQ(lines[0].odds, "20");
     EXPECT_EQ(lines[0].bet, 0.1);
@@ -34,6 +34,7 @@ TEST(WendimereHistory, EachAwardHasItsRow) {
     EXPECT_EQ(lines[3].odds, "-");
     EXPECT_FALSE(lines[3].bet);
     EXPECT_EQ(lines[3].win, 350);
+    EXPECT_EQ(lines[4].odds, "1,000") << "a line's odds are written with thousands marked";
 }
 
 // The feature is noted "B-" and its round; the round that opens the menu shows a heart round's second board, the
