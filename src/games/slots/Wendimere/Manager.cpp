@@ -16,6 +16,7 @@ using Song = Wendimere_Song;
 // The cat that watches the reels while they are held back, below the logo.
 constexpr Vec2 kCatAt{-kSideColumnX, -170};
 constexpr float kCatSize = 150;
+constexpr float kCatHit = 1.2f;  // seconds
 
 // The heart game's pace, in seconds.
 constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
@@ -77,6 +78,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     // The free spins' box counts the spins left; their win so far is the bar's.
     freeGamePanel->showsWin = false;
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
+    // The cat comes to watch with its "hit3" each time it is shown.
+    catCharacter_->GetNode().Add<Animator>(Clip("hit3", kCatHit).Pop().Pulse(0.08f, 2));
     BuildHeartGame(stage);
     BuildMenu(scene);
     BuildWheel(scene);

@@ -550,5 +550,16 @@ TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbols) {
     }
 }
 
+// Two cats bring the cat to watch the last reels, playing its "hit3" as it comes; it leaves with the last reel.
+TEST_F(WendimereRound, TheCatComesWithItsHit3AsTheSecondCatLands) {
+    Deal("anticipation");
+    Stake();
+    Node& cat = *Scenes::FindNode("CatCharacter", true);
+    WaitUntil("the cat", [&] { return cat.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_TRUE(cat.Get<Animator>().IsIn("hit3"));
+    WaitUntil("the reels", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    EXPECT_FALSE(cat.ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace gh
