@@ -5,6 +5,7 @@
 #include "games/slots/Wendimere/History.h"
 #include "games/slots/Wendimere/RulesHearts.h"
 #include "games/slots/Wendimere/Sounds.h"
+#include "games/slots/line_four/Records.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::wendimere {
@@ -89,19 +90,10 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     // waited out to the end of its five seconds; a query out as the window closes waited out once it opens again; the
     // close button starting the list again; a reply drawn at the page size chosen as it comes; and a round's win
     // written as the other amounts are.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .snapping = true,
-                               .snapArrowsFollowView = true,
-                               .noScrollMarks = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = 125,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+    HistoryDescriptor history = LineFourRecords(ReadRecord);
+    history.snapping = true;
+    history.snapArrowsFollowView = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 // A board of single cells over the reels, and beside it the panel that counts the hearts of each kind.
