@@ -68,6 +68,16 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
+// The four games of one line go on from a page without records to the first page the server reported.
+TEST_P(LineSlotRecordWindow, TheLineFourGamesNextPageAsksAgainAfterAnEmptyPage) {
+    const GameKind game = GetParam().game;
+    if (game != GameKind::RetroDarling && game != GameKind::SkyFalcon && game != GameKind::Strongroom &&
+        game != GameKind::Wendimere) {
+        GTEST_SKIP();
+    }
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(game);
+}
+
 TEST_P(LineSlotRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
 }

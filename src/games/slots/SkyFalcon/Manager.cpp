@@ -5,6 +5,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/SkyFalcon/History.h"
 #include "games/slots/SkyFalcon/Sounds.h"
+#include "games/slots/line_four/Records.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotScene.h"
 
@@ -79,17 +80,7 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
     // kept below the others; a busy reply waited out to the end of its five seconds; a query out as the window closes
     // waited out once it opens again; the close button starting the list again; a reply drawn at the page size chosen
     // as it comes; and a round's win written as the other amounts are.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .noScrollMarks = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = 125,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+    GameHistory::AddTo(scene, LineFourRecords(ReadRecord));
 }
 
 // Every line is always played: the price of the series counts them all.

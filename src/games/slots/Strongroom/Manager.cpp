@@ -4,6 +4,7 @@
 #include "games/history/GameHistory.h"
 #include "games/slots/Strongroom/History.h"
 #include "games/slots/Strongroom/Sounds.h"
+#include "games/slots/line_four/Records.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/kit/SlotScene.h"
 
@@ -120,20 +121,12 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     // every page, its row's room kept below the others; a busy reply waited out to the end of its five seconds; a
     // query out as the window closes waited out once it opens again; the close button starting the list again; a reply
     // drawn at the page size chosen as it comes; and a round's win written as the other amounts are.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .snapping = true,
-                               .snapRampPerSecond = kBoardsSnapRamp,
-                               .snapArrowsFollowView = true,
-                               .noScrollMarks = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = 120,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .rowHeight = 120,
-                               .pageSizeAtTheReply = true});
+    constexpr float kRowHeight = 120;
+    HistoryDescriptor history = LineFourRecords(ReadRecord, kRowHeight);
+    history.snapping = true;
+    history.snapRampPerSecond = kBoardsSnapRamp;
+    history.snapArrowsFollowView = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 // Every line is always played: the price of the series counts them all.

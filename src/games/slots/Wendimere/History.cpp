@@ -1,5 +1,7 @@
 #include "games/slots/Wendimere/History.h"
 
+#include "core/ui/Look.h"
+#include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Wendimere/Rules.h"
 
@@ -38,6 +40,18 @@ HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
     return line;
 }
 
+// The wheel's picture with its least prize on one label and its most on the other, as the award text writes them.
+HistoryPainter WheelPicture(std::string least, std::string most) {
+    return [least = std::move(least), most = std::move(most)](Node& area) {
+        constexpr float kPlaces = 3;
+        const float width = std::min(area.size.x / kPlaces, area.size.y * 1.5f);
+        if (!AddRecordPicture(area, "MenuWheel", {-width, 0}, {width, area.size.y})) LogWarning("No picture MenuWheel");
+        const TextStyle style = look::kGoldValue.Sized(width * 0.32f);
+        look::AddLabel(area, "WheelMin", least, {0, 0}, {width, area.size.y}, style);
+        look::AddLabel(area, "WheelMax", most, {width, 0}, {width, area.size.y}, style);
+    };
+}
+
 // The first award of a wheel's or a quick prize's round is its prize.
 RecordText Prize(const RecordText& parts) {
     return parts.Cut(kAwards, ',').Cut(0, '_');
@@ -66,7 +80,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
         } else if (feature[kKind] == kWheelKind) {
             const RecordText prize = Prize(parts);
-            spin.picture = PictureRow({"MenuWheel"}, fmt::format("{} – {}", prize[kLeast], prize[kMost]));
+            spin.picture = WheelPicture(prize[kLeast], prize[kMost]);
         } else if (feature[kKind] == kQuickKind) {
             spin.picture = PictureRow({"MenuQuick"}, HistoryText(Prize(parts).Number(kQuickWin)));
         } else if (feature[kKind] == kFreeKind) {

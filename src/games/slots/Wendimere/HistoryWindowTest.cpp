@@ -59,5 +59,20 @@ TEST_F(WendimereHistoryWindow, OnlyAFreeOrAPlainSpinSetsTheDetailsColour) {
     EXPECT_EQ(open(kCells + ";;-1_0_0"), plain);
 }
 
+// A wheel's row writes its least prize on the wheel's min label and its most on the max label, each as it comes.
+TEST_F(WendimereHistoryWindow, AWheelsRowWritesItsLeastAndMostOnTheirOwnLabels) {
+    Server().account().history[GameKind::Wendimere].front().Result = kCells + ";26_5_50_2_20_50,;1_4_3";
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* least = Sight::Find("WheelMin");
+    const Node* most = Sight::Find("WheelMax");
+    ASSERT_NE(least, nullptr);
+    ASSERT_NE(most, nullptr);
+    EXPECT_EQ(least->Get<Text>().GetText(), "5");
+    EXPECT_EQ(most->Get<Text>().GetText(), "50");
+}
+
 }  // namespace
 }  // namespace gh

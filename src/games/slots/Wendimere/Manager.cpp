@@ -5,6 +5,7 @@
 #include "games/slots/Wendimere/History.h"
 #include "games/slots/Wendimere/RulesHearts.h"
 #include "games/slots/Wendimere/Sounds.h"
+#include "games/slots/line_four/Records.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::wendimere {
@@ -16,6 +17,7 @@ using Song = Wendimere_Song;
 // The cat that watches the reels while they are held back, below the logo.
 constexpr Vec2 kCatAt{-kSideColumnX, -170};
 constexpr float kCatSize = 150;
+constexpr float kCatHit = 1.2f;  // seconds
 
 // The heart game's pace, in seconds.
 constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
@@ -77,6 +79,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     // The free spins' box counts the spins left; their win so far is the bar's.
     freeGamePanel->showsWin = false;
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
+    // The cat comes to watch with its "hit3" each time it is shown.
+    catCharacter_->GetNode().Add<Animator>(Clip("hit3", kCatHit).Pop().Pulse(0.08f, 2));
     BuildHeartGame(stage);
     BuildMenu(scene);
     BuildWheel(scene);
@@ -86,19 +90,10 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     // waited out to the end of its five seconds; a query out as the window closes waited out once it opens again; the
     // close button starting the list again; a reply drawn at the page size chosen as it comes; and a round's win
     // written as the other amounts are.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .snapping = true,
-                               .snapArrowsFollowView = true,
-                               .noScrollMarks = true,
-                               .goldWins = false,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = 125,
-                               .clockThroughClosing = true,
-                               .closeResetsPage = true,
-                               .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+    HistoryDescriptor history = LineFourRecords(ReadRecord);
+    history.snapping = true;
+    history.snapArrowsFollowView = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 // A board of single cells over the reels, and beside it the panel that counts the hearts of each kind.

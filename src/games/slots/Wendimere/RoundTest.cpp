@@ -533,6 +533,31 @@ TEST_F(WendimereRound, TheFreeSpinsCountTheirSpinsAndCloseOnTheirWhole) {
     ExpectAtRestAndPaid();
 }
 
+// The counter shows the spins offered once the free spins open, then while each spin turns the spins its own data
+// leave: 8 of 8 open at 8, the first turns at 7 and the last at 0.
+TEST_F(WendimereRound, TheFreeSpinsCounterFollowsEachSpinsOwnCounters) {
+    Deal("free-spins");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+    Tap("FreeButton");
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    WaitUntil("the free spins", [&] { return box.ActiveInHierarchy(); }, kRoundTimeout);
+    const auto shown = [] { return Scenes::FindNode("FreeSpinsLeft", true)->Get<Text>().GetText(); };
+    const int total = Round().FreeGameRoundTotal > 0 ? Round().FreeGameRoundTotal : 0;
+    if (total > 0) EXPECT_EQ(shown(), std::to_string(total - Round().FreeGameRound));
+    for (int spin = 1;; ++spin) {
+        SCOPED_TRACE(spin);
+        WaitUntil(
+            "a free spin turning",
+            [spin] { return Round().FreeType == 3 && Round().FreeGameRound == spin && UserInterfaceInfo().IsPlaying; },
+            kRoundTimeout);
+        EXPECT_EQ(shown(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+        WaitUntil("its score", [] { return !UserInterfaceInfo().IsPlaying; }, kRoundTimeout);
+        if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
+    }
+    ExpectAtRestAndPaid();
+}
+
 // A spin that wins no line and holds at most two cats stirs its standby symbols, and those alone.
 TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbols) {
     Deal("standby");
@@ -548,6 +573,17 @@ TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbols) {
                              symbol == wendimere::Cat || symbol >= wendimere::Wildx2;
         EXPECT_EQ(stirs(cell), standby) << "cell " << cell << " holds " << symbol;
     }
+}
+
+// Two cats bring the cat to watch the last reels, playing its "hit3" as it comes; it leaves with the last reel.
+TEST_F(WendimereRound, TheCatComesWithItsHit3AsTheSecondCatLands) {
+    Deal("anticipation");
+    Stake();
+    Node& cat = *Scenes::FindNode("CatCharacter", true);
+    WaitUntil("the cat", [&] { return cat.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_TRUE(cat.Get<Animator>().IsIn("hit3"));
+    WaitUntil("the reels", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    EXPECT_FALSE(cat.ActiveInHierarchy());
 }
 
 }  // namespace
