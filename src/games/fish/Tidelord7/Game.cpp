@@ -148,6 +148,7 @@ GameDescriptor DescribeTidelord7() {
                                 .lockIconOutlivesItsGun = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabShadow = Color{0, 0, 0, 1},
+                                .accumulateFrameWritesZero = true,
                                 .risingWinColor = kWhite,
                                 .seatCreditFollowsTheLimit = true,
                                 .seatNamesKeepToTheirEdge = true,

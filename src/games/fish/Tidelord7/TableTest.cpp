@@ -2330,5 +2330,25 @@ TEST_F(Tidelord7Table, ATitleReadOnSittingDownNamesTheNextSceneAndItsStartChange
     EXPECT_TRUE(IsShown(EnumName(next.background) + "Sea"));
 }
 
+// The accumulate frame is written "0" each time it is shown or hidden; a reset of its total leaves the text alone, so
+// a finished weapon's total stays up until its frame closes.
+TEST_F(Tidelord7Table, TheAccumulateFrameIsWrittenZeroAsItOpensAndAResetKeepsItsText) {
+    BetPlaneController& plane = *Table().mBetPlaneController;
+    const int seat = Table().MainPlayer->PlayerSeat;
+    Node& frame = *plane.Panel(seat).GetNode().FindDescendant("AccumulateScoreText");
+    plane.AddAccumulateScore(seat, 15);
+    Wait(0.3);
+    plane.AccumulateScoreFrameControl(seat, true, 1);
+    EXPECT_EQ(frame.Get<Text>().GetText(), "0") << "shown after a catch";
+    plane.AddAccumulateScore(seat, 25);
+    Wait(0.3);
+    plane.UpdateEndAccumulateScore(seat);
+    plane.ResetAccumulateScore(seat);
+    EXPECT_EQ(frame.Get<Text>().GetText(), Score(40)) << "the reset keeps the total written";
+    EXPECT_EQ(plane.GetAccumulateScore(seat), 0);
+    plane.AccumulateScoreFrameControl(seat, false, 1);
+    EXPECT_EQ(frame.Get<Text>().GetText(), "0");
+}
+
 }  // namespace
 }  // namespace gh::fish
