@@ -775,6 +775,35 @@ TEST_F(GrandGallopTest, TheGatesOpenAtTheGunAndCloseAtTheReset) {
     EXPECT_TRUE(gatesShow("GG_Gate"));
 }
 
+// A race watched before any bet time of this client's is silent: no gun, no race song and no home-stretch song; the
+// race after a bet time has them all.
+TEST_F(GrandGallopTest, ARaceBeforeAnyBetTimeHasNoGunAndNoSongs) {
+    Sit();
+    const auto toTheStart = [this] {
+        Stake();
+        PlayUntil("the start", [this] { return game().camera->performanceSrtat; }, 60);
+    };
+    toTheStart();
+    const auto raceSongs = [](const SoundPlays& plays) {
+        using enum GrandGallop_Song;
+        return plays.Of(GrandGallop_PlayingBGM_01) + plays.Of(GrandGallop_PlayingBGM_02) +
+               plays.Of(GrandGallop_PlayingBGM_03) + plays.Of(GrandGallop_PlayingBGM_04);
+    };
+    for (const bool betTimeSeen : {false, true}) {
+        SCOPED_TRACE(betTimeSeen ? "after a bet time" : "before any bet time");
+        GrandGallopGM::noBetMusic = betTimeSeen;
+        SoundPlays plays;
+        ASSERT_FALSE(game().race.GatesOpen());
+        ASSERT_FALSE(game().race.horses()[0].gFX_Stop);
+        PlayUntil("the finish", [&] { return game().race.horses()[0].gFX_Stop; }, 120);
+        EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Gun), betTimeSeen ? kHorses : 0);
+        EXPECT_EQ(raceSongs(plays), betTimeSeen ? 1 : 0);
+        EXPECT_EQ(plays.Of(GrandGallop_Song::GrandGallop_HourceRun), betTimeSeen ? 1 : 0);
+        PlayToNextBetTime();
+        toTheStart();
+    }
+}
+
 // Each lane table, with the lanes by running order or by horse, runs through the scene and its camera to the finish.
 TEST_F(GrandGallopTest, EveryTrackAndPlayerModeRunsToTheServersFinish) {
     Sit();

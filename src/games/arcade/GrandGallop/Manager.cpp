@@ -107,10 +107,18 @@ GrandGallopGM::GrandGallopGM() {
     };
     race.cue = [](RaceCue cue) {
         switch (cue) {
-            case RaceCue::Gun: return GameAudio().PlaySound(Sound::GrandGallop_Gun);
-            case RaceCue::RaceSong: return BGM(3);
-            case RaceCue::StretchSong: return BGM(5);
-            case RaceCue::StopStretchSong: return BGM(4);
+            case RaceCue::Gun:
+                if (noBetMusic) GameAudio().PlaySound(Sound::GrandGallop_Gun);
+                return;
+            case RaceCue::RaceSong:
+                if (noBetMusic) BGM(3);
+                return;
+            case RaceCue::StretchSong:
+                if (noBetMusic) BGM(5);
+                return;
+            case RaceCue::StopStretchSong:
+                if (noBetMusic) BGM(4);
+                return;
             case RaceCue::FallYell:
                 GameAudio().PlaySound(static_cast<Sound>(ToInt(Sound::GrandGallop_Yell_01) + Random::Range(0, kYells)));
                 return GameAudio().PlaySound(Sound::GrandGallop_Fallout_01);

@@ -51,7 +51,8 @@ public:
     bool jpOff = false;
     bool joinMidway = false;
     bool bet_NotEnough = false;
-    bool noBetMusic = false;
+    // Raised by the first bet time the client sees, and kept while it runs: until then the race is silent.
+    static inline bool noBetMusic = false;
 
     void OnCreate() override;
     void ResetArt() override;
