@@ -1,6 +1,7 @@
 #include "games/slots/JesterPrizeRiot/Manager.h"
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "games/slots/JesterPrizeRiot/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -20,6 +21,8 @@ constexpr float kClownsAfterStop = 0.2f;
 // From the confirmation of a purchase.
 constexpr float kPurchaseSpinAfter = 0.5f;
 constexpr float kBuyDialogStays = 1.25f;
+// The dialog plays its way out at the confirmation, and is gone before it closes.
+constexpr float kBuyDialogOut = 0.5f;
 // A landed scatter that waits for more: its landing, then its beat.
 constexpr std::string_view kScatterLands = "ScatterLand";
 constexpr std::string_view kScatterWaits = "ScatterWait";
@@ -53,7 +56,11 @@ void JesterPrizeRiot_QvGM::OnStart() {
 }
 
 void JesterPrizeRiot_QvGM::WireBuyPanel() {
-    indepMgr->onOpen.Subscribe(*this, [] { music::Play(JPR_snd_buy_open); });
+    indepMgr->onOpen.Subscribe(*this, [this] {
+        Tweens::Kill(*indepMgr->dialog.root);
+        indepMgr->dialog.root->alpha = 1;
+        music::Play(JPR_snd_buy_open);
+    });
     indepMgr->onCancel.Subscribe(*this, [this] {
         music::Play(JPR_snd_buy_close);
         decor.indepReelFX->SetActive(false);
@@ -62,6 +69,7 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
         music::Play(JPR_snd_buy);
         decor.indepReelFX->SetActive(true);
         indepMgr->dialog.panel->Child("BuyConfirm").Get<Button>().dimsWhenLocked = true;
+        Tweens::Fade(*indepMgr->dialog.root, 0, kBuyDialogOut);
         // A purchase that the credit no longer covers by then goes out as an ordinary spin.
         After(kPurchaseSpinAfter, [this] {
             點擊命令();

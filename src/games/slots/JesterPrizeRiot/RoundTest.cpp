@@ -373,8 +373,8 @@ TEST_F(JesterPrizeRiotRound, ABoughtGameIsPaidOnceAndResumesOnATapAtItsBet) {
 }
 
 // The spin of a purchase goes out half a second after the confirmation, at the bet that was confirmed: the dialog
-// stands over the game, its confirm locked, so that the bet can't change under it, and goes 1.25 s after the
-// confirmation.
+// stands over the game, its confirm locked, so that the bet can't change under it, plays its way out over the first
+// half second and goes 1.25 s after the confirmation. The next opening shows it whole.
 TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
     const double bet = MainUser().TotalBet;
     const double balance = Balance();
@@ -388,10 +388,14 @@ TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
     EXPECT_FALSE(confirm.interactable);
     EXPECT_TRUE(confirm.dimsWhenLocked);
     EXPECT_FALSE(TryTap("BetButton"));
-    Wait(0.4);
+    Wait(0.25);
+    EXPECT_GT(panel.dialog.root->alpha, 0.f);
+    EXPECT_LT(panel.dialog.root->alpha, 1.f);
+    Wait(0.15);
     EXPECT_EQ(Server().account().roundsPlayed, dealt);
     Wait(0.3);
     EXPECT_EQ(Server().account().roundsPlayed, dealt + 1);
+    EXPECT_FLOAT_EQ(panel.dialog.root->alpha, 0.f);
     EXPECT_NEAR(Balance(), balance - bet * Room().IndepGameBetMulti + GetWinCredit_OnlySlot(), 0.005);
     EXPECT_TRUE(panel.IsOpen());
     Wait(0.45);
@@ -402,6 +406,9 @@ TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
     EXPECT_EQ(MainUser().TotalBet, bet);
     PlayOut();
     ExpectCreditSettled();
+    Tap("BuyButton");
+    EXPECT_FLOAT_EQ(panel.dialog.root->alpha, 1.f);
+    Tap("BuyCancel");
 }
 
 // A purchase that the credit no longer covers as its spin goes out is dropped for an ordinary spin at the bet, without
