@@ -25,12 +25,18 @@ int LevelOf(const Spin& spin) {
     return spin.stake.lines;
 }
 
-// The golden forms the level has not brought are their plain forms on the board.
-void PlainBeyondLevel(Board& board, int level) {
+// The board shows each of the four symbols in the form the level gives it: golden once the level has gilded it,
+// plain before.
+void FormsOfLevel(Board& board, int level) {
     constexpr std::array<std::pair<int, int>, 4> kGolden{
         {{黃金鞭炮, 鞭炮}, {金元寶, 銀元寶}, {黃金龍牌, 龍牌}, {黃金公雞, 白公雞}}};
-    for (int i = std::max(level - 1, 0); i < std::ssize(kGolden); ++i) {
-        std::ranges::replace(board, kGolden[i].first, kGolden[i].second);
+    for (int i = 0; i < std::ssize(kGolden); ++i) {
+        const auto [golden, plain] = kGolden[i];
+        if (i < level - 1) {
+            std::ranges::replace(board, plain, golden);
+        } else {
+            std::ranges::replace(board, golden, plain);
+        }
     }
 }
 
@@ -48,7 +54,7 @@ public:
 
 private:
     void Judge(Player&, Spin& spin) override {
-        PlainBeyondLevel(spin.board, LevelOf(spin));
+        FormsOfLevel(spin.board, LevelOf(spin));
         Award award = CalAll(spin.board, spin.stake);
         spin.outcome = std::move(award.outcome);
         // A free game brings no more free games.

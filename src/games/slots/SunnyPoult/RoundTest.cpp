@@ -376,6 +376,28 @@ TEST_F(SunnyPoultRound, FreeSpinsRunPastTheirOwnSymbols) {
     ExpectCreditSettled();
 }
 
+// At the top level the rooster is golden all through a free game: on what runs past and on every board.
+TEST_F(SunnyPoultRound, TheTopLevelsFreeSpinsShowOnlyTheGoldenRooster) {
+    MainUser().LineCount = kTopLevel;
+    Wait(0.1);
+    Deal("free-scatter-10");
+    Stake();
+    std::set<int> seen;
+    std::set<int> boards;
+    PlayUntil("the free game's end", [&] {
+        if (IsFreeSpin()) {
+            seen.insert(Slot().reels->spinSymbol(0));
+            for (const int symbol : Slot().reels->mResult) boards.insert(symbol);
+        }
+        return Game().IsAtRest() && !Slot().freeGame.bonusTime;
+    });
+    EXPECT_TRUE(seen.contains(黃金公雞));
+    EXPECT_FALSE(seen.contains(白公雞)) << "running past";
+    EXPECT_FALSE(boards.contains(白公雞)) << "on the boards";
+    MainUser().LineCount = 1;
+    Wait(0.1);
+}
+
 // The free game's box comes up 0.7 s after its 4 s announcement has closed; its result shows 5 s, and the game is at
 // rest 1.3 s after that.
 TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
