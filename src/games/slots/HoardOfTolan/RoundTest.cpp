@@ -420,6 +420,7 @@ TEST_F(HoardOfTolanRound, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
             << "reel " << reel;
     }
     Node& window = Slot().window->columns->ReelAt(reel - 1).GetNode();
+    EXPECT_TRUE(window.Get<Mask>().Enabled()) << "it waits above the window, out of sight";
     Node& plate = fake.Child("Piece/Picture/Plate");
     PlayUntil("the overshoot", [&] { return Screen::RectOf(plate).min.y < Screen::RectOf(window).max.y - 10; });
     EXPECT_TRUE(fake.ActiveSelf());
@@ -442,6 +443,7 @@ TEST_F(HoardOfTolanRound, TheTopReelsExtraSymbolFollowsItsNewOnesThroughTheOvers
     Node& fake = *fakeOf();
     const Vec2 start{fake.position.x, fake.position.y};
     EXPECT_EQ(start, top.RowPosition(-1)) << "beside the window";
+    EXPECT_TRUE(top.GetNode().Get<Mask>().Enabled()) << "out of sight";
     const std::size_t step = Slot().BingoTime_Now;
     if (step + 2 < Slot().steps.size()) {
         const Cells& removed = Slot().steps.at(step + 1).removed;

@@ -163,6 +163,8 @@ Routine Window::DropFake(int reel, int rows, Piece piece) {
     const Vec2 step = column.RowPosition(1) - column.RowPosition(0);
     // The top reel's waits where its new symbols come in from, and only follows them through the overshoot.
     fake->position = column.RowPosition(reel == kTopReel ? -1.f : static_cast<float>(-1 - rows));
+    // It waits outside the window, so the reel's mask hides it until it falls in.
+    column.Clip(true);
     fake->SetActive(true);
     PaintPiecePicture(fake->Child("Piece"), piece);
     Tweens::Sequence(*fake)
@@ -172,6 +174,7 @@ Routine Window::DropFake(int reel, int rows, Piece piece) {
         .Append(Tweens::Move(*fake, rest, timing.settle).SetEase(Ease::Linear));
     co_await Seconds(timing.wait + timing.fall + timing.settle);
     fake->SetActive(false);
+    column.Clip(column.IsSpinning());
 }
 
 // --- Spinning ---
