@@ -312,10 +312,12 @@ TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {
     WaitUntil(
         "the phoenix's end",
         [&] {
+            // The show's nodes go with its end, so the birds are counted only while it lasts.
+            if (IsEnded()) return true;
             std::size_t birds = 0;
             for (const Node* child : stage.Children()) birds += child->name == "Firebird" && child->ActiveInHierarchy();
             most = std::max(most, birds);
-            return IsEnded();
+            return false;
         },
         60);
     EXPECT_EQ(most, 1U);
