@@ -211,8 +211,8 @@ Routine JaguarNight_QvGM_Test::ShowSettlement() {
 
 void JaguarNight_QvGM_Test::OnStart() {
     reels->spinSymbol = SpinSymbol;
-    // The box writes the free game's multiplier whatever it is, 1 included.
-    freeGamePanel->multiplierText = [](int multiplier) { return "×" + std::to_string(multiplier); };
+    // The box writes the free game's multiplier as a bare whole number, whatever it is, 1 included.
+    freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && AnimEnd; };
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     SlotGame::OnStart();

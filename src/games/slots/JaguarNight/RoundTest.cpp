@@ -261,12 +261,12 @@ TEST_F(JaguarNightRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) 
     }
 }
 
-// The free game's box writes its rounds left, its multiplier, 1 included, and its win.
-TEST_F(JaguarNightRound, TheFreeGamesBoxWritesEveryMultiplier) {
+// The free game's box writes its rounds left, its multiplier as a bare whole number, 1 included, and its win.
+TEST_F(JaguarNightRound, TheFreeGamesBoxWritesEveryMultiplierAsABareNumber) {
     Slot().AnimEnd = true;
     for (const int multiplier : {1, 2, 5}) {
         Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 4, .mutiplier = multiplier, .bonusWin = 3});
-        EXPECT_EQ(TextOf("FreeGameMultiplier"), "×" + std::to_string(multiplier));
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(multiplier));
         EXPECT_EQ(TextOf("FreeSpinsLeft"), "4");
         EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(3));
     }
