@@ -267,6 +267,20 @@ TEST_F(HallTest, TheNoticeButtonIsLitWhileTheNoticeIsOpen) {
     EXPECT_FALSE(lit());
 }
 
+// Turned off, the sound switch shows its lit look for a tenth of a second before it shows the sound off.
+TEST_F(HallTest, TheSoundSwitchLightsUpForAMomentBeforeItShowsTheNewState) {
+    SignIn();
+    Tap("ToolButton");
+    Wait(0.5);
+    const auto on = [] { return Sight::Find("SoundSwitch")->Get<Toggle>().IsOn(); };
+    ASSERT_TRUE(on());
+    Tap("SoundSwitch");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    EXPECT_TRUE(on());
+    Wait(0.12);
+    EXPECT_FALSE(on());
+}
+
 TEST_F(HallTest, ReadsTodayFromTheCheckInRecord) {
     SignIn();
     const std::pair<std::vector<std::string>, int> cases[] = {{{"", "", "5", "0", "0", "0", "0", "1"}, 1},

@@ -20,6 +20,8 @@ namespace gh {
 namespace {
 
 constexpr double kCoinPeriod = 10;
+// How long a pressed switch of the tool list shows its lit look before its new state.
+constexpr double kButtonLightTime = 0.1;
 
 }  // namespace
 
@@ -37,9 +39,20 @@ void GameHall_UIManager::OnFrame() {
     if (Input::KeyDown(Key::Escape)) BackKey();
     FreeRowsWhileHeld();
     if (std::exchange(moneyChanged_, false)) ShowMoney();
-    soundSwitch->SetOnWithoutNotify(!UserInterfaceInfo().IsMute);
+    const double now = Time::Now();
+    soundSwitch->SetOnWithoutNotify(now < soundLitUntil_ || !UserInterfaceInfo().IsMute);
     Quality->SetOnWithoutNotify(UserInterfaceInfo().IsHighQuality);
-    GameNotice.lit->SetActive(GameNotice.panel->ActiveSelf());
+    GameNotice.lit->SetActive(now < noticeLitUntil_ || GameNotice.panel->ActiveSelf());
+}
+
+void GameHall_UIManager::MuteControlButton() {
+    UIManager::MuteControlButton();
+    soundLitUntil_ = Time::Now() + kButtonLightTime;
+}
+
+void GameHall_UIManager::GameNoticeButton() {
+    SwitchPanel(*GameNotice.panel);
+    noticeLitUntil_ = Time::Now() + kButtonLightTime;
 }
 
 void GameHall_UIManager::BackKey() {

@@ -31,7 +31,7 @@ public:
     std::array<Ref<Toggle>, kLanguageNames.size()> LanguageToggle;
     Ref<Text> signInLanguage;
 
-    // The notice's button is lit while the notice is open.
+    // The notice's button is lit while the notice is open, and for a moment after each press.
     struct LitWhileOpen {
         Ref<Node> panel;
         Ref<Node> lit;
@@ -40,6 +40,10 @@ public:
     std::vector<Ref<Node>> toolPanels;  // they close when the player signs out
 
     void MoneyUnitChange() override;
+    // The base's mute switch; the sound switch lights up for a moment before it shows the new state.
+    void MuteControlButton() override;
+    // Opens or closes the notice, lighting its button for a moment.
+    void GameNoticeButton();
     // Signs out.
     void ExitHome() override;
     // The same for the player, who cannot sign out while a game is being entered.
@@ -66,6 +70,9 @@ private:
     void FreeRowsWhileHeld();
 
     bool moneyChanged_ = true;
+    // Until these times (game clock) the buttons show their lit look, whatever their state.
+    double noticeLitUntil_ = -1;
+    double soundLitUntil_ = -1;
 };
 
 }  // namespace gh

@@ -150,7 +150,7 @@ void QvGameAssetBundle::BackInHall() {
 }
 
 void GameLoading(GameKind kind) {
-    if (kSlotGames.Contains(kind)) MainUser().ResetAllInfo();
+    MainUser().ResetAllInfo();
     Sys().Setting(kind);
     Sys().SwitchLoadTip(false);
 }

@@ -94,7 +94,8 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     LinearLayout& icons = AddRow(mainPlane, "TopButtons", {530, 346}, 14);
     Button& notice = AddButton(icons, "NoticeButton", "Hall_Notice", {}, kIconSize);
     Node& noticePanel = BuildNotice(dialogs);
-    opens(notice, noticePanel);
+    notice.onClick.Subscribe(screen, &GameHall_UIManager::GameNoticeButton);
+    screen.toolPanels.push_back(noticePanel);
     // Its lit look: the same picture laid over it, brightening it.
     Image& lit = Hidden(AddImage(notice, "Lit", "Hall_Notice", {}, kIconSize));
     lit.additive = true;
