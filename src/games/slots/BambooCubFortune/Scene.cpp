@@ -59,9 +59,11 @@ Node& AddMascot(Node& stage) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<BambooCub_QvGM>(scene);
-    Node& stage = BuildSlotScene(
-        scene, game,
-        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Ten}, .lines = kLines, .offset = kOffset});
+    Node& stage =
+        BuildSlotScene(scene, game,
+                       {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Jack, .firstPlainSymbol = Crap},
+                        .lines = kLines,
+                        .offset = kOffset});
     AddLineMarks(*game.reels, kLines);
     AddJackpotRow(stage, game);
 
