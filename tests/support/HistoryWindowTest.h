@@ -309,6 +309,12 @@ protected:
     // Rows stand 125 apart; the round in play holds back the first record of every page, and 55 of its row stays
     // under the others.
     void ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GameKind game) {
+        ExpectRowsStand125ApartAndAHeldBackRecordTakesOff(game, 70);
+    }
+
+    // Rows stand 125 apart; the round in play holds back the first record of every page, and the list's content loses
+    // `takenOff` of that record's row.
+    void ExpectRowsStand125ApartAndAHeldBackRecordTakesOff(GameKind game, float takenOff) {
         ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(game);
         const auto search = [this] {
             Tap("HistorySearchButton");
@@ -323,7 +329,7 @@ protected:
         UserInterfaceInfo().IsPlaying = true;
         search();
         ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 49);
-        EXPECT_FLOAT_EQ(height(), 50 * 125 - 70);
+        EXPECT_FLOAT_EQ(height(), 50 * 125 - takenOff);
         UserInterfaceInfo().IsPlaying = false;
     }
 

@@ -120,6 +120,16 @@ HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const Hist
     return records;
 }
 
+HistoryDescriptor GoldLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read, float heldBackRoom) {
+    HistoryDescriptor records = LineSlotRecords(std::move(read));
+    records.goldWins = true;
+    records.filtersResetOnOpen = false;
+    records.heldBackRoom = heldBackRoom;
+    records.plainTotalBet = true;
+    records.totalBetAsListed = true;
+    return records;
+}
+
 GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
     Node& window = Hidden(AddCanvas(scene, "GameHistory", SortingLayer::Interact, kSortingOrder));
     MainPlaneManager::Instance()->historyObj = window;
@@ -172,6 +182,7 @@ void GameHistory::OnCreate() {
     detail_->saysNoWin = !game_.quiet;
     detail_->keepsItsRecord = game_.detailKeepsItsRecord;
     detail_->namesItsRecord = !game_.detailNamesNoRecord;
+    detail_->totalBetAsListed = game_.totalBetAsListed;
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->snapRampPerSecond = game_.snapRampPerSecond;
     detail_->snapArrowsFollowView = game_.snapArrowsFollowView;

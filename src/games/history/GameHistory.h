@@ -63,6 +63,9 @@ struct HistoryDescriptor {
     bool snapTitleStays = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
+    // The detail's total row gives the bet that the list's row writes, read back as a number: in the history's money,
+    // cut to its decimals.
+    bool totalBetAsListed = false;
     // The list shows no marks over and under it for the rows that are scrolled out of view.
     bool noScrollMarks = false;
     // The list scrolled to its end shows the mark at that end, under the last row or over the first; otherwise the
@@ -209,6 +212,13 @@ HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const Histo
 // runs on once the window is opened again.
 HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
                                            bool busyThroughClosing);
+
+// The records window of the line slots whose wins are written in gold and whose filters stay through a closing. As
+// LineSlotRecords, it waits out a query's five seconds, a busy reply's too, holds the round in play back on every page,
+// draws a reply at the page size chosen as it comes and turns at the size drawn, shows the marks at the end reached
+// once a former list held records, and its close button starts the list again; the record held back leaves
+// `heldBackRoom` under the rows, and the detail's total row gives the bet that the list writes, as a plain number.
+HistoryDescriptor GoldLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read, float heldBackRoom);
 
 class GameHistory : public Component {
 public:

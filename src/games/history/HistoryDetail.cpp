@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Strings.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
@@ -169,6 +170,13 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
             .scale.x = line.winWidth;
     }
     return DrawAward(card, line, rows);
+}
+
+// An amount as the list writes it, read back as a number: "1,234.50" is 1234.5.
+double AsListed(double amount) {
+    std::string listed = HistoryText(amount);
+    std::erase(listed, ',');
+    return ParseDouble(listed).value_or(0);
 }
 
 std::optional<HistoryTotal> TotalOf(const HistoryStep& step, const HistoryRow& row) {
@@ -461,8 +469,8 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
         whole &= AddLine(list, fmt::format("HistoryLine{}", index), step.lines[index], rows);
     }
     if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
-        const std::optional<double> bet =
-            total->bet > 0 || total->zeroBetShown ? std::optional(total->bet) : std::nullopt;
+        const double shown = totalBetAsListed ? AsListed(total->bet) : total->bet;
+        const std::optional<double> bet = shown > 0 || total->zeroBetShown ? std::optional(shown) : std::nullopt;
         AddLine(list, "HistoryTotal",
                 {.label = step.totalLabel.IsEmpty() ? Tr("history.total") : step.totalLabel,
                  .bet = bet,

@@ -392,7 +392,7 @@ int ReelSet::RowOf(int cell) const {
 }
 
 int ReelSet::PlainSymbol() const {
-    return Random::Range(1, layout_.plainSymbols + 1);
+    return Random::Range(layout_.firstPlainSymbol, layout_.plainSymbols + 1);
 }
 
 }  // namespace gh

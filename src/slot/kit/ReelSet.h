@@ -21,8 +21,9 @@ struct ReelLayout {
     // The whole window. Each reel gets an equal width, and the tallest the whole height; shorter ones are centred.
     Vec2 size{970, 498};
     ReelStyle style = ReelStyle::Columns;
-    // Symbols 1 to this run past, and fill the window at first.
+    // Symbols firstPlainSymbol to this run past, and fill the window at first.
     int plainSymbols = 9;
+    int firstPlainSymbol = 1;
     // The window is filled at first with what runs past each reel (ReelSet::spinSymbol), not with plain symbols.
     bool opensAsItSpins = false;
     // Every column reaches the window's full height, whatever its rows: for reels whose height changes from round

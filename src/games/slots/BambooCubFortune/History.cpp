@@ -53,7 +53,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         won += line.win.value_or(0);
     }
     if (won > 0) {
-        spin.total = HistoryTotal{.bet = freeSpin ? 0 : row.totalBet, .win = won};
+        spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
     }
     HistoryRound round{.steps = {spin}, .free = freeSpin};
     // The counters are read as whole numbers: the list writes "8-2", the detail "( 8 - 2 )".

@@ -30,14 +30,15 @@ TEST(BambooCubFortuneHistory, LinesJackpotsAndTheSmallGameAreRowsOfOneTotal) {
     EXPECT_EQ(round.detailMarks.size(), 1u);
 }
 
-// A free game's line shows the centre wild that multiplied it: WILDx5 for a multiplier of 5.
-TEST(BambooCubFortuneHistory, AFreeGameLineShowsItsWildAndTheRoundHasNoBet) {
+// A free game's line shows the centre wild that multiplied it: WILDx5 for a multiplier of 5. Its total gives the
+// record's bet, as any round's does.
+TEST(BambooCubFortuneHistory, AFreeGameLineShowsItsWildAndTheTotalTheRecordsBet) {
     const HistoryRound round = Read("1_64_300_4.5_5_1,2_113_15_0.15_1_0,;;;8_2");
     const HistoryStep& spin = round.steps.at(0);
     ASSERT_EQ(spin.lines.size(), 2u);
     EXPECT_EQ(spin.lines[0].badges, (std::vector<std::string>{"Symbol19"}));
     EXPECT_TRUE(spin.lines[1].badges.empty());
-    EXPECT_EQ(spin.total->bet, 0);
+    EXPECT_DOUBLE_EQ(spin.total->bet, 0.2);
     EXPECT_TRUE(round.free);
     EXPECT_EQ(round.note, "( 8 - 2 )");
     EXPECT_EQ(round.listNote, "8-2");

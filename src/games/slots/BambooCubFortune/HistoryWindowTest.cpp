@@ -29,15 +29,14 @@ protected:
 };
 
 // The free game's counters have no brackets in the list and spaced ones in the detail; the total row's bet is the
-// number as it stands, where the lines' bets and the wins are in the player's money.
+// list's bet read back as a plain number, where the lines' bets and the wins are in the player's money.
 TEST_F(BambooCubFortuneHistoryWindow, TheCountersAndTheTotalBetReadAsTheyStand) {
     UserInterfaceInfo().History_MoneyRate = 2;
     Search("11,11,11,12,12,12,13,13,13,14,14,14,15,15,15;1_113_15_0.15_1_0,;;;8_0", 1234.5);
     EXPECT_EQ(TextOf("HistoryRow0/result/Side/Marks/Note"), "8-0");
     Tap("HistoryRow0");
     EXPECT_EQ(TextOf("Page/Above/Marks/Note"), "( 8 - 0 )");
-    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
-    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "617.25");
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(0.15));
 }
 
@@ -53,6 +52,40 @@ class BambooCubFortuneHistoryQuery : public HistoryWindowTest {};
 
 TEST_F(BambooCubFortuneHistoryQuery, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("BambooCubFortune");
+}
+
+class BambooCubFortuneRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("BambooCubFortune");
+    }
+};
+
+// A busy reply frees the search, but the query's five seconds still end with the busy tip.
+TEST_F(BambooCubFortuneRecords, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::BambooCubFortune);
+}
+
+// The round in play holds back the first record of every page, which takes 120 of its 125 off the list.
+TEST_F(BambooCubFortuneRecords, AHeldBackRecordTakes120OffTheListOnEveryPage) {
+    ExpectRowsStand125ApartAndAHeldBackRecordTakesOff(GameKind::BambooCubFortune, 120);
+}
+
+TEST_F(BambooCubFortuneRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::BambooCubFortune, 125);
+}
+
+TEST_F(BambooCubFortuneRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::BambooCubFortune);
+}
+
+// The marks show at the end reached, the one over the top only over more than three rows, and only once a former
+// list held records.
+TEST_F(BambooCubFortuneRecords, TheMarksShowAtTheEndReachedOnceAFormerListHeldRecords) {
+    ExpectTheMarksWaitForAFormerList(GameKind::BambooCubFortune);
+    Tap("HistoryCloseButton");
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::BambooCubFortune);
 }
 
 }  // namespace

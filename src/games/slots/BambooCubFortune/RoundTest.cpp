@@ -471,6 +471,17 @@ TEST_F(BambooCubRound, TheCubsIdleTurnsToItsOtherVariantAfterThreeBobs) {
     EXPECT_NEAR(Time::Now() - rolled, 1.6 + 3 * 2.4, 0.1);
 }
 
+// A board that no round has filled yet shows the plain symbols alone, from the carp to the jack: no cub, Tai-Chi,
+// jackpot symbol or ten.
+TEST_F(BambooCubRound, TheFirstBoardShowsOnlyTheCarpToTheJack) {
+    ASSERT_TRUE(Round().SlotInfo.empty());
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = Slot().reels->Front(cell).Symbol();
+        EXPECT_GE(symbol, Crap) << cell;
+        EXPECT_LE(symbol, Jack) << cell;
+    }
+}
+
 // The seven grades' jackpots stand in a row clear of the title, with captions large enough to read.
 TEST_F(BambooCubRound, TheJackpotRowStandsClearOfTheTitleWithReadableCaptions) {
     constexpr float kReadableCaption = 24;

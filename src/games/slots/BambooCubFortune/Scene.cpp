@@ -59,9 +59,11 @@ Node& AddMascot(Node& stage) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<BambooCub_QvGM>(scene);
-    Node& stage = BuildSlotScene(
-        scene, game,
-        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Ten}, .lines = kLines, .offset = kOffset});
+    Node& stage =
+        BuildSlotScene(scene, game,
+                       {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Jack, .firstPlainSymbol = Crap},
+                        .lines = kLines,
+                        .offset = kOffset});
     AddLineMarks(*game.reels, kLines);
     AddJackpotRow(stage, game);
 
@@ -99,7 +101,9 @@ void BuildScene(Node& scene) {
             .Add(Clip("Effect", 0.8).On("Sparkle").During(0, 0.3).Fade(0, 1).During(0.3, 0.8).Fade(1, 0))
             .Then("Effect", "Idle");
     }
-    GameHistory::AddTo(scene, {.read = ReadRecord, .plainTotalBet = true, .busyThroughClosing = true});
+    // A record held back takes 120 of its 125 off the list.
+    constexpr float kHeldBackRoom = 5;
+    GameHistory::AddTo(scene, GoldLineSlotRecords(ReadRecord, kHeldBackRoom));
 }
 
 }  // namespace gh::bamboo_cub

@@ -48,17 +48,17 @@ TEST_P(TwinShapeHistoryWindow, TheListHasNoScrollMarks) {
     EXPECT_EQ(Sight::Find("MoreAbove"), nullptr);
 }
 
-// Closed and opened again, the window still shows the page it showed.
-TEST_P(TwinShapeHistoryWindow, TheWindowKeepsItsPageThroughClosing) {
+// The close button starts the list again: opened again, the window shows no row and reads 0/0.
+TEST_P(TwinShapeHistoryWindow, TheCloseButtonStartsTheListAgain) {
     std::vector<UserGameAccountData>& records = Server().account().history[GetParam()];
     records.resize(3, records.front());
     Search(records.front().Result);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
     Tap("HistoryCloseButton");
     if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
     Tap("HistoryButton");
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
-    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
-    EXPECT_NE(Sight::Find("HistoryRow2"), nullptr);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
 // While a round is in play its record is left out; a page that holds it alone shows no row and reads 0/0.
@@ -71,15 +71,25 @@ TEST_P(TwinShapeHistoryWindow, APageOfTheRoundInPlayAloneReadsNoPage) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
-// The lines' bets and the wins are in the player's money; the total row's bet is the number as it stands.
-TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
-    UserInterfaceInfo().History_MoneyRate = 2;
-    Server().account().history[GetParam()].front().TotalBet = 1234.5;
-    Search("1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,;;1_13_3_0.3,;;;");
-    Tap("HistoryRow0");
-    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
-    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
-    EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(0.3));
+// The total row gives the bet as the list's row writes it, read back as a plain number: in the history's money, cut
+// to its decimals and without separators.
+TEST_P(TwinShapeHistoryWindow, TheTotalRowsBetIsTheListsBetAsAPlainNumber) {
+    struct Case {
+        double moneyRate;
+        double totalBet;
+        std::string_view shown;
+    };
+    for (const Case& c : {Case{2, 1234.5, "617.25"}, Case{1, 1234.567, "1234.56"}}) {
+        SCOPED_TRACE(c.shown);
+        UserInterfaceInfo().History_MoneyRate = c.moneyRate;
+        Server().account().history[GetParam()].front().TotalBet = c.totalBet;
+        Search("1,2,3,4,5,6,7,8,9,1,2,3,4,5,6,;;1_13_3_0.3,;;;");
+        Tap("HistoryRow0");
+        EXPECT_EQ(TextOf("HistoryTotal/Bet"), c.shown);
+        EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(0.3));
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryWindow,
@@ -93,6 +103,37 @@ TEST_P(TwinShapeHistoryQuery, AQueryOutAsTheWindowClosesKeepsItBusy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeHistoryQuery,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
+                         [](const auto& kind) { return EnumName(kind.param); });
+
+class TwinShapeRecords : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(EnumName(GetParam()));
+    }
+};
+
+// A busy reply frees the search, but the query's five seconds still end with the busy tip.
+TEST_P(TwinShapeRecords, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam());
+}
+
+// The round in play holds back the first record of every page; the list's content keeps its row's room.
+TEST_P(TwinShapeRecords, AHeldBackRecordKeepsItsRoomOnEveryPage) {
+    ExpectRowsStand125ApartAndAHeldBackRecordTakesOff(GetParam(), 0);
+}
+
+// A reply is drawn at the page size chosen as it comes; a page turn after a change of size searches again.
+TEST_P(TwinShapeRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam(), 125);
+}
+
+TEST_P(TwinShapeRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, TwinShapeRecords,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::FistForm, GameKind::CanopyCarnival})),
                          [](const auto& kind) { return EnumName(kind.param); });
 

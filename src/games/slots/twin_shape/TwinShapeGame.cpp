@@ -97,11 +97,12 @@ void TwinShapeGame::BuildScene(Node& scene) {
     BuildAwardShows(*awardLayer);
     AddBonus(scene);
     AddLantern(scene);
-    GameHistory::AddTo(scene,
-                       {.read = [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); },
-                        .plainTotalBet = true,
-                        .noScrollMarks = true,
-                        .busyThroughClosing = true});
+    // The list's content keeps a whole row under the rows for a record held back.
+    constexpr float kHeldBackRoom = 125;
+    HistoryDescriptor records = GoldLineSlotRecords(
+        [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); }, kHeldBackRoom);
+    records.noScrollMarks = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 void TwinShapeGame::AddLantern(Node& scene) {
