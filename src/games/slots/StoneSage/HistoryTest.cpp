@@ -46,20 +46,23 @@ TEST(StoneSageHistory, ALongValueIsWrittenSmaller) {
 }
 
 // A free spin that respins is noted by its place in the free game alone; a paid or bought one says "Respin" in the
-// list, and only there: the detail titles its boards by their steps. The bought mark shows in both.
+// list, and only there: the detail titles its boards by their steps, a free spin's after its place in the free game.
+// The bought mark shows in both.
 TEST(StoneSageHistory, OnlyARespinOutsideTheFreeGameIsMarkedAsOne) {
     struct Case {
         int steps;
-        std::string_view mode, note, listNote;
+        std::string_view mode, note, listNote, lastTitle;
         std::size_t marks;
     };
-    const Case cases[] = {{1, "", "", "", 0},  {2, "", "", "Respin", 0},     {2, "2", "", "Respin", 1},
-                          {1, "2", "", "", 1}, {2, "1_3_8", "(3-8)", "", 0}, {1, "1_3_8", "(3-8)", "", 0}};
+    const Case cases[] = {
+        {1, "", "", "", "", 0},  {2, "", "", "Respin", "(R-1)", 0},          {2, "2", "", "Respin", "(R-1)", 1},
+        {1, "2", "", "", "", 1}, {2, "1_3_8", "", "(3-8)", "(3-8)(R-1)", 0}, {1, "1_3_8", "(3-8)", "", "", 0}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", each.steps, each.mode));
         const HistoryRound round = Read(each.steps, each.mode);
         EXPECT_EQ(round.note, each.note);
         EXPECT_EQ(round.listNote, each.listNote);
+        EXPECT_EQ(round.steps.back().title.Str(), each.lastTitle);
         EXPECT_EQ(round.marks.size(), each.marks);
         EXPECT_TRUE(round.stepsUnnumbered);
         EXPECT_TRUE(round.arrowsLockAtTheEnds);
