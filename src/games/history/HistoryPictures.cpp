@@ -40,7 +40,10 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, in
     const bool symbolFound = cell.clipped ? cell.sprite.empty() || AddRecordSlice(node, cell.sprite, first - top,
                                                                                   last - top, cell.span, size)
                                           : AddRecordPicture(node, cell.sprite, {}, size);
-    if (symbolFound && node.ChildCount() > 0) node.Child(0).scale = {cell.scale.x, cell.scale.y, 1};
+    if (symbolFound && node.ChildCount() > 0) {
+        node.Child(0).scale = {cell.scale.x, cell.scale.y, 1};
+        if (cell.tint) node.Child(0).color = *cell.tint;
+    }
     const int before = node.ChildCount();
     const bool overlayFound = AddRecordPicture(node, cell.overlay, cell.overlayShift * side, size);
     if (overlayFound && node.ChildCount() > before) {

@@ -29,7 +29,8 @@ struct HistoryCell {
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
     bool clipped = false;              // a tall picture shows only its rows within the reel, not those out of it
     bool dim = false;
-    Vec2 scale{1, 1};  // of its picture: one that stands out over its neighbours
+    std::optional<Color> tint{};  // of its picture alone, at full opacity: a symbol drawn darker, its value as it is
+    Vec2 scale{1, 1};             // of its picture: one that stands out over its neighbours
 };
 
 // A picture over whole reels, on top of their cells: the frame of reels that one great symbol holds.

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Scenes.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/StoneSage/Rules.h"
+#include "tests/support/CoreTest.h"
 
 namespace gh::stone_sage {
 namespace {
@@ -46,21 +49,30 @@ TEST(StoneSageHistory, ALongValueIsWrittenSmaller) {
 }
 
 // A free spin that respins is noted by its place in the free game alone; a paid or bought one says "Respin" in the
-// list, and only there: the detail titles its boards by their steps. The bought mark shows in both.
+// list, and only there: the detail titles its boards by their steps, a free spin's after its place in the free game.
+// The bought mark shows in both. The list's note stands under its miniature, which rises over it.
 TEST(StoneSageHistory, OnlyARespinOutsideTheFreeGameIsMarkedAsOne) {
     struct Case {
         int steps;
-        std::string_view mode, note, listNote;
+        std::string_view mode, note, listNote, lastTitle;
         std::size_t marks;
+        float rise;  // of the list's miniature, over its note
     };
-    const Case cases[] = {{1, "", "", "", 0},  {2, "", "", "Respin", 0},     {2, "2", "", "Respin", 1},
-                          {1, "2", "", "", 1}, {2, "1_3_8", "(3-8)", "", 0}, {1, "1_3_8", "(3-8)", "", 0}};
+    const Case cases[] = {{1, "", "", "", "", 0, 0},
+                          {2, "", "", "Respin", "(R-1)", 0, 10},
+                          {2, "2", "", "Respin", "(R-1)", 1, 10},
+                          {1, "2", "", "", "", 1, 0},
+                          {2, "1_3_8", "", "(3-8)", "(3-8)(R-1)", 0, 10},
+                          {1, "1_3_8", "(3-8)", "", "", 0, 10}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", each.steps, each.mode));
         const HistoryRound round = Read(each.steps, each.mode);
         EXPECT_EQ(round.note, each.note);
         EXPECT_EQ(round.listNote, each.listNote);
+        EXPECT_EQ(round.steps.back().title.Str(), each.lastTitle);
         EXPECT_EQ(round.marks.size(), each.marks);
+        EXPECT_EQ(round.listNoteUnder, each.rise > 0);
+        EXPECT_EQ(round.listInset, each.rise);
         EXPECT_TRUE(round.stepsUnnumbered);
         EXPECT_TRUE(round.arrowsLockAtTheEnds);
     }
@@ -101,6 +113,42 @@ TEST(StoneSageHistory, LongWinsAreNarrowerAndIncompleteAwardsBlank) {
     EXPECT_EQ(round.steps[0].total->win, 2);
     EXPECT_EQ(round.steps[0].total->winScale, 1);
     EXPECT_FALSE(read("", "").steps[0].total.has_value()) << "nothing won, no total line";
+}
+
+class StoneSageHistoryDrawn : public CoreTest {};
+
+// A free spin's respin: its boards stand on the plain plate and draw the symbols below the peach at half brightness,
+// their values at full; the list's miniature is the first board's symbols alone, none darker and without values.
+TEST_F(StoneSageHistoryDrawn, ARespinsBoardsDarkenTheSymbolsBelowThePeachButNotTheListsMiniature) {
+    std::vector<std::string> ids(25, "5");
+    std::vector<std::string> values(25, "0");
+    ids[0] = std::to_string(static_cast<int>(Peach));
+    ids[1] = std::to_string(static_cast<int>(StoneSage));
+    values[0] = "2.5";
+    const std::string board = fmt::format("{}", fmt::join(ids, ","));
+    const std::string value = fmt::format("{}", fmt::join(values, ","));
+    const HistoryRound round =
+        ReadRecord({.totalBet = 5, .result = fmt::format("{0}!{0};{1}!{1};;;1_3_8", board, value), .bet = "0.1"});
+    EXPECT_FALSE(round.free);
+    for (const HistoryStep& step : round.steps) {
+        const std::vector<HistoryCell>& cells = step.board.cells;
+        EXPECT_EQ(cells[0].tint, std::nullopt);
+        EXPECT_EQ(cells[1].tint, std::nullopt);
+        EXPECT_EQ(cells[2].tint, Gray(0.5f));
+        EXPECT_FALSE(cells[2].dim);
+        EXPECT_FALSE(cells[0].text.empty());
+    }
+
+    ASSERT_TRUE(round.thumbnail);
+    Node& area = AddNode(Scenes::Root(), "Area", {}, {200, 200});
+    round.thumbnail(area);
+    EXPECT_TRUE(area.FindAllInChildren<Text>(true).empty());
+    const Node& drawn = area.Child("Board");
+    ASSERT_EQ(drawn.ChildCount(), 25);
+    for (int cell = 0; cell < drawn.ChildCount(); ++cell) {
+        EXPECT_EQ(drawn.Child(cell).alpha, 1) << cell;
+        EXPECT_EQ(drawn.Child(cell).color, kWhite) << cell;
+    }
 }
 
 }  // namespace
