@@ -325,14 +325,13 @@ void MaidenGame::StartLines() {
     const Outcome& shown = outcome;
     winShow->dims = reels->mResult.size() > 0 && (!shown.wins.empty() || shown.scatters.isWin) && !evaluation.allSame;
     winShow->ShowAll(shown);
-    if (freeTotalUp_) {
-        constexpr double kFreeTotalAfter = 0.11;
-        // ...and the round's own win shows over the reels until the next reel start.
-        After(kFreeTotalAfter, [this] {
-            CountFreeTotal();
-            if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
-        });
-    }
+    // A tenth after the lines the round's own win shows over the reels until the next reel start, in a base round as
+    // in a free one; in a free game the free game's total counts up with it.
+    constexpr double kRoundWinAfter = 0.11;
+    After(kRoundWinAfter, [this] {
+        if (freeTotalUp_) CountFreeTotal();
+        if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
+    });
     Flags().跳過滾動紀錄 = false;
     if (evaluation.inWild) {
         PlayOnce(maidenCues.symbolWild);

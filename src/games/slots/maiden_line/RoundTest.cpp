@@ -825,5 +825,23 @@ TEST_F(MaidenRound, TheFreeGamesSongStartsAgainWithItsFilmOrAfterIt) {
     }
 }
 
+// A base round's own win shows over the reels as a free round's does, until the next reel start; a round that wins
+// nothing shows none.
+TEST_F(MaidenRound, ABaseRoundsWinShowsOverTheReelsUntilTheNextReelStart) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    ASSERT_NE(Sight::Find("RoundWinText"), nullptr);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().LocalTotalWin));
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    PlayOut();
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::maiden_line
