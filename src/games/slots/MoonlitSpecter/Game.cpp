@@ -58,6 +58,7 @@ maiden_line::MaidenDifferences Differences() {
             .filmOnExtension = false,
             .resumeLocksExit = true,
             .filmDecidesAtLoad = true,
+            .songAfterFilm = true,
             .ambience = {{MSO_GhostSound, 6.576f},
                          {MSO_OwlSound, 3.5f},
                          {MSO_WindSound, 6.478f},

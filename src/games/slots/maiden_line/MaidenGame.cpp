@@ -109,6 +109,7 @@ void MaidenGame::Resume() {
         freeTotalShown_ = 0;
         CoverWinWithFreeTotal(true);
         CountFreeTotal();
+        lastSpinsLeft_ = freeGame.spins;
     }
     CheckBGM();
 }
@@ -231,6 +232,8 @@ void MaidenGame::StartRound() {
     NowEndSpecialGame = Stage::None;
     QYLoveDone = false;
     scattersLanded_ = wildsLanded_ = 0;
+    stopsGiven_ = 0;
+    FreeGameAgain = false;
     fullBoard_->SetActive(false);
     reelsPartEnded_ = false;
     // A round of the test scene starts its reels without their sound.
@@ -255,6 +258,7 @@ Outcome MaidenGame::Evaluate(const Board& board) {
     changed_ = SymbolsOf(Round().SlotInfo_Frist);
     evaluation = 對獎規則試算(board, changed_, changes, stake);
     LogEvaluation();
+    CountSpinsLeft();
     // The last free spin's end panel waits from the start for the reels' part to end.
     if (freeGame.bonusTime && Round().FreeGameRoundTotal - Round().FreeGameRound == 0) {
         StartRoutine(FreeGameEndPanel(), "FreeGameEndPanel");
@@ -265,6 +269,15 @@ Outcome MaidenGame::Evaluate(const Board& board) {
                               !(differences.openSilencesWilds && std::ranges::count(changes.open, reel) > 0);
     }
     return evaluation.outcome;
+}
+
+void MaidenGame::CountSpinsLeft() {
+    const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+    FreeGameAgain = evaluation.outcome.scatters.isWin && lastSpinsLeft_ > 0 && lastSpinsLeft_ < left;
+    if (!freeGame.bonusTime) return;
+    freeGame.spins = FreeGameAgain ? lastSpinsLeft_ - 1 : left;
+    lastSpinsLeft_ = left;
+    LocalUpdate();
 }
 
 void MaidenGame::LogEvaluation() const {
@@ -312,14 +325,13 @@ void MaidenGame::StartLines() {
     const Outcome& shown = outcome;
     winShow->dims = reels->mResult.size() > 0 && (!shown.wins.empty() || shown.scatters.isWin) && !evaluation.allSame;
     winShow->ShowAll(shown);
-    if (freeTotalUp_) {
-        constexpr double kFreeTotalAfter = 0.11;
-        // ...and the round's own win shows over the reels until the next reel start.
-        After(kFreeTotalAfter, [this] {
-            CountFreeTotal();
-            if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
-        });
-    }
+    // A tenth after the lines the round's own win shows over the reels until the next reel start, in a base round as
+    // in a free one; in a free game the free game's total counts up with it.
+    constexpr double kRoundWinAfter = 0.11;
+    After(kRoundWinAfter, [this] {
+        if (freeTotalUp_) CountFreeTotal();
+        if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
+    });
     Flags().跳過滾動紀錄 = false;
     if (evaluation.inWild) {
         PlayOnce(maidenCues.symbolWild);
@@ -357,8 +369,7 @@ void MaidenGame::StartLines() {
 
 // The free game opens, or grows, on the server's count. Its opening leaves the exit free: a free game left is resumed
 // where it stood.
-Routine MaidenGame::FreeGameStart(bool first) {
-    FreeGameAnim = 1;
+Routine MaidenGame::FreeGameStart(bool first, int added) {
     if (first) {
         關閉中獎動畫();
         Flags().準備完成 = false;
@@ -368,8 +379,9 @@ Routine MaidenGame::FreeGameStart(bool first) {
         freeOpening_->SetActive(true);
         freeOpening_->Get<Animator>().Play("Show");
         GameAudio().PlaySound(maidenCues.freeGameStart);
-        GameAudio().PlaySong(cues.freeSong);
+        if (!differences.songAfterFilm) GameAudio().PlaySong(cues.freeSong);
         co_await Seconds(kFreeOpening);
+        if (differences.songAfterFilm) GameAudio().PlaySong(cues.freeSong);
     }
     Vibrate();
     關閉中獎動畫();
@@ -377,9 +389,10 @@ Routine MaidenGame::FreeGameStart(bool first) {
         freeTotalShown_ = 0;
         CoverWinWithFreeTotal(true);
         freeGame.Begin(LocalTotalWin, LocalTotalWin);
+        lastSpinsLeft_ = freeGame.spins;
         banner->Open(FreeSpinsWonText(freeGame.spins, std::max(freeGame.mutiplier, 1)));
     } else {
-        banner->Open(MoreFreeSpinsText(freeGame.NewSpins()));
+        banner->Open(MoreFreeSpinsText(added));
         freeGame.Recount();
     }
     LocalUpdate();
@@ -433,10 +446,13 @@ Routine MaidenGame::FreeGameEndPanel() {
     const double total = Round().FreeGameTotalWin;
     banner->Open(EndPanelText(total - Round().FeatureWin, Round().FeatureWin));
     winShow->HideAmount();
+    countEmptied_ = true;
+    LocalUpdate();
     co_await Seconds(kEndPanel);
     banner->Close();
     freeGame.bonusTime = false;
     filmSeen_ = false;
+    countEmptied_ = false;
     LocalUpdate();
     co_await Seconds(kAfterEndPanel);
     FreeGameAnim = 0;
@@ -444,7 +460,9 @@ Routine MaidenGame::FreeGameEndPanel() {
 
 Routine MaidenGame::ShowScore() {
     const bool opens = !freeGame.bonusTime && IsTriggerSpin();
-    const bool grows = freeGame.bonusTime && freeGame.NewSpins() > 0;
+    const bool grows = freeGame.bonusTime && FreeGameAgain;
+    // One spin more plays its round as any other, the opening over it and holding nothing.
+    const bool growsByOne = freeGame.bonusTime && !grows && outcome.scatters.isWin && freeGame.NewSpins() > 0;
     const bool ends = freeGame.bonusTime && IsLastFreeSpin() && !grows;
     const auto lines = [this] { return SpecialAnim == 2 || SpecialAnim == 4; };
     AnimRunTime = 0;
@@ -453,12 +471,13 @@ Routine MaidenGame::ShowScore() {
         if (differences.logsFreeSteps) LogInfo("{}", text);
     };
     if (opens || grows) {
+        FreeGameAnim = 1;
         co_await StateSeconds(Turbo(kFreeLead[0], kFreeLead[1]));
         logStep("first");
         co_await Until([this, lines, from = AnimRunTime] { return lines() || AnimRunTime - from > kFreeStartLines; });
         logStep("first");
         StartLines();
-        StartRoutine(FreeGameStart(opens));
+        StartRoutine(FreeGameStart(opens, freeGame.NewSpins()));
     } else if (ends) {
         co_await StateSeconds(Turbo(kFreeLead[0], kFreeLead[1]));
         co_await Until([this, lines, from = AnimRunTime] { return lines() || AnimRunTime - from > kFreeEndLimit; });
@@ -478,6 +497,11 @@ Routine MaidenGame::ShowScore() {
     } else {
         co_await StateSeconds(Turbo(kNormalLead[0], kNormalLead[1]));
         StartLines();
+    }
+    if (growsByOne) {
+        StartRoutine(FreeGameStart(false, freeGame.NewSpins()));
+        // Told of at once: the next spin does not wait for the opening.
+        freeGame.Recount();
     }
     maidenBusy = false;
     freeGame.BonusWinAdd(outcome.Total());

@@ -58,6 +58,7 @@ struct MaidenDifferences {
     // The opening film decides as the scene loads, before a stored free game whose rounds are all played is let go:
     // such a free game keeps the film away, as a running one does.
     bool filmDecidesAtLoad = false;
+    bool songAfterFilm = false;      // the free game's song starts once its opening film has ended
     std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
     bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
     bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round
@@ -94,8 +95,11 @@ public:
     int SpecialAnim = 0;                    // 2: no love nor full board follows; 3: one runs; 4: it has ended
     Stage NowEndSpecialGame = Stage::None;  // the card change whose show has ended
     int FreeGameAnim = 0;                   // 1: the free game's opening runs; 2: its end
-    bool maidenBusy = false;                // a card change plays
-    bool QYLoveDone = false;                // the heroine has blown her kiss, this spin
+    // More than one free spin was added since the last reel start: the count shows the spins left before them, and the
+    // round plays the opening's steps. One spin more leaves the count as it was.
+    bool FreeGameAgain = false;
+    bool maidenBusy = false;  // a card change plays
+    bool QYLoveDone = false;  // the heroine has blown her kiss, this spin
 
 protected:
     // The film that opens the game once a day; it begins once the loading cover is gone.
@@ -144,7 +148,8 @@ private:
 
     // --- The score ---
     void StartLines();
-    Routine FreeGameStart(bool first);
+    // `added`: the spins that the server has added and the player has not been told of.
+    Routine FreeGameStart(bool first, int added);
     Routine FreeGameEndPanel();
     Routine Ambient();
     // Turbo and auto play are off for a free game, and come back after it as they were when `keep` took them.
@@ -152,7 +157,10 @@ private:
     void TurboAndAutoBack();
     float Turbo(float quick, float normal) const;
     // The roll ends once every cell has been told to stop; the score does not wait for them to settle.
-    bool ReelsAtRest() const override { return reels->getResult; }
+    // The card changes' stops count too, so that a spin with an opened reel ends its roll before the last cells land.
+    bool ReelsAtRest() const override { return reels->getResult || stopsGiven_ >= kGrid.CellCount(); }
+    // The spins left at the reel start, by the server's count unless the free game grew by more than one.
+    void CountSpinsLeft();
 
     Ref<Component> changes_;  // owns the card changes' routines, so that a quick stop can end them all
     Ref<Animator> heroine_;
@@ -179,6 +187,9 @@ private:
     Board changed_;                    // the board after the love, as the server sends it
     std::array<bool, 5> wildReels_{};  // reels that land a wild, for its landing sound
     int scattersLanded_ = 0;
+    int stopsGiven_ = 0;         // stops given this spin, a cell stopped twice counting twice
+    int lastSpinsLeft_ = 0;      // the spins left as the count showed them at the last reel start
+    bool countEmptied_ = false;  // the end panel has taken the count away
     int wildsLanded_ = 0;
     double linesHeldUntil_ = 0;    // the lines' voice holds the round's end until then, quick stops aside
     bool reelsPartEnded_ = false;  // a quick stop has ended the reels' part of the spin

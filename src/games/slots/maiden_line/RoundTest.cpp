@@ -747,5 +747,101 @@ TEST_F(MaidenRound, TheFreeGamesTotalStandsInForTheWinAndCountsUp) {
     PlayOut();
 }
 
+// The roll ends a tenth after the fifteenth stop given, the opened reels' stops counted, while the last cells still
+// stop: one opened reel leaves twelve stops after its end, two leave nine.
+TEST_F(MaidenRound, TheRollEndsATenthAfterTheFifteenthStopTheOpenedReelsCounted) {
+    for (const auto& [scenario, stops] : {std::pair{"open", 12}, {"open-twice", 9}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        PlayUntil("the opened reels' end", [] { return Slot().NowEndSpecialGame == maiden_line::Stage::Open; });
+        const double opened = Time::Now();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_NEAR(Time::Now() - opened, stops * 0.05 + 0.1, 0.04);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// At an extension's reel start the count shows the spins left before the added ones, and the opening brings the new
+// count. One spin more leaves the count as it was: it shows the spins left at once.
+TEST_F(MaidenRound, AnExtensionsReelStartCountsTheSpinsLeftBeforeMoreThanOneAdded) {
+    for (const auto& [scenario, added, again] :
+         {std::tuple{"free-games-extended-by-1", 1, false}, {"free-games-extended-by-2", 2, true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+        const int granted = Round().FreeGameRoundTotal;
+        PlayUntil("the extension's reels",
+                  [granted] { return Round().FreeGameRoundTotal > granted && Slot()._S->Is<Slot_State_RollRun>(); });
+        const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+        EXPECT_EQ(Slot().FreeGameAgain, again);
+        EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(again ? left - added : left));
+        PlayUntil("the new count", [this, left] { return TextOf("FreeSpinsLeft") == std::to_string(left); });
+        PlayOut();
+        EXPECT_FALSE(Slot().freeGame.bonusTime);
+    }
+    ExpectCreditSettled();
+}
+
+// The end panel takes the count of spins away while it shows; the next free game shows it again.
+TEST_F(MaidenRound, TheEndPanelTakesTheCountAway) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the end panel", [] { return GameAudio().IsSoundPlaying("CM_FreeGameEnd"); });
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+    PlayOut();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the next free game", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's song, already begun with the winning spin's reels, starts again with CrimsonMaiden's opening film,
+// and once MoonlitSpecter's film has ended.
+TEST_F(MaidenRound, TheFreeGamesSongStartsAgainWithItsFilmOrAfterIt) {
+    for (const auto& [game, song, after] :
+         {std::tuple{"CrimsonMaiden", "CM_FreeGameBGM", 0.0}, {"MoonlitSpecter", "MSO_FreeGameBGM", 1.8}}) {
+        SCOPED_TRACE(game);
+        Leave();
+        TakeSeat(game);
+        Deal("free-games");
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        SoundPlays plays;
+        PlayUntil("the film", [] {
+            const Node* film = Scenes::FindNode("FreeOpening", true);
+            return film != nullptr && film->ActiveSelf();
+        });
+        const double from = Time::Now();
+        PlayUntil("the song again", [&plays, song] { return plays.Of(AudioTag(song)) > 0; });
+        EXPECT_NEAR(Time::Now() - from, after, 0.05);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A base round's own win shows over the reels as a free round's does, until the next reel start; a round that wins
+// nothing shows none.
+TEST_F(MaidenRound, ABaseRoundsWinShowsOverTheReelsUntilTheNextReelStart) {
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    ASSERT_NE(Sight::Find("RoundWinText"), nullptr);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().LocalTotalWin));
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    PlayOut();
+    EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::maiden_line

@@ -55,6 +55,7 @@ void MaidenGame::StopCell(int cell, bool withSound) {
         changes_->StartRoutine(StopSound(kStopSoundDelay));
     }
     reels->Stop(cell);
+    ++stopsGiven_;
 }
 
 Routine MaidenGame::StopSound(float after) {
