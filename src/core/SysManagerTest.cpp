@@ -2,6 +2,7 @@
 #include "core/DontDesTool.h"
 #include "core/TestLog.h"
 #include "core/WebViewCtrl.h"
+#include "core/ui/Look.h"
 #include "engine/Presenter.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
@@ -154,6 +155,9 @@ TEST_F(SysManagerTest, TheTestLogKeepsEntriesOnlyWhileEnabled) {
     ASSERT_NE(box, nullptr);
     const Canvas* canvas = box->Parent()->Find<Canvas>();  // drawn under the transitions and the tips
     EXPECT_EQ(std::pair(canvas->layer, canvas->order), std::pair(std::optional(SortingLayer::Sys), 10));
+    // The keys act also while a field has the focus.
+    look::AddField(Scenes::Current(), "Field", "", {}, {200, 40}, InputKind::Standard).Focus();
+    ASSERT_TRUE(Input::IsTyping());
     Input::InjectKey(Key::C, true);
     Input::InjectKey(Key::L, true);
     engine.Step();

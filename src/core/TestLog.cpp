@@ -60,10 +60,11 @@ public:
         if (!log.enable) {
             return;
         }
-        if (!Input::IsTyping() && Input::KeyDown(Key::L)) {
+        // The keys act also while a field takes typing.
+        if (Input::KeyDown(Key::L)) {
             Toggle();
         }
-        if (!Input::IsTyping() && Input::KeyDown(Key::C)) {
+        if (Input::KeyDown(Key::C)) {
             CopyToClipboard();
         }
         if (std::exchange(log.infoChange, false)) {

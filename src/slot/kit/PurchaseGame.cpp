@@ -75,20 +75,28 @@ void PurchaseGame::DrawForTesters() {
     const auto mixed = EBIFMixTest::Instance();
     const auto extraTest = ExtraBetTest::Instance();
     const auto buyTest = BuyIndepGameTest::Instance();
-    const bool bought = IsBuySpin() || IndepGameLevel > 0;
     // A game without the extra bet draws for the purchase alone.
     const bool drawsExtraBet = extraBet && !display.IsExtraBet;
-    if (mixed && (drawsExtraBet || !bought)) {
+    const bool mixedDrawn = drawsExtraBet && mixed;
+    if (drawsExtraBet) {
+        if (mixed) {
+            mixed->RandomMixed();
+        } else if (extraTest) {
+            extraTest->RandomExtraBet();
+        }
+    }
+    // Through a bought game the purchase is neither drawn nor its flag touched.
+    if (IsBuySpin() || IndepGameLevel > 0) {
+        return;
+    }
+    // The buy panel draws when the mixed one is missing or has drawn for the extra bet already.
+    if (mixed && !mixedDrawn) {
         mixed->RandomMixed();
-    }
-    if (!mixed && extraTest && drawsExtraBet) {
-        extraTest->RandomExtraBet();
-    }
-    if (!mixed && buyTest && !bought) {
+    } else if (buyTest) {
         buyTest->RandomBuyIndepGame();
     }
     const bool drawn = (buyTest && std::exchange(display.IsBuyIndepGame, false)) || (mixed && mixed->TestIndepActive);
-    if (drawn && !bought && !NextSpinIsFree()) {
+    if (drawn && !NextSpinIsFree()) {
         const std::vector<double> levels = BuyLevels();
         IndepGameLevel = Random::Range(1, std::ssize(levels) + 1);
         const double price =

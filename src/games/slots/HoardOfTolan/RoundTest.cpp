@@ -170,6 +170,24 @@ TEST_F(HoardOfTolanRound, ATestersPurchaseThatTheCreditDoesNotCoverIsAnOrdinaryS
     EXPECT_GT(RoundsDealt(), dealt + 1) << "covered, it is bought, with its free spins";
 }
 
+// With the mixed panel and the buy panel both up, the buy panel draws for the purchase once the mixed one has drawn
+// for the extra bet; through the bought game neither draws.
+TEST_F(HoardOfTolanRound, TheBuyPanelDrawsAfterTheMixedPanelHasDrawnForTheExtraBet) {
+    Balance() += 1000 * MainUser().TotalBet;
+    Deal("lose");
+    Play();
+    Node& testers = Scenes::Current().AddChild("Testers");
+    testers.Add<EBIFMixTest>().extraBet = {.on = true, .percent = 0};
+    testers.Add<BuyIndepGameTest>().chance = {.on = true, .percent = 100};
+    Stake();
+    WaitUntil("the bought free game", [] { return Round().FreeGameRound >= 1; });
+    EXPECT_FALSE(UserInterfaceInfo().IsExtraBet);
+    // Through the bought game the buy flag is the player's own, and left alone.
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    PlayOut();
+    EXPECT_TRUE(UserInterfaceInfo().IsBuyIndepGame);
+}
+
 // The purchase takes its price off the shown credit at once, and a level that this no longer covers greys out in the
 // dialog through the fireworks.
 TEST_F(HoardOfTolanRound, ALevelIsJudgedAgainstTheShownCredit) {
