@@ -114,7 +114,6 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
-    prizeHeldFromWin = false;    // only the shown credit waits for the eggs
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
@@ -287,12 +286,16 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 }
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
-// The server's whole win, a local jackpot's with it, is written over the reels until the next spin, the free game's
-// choice or the eggs.
+// The server's win, less a local jackpot and its bonus, is written over the reels until the next spin, the free game's
+// choice or the eggs; nothing is written when that leaves nothing.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
-    winShow->ShowAmount(GetWinCredit_OnlySlot());
+    winShow->ShowAmount(SlotWin());
+}
+
+int ProsperOak_QvGM::RoundCelebrationType() const {
+    return GetAwardShowType(SlotWin());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {
@@ -324,7 +327,7 @@ Routine ProsperOak_QvGM::CountUp() {
 
 Routine ProsperOak_QvGM::Celebrate() {
     scoreBegan_ = Time::Now();
-    if (GetWinCredit_OnlySlot() > 0) {
+    if (SlotWin() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(kScoreHold);
     }
