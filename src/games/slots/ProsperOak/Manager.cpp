@@ -114,6 +114,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
+    bonusOutOfShownWin = true;
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;

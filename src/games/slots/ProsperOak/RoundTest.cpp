@@ -283,7 +283,8 @@ TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
 }
 
 // The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
-// names for its label; the shown win leaves them out too.
+// names for its label; the shown win leaves them out too. Once the eggs are over, the shown win takes the jackpot but
+// not the bonus, which only the credit takes.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -296,7 +297,9 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
     EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
+    const double bonus = Round().JpBonusPoint;
     PlayOut();
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - bonus);
     ExpectCreditSettled();
 }
 
