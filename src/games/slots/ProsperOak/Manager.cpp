@@ -8,6 +8,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/Stacks.h"
 
@@ -187,6 +188,12 @@ void ProsperOak_QvGM::OnIdle() {
 void ProsperOak_QvGM::OnFrame() {
     LevelWaysGame::OnFrame();
     ShowGoldIcons();
+    ShowGoldObject();
+}
+
+void ProsperOak_QvGM::ShowGoldObject() {
+    const bool idle = _S && _S->Is<Slot_State_Reset>() && Flags().準備完成;
+    goldObject->SetActive(idle && !freeGame.bonusTime && UserInterfaceInfo().CheckAutoType() == 0);
 }
 
 // Each level above the first lights one more: the horse at 2, up to the dragon at 5. Other levels change nothing.

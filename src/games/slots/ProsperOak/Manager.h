@@ -23,6 +23,7 @@ public:
     Ref<Image> tree;
     int treeMeals = 0;                   // times the tree has eaten the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
+    Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
     BlurStrip blur;
 
 protected:
@@ -75,6 +76,8 @@ private:
     void DressPasser(int reel, int passer, int symbol);
     void OnToldToStop(int reel);
     void ShowGoldIcons();
+    // Shown while the game is idle outside free games and auto play; hidden through rounds, eggs and free games.
+    void ShowGoldObject();
 
     int shownLevel_ = 0;      // the level the gold animals show
     bool quickStop_ = false;  // the reels are all being told to stop by a tap

@@ -597,6 +597,43 @@ TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
     ExpectCreditSettled();
 }
 
+// The gold animals' heading shows only while the game waits for a spin outside free games and auto play.
+TEST_F(ProsperOakRound, TheGoldHeadingShowsOnlyWhileTheGameWaitsForASpin) {
+    const auto shown = [] { return Slot().goldObject->ActiveInHierarchy(); };
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "idle";
+    Deal("eggs");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_FALSE(shown()) << "in the spin";
+    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    EXPECT_FALSE(shown()) << "in the eggs";
+    PlayOut();
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "after the eggs";
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    EXPECT_FALSE(shown()) << "at the choice";
+    Tap("Pick0");
+    bool seen = false;
+    PlayUntil("the free game's end", [&] {
+        seen |= shown();
+        return IsFreeSpin();
+    });
+    PlayUntil("the free game's end", [&] {
+        seen |= shown();
+        return !IsFreeSpin() && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成;
+    });
+    EXPECT_FALSE(seen) << "in the free game";
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "after the free game";
+    UserInterfaceInfo().Auto = true;
+    Wait(0.1);
+    EXPECT_FALSE(shown()) << "in auto play";
+    UserInterfaceInfo().Auto = false;
+}
+
 // A jackpot label that the level unlocks only loses its cover; it does not swell.
 TEST_F(ProsperOakRound, AnUnlockedJackpotLabelOnlyLightsUp) {
     MainUser().LineCount = 1;
