@@ -33,6 +33,7 @@ constexpr int kBonusOneIn = 3;
 
 // Where the scenarios put the trigger's coins, and, elsewhere, what the free spins bring.
 const Cells kTriggerCells{0, 4, 8, 10, 12, 14};
+constexpr int kTriggerSpinAgain = 2;  // beside them
 
 // What the free game keeps from spin to spin.
 struct CoinBoard {
@@ -320,6 +321,15 @@ DealerDescriptor DescribeLeYunDaHao3Dealer() {
          .arrange = six,
          .fits = StartsFreeGame,
          .then = {FreeSpin("collect", Put(SpinAgain, {5})), FreeSpin("collect", Put(SpinAgain, {9}))}},
+        // A spin-again beside the six coins of the spin that opens the free game.
+        {.name = "trigger-spin-again",
+         .arrange =
+             [six](Spin& spin) {
+                 six(spin);
+                 Put(SpinAgain, {kTriggerSpinAgain})(spin);
+             },
+         .fits = StartsFreeGame,
+         .then = {FreeSpin("plain")}},
         {.name = "free-jackpot", .arrange = six, .fits = StartsFreeGame, .then = {FreeSpin("jackpot")}},
         // Fourteen coins held: each reel of the next spin is held back.
         {.name = "lightning",

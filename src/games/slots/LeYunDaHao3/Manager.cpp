@@ -731,6 +731,13 @@ void LeYunDaHao3_QvGM::ReelCopy() {
     for (const int cell : ScatterAwardInfo.pos_Scatter) {
         PinCoin(cell, ScatterAwardInfo.ScatterName.at(cell), ScatterAwardInfo.ScatterValue.at(cell));
     }
+    // A spin-again of the spin that opened the free game shows its badge there until the free game ends.
+    for (const int cell : ScatterAwardInfo.pos_SpinAgain) PinSpinAgain(cell);
+}
+
+void LeYunDaHao3_QvGM::PinSpinAgain(int cell) {
+    freeReels->Pin(KitCell(cell), SpinAgain);
+    Tweens::Scale(freeReels->Front(KitCell(cell)).GetNode(), 0.f, kBadgeIn).From().SetEase(Ease::OutBack);
 }
 
 void LeYunDaHao3_QvGM::PinCoin(int cell, int symbol, int value) {
@@ -842,10 +849,7 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
         // A mirror that has just landed comes in, then idles.
         MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
     }
-    for (const int cell : record.pos_SpinAgain) {
-        freeReels->Pin(KitCell(cell), SpinAgain);
-        Tweens::Scale(freeReels->Front(KitCell(cell)).GetNode(), 0.f, kBadgeIn).From().SetEase(Ease::OutBack);
-    }
+    for (const int cell : record.pos_SpinAgain) PinSpinAgain(cell);
     if (!record.pos_newScatter.empty()) co_await Seconds(1);
 
     const float mirrorStep = record.EightTrigramsPos >= 0 ? kMirrorStep : 0;

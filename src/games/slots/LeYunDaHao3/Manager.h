@@ -100,6 +100,8 @@ protected:
 private:
     // The free board's cell of a server cell, and back.
     static int KitCell(int cell);
+    // Its badge comes in over the cell, as it is pinned.
+    void PinSpinAgain(int cell);
     void UseBoard(bool free);
     void JackpotUpdate();
     void ShowExtraLogo();

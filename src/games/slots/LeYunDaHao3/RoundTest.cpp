@@ -92,6 +92,25 @@ TEST_F(LeYunDaHao3Round, ABaseSpinShowsItsWaysForTwoSecondsAndThenCelebrates) {
     }
 }
 
+// A spin-again of the spin that opens the free game comes onto the free reel with its badge, which stays to the end.
+TEST_F(LeYunDaHao3Round, ASpinAgainOfTheOpeningSpinKeepsItsBadgeThroughTheFreeGame) {
+    constexpr int kServerCell = 2;
+    const int kit = static_cast<int>(std::ranges::find(stepReelDict, kServerCell) - stepReelDict.begin());
+    const auto pinned = [kit] { return &Slot().freeReels->Front(kit) != &Slot().freeReels->Cell(kit); };
+    Deal("trigger-spin-again");
+    Stake();
+    PlayUntil("the free reel", [] { return Slot().StepByStepTime(); });
+    Wait(1);
+    ASSERT_TRUE(pinned()) << "on the free reel";
+    EXPECT_NEAR(Slot().freeReels->Front(kit).GetNode().scale.x, 1, 0.01) << "the badge has come in";
+    PlayUntil("the free spin", [] { return Slot().freeReels->ReelAt(0).IsSpinning(); });
+    PlayUntil("the free spin's end", [] { return !Slot().freeReels->ReelAt(0).IsSpinning(); });
+    EXPECT_TRUE(pinned()) << "through the free spins";
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_FALSE(pinned()) << "after the free game";
+}
+
 TEST_F(LeYunDaHao3Round, TheTriggerSpinSoundsItsWaysAndTheFreeSpinsNeither) {
     using testing::HasSubstr;
     Do("sounds");

@@ -8,6 +8,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 #include "slot/kit/Stacks.h"
 
@@ -114,7 +115,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
-    prizeHeldFromWin = false;    // only the shown credit waits for the eggs
+    bonusOutOfShownWin = true;
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
     times.opening = 0;
@@ -187,6 +188,12 @@ void ProsperOak_QvGM::OnIdle() {
 void ProsperOak_QvGM::OnFrame() {
     LevelWaysGame::OnFrame();
     ShowGoldIcons();
+    ShowGoldObject();
+}
+
+void ProsperOak_QvGM::ShowGoldObject() {
+    const bool idle = _S && _S->Is<Slot_State_Reset>() && Flags().準備完成;
+    goldObject->SetActive(idle && !freeGame.bonusTime && UserInterfaceInfo().CheckAutoType() == 0);
 }
 
 // Each level above the first lights one more: the horse at 2, up to the dragon at 5. Other levels change nothing.
@@ -287,12 +294,16 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 }
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
-// The server's whole win, a local jackpot's with it, is written over the reels until the next spin, the free game's
-// choice or the eggs.
+// The server's win, less a local jackpot and its bonus, is written over the reels until the next spin, the free game's
+// choice or the eggs; nothing is written when that leaves nothing.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
-    winShow->ShowAmount(GetWinCredit_OnlySlot());
+    winShow->ShowAmount(SlotWin());
+}
+
+int ProsperOak_QvGM::RoundCelebrationType() const {
+    return GetAwardShowType(SlotWin());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {
@@ -324,7 +335,7 @@ Routine ProsperOak_QvGM::CountUp() {
 
 Routine ProsperOak_QvGM::Celebrate() {
     scoreBegan_ = Time::Now();
-    if (GetWinCredit_OnlySlot() > 0) {
+    if (SlotWin() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(kScoreHold);
     }

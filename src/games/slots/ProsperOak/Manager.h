@@ -23,6 +23,7 @@ public:
     Ref<Image> tree;
     int treeMeals = 0;                   // times the tree has eaten the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
+    Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
     BlurStrip blur;
 
 protected:
@@ -44,11 +45,13 @@ protected:
     void QuickResult() override;
     void ShowWins() override;
     AudioTag WinSound() const override;
+    // By the server's win less the local jackpot and its bonus, which the pick game pays.
+    int RoundCelebrationType() const override;
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
-    // A round that the server paid anything, its local jackpot alone too, holds the score 0.6 s, or until a tap; the
-    // score ends no sooner than 0.1 s after it began.
+    // A round that the server paid anything beside its local jackpot holds the score 0.6 s, or until a tap; the score
+    // ends no sooner than 0.1 s after it began.
     Routine Celebrate() override;
     Routine HoldEnd() override;
     bool WonFreeSpins() const override;
@@ -66,10 +69,15 @@ protected:
 
 private:
     static Wait RoomAtRest();
+    // The server's win of the round less its local jackpot's shown amount and bonus: what the score writes and holds
+    // for.
+    double SlotWin() const { return GetWinCredit_OnlySlot() - LocalJackpotPrize(); }
     bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
     void DressPasser(int reel, int passer, int symbol);
     void OnToldToStop(int reel);
     void ShowGoldIcons();
+    // Shown while the game is idle outside free games and auto play; hidden through rounds, eggs and free games.
+    void ShowGoldObject();
 
     int shownLevel_ = 0;      // the level the gold animals show
     bool quickStop_ = false;  // the reels are all being told to stop by a tap

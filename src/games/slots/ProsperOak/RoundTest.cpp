@@ -25,6 +25,14 @@ TEST(ProsperOakHelp, HasFourPages) {
 }
 
 constexpr double kScoreHoldThenEggs = 0.6 + 1;
+constexpr double kLeastScoreThenEggs = 0.1 + 1;
+
+// What the round's local jackpot holds back until its eggs are open: the won label's shown amount and the bonus.
+double HeldPrize() {
+    const GameInfoGlobal& round = Round();
+    const std::array shown{round.JPGameMiniShow, round.JPGameMinorShow, round.JPGameMajorShow, round.JPGameGrandShow};
+    return shown.at(round.JpGameType - 1) + round.JpBonusPoint;
+}
 
 class ProsperOakRound : public ClientTest {
 protected:
@@ -202,15 +210,20 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
     EXPECT_EQ(written(), "");
     PlayOut();
-    // A round of eggs writes its whole win, the jackpot's with it, until the eggs open.
-    Deal("eggs-alone");
-    Stake();
-    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
-    Wait(0.05);
-    EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
-    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
-    EXPECT_EQ(written(), "");
-    PlayOut();
+    // A round of eggs writes its win less the jackpot and its bonus, nothing when that leaves nothing, until the eggs
+    // open.
+    for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        Wait(0.05);
+        const double own = Game().ServerWin() - HeldPrize();
+        EXPECT_EQ(written(), own > 0 ? ScoreText(own) : "");
+        PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+        EXPECT_EQ(written(), "");
+        PlayOut();
+    }
 }
 
 // There is no count-up: the win shows whole as the score begins.
@@ -224,18 +237,22 @@ TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
     ExpectCreditSettled();
 }
 
-// A round of eggs celebrates its own win by the kind of the server's whole win, the prize's with it: a small win beside
-// the grand is celebrated; a round that won only its prize celebrates nothing. The celebration is closed before the
-// eggs.
-TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByTheKindOfTheWholeWin) {
+// A round of eggs celebrates its own win by the kind of the server's win less the prize and its bonus: a small win
+// beside the grand is not celebrated, though the whole win would be; a round that won only its prize celebrates
+// nothing. The celebration is closed before the eggs.
+TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByItsOwnKind) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
     for (const auto& [scenario, celebrated] :
-         {std::pair{"eggs-alone", false}, {"eggs-grand-small-win", true}, {"eggs-big-win", true}}) {
+         {std::pair{"eggs-alone", false}, {"eggs-grand-small-win", false}, {"eggs-big-win", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
-        ASSERT_EQ(GetAwardShowType() >= kFirstCelebratedType, celebrated) << "the whole win's kind";
+        ASSERT_EQ(GetAwardShowType(Game().ServerWin() - HeldPrize()) >= kFirstCelebratedType, celebrated)
+            << "the own win's kind";
+        if (std::string_view(scenario) == "eggs-grand-small-win") {
+            ASSERT_GE(GetAwardShowType(), kFirstCelebratedType) << "the whole win would be celebrated";
+        }
         bool seen = false;
         PlayUntil("the eggs", [&] {
             seen |= celebrating();
@@ -248,24 +265,26 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByTheKindOfTheWholeWin) {
     }
 }
 
-// The score of a round that the server paid holds 0.6 s, a round whose whole win is its jackpot too, and the eggs
-// open 1 s after it.
-TEST_F(ProsperOakRound, TheEggsOpenASecondAfterAScoreThatHeldForTheServersWin) {
-    for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
+// The score of a round that the server paid beside its jackpot holds 0.6 s; one whose whole win is its jackpot ends
+// 0.1 s after it began; the eggs open 1 s after the score.
+TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
+    for (const auto& [scenario, score] :
+         {std::pair{"eggs-alone", kLeastScoreThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
         const double scored = Time::Now();
         PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
-        EXPECT_NEAR(Time::Now() - scored, kScoreHoldThenEggs, 0.1);
+        EXPECT_NEAR(Time::Now() - scored, score, 0.1);
         PlayOut();
         ExpectCreditSettled();
     }
 }
 
 // The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
-// names for its label; the shown win is the server's whole win.
+// names for its label; the shown win leaves them out too. Once the eggs are over, the shown win takes the jackpot but
+// not the bonus, which only the credit takes.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -276,9 +295,11 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     Wait(0.05);
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
-    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin()) << "the win is shown whole";
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
+    const double bonus = Round().JpBonusPoint;
     PlayOut();
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - bonus);
     ExpectCreditSettled();
 }
 
@@ -574,6 +595,43 @@ TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
     EXPECT_TRUE(shown()) << "in the free spins";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The gold animals' heading shows only while the game waits for a spin outside free games and auto play.
+TEST_F(ProsperOakRound, TheGoldHeadingShowsOnlyWhileTheGameWaitsForASpin) {
+    const auto shown = [] { return Slot().goldObject->ActiveInHierarchy(); };
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "idle";
+    Deal("eggs");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_FALSE(shown()) << "in the spin";
+    PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    EXPECT_FALSE(shown()) << "in the eggs";
+    PlayOut();
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "after the eggs";
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    EXPECT_FALSE(shown()) << "at the choice";
+    Tap("Pick0");
+    bool seen = false;
+    PlayUntil("the free game's end", [&] {
+        seen |= shown();
+        return IsFreeSpin();
+    });
+    PlayUntil("the free game's end", [&] {
+        seen |= shown();
+        return !IsFreeSpin() && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成;
+    });
+    EXPECT_FALSE(seen) << "in the free game";
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "after the free game";
+    UserInterfaceInfo().Auto = true;
+    Wait(0.1);
+    EXPECT_FALSE(shown()) << "in auto play";
+    UserInterfaceInfo().Auto = false;
 }
 
 // A jackpot label that the level unlocks only loses its cover; it does not swell.

@@ -1,3 +1,4 @@
+#include "core/ui/Look.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/ProsperOak/History.h"
 #include "games/slots/ProsperOak/Manager.h"
@@ -16,6 +17,8 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<ProsperOak_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}});
     game.tree = AddImage(stage, "MoneyTree", "MoneyTree0", {-kSideColumnX, -150}, {170, 190});
+    game.goldObject =
+        look::AddLabel(stage, "GoldObject", Tr("po.gold"), {-kSideColumnX, 88}, {160, 36}, look::kLabel).GetNode();
     for (int icon = 0; icon < 4; ++icon) {
         const Vec2 at{-kSideColumnX + (icon % 2 - 0.5f) * 70, 20 - (icon / 2) * 70.f};
         game.goldIcons[icon] =

@@ -208,6 +208,7 @@ Routine LevelWaysGame::BeforeSpin() {
         ShowWithoutPrize();
         co_await StartRoutine(PlayLocalJackpot(Round().JpGameType, prize));
         SlotGame::CheckArtWinCredit(true);
+        if (bonusOutOfShownWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - Round().JpBonusPoint);
         MainPlaneManager::Instance()->LockExit(false);
         if (!freeGame.bonusTime) {
             co_await StartRoutine(AfterLocalJackpot(prize));

@@ -109,6 +109,9 @@ protected:
     // Until its prize is found, the shown win leaves the local jackpot's prize out as the shown credit does; without
     // it the shown win is the server's whole win from the score on.
     bool prizeHeldFromWin = true;
+    // Once the pick game is over, the shown win takes the prize but not the bonus found beside it, which only the
+    // credit holds; without it the shown win is the server's whole win.
+    bool bonusOutOfShownWin = false;
 
     void OnStart() override;
     void OnIdle() override;
