@@ -80,9 +80,13 @@ TEST_F(SysManagerTest, OnlyTheGamesThatFollowTheDeviceTurnWithIt) {
         }
     };
     Presenter::Get().GetWindow().Resize(600, 900);
-    Sys().mGameKind = GameKind::Tangy7;
-    watchDevice();
-    EXPECT_FALSE(Screen::IsPortrait());
+    // Games with upright layouts of their own among them: they still stay as they are.
+    for (const GameKind kind : {GameKind::Tangy7, GameKind::PrairieBison, GameKind::RoadRush, GameKind::SunnyPoult}) {
+        SCOPED_TRACE(fmt::format("{}", kind));
+        Sys().mGameKind = kind;
+        watchDevice();
+        EXPECT_FALSE(Screen::IsPortrait());
+    }
 
     Sys().mGameKind = GameKind::StoneSage;
     watchDevice();

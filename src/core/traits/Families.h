@@ -29,11 +29,9 @@ inline constexpr KindSet kLevelGames{GameKind::SunnyPoult, GameKind::GroovyGibbo
 inline constexpr KindSet kFlatBetGames =
     KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan) - KindSet{GameKind::StoneSage};
 
-// Games that turn between landscape and portrait with the device.
-inline constexpr KindSet kDeviceFollowingGames{
-    GameKind::LuckyMaru3,  GameKind::StoneSage,    GameKind::TileGloryUltraSpread, GameKind::HoardOfTolan,
-    GameKind::RichesSage5, GameKind::RoadRush,     GameKind::MaltPavilion,         GameKind::PorpoiseLagoon,
-    GameKind::QuiverCub,   GameKind::PrairieBison, GameKind::HarborSkipper,        GameKind::SunnyPoult};
+// Games that turn between landscape and portrait with the device; every other game keeps the orientation it sets.
+inline constexpr KindSet kDeviceFollowingGames{GameKind::LuckyMaru3, GameKind::StoneSage,
+                                               GameKind::TileGloryUltraSpread, GameKind::HoardOfTolan};
 
 // Games whose songs from number 6 on are fight songs; in the others any song may be one.
 inline constexpr KindSet kFightSongGames{

@@ -2,9 +2,9 @@
 // game's and the lions' backing and frame surround the reels; upright the title goes, the box tells the multiplier,
 // and the lions are left as they stand. Out of the free game, from its settlement on, the game's own title is back
 // either way up.
+#include "core/SysManager.h"
 #include "core/store/GameInfoGlobal.h"
 #include "engine/Scenes.h"
-#include "engine/draw/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "slot/kit/SlotGame.h"
@@ -43,7 +43,7 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     EXPECT_TRUE(win.ActiveSelf()) << "landscape writes the free game's win";
 
     Scenes::Find<SlotGame>()->freeGame.mutiplier = 2;
-    Screen::SetPortrait(true);
+    Sys().SetGameOrientation(Orientation::Vertical);
     Wait(0.1);
     EXPECT_FALSE(title.ActiveSelf());
     EXPECT_TRUE(lions()) << "left as they stand";
@@ -51,7 +51,7 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     EXPECT_TRUE(Named("FreeGameBox").ActiveInHierarchy());
     EXPECT_FALSE(win.ActiveSelf()) << "upright the win goes unwritten";
 
-    Screen::SetPortrait(false);
+    Sys().SetGameOrientation(Orientation::Horizontal);
     Wait(0.1);
     EXPECT_TRUE(titleIs("FreeTitle"));
     EXPECT_EQ(multiplier.GetText(), "");
@@ -87,11 +87,11 @@ TEST_F(RichesSage5FreeGameLayout, TheBaseGameIsLaidOutAsTheSettlementOpens) {
     EXPECT_FALSE(Named("LionFrame").ActiveSelf());
     EXPECT_FALSE(box.ActiveInHierarchy());
 
-    Screen::SetPortrait(true);
+    Sys().SetGameOrientation(Orientation::Vertical);
     Wait(0.1);
     EXPECT_TRUE(title.ActiveSelf()) << "upright, the base game's title stands";
     EXPECT_FALSE(box.ActiveInHierarchy());
-    Screen::SetPortrait(false);
+    Sys().SetGameOrientation(Orientation::Horizontal);
     PlayOut();
     ExpectCreditSettled();
 }
