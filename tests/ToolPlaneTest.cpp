@@ -1,5 +1,6 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
@@ -133,6 +134,82 @@ INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneHelpArrows,
                                          HelpArrowsCase{GameKind::PayoutTorrent, {-100, -641}, {98.7f, -641}}),
                          [](const testing::TestParamInfo<HelpArrowsCase>& info) {
                              return std::string(EnumName(info.param.kind));
+                         });
+
+// The jackpot page writes its two bets, their shares and the starting bet where the game and the language have them.
+struct JackpotPageCase {
+    GameKind kind;
+    TargetLanguage language;
+    Vec2 half, whole, halfShare, startBet;
+};
+
+class ToolPlaneJackpotPage : public ToolPlaneTest, public testing::WithParamInterface<JackpotPageCase> {};
+
+TEST_P(ToolPlaneJackpotPage, TheBetsStandWhereTheGameHasThem) {
+    const JackpotPageCase& c = GetParam();
+    SitAt(c.kind);
+    Localization().currentLanguage = c.language;
+    Plane().InfoButtonClick();
+    Instruction::Instance()->InfomationNext(true);
+    Instruction::Instance()->InfomationNext(true);
+    const auto expectAt = [this](const char* name, Vec2 place) {
+        const Vec2 at = WaitFor(std::string("HelpPage/Content/") + name).WorldPosition().XY();
+        EXPECT_NEAR(at.x, place.x, 0.01) << name;
+        EXPECT_NEAR(at.y, place.y, 0.01) << name;
+    };
+    expectAt("HalfJackpotBetRow/HalfJackpotBet", c.half);
+    expectAt("WholeJackpotBetRow/WholeJackpotBet", c.whole);
+    expectAt("HalfJackpotBetRow/Share", c.halfShare);
+    expectAt("StartBet", c.startBet);
+    EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
+    EXPECT_EQ(TextOf("StartBet"), ScoreText(SpRank().HalfJPGetMinBet));
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneJackpotPage,
+                         testing::Values(JackpotPageCase{GameKind::LadRegentHoard,
+                                                         TargetLanguage::English,
+                                                         {217.2f, -104.5f},
+                                                         {217.2f, -151.9f},
+                                                         {441.3f, -104.5f},
+                                                         {326.4f, -234.1f}},
+                                         JackpotPageCase{GameKind::LadRegentHoard,
+                                                         TargetLanguage::Thailand,
+                                                         {217.2f, -104.5f},
+                                                         {217.2f, -151.9f},
+                                                         {441.3f, -104.5f},
+                                                         {326.4f, -229}},
+                                         JackpotPageCase{GameKind::LadRegentHoard,
+                                                         TargetLanguage::Chinese_Traditional,
+                                                         {217.2f, -104.5f},
+                                                         {217.2f, -151.9f},
+                                                         {441.3f, -104.5f},
+                                                         {251.8f, -245}},
+                                         JackpotPageCase{GameKind::Tidelord8,
+                                                         TargetLanguage::Vietnamese,
+                                                         {-122.4f, -104.5f},
+                                                         {-122.4f, -151.9f},
+                                                         {101.7f, -104.5f},
+                                                         {15, -234.1f}},
+                                         JackpotPageCase{GameKind::Tidelord8,
+                                                         TargetLanguage::Thailand,
+                                                         {-122.4f, -104.5f},
+                                                         {-122.4f, -151.9f},
+                                                         {101.7f, -104.5f},
+                                                         {-15, -230}},
+                                         JackpotPageCase{GameKind::LotusLadRisen2,
+                                                         TargetLanguage::English,
+                                                         {-121.5f, -128},
+                                                         {-123, -179},
+                                                         {95, -128},
+                                                         {-12, -257}},
+                                         JackpotPageCase{GameKind::ShireOutlaw,
+                                                         TargetLanguage::Thailand,
+                                                         {217.2f, -104.5f},
+                                                         {217.2f, -151.9f},
+                                                         {441.3f, -104.5f},
+                                                         {325, -229}}),
+                         [](const testing::TestParamInfo<JackpotPageCase>& info) {
+                             return fmt::format("{}_{}", EnumName(info.param.kind), EnumName(info.param.language));
                          });
 
 // The page number stands in the middle of the pager at the foot, unless the game puts it elsewhere on the pager.

@@ -1,5 +1,6 @@
 #include "lobby/help/Instruction.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Numbers.h"
@@ -9,6 +10,7 @@
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/help/JackpotHelpPlaces.h"
 #include "lobby/tool/JackpotBar.h"
 
 namespace gh {
@@ -26,13 +28,29 @@ using ArrowPlaces = std::array<Vec2, 2>;
 constexpr ArrowPlaces kArrowsAt{{{422.4f, -339.6f}, {621.3f, -339.6f}}};
 constexpr ArrowPlaces kUprightArrowsAt{{{-100, -641}, {98.7f, -641}}};
 
-void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, float y) {
-    Image& card = look::AddCard(page, std::string(name) + "Row", {0, y}, {640, 76});
-    look::AddLabel(card, "Share", share, {-120, 0}, {340, 60}, look::kBody.Sized(26).Aligned(Align::Left));
-    AddText(card, name, "@" + ScoreText(totalBet), {180, 0}, {220, 60}, look::kGoldValue.Aligned(Align::Right));
+// One bet that wins a share of the jackpots, on a card that runs from the bet to the words of its share.
+void AddThreshold(Node& page, std::string_view name, const Phrase& share, double totalBet, Vec2 at, Vec2 shareAt) {
+    constexpr Vec2 kBet = {200, 40}, kShare = {240, 40};
+    constexpr float kMargin = 10, kHeight = 44;
+    const float left = at.x - kBet.x / 2 - kMargin, right = shareAt.x + kShare.x / 2 + kMargin;
+    Image& card = look::AddCard(page, std::string(name) + "Row", {(left + right) / 2, at.y}, {right - left, kHeight});
+    const Vec2 middle = card.GetNode().position.XY();
+    AddText(card, name, "@" + ScoreText(totalBet), at - middle, kBet, look::kGoldValue);
+    look::AddLabel(card, "Share", share, shareAt - middle, kShare, look::kBody.Sized(24));
 }
 
-void BuildJackpotPage(Node& page, bool percentShares) {
+// The bet that starts the jackpots, with its words before it.
+void AddStartBet(Node& page, Vec2 at) {
+    constexpr Vec2 kFigure = {150, 44};
+    constexpr float kGap = 8, kEdge = 20, kMostWords = 360;
+    AddText(page, "StartBet", ScoreText(SpRank().HalfJPGetMinBet), at, kFigure, look::kGoldValue);
+    const float right = at.x - kFigure.x / 2 - kGap;
+    const float width = std::min(kMostWords, right - (kEdge - page.size.x / 2));
+    look::AddLabel(page, "StartBetWords", Tr("help.start_bet"), {right - width / 2, at.y}, {width, kFigure.y},
+                   look::kLabel.Sized(24).Aligned(Align::Right));
+}
+
+void BuildJackpotPage(Node& page, GameKind kind, bool percentShares) {
     constexpr int kHalf = 50, kWhole = 100;
     const auto share = [percentShares](const char* words, int percent) {
         return percentShares ? Phrase(fmt::format("{}%", FormatNumber(percent, "N0"))) : Tr(words);
@@ -44,10 +62,12 @@ void BuildJackpotPage(Node& page, bool percentShares) {
         .GetNode()
         .SetScale(kBarScale);
     look::AddLabel(page, "Rule", Tr("help.jackpot_rule"), {0, 70}, {660, 80}, look::kBody.Sized(25));
-    AddThreshold(page, "HalfJackpotBet", share("help.jackpot_half", kHalf), SpRank().HalfJPGetMinBet, -30);
-    AddThreshold(page, "WholeJackpotBet", share("help.jackpot_all", kWhole), SpRank().AllJPGetMinBet, -120);
-    look::AddLabel(page, "StartBet", Tr("tool.start_bet", ScoreText(SpRank().HalfJPGetMinBet)), {0, -210}, {660, 60},
-                   look::kLabel.Sized(26));
+    const JackpotBetPlaces places = JackpotBetPlacesOf(kind);
+    AddThreshold(page, "HalfJackpotBet", share("help.jackpot_half", kHalf), SpRank().HalfJPGetMinBet, places.half,
+                 places.halfShare);
+    AddThreshold(page, "WholeJackpotBet", share("help.jackpot_all", kWhole), SpRank().AllJPGetMinBet, places.whole,
+                 places.wholeShare);
+    AddStartBet(page, StartBetPlaceOf(kind, Localization().currentLanguage));
 }
 
 }  // namespace
@@ -58,8 +78,9 @@ Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNu
     if (!wantsJackpotPage && !pages_.empty()) return;
     const bool second = kind == GameKind::FairwayRally && !pages_.empty();
     pages_.insert(second ? pages_.begin() + 1 : pages_.end(),
-                  {Tr("help.jackpots"),
-                   [percent = kPercentShareGames.Contains(kind)](Node& page) { BuildJackpotPage(page, percent); }});
+                  {Tr("help.jackpots"), [kind, percent = kPercentShareGames.Contains(kind)](Node& page) {
+                       BuildJackpotPage(page, kind, percent);
+                   }});
 }
 
 bool Instruction::IsOpen() {
