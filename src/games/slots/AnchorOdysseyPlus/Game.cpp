@@ -148,7 +148,8 @@ Vec2 PriceScale(std::size_t length) {
 constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
-constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};  // a won game's empty porthole
+// An empty porthole: a won game's, and every one that runs past.
+constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};
 constexpr Color kWarningVeil{0, 0, 0, 0.45f};
 
 // What runs past while the reels spin: on the second and fourth reels every symbol, on the others the line symbols but
@@ -288,7 +289,8 @@ public:
         board.reels->spinSymbol = GridStripSymbol;
         board.reels->dressPasser = [this](int cell, int passer, int symbol) {
             Image& picture = board_->reels->ReelAt(cell).PasserAt(passer);
-            picture.GetNode().color = symbol == kEmptyCell && redPortholes_ ? kRedGlass : kWhite;
+            // The empty portholes that run past are the red glass in a bought game too; at rest its own stay clear.
+            picture.GetNode().color = symbol == kEmptyCell ? kRedGlass : kWhite;
             std::string text;
             if (symbol == Watch) {
                 text = Random::Range(0, 5) < 4 ? kGridCredits[Random::Range(0, std::ssize(kGridCredits))]

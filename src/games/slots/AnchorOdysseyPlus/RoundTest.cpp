@@ -996,6 +996,42 @@ TEST_F(AnchorOdysseyPlusRound, WhatRunsPastOnTheReelsAndOnTheGrid) {
     EXPECT_EQ(grid.others, 0) << "only empty portholes and watches";
 }
 
+// In a bought watch game as in a won one, the empty portholes that run past a spinning cell are the red glass, and
+// the watches white.
+TEST_F(AnchorOdysseyPlusRound, TheGridRunsRedEmptyPortholesInABoughtGameToo) {
+    Deal("buy");
+    BuyAndSpin();
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    const std::string porthole = fmt::format("Symbol{}", kEmptyPorthole);
+    const std::array empty{TryFindSprite(porthole), TryFindSprite(porthole + "_Blur")};
+    int red = 0, white = 0, otherwise = 0;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            for (int index = 0; Sight::Find("WatchGrid") != nullptr && index < cells.ReelCount(); ++index) {
+                const Reel& reel = cells.ReelAt(index);
+                for (int passer = 0; reel.IsSpinning() && passer < reel.PasserCount(); ++passer) {
+                    const Image& picture = reel.PasserAt(passer);
+                    if (!picture.GetNode().ActiveInHierarchy() || !picture.sprite) continue;
+                    const Color tint = picture.GetNode().color;
+                    const bool glass = std::abs(tint.g - 118 / 255.f) < 1e-3f && std::abs(tint.a - 155 / 255.f) < 1e-3f;
+                    const bool blank = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+                    if (std::ranges::find(empty, picture.sprite) != empty.end()) {
+                        ++(glass ? red : otherwise);
+                    } else {
+                        ++(blank ? white : otherwise);
+                    }
+                }
+            }
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_GT(red, 0);
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(otherwise, 0);
+}
+
 // In each free spin a watch shows up as its cell stops in the cell it falls from, above where it comes to rest in its
 // column, and it falls after every cell has stopped; a cell that stops without a watch sounds the reel's stop.
 TEST_F(AnchorOdysseyPlusRound, AFreeSpinsWatchesShowUpWhereTheyFallFromAndEmptyCellsSoundTheirStop) {
