@@ -39,7 +39,7 @@ constexpr Window kWindows[] = {
     {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true},
     {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true},
     {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true},
-    {GameKind::GalleryCaper, Closing::Forgets, 55, true},
+    {GameKind::GalleryCaper, Closing::RunsOn, 55, true, 125, false, false, false, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},
     {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true},
     {GameKind::Strongroom, Closing::KeepsBusy, 120, false, 120, true},

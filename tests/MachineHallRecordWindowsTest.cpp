@@ -10,7 +10,8 @@ struct Window {
     GameKind game;
 };
 
-constexpr Window kWindows[] = {{GameKind::RoadRush}, {GameKind::VastAzure}, {GameKind::LotusLadRisen}};
+constexpr Window kWindows[] = {
+    {GameKind::RoadRush}, {GameKind::VastAzure}, {GameKind::LotusLadRisen}, {GameKind::GalleryCaper}};
 
 class MachineHallRecordWindow : public GameRecordWindowTest<Window> {
 protected:

@@ -61,6 +61,10 @@ constexpr float kIntoWatchGame = 1;
 // A landed watch swinging on its chain: a full swing's seconds, and degrees to either side.
 constexpr float kWatchSwing = 0.9f;
 constexpr float kWatchSway = 8;
+// A watch that lands still comes on once, silently: it swells from this share of its size.
+constexpr const char* kWatchOn = "On";
+constexpr float kWatchOnSeconds = 0.4f;
+constexpr float kWatchOnFrom = 0.7f;
 constexpr float kOpeningSound = 1.1f;
 constexpr float kOpeningMusic = 4.2f;
 constexpr float kOpeningEnd = 8;
@@ -144,7 +148,8 @@ Vec2 PriceScale(std::size_t length) {
 constexpr int kMusicOnlyCelebration = -10;
 constexpr int kEmptyCell = 13;  // a porthole without a watch
 constexpr Color kRowLight = Rgb(0xFFD36A);
-constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};  // a won game's empty porthole
+// An empty porthole: a won game's, and every one that runs past.
+constexpr Color kRedGlass{255 / 255.f, 118 / 255.f, 118 / 255.f, 155 / 255.f};
 constexpr Color kWarningVeil{0, 0, 0, 0.45f};
 
 // What runs past while the reels spin: on the second and fourth reels every symbol, on the others the line symbols but
@@ -284,7 +289,8 @@ public:
         board.reels->spinSymbol = GridStripSymbol;
         board.reels->dressPasser = [this](int cell, int passer, int symbol) {
             Image& picture = board_->reels->ReelAt(cell).PasserAt(passer);
-            picture.GetNode().color = symbol == kEmptyCell && redPortholes_ ? kRedGlass : kWhite;
+            // The empty portholes that run past are the red glass in a bought game too; at rest its own stay clear.
+            picture.GetNode().color = symbol == kEmptyCell ? kRedGlass : kWhite;
             std::string text;
             if (symbol == Watch) {
                 text = Random::Range(0, 5) < 4 ? kGridCredits[Random::Range(0, std::ssize(kGridCredits))]
@@ -705,7 +711,8 @@ private:
 
     // The first watch of a landed reel rings once, or, once two watches are in, swings and keeps swinging; as the
     // second watch comes in, those before it start swinging too. A skipped or turbo spin, and the last reel, show
-    // theirs still and silent. The reel after it, held for a third watch, shows its frame as this one lands.
+    // theirs coming on once, silent, and then still. The reel after it, held for a third watch, shows its frame as this
+    // one lands.
     void OnReelLanded(int reel) override {
         // Each reel's stop sound starts again, cutting off the one before.
         GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
@@ -735,7 +742,9 @@ private:
             // The watch that the reel hands on writes whatever it is worth.
             handedOn_.push_back(*first);
             PaintCell(reels->Cell(*first), *first);
-            if (!still) {
+            if (still) {
+                Animate(*first, kWatchOn);
+            } else {
                 GameAudio().StopSound(AnchorOdysseyPlus_RollStop);
                 if (landedWatches_ >= 2) {
                     GameAudio().PlaySound(AnchorOdysseyPlus_WatchSwing);
@@ -751,16 +760,23 @@ private:
 
     // A watch swinging on its chain, about its top.
     void Swing(int cell, bool on) {
-        Node& picture = reels->Cell(cell).icon->GetNode();
-        auto* swing = picture.Find<Animator>();
-        if (swing == nullptr) {
-            if (!on) {
-                return;
-            }
-            swing = &picture.Add<Animator>();
-            swing->Add(Clip("Still", kWatchSwing)).Add(Clip("Swing", kWatchSwing).Looping().Sway(kWatchSway));
+        if (on || reels->Cell(cell).icon->GetNode().Find<Animator>() != nullptr) {
+            Animate(cell, on ? "Swing" : "Still");
         }
-        swing->Play(on ? "Swing" : "Still");
+    }
+
+    // A landed watch at rest, swinging on its chain, or coming on once in the grid's look, as it does when it lands
+    // in a hurried spin or on the last reel.
+    void Animate(int cell, const char* clip) {
+        Node& picture = reels->Cell(cell).icon->GetNode();
+        auto* watch = picture.Find<Animator>();
+        if (watch == nullptr) {
+            watch = &picture.Add<Animator>();
+            watch->Add(Clip("Still", kWatchSwing))
+                .Add(Clip("Swing", kWatchSwing).Looping().Sway(kWatchSway))
+                .Add(Clip(kWatchOn, kWatchOnSeconds).Zoom(kWatchOnFrom, 1, Ease::OutBack));
+        }
+        watch->Play(clip);
     }
 
     void StopSwinging() {

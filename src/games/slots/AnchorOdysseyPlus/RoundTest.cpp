@@ -852,8 +852,8 @@ TEST_F(AnchorOdysseyPlusRound, AHeldReelsFrameAndVeilComeAsTheReelBeforeLandsAnd
 }
 
 // The first watch of each reel rings once as it lands, or swings once two are in; as the second comes in, one that has
-// rung starts to swing too. The last reel's, and every watch of a turbo spin, land still and silent. A reel held for a
-// third watch fades the deck's music.
+// rung starts to swing too. The last reel's, and every watch of a turbo spin, come on once, still and silent. A reel
+// held for a third watch fades the deck's music.
 TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecksMusic) {
     const AudioTag hit("AnchorOdysseyPlus_WatchHit");
     const AudioTag swing("AnchorOdysseyPlus_WatchSwing");
@@ -873,7 +873,7 @@ TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecks
         UserInterfaceInfo().IsQuick = each.turbo;
         const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
         SoundPlays plays;
-        std::set<int> swinging;
+        std::set<int> swinging, comingOn;
         bool deckFaded = false;
         Deal(each.scenario);
         Tap("SpinButton");
@@ -884,18 +884,33 @@ TEST_F(AnchorOdysseyPlusRound, LandedWatchesRingOrSwingAndAHeldReelFadesTheDecks
                 for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
                     const auto* clip = reels.Cell(cell).icon->GetNode().Find<Animator>();
                     if (clip != nullptr && clip->IsIn("Swing")) swinging.insert(cell);
+                    if (clip != nullptr && clip->IsIn("On")) comingOn.insert(cell);
                 }
                 deckFaded = deckFaded || !GameAudio().IsSpecialSongPlaying(deck);
                 return reels.AtRest();
             },
             kGameTimeout);
+        // The reels may come to rest in the frame that the last of them lands in.
+        Wait(0.1);
+        for (const int cell : each.still) {
+            const auto* clip = reels.Cell(cell).icon->GetNode().Find<Animator>();
+            if (clip != nullptr && clip->IsIn("On")) comingOn.insert(cell);
+        }
         if (each.hits >= 0) {
             EXPECT_EQ(plays.Of(hit), each.hits);
             EXPECT_EQ(plays.Of(swing), each.swings);
             EXPECT_EQ(swinging, each.swinging);
         }
         for (const int cell : each.swinging) EXPECT_TRUE(swinging.contains(cell)) << "cell " << cell << " swings";
-        for (const int cell : each.still) EXPECT_FALSE(swinging.contains(cell)) << "cell " << cell << " is still";
+        for (const int cell : each.still) {
+            EXPECT_FALSE(swinging.contains(cell)) << "cell " << cell << " is still";
+            // The first watch of its reel, the one that the reel hands on.
+            const Cells ofReel = reels.grid().CellsOf(reels.grid().ReelOf(cell));
+            if (*std::ranges::find(ofReel, kWatch, [&](int at) { return reels.mResult.at(at); }) == cell) {
+                EXPECT_TRUE(comingOn.contains(cell)) << "cell " << cell << " comes on";
+            }
+        }
+        for (const int cell : each.swinging) EXPECT_FALSE(comingOn.contains(cell)) << "cell " << cell << " swings";
         EXPECT_EQ(deckFaded, each.held);
         WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
         for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
@@ -979,6 +994,42 @@ TEST_F(AnchorOdysseyPlusRound, WhatRunsPastOnTheReelsAndOnTheGrid) {
         kGameTimeout);
     EXPECT_GT(grid.pictures, 0);
     EXPECT_EQ(grid.others, 0) << "only empty portholes and watches";
+}
+
+// In a bought watch game as in a won one, the empty portholes that run past a spinning cell are the red glass, and
+// the watches white.
+TEST_F(AnchorOdysseyPlusRound, TheGridRunsRedEmptyPortholesInABoughtGameToo) {
+    Deal("buy");
+    BuyAndSpin();
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    const ReelSet& cells = *Scenes::Find<HoldBoard>(true)->reels;
+    const std::string porthole = fmt::format("Symbol{}", kEmptyPorthole);
+    const std::array empty{TryFindSprite(porthole), TryFindSprite(porthole + "_Blur")};
+    int red = 0, white = 0, otherwise = 0;
+    WaitUntil(
+        "the normal game",
+        [&] {
+            for (int index = 0; Sight::Find("WatchGrid") != nullptr && index < cells.ReelCount(); ++index) {
+                const Reel& reel = cells.ReelAt(index);
+                for (int passer = 0; reel.IsSpinning() && passer < reel.PasserCount(); ++passer) {
+                    const Image& picture = reel.PasserAt(passer);
+                    if (!picture.GetNode().ActiveInHierarchy() || !picture.sprite) continue;
+                    const Color tint = picture.GetNode().color;
+                    const bool glass = std::abs(tint.g - 118 / 255.f) < 1e-3f && std::abs(tint.a - 155 / 255.f) < 1e-3f;
+                    const bool blank = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+                    if (std::ranges::find(empty, picture.sprite) != empty.end()) {
+                        ++(glass ? red : otherwise);
+                    } else {
+                        ++(blank ? white : otherwise);
+                    }
+                }
+            }
+            return BackToNormal() && Game().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_GT(red, 0);
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(otherwise, 0);
 }
 
 // In each free spin a watch shows up as its cell stops in the cell it falls from, above where it comes to rest in its

@@ -50,15 +50,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 HistoryDescriptor Records() {
-    return {.read = ReadRecord,
-            .marksTheEndReached = true,
-            .busyWaitsOutTheClock = true,
-            .holdsFirstOfEveryPage = true,
-            .heldBackRoom = 55,
-            .closeResetsPage = true,
-            .filtersResetOnOpen = true,
-            .rowHeight = 125,
-            .pageSizeAtTheReply = true};
+    constexpr float kRowHeight = 125;
+    HistoryDescriptor records = MachineHallRecords(ReadRecord, kRowHeight);
+    records.filtersResetOnOpen = true;
+    // The detail shows the spin alone; its row in the list names the record.
+    records.detailNamesNoRecord = true;
+    return records;
 }
 
 }  // namespace gh::gallery_caper
