@@ -42,6 +42,7 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .wildMarksDoubledLines = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
+                                          .boxOnTitleBack = true,
                                           .historyWaitsOutClosing = true,
                                           .closedCelebrationGoesOn = true};
 
@@ -69,6 +70,9 @@ public:
         lightning = TFI_lightning;
         bonus = TFI_bonus;
     }
+
+protected:
+    void DescribeHistory(HistoryDescriptor& history) const override { history.detailNamesNoRecord = true; }
 };
 
 }  // namespace timber_fiesta
