@@ -42,7 +42,6 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .wildMarksDoubledLines = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
-                                          .boxOnTitleBack = true,
                                           .historyWaitsOutClosing = true,
                                           .closedCelebrationGoesOn = true};
 

@@ -368,9 +368,9 @@ TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
 }
 
-// While the free-game box shows, the title puts its back away and keeps its lettering; upright the box stands on the
-// back in the lettering's place. Both pieces come back with the free game's end.
-TEST_P(SideBonusRound, TheFreeGamesBoxTakesPartOfTheTitle) {
+// Upright, HarborSkipper's free-game box takes the place of the title's lettering and stands on its rays, which it
+// takes flat; TimberFiesta's takes the whole title upright, and flat its rays alone.
+TEST_P(SideBonusRound, UprightTheFreeGamesBoxTakesTheTitlesPlace) {
     Deal("free-games");
     Stake();
     WaitUntil("the box", [] { return Shown("FreeGameBox"); });
@@ -379,9 +379,16 @@ TEST_P(SideBonusRound, TheFreeGamesBoxTakesPartOfTheTitle) {
         UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
         Frame();
         Frame();
-        EXPECT_TRUE(Shown("Logo"));
-        EXPECT_EQ(Shown("Logo/Lettering"), !upright);
-        EXPECT_EQ(Shown("Logo/Back"), upright);
+        if (Harbor()) {
+            EXPECT_TRUE(Shown("Logo"));
+            EXPECT_EQ(Shown("Logo/Lettering"), !upright);
+            EXPECT_EQ(Shown("Logo/Back"), upright);
+        } else if (upright) {
+            EXPECT_FALSE(Shown("Logo"));
+        } else {
+            EXPECT_TRUE(Shown("Logo/Lettering"));
+            EXPECT_FALSE(Shown("Logo/Back"));
+        }
     }
     PlayOut();
     Frame();
