@@ -130,8 +130,11 @@ void BuildScene(Node& scene) {
         return Vec2(length > 5 ? 0.65f : length == 5 ? 0.8f : 1, 1);
     };
     // The record of the round in play takes 70 of its row's 125 off the list, and the marks count the former list
-    // as the pages turn: turning back from the first search's second page brings them.
-    GameHistory::AddTo(scene, LineSlotRecords(ReadRecord));
+    // as the pages turn: turning back from the first search's second page brings them. The detail shows the board
+    // and its wins; the record's number and time stay on its row in the list.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.detailNamesNoRecord = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace sunny_shore

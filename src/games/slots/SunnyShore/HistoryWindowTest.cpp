@@ -64,5 +64,16 @@ TEST_F(SunnyShoreHistoryWindow, TurningBackAPageBringsTheMarksOfTheFirstSearch) 
     EXPECT_FALSE(Shown("MoreBelow"));
 }
 
+// The detail shows the board and its wins; the record's number and time stay on its row in the list.
+TEST_F(SunnyShoreHistoryWindow, TheDetailNamesNoRecord) {
+    Records(GameKind::SunnyShore, 1).front().Result = "1,2,3,4,5,6,7,1,2,3,4,5,6,7,1,2,3,4,5,6;;";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_TRUE(Scenes::FindNode("HistoryDetail", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
+}
+
 }  // namespace
 }  // namespace gh::sunny_shore

@@ -25,10 +25,10 @@ constexpr std::array kReelsX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
 constexpr std::array kUprightReelsX{-384.f, -192.f, 0.f, 192.f, 384.f};
 // The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
 // the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
-// spin button until the reels have stopped, and once a round is over the marks of all
-// lines in play show again. A winning line's mark comes on as its symbols go off, and they take turns from there. In
-// the history a line that a wild doubled shows the wild and "X2". A free game's celebration that a tap closes lets the
-// next tap spin at once.
+// spin button until the reels have stopped, and once a round is over the marks of all lines in play show again. A
+// winning line's mark comes on as its symbols go off, and they take turns from there until a free spin's show, a
+// settlement or a tap ends the show. In the history a line that a wild doubled shows the wild and "X2". A free game's
+// celebration that a tap closes lets the next tap spin at once.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .freeGameIn = 3,
                                           .settlementShown = 4,
@@ -38,6 +38,7 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .stopFaceAfterTap = true,
                                           .allMarksAtIdle = true,
                                           .blinkInTurnFromShow = true,
+                                          .blinkEndsWithShow = true,
                                           .reelWindow = {960, 498},
                                           .wildMarksDoubledLines = true,
                                           .reelsX = kReelsX,
@@ -69,6 +70,9 @@ public:
         lightning = TFI_lightning;
         bonus = TFI_bonus;
     }
+
+protected:
+    void DescribeHistory(HistoryDescriptor& history) const override { history.detailNamesNoRecord = true; }
 };
 
 }  // namespace timber_fiesta

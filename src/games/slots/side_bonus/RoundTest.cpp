@@ -186,6 +186,42 @@ TEST_P(SideBonusRound, TimberFiestasMarksAndSymbolsBlinkInTurn) {
     PlayOut();
 }
 
+// In TimberFiesta a base spin's line show blinks on through its celebration, past its first 2 s; a tap that ends the
+// show stops the blinking, marks and symbols lit, while the celebration still runs.
+TEST_P(SideBonusRound, TimberFiestasBlinkingStopsLitWhenATapEndsTheShow) {
+    if (GetParam() != GameKind::TimberFiesta) {
+        GTEST_SKIP();
+    }
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap);
+        Deal("big-win");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const int cell = Slot().outcome.wins.front().cells.front();
+        ASSERT_NE(Slot().reels->mResult.at(cell), Wild);
+        const int line = Slot().outcome.wins.front().line;
+        const auto markOn = [line] { return Scenes::FindNode("LineMarks", true)->Child(line - 1).ActiveSelf(); };
+        const auto symbolOn = [&] { return Slot().reels->Front(cell).icon->GetNode().ActiveSelf(); };
+        const double start = Time::Now();
+        Wait(1.2);
+        if (tap) {
+            TapSpin();
+        }
+        WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+        Wait(std::max(0.0, start + 2.2 - Time::Now()));  // past the line show's first 2 s
+        int marksOff = 0;
+        int symbolsOff = 0;
+        for (int tick = 0; tick < 8; ++tick) {
+            marksOff += markOn() ? 0 : 1;
+            symbolsOff += symbolOn() ? 0 : 1;
+            Wait(0.1);
+        }
+        ASSERT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the celebration still runs";
+        EXPECT_EQ(marksOff == 0 && symbolsOff == 0, tap);
+        PlayOut();
+    }
+}
+
 // A winning line shows by its cells, its blinking mark and an amount of its own, with no path along it.
 TEST_P(SideBonusRound, ALineWinShowsEveryLinesOwnAmountAndNoPath) {
     Deal("wild-double");
@@ -369,7 +405,7 @@ TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
 }
 
 // Upright, HarborSkipper's free-game box takes the place of the title's lettering and stands on its rays, which it
-// takes flat; TimberFiesta's takes the whole title.
+// takes flat; TimberFiesta's takes the whole title upright, and flat its rays alone.
 TEST_P(SideBonusRound, UprightTheFreeGamesBoxTakesTheTitlesPlace) {
     Deal("free-games");
     Stake();
@@ -385,15 +421,15 @@ TEST_P(SideBonusRound, UprightTheFreeGamesBoxTakesTheTitlesPlace) {
             EXPECT_EQ(Shown("Logo/Back"), upright);
         } else if (upright) {
             EXPECT_FALSE(Shown("Logo"));
+        } else {
+            EXPECT_TRUE(Shown("Logo/Lettering"));
+            EXPECT_FALSE(Shown("Logo/Back"));
         }
     }
     PlayOut();
     Frame();
-    EXPECT_TRUE(Shown("Logo"));
-    if (Harbor()) {
-        EXPECT_TRUE(Shown("Logo/Lettering"));
-        EXPECT_TRUE(Shown("Logo/Back"));
-    }
+    EXPECT_TRUE(Shown("Logo/Lettering"));
+    EXPECT_TRUE(Shown("Logo/Back"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, SideBonusRound, testing::ValuesIn(BuiltKinds()),

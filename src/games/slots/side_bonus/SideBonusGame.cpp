@@ -143,7 +143,10 @@ void SideBonusGame::OnStart() {
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     // The free game's box holds the spins left and the win, and no multiplier.
     freeGamePanel->multiplierText = [](int) { return std::string(); };
-    winShow->onEnded.Subscribe(*this, [this] { bonusSettleShow_ = false; });
+    winShow->onEnded.Subscribe(*this, [this] {
+        bonusSettleShow_ = false;
+        blinkStopped_ = look_.blinkEndsWithShow && showEndStopsBlink_;
+    });
     SlotGame::OnStart();
 }
 
@@ -479,6 +482,8 @@ void SideBonusGame::ShowWins() {
         markedLines_.push_back(win.line);
     }
     blinkStart_ = Time::Now();
+    blinkStopped_ = false;
+    showEndStopsBlink_ = free || left_.IsWin() || right_.IsWin();
     if (!outcome.wins.empty()) {
         GameAudio().PlaySound(cues.win);
     }
@@ -548,6 +553,7 @@ void SideBonusGame::CelebratAnim_Start(int type, float seconds, double win) {
 
 // A tap ends the show at once and folds away a settlement that is still open.
 void SideBonusGame::SkipShow() {
+    showEndStopsBlink_ = true;
     SlotGame::SkipShow();
     settlements_.Close();
 }
@@ -589,10 +595,10 @@ void SideBonusGame::Highlight(CellView& view, int cell, bool on) {
     }
 }
 
-// Marks and symbols blink through the score; after it they stay lit.
+// Marks and symbols blink through the score, or until the show ends (blinkEndsWithShow); after it they stay lit.
 bool SideBonusGame::BlinkOn(bool symbol) const {
     const bool scoring = _S && _S->Is<Slot_State_ScoreAnimation>();
-    if (!scoring) {
+    if (!scoring || blinkStopped_) {
         return true;
     }
     if (!look_.blinkInTurnFromShow) {

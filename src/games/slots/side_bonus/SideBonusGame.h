@@ -39,6 +39,10 @@ struct SideBonusLook {
     // The blinking counts from the show's start, and the marks and the symbols take turns: the marks come on as the
     // symbols go off. Otherwise both blink together, on the game's clock.
     bool blinkInTurnFromShow = false;
+    // The blinking stops, lit, as soon as a show that ends itself ends, or a tap ends it: a free spin's after its
+    // second, a side's settlement after it has closed. A base spin's show without a settlement runs until its
+    // celebration is over. Otherwise the blinking goes on for as long as the score does.
+    bool blinkEndsWithShow = false;
     // The reels' window, and so the distance between the reels; zero for the usual one.
     Vec2 reelWindow = {};
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
@@ -136,6 +140,8 @@ private:
     bool AnimEnd = false;             // the free game has opened: its box may show
     std::vector<int> markedLines_;    // the winning lines on show
     double blinkStart_ = 0;           // when the winning lines came on show
+    bool showEndStopsBlink_ = false;  // with blinkEndsWithShow: the show on screen stops the blinking as it ends
+    bool blinkStopped_ = false;
     Cells blinking_;
 };
 
