@@ -74,6 +74,9 @@ private:
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // A tap past the celebration's first second stops the big-win show alone: the lines, ingot lines, jackpot lights
+    // and scoreboard stay lit until the next round starts.
+    bool CelebrationGivesWay() const override { return Flags().跳過滾動紀錄; }
 
     // --- Features.cpp ---
     Routine ShowScore() override;

@@ -1,5 +1,5 @@
 // IngotStack's celebration starts afresh: a tap in its first second is not taken at all, so the win show runs on, and
-// a tap after that second ends the celebration. A test scene
+// a tap after that second ends the celebration alone, the award staying lit. A test scene
 // plays in a room of its own and spins onto boards of its own drawing, without music as it opens.
 #include <set>
 
@@ -30,6 +30,34 @@ TEST_F(IngotStackRound, ATapInTheCelebrationsFirstSecondIsNotTakenAndALaterOneEn
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A tap that ends the celebration of a gold board stops the big-win show alone: the award's scoreboard stays up until
+// the next round starts.
+TEST_F(IngotStackRound, ATapPastTheGuardEndsTheBigWinShowAloneAndTheAwardStaysLit) {
+    SignIn();
+    Enter("IngotStack");
+    Deal("gold-whole");
+    Stake();
+    WaitUntil("the gold board", [] { return Slot().feature == Feature::GoldBoard; });
+    WaitUntil("its celebration", [] { return Slot().feature == Feature::None && Slot().winShow->AwardEnd; });
+    WaitUntil("the guard's end", [] { return Slot().AnimRunTime > 1.05f; });
+    const auto lit = [] { return Scenes::Current().FindDescendant("Scoreboard")->ActiveSelf(); };
+    ASSERT_TRUE(Slot().winShow->AwardEnd) << "the celebration is over";
+    ASSERT_TRUE(Slot().mBigWinArtController->IsOpen);
+    ASSERT_TRUE(lit());
+    Slot().mBetController->BetClick();
+    Wait(0.1);
+    EXPECT_FALSE(Slot().winShow->AwardEnd);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(lit()) << "the tap put the award out";
+    PlayOut();
+    ExpectCreditSettled();
+    EXPECT_TRUE(lit());
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(lit());
+    PlayOut();
 }
 
 class IngotStackOffline : public SlotRoundTest<IngotStack_QvGM> {
