@@ -127,7 +127,10 @@ void PayoutTorrent_QvGM::OnFrame() {
     Node& box = freeGamePanel->GetNode();
     box.position.x = kBoxX;
     box.scale = {kBoxScale, kBoxScale, 1};
-    indepGameManager->button->GetNode().position.x = freeGame.bonusTime ? kButtonBesideBox : 0;
+    // The box stays a second past the settlement; the button stays beside it until it goes.
+    const Node* freeGameBox = box.FindChild("FreeGameBox");
+    const bool boxUp = freeGameBox != nullptr && freeGameBox->ActiveSelf();
+    indepGameManager->button->GetNode().position.x = freeGame.bonusTime || boxUp ? kButtonBesideBox : 0;
 }
 
 // A seat that was left between a burst and its respin comes back with the burst's board. Outside a free game that

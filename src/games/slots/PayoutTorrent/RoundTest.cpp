@@ -480,6 +480,60 @@ TEST_F(PayoutTorrentRound, TheFeaturesMessagesTakeTheHistoryOutOfTheMenu) {
     }
 }
 
+// Each of the burst's messages, and the free spins', stands on its own backdrop.
+TEST_F(PayoutTorrentRound, EachMessageTakesItsOwnBackdrop) {
+    const auto panel = [] { return Sight::Find("BannerRoot/BannerCard/Panel"); };
+    const auto standsOn = [&](const char* backdrop) {
+        const Node* node = panel();
+        return node != nullptr && node->Get<Image>().sprite == FindSprite(backdrop);
+    };
+    Deal("respin");
+    Stake();
+    PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    EXPECT_TRUE(standsOn("MessageBackdrop1"));
+    PlayUntil("the burst's message", [] { return Sight::Find("BannerHeadline") == nullptr; });
+    EXPECT_TRUE(standsOn("MessageBackdrop2"));
+    PlayUntil("the respin's message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    EXPECT_TRUE(standsOn("MessageBackdrop3"));
+    PlayOut();
+
+    Deal("roulette-1");
+    Stake();
+    PlayUntil("the free spins' message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    EXPECT_TRUE(standsOn("MessageBackdrop2"));
+    PlayOut();
+}
+
+// The free game is heard in with its scatters and its title, and out with its farewell as the base song returns.
+TEST_F(PayoutTorrentRound, TheFreeGameIsHeardInAndOut) {
+    Deal("roulette-1");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the free spins' message", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::TFI_symbol_Scatter), 1);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::TFI_FreeGame_title), 1);
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_FreeOut), 0);
+    PlayUntil("the base song", [&] { return plays.Of(PayoutTorrent_Song::PTA_NormalGame) > 0; });
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_FreeOut), 1);
+    PlayOut();
+}
+
+// The free game's box stays a second after the settlement leaves, and the buy button keeps beside it till it goes.
+TEST_F(PayoutTorrentRound, TheBuyButtonKeepsBesideTheFreeGamesBoxUntilItGoes) {
+    Deal("roulette-1");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    PlayUntil("the settlement's leaving", [] { return Sight::Find("BannerValue") == nullptr; });
+    ASSERT_NE(Sight::Find("FreeGameBox"), nullptr);
+    const Node& button = Slot().indepGameManager->button->GetNode();
+    EXPECT_GT(button.position.x, 0);
+    PlayUntil("the box's leaving", [] { return Sight::Find("FreeGameBox") == nullptr; });
+    Frame();
+    EXPECT_EQ(button.position.x, 0);
+    PlayOut();
+}
+
 // The pot message silences the song at once, and the song comes back with the respin message's end.
 // The song plays on under the burst's messages with its volume at nothing, and is heard again, not begun afresh, once
 // they close.

@@ -16,6 +16,11 @@ constexpr float kMessageTime = 4.5f;
 constexpr float kScoreSkipGuard = 2;
 constexpr float kFeatureSkipGuard = 1;
 
+// The message box takes a backdrop of its own for each message.
+constexpr const char* kPotBackdrop = "MessageBackdrop1";
+constexpr const char* kTorrentBackdrop = "MessageBackdrop2";
+constexpr const char* kRespinBackdrop = "MessageBackdrop3";
+
 // The settlement's game win and feature win are drawn at 0.7, and narrowed by 0.05 more for each character over
 // eight; the total keeps its size.
 void NarrowSettlementParts(Node& node) {
@@ -105,6 +110,10 @@ void PayoutTorrent_QvGM::ShowWins() {
             GameAudio().PlaySound(PTA_Bingo);
         }
     }
+    // A wild that plays on a line is heard.
+    if (std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds > 0; })) {
+        GameAudio().PlaySound(TFI_symbol_wild);
+    }
     if (award_.Bursts()) {
         GameAudio().PlaySound(PTA_Fire);
     }
@@ -175,9 +184,10 @@ Routine PayoutTorrent_QvGM::AnnounceRespin() {
         CurrentStep = next;
         return StateSeconds(kMessageTime);
     };
-    const BannerText pot{.title = Tr("pta.big_win_pot"), .headline = BigWinPotNumber(award_.count_PTA())};
-    const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild")};
-    const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin")};
+    const BannerText pot{
+        .title = Tr("pta.big_win_pot"), .headline = BigWinPotNumber(award_.count_PTA()), .panel = kPotBackdrop};
+    const BannerText torrent{.title = Tr("pta.torrent"), .note = Tr("pta.bombs_go_wild"), .panel = kTorrentBackdrop};
+    const BannerText again{.title = Tr("pta.torrent"), .headline = Tr("slot.respin"), .panel = kRespinBackdrop};
 
     ShowHistoryButton(false);
     MainPlaneManager::Instance()->CloseHis();
@@ -250,6 +260,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     關閉中獎動畫();
     GameAudio().StopSong(cues.normalSong);
     winShow->ShowCells(outcome.scatters.cells, false);
+    GameAudio().PlaySound(TFI_symbol_Scatter);  // the scatters' own animation
     GameAudio().PlaySound(PTA_SCtoRe);
     CurrentStep = "Freetimes";
     co_await StateSeconds(5);
@@ -259,7 +270,10 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     MainPlaneManager::Instance()->CloseHis();
     MainPlaneManager::Instance()->LockExit(true);
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
-    banner->Open(FreeSpinsWonText(freeGame.spins));
+    BannerText freeSpins = FreeSpinsWonText(freeGame.spins);
+    freeSpins.panel = kTorrentBackdrop;
+    banner->Open(freeSpins);
+    GameAudio().PlaySound(TFI_FreeGame_title);
     GameAudio().PlaySound(PTA_reel_spin_ScatterTo);
     CurrentStep = "SmallGgameIn";
     co_await StateSeconds(5);
@@ -334,7 +348,10 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     } else if (bought_ && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }
-    CheckBGM();
+    // The base song comes back with the free game's farewell.
+    if (CheckBGM()) {
+        GameAudio().PlaySound(PTA_FreeOut);
+    }
     celebratesFreeGame_ = true;
     co_await CelebrateAfresh(Round().FreeGameTotalWin, kFeatureSkipGuard);
     celebratesFreeGame_ = false;
