@@ -11,6 +11,25 @@ constexpr int kRightLines = 2;
 constexpr int kLeftChain = 3;
 constexpr int kRightChain = 4;
 
+constexpr int kLineFigures = 4;   // number, award, wild, win
+constexpr int kChainFigures = 3;  // award, wild, win
+
+bool HasFigures(const RecordText& entry, int figures) {
+    for (int figure = 0; figure < figures; ++figure) {
+        if (!entry.Has(figure)) return false;
+    }
+    return true;
+}
+
+// A side's lines up to its first empty entry; or all of them, empty ones included, to be passed over one by one.
+std::vector<RecordText> LinesOf(const RecordText& parts, int side, bool everyEntry) {
+    if (!everyEntry) return parts.Entries(side);
+    const RecordText entries = parts.Cut(side, ',');
+    std::vector<RecordText> all;
+    for (int index = 0; index < entries.Count(); ++index) all.push_back(entries.Cut(index, '_'));
+    return all;
+}
+
 void MarkWilds(HistoryLine& line, int wild, const BothWaysRecord& form) {
     if (wild < 1) {
         return;
@@ -26,12 +45,18 @@ void MarkWilds(HistoryLine& line, int wild, const BothWaysRecord& form) {
 
 HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& form) {
     const RecordText parts(row.result, ';');
+    const bool joined = parts.Has(kLeftLines) && parts.Has(kRightLines);
     std::vector<std::pair<int, HistoryLine>> lines;
     for (const int side : {kLeftLines, kRightLines}) {
-        for (const RecordText& win : parts.Entries(side)) {
-            if (form.blankLineOnMissingFigure && !(win.Has(0) && win.Has(1) && win.Has(2) && win.Has(3))) {
-                lines.emplace_back(0, HistoryLine{});
-                continue;
+        for (const RecordText& win : LinesOf(parts, side, joined && form.leavesOutShortLinesWhenJoined)) {
+            if (!HasFigures(win, kLineFigures)) {
+                if (form.leavesOutShortLinesWhenJoined && joined) {
+                    continue;
+                }
+                if (form.blankLineOnMissingFigure || form.leavesOutShortLinesWhenJoined) {
+                    lines.emplace_back(0, HistoryLine{});
+                    continue;
+                }
             }
             HistoryLine line = PayLineRow(form.grid, form.lines, win.Int(0), FormatNumber(form.awardOf(win.Int(1)).pay),
                                           row, win.Number(3));
@@ -41,7 +66,7 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
             lines.emplace_back(win.Int(0), std::move(line));
         }
     }
-    if (!form.sidesInTurn && parts.Has(kLeftLines) && parts.Has(kRightLines)) {
+    if (!form.sidesInTurn && joined) {
         if (form.exchangeOrder) {
             for (std::size_t j = 0; j < lines.size(); ++j) {
                 for (std::size_t k = j + 1; k < lines.size(); ++k) {
@@ -58,6 +83,10 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
     }
     for (const int side : {kLeftChain, kRightChain}) {
         for (const RecordText& win : parts.Entries(side)) {
+            if (form.leavesOutShortLinesWhenJoined && !HasFigures(win, kChainFigures)) {
+                spin.lines.emplace_back();
+                continue;
+            }
             const Win prize = form.awardOf(win.Int(0));
             HistoryLine chain = SymbolCountRow(form.scatter, prize.count, FormatNumber(prize.pay), win.Number(2));
             const bool factor = form.chainFactor && win.Int(1) >= 2;

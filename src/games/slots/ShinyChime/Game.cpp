@@ -41,6 +41,7 @@ public:
         historyExchangeOrder = true;
         historySideArrows = false;
         historyLineCaption = false;
+        historyBlankShortEntries = true;
         history = {.marksTheEndReached = true,
                    .busyWaitsOutTheClock = true,
                    .busyThroughClosing = true,

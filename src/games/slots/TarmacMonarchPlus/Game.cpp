@@ -287,7 +287,8 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                                                        .exchangeOrder = true,
                                                                        .chainFactor = true,
                                                                        .sideArrows = false,
-                                                                       .lineCaption = false});
+                                                                       .lineCaption = false,
+                                                                       .leavesOutShortLinesWhenJoined = true});
                                    },
                                .marksTheEndReached = true,
                                .busyWaitsOutTheClock = true,

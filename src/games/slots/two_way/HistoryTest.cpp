@@ -39,6 +39,23 @@ TEST(TwoWayHistory, ExchangesCanTurnTwoLinesOnOneNumberRound) {
     EXPECT_EQ(wins(false), (std::vector<double>{3, 5.1, 5.2}));
 }
 
+// Where both sides are listed together a line short of a figure is left out and an empty entry passed over; a side
+// alone, or a chain, keeps a blank row for it that adds nothing.
+TEST(TwoWayHistory, ShortEntriesAreLeftOutWhenJoinedAndBlankOtherwise) {
+    const auto wins = [](std::string_view entries) {
+        const HistoryRow row{.result = fmt::format("1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;{}", entries), .bet = "0.5"};
+        std::vector<double> amounts;
+        for (const HistoryLine& line : ReadRecord(row, "×", true, false, false, true).steps.at(0).lines) {
+            amounts.push_back(line.win.value_or(-1));
+        }
+        return amounts;
+    };
+    EXPECT_EQ(wins("3_2_0_150,,4_2_0_40,2_5;1_5_1_75;;"), (std::vector<double>{75, 150, 40}));
+    EXPECT_EQ(wins("3_2__150,1_5_0_75;;;"), (std::vector<double>{-1, 75}));
+    EXPECT_EQ(wins(";;37__2.5,36_0_0.5;"), (std::vector<double>{-1, 0.5}));
+    EXPECT_EQ(wins("3_2_0_150,,1_5_0_75;;;"), (std::vector<double>{150})) << "one side ends at an empty entry";
+}
+
 TEST(TwoWayHistory, AScatterPrizeShowsItsCountAfterTheGamesMark) {
     const HistoryStep corsair = Read(";;37_0_2.5;39_1_50");
     ASSERT_EQ(corsair.lines.size(), 2u);

@@ -17,7 +17,7 @@ constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows,
-                        bool lineCaption) {
+                        bool lineCaption, bool blankShortEntries) {
     return ReadBothWaysRecord(row, {.grid = kGrid,
                                     .lines = kLines,
                                     .awardOf = AwardOf,
@@ -26,7 +26,8 @@ HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool 
                                     .countMark = countMark,
                                     .exchangeOrder = exchangeOrder,
                                     .sideArrows = sideArrows,
-                                    .lineCaption = lineCaption});
+                                    .lineCaption = lineCaption,
+                                    .leavesOutShortLinesWhenJoined = blankShortEntries});
 }
 
 namespace {
@@ -79,8 +80,8 @@ void TwoWayGame::BuildScene(Node& scene) {
     }
     HistoryDescriptor records = history;
     records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows,
-                    caption = historyLineCaption](const HistoryRow& row) {
-        return ReadRecord(row, mark, exchange, arrows, caption);
+                    caption = historyLineCaption, blanks = historyBlankShortEntries](const HistoryRow& row) {
+        return ReadRecord(row, mark, exchange, arrows, caption, blanks);
     };
     GameHistory::AddTo(scene, std::move(records));
 }

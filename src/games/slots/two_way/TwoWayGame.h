@@ -35,6 +35,9 @@ protected:
     bool historySideArrows = true;
     // The history captions each line "Line N" beside its picture.
     bool historyLineCaption = true;
+    // The history leaves out a line short of a figure where both sides are listed together, and keeps a blank row for
+    // one elsewhere (see BothWaysRecord); by default every entry is read as it stands.
+    bool historyBlankShortEntries = false;
     // The width of the reels' window; each of the five reels takes a fifth of it.
     float reelWidth = 930;
     // On a landscape screen the logo keeps its top edge but stands at this x and scale, for reels that leave its column
@@ -87,7 +90,7 @@ private:
 void DecodeRound(const GameData& round);
 void DecodeRoundWithoutBetCheck(const GameData& round);
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false,
-                        bool sideArrows = true, bool lineCaption = true);
+                        bool sideArrows = true, bool lineCaption = true, bool blankShortEntries = false);
 std::vector<HelpPage> Help();
 
 template <class Game>
