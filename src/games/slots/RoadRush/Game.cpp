@@ -190,7 +190,7 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting(LobbyRecords())};
+            .addToLobby = LitRecordsSoundAndGreeting(LobbyRecords())};
 }
 
 }  // namespace gh
