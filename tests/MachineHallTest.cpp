@@ -4,6 +4,7 @@
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
 #include "core/ui/DatePicker.h"
+#include "core/ui/Look.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
@@ -114,6 +115,38 @@ TEST_P(MachineHallOfThree, TheRecordsWindowOfRoadRushsHallComesBackOnTodaysDates
     EXPECT_EQ(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), resets ? today : chosen);
     EXPECT_EQ(WaitFor("HistoryEndDate").Get<DatePicker>().DateText(), today);
     EXPECT_EQ(WaitFor("HistoryPeriod").Get<Dropdown>().GetValue(), 3);
+}
+
+// The records button and the sound button light as they are tapped, and a tenth of a second later show whether the
+// window is open and whether the sound is off.
+TEST_P(MachineHallOfThree, TheRecordsAndSoundButtonsLightAsTheyAreTapped) {
+    UserInterfaceInfo().IsMute = false;
+    OpenLobby();
+    const auto lit = [](const char* button, const auto& sprite) {
+        return Sight::Find(button)->Get<Image>().sprite == sprite;
+    };
+    const auto litPill = look::PillSprite(look::Tone::Gold);
+    const auto litRound = look::RoundSprite(look::Tone::Gold);
+    EXPECT_FALSE(lit("RecordButton", litPill));
+    Tap("RecordButton");
+    Wait(0.2);
+    EXPECT_TRUE(lit("RecordButton", litPill)) << "the window is open";
+    Tap("HistoryCloseButton");
+    EXPECT_TRUE(lit("RecordButton", litPill)) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit("RecordButton", litPill));
+
+    ASSERT_NE(Sight::Find("HallMuteButton"), nullptr);
+    EXPECT_FALSE(lit("HallMuteButton", litRound));
+    Tap("HallMuteButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsMute);
+    Wait(0.2);
+    EXPECT_TRUE(lit("HallMuteButton", litRound)) << "muted";
+    Tap("HallMuteButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsMute);
+    EXPECT_TRUE(lit("HallMuteButton", litRound)) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit("HallMuteButton", litRound));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MachineHallOfThree,

@@ -49,8 +49,8 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
     });
 }
 
-void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText) {
-    game.datesResetOnOpen = true;
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates) {
+    if (resetsDates) game.datesResetOnOpen = true;
     AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     Button& records = lobby.Child("RecordButton").Get<Button>();
@@ -78,6 +78,13 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
 std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game) {
     return [game = std::move(game)](Node& lobby) {
         AddRecordsToLobby(lobby, game, Tr("lobby.bet_records"), true);
+        GiveGreetingInReadersLanguage(lobby);
+    };
+}
+
+std::function<void(Node& lobby)> LitRecordsSoundAndGreeting(HistoryDescriptor game) {
+    return [game = std::move(game)](Node& lobby) {
+        AddLitRecordsAndSound(lobby, game, Tr("lobby.bet_records"), false);
         GiveGreetingInReadersLanguage(lobby);
     };
 }

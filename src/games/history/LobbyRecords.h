@@ -16,11 +16,14 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
 
 // A hall whose records button lights for a moment as it is tapped and then shows whether the window is open, beside
 // a sound button that lights likewise and then shows whether the sound is off. The records window comes back on
-// today's dates at each opening and closing.
-void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText);
+// today's dates at each opening and closing, unless `resetsDates` is false: then the descriptor says.
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates = true);
 
 // A lobby whose records window sounds as it opens and closes, and whose tip is a greeting in the reader's language
 // (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`.
 std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game);
+// The same with the lit records button and sound button of `AddLitRecordsAndSound`; the records window's dates are
+// the descriptor's.
+std::function<void(Node& lobby)> LitRecordsSoundAndGreeting(HistoryDescriptor game);
 
 }  // namespace gh

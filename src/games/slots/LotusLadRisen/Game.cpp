@@ -176,7 +176,7 @@ GameDescriptor DescribeLotusLadRisen() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<LotusLad_Song, LotusLad_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting(MachineHallLobbyRecords(ReadRecord))};
+            .addToLobby = LitRecordsSoundAndGreeting(MachineHallLobbyRecords(ReadRecord))};
 }
 
 }  // namespace gh

@@ -36,6 +36,7 @@ constexpr TextStyle kTipStyle = [] {
     style.outline = 2;
     return style;
 }();
+constexpr float kTipOpenTime = 0.4f;
 constexpr float kTitleLightEvery = 5;
 constexpr Vec2 kTitlePlace{0, 338};
 constexpr Vec2 kTitlePlaceUpright{0, 420};
@@ -149,6 +150,8 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     PlaceByOrientation(*winTip, {{0, -kWindow.y / 2 - kTipBelow}},
                        {{0, -kWindow.y / 2 - kTipBelowUpright}, kTipUpright});
     SetPhrase(*winTip, Tr("rr.tip.start"));
+    // It opens as the game starts.
+    winTip->GetNode().Add<Animator>(Clip("WinTipOpen", kTipOpenTime).Pop().FadeIn());
     // The title flashes every five seconds, between the jackpots; the side columns hold the lamps' wins.
     Image& title = AddImage(scene, "Title", "Title", {}, {130, 70});
     PlaceByOrientation(title, {kTitlePlace}, {kTitlePlaceUpright, 1.6f});
@@ -190,7 +193,7 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting(LobbyRecords())};
+            .addToLobby = LitRecordsSoundAndGreeting(LobbyRecords())};
 }
 
 }  // namespace gh

@@ -56,6 +56,7 @@ void RoadRush_QvGM::OnStart() {
     SlotGame::OnStart();
     CheckBGM();
     Linelight();
+    winTip->GetNode().Get<Animator>().Play("WinTipOpen");
     if (mVirPanel) StartRoutine(WatchPanelKey());
 }
 

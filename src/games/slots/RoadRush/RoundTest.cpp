@@ -38,6 +38,13 @@ TEST_F(RoadRushRound, TheCountUpEndsOnTheServersWinAndTheRoundWaitsForTheRoom) {
     ExpectCreditSettled();
 }
 
+// The tip under the reels opens with its clip as the game starts.
+TEST_F(RoadRushRound, TheTipOpensAsTheGameStarts) {
+    const Animator* tip = Slot().winTip->GetNode().Find<Animator>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->IsIn("WinTipOpen"));
+}
+
 // A bet above the room's limit ends counted auto play at the next idle state, but endless auto play spins on.
 TEST_F(RoadRushRound, ABetAboveTheRoomsLimitEndsCountedAutoPlayButNotEndless) {
     for (const bool endless : {true, false}) {

@@ -133,7 +133,7 @@ GameDescriptor DescribeVastAzure() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<VastAzure_Song, VastAzure_Sound>(),
             .help = Help(),
-            .addToLobby = SoundedRecordsAndGreeting(MachineHallLobbyRecords(ReadRecord))};
+            .addToLobby = LitRecordsSoundAndGreeting(MachineHallLobbyRecords(ReadRecord))};
 }
 
 }  // namespace gh
