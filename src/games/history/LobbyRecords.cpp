@@ -49,9 +49,10 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
     });
 }
 
-void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText) {
-    game.datesResetOnOpen = true;
-    AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
+namespace {
+
+// The records button lights for a moment as the window opens or closes, then shows whether it is open.
+void LightRecordsButton(Node& lobby) {
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     Button& records = lobby.Child("RecordButton").Get<Button>();
     auto& recordsLight = records.GetNode().Add<ButtonLight>();
@@ -61,7 +62,14 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
     plane.HistoryReset.Subscribe(recordsLight, [&recordsLight, &plane] {
         recordsLight.Flash([&plane] { return plane.historyObj && plane.historyObj->ActiveSelf(); });
     });
+}
 
+}  // namespace
+
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText) {
+    game.datesResetOnOpen = true;
+    AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
+    LightRecordsButton(lobby);
     Button& sound = look::AddIconButton(lobby, "HallMuteButton", "Icon_Sound", kSoundAt, kSoundSize);
     auto& soundLight = sound.GetNode().Add<ButtonLight>();
     soundLight.show = [&sound](bool lit) {
@@ -75,9 +83,10 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
     });
 }
 
-std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game) {
-    return [game = std::move(game)](Node& lobby) {
+std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game, bool litRecords) {
+    return [game = std::move(game), litRecords](Node& lobby) {
         AddRecordsToLobby(lobby, game, Tr("lobby.bet_records"), true);
+        if (litRecords) LightRecordsButton(lobby);
         GiveGreetingInReadersLanguage(lobby);
     };
 }

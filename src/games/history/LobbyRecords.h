@@ -20,7 +20,8 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
 void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText);
 
 // A lobby whose records window sounds as it opens and closes, and whose tip is a greeting in the reader's language
-// (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`.
-std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game);
+// (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`. With `litRecords`, the records button lights for a
+// moment as the window opens or closes, and then shows whether it is open.
+std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game, bool litRecords = false);
 
 }  // namespace gh
