@@ -86,6 +86,15 @@ PayTable LinePays() {
     return table;
 }
 
+// QuiverCub's list lifts a free-game row's miniature by this much, beside its "2-10"; PorpoiseLagoon's stays put.
+constexpr float kQuiverCubNoteRise = 10;
+
+HistoryRound ReadQuiverCubRecord(const HistoryRow& row) {
+    HistoryRound round = ReadRecord(row);
+    round.listNoteRise = kQuiverCubNoteRise;
+    return round;
+}
+
 }  // namespace
 
 std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
@@ -116,7 +125,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 // record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
 // PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows.
 HistoryDescriptor Records(GameKind kind) {
-    return {.read = ReadRecord,
+    return {.read = kind == GameKind::QuiverCub ? ReadQuiverCubRecord : ReadRecord,
             .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
             .plainTotalBet = true,
             .marksTheEndReached = true,
