@@ -68,8 +68,9 @@ TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
     EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 
-// The lines' bets and the wins are in the player's money; the total row's bet is the record's number as it stands.
-TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheBetAsAPlainNumber) {
+// The lines' bets and the wins are in the player's money; the total row's bet is the list's, read back as a plain
+// number.
+TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheListsBetAsAPlainNumber) {
     Enter(EnumName(GetParam()));
     Deal("win");
     Play();
@@ -83,8 +84,8 @@ TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheBetAsAPlainNumber) {
     Tap("HistorySearchButton");
     Wait(0.2);
     Tap("HistoryRow0");
-    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
-    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    ASSERT_EQ(HistoryText(1234.5), "617.25") << "the money must read otherwise for the test to tell";
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "617.25");
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(7.5));
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
 }

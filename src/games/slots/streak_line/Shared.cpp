@@ -119,15 +119,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
-// The total row's bet is the record's number as it stands. Rows stand 125 apart; the round in play holds back the
-// first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of their
-// five seconds, which stop while the window is closed; the close button starts the list again. The round in play's
-// record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
+// The total row's bet is the list's bet read back as a plain number. Rows stand 125 apart; the round in play holds back
+// the first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of
+// their five seconds, which stop while the window is closed; the close button starts the list again. The round in
+// play's record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
 // PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows.
 HistoryDescriptor Records(GameKind kind) {
     return {.read = kind == GameKind::QuiverCub ? ReadQuiverCubRecord : ReadRecord,
             .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
             .plainTotalBet = true,
+            .totalBetAsListed = true,
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
