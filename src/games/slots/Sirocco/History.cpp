@@ -127,11 +127,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
-// reply before.
+// reply before; an end's mark stays as the list is scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .snapping = true,
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = 55,

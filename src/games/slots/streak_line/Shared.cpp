@@ -123,13 +123,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 // the first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of
 // their five seconds, which stop while the window is closed; the close button starts the list again. The round in
 // play's record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
-// PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows.
+// PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows; an
+// end's mark stays as the list is scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records(GameKind kind) {
     return {.read = kind == GameKind::QuiverCub ? ReadQuiverCubRecord : ReadRecord,
             .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
             .plainTotalBet = true,
             .totalBetAsListed = true,
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = kind == GameKind::QuiverCub ? 55.f : 5.f,
