@@ -70,13 +70,14 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
-// The four games of one line go on from a page without records to the first page the server reported.
-TEST_P(LineSlotRecordWindow, TheLineFourGamesNextPageAsksAgainAfterAnEmptyPage) {
+// The four games of one line, and the five older line slots, go on from a page without records to the first page the
+// server reported.
+TEST_P(LineSlotRecordWindow, TheLineFourAndOlderGamesNextPageAsksAgainAfterAnEmptyPage) {
     const GameKind game = GetParam().game;
-    if (game != GameKind::RetroDarling && game != GameKind::SkyFalcon && game != GameKind::Strongroom &&
-        game != GameKind::Wendimere) {
-        GTEST_SKIP();
-    }
+    constexpr GameKind kGoOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
+                                  GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
+                                  GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+    if (std::ranges::find(kGoOn, game) == std::end(kGoOn)) GTEST_SKIP();
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(game);
 }
 

@@ -62,7 +62,9 @@ void BuildScene(Node& scene) {
                                .resetButton = true,
                                .resetDatesWithPeriodOnly = true,
                                .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+                               .pageSizeAtTheReply = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true});
 }
 
 }  // namespace gh::malt_pavilion

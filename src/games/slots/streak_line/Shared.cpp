@@ -142,6 +142,8 @@ HistoryDescriptor Records(GameKind kind) {
             .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};
 }
 
