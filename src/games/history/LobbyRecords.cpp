@@ -83,6 +83,20 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
     });
 }
 
+void LightMenuSoundButton(Node& lobby) {
+    Node* found = lobby.FindDescendant("MuteButton");
+    if (found == nullptr) return;
+    Button& sound = found->Get<Button>();
+    auto& light = sound.GetNode().Add<ButtonLight>();
+    light.show = [&sound](bool lit) {
+        sound.image->GetNode().color = lit ? look::kGold : kWhite;
+        sound.GetNode().Child("Icon").Get<Image>().SetSprite(lit ? "Icon_Mute" : "Icon_Sound");
+    };
+    light.show(UserInterfaceInfo().IsMute);
+    // After the plane's own handler, which turns the sound and sets the icon.
+    sound.onClick.Subscribe(light, [&light] { light.Flash([] { return UserInterfaceInfo().IsMute; }); });
+}
+
 std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game, bool litRecords) {
     return [game = std::move(game), litRecords](Node& lobby) {
         AddRecordsToLobby(lobby, game, Tr("lobby.bet_records"), true);

@@ -19,6 +19,10 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
 // today's dates at each opening and closing.
 void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText);
 
+// The tool plane's sound button in the menu lights for a moment as it is tapped, and then shows whether the sound is
+// off, lit as it was while it is.
+void LightMenuSoundButton(Node& lobby);
+
 // A lobby whose records window sounds as it opens and closes, and whose tip is a greeting in the reader's language
 // (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`. With `litRecords`, the records button lights for a
 // moment as the window opens or closes, and then shows whether it is open.

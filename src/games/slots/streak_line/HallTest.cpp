@@ -53,6 +53,27 @@ TEST_P(StreakLineHall, TheRecordButtonClicksAndLightsAsItOpensAndClosesTheRecord
     EXPECT_FALSE(lit()) << "closed";
 }
 
+// PorpoiseLagoon's sound switch is the tool bar's: as the sound comes back it stays lit, with the muted icon, for a
+// tenth of a second, and only then shows the sound on.
+TEST_P(StreakLineHall, PorpoiseLagoonsSoundSwitchLightsAsItIsTapped) {
+    if (GetParam() != GameKind::PorpoiseLagoon) GTEST_SKIP() << "its switch is its own screen's";
+    UserInterfaceInfo().IsMute = false;
+    OpenHall();
+    const auto shows = [](const char* sprite) {
+        return Sight::Find("MuteButton/Icon")->Get<Image>().sprite == FindSprite(sprite);
+    };
+    Tap("MenuButton");
+    Tap("MuteButton");
+    Wait(0.2);
+    EXPECT_TRUE(shows("Icon_Mute")) << "muted";
+    const SoundPlays plays;
+    Tap("MuteButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    EXPECT_TRUE(shows("Icon_Mute")) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_TRUE(shows("Icon_Sound"));
+}
+
 // QuiverCub's hall has no tool bar at the top (its figures are its own screen's), only an exit of its own, which takes
 // the player back to the hall; the other twin's hall leaves through the tool bar's exit.
 TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
