@@ -31,15 +31,17 @@ struct Window {
     // The marks go by the ends of the scroll: the one under the list once its end is reached, however little the
     // list scrolls; the one over it at its top only over more than three rows.
     bool marksByTheEnds = false;
+    // An end's mark stays as the list is scrolled to the other end; both go only between the ends.
+    bool marksStay = false;
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true},
-    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true},
+    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true, true},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true},
     {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true},
-    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true},
-    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true},
-    {GameKind::GalleryCaper, Closing::RunsOn, 55, true, 125, false, false, false, true},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true, true},
+    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true, true},
+    {GameKind::GalleryCaper, Closing::RunsOn, 55, true, 125, false, false, false, true, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},
     {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true},
     {GameKind::Strongroom, Closing::KeepsBusy, 120, false, 120, true},
@@ -68,13 +70,14 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
-// The four games of one line go on from a page without records to the first page the server reported.
-TEST_P(LineSlotRecordWindow, TheLineFourGamesNextPageAsksAgainAfterAnEmptyPage) {
+// The four games of one line, and the five older line slots, go on from a page without records to the first page the
+// server reported.
+TEST_P(LineSlotRecordWindow, TheLineFourAndOlderGamesNextPageAsksAgainAfterAnEmptyPage) {
     const GameKind game = GetParam().game;
-    if (game != GameKind::RetroDarling && game != GameKind::SkyFalcon && game != GameKind::Strongroom &&
-        game != GameKind::Wendimere) {
-        GTEST_SKIP();
-    }
+    constexpr GameKind kGoOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
+                                  GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
+                                  GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+    if (std::ranges::find(kGoOn, game) == std::end(kGoOn)) GTEST_SKIP();
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(game);
 }
 
@@ -180,6 +183,28 @@ TEST_P(LineSlotRecordWindow, TheMarksGoByTheEndsOfTheScroll) {
     list.SetVerticalPosition(1);
     Wait(0.1);
     EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "three rows";
+}
+
+// The top's mark stays as the list jumps to its end, where the end's mark shows too, and both go between the ends.
+TEST_P(LineSlotRecordWindow, AnEndsMarkStaysTillTheListStandsBetweenItsEnds) {
+    if (!GetParam().marksStay) GTEST_SKIP() << "each end's mark goes as the other end is reached";
+    Records(GetParam().game, 30);
+    OpenTheRecords();
+    for (int search = 0; search < 2; ++search) {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    }
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    ASSERT_TRUE(shown("MoreAbove"));
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(shown("MoreAbove")) << "the top's mark stays";
+    EXPECT_TRUE(shown("MoreBelow"));
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_FALSE(shown("MoreAbove"));
+    EXPECT_FALSE(shown("MoreBelow"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),

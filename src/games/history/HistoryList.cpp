@@ -72,7 +72,7 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
                        .listIcon = round.listIcon};
     if (round.listBare) marks = {};
     const float inset = round.listInset;
-    float rise = 0;
+    float rise = marks.note.empty() ? 0 : round.listNoteRise;
     if (round.listNoteUnder && !marks.note.empty() && marks.listIcon.empty()) {
         const float noteHeight = std::max(2 * inset - 2, 12.f);
         rise = inset;

@@ -150,7 +150,9 @@ struct HistoryRound {
     bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
     // The list writes the note under the thumbnail, which rises by the inset below to make room, in place of beside it.
     bool listNoteUnder = false;
-    float listInset = 0;           // of the thumbnail within the list's cell, above and below
+    float listInset = 0;  // of the thumbnail within the list's cell, above and below
+    // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
+    float listNoteRise = 0;
     HistoryPainter detail{};       // the whole detail page, in place of the steps
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only

@@ -49,9 +49,10 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
     });
 }
 
-void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates) {
-    if (resetsDates) game.datesResetOnOpen = true;
-    AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
+namespace {
+
+// The records button lights for a moment as the window opens or closes, then shows whether it is open.
+void LightRecordsButton(Node& lobby) {
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     Button& records = lobby.Child("RecordButton").Get<Button>();
     auto& recordsLight = records.GetNode().Add<ButtonLight>();
@@ -61,7 +62,14 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
     plane.HistoryReset.Subscribe(recordsLight, [&recordsLight, &plane] {
         recordsLight.Flash([&plane] { return plane.historyObj && plane.historyObj->ActiveSelf(); });
     });
+}
 
+}  // namespace
+
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates) {
+    if (resetsDates) game.datesResetOnOpen = true;
+    AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
+    LightRecordsButton(lobby);
     Button& sound = look::AddIconButton(lobby, "HallMuteButton", "Icon_Sound", kSoundAt, kSoundSize);
     auto& soundLight = sound.GetNode().Add<ButtonLight>();
     soundLight.show = [&sound](bool lit) {
@@ -75,9 +83,24 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
     });
 }
 
-std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game) {
-    return [game = std::move(game)](Node& lobby) {
+void LightMenuSoundButton(Node& lobby) {
+    Node* found = lobby.FindDescendant("MuteButton");
+    if (found == nullptr) return;
+    Button& sound = found->Get<Button>();
+    auto& light = sound.GetNode().Add<ButtonLight>();
+    light.show = [&sound](bool lit) {
+        sound.image->GetNode().color = lit ? look::kGold : kWhite;
+        sound.GetNode().Child("Icon").Get<Image>().SetSprite(lit ? "Icon_Mute" : "Icon_Sound");
+    };
+    light.show(UserInterfaceInfo().IsMute);
+    // After the plane's own handler, which turns the sound and sets the icon.
+    sound.onClick.Subscribe(light, [&light] { light.Flash([] { return UserInterfaceInfo().IsMute; }); });
+}
+
+std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game, bool litRecords) {
+    return [game = std::move(game), litRecords](Node& lobby) {
         AddRecordsToLobby(lobby, game, Tr("lobby.bet_records"), true);
+        if (litRecords) LightRecordsButton(lobby);
         GiveGreetingInReadersLanguage(lobby);
     };
 }

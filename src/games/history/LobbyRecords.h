@@ -19,9 +19,14 @@ void AddRecordsToLobby(Node& lobby, HistoryDescriptor game, Phrase buttonText, b
 // today's dates at each opening and closing, unless `resetsDates` is false: then the descriptor says.
 void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates = true);
 
+// The tool plane's sound button in the menu lights for a moment as it is tapped, and then shows whether the sound is
+// off, lit as it was while it is.
+void LightMenuSoundButton(Node& lobby);
+
 // A lobby whose records window sounds as it opens and closes, and whose tip is a greeting in the reader's language
-// (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`.
-std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game);
+// (`GiveGreetingInReadersLanguage`): a descriptor's `addToLobby`. With `litRecords`, the records button lights for a
+// moment as the window opens or closes, and then shows whether it is open.
+std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor game, bool litRecords = false);
 // The same with the lit records button and sound button of `AddLitRecordsAndSound`; the records window's dates are
 // the descriptor's.
 std::function<void(Node& lobby)> LitRecordsSoundAndGreeting(HistoryDescriptor game);

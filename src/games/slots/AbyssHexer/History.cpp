@@ -21,6 +21,8 @@ constexpr float kMiniatureTens = 0.2f / 0.3f;
 constexpr float kMiniatureHundred = 0.15f / 0.3f;
 constexpr float kMiniatureTensDrop = 5 / kMiniatureRow;
 constexpr float kMiniatureHundredDrop = 8 / kMiniatureRow;
+// A free game's row lifts its miniature by this much, beside the "(12-4)".
+constexpr float kFreeNoteRise = 10;
 
 // An award without its line, odds or win is an empty row, which adds nothing to the total.
 bool Unfilled(const RecordText& award) {
@@ -61,7 +63,7 @@ HistoryBoard Miniature(HistoryBoard board) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const ScreenRecord record = ReadScreenRecord(row.result, kCells);
-    HistoryRound round{.note = record.note, .free = record.free};
+    HistoryRound round{.note = record.note, .free = record.free, .listNoteRise = kFreeNoteRise};
     const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
     for (int index = 0; index < std::ssize(record.screens); ++index) {
         const RecordScreen& screen = record.screens[index];
@@ -98,11 +100,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
-// reply before.
+// reply before; an end's mark stays as the list is scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .panels = true,
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .busyThroughClosing = true,
             .holdsFirstOfEveryPage = true,
@@ -113,6 +116,8 @@ HistoryDescriptor Records() {
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};
 }
 

@@ -31,8 +31,9 @@ protected:
     }
 };
 
-// The lines' bets and every win are in the player's money; the total row's bet is the number as it stands.
-TEST_F(MaltPavilionHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
+// The lines' bets and every win are in the player's money; the total row's bet is the list's, read back as a plain
+// number.
+TEST_F(MaltPavilionHistoryWindow, TheTotalRowsBetIsTheListsAsAPlainNumber) {
     UserInterfaceInfo().History_MoneyRate = 2;
     UserGameAccountData& record = Records().front();
     record.Result = kCells + ";3_5_15_1.5,17_2_20_2;;";
@@ -40,8 +41,8 @@ TEST_F(MaltPavilionHistoryWindow, TheTotalRowsBetIsAPlainNumber) {
     record.TotalBet = 1234.5;
     Search();
     Tap("HistoryRow0");
-    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
-    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    ASSERT_EQ(HistoryText(1234.5), "617.25") << "the money must read otherwise for the test to tell";
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "617.25");
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(3.5));
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
 }

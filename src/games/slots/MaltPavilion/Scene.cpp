@@ -47,10 +47,12 @@ void BuildScene(Node& scene) {
     counter.Add<Animator>(Clip("Hit", 0.4).Pop());
     game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
     game.goldenCounter = counter;
-    // Rows 125 apart, the round in play held back on every page, a busy reply waited out to the end of its five
-    // seconds, a query out as the window closes keeping the search busy, and the close button starting the list again.
+    // The detail's total row gives the list's bet read back as a plain number. Rows 125 apart, the round in play held
+    // back on every page, a busy reply waited out to the end of its five seconds, a query out as the window closes
+    // keeping the search busy, and the close button starting the list again.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
+                               .totalBetAsListed = true,
                                .noScrollMarks = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
@@ -60,7 +62,9 @@ void BuildScene(Node& scene) {
                                .resetButton = true,
                                .resetDatesWithPeriodOnly = true,
                                .rowHeight = 125,
-                               .pageSizeAtTheReply = true});
+                               .pageSizeAtTheReply = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true});
 }
 
 }  // namespace gh::malt_pavilion

@@ -45,8 +45,14 @@ public:
 
 GameDescriptor DescribePorpoiseLagoon() {
     using namespace porpoise_lagoon;
-    return streak_line::Describe<PorpoiseLagoon_QvGM_Test>(GameKind::PorpoiseLagoon, "porpoise",
-                                                           SoundsOf<Porpoise_Song, Porpoise_Sound>());
+    GameDescriptor game = streak_line::Describe<PorpoiseLagoon_QvGM_Test>(GameKind::PorpoiseLagoon, "porpoise",
+                                                                          SoundsOf<Porpoise_Song, Porpoise_Sound>());
+    // Its hall's sound switch is the tool plane's, which lights for a moment as it is tapped.
+    game.addToLobby = [records = std::move(game.addToLobby)](Node& lobby) {
+        records(lobby);
+        LightMenuSoundButton(lobby);
+    };
+    return game;
 }
 
 }  // namespace gh

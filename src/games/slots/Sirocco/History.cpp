@@ -12,6 +12,8 @@ enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 enum FreeField { kKind = 0, kSpins = 1, kMultiplier = 2 };
 // A bought free game's board stands on a plate of its own.
 constexpr Color kBoughtPlate = Rgb(0x1D3C8C, 0.9f);
+// A row that writes its free game or respin lifts its miniature by this much.
+constexpr float kNoteRise = 10;
 
 // A grid of 20 symbols, a reel holding a lamp wild drawn as one tall lamp.
 HistoryBoard ReadBoard(const RecordText& cells) {
@@ -48,7 +50,7 @@ HistoryStep ReadStep(const std::string& cells, const std::string& lines, const H
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    HistoryRound round;
+    HistoryRound round{.listNoteRise = kNoteRise};
     // A record that went through respins holds them all, "cells|lines" a step after each "~"; the row shows the first.
     if (parts.Has(kRespinsField)) {
         const RecordText steps = parts.Cut(kRespinsField, '~');
@@ -125,11 +127,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
-// reply before.
+// reply before; an end's mark stays as the list is scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .snapping = true,
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = 55,
@@ -140,6 +143,8 @@ HistoryDescriptor Records() {
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};
 }
 

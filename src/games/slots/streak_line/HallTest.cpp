@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "slot/Utilities.h"
@@ -32,13 +33,45 @@ TEST_P(StreakLineHall, GreetsOnlyAReaderOfEnglishOrChinese) {
     MarqueeManager::SetGreetings({});
 }
 
-// The hall's record button clicks as it opens the records.
-TEST_P(StreakLineHall, TheRecordButtonClicksAsItOpensTheRecords) {
+// The hall's record button clicks as it opens the records and cancels as they close; each time it lights for a tenth
+// of a second, then shows whether they are open.
+TEST_P(StreakLineHall, TheRecordButtonClicksAndLightsAsItOpensAndClosesTheRecords) {
     OpenHall();
+    const auto lit = [] {
+        return Sight::Find("RecordButton")->Get<Image>().sprite == look::PillSprite(look::Tone::Gold);
+    };
     const SoundPlays plays;
     Tap("RecordButton");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
     EXPECT_NE(Sight::Find("HistorySearchButton"), nullptr);
+    Wait(0.2);
+    EXPECT_TRUE(lit()) << "open";
+    Tap("HistoryCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    EXPECT_TRUE(lit()) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_FALSE(lit()) << "closed";
+}
+
+// PorpoiseLagoon's sound switch is the tool bar's: as the sound comes back it stays lit, with the muted icon, for a
+// tenth of a second, and only then shows the sound on.
+TEST_P(StreakLineHall, PorpoiseLagoonsSoundSwitchLightsAsItIsTapped) {
+    if (GetParam() != GameKind::PorpoiseLagoon) GTEST_SKIP() << "its switch is its own screen's";
+    UserInterfaceInfo().IsMute = false;
+    OpenHall();
+    const auto shows = [](const char* sprite) {
+        return Sight::Find("MuteButton/Icon")->Get<Image>().sprite == FindSprite(sprite);
+    };
+    Tap("MenuButton");
+    Tap("MuteButton");
+    Wait(0.2);
+    EXPECT_TRUE(shows("Icon_Mute")) << "muted";
+    const SoundPlays plays;
+    Tap("MuteButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    EXPECT_TRUE(shows("Icon_Mute")) << "lit as it was tapped";
+    Wait(0.2);
+    EXPECT_TRUE(shows("Icon_Sound"));
 }
 
 // QuiverCub's hall has no tool bar at the top (its figures are its own screen's), only an exit of its own, which takes
@@ -56,8 +89,9 @@ TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
     EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 
-// The lines' bets and the wins are in the player's money; the total row's bet is the record's number as it stands.
-TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheBetAsAPlainNumber) {
+// The lines' bets and the wins are in the player's money; the total row's bet is the list's, read back as a plain
+// number.
+TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheListsBetAsAPlainNumber) {
     Enter(EnumName(GetParam()));
     Deal("win");
     Play();
@@ -71,10 +105,35 @@ TEST_P(StreakLineHall, TheDetailsTotalRowGivesTheBetAsAPlainNumber) {
     Tap("HistorySearchButton");
     Wait(0.2);
     Tap("HistoryRow0");
-    ASSERT_NE(HistoryText(1234.5), "1234.5") << "the money must read otherwise for the test to tell";
-    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "1234.5");
+    ASSERT_EQ(HistoryText(1234.5), "617.25") << "the money must read otherwise for the test to tell";
+    EXPECT_EQ(TextOf("HistoryTotal/Bet"), "617.25");
     EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(7.5));
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
+}
+
+// A free-game row writes its progress beside its miniature, which QuiverCub's list lifts by 10 and PorpoiseLagoon's
+// leaves where a paid row's stands.
+TEST_P(StreakLineHall, OnlyQuiverCubLiftsAFreeGameRowsMiniature) {
+    Enter(EnumName(GetParam()));
+    Deal("win");
+    Play();
+    Deal("win");
+    Play();
+    std::vector<UserGameAccountData>& records = Server().account().history[GetParam()];
+    ASSERT_GE(records.size(), 2u);
+    // The newest is listed first.
+    records.back().Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;2_10";
+    records.front().Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;";
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node& free = *Scenes::FindNode("HistoryRow0");
+    const Node& paid = *Scenes::FindNode("HistoryRow1");
+    ASSERT_NE(free.FindDescendant("Note"), nullptr);
+    EXPECT_EQ(free.FindDescendant("Note")->Get<Text>().GetText(), "2-10");
+    EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.y, GetParam() == GameKind::QuiverCub ? 10 : 0);
+    EXPECT_FLOAT_EQ(paid.FindDescendant("Thumbnail")->position.y, 0);
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StreakLineHall);

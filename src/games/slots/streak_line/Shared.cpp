@@ -86,6 +86,15 @@ PayTable LinePays() {
     return table;
 }
 
+// QuiverCub's list lifts a free-game row's miniature by this much, beside its "2-10"; PorpoiseLagoon's stays put.
+constexpr float kQuiverCubNoteRise = 10;
+
+HistoryRound ReadQuiverCubRecord(const HistoryRow& row) {
+    HistoryRound round = ReadRecord(row);
+    round.listNoteRise = kQuiverCubNoteRise;
+    return round;
+}
+
 }  // namespace
 
 std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
@@ -110,16 +119,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return round;
 }
 
-// The total row's bet is the record's number as it stands. Rows stand 125 apart; the round in play holds back the
-// first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of their
-// five seconds, which stop while the window is closed; the close button starts the list again. The round in play's
-// record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
-// PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows.
+// The total row's bet is the list's bet read back as a plain number. Rows stand 125 apart; the round in play holds back
+// the first record of every page; a busy reply, and a query out as the window closes, are waited out to the end of
+// their five seconds, which stop while the window is closed; the close button starts the list again. The round in
+// play's record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
+// PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows; an
+// end's mark stays as the list is scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records(GameKind kind) {
-    return {.read = ReadRecord,
+    return {.read = kind == GameKind::QuiverCub ? ReadQuiverCubRecord : ReadRecord,
             .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
             .plainTotalBet = true,
+            .totalBetAsListed = true,
             .marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = kind == GameKind::QuiverCub ? 55.f : 5.f,
@@ -130,6 +142,8 @@ HistoryDescriptor Records(GameKind kind) {
             .resetDatesWithPeriodOnly = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};
 }
 

@@ -161,9 +161,9 @@ GameDescriptor Describe(GameKind kind, std::string_view texts, GameSounds sounds
             .room = {.decode = DecoderOf(kind)},
             .sounds = sounds,
             .help = Help(texts),
-            // Their halls open the bet records with a click before a seat is taken, and greet a reader of English
-            // or Chinese.
-            .addToLobby = SoundedRecordsAndGreeting(Records(kind))};
+            // Their halls open the bet records with a click before a seat is taken, the button lighting for a
+            // moment and then showing whether they are open, and greet a reader of English or Chinese.
+            .addToLobby = SoundedRecordsAndGreeting(Records(kind), true)};
 }
 
 }  // namespace gh::streak_line
