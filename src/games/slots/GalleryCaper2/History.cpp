@@ -17,6 +17,8 @@ constexpr double kShortenFrom = 10'000;
 constexpr std::size_t kNarrowFrom = 6;
 constexpr float kNarrow = 0.5f / 0.7f;  // across; the height stays
 constexpr Color kSilver = Rgb(0xE8EDF2);
+// On a respin's board the symbols below the thieves are drawn grey, at full opacity; their credits stay as they are.
+constexpr Color kGreyedSymbol = Gray(0.5f);
 
 // An amount of nine characters in the player's money is drawn a little narrower, one of ten or more narrower still, at
 // its height.
@@ -99,7 +101,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const int index = page * heist::kCells + cell;
             HistoryCell& shown = step.board.cells[cell];
             shown = CreditOn(shown, credits.Number(index), lineBet);
-            shown.dim = page >= 1 && board[cell] < BlueHeist;
+            if (page >= 1 && board[cell] < BlueHeist) shown.tint = kGreyedSymbol;
         }
         round.steps.push_back(std::move(step));
     }

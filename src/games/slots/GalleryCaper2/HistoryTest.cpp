@@ -51,12 +51,17 @@ TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
         EXPECT_EQ(step.lines[2].icon, "Symbol14");
         EXPECT_EQ(step.lines[2].win, 4);
     }
-    // The spin's board is bright; on the respin boards only the thieves and the strongrooms are.
-    for (const HistoryCell& cell : round.steps[0].board.cells) EXPECT_FALSE(cell.dim);
+    // The spin's board is bright; on the respin boards only the thieves and the strongrooms are, the others grey at
+    // full opacity.
+    for (const HistoryCell& cell : round.steps[0].board.cells) {
+        EXPECT_FALSE(cell.dim);
+        EXPECT_FALSE(cell.tint);
+    }
     const std::vector<HistoryCell>& respin = round.steps[1].board.cells;
-    EXPECT_TRUE(respin[0].dim);
-    EXPECT_FALSE(respin[4].dim);
-    EXPECT_FALSE(respin[9].dim);
+    EXPECT_FALSE(respin[0].dim) << "not see-through";
+    EXPECT_EQ(respin[0].tint, Gray(0.5f));
+    EXPECT_FALSE(respin[4].tint);
+    EXPECT_FALSE(respin[9].tint);
 }
 
 // A credit of three line bets or more is written in gold, a smaller one in silver; a long one narrower.

@@ -150,7 +150,7 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
     respinDims = false;
     // The coins stay on the thieves that took them until the steal's show is over; what counts and what falls in a bag
-    // is written plain.
+    // is written plain, and a take's amount pops once it has counted up.
     flights = {.look = CoinLook,
                .size = 56,
                .countDown = 0.3f,
@@ -158,7 +158,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                .countUp = 0.2f,
                .goldFromThree = true,
                .coinsStay = true,
-               .plainCounts = true};
+               .plainCounts = true,
+               .amountPopsWhenCounted = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;

@@ -245,6 +245,34 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
     ExpectCreditSettled();
 }
 
+// A thief's take counts up for 0.2 s; only then does its amount pop.
+TEST_F(GalleryCaper2Round, AThiefsAmountPopsOnceItsTakeHasCountedUp) {
+    Deal("steal");
+    Stake();
+    int taker = -1;
+    PlayUntil("a take counting", [&] {
+        for (const int cell : Manager().Award().blue.cells) {
+            const Text& amount = *Manager().reels->Front(cell).label;
+            if (amount.GetNode().ActiveSelf() && !amount.GetText().empty()) taker = cell;
+        }
+        return taker >= 0;
+    });
+    const Node& amount = Manager().reels->Front(taker).label->GetNode();
+    const double start = Time::Now();
+    constexpr double kCounting = 0.18;
+    float whileCounting = 0;
+    float afterwards = 0;
+    PlayUntil("the count's end and its pop", [&] {
+        const float pop = std::abs(amount.scale.y - 1);
+        float& seen = Time::Now() - start < kCounting ? whileCounting : afterwards;
+        seen = std::max(seen, pop);
+        return Time::Now() - start >= 0.5;
+    });
+    EXPECT_FLOAT_EQ(whileCounting, 0) << "the amount popped before its count had ended";
+    EXPECT_GT(afterwards, 0.05f) << "the counted amount did not pop";
+    PlayOut();
+}
+
 // A strongroom running its value down, a thief counting its take up and the bag it throws write the plain number,
 // without group separators or decimals the value does not have ("2.3", not "2.30").
 TEST_F(GalleryCaper2Round, CountedValuesAreWrittenPlain) {

@@ -27,6 +27,8 @@ struct HeistFlights {
     // The counts, and the amount on a thrown bag, write the plain number: no group separators, and no decimals that
     // the value does not have. Values at rest keep the display's fixed form.
     bool plainCounts = false;
+    // A take's amount pops once it has counted up, where by default the thief's whole cell lands as the count begins.
+    bool amountPopsWhenCounted = false;
 };
 
 // The coin flies from one cell to another in a node of the screen.

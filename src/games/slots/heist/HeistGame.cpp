@@ -5,6 +5,13 @@
 #include "slot/kit/ValueLabels.h"
 
 namespace gh::heist {
+namespace {
+
+// The pop of a take's amount once counted: a quarter larger at its height, for 0.3 s.
+constexpr float kAmountPop = 0.25f;
+constexpr double kAmountPopTime = 0.3;
+
+}  // namespace
 
 const std::vector<double>& HeistGame::ValuesShown() const {
     static const std::vector<double> kNone(kCells, 0);
@@ -219,9 +226,15 @@ void HeistGame::CountTakeUp(int taker, int turn) {
     const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
     CellView& view = reels->Front(taker);
     const bool gold = flights.goldFromThree ? before >= goldAbove() : before > goldAbove();
+    std::function<void()> counted;
+    if (flights.amountPopsWhenCounted) {
+        counted = [amount = Ref<Node>(view.label->GetNode())] {
+            if (amount) Tweens::PunchScale(*amount, {kAmountPop, kAmountPop, 0}, kAmountPopTime);
+        };
+    }
     CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom,
-               flights.plainCounts);
-    view.Land();
+               flights.plainCounts, std::move(counted));
+    if (!flights.amountPopsWhenCounted) view.Land();
 }
 
 Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
