@@ -39,6 +39,24 @@ TEST_F(LotusLadRound, ALotusTurningGoldAloneIsNoChange) {
     ExpectCreditSettled();
 }
 
+// A red lotus that turns gold does so as its reel stops, and fires 1 s later. No ball is out while it turns, so the
+// score comes once the last reel has stopped, before the ball of a lotus on reel 1 has left.
+TEST_F(LotusLadRound, ARedLotusTurnsGoldAsItsReelStopsAndFiresASecondLater) {
+    constexpr int kTurning = 4;  // the middle of reel 1, where the scenario puts it
+    Deal("red-turns-gold");
+    Stake();
+    ASSERT_EQ(Round().SlotInfo.at(kTurning), Lotus_Red_to_Glod);
+    PlayUntil("the lotus turning", [] { return Slot().reels->mResult.at(kTurning) == Lotus_Glod; });
+    const double turned = Time::Now();
+    EXPECT_EQ(Slot().BallCount, 0);
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().BallCount, 0) << "the score does not wait for the turning lotus";
+    PlayUntil("its fireball", [] { return Slot().BallCount > 0; });
+    EXPECT_NEAR(Time::Now() - turned, 1, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two gold lotuses multiply every line of the free rounds by 4, as the server pays them.
 TEST_F(LotusLadRound, TwoGoldLotusesQuadrupleTheFreeRounds) {
     Deal("free-games-x4");

@@ -62,14 +62,14 @@ Routine LotusLad_QvGM::FireLotuses(int reel) {
         const int symbol = first_.at(cell);
         if (!IsLotus(symbol)) continue;
         CellView& view = reels->Cell(cell);
-        view.Pulse(true);
         if (symbol == Lotus_Red_to_Glod) {
-            ++BallCount;  // held for the ball to come, so that the reels don't come to rest without it
-            co_await Seconds(kRedTurnsGold);
+            // The red lotus turns gold as its reel stops, and fires once it has. No ball is out meanwhile, so the
+            // reels may come to rest and the score begin without waiting for it.
             reels->mResult.at(cell) = Lotus_Glod;
             view.FlipTo(Lotus_Glod);
-            --BallCount;
+            co_await Seconds(kRedTurnsGold);
         }
+        view.Pulse(true);
         StartRoutine(Launch("Fireball", view.GetNode(), title, false));
         PlayOnce(LotusLad_Fireball);
     }
