@@ -357,6 +357,23 @@ int LowestTurnedReel() {
     return -1;
 }
 
+// When Mr Lee's attack ends, the turned reel's cells show the wild at once, and the lines light with them.
+TEST_F(LotusLadRound, AWholeReelShowsItsWildsAndLightsTheLinesAsTheAttackEnds) {
+    SoundPlays plays;
+    Deal("change-reel");
+    Stake();
+    const int reel = LowestTurnedReel();
+    ASSERT_GE(reel, 0);
+    const int cell = kGrid.Cell(reel, 0);
+    PlayUntil("the attack", [&] { return plays.Of(LotusLad_ChangePad) > 0; });
+    EXPECT_FALSE(Slot().winShow->bingoAnimPlay);
+    PlayUntil("the turn", [&] { return Slot().reels->mResult.at(cell) == Mr_Lee; });
+    EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), Mr_Lee);
+    EXPECT_EQ(Slot().winShow->bingoAnimPlay, !Slot().evaluation.outcome.wins.empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Of two turned reels Mr Lee stands on either, at random, but takes his end pose on the lower one.
 TEST_F(LotusLadRound, MrLeeTakesHisEndPoseOnTheLowerOfTwoTurnedReels) {
     bool stoodOnTheUpper = false;
