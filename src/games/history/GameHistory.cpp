@@ -93,6 +93,7 @@ HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow
             .heldBackRoom = rowHeight - kHeldBackShare,
             .clockThroughClosing = true,
             .closeResetsPage = true,
+            .detailNamesNoRecord = true,
             .rowHeight = rowHeight,
             .pageSizeAtTheReply = true,
             .turnsAtTheDrawnSize = true,

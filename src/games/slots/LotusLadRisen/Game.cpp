@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFinalKeys = 15;  // the final board's cells come after the first board's
 constexpr float kRecordRowHeight = 125;
+constexpr float kNoteRise = 10;  // of the list's board over its place, when the free game's counters are under it
 
 // The first board comes in WildMultiplier and the final one in SlotIcon; both go into the cell map, the first under
 // keys 0 to 14 and the final under 15 to 29. A round without its first board is not shown.
@@ -84,7 +85,9 @@ void BuildScene(Node& scene) {
     game.allOfKindAmount = AddText(plate, "AllOfKindAmount", "", {}, {340, 70}, look::kGoldValue.Sized(56));
 
     HistoryDescriptor records = MachineHallRecords(ReadRecord, kRecordRowHeight);
+    // The total row's bet is the list's, read back as a plain number.
     records.plainTotalBet = true;
+    records.totalBetAsListed = true;
     records.filtersResetOnOpen = true;  // each time it opens and closes
     GameHistory::AddTo(scene, std::move(records));
 }
@@ -164,6 +167,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (freeFields) {
         round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
         round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
+    }
+    if (free.Has(kTotal)) {
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
     }
     return round;
 }

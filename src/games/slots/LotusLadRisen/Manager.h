@@ -56,7 +56,7 @@ private:
     Routine ChangeShow();
     Routine TurnWholeReels(const std::vector<int>& reelsTurned);
     void LightRunOfFour(int first);
-    void TurnCells(bool flip);
+    void TurnCells();
     Routine AllOfKindShow();
     Routine CountAndCelebrate(bool freeRound);
     Routine EntryShow();

@@ -39,6 +39,24 @@ TEST_F(LotusLadRound, ALotusTurningGoldAloneIsNoChange) {
     ExpectCreditSettled();
 }
 
+// A red lotus that turns gold does so as its reel stops, and fires 1 s later. No ball is out while it turns, so the
+// score comes once the last reel has stopped, before the ball of a lotus on reel 1 has left.
+TEST_F(LotusLadRound, ARedLotusTurnsGoldAsItsReelStopsAndFiresASecondLater) {
+    constexpr int kTurning = 4;  // the middle of reel 1, where the scenario puts it
+    Deal("red-turns-gold");
+    Stake();
+    ASSERT_EQ(Round().SlotInfo.at(kTurning), Lotus_Red_to_Glod);
+    PlayUntil("the lotus turning", [] { return Slot().reels->mResult.at(kTurning) == Lotus_Glod; });
+    const double turned = Time::Now();
+    EXPECT_EQ(Slot().BallCount, 0);
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(Slot().BallCount, 0) << "the score does not wait for the turning lotus";
+    PlayUntil("its fireball", [] { return Slot().BallCount > 0; });
+    EXPECT_NEAR(Time::Now() - turned, 1, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Two gold lotuses multiply every line of the free rounds by 4, as the server pays them.
 TEST_F(LotusLadRound, TwoGoldLotusesQuadrupleTheFreeRounds) {
     Deal("free-games-x4");
@@ -337,6 +355,23 @@ int LowestTurnedReel() {
         if (!wild(0) && wild(kFinal)) return reel;
     }
     return -1;
+}
+
+// When Mr Lee's attack ends, the turned reel's cells show the wild at once, and the lines light with them.
+TEST_F(LotusLadRound, AWholeReelShowsItsWildsAndLightsTheLinesAsTheAttackEnds) {
+    SoundPlays plays;
+    Deal("change-reel");
+    Stake();
+    const int reel = LowestTurnedReel();
+    ASSERT_GE(reel, 0);
+    const int cell = kGrid.Cell(reel, 0);
+    PlayUntil("the attack", [&] { return plays.Of(LotusLad_ChangePad) > 0; });
+    EXPECT_FALSE(Slot().winShow->bingoAnimPlay);
+    PlayUntil("the turn", [&] { return Slot().reels->mResult.at(cell) == Mr_Lee; });
+    EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), Mr_Lee);
+    EXPECT_EQ(Slot().winShow->bingoAnimPlay, !Slot().evaluation.outcome.wins.empty());
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // Of two turned reels Mr Lee stands on either, at random, but takes his end pose on the lower one.

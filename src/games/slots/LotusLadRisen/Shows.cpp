@@ -62,14 +62,14 @@ Routine LotusLad_QvGM::FireLotuses(int reel) {
         const int symbol = first_.at(cell);
         if (!IsLotus(symbol)) continue;
         CellView& view = reels->Cell(cell);
-        view.Pulse(true);
         if (symbol == Lotus_Red_to_Glod) {
-            ++BallCount;  // held for the ball to come, so that the reels don't come to rest without it
-            co_await Seconds(kRedTurnsGold);
+            // The red lotus turns gold as its reel stops, and fires once it has. No ball is out meanwhile, so the
+            // reels may come to rest and the score begin without waiting for it.
             reels->mResult.at(cell) = Lotus_Glod;
             view.FlipTo(Lotus_Glod);
-            --BallCount;
+            co_await Seconds(kRedTurnsGold);
         }
+        view.Pulse(true);
         StartRoutine(Launch("Fireball", view.GetNode(), title, false));
         PlayOnce(LotusLad_Fireball);
     }
@@ -120,8 +120,7 @@ Routine LotusLad_QvGM::ChangeShow() {
         }
         PlayOnce(LotusLad_Fireball);
         co_await UntilOrAfter([this] { return frostHit_; }, kWaitLimit);
-        // At once, since the lines light with it.
-        TurnCells(false);
+        TurnCells();
         // The lines light once a ball's pause has ended, mostly that of the lotuses' fire, and so with the turn; the
         // frost's own pauses run on under the lines.
         co_await UntilOrAfter([this] { return particleEnd_; }, kWaitLimit);
@@ -169,14 +168,14 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
     for (const int reel : axis) reelFire.at(reel)->SetActive(true);
     GameAudio().PlaySound(LotusLad_ChangePad);
     co_await Seconds(kAttack);
-    TurnCells(true);
+    // The attack over, every wild of the final board shows, and the lines light with them as he fades away.
+    TurnCells();
+    ShowWins();
     character->Get<Animator>().Play("Rest");
     Tweens::Fade(*character, 0, kFadeTime);
     co_await Seconds(kFadeTime);
     character->SetActive(false);
-
-    ShowWins();
-    co_await Seconds(kWholeReelLines);
+    co_await Seconds(kWholeReelLines - kFadeTime);
     // As Mr Lee leaves, the lit title sounds once more.
     GameAudio().PlaySound(LotusLad_LotusTitleChange);
     GameAudio().PlaySound(LotusLad_Satin);
@@ -208,16 +207,12 @@ void LotusLad_QvGM::LightRunOfFour(int first) {
     if (first == 1 && oneSymbol(4)) light({2, 4}, false);
 }
 
-// Every cell that is wild on the final board shows it, flipping over or at once.
-void LotusLad_QvGM::TurnCells(bool flip) {
+// Every cell that is wild on the final board shows the wild's picture at once.
+void LotusLad_QvGM::TurnCells() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (final_[cell] != Mr_Lee || reels->mResult.at(cell) == Mr_Lee) continue;
         reels->mResult.at(cell) = Mr_Lee;
-        if (flip) {
-            reels->Cell(cell).FlipTo(Mr_Lee);
-        } else {
-            reels->Cell(cell).Show(Mr_Lee);
-        }
+        reels->Cell(cell).Show(Mr_Lee);
     }
 }
 
