@@ -72,6 +72,9 @@ void BetSettingController_3rd::SetBetButton() {
         column.pivot = {1, 1};
         BetButtonExtraBaseRoot = AddNode(column, "Bets");
     }
+    // The extra bet's plane mirrors the last column, on the right of the full ones, level with their top. The plane's
+    // pivot is the middle of its bottom edge.
+    if (extraBet) extraBet->SetExtraBetPlaneLocalpos(plane.size.x / 2 + kColumnGap, plane.size.y);
     if (const auto* multi = dynamic_cast<MultiExtraBetController*>(extraBet ? &*extraBet : nullptr)) {
         multi->MultiExtraBetPlaneBg->position.x =
             extraColumn ? -kColumnGap - BetButtonExtraBaseRoot->Parent()->size.x - kColumnGap : -kColumnGap;

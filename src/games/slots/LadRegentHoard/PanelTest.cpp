@@ -239,6 +239,22 @@ TEST_F(BetPanel, TheExtraBetsExplanationDoesNotOutliveTheBetPlane) {
     EXPECT_EQ(Sight::Find("ExtraBetInfoPlane"), nullptr);
 }
 
+// Seven bets make a full column of five and a last one of two, to its left; the extra bet's plane mirrors that last
+// column on the right of the full one, level with its top.
+TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
+    Room().SettingBetUnit("1_2_5_10_20_50_100");
+    UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
+    Tap("BetButton");
+    const Rect full = WaitFor("Bets").Parent()->WorldRect();
+    const Rect last = WaitFor("BetsExtra").WorldRect();
+    const Rect extra = WaitFor("ExtraBetPlane").WorldRect();
+    EXPECT_LT(last.max.x, full.min.x);
+    EXPECT_GT(extra.min.x, full.max.x);
+    EXPECT_NEAR(extra.min.x - full.max.x, full.min.x - last.max.x, 0.5f);
+    EXPECT_NEAR(extra.max.y, full.max.y, 0.5f);
+    EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
+}
+
 // The games with a button per bet have tall reels that come down to the bar.
 TEST_F(BetPanel, TheTurboAndAutoTipsStayInsideTheBarAndClearOfItsControls) {
     UsePanelOf(GameKind::LuckyMaru3);
