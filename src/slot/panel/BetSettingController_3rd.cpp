@@ -149,13 +149,11 @@ void BetSettingController_3rd::BetPlaneClose() {
     if (extraBet) extraBet->ExtraBetInfoPlaneCtrl(false);
 }
 
-// The two planes share a place, so the auto plane closes as the bet plane opens.
+// Either plane leaves the other as it is; the one opened last stands in front.
 void BetSettingController_3rd::BetSetting_PlaneSwitch() {
     if (IsHeld()) return;
     InterfaceInfomation& display = UserInterfaceInfo();
     display.IsBetSetting = !display.IsBetSetting;
-    display.IsAutoSetting = false;
-    mPlaneManager->SwitchAutoSettingPlane(false);
     mPlaneManager->SwitchBetSettingPlane(display.IsBetSetting);
     BetLockCheck(false);
     if (extraBet) extraBet->ExtraBetInfoPlaneCtrl(false);

@@ -255,6 +255,27 @@ TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
     EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
 }
 
+// Each plane of the design with a button per bet opens and closes by itself; the one opened last is drawn in front.
+TEST_F(BetPanel, ABetButtonPanelsPlanesLeaveEachOtherAsTheyAre) {
+    UsePanelOf(GameKind::LuckyMaru3);
+    const auto inFront = [](const char* plane) {
+        const Node& node = *Scenes::FindNode(plane);
+        return node.Parent()->Children().back() == &node;
+    };
+    const Vec2 autoButton = *Input::FindTapPoint(WaitFor("AutoButton"));
+    Input::InjectPointerDown(autoButton);
+    WaitFor("AutoSettingPlane");
+    Input::InjectPointerUp(autoButton);
+    Wait(0.5);
+    Tap("BetButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsAutoSetting);
+    EXPECT_TRUE(Scenes::FindNode("AutoSettingPlane")->ActiveSelf());
+    EXPECT_TRUE(inFront("BetSettingPlane"));
+    Tap("BetButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsBetSetting);
+    EXPECT_NE(Sight::Find("AutoSettingPlane"), nullptr);
+}
+
 // The games with a button per bet have tall reels that come down to the bar.
 TEST_F(BetPanel, TheTurboAndAutoTipsStayInsideTheBarAndClearOfItsControls) {
     UsePanelOf(GameKind::LuckyMaru3);
