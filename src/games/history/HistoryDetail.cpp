@@ -23,6 +23,10 @@ constexpr DetailLayout kPortrait{{0, 290}, {690, 440}, {0, -332}, {708, 560}, 58
 
 constexpr float kHeadingHeight = 90;
 constexpr float kLineHeight = 72;
+// Where a line's picture and its badges stand when the badges go under it.
+constexpr float kIconRaised = 12;
+constexpr float kBadgesUnder = -35.5f;
+constexpr float kBadgesApart = 20;
 constexpr float kSwipe = 60;
 constexpr std::array kDefaultHeadings{"history.award", "history.odds", "history.bet", "history.win"};
 // The middle and the width of each column, as shares of the table's width.
@@ -62,12 +66,13 @@ bool DrawPath(Node& parent, const HistoryLine& line, int rows, Vec2 at, Vec2 siz
     return whole;
 }
 
-bool DrawAward(Node& card, const HistoryLine& line, int rows) {
+bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     constexpr Vec2 kPicture{86, 58};
     constexpr float kBadge = 38;
     float left = 10 - card.size.x / 2;
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
-    const Vec2 picture{left + kPicture.x / 2, 0};
+    const bool badgesUnder = line.badgesUnderIcon && !line.badges.empty();
+    const Vec2 picture{left + kPicture.x / 2, badgesUnder ? kIconRaised : 0};
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture * line.iconScale);
     if (Node* icon = line.icon.empty() ? nullptr : card.FindChild(line.icon)) {
         icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
@@ -84,7 +89,14 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     }
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
-    if (line.badgesStacked && !line.badges.empty()) {
+    if (badgesUnder) {
+        // One in the middle under the picture, two either side of it.
+        const bool two = line.badges.size() > 1;
+        for (std::size_t index = 0; index < std::min<std::size_t>(line.badges.size(), 2); ++index) {
+            const float x = two ? (index == 0 ? -kBadgesApart : kBadgesApart) : 0;
+            whole &= AddRecordPicture(card, line.badges[index], {picture.x + x, kBadgesUnder}, {kBadge, kBadge});
+        }
+    } else if (line.badgesStacked && !line.badges.empty()) {
         // Three at three quarters of the size, 20 apart; two 15 either side of the middle.
         const bool three = line.badges.size() > 2;
         const float side = three ? kBadge * 0.75f : kBadge;
@@ -106,7 +118,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     }
     constexpr float kLabelSize = 23;
     if (line.count.IsEmpty()) {
-        look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, kLineHeight - 10},
+        look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, height - 10},
                        look::kButtonText.Sized(kLabelSize).Aligned(Align::Left));
         return whole;
     }
@@ -115,22 +127,21 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows) {
     TextStyle award = look::kButtonText.Sized(kLabelSize).Aligned(Align::Left);
     award.wrap = !line.countOneLine;
     TextStyle count = award.Sized(kLabelSize * line.countScale);
-    look::AddLabel(card, "Award", line.label, {(left + split) / 2 + 4, 0}, {split - left - 8, kLineHeight - 10}, award);
-    look::AddLabel(card, "Count", line.count, {(split + right) / 2, 0}, {right - split - 8, kLineHeight - 10}, count);
+    look::AddLabel(card, "Award", line.label, {(left + split) / 2 + 4, 0}, {split - left - 8, height - 10}, award);
+    look::AddLabel(card, "Count", line.count, {(split + right) / 2, 0}, {right - split - 8, height - 10}, count);
     return whole;
 }
 
-bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows) {
+bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, int rows, float height) {
     const float width = list.GetNode().size.x;
-    Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, kLineHeight}).GetNode();
+    Node& card = AddImage(list.content, name, line.lit ? "History_Lit" : "Card", {}, {width, height}).GetNode();
     if (line.blank) {
         return true;
     }
     constexpr float kValueSize = 23;
     const auto addText = [&](const char* textName, const std::string& text, int column, Color color, float y = 0,
                              float scale = 1) -> Text& {
-        return AddText(card, textName, text, {kColumns[column].x * width, y},
-                       {kColumns[column].y * width, kLineHeight - 8},
+        return AddText(card, textName, text, {kColumns[column].x * width, y}, {kColumns[column].y * width, height - 8},
                        look::kValue.Sized(kValueSize * scale).Colored(color));
     };
     if (line.oddsTimes.empty()) {
@@ -139,16 +150,16 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         constexpr float kRaised = 12;
         const Vec2 cell = kColumns[1] * width;
         addText("Odds", line.odds, 1, kWhite, kRaised).GetNode().scale.x = line.oddsWidth;
-        AddBox(card, "OddsTimesPlate", Rgb(0x150C34), {cell.x, -1.5f * kRaised}, {cell.y * 0.7f, kLineHeight * 0.34f},
-               kLineHeight * 0.1f);
+        AddBox(card, "OddsTimesPlate", Rgb(0x150C34), {cell.x, -1.5f * kRaised}, {cell.y * 0.7f, height * 0.34f},
+               height * 0.1f);
         addText("OddsTimes", line.oddsTimes, 1, look::kGold, -1.5f * kRaised, line.oddsTimesScale);
     } else {
         // The odds in the cell's left three fifths, the multiplier in the rest.
         const Vec2 cell = kColumns[1] * width;
         const float left = cell.x - cell.y / 2;
-        AddText(card, "Odds", line.odds, {left + cell.y * 0.3f, 0}, {cell.y * 0.6f, kLineHeight - 8},
+        AddText(card, "Odds", line.odds, {left + cell.y * 0.3f, 0}, {cell.y * 0.6f, height - 8},
                 look::kValue.Sized(kValueSize));
-        AddText(card, "OddsTimes", line.oddsTimes, {left + cell.y * 0.8f, 0}, {cell.y * 0.4f, kLineHeight - 8},
+        AddText(card, "OddsTimes", line.oddsTimes, {left + cell.y * 0.8f, 0}, {cell.y * 0.4f, height - 8},
                 look::kValue.Sized(kValueSize * line.oddsTimesScale).Colored(look::kGold));
     }
     const std::string bet = line.plainBet && line.bet ? PlainNumber(*line.bet) : AmountText(line.bet);
@@ -158,7 +169,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         constexpr float kRaised = 12;
         addText("Bet", bet, 2, kWhite, kRaised);
         look::AddLabel(card, "BetNote", line.betNote, {kColumns[2].x * width, -2 * kRaised},
-                       {kColumns[2].y * width, kLineHeight / 2}, look::kButtonText.Sized(kValueSize * 0.75f));
+                       {kColumns[2].y * width, height / 2}, look::kButtonText.Sized(kValueSize * 0.75f));
     }
     if ((line.winTimes > 1 || (line.winTimes == 1 && line.showsWinTimesOfOne)) && line.win) {
         constexpr float kRaised = 12;
@@ -169,7 +180,7 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
             .GetNode()
             .scale.x = line.winWidth;
     }
-    return DrawAward(card, line, rows);
+    return DrawAward(card, line, rows, height);
 }
 
 // An amount as the list writes it, read back as a number: "1,234.50" is 1234.5.
@@ -465,8 +476,9 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
 
     bool whole = true;
     const int rows = step.board.heights.empty() ? 0 : std::ranges::max(step.board.heights);
+    const float height = step.lineHeight > 0 ? step.lineHeight : kLineHeight;
     for (std::size_t index = 0; index < step.lines.size(); ++index) {
-        whole &= AddLine(list, fmt::format("HistoryLine{}", index), step.lines[index], rows);
+        whole &= AddLine(list, fmt::format("HistoryLine{}", index), step.lines[index], rows, height);
     }
     if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
         const double shown = totalBetAsListed ? AsListed(total->bet) : total->bet;
@@ -479,7 +491,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
                  .winScale = total->winScale,
                  .winWidth = total->winWidth,
                  .lit = true},
-                rows);
+                rows, height);
     } else if (step.lines.empty() && saysNoWin) {
         look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));
     }

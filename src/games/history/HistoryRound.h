@@ -75,6 +75,8 @@ struct HistoryLine {
     // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;
+    // The picture rises a little and the badges stand under it, one in the middle or two side by side.
+    bool badgesUnderIcon = false;
     std::string odds = "-";
     float oddsWidth = 1;  // of the odds' text, across only
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".
@@ -115,6 +117,7 @@ struct HistoryTotal {
 // One page of the detail: the spin, a respin, a step of a cascade.
 struct HistoryStep {
     Phrase title{};
+    float lineHeight = 0;           // of the table's rows; 0 for the usual
     float titleScale = 1;           // of the title's text
     std::string badge{};            // a small picture beside the title: the step's multiplier
     bool badgeClearsTitle = false;  // the badge stands after the title's words however long; off, at a fixed place

@@ -299,10 +299,13 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
 
 // --- The design with a button per bet and per count ---
 
-// It stands on top of the bet buttons, with its levels to the left and its explanation above.
+// A column beside the bet buttons, the mirror of their last column; its levels stand to the left of the buttons and
+// its explanation above it.
 ExtraBetController& AddExtraBet(const Bar& bar, const BetPanelOptions& options) {
-    Node& panel = look::AddPanel(bar.plane.BetSetting_Plane, "ExtraBetPlane", {0, 46}, {400, 84}).GetNode();
-    panel.anchors = Anchors::At({0.5, 1});
+    constexpr Vec2 kColumn{150, 196};
+    constexpr Vec2 kNote{400, 92};
+    Node& panel = look::AddPanel(bar.plane.BetSetting_Plane, "ExtraBetPlane", {}, kColumn).GetNode();
+    panel.pivot = {0, 1};
     ExtraBetController* extra = nullptr;
     if (options.extraBetLevels) {
         auto& multi = bar.node.Add<MultiExtraBetController>();
@@ -314,16 +317,19 @@ ExtraBetController& AddExtraBet(const Bar& bar, const BetPanelOptions& options) 
     } else {
         extra = &bar.node.Add<ExtraBetController>();
     }
+    extra->ExtraBetPlane = panel;
 
-    Button& info = look::AddIconButton(panel, "ExtraBetInfoButton", "Icon_Info", {-158, 0}, 48);
-    look::AddLabel(panel, "Caption", Tr("bet.extra"), {-42, 0}, {160, 56}, look::kLabel.Sized(23));
-    Button& onOff = AddButton(panel, "ExtraBetSwitch", "Bet_Off", {114, 0});
+    Button& info = look::AddIconButton(panel, "ExtraBetInfoButton", "Icon_Info", {0, 60}, 48);
+    look::AddLabel(panel, "Caption", Tr("bet.extra"), {0, 8}, {136, 40}, look::kLabel.Sized(23));
+    Button& onOff = AddButton(panel, "ExtraBetSwitch", "Bet_Off", {0, -52});
     info.onClick.Subscribe(*extra, &ExtraBetController::ExtraBetInfoSwitch);
     onOff.onClick.Subscribe(*extra, &ExtraBetController::ExtraBetSwitch);
 
-    Image& note = Hidden(look::AddCard(panel, "ExtraBetInfoPlane", {0, 92}, {400, 92}));
+    Image& note = Hidden(look::AddCard(panel, "ExtraBetInfoPlane", {0, 8}, kNote));
+    note.GetNode().anchors = Anchors::At({1, 1});
+    note.GetNode().pivot = {1, 0};
     const Phrase words = options.extraBetInfo.IsEmpty() ? Tr("bet.extraInfo") : options.extraBetInfo;
-    look::AddLabel(note, "Words", words, {}, {376, 80}, look::kBody.Sized(19));
+    look::AddLabel(note, "Words", words, {}, kNote - Vec2(24, 12), look::kBody.Sized(19));
     extra->ExtraBetInfoPlane = note.GetNode();
 
     Node& totalBox = *bar.plane.totalBet->GetNode().Parent();

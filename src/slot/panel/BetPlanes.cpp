@@ -18,12 +18,15 @@ void PlaneManager_H::ObjectChange() {
     settings->SettingInfo();
 }
 
+// The two planes share a place: the one opened last stands in front.
 void PlaneManager_H::SwitchBetSettingPlane(bool isOpen) {
     BetSetting_Plane->SetActive(isOpen);
+    if (isOpen) BetSetting_Plane->SetAsLastSibling();
 }
 
 void PlaneManager_H::SwitchAutoSettingPlane(bool isOpen) {
     AutoSetting_Plane->SetActive(isOpen);
+    if (isOpen) AutoSetting_Plane->SetAsLastSibling();
 }
 
 void PlaneManager_H::OnEnable() {

@@ -72,6 +72,9 @@ void BetSettingController_3rd::SetBetButton() {
         column.pivot = {1, 1};
         BetButtonExtraBaseRoot = AddNode(column, "Bets");
     }
+    // The extra bet's plane mirrors the last column, on the right of the full ones, level with their top. The plane's
+    // pivot is the middle of its bottom edge.
+    if (extraBet) extraBet->SetExtraBetPlaneLocalpos(plane.size.x / 2 + kColumnGap, plane.size.y);
     if (const auto* multi = dynamic_cast<MultiExtraBetController*>(extraBet ? &*extraBet : nullptr)) {
         multi->MultiExtraBetPlaneBg->position.x =
             extraColumn ? -kColumnGap - BetButtonExtraBaseRoot->Parent()->size.x - kColumnGap : -kColumnGap;
@@ -146,13 +149,11 @@ void BetSettingController_3rd::BetPlaneClose() {
     if (extraBet) extraBet->ExtraBetInfoPlaneCtrl(false);
 }
 
-// The two planes share a place, so the auto plane closes as the bet plane opens.
+// Either plane leaves the other as it is; the one opened last stands in front.
 void BetSettingController_3rd::BetSetting_PlaneSwitch() {
     if (IsHeld()) return;
     InterfaceInfomation& display = UserInterfaceInfo();
     display.IsBetSetting = !display.IsBetSetting;
-    display.IsAutoSetting = false;
-    mPlaneManager->SwitchAutoSettingPlane(false);
     mPlaneManager->SwitchBetSettingPlane(display.IsBetSetting);
     BetLockCheck(false);
     if (extraBet) extraBet->ExtraBetInfoPlaneCtrl(false);

@@ -40,6 +40,10 @@ void ExtraBetController::SetExtraBetPlaneState(bool state) {
     ExtraBetInfoPlaneCtrl(false);
 }
 
+void ExtraBetController::SetExtraBetPlaneLocalpos(float x, float y) {
+    if (ExtraBetPlane) ExtraBetPlane->SetLocalPosition({x, y, 0});
+}
+
 void ExtraBetController::ExtraBetInfoSwitch() {
     ExtraBetInfoPlaneCtrl(!ExtraBetInfoPlane->ActiveSelf());
     HallAudio().PlaySound(Sound::Test_設定快速遊戲);

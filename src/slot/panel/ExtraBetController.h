@@ -10,9 +10,10 @@ namespace gh {
 class ExtraBetController : public Component {
 public:
     // --- Wired by BuildBetPanels ---
-    OnOff_UI IsExtraBet;    // the switch
-    OnOff_UI ExtraBetIcon;  // the mark on the total bet
-    OnOff_UI BetIcon;       // the button that opens the bet plane
+    OnOff_UI IsExtraBet;      // the switch
+    OnOff_UI ExtraBetIcon;    // the mark on the total bet
+    OnOff_UI BetIcon;         // the button that opens the bet plane
+    Ref<Node> ExtraBetPlane;  // holds the switch
     Ref<Node> ExtraBetInfoPlane;
 
     // The switch was tapped, or another level chosen.
@@ -23,6 +24,8 @@ public:
     void SetExtraBetPlaneState(bool state);
     void ExtraBetInfoSwitch();
     void ExtraBetInfoPlaneCtrl(bool shown) { ExtraBetInfoPlane->SetActive(shown); }
+    // The bet panel puts the switch's plane beside its bet buttons.
+    void SetExtraBetPlaneLocalpos(float x, float y);
 
     void OnStart() override;
 

@@ -11,7 +11,8 @@ namespace {
 enum LineField { kNumber = 0, kPay = 2, kWin = 3, kWildCounts = 4 };
 enum ScatterField { kKey = 0, kScatterWin = 2 };
 
-constexpr float kNoteRise = 10;  // of the list's board over its place, when a free game's note is under it
+constexpr float kNoteRise = 10;     // of the list's board over its place, when a free game's note is under it
+constexpr float kDetailLine = 112;  // of the detail's rows, which have the wild badges under the line's picture
 
 std::string Badge(int wild) {
     return fmt::format("Times{}", std::max<int>(wild, PharaohxX2));
@@ -46,6 +47,7 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
         counts.at(wild - Pharaohx) = std::clamp(entry.Int(kWildCounts + wild - Pharaohx), 0, kGrid.Reels());
     }
     line.badges = Badges(counts);
+    line.badgesUnderIcon = true;
     return line;
 }
 
@@ -59,6 +61,7 @@ HistoryLine ReadScatter(const RecordText& entry) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, 0, kGrid);
+    spin.lineHeight = kDetailLine;
     for (const RecordText& entry : parts.Entries(1)) {
         spin.lines.push_back(entry.Has(kWin) ? ReadLine(entry, row) : HistoryLine());
     }

@@ -97,6 +97,21 @@ TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {
     EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
 }
 
+// A line's wild badge stands under its picture, which rises to make room, in a row taller than the usual.
+TEST_F(HistoryWindow, TheWildBadgeStandsUnderTheLinesPicture) {
+    Record(1);
+    Open();
+    Ask();
+    Tap("HistoryRow0");
+    const Node& line = WaitFor("HistoryLine0");
+    const Node* badge = line.FindChild("Times14");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->position.y, -35.5f);
+    EXPECT_EQ(line.size.y, 112);
+    constexpr float kPictureMiddle = 10 + 86 / 2;  // from the row's left edge
+    EXPECT_FLOAT_EQ(badge->position.x, kPictureMiddle - line.size.x / 2);
+}
+
 // The window opened for the first time during a round lists that round; opened during a later round, it leaves it out.
 TEST_F(HistoryWindow, TheRoundInPlayIsLeftOut) {
     Deal("big-win");

@@ -239,6 +239,43 @@ TEST_F(BetPanel, TheExtraBetsExplanationDoesNotOutliveTheBetPlane) {
     EXPECT_EQ(Sight::Find("ExtraBetInfoPlane"), nullptr);
 }
 
+// Seven bets make a full column of five and a last one of two, to its left; the extra bet's plane mirrors that last
+// column on the right of the full one, level with its top.
+TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
+    Room().SettingBetUnit("1_2_5_10_20_50_100");
+    UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
+    Tap("BetButton");
+    const Rect full = WaitFor("Bets").Parent()->WorldRect();
+    const Rect last = WaitFor("BetsExtra").WorldRect();
+    const Rect extra = WaitFor("ExtraBetPlane").WorldRect();
+    EXPECT_LT(last.max.x, full.min.x);
+    EXPECT_GT(extra.min.x, full.max.x);
+    EXPECT_NEAR(extra.min.x - full.max.x, full.min.x - last.max.x, 0.5f);
+    EXPECT_NEAR(extra.max.y, full.max.y, 0.5f);
+    EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
+}
+
+// Each plane of the design with a button per bet opens and closes by itself; the one opened last is drawn in front.
+TEST_F(BetPanel, ABetButtonPanelsPlanesLeaveEachOtherAsTheyAre) {
+    UsePanelOf(GameKind::LuckyMaru3);
+    const auto inFront = [](const char* plane) {
+        const Node& node = *Scenes::FindNode(plane);
+        return node.Parent()->Children().back() == &node;
+    };
+    const Vec2 autoButton = *Input::FindTapPoint(WaitFor("AutoButton"));
+    Input::InjectPointerDown(autoButton);
+    WaitFor("AutoSettingPlane");
+    Input::InjectPointerUp(autoButton);
+    Wait(0.5);
+    Tap("BetButton");
+    EXPECT_TRUE(UserInterfaceInfo().IsAutoSetting);
+    EXPECT_TRUE(Scenes::FindNode("AutoSettingPlane")->ActiveSelf());
+    EXPECT_TRUE(inFront("BetSettingPlane"));
+    Tap("BetButton");
+    EXPECT_FALSE(UserInterfaceInfo().IsBetSetting);
+    EXPECT_NE(Sight::Find("AutoSettingPlane"), nullptr);
+}
+
 // The games with a button per bet have tall reels that come down to the bar.
 TEST_F(BetPanel, TheTurboAndAutoTipsStayInsideTheBarAndClearOfItsControls) {
     UsePanelOf(GameKind::LuckyMaru3);
