@@ -12,6 +12,8 @@ enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 
 // The rose awards' pictures stand in the place of a line's, drawn half as tall again.
 constexpr Vec2 kRoseAwardStretch{1, 1.5f};
+// Of the list's board over its place, when a free game's note is under it.
+constexpr float kNoteRise = 10;
 
 // The reels from the first that each hold a rose; a respin when a respin rose lies on three or more of them.
 bool HaveRespin(const std::vector<int>& cells) {
@@ -48,6 +50,11 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const ScreenRecord record = ReadScreenRecord(row.result, kCellsPerScreen);
     HistoryRound round{.note = record.note, .free = record.free};
+    // In a free game the list's board rises over the note.
+    if (round.free) {
+        round.listNoteUnder = true;
+        round.listInset = kNoteRise;
+    }
     const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
     for (int index = 0; index < std::ssize(record.screens); ++index) {
         const RecordScreen& screen = record.screens[index];

@@ -60,6 +60,10 @@ TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
     ASSERT_EQ(round.steps.size(), 3u);
     EXPECT_EQ(round.note, "(10-3)");
     EXPECT_TRUE(round.free) << "the list's row stands on the free game's plate";
+    EXPECT_TRUE(round.listNoteUnder) << "and its board rises over the free game's note";
+    EXPECT_EQ(round.listInset, 10);
+    EXPECT_FALSE(ReadRecord({.result = fmt::format("{};_0_0", kLastScreen)}).listNoteUnder)
+        << "outside free games the board keeps its place";
     EXPECT_EQ(round.steps[0].title.Str(), "(10-3) (R-0) ");
     EXPECT_EQ(round.steps[2].title.Str(), "(10-3) (R-End) ");
 

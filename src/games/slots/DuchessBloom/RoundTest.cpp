@@ -8,6 +8,7 @@
 #include "net/protocol/GameKind.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -188,6 +189,29 @@ TEST_F(DuchessBloomRound, TheLastFreeSpinsShowStaysThroughTheEnd) {
     Play();
     EXPECT_FALSE(veiled());
     EXPECT_TRUE(paths.empty());
+}
+
+// A jackpot of the last free spin has had its show before the free games close: the kind that its reply leaves in the
+// player's data brings no second show, and no second claim.
+TEST_F(DuchessBloomRound, TheFreeGamesCloseWithoutShowingTheLastSpinsJackpotAgain) {
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("free-games-last-win");
+    Stake();
+    PlayUntil("the free games' total", [] {
+        const Node* total = Sight::Find("Transition18");
+        return total != nullptr && total->ActiveInHierarchy();
+    });
+    MainUser().JPKind = JpAward::MINOR;
+    bool shownAgain = false;
+    WaitUntil(
+        "the end of the free games",
+        [&] {
+            shownAgain = shownAgain || game._S->Is<State_JPAward>();
+            return !game.freeGame.bonusTime && game.IsAtRest();
+        },
+        kRoundTimeout);
+    EXPECT_FALSE(shownAgain);
+    MainUser().JPKind = JpAward::None;
 }
 
 // The base game's song plays on through the free games, which have their own opening, payout and ending sounds but no
