@@ -23,12 +23,11 @@ public:
                 .wildWin = CHO_symbol_wild,
                 .scatterWin = CHO_symbol_scatter};
         megaWinSong = CorsairHoard_Song::CHO_megawin;
-        // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
-        // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
-        // leave them.
         // The bet check is waived while free spins remain; the round broadcast leaves it alone.
         freeSpinsNeedNoCredit = true;
-        history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
+        // The records window of the line slots; a round's lines of both sides come in the order the window's
+        // exchanges leave them.
+        history = LineSlotRecords({});
         historyExchangeOrder = true;
         // A line of the record is drawn by its picture alone, the same from either end.
         historySideArrows = false;

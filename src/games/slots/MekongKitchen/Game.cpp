@@ -25,12 +25,11 @@ public:
         rhythm.turboWait = 0;
         endDelay = 1.4f;
         historyCountMark = "×";
-        // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
-        // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
-        // leave them.
         // The bet check is waived while free spins remain; the round broadcast leaves it alone.
         freeSpinsNeedNoCredit = true;
-        history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
+        // The records window of the line slots; a round's lines of both sides come in the order the window's
+        // exchanges leave them.
+        history = LineSlotRecords({});
         historyExchangeOrder = true;
         darkensLosingPaths = true;
         songAgainAtSettlement = true;
