@@ -34,6 +34,7 @@ public:
         historyLineCaption = false;
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
+        songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
         // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
         // the round's win stays until the next spin.

@@ -33,6 +33,7 @@ public:
         historyExchangeOrder = true;
         darkensLosingPaths = true;
         songAgainAtSettlement = true;
+        songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
     }
 
