@@ -35,6 +35,10 @@ public:
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
+        // The reels stand 204 apart, and the logo and the free game's box give way to the line markers beside them.
+        reelWidth = 5 * 204;
+        logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
+        freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
     }
 
 private:
