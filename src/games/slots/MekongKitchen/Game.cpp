@@ -27,9 +27,10 @@ public:
         historyCountMark = "×";
         // The bet check is waived while free spins remain; the round broadcast leaves it alone.
         freeSpinsNeedNoCredit = true;
-        // The records window of the line slots; a round's lines of both sides come in the order the window's
-        // exchanges leave them.
+        // The records window of the line slots, its detail without the record's number and time over the table; a
+        // round's lines of both sides come in the order the window's exchanges leave them.
         history = LineSlotRecords({});
+        history.detailNamesNoRecord = true;
         historyExchangeOrder = true;
         darkensLosingPaths = true;
         songAgainAtSettlement = true;

@@ -58,6 +58,16 @@ TEST_P(TwoWayHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GetParam().kind);
 }
 
+TEST_P(TwoWayHistoryWindow, TheDetailNamesNoRecord) {
+    Records(GetParam().kind, 1).front().Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;7_1_0_50;;;";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_TRUE(Scenes::FindNode("HistoryDetail", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryWindow, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 
