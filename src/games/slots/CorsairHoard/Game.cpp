@@ -23,18 +23,19 @@ public:
                 .wildWin = CHO_symbol_wild,
                 .scatterWin = CHO_symbol_scatter};
         megaWinSong = CorsairHoard_Song::CHO_megawin;
-        // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
-        // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
-        // leave them.
         // The bet check is waived while free spins remain; the round broadcast leaves it alone.
         freeSpinsNeedNoCredit = true;
-        history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
+        // The records window of the line slots, its detail without the record's number and time over the table; a
+        // round's lines of both sides come in the order the window's exchanges leave them.
+        history = LineSlotRecords({});
+        history.detailNamesNoRecord = true;
         historyExchangeOrder = true;
         // A line of the record is drawn by its picture alone, the same from either end.
         historySideArrows = false;
         historyLineCaption = false;
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
+        songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
         // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
         // the round's win stays until the next spin.

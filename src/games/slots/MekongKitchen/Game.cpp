@@ -25,16 +25,21 @@ public:
         rhythm.turboWait = 0;
         endDelay = 1.4f;
         historyCountMark = "×";
-        // The records window waits out a busy reply's clock, keeps a query busy through its closing, and holds back
-        // the round in play on every page; a round's lines of both sides come in the order the window's exchanges
-        // leave them.
         // The bet check is waived while free spins remain; the round broadcast leaves it alone.
         freeSpinsNeedNoCredit = true;
-        history = {.busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true};
+        // The records window of the line slots, its detail without the record's number and time over the table; a
+        // round's lines of both sides come in the order the window's exchanges leave them.
+        history = LineSlotRecords({});
+        history.detailNamesNoRecord = true;
         historyExchangeOrder = true;
         darkensLosingPaths = true;
         songAgainAtSettlement = true;
+        songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
+        // The reels stand 204 apart, and the logo and the free game's box give way to the line markers beside them.
+        reelWidth = 5 * 204;
+        logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
+        freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
     }
 
 private:

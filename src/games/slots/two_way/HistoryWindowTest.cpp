@@ -1,4 +1,5 @@
-// The records window of CorsairHoard and MekongKitchen: the round in play, a busy server and a closing window.
+// The records window of CorsairHoard and MekongKitchen: the round in play, a busy server, the list's rows and marks,
+// its pages and a closing window.
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
@@ -35,6 +36,36 @@ TEST_P(TwoWayHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
 
 TEST_P(TwoWayHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().kind);
+}
+
+TEST_P(TwoWayHistoryWindow, RowsStand125ApartAndAHeldBackRecordLeaves55UnderThem) {
+    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GetParam().kind);
+}
+
+TEST_P(TwoWayHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().kind, 125);
+}
+
+TEST_P(TwoWayHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().kind);
+}
+
+TEST_P(TwoWayHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam().kind);
+}
+
+TEST_P(TwoWayHistoryWindow, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GetParam().kind);
+}
+
+TEST_P(TwoWayHistoryWindow, TheDetailNamesNoRecord) {
+    Records(GetParam().kind, 1).front().Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;7_1_0_50;;;";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_TRUE(Scenes::FindNode("HistoryDetail", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryWindow, testing::ValuesIn(kGames),

@@ -91,6 +91,23 @@ TEST_P(TwoWaySettlement, StartsTheBaseSongAgainAsItOpensAndAsItCloses) {
     ExpectCreditSettled();
 }
 
+// Through the free game the song is left as it is, even where another has taken its place: no free spin starts it
+// again, and only the settlement brings it back.
+TEST_P(TwoWaySettlement, FreeSpinsLeaveTheSongAsItIs) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime && Slot().reels->AtRest(); });
+    const AudioTag song = Slot().cues.normalSong;
+    ASSERT_TRUE(GameAudio().IsSpecialSongPlaying(song));
+    GameAudio().StopSong(song, false);
+    PlayUntil("a free spin", [] { return IsFreeSpin() && !Slot().reels->AtRest(); });
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << "started again by a free spin";
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's box stays up through the celebration of its total, until twelve seconds after the settlement
 // opened.
 TEST_P(TwoWaySettlement, KeepsTheBoxUpThroughTheTotalsCelebration) {

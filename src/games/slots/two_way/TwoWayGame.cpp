@@ -136,6 +136,17 @@ void TwoWayGame::關閉中獎動畫() {
     }
 }
 
+bool TwoWayGame::CheckBGM() {
+    return !(songLeftThroughBonusTime && freeGame.bonusTime) && CorsairLineGame::CheckBGM();
+}
+
+void TwoWayGame::Resume() {
+    if (songLeftThroughBonusTime) {
+        CheckBGM();
+    }
+    CorsairLineGame::Resume();
+}
+
 void TwoWayGame::UnmarkPaths() {
     for (const Ref<Node>& marker : markers_) {
         marker->SetScale(1);

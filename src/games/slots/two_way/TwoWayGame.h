@@ -21,6 +21,7 @@ public:
     void OnStart() override;
     void ReelRoll() override;
     void 關閉中獎動畫() override;
+    bool CheckBGM() override;
 
 protected:
     // After a spin with line wins the markers of the winning paths swell, or else those of the others darken.
@@ -62,6 +63,11 @@ protected:
     bool winStaysUntilSpin = false;
     // The markers down the right-hand side come up only while a spin's line wins show; by default they always stand.
     bool rightMarkersWithLineWins = false;
+    // Through bonus time the song is left as it is, a celebration's in its place too; the scene's start still checks
+    // it before a free game is taken up.
+    bool songLeftThroughBonusTime = false;
+
+    void Resume() override;
 
     void OnIdle() override;
     Routine ShowSettlement() override;
