@@ -56,7 +56,12 @@ HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow
     records.turnsOnFromAnEmptyPage = true;
     records.topMarkOverRows = kTopMarkOverRows;
     records.resetButton = true;
+    // The reset button moves the dates only as the period moves back to today; opening and closing put them back.
+    records.resetDatesWithPeriodOnly = true;
+    records.datesResetOnOpen = window.closeResetsFilters;
     records.firstOpeningListsRoundInPlay = true;
+    // The detail's own texts are the round's: the list's row gives its serial number and time.
+    records.detailNamesNoRecord = true;
     return records;
 }
 

@@ -37,8 +37,9 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
 // seconds stop with the window and run on as it opens again; a page turn goes on at the page size that the page on
 // show was drawn at; a reply without records leaves the next-page arrow asking for page 1; and the mark over the list
 // shows at its top once it holds more than three rows, the one under it once its end is reached. A button beside the
-// search puts the period and the page size back to their first choices. Opened for the first time during a round, the
-// window lists that round's record till the round is over.
+// search puts the period and the page size back to their first choices, and the dates to today only as the period
+// goes back. Opened for the first time during a round, the window lists that round's record till the round is over.
+// The detail writes no serial number or time over its table.
 HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
 }  // namespace gh::classic

@@ -1,5 +1,6 @@
 // The records window of the three-by-three slots, as their player opens it.
 #include "tests/support/HistoryWindowTest.h"
+#include "core/ui/DatePicker.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace gh::classic {
@@ -16,6 +17,7 @@ struct Window {
     bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
     bool resetButton = false;              // beside the search, for the period and the page size
     bool firstOpeningListsRoundInPlay = false;
+    bool detailNamesNoRecord = false;  // the list's row alone gives the serial number and time
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -158,6 +160,38 @@ TEST_P(ClassicRecords, TheResetButtonPutsThePeriodAndThePageSizeBackAsTheGameHas
     EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
+// The reset button puts the drop-downs back; the dates follow only a period that goes back to today.
+TEST_P(ClassicRecords, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
+    if (!GetParam().resetButton) GTEST_SKIP() << "no reset button";
+    const auto askedStart = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+    };
+    OpenTheRecords();
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryResetButton");
+    EXPECT_EQ(askedStart(), picked.Format("yyyy/MM/dd"));
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryResetButton");
+    EXPECT_EQ(askedStart(), Time::Date().Format("yyyy/MM/dd"));
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(askedStart(), Time::Date().Format("yyyy/MM/dd")) << "opening puts the dates back";
+}
+
+TEST_P(ClassicRecords, TheDetailNamesItsRecordAsTheGameDoes) {
+    Records(GetParam().game, 1);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryDetail/Subtitle").empty(), GetParam().detailNamesNoRecord);
+}
+
 // Some, opened for the first time during a round, list that round's record till the round is over.
 TEST_P(ClassicRecords, TheFirstOpeningDuringARoundListsItsRecordAsTheGameDoes) {
     Records(GetParam().game, 3);
@@ -218,10 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Window{GameKind::Nova97, true, true, true, 125, true}, Window{GameKind::Mighty8, false, false},
                     Window{GameKind::TrioSerpents, false, true, false, 112},
                     Window{GameKind::Tumblewick3, true, true, true, 125, true},
-                    Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true},
-                    Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true},
+                    Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true, true},
+                    Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true, true},
                     // Its rows keep the screen's own height, and a held-back one all of it.
-                    Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true, true, true}),
+                    Window{GameKind::GroovyGibbom, false, true, true, 100, true, 100, true, true, true, true}),
     [](const auto& info) { return EnumName(info.param.game); });
 
 }  // namespace
