@@ -187,6 +187,24 @@ TEST_F(AbyssHexerRound, AnOrbRaisedToAHundredKeepsThePlaceAndSizeOfItsFigures) {
     PlayOut();
 }
 
+// A landed orb's figures are drawn smaller and lower only for a hundred itself; any other value, above a hundred too,
+// stands at full size where two figures stand.
+TEST_F(AbyssHexerRound, OnlyAHundredIsDrawnSmallerAndLower) {
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    CellView& front = game.reels->FrontCell(4);
+    const Node& label = front.label->GetNode();
+    const auto look = [&](int multiplier) {
+        AbyssHexer_BingoArtControl::WriteMultiplier(front, multiplier);
+        return std::pair(label.scale, label.position);
+    };
+    const auto usual = look(42);
+    const auto hundred = look(kLargestMultiplier);
+    EXPECT_LT(hundred.first.x, usual.first.x);
+    EXPECT_LT(hundred.second.y, usual.second.y);
+    EXPECT_EQ(look(120), usual);
+    EXPECT_EQ(front.label->GetText(), "x120");
+}
+
 class AbyssHexerOffline : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("AbyssHexer"); }
