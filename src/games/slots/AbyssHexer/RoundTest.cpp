@@ -187,6 +187,28 @@ TEST_F(AbyssHexerRound, AnOrbRaisedToAHundredKeepsThePlaceAndSizeOfItsFigures) {
     PlayOut();
 }
 
+// Back at the machine in the middle of a free game, the counter reads the round played and the rounds won, the
+// shown win is the free game's so far, and the rounds left play on by themselves.
+TEST_F(AbyssHexerRound, AFreeGameLeftHalfwayGoesOnWhereItWas) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free round", [] { return Round().FreeGameAction && Round().FreeGameRound >= 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("AbyssHexer");
+    const int round = Round().FreeGameRound;
+    const int total = Round().FreeGameRoundTotal;
+    ASSERT_LT(round, total);
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    EXPECT_EQ(game.crl_Panel->free_Text->GetText(), fmt::format("{}/{}", round, total));
+    EXPECT_TRUE(game.crl_Panel->free->ActiveInHierarchy());
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 0.005);
+    EXPECT_TRUE(game.freeGame.bonusTime);
+    PlayUntil("the last free round", [&] { return Round().FreeGameRound == total; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A landed orb's figures are drawn smaller and lower only for a hundred itself; any other value, above a hundred too,
 // stands at full size where two figures stand.
 TEST_F(AbyssHexerRound, OnlyAHundredIsDrawnSmallerAndLower) {
