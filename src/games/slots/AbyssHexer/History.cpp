@@ -34,16 +34,17 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
         return {.blank = true};
     }
     const int line = award.Int(kLine);
+    const std::string odds = fmt::format("{}", award.Int(kOdds));  // as a whole number, however the record writes it
     if (line == kOrbAwardLine || line == kPurpleAwardLine) {
         return {.icon = fmt::format("Symbol{}", line == kOrbAwardLine ? BBall : PBall),
                 .iconStretch = {1, kOrbStretch},
-                .odds = award[kOdds],
+                .odds = odds,
                 .win = award.Number(kWin)};
     }
     if (line < 1 || line > std::ssize(kLines)) {
         throw std::runtime_error(fmt::format("no line {}", line));
     }
-    return PayLineRow(kGrid, kLines, line, award[kOdds], row, award.Number(kWin));
+    return PayLineRow(kGrid, kLines, line, odds, row, award.Number(kWin));
 }
 
 }  // namespace

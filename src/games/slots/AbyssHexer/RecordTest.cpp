@@ -85,6 +85,12 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_FALSE(mixed.steps[0].lines[1].blank);
     ASSERT_TRUE(mixed.steps[0].total);
     EXPECT_EQ(mixed.steps[0].total->win, 0.1);
+    // The odds are written as the whole number they are.
+    const HistoryRound padded = ReadRecord(
+        {.result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!1_13_010_0.1,26_0_07_0.2,;", kCells), .bet = "0.01"});
+    ASSERT_EQ(padded.steps[0].lines.size(), 2u);
+    EXPECT_EQ(padded.steps[0].lines[0].odds, "10");
+    EXPECT_EQ(padded.steps[0].lines[1].odds, "7");
 
     EXPECT_ANY_THROW(ReadRecord({.result = "11,1,2!0,0,0!;"}));
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!31_0_1_1,;", kCells)}));

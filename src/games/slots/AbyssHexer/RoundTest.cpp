@@ -187,6 +187,46 @@ TEST_F(AbyssHexerRound, AnOrbRaisedToAHundredKeepsThePlaceAndSizeOfItsFigures) {
     PlayOut();
 }
 
+// Back at the machine in the middle of a free game, the counter reads the round played and the rounds won, the
+// shown win is the free game's so far, and the rounds left play on by themselves.
+TEST_F(AbyssHexerRound, AFreeGameLeftHalfwayGoesOnWhereItWas) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free round", [] { return Round().FreeGameAction && Round().FreeGameRound >= 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("AbyssHexer");
+    const int round = Round().FreeGameRound;
+    const int total = Round().FreeGameRoundTotal;
+    ASSERT_LT(round, total);
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    EXPECT_EQ(game.crl_Panel->free_Text->GetText(), fmt::format("{}/{}", round, total));
+    EXPECT_TRUE(game.crl_Panel->free->ActiveInHierarchy());
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 0.005);
+    EXPECT_TRUE(game.freeGame.bonusTime);
+    PlayUntil("the last free round", [&] { return Round().FreeGameRound == total; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A landed orb's figures are drawn smaller and lower only for a hundred itself; any other value, above a hundred too,
+// stands at full size where two figures stand.
+TEST_F(AbyssHexerRound, OnlyAHundredIsDrawnSmallerAndLower) {
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    CellView& front = game.reels->FrontCell(4);
+    const Node& label = front.label->GetNode();
+    const auto look = [&](int multiplier) {
+        AbyssHexer_BingoArtControl::WriteMultiplier(front, multiplier);
+        return std::pair(label.scale, label.position);
+    };
+    const auto usual = look(42);
+    const auto hundred = look(kLargestMultiplier);
+    EXPECT_LT(hundred.first.x, usual.first.x);
+    EXPECT_LT(hundred.second.y, usual.second.y);
+    EXPECT_EQ(look(120), usual);
+    EXPECT_EQ(front.label->GetText(), "x120");
+}
+
 class AbyssHexerOffline : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("AbyssHexer"); }

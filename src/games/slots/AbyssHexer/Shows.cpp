@@ -245,9 +245,10 @@ void AbyssHexer_BingoArtControl::WriteMultiplier(CellView& front, int multiplier
         return;
     }
     const float height = front.GetNode().size.y;
-    const bool full = multiplier >= kLargestMultiplier;
-    front.label->GetNode().SetScale(full ? 0.7f : 1);
-    front.label->GetNode().position = {0, height * (full ? 0.18f : 0.26f)};
+    // Only a hundred itself is drawn smaller and lower, to fit its three figures.
+    const bool hundred = multiplier == kLargestMultiplier;
+    front.label->GetNode().SetScale(hundred ? 0.7f : 1);
+    front.label->GetNode().position = {0, height * (hundred ? 0.18f : 0.26f)};
     RewriteMultiplier(front, multiplier);
 }
 
