@@ -8,7 +8,7 @@ namespace gh::tidelord8 {
 // shown by their pictures alone, and a king's multiple shows beside its wins even when it is 1. The pictures of the
 // skull's, the vampire's, the ghost ship's, the golden spider crab's and the dragon boat's weapons carry a small mark,
 // and so does the ice phoenix's, though not in the list. A record of a kind it doesn't know totals its jackpot against
-// a bet of 0.
+// a bet of 0, and a total writes its bet even when that is 0.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {
@@ -23,7 +23,8 @@ fish::FishHistoryStyle HistoryStyle() {
         .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix, W::GoldenSpiderCrab, W::DragonBoat},
         .unmarkedInTheList = {W::IcePhoenix},
         .plainShotsShowTheBasicGuns = true,
-        .beyondTheKindsTotalsNoBet = true};
+        .beyondTheKindsTotalsNoBet = true,
+        .totalWritesAZeroBet = true};
 }
 
 // The window holds no record back, and closing it starts its list again. The list marks the end it is scrolled to,

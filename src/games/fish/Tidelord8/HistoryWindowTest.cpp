@@ -111,15 +111,23 @@ TEST_F(Tidelord8HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
     }
 }
 
-// A record's total is set against its bet, and a record of a kind beyond the vortex's (5) against a bet of 0.
+// A record's total is set against its bet, written even when it is 0 (a free weapon's), and a record of a kind beyond
+// the vortex's (5) against a bet of 0.
 TEST_F(Tidelord8HistoryWindow, AKindItDoesntKnowTotalsItsJackpotAgainstNoBet) {
     Sit();
-    for (const auto& [result, bet] : {std::pair{"5;1;3,1,30", HistoryText(0)}, {"4;3,1,30", HistoryText(10)}}) {
+    struct Case {
+        const char* result;
+        double totalBet;
+        std::string bet;
+    };
+    for (const auto& [result, totalBet, bet] :
+         {Case{"5;1;3,1,30", 10, HistoryText(0)}, Case{"4;3,1,30", 10, HistoryText(10)},
+          Case{"2;1;8,1,9", 0, HistoryText(0)}}) {
         SCOPED_TRACE(result);
         UserGameAccountData& record = Records(kGame, 1).front();
         record.Result = result;
         record.PlayInfo = "12;1;0";
-        record.TotalBet = 10;
+        record.TotalBet = totalBet;
         record.JPType = "MAJOR";
         record.JPWin = "500";
         OpenTheRecords();

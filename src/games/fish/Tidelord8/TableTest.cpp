@@ -2362,6 +2362,26 @@ TEST_F(Tidelord8Table, TheJackpotsFlashesEaseIntoEachColour) {
     Wait(12);
 }
 
+// The player's jackpot's explosion is put out as the title opens, 0.6 s after it went off, and the title opens with its
+// frame and name lit, whatever the last blink before left.
+TEST_F(Tidelord8Table, ThePlayersJackpotsBoomGoesAsItsTitleOpensLit) {
+    SitAt(1);
+    const Node& show = Table().jpAward->GetNode();
+    for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) show.FindDescendant(lamp)->color = Gray(0.8f);
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    Receive(CommandType::GetHit,
+            {.GunNum = Table().MainPlayer->PlayerSeat, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    WaitUntil("the boom", [&] { return show.FindDescendant("JpBoom") != nullptr; }, 10);
+    const double boomAt = Time::Now();
+    const Node& title = *show.FindDescendant("JpAwardObj");
+    WaitUntil("the title", [&] { return title.ActiveInHierarchy(); }, 2);
+    EXPECT_NEAR(Time::Now() - boomAt, 0.6, 0.05);
+    Frame();
+    EXPECT_EQ(show.FindDescendant("JpBoom"), nullptr) << "the boom goes with the title";
+    for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) EXPECT_EQ(title.FindDescendant(lamp)->color, kWhite);
+    Wait(11);
+}
+
 // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
 TEST_F(Tidelord8Table, TheJackpotSignsLettersFlickerApart) {
     SitAt(1);

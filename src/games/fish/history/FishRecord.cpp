@@ -104,7 +104,9 @@ public:
         if (style_.totalsTheShots) {
             TotalTheShots(*kind);
         } else if (style_.beyondTheKindsTotalsNoBet && *kind > kVortex) {
-            TotalWithNoBet();
+            TotalAgainst(0);
+        } else if (style_.totalWritesAZeroBet) {
+            TotalAgainst(row_.totalBet);
         }
         return {.steps = {step_}, .thumbnail = thumbnail_};
     }
@@ -158,10 +160,10 @@ private:
         return win;
     }
 
-    // Of the jackpot's win, when there is one: such a record has no other.
-    void TotalWithNoBet() {
+    // Of all that the record won, against a bet written even when it is 0; none when it won nothing.
+    void TotalAgainst(double bet) {
         const double win = LinesWin();
-        if (win != 0) step_.total = HistoryTotal{.bet = 0, .win = win, .zeroBetShown = true};
+        if (win != 0) step_.total = HistoryTotal{.bet = bet, .win = win, .zeroBetShown = true};
     }
 
     // A record of no fish has the shot's amounts and nothing more.
