@@ -380,7 +380,8 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     EXPECT_EQ(mighty8.color, Color(0.9843137f, 0.09019608f, 0.09019608f, 1));
     EXPECT_EQ(mighty8.size, 37);
     EXPECT_EQ(mighty8.align, Align::Right);
-    for (const GameKind kind : {GameKind::Nova97, GameKind::QuirkyLemur, GameKind::DazUdida, GameKind::LotusLadRisen}) {
+    for (const GameKind kind :
+         {GameKind::Nova97, GameKind::QuirkyLemur, GameKind::DazUdida, GameKind::LotusLadRisen, GameKind::RoadRush}) {
         EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
     }
     EXPECT_FALSE(CreditStandInOf(kLoadingScene));
