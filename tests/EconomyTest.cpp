@@ -817,7 +817,14 @@ TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     EXPECT_EQ(TextOf("TradePage"), "3/3");
     EXPECT_EQ(TextOf("Trade0/Number"), "100");
     EXPECT_FALSE(Sight::Find("Trade0/Amount"));
+    // A new page size waits for a page button, and the last page's stays as it is, a live button doing nothing.
     Choose("TradePageSize", 1);
+    EXPECT_EQ(TextOf("TradePage"), "3/3");
+    Tap("TradeNextPage");
+    EXPECT_EQ(TextOf("TradePage"), "3/3");
+    EXPECT_EQ(TextOf("Trade0/Number"), "100");
+    Tap("TradeLastPage");
+    EXPECT_EQ(TextOf("TradePage"), "1/2");
     Tap("TradeNextPage");
     EXPECT_EQ(TextOf("TradePage"), "2/2");
     for (int drag = 0; drag < 5; ++drag) Drag({0, -240}, {0, 20});
