@@ -18,8 +18,6 @@ constexpr double kLargestOrder = 1'000'000;
 constexpr double kTelcoCardValue = 100;
 constexpr const char* kAccepted = "10002";
 constexpr const char* kDeclined = "The bank declined this order";
-constexpr std::pair<const char*, const char*> kBanks[] = {
-    {"Harbour Bank", "HBR"}, {"Meridian Savings", "MRD"}, {"Northgate Credit Union", "NGC"}, {"Orchard Trust", "ORT"}};
 
 // "label:value,label:value".
 std::map<std::string, std::string> ItemsOf(const std::string& order) {
@@ -91,7 +89,7 @@ VnpayInfo ChannelInformation(Account& account, const std::string& request) {
     list.info = payments.channelInfo.empty() ? fmt::format("{},{},{}", kLimitsAndPresets, channel, items.back())
                                              : payments.channelInfo;
     list.mChannelList = open;
-    for (const auto& [name, code] : kBanks) list.mBankList.push_back({.English_name = name, .Bank_code = code});
+    for (const auto& [name, code] : payments.banks) list.mBankList.push_back({.English_name = name, .Bank_code = code});
     return Message::PackVnpayInfo(Op::VnpayBankList, account.uid, Message::ToJson(list));
 }
 

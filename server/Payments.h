@@ -22,6 +22,11 @@ struct Payments {
     std::string paymentPage;
     // The channel information's comma-separated "info" in place of the usual one, when it is set.
     std::string channelInfo;
+    // The banks of the channel information, by name and code.
+    std::vector<std::pair<std::string, std::string>> banks{{"Harbour Bank", "HBR"},
+                                                           {"Meridian Savings", "MRD"},
+                                                           {"Northgate Credit Union", "NGC"},
+                                                           {"Orchard Trust", "ORT"}};
     // Of a refused order. With any other than this one the client words the refusal itself.
     std::string refusalStatus = "100099";
 };

@@ -142,13 +142,15 @@ TEST_F(EconomyTest, AGatewayDepositIsCheckedRefusedUnansweredAndAccepted) {
     EXPECT_EQ(TextOf("DepositErrorText"), "The bank declined this order");
     Tap("DepositErrorCloseButton");
 
+    // An unanswered order leaves the screen open and waiting, with neither a tip nor a word.
     Fill("DepositAccountNumber", "778899");
     Server().Fail(OperationCode::VnpayDeposit, {.kind = Failure::Silence});
     Tap("DepositConfirmButton");
     Wait(1);
-    EXPECT_TRUE(Sys().IsLoadTipShown()) << "while the order is open";
-    EXPECT_THAT(TextOf("DepositErrorText"), HasSubstr("not answered"));
-    Tap("DepositErrorCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    Wait(20);
+    EXPECT_FALSE(Sight::Find("DepositErrorText"));
+    EXPECT_TRUE(Sight::Find("StoredValue"));
     ExpectBalance(10'000);
 
     Tap("DepositSaveBank");
@@ -261,6 +263,23 @@ TEST_F(EconomyTest, AFormThatCannotBeSentIsHeldBackWithoutAWord) {
     EXPECT_FALSE(Sight::Find("PageNotice"));
 }
 
+// A gateway bank listed without a code is taken by the payout form, which asks for a bank, but the send button holds
+// the order back, since the order names the bank by its code.
+TEST_F(EconomyTest, AGatewayBankWithoutACodeReachesTheConfirmationButIsNotSent) {
+    Payments().banks = {{"Harbour Bank", "HBR"}, {"Quay Bank", ""}};
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    Fill("PayoutAmount", "500");
+    Fill("PayoutPhone", "5550100");
+    Tap("PayoutConfirmButton");
+    Tap("PayoutSendButton");
+    EXPECT_TRUE(Sight::Find("PayoutSendButton"));
+    EXPECT_FALSE(Sight::Find("PayOutWait"));
+    EXPECT_THAT(Orders(OperationCode::VnpayPayout), IsEmpty());
+}
+
 // The saved details come after the channel is shown, so HeroPay keeps a saved name that it would not take typed; the
 // bank is found by its code, so a bank saved by its name is not.
 TEST_F(EconomyTest, SavedDetailsFindTheirBankByItsCodeAfterTheChannelIsShown) {
@@ -308,7 +327,7 @@ TEST_F(EconomyTest, AnUnexplainedRefusalReadsTheSameInEveryLanguage) {
     EXPECT_FALSE(Sight::Find("phone"));
 }
 
-TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
+TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalShowsNothing) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 0})");
     SignIn();
     Tap("DepositButton");
@@ -327,7 +346,9 @@ TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalIsShown) {
     Fill("TelcoInput0", "00");
     Fill("TelcoInput1", "00");
     Tap("DepositConfirmButton");
-    EXPECT_EQ(TextOf("DepositErrorText"), "The bank declined this order");
+    WaitUntilGone("StoredValue");
+    Wait(20);
+    EXPECT_FALSE(Sight::Find("DepositErrorText")) << "the screen closed as the order went";
     ExpectBalance(10'200);
 }
 
@@ -796,7 +817,14 @@ TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     EXPECT_EQ(TextOf("TradePage"), "3/3");
     EXPECT_EQ(TextOf("Trade0/Number"), "100");
     EXPECT_FALSE(Sight::Find("Trade0/Amount"));
+    // A new page size waits for a page button, and the last page's stays as it is, a live button doing nothing.
     Choose("TradePageSize", 1);
+    EXPECT_EQ(TextOf("TradePage"), "3/3");
+    Tap("TradeNextPage");
+    EXPECT_EQ(TextOf("TradePage"), "3/3");
+    EXPECT_EQ(TextOf("Trade0/Number"), "100");
+    Tap("TradeLastPage");
+    EXPECT_EQ(TextOf("TradePage"), "1/2");
     Tap("TradeNextPage");
     EXPECT_EQ(TextOf("TradePage"), "2/2");
     for (int drag = 0; drag < 5; ++drag) Drag({0, -240}, {0, 20});

@@ -81,7 +81,6 @@ void GameTradeRecord::BuildQuery(Node& panel) {
     AddText(panel, "Dash", "~", {-88, kY}, {24, 40}, look::kBody);
     EndTimeInput = InputDatrPicker::Add(panel, "TradeEnd", {38, kY});
     resultPerPage = look::AddDropdown(panel, "TradePageSize", {}, {268, kY}, {206, 52});
-    resultPerPage->onValueChanged.Subscribe(*this, [this] { ShowPage(1); });
     look::AddPill(panel, "TradeSearchButton", Word("Search"), {478, kY}, {184, 56})
         .onClick.Subscribe(*this, &GameTradeRecord::SendTradeMessage);
 }
@@ -106,10 +105,10 @@ void GameTradeRecord::BuildPager(Node& panel) {
     nickName = AddText(panel, "TradePlayer", "", {-420, kY}, {290, 40}, look::kValue.Sized(26).Aligned(Align::Left));
     nickName->style.tags = false;
     lastPage = look::AddIconButton(panel, "TradeLastPage", "Icon_Left", {-190, kY}, 54);
-    lastPage->onClick.Subscribe(*this, [this] { ShowPage(currentPage - 1); });
+    lastPage->onClick.Subscribe(*this, [this] { TurnPage(-1); });
     pageText = AddText(panel, "TradePage", "", {-100, kY}, {110, 40}, look::kValue.Sized(28));
     nextPage = look::AddIconButton(panel, "TradeNextPage", "Icon_Right", {-10, kY}, 54);
-    nextPage->onClick.Subscribe(*this, [this] { ShowPage(currentPage + 1); });
+    nextPage->onClick.Subscribe(*this, [this] { TurnPage(1); });
 
     for (int column = kFirstSwitchedColumn; column < kColumnCount; ++column) {
         const char* name = kColumns[column].name;
@@ -131,7 +130,7 @@ void GameTradeRecord::ShowColumns(Node& row) const {
 }
 
 void GameTradeRecord::FillRow(Node& row, int item) const {
-    const UserTransaction& record = records_.at((currentPage - 1) * PerPage() + item);
+    const UserTransaction& record = records_.at((currentPage - 1) * lastPerPage + item);
     TextIn(row, "Number").SetText(record.TransactionNo);
     TextIn(row, "Time").SetText(record.TransactionTime);
     TextIn(row, "Kind").SetText(Translated(kKinds, record.TransactionType));
@@ -146,6 +145,7 @@ void GameTradeRecord::OnEnable() {
     timePeriod->SetValueWithoutNotify(0);
     resultPerPage->SetOptions({Word("50 Records").Str(), Word("100 Records").Str()});
     resultPerPage->SetValueWithoutNotify(0);
+    lastPerPage = PerPage();
     TimeSelection(0);
     nickName->SetText(MainUser().Nickname);
     SetPhrase(*note_, "");
@@ -180,6 +180,7 @@ void GameTradeRecord::TakeReply(const GameData& reply) {
     records_ = reply.usertransaction;
     // An empty period shows no rows, and no word either.
     EndWait("");
+    lastPerPage = PerPage();
     ShowPage(1);
 }
 
@@ -194,16 +195,25 @@ int GameTradeRecord::PerPage() const {
 }
 
 int GameTradeRecord::MaxPage() const {
-    return (static_cast<int>(records_.size()) + PerPage() - 1) / PerPage();
+    return (static_cast<int>(records_.size()) + lastPerPage - 1) / lastPerPage;
+}
+
+// The buttons do nothing past either end. A page size chosen since the list was built pages the records held anew,
+// from the first page.
+void GameTradeRecord::TurnPage(int step) {
+    if (step > 0 ? currentPage >= MaxPage() : currentPage <= 1) return;
+    if (PerPage() != lastPerPage) {
+        lastPerPage = PerPage();
+        return ShowPage(1);
+    }
+    ShowPage(currentPage + step);
 }
 
 void GameTradeRecord::ShowPage(int page) {
     currentPage = std::min(std::max(page, 1), MaxPage());
-    const int first = std::max(currentPage - 1, 0) * PerPage();
-    rows_->Show(std::min(PerPage(), static_cast<int>(records_.size()) - first));
+    const int first = std::max(currentPage - 1, 0) * lastPerPage;
+    rows_->Show(std::min(lastPerPage, static_cast<int>(records_.size()) - first));
     pageText->SetText(fmt::format("{}/{}", currentPage, MaxPage()));
-    lastPage->interactable = currentPage > 1;
-    nextPage->interactable = currentPage < MaxPage();
 }
 
 }  // namespace gh

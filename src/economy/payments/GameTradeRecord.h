@@ -31,7 +31,9 @@ private:
     void TakeReply(const GameData& reply);
     void EndWait(const Phrase& note);
     int PerPage() const;
+    // Of the list as it was built.
     int MaxPage() const;
+    void TurnPage(int step);
     void ShowPage(int page);
 
     Ref<Text> nickName;
@@ -48,7 +50,8 @@ private:
     std::array<Ref<Toggle>, kColumnCount> columnSwitches_;  // none for a column that always shows
 
     std::vector<UserTransaction> records_;
-    int currentPage = 0;  // from 1; 0 while there are no records
+    int currentPage = 0;   // from 1; 0 while there are no records
+    int lastPerPage = 50;  // the page size the list was built with
 };
 
 }  // namespace gh

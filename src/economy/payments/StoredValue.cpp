@@ -106,7 +106,7 @@ void StoredValue::SendAddValueConfirmButton() {
     const bool sent = SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes.at(addValue.channel)),
                                                              MainUser().UniquelID, static_cast<double>(*amount));
     CloseStoredvalue();
-    AwaitDeposit(sent);
+    TellIfUnsent(sent);
 }
 
 void StoredValue::StoredValueConfirmButton_TelcoPayment() {
@@ -118,7 +118,7 @@ void StoredValue::StoredValueConfirmButton_TelcoPayment() {
     const bool sent = SocketController::SendVnpayDepositInfo(std::string(kPaymentTypes[kTelco]), MainUser().UniquelID,
                                                              TelcoGateway, TelcoNumber);
     CloseStoredvalue();
-    AwaitDeposit(sent);
+    TellIfUnsent(sent);
 }
 
 bool StoredValue::NamesChannel(const std::string& retMsg) const {

@@ -18,7 +18,7 @@ private:
     bool NamesChannel(const std::string& retMsg) const override;
     bool OpensCallback(const std::string& retMsg) const override;
     // The screen closed as the order went; the player may have opened it again since.
-    bool ClosesOnAcceptance() const override { return false; }
+    bool WaitsForDepositReply() const override { return false; }
     void OnWithdrawPageOpened() override;
     // Both pages are put back as they open, which asks once more whether payouts are open.
     void OnClosing() override;

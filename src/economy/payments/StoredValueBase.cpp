@@ -6,7 +6,6 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Stores.h"
-#include "core/SysManager.h"
 #include "core/link/MyPlayerData_Enum.h"
 #include "economy/ClockText.h"
 #include "economy/payments/StoredValue.h"
@@ -19,7 +18,6 @@ namespace gh {
 namespace {
 
 constexpr double kOrderSeconds = 15;  // gateways are slower than the login server
-constexpr const char* kDepositTimer = "Deposit";
 constexpr const char* kPayoutTimer = "Payout";
 constexpr const char* kAvailabilityTimer = "Availability";
 
@@ -85,14 +83,12 @@ void StoredValueBase::CloseStoredvalue() {
 }
 
 void StoredValueBase::Dismiss() {
-    if (IsInvoking(kDepositTimer)) Sys().SwitchLoadTip_B(false);
     CancelAllInvokes();
     // The next player's form waits for their own check.
     for (const Ref<Node>& page : {StoreedPage, PayOutWaitPanel.root, ErrorTipPlane, payOut.form}) {
         page->SetActive(false);
     }
     for (InputField* field : GetNode().FindAllInChildren<InputField>(true)) field->SetText("");
-    depositButton_->interactable = true;
     PayOutPageState = PayOutState::Unknown;
     order_ = {};
 }
@@ -144,29 +140,18 @@ std::optional<std::int64_t> StoredValueBase::TakeDepositAmount() {
     return std::nullopt;
 }
 
-// The loading tip shows until the order is answered or given up, also where the screen has closed.
-void StoredValueBase::AwaitDeposit(bool sent) {
-    if (!sent) return ShowError(Tr("pay.notSent"));
-    depositButton_->interactable = false;
-    Sys().SwitchLoadTip_B(true);
-    const auto giveUp = [this] {
-        Sys().SwitchLoadTip_B(false);
-        depositButton_->interactable = true;
-        ShowError(Tr("pay.unanswered"));
-    };
-    Invoke(kDepositTimer, kOrderSeconds, giveUp, Clock::Real);
+void StoredValueBase::TellIfUnsent(bool sent) {
+    if (!sent) ShowError(Tr("pay.notSent"));
 }
 
 void StoredValueBase::DepositRequestCompletedHandler(const VnpayInfo& reply) {
     if (!MainUser().LoginStatus) return;
     const VnpayDepositRequest deposit = Message::GetVnpayDepositRequest(reply.Msg);
-    if (IsInvoking(kDepositTimer)) Sys().SwitchLoadTip_B(false);
-    CancelInvoke(kDepositTimer);
-    depositButton_->interactable = true;
     if (!NamesChannel(deposit.Ret_Msg)) {
+        if (!WaitsForDepositReply()) return;
         return ShowError(deposit.Status == kExplainedRefusal ? Phrase(*deposit.Ret_Msg) : Tr("pay.otherError"));
     }
-    if (ClosesOnAcceptance()) {
+    if (WaitsForDepositReply()) {
         CloseStoredvalue();
         ErrorTipPlane->SetActive(false);
     }
@@ -237,10 +222,15 @@ bool StoredValueBase::AllowsPayout(std::int64_t amount, const AmountLimits& limi
     return limits.Allows(amount) && amount <= WholeCredit();
 }
 
+bool StoredValueBase::IsComplete(const PayoutOrder& order) const {
+    const bool account = !order.account.name.empty() && !order.account.number.empty();
+    return account && (!phone || !order.phone.empty()) && (!payoutNeedsBankCode_ || !order.code.empty());
+}
+
 void StoredValueBase::ConfirmOrderButton() {
     const BankAccount account = payOutBank.fields.Read();
     order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", AmountIn(*payOut.amount)};
-    std::vector<std::string> fields{order_.code, account.name, account.number};
+    std::vector<std::string> fields{account.bank, account.name, account.number};
     if (phone) fields.push_back(order_.phone);
     const AmountLimits limits = ConfirmLimits();
     const bool allowed = AllowsPayout(order_.amount, limits);
@@ -269,6 +259,7 @@ void StoredValueBase::SendPayoutInfoConfirmButton() {
         payOut.amount->SetText(std::to_string(corrected));
         return ShowOrder(PayOutConfirmPanel_Info);
     }
+    if (!IsComplete(order_)) return;
     SaveIfAsked(payOutBank, order_.account);
     const bool sent = SendPayoutInfo(order_);
     CloseStoredvalue();

@@ -63,8 +63,9 @@ protected:
     virtual bool NamesChannel(const std::string& retMsg) const = 0;
     // Whether the callback address of an acceptance from this channel is opened.
     virtual bool OpensCallback(const std::string& /*retMsg*/) const { return true; }
-    // Whether an acceptance closes the screen, which waited for it open.
-    virtual bool ClosesOnAcceptance() const { return true; }
+    // Whether the screen waits open for a deposit's reply: an acceptance closes it and a refusal is shown. A screen
+    // that closed as the order went shows no refusal.
+    virtual bool WaitsForDepositReply() const { return true; }
     virtual bool SendPayoutInfo(const PayoutOrder& order) = 0;
     // The limits that the payout form's confirm button holds an amount to; the send button holds it to the side's.
     virtual AmountLimits ConfirmLimits() const { return payOut.limits; }
@@ -89,8 +90,8 @@ protected:
     std::optional<std::int64_t> TakeDepositAmount();
     // An empty field holds an order back without a word; a letter that an order can't carry is named to the player.
     bool AreSendable(const std::vector<std::string>& fields);
-    // After a deposit has been handed to the link, or could not be.
-    void AwaitDeposit(bool sent);
+    // A deposit that the link could not take is named to the player; a sent one waits for its reply in silence.
+    void TellIfUnsent(bool sent);
     // -1 no form, 0 the form if payouts are open, 1 the confirmation.
     void ChangePayOutPage(int pageIndex);
 
@@ -101,6 +102,7 @@ protected:
     BankForm payOutBank;
     Ref<InputField> phone;                              // in the modes that ask for it
     OrderedMap<std::string, std::string> BankCodeDict;  // by bank name
+    bool payoutNeedsBankCode_ = false;                  // the send button holds an order back without one
 
 private:
     enum class PayOutState { Unknown, Open, Limited, OutOfHours };
@@ -121,6 +123,8 @@ private:
     void SendPayoutInfoConfirmButton();
     // Within the limits and the credit.
     bool AllowsPayout(std::int64_t amount, const AmountLimits& limits) const;
+    // The account, and where the mode asks for them the phone number and the bank's code.
+    bool IsComplete(const PayoutOrder& order) const;
     void ShowOrder(const OrderLines& lines) const;
     void ShowPayoutResult(const Phrase& verdict, Color color, const Phrase& reason);
     // The screen's error notice, for a deposit or, with `payout`, a withdrawal.
@@ -130,7 +134,6 @@ private:
 
     Ref<Node> StoreedPage;
     std::vector<Ref<Toggle>> tabs_;
-    Ref<Button> depositButton_;
     Ref<Node> PayOutPanel;
     Ref<Text> payOutNote_;
     Ref<Node> PayOutConfirmPanel;

@@ -39,6 +39,7 @@ void StoredValueMode2::Assemble() {
     BuildScreen(channels, channels);
     addValueBank = AddBankForm(*addValue.form, "Deposit");
     payOut.amount->characterLimit = kPayoutDigits;
+    payoutNeedsBankCode_ = true;
     const Vec2 belowAmount = payOut.amount->GetNode().position.XY() - Vec2(0, 84);
     phone = AddFormField(*payOut.form, "PayoutPhone", Tr("pay.phone"), belowAmount, InputKind::Standard);
 
@@ -201,7 +202,7 @@ void StoredValueMode2::SendAddValueConfirmButton() {
         if (!AreSendable({account.bank, code, account.name, account.number})) return;
         SaveIfAsked(addValueBank, account);
     }
-    AwaitDeposit(SocketController::SendVnpayDepositInfo(kChannels.at(addValue.channel), MainUser().UniquelID,
+    TellIfUnsent(SocketController::SendVnpayDepositInfo(kChannels.at(addValue.channel), MainUser().UniquelID,
                                                         static_cast<double>(*amount), code, account.name,
                                                         account.number));
 }

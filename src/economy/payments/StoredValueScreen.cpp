@@ -110,9 +110,8 @@ void StoredValueBase::BuildDepositForm() {
                       look::Tone::Purple)
             .onClick.Subscribe(*this, [this, amount] { addValue.amount->SetText(std::to_string(amount)); });
     }
-    depositButton_ =
-        look::AddPill(addValue.form, "DepositConfirmButton", Tr("pay.confirm"), {0, kConfirmY}, kConfirmSize);
-    depositButton_->onClick.Subscribe(*this, &StoredValueBase::SendAddValueConfirmButton);
+    look::AddPill(addValue.form, "DepositConfirmButton", Tr("pay.confirm"), {0, kConfirmY}, kConfirmSize)
+        .onClick.Subscribe(*this, &StoredValueBase::SendAddValueConfirmButton);
 }
 
 void StoredValueBase::BuildPayoutForm() {
