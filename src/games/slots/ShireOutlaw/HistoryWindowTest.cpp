@@ -83,6 +83,28 @@ TEST_F(ShireOutlawHistory, ARecordsRespinsAreDraggedAndSteppedThroughAndBack) {
     EXPECT_EQ(Title(), "(8-3)") << "it opens on the first round again";
 }
 
+// A row with the free game's counters writes them under its board, which rises 10 over them: no further aside, and
+// of the same size as the board of a row without them.
+TEST_F(ShireOutlawHistory, ARowsCountersLiftItsBoardWithoutMovingItAside) {
+    Play();
+    auto& records = Server().account().history[GameKind::ShireOutlaw];
+    ASSERT_GE(records.size(), 2u);
+    records[0].Result = kCells + ";1_93_75_75,;";  // the older
+    records[1].Result = kCells + ";1_93_75_75,;1_8_3";
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* free = Sight::Find("HistoryRow0/result/Thumbnail");
+    const Node* plain = Sight::Find("HistoryRow1/result/Thumbnail");
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(Vec2(plain->position.x, plain->position.y), Vec2(0, 0));
+    EXPECT_EQ(Vec2(free->position.x, free->position.y), Vec2(0, 10));
+    EXPECT_EQ(free->size, plain->size);
+    EXPECT_EQ(TextOf("HistoryRow0/result/Note"), "(8-3)");
+}
+
 // The detail writes nothing of its record over the panels: the list's row gives its number and time.
 TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Open(kCells + ";1_93_75_75,;");

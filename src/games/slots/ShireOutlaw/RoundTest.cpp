@@ -6,6 +6,7 @@
 #include "games/slots/super_wild/States.h"
 #include "games/slots/super_wild/SuperWildGame.h"
 #include "lobby/MachineNumberShow.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/panel/BetSettingController.h"
@@ -36,6 +37,7 @@ TEST_F(ShireOutlawRound, AFreeGameLocksTheExitUntilItEnds) {
     PlayUntil("the free game", [] { return Slot().bonusTime; });
     EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr);
     PlayUntil("the free game's end", [] { return !Slot().bonusTime; });
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the exit opens only once the round has ended";
     PlayOut();
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
     EXPECT_EQ(Slot().ScatterCount(), 0);
@@ -71,6 +73,7 @@ TEST_F(ShireOutlawRound, TheSettlementTakesTheBackdropDownBeforeTheBox) {
         return state && state->name == "ShireOutlaw_Free_End" && state->step == 2;
     };
     PlayUntil("the settlement's close", closing);
+    EXPECT_FALSE(Slot().crl_Panel.Black->ActiveSelf()) << "the dimming closes with the settlement";
     const Ref<Node> backdrop = Slot().freeGamePanel->scenery;
     ASSERT_TRUE(backdrop);
     float alpha = 1;
@@ -264,6 +267,28 @@ TEST_F(ShireOutlawRound, TheSuperWildShowsATailForEachLevel) {
             ASSERT_EQ(shown, std::min(level, kDirections)) << "level " << level;
         }
     }
+}
+
+// A cell that an arrow hits shows its final symbol a tenth of a second after its burn, in its full size.
+TEST_F(ShireOutlawRound, AHitCellTurnsATenthOfASecondAfterItsBurn) {
+    Deal("super-wild-corner");
+    Stake();
+    PlayUntil("the arrows", [] { return StateName() == "ShireOutlaw_ScoreAnimation_Arrow"; });
+    const Mailroom& mail = Slot().mailroom;
+    const Cells near = TargetsAt(mail.coordinate, mail.fireWays, 1);
+    const auto changes = std::ranges::find_if(near, [&](int cell) { return mail.fResult[cell] != mail.mResult[cell]; });
+    ASSERT_NE(changes, near.end()) << "a cell next to the super wild changes";
+    const int cell = *changes;
+    const std::string burn = fmt::format("Burn{}", cell);
+    PlayUntil("the burn", [&] { return Sight::Find(burn) != nullptr; });
+    const CellView& view = Slot().reels->Cell(cell);
+    PlayFor(0.05);
+    EXPECT_EQ(view.Symbol(), mail.fResult[cell]) << "not before the tenth of a second";
+    PlayFor(0.1);
+    EXPECT_EQ(view.Symbol(), mail.mResult[cell]);
+    EXPECT_EQ(view.face->scale, Vec3(1, 1, 1));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // In the arrow show the heads of the directions fired give way to their arrows and the tails go; once the cells

@@ -105,7 +105,7 @@ void SuperWild_BingoArtControl::ChangeCard(int around) {
         After(kBurnDelay, [this, target] {
             SuperWildGame& owner = *mQvGM;
             if (target < std::ssize(owner.mailroom.mResult)) {
-                owner.reels->Cell(target).FlipTo(owner.mailroom.mResult[target]);
+                owner.reels->Cell(target).Show(owner.mailroom.mResult[target]);
             }
         });
     }

@@ -11,6 +11,8 @@ namespace {
 enum Field { kCellsField, kAwardsField, kFreeField };
 enum FreeField { kMode, kTotal, kPlayed };
 enum AwardField { kLine, kKey, kOdds, kWin };
+// The list's board stands this much higher, over its counters, in a row that has them; every board keeps one size.
+constexpr float kNoteRise = 10;
 
 HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
     const RecordText fields(text, ';');
@@ -53,6 +55,8 @@ HistoryRound ReadRecord(const HistoryRow& row, bool plates) {
         throw std::runtime_error(fmt::format("no counters in {}", free[kMode]));
     }
     round.note = mode.empty() ? "" : fmt::format("({}-{})", free[kTotal], free[kPlayed]);
+    round.listNoteUnder = true;
+    round.listInset = kNoteRise;
     round.free = plates && !mode.empty() && free[kPlayed] != "0";
     const bool freeBoards = plates && mode == "1" && free.Int(kPlayed) != 0;
     // A bought spin's total shows the bet it was played at, not its price.

@@ -385,6 +385,7 @@ void Free_End::UpdateLogic() {
         }
         case 1:
             game.banner->Close();
+            Show(game.crl_Panel.Black, false);
             game.LowerFreeBackdrop();
             NextStep(0.15f);
             break;
@@ -404,14 +405,14 @@ void Free_End::UpdateLogic() {
     }
 }
 
-// The free game is over: the exit opens again, and its last scatters open no other.
+// The free game is over, and its last scatters open no other. The exit stays locked through the celebration of its
+// total: it opens with the bet panel once the round has ended.
 void Free_End::Exit() {
     Show(game.crl_Panel.Black, false);
     Show(game.crl_Panel.Transition, false);
     game.banner->Close();
     game.bonusTime = false;
     game.ForgetScatters();
-    MainPlaneManager::Instance()->LockExit(false);
 }
 
 }  // namespace gh::super_wild
