@@ -91,8 +91,6 @@ void FrontierGulch_QvGM::OnStart() {
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
     winShow->frames = false;
-    // The free game's win is written in money with two decimals, whatever unit the other amounts are in.
-    freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }
@@ -111,11 +109,9 @@ void FrontierGulch_QvGM::押注變更() {
     RefreshBarrelOdds();
 }
 
-// A feature taken up again with the seat has never had the server's odds: it takes them once, as they come.
+// In a feature too: every round's broadcast brings the odds that price its barrels.
 void FrontierGulch_QvGM::RefreshBarrelOdds() {
-    if (!barrelOddsTaken_ || (Round().IndepGameMode == 0 && !Round().FreeGameAction)) {
-        barrelOddsDue_ = !GetNewMagnificationForm();
-    }
+    barrelOddsDue_ = !GetNewMagnificationForm();
 }
 
 // The server's odds come with the pay table and with every round. A list that is too short changes nothing yet.
@@ -132,7 +128,9 @@ double FrontierGulch_QvGM::BarrelPrize(int size) const {
     return MainUser().TotalBet * barrelOdds_.at(size);
 }
 
+// The feature's box bears the title of the bought game or of the free game that was won.
 void FrontierGulch_QvGM::LocalUpdate() {
+    freeGamePanel->NameSpins(Tr(IsBought() ? "fgr.bought_spins" : "slot.free_spins"));
     IndepLineGame::LocalUpdate();
     BoomMoneyPanel->SetActive(!freeGame.bonusTime);
 }

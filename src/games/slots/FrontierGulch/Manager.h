@@ -28,14 +28,13 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    // The bet changed, or the scene starts: outside a feature the barrels take the server's odds again.
+    // The bet changed, or the scene starts: the barrels take the server's odds again.
     void 押注變更() override;
     void QuickResult() override;
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
-    // Outside a feature the barrels' odds are taken again from the server's list; a feature keeps those it began
-    // with.
+    // The barrels' odds are taken again from the server's list, as the bet changes and as each round starts.
     void RefreshBarrelOdds();
     bool GetNewMagnificationForm();
     void LocalUpdate() override;

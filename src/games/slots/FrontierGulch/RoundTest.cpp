@@ -371,27 +371,47 @@ TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
     PlayOut();
 }
 
-TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
-    Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
-    EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
+// The feature's win is a score text, in money or in scores as the display shows them.
+TEST_F(FrontierGulchRound, TheFeaturesWinFollowsTheDisplaysUnit) {
+    for (const bool rate : {false, true}) {
+        UserInterfaceInfo().IsRate = rate;
+        Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
+        EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(1234.5)) << "rate " << rate;
+    }
+    EXPECT_NE(ScoreText(1234.5), "1,234.50") << "scores are shown";
 }
 
-// The barrels take the server's odds as the bet changes or a round starts, but a feature keeps those it began with,
-// on the board beside the reels as in its pays.
-TEST_F(FrontierGulchRound, AFeatureKeepsTheBarrelOddsItBeganWith) {
+// The box is titled by the feature: a bought game's spins, or the free spins that were won.
+TEST_F(FrontierGulchRound, TheFeaturesBoxBearsTheBoughtOrTheFreeGamesTitle) {
+    for (const char* scenario : {"buy", "free-games"}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+        Tap("Pick0");
+        WaitUntil("the spins", [] { return Slot().freeGame.spins != kBaseSpins; }, 12);
+        EXPECT_EQ(TextOf("FreeSpinsLeftCaption"), std::string_view(scenario) == "buy" ? "BOUGHT SPINS" : "FREE SPINS")
+            << scenario;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// The barrels take the server's odds as the bet changes and as each round starts, in a feature as outside one.
+TEST_F(FrontierGulchRound, EveryRoundTakesTheServersBarrelOdds) {
     Deal("free-games");
     Deal("lose");
     Stake();
     PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
-    const double prize = Slot().BarrelPrize(0);
-    Round().LeftWild_X.assign(10, 1000);
-    Slot().押注變更();
-    Wait(0.5);
-    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), prize);
-    PlayOut();
-    Round().LeftWild_X.assign(10, 1000);
+    const std::vector<int> dealt = std::exchange(Round().LeftWild_X, std::vector<int>(10, 1000));
     Slot().押注變更();
     EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 1000);
+    // The round in play was dealt at the server's odds.
+    Round().LeftWild_X = dealt;
+    Slot().押注變更();
+    PlayOut();
+    Round().LeftWild_X.assign(10, 700);
+    Slot().押注變更();
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 700);
 }
 
 TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
