@@ -155,6 +155,16 @@ void FrontierGulch_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(LineBets(), 1, kBoughtUnits * Room().GetBetUnitValue());
 }
 
+// Either song plays on into the other; a song starts only where neither plays, after a celebration's, say: the bought
+// game's in a bought game (or one taken up with the seat), the base game's otherwise.
+bool FrontierGulch_QvGM::CheckBGM() {
+    if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+        return false;
+    }
+    GameAudio().PlaySong(IsBought() || freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    return true;
+}
+
 // --- Roll ---
 
 Outcome FrontierGulch_QvGM::Evaluate(const Board& board) {
@@ -263,7 +273,7 @@ Routine FrontierGulch_QvGM::OpenFeature() {
     const bool automatic = mBetController->NowMode == BetButtonMode::AutoStop;
     co_await Until([startedAt] { return Time::Now() >= startedAt + kOpeningDelay; });
     關閉中獎動畫();
-    CheckBGM();
+    GameAudio().PlaySong(cues.freeSong);
     freeGame.spins = kBaseSpins;
     LocalUpdate();
     Play({FGR_FreeGameOP01, FGR_FreeGameOP03});
@@ -340,6 +350,10 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     co_await until(stopped + kEndPanelAfterStop);
     Routine panel = banner->Show(end, kEndPanelTime);
     co_await panel;
+    // A won free game takes up its song again as its panel goes, by the round store as the last free spin left it.
+    if (!IsBought()) {
+        GameAudio().PlaySong(Round().FreeGameAction ? cues.freeSong : cues.normalSong);
+    }
     co_await until(shownAt + kEndCelebrationAfter);
 }
 

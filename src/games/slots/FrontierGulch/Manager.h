@@ -31,6 +31,7 @@ public:
     // The bet changed, or the scene starts: the barrels take the server's odds again.
     void 押注變更() override;
     void QuickResult() override;
+    bool CheckBGM() override;
     std::optional<Tap> NextFeatureTap() const override;
 
 private:

@@ -414,6 +414,27 @@ TEST_F(FrontierGulchRound, EveryRoundTakesTheServersBarrelOdds) {
     EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 700);
 }
 
+// Either song plays on into the other as a round starts; where a celebration's song has taken their place, the round
+// brings the bought game's song in a bought game and the base game's otherwise.
+TEST_F(FrontierGulchRound, TheGamesSongsPlayOnIntoEachOther) {
+    const auto playing = [](FrontierGulch_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
+    constexpr float kSongIn = 1.2f;  // a song comes in over its fade
+    GameAudio().PlaySong(FrontierGulch_Song::FGR_FreeGameBGM);
+    Wait(kSongIn);
+    EXPECT_FALSE(Slot().CheckBGM());
+    EXPECT_TRUE(playing(FrontierGulch_Song::FGR_FreeGameBGM));
+    for (const int mode : {0, 1}) {
+        Round().IndepGameMode = mode;
+        GameAudio().PlaySong(FrontierGulch_Song::FGR_megawin);
+        Wait(kSongIn);
+        EXPECT_TRUE(Slot().CheckBGM()) << mode;
+        Wait(kSongIn);
+        EXPECT_TRUE(playing(mode == 1 ? FrontierGulch_Song::FGR_FreeGameBGM : FrontierGulch_Song::FGR_NormalGameBGM))
+            << mode;
+    }
+    Round().IndepGameMode = 0;
+}
+
 TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
     for (int reel = 1; reel < kGrid.Reels(); ++reel) {
         EXPECT_FLOAT_EQ(
