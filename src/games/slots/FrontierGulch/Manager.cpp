@@ -23,6 +23,7 @@ constexpr double kBuyAfterStop = 0.3;
 constexpr double kEndAfterStop = 0.3;
 constexpr double kEndPanelAfterStop = 1.3;
 constexpr float kEndPanelTime = 4;
+constexpr float kBackToNormalAfter = 1;  // a bought game's, from its panel's closing
 constexpr double kEndCelebrationAfter = 7;
 
 constexpr float kOpeningDelay = 3.6f;
@@ -350,9 +351,25 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     co_await until(stopped + kEndPanelAfterStop);
     Routine panel = banner->Show(end, kEndPanelTime);
     co_await panel;
-    // A won free game takes up its song again as its panel goes, by the round store as the last free spin left it.
-    if (!IsBought()) {
+    if (IsBought() && UserInterfaceInfo().IsBuyIndepGame) {
+        // Another bought game follows: the feature's look stays.
+        co_await until(shownAt + kEndCelebrationAfter);
+        co_return;
+    }
+    // The feature's look goes with its panel, before its total is celebrated: the box, its backdrop, and the barrels'
+    // prizes come back.
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    if (IsBought()) {
+        // The buy button and the exit come back a second later.
+        co_await Seconds(kBackToNormalAfter);
+        Round().IndepGameMode = Round().IndepGameThisRound = 0;
+        HoldTheSeat(false);
+    } else {
+        // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
+        // button is free at once.
         GameAudio().PlaySong(Round().FreeGameAction ? cues.freeSong : cues.normalSong);
+        Round().FreeGameAction = false;
     }
     co_await until(shownAt + kEndCelebrationAfter);
 }

@@ -338,6 +338,32 @@ TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
 
 // The last spin of a feature counts its win up as the feature closes, and shows it whole by the celebration of the
 // feature's total.
+// The feature's box and backdrop go, and the barrels' prizes come back, as the end panel closes, 5.3 s from the last
+// stop order; a bought game gives the buy button back a second later, before its total is celebrated.
+TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        Deal(scenario);
+        Stake();
+        PlayUntil("the last spin", [bought] {
+            return (bought ? Round().IndepGameRestRound == 0 && Round().IndepGameThisRound != 0 : IsLastFreeSpin()) &&
+                   Slot()._S->Is<Slot_State_RollRun>();
+        });
+        WaitUntil("its stop", [] { return Slot().reels->getResult; });
+        const double stopped = Time::Now();
+        WaitUntil("the barrels' prizes", [] { return Slot().BoomMoneyPanel->ActiveSelf(); }, 10);
+        EXPECT_NEAR(Time::Now() - stopped, 5.3, 0.1) << scenario;
+        EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf()) << scenario;
+        if (bought) {
+            WaitUntil("the buy button", [] { return Round().IndepGameMode == 0; });
+            EXPECT_NEAR(Time::Now() - stopped, 6.3, 0.1);
+            EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "before the celebration";
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 TEST_F(FrontierGulchRound, TheLastFreeSpinCountsItsWinUpAsTheFeatureCloses) {
     Deal("free-games-each-win");
     Stake();
