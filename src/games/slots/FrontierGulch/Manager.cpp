@@ -18,6 +18,7 @@ constexpr double kBigWinIntroFrom = 30;  // times the total bet
 constexpr float kBigWinIntroTime = 1.2f;
 constexpr float kBarrelTime = 3.6f;
 constexpr double kBuyAfterStop = 0.3;
+constexpr float kBoxWinAfterStop = 0.3;
 // A feature's end, from the last stop order: the sound, then the panel, shown this long. The total is celebrated so
 // long after its show began.
 constexpr double kEndAfterStop = 0.3;
@@ -200,6 +201,15 @@ void FrontierGulch_QvGM::QuickResult() {
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     stopOrderedAt_ = Time::Now();
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
+    // A feature's box takes in the spin's win shortly after the stop order, before the show begins.
+    boxWin_.Stop();
+    boxWin_ = After(kBoxWinAfterStop, [this] {
+        if (freeGame.bonusTime) {
+            FreeGameTracker shown = freeGame;
+            shown.bonusWin += LocalTotalWin;
+            freeGamePanel->LocalUpdate(shown);
+        }
+    });
 }
 
 // Not before the show has begun: a purchase confirmed earlier would make the round being shown look bought.

@@ -69,6 +69,7 @@ private:
     std::optional<double> stopOrderedAt_;  // of the spin being shown
     bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
+    RoutineHandle boxWin_;
 };
 
 }  // namespace gh::frontier_gulch

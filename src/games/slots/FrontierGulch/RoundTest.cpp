@@ -338,6 +338,23 @@ TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
 
 // The last spin of a feature counts its win up as the feature closes, and shows it whole by the celebration of the
 // feature's total.
+// A feature's box takes in the spin's win 0.3 s after the stop order, before the show begins.
+TEST_F(FrontierGulchRound, TheFeaturesBoxTakesInTheSpinsWinAsTheReelsStop) {
+    Deal("free-games-each-win");
+    Stake();
+    PlayUntil("a won free spin", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    const std::string total = ScoreText(Slot().freeGame.bonusWin + Slot().LocalTotalWin);
+    Wait(0.25);
+    EXPECT_NE(TextOf("FreeGameWin"), total) << "before";
+    Wait(0.1);
+    EXPECT_EQ(TextOf("FreeGameWin"), total);
+    EXPECT_FALSE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The feature's box and backdrop go, and the barrels' prizes come back, as the end panel closes, 5.3 s from the last
 // stop order; a bought game gives the buy button back a second later, before its total is celebrated.
 TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
