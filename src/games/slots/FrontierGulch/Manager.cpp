@@ -192,10 +192,15 @@ Routine FrontierGulch_QvGM::ReelStop() {
     ReelEndSetAnim(endDelay);
 }
 
+// A quick stop sounds the next scatter once, when the board holds any, in place of the reels' own announcements.
 void FrontierGulch_QvGM::QuickResult() {
-    if (!BigWinSpine->ActiveSelf()) {
-        IndepLineGame::QuickResult();
+    if (BigWinSpine->ActiveSelf()) {
+        return;
     }
+    if (!std::exchange(quickStopped_, true) && std::ranges::count(reels->mResult, Scatter) > 0) {
+        SoundScatter();
+    }
+    IndepLineGame::QuickResult();
 }
 
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
@@ -218,12 +223,20 @@ bool FrontierGulch_QvGM::BuyableInShow() const {
            Time::Now() >= *stopOrderedAt_ + kBuyAfterStop && _S->Is<Slot_State_ScoreAnimation>();
 }
 
-// As its reel leaves the spin, each scatter sounds higher than the last. When the reels are hurried, only the first is
-// heard; after the big win's intro, none.
+// As its reel leaves the spin, each scatter sounds higher than the last. When turbo stops the reels together, only
+// the first is heard; after the big win's intro or a quick stop, none.
 void FrontierGulch_QvGM::AnnounceScatters(int reel) {
-    const int count = outcome.scatters.UpTo(reel);
-    if (!bigWinIntro_ && outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
-        GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", count));
+    const auto cells = reels->CellsOf(reel);
+    const bool holdsOne = std::ranges::any_of(cells, [this](int cell) { return reels->mResult.at(cell) == Scatter; });
+    if (holdsOne && !bigWinIntro_ && !quickStopped_ && !(CheckQuick() && scattersSounded_ > 0)) {
+        SoundScatter();
+    }
+}
+
+void FrontierGulch_QvGM::SoundScatter() {
+    constexpr int kPitches = 5;
+    if (++scattersSounded_ <= kPitches) {
+        GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", scattersSounded_));
     }
 }
 
@@ -231,6 +244,8 @@ void FrontierGulch_QvGM::AnnounceScatters(int reel) {
 
 void FrontierGulch_QvGM::StartRound() {
     stopOrderedAt_.reset();
+    scattersSounded_ = 0;
+    quickStopped_ = false;
     TotalWinText->SetActive(false);
     RefreshBarrelOdds();
     IndepLineGame::StartRound();

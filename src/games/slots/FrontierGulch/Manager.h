@@ -47,6 +47,7 @@ private:
     Routine ReelStop() override;
     void ReelEndSetAnim(float seconds) override;
     void AnnounceScatters(int reel);
+    void SoundScatter();
 
     void StartRound() override;
     void ShowWins() override;
@@ -69,6 +70,8 @@ private:
     std::optional<double> stopOrderedAt_;  // of the spin being shown
     bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
+    int scattersSounded_ = 0;    // this spin
+    bool quickStopped_ = false;  // this spin
     RoutineHandle boxWin_;
 };
 

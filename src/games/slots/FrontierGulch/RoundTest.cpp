@@ -398,6 +398,26 @@ TEST_F(FrontierGulchRound, TheLastFreeSpinCountsItsWinUpAsTheFeatureCloses) {
 
 // Each scatter sounds as its reel is told to stop, not as it lands: the third, on the last reel, with the last stop
 // order.
+// A quick stop sounds the next scatter once, whichever reels are still to stop; scatters on reels 0, 2 and 4.
+TEST_F(FrontierGulchRound, AQuickStopSoundsTheNextScatterOnce) {
+    using enum FrontierGulch_Sound;
+    for (const int heard : {0, 1}) {
+        SoundPlays plays;
+        Deal("free-games");
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        if (heard > 0) {
+            WaitUntil("the first scatter's sound", [&] { return plays.Of(FGR_scatter_appear1) > 0; });
+        }
+        Tap("SpinButton");
+        WaitUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_EQ(plays.Of(FGR_scatter_appear1), 1) << heard;
+        EXPECT_EQ(plays.Of(FGR_scatter_appear2), heard) << heard;
+        EXPECT_EQ(plays.Of(FGR_scatter_appear3), 0) << heard;
+        PlayOut();
+    }
+}
+
 TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
     std::optional<double> sounded;
     const Object listener;
