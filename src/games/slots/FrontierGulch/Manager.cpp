@@ -71,9 +71,9 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
 
 void FrontierGulch_QvGM::OnCreate() {
     IndepLineGame::OnCreate();
-    // The test mode starts its spins without the reels' sound.
+    // The test mode starts and stops its reels without their sounds.
     if (TsetStaticVar) {
-        cues.reelStart = {};
+        cues.reelStart = cues.reelStop = {};
     }
     Room().SetLineMinLimit(std::ssize(kLines));
 }

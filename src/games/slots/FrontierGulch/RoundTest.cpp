@@ -506,7 +506,7 @@ TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
     }
 }
 
-// In the test mode the spins start without the reels' sound and a round's wins are silent, but for a barrel.
+// In the test mode the reels start and stop without their sounds and a round's wins are silent, but for a barrel.
 class FrontierGulchTestMode : public FrontierGulchRound {
 protected:
     void SetUp() override {
@@ -523,8 +523,8 @@ TEST_F(FrontierGulchTestMode, OnlyABarrelIsHeard) {
         Stake();
         PlayOut();
     }
-    for (const FrontierGulch_Sound sound :
-         {FGR_Roll1, FGR_symbol_wild, FGR_symbol_wild02, FGR_symbol_normal, FGR_symbol_scatter, FGR_FreeGameStart}) {
+    for (const FrontierGulch_Sound sound : {FGR_Roll1, FGR_RollStop, FGR_symbol_wild, FGR_symbol_wild02,
+                                            FGR_symbol_normal, FGR_symbol_scatter, FGR_FreeGameStart}) {
         EXPECT_EQ(plays.Of(sound), 0) << EnumName(sound);
     }
     plays.Clear();
