@@ -374,6 +374,8 @@ Routine FrontierGulch_QvGM::CloseFeature() {
         Play({FGR_FreeGameEnd});
     }
     co_await until(stopped + kEndPanelAfterStop);
+    // The panel takes the last spin's win away from beside the buy button.
+    TotalWinText->SetActive(false);
     Routine panel = banner->Show(end, kEndPanelTime);
     co_await panel;
     if (IsBought() && UserInterfaceInfo().IsBuyIndepGame) {

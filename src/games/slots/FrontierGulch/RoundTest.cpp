@@ -355,8 +355,9 @@ TEST_F(FrontierGulchRound, TheFeaturesBoxTakesInTheSpinsWinAsTheReelsStop) {
     ExpectCreditSettled();
 }
 
-// The feature's box and backdrop go, and the barrels' prizes come back, as the end panel closes, 5.3 s from the last
-// stop order; a bought game gives the buy button back a second later, before its total is celebrated.
+// The end panel takes the spin's win from beside the buy button. The feature's box and backdrop go, and the barrels'
+// prizes come back, as it closes, 5.3 s from the last stop order; a bought game gives the buy button back a second
+// later, before its total is celebrated.
 TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
     for (const char* scenario : {"free-games", "buy"}) {
         const bool bought = std::string_view(scenario) == "buy";
@@ -368,6 +369,8 @@ TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
         });
         WaitUntil("its stop", [] { return Slot().reels->getResult; });
         const double stopped = Time::Now();
+        WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+        EXPECT_FALSE(Slot().TotalWinText->GetNode().ActiveSelf()) << scenario << ": the spin's win goes with it";
         WaitUntil("the barrels' prizes", [] { return Slot().BoomMoneyPanel->ActiveSelf(); }, 10);
         EXPECT_NEAR(Time::Now() - stopped, 5.3, 0.1) << scenario;
         EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf()) << scenario;
