@@ -104,6 +104,20 @@ void FrontierGulch_QvGM::OnFrame() {
     }
     IndepLineGame::OnFrame();
     Wood->SetActive(IsBuySpin());
+    if (std::exchange(shownRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+        MoneyUnitChanged();
+    }
+}
+
+// A bought game writes its win so far, and the spin's beside the buy button, again in the new unit.
+void FrontierGulch_QvGM::MoneyUnitChanged() {
+    if (!IsBought() || Round().IndepGameThisRound == 0) {
+        return;
+    }
+    LocalUpdate();
+    if (TotalWinText->GetNode().ActiveSelf()) {
+        TotalWinText->SetText(ScoreText(LocalTotalWin));
+    }
 }
 
 void FrontierGulch_QvGM::押注變更() {

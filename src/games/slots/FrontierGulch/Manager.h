@@ -37,6 +37,7 @@ public:
 private:
     // The barrels' odds are taken again from the server's list, as the bet changes and as each round starts.
     void RefreshBarrelOdds();
+    void MoneyUnitChanged();
     bool GetNewMagnificationForm();
     void LocalUpdate() override;
     double CreditDeducten() override;
@@ -70,6 +71,7 @@ private:
     std::optional<double> stopOrderedAt_;  // of the spin being shown
     bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
+    bool shownRate_ = false;     // the display\'s unit as last seen
     int scattersSounded_ = 0;    // this spin
     bool quickStopped_ = false;  // this spin
     RoutineHandle boxWin_;

@@ -447,6 +447,21 @@ TEST_F(FrontierGulchRound, TheFeaturesWinFollowsTheDisplaysUnit) {
     EXPECT_NE(ScoreText(1234.5), "1,234.50") << "scores are shown";
 }
 
+// In a bought game the box's win, and the spin's beside the buy button, are written again as the unit changes.
+TEST_F(FrontierGulchRound, ABoughtGameRewritesItsWinsInTheNewUnit) {
+    Deal("buy");
+    Stake();
+    PlayUntil("a bought spin", [] { return Round().IndepGameThisRound >= 1; });
+    WaitUntil("its show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(0.05);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Slot().freeGame.bonusWin));
+    EXPECT_EQ(Slot().TotalWinText->GetText(), ScoreText(Slot().LocalTotalWin));
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The box is titled by the feature: a bought game's spins, or the free spins that were won.
 TEST_F(FrontierGulchRound, TheFeaturesBoxBearsTheBoughtOrTheFreeGamesTitle) {
     for (const char* scenario : {"buy", "free-games"}) {
