@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
 
@@ -402,10 +403,10 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     freeGame.bonusTime = false;
     LocalUpdate();
     if (IsBought()) {
-        // The buy button and the exit come back a second later.
+        // The buy button and the exit come back a second later; the bet buttons as the game comes to rest.
         co_await Seconds(kBackToNormalAfter);
         Round().IndepGameMode = Round().IndepGameThisRound = 0;
-        HoldTheSeat(false);
+        MainPlaneManager::Instance()->IndepLockExit(UserInterfaceInfo().CheckAuto());
     } else {
         // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
         // button is free at once.

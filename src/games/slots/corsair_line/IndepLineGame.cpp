@@ -58,6 +58,7 @@ Routine IndepLineGame::SendPurchase(float after) {
     }
 }
 
+// While it is held the player can neither leave nor change the bet, and needs no credit.
 void IndepLineGame::HoldTheSeat(bool held) {
     Round().SCWild_X = held ? 1 : 0;
     Round().IgnoreBetCheck = held && freeGame.bonusTime;

@@ -51,9 +51,6 @@ protected:
     // After its last spin. The feature's total is celebrated when this ends.
     virtual Routine CloseFeature() = 0;
 
-    // While it is held the player can neither leave nor change the bet, and needs no credit.
-    void HoldTheSeat(bool held);
-
     void Resume() override;
     void OnIdle() override;
     Routine BeforeSpin() override;
@@ -65,6 +62,7 @@ private:
     void Buy(std::optional<float> sendAfter);
     Routine SendPurchase(float after);
     void BeginFeature(double featureWin, double winSoFar);
+    void HoldTheSeat(bool held);
     void ChangeQuickImg();
     Routine CountUpByFrame();
     void GiveBackTurboAndAuto();
