@@ -3,7 +3,6 @@
 #include "base/Numbers.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
-#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
 
@@ -19,10 +18,9 @@ constexpr double kBigWinIntroFrom = 30;  // times the total bet
 constexpr float kBigWinIntroTime = 1.2f;
 constexpr float kBarrelTime = 3.6f;
 constexpr double kBuyAfterStop = 0.3;
-constexpr float kBoxWinAfterStop = 0.3;
-// A feature's end, from the last stop order: the sound, then the panel, shown this long. The total is celebrated so
-// long after its show began.
-constexpr double kEndAfterStop = 0.3;
+// A feature spin's box and a feature's end, from the last stop order: the box's win and the end's sound, then the
+// panel, shown this long. The total is celebrated so long after its show began.
+constexpr float kEndAfterStop = 0.3f;
 constexpr double kEndPanelAfterStop = 1.3;
 constexpr float kEndPanelTime = 4;
 constexpr float kBackToNormalAfter = 1;  // a bought game's, from its panel's closing
@@ -221,13 +219,18 @@ void FrontierGulch_QvGM::QuickResult() {
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     stopOrderedAt_ = Time::Now();
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
-    // A feature's box takes in the spin's win shortly after the stop order, before the show begins.
-    boxWin_.Stop();
-    boxWin_ = After(kBoxWinAfterStop, [this] {
-        if (freeGame.bonusTime) {
-            FreeGameTracker shown = freeGame;
-            shown.bonusWin += LocalTotalWin;
-            freeGamePanel->LocalUpdate(shown);
+    // Shortly after the stop order, before the show begins, a feature's box takes in the spin's win, and the last
+    // spin of a won free game sounds its end.
+    featureSpinStopped_.Stop();
+    featureSpinStopped_ = After(kEndAfterStop, [this] {
+        if (!freeGame.bonusTime) {
+            return;
+        }
+        FreeGameTracker shown = freeGame;
+        shown.bonusWin += LocalTotalWin;
+        freeGamePanel->LocalUpdate(shown);
+        if (!IsBought() && SpinsLeft() <= 0) {
+            Play({FGR_FreeGameEnd});
         }
     });
 }
@@ -382,11 +385,8 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     const double stopped = stopOrderedAt_.value_or(shownAt);
     const auto until = [](double at) { return Until([at] { return Time::Now() >= at; }); };
     BannerText end = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
-    co_await until(stopped + kEndAfterStop);
     if (IsBought()) {
         end.note = Tr("fgr.bought");
-    } else {
-        Play({FGR_FreeGameEnd});
     }
     co_await until(stopped + kEndPanelAfterStop);
     // The panel takes the last spin's win away from beside the buy button.
@@ -403,10 +403,9 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     freeGame.bonusTime = false;
     LocalUpdate();
     if (IsBought()) {
-        // The buy button and the exit come back a second later; the bet buttons as the game comes to rest.
+        // The buy button comes back a second later; the bet buttons and the exit as the game comes to rest.
         co_await Seconds(kBackToNormalAfter);
         Round().IndepGameMode = Round().IndepGameThisRound = 0;
-        MainPlaneManager::Instance()->IndepLockExit(UserInterfaceInfo().CheckAuto());
     } else {
         // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
         // button is free at once.

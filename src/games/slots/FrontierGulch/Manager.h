@@ -74,7 +74,7 @@ private:
     bool shownRate_ = false;     // the display\'s unit as last seen
     int scattersSounded_ = 0;    // this spin
     bool quickStopped_ = false;  // this spin
-    RoutineHandle boxWin_;
+    RoutineHandle featureSpinStopped_;
 };
 
 }  // namespace gh::frontier_gulch

@@ -324,6 +324,25 @@ TEST_F(FrontierGulchRound, ABoughtGameGivesTheBuyButtonItsOwnFaceAndNoPrice) {
 }
 
 // The free game's end panel opens 1.3 s after its last spin's reels are told to stop.
+// A won free game's end sounds 0.3 s after the last spin's stop order, before the show begins.
+TEST_F(FrontierGulchRound, AWonFreeGamesEndSoundsAsItsLastReelsStop) {
+    std::optional<double> sounded;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "FGR_FreeGameEnd") sounded = Time::Now();
+    });
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the end's sound", [&] { return sounded.has_value(); });
+    EXPECT_NEAR(*sounded - stopped, 0.3, 0.05);
+    EXPECT_FALSE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
     Deal("free-games");
     Stake();
