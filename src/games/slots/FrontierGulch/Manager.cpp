@@ -1,6 +1,7 @@
 #include "games/slots/FrontierGulch/Manager.h"
 
 #include "base/Numbers.h"
+#include "core/SysManager.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
 #include "net/SocketController.h"
@@ -178,6 +179,24 @@ bool FrontierGulch_QvGM::CheckBGM() {
     }
     GameAudio().PlaySong(IsBought() || freeGame.bonusTime ? cues.freeSong : cues.normalSong);
     return true;
+}
+
+// A purchase goes to the server even while the developer's own results stand in for its rounds.
+Routine FrontierGulch_QvGM::WaitServer() {
+    Routine wait = IndepLineGame::WaitServer();  // takes up the armed purchase
+    if (purchase <= 0 || Sys().IsRealResult) {
+        return wait;
+    }
+    return WaitForPurchase();
+}
+
+Routine FrontierGulch_QvGM::WaitForPurchase() {
+    Round().SlotInfo.clear();
+    Flags().WaitServerLock = true;
+    SendBet();
+    co_await Until([this] { return HasResult(); });
+    Flags().IsOpenGame = true;
+    Flags().WaitServerLock = false;
 }
 
 // --- Roll ---

@@ -68,6 +68,26 @@ TEST_F(FrontierGulchRound, APurchaseSendsTwoThousandBetUnits) {
 
 // The purchase round takes 100 total bets off the shown credit, though the room's multiple makes another price, and
 // the later rounds of the bought game take nothing.
+// While the developer's own results stand in for the rounds, a purchase still goes to the server.
+TEST_F(FrontierGulchRound, APurchaseGoesOutWhileResultsAreNotReal) {
+    Sys().IsRealResult = false;
+    const std::size_t before = Server().requests().size();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1.2);
+    Deal("buy");
+    Tap("SpinButton");
+    WaitUntil("the bought round", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Sys().IsRealResult = true;
+    int purchases = 0;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        purchases += request && request->betInfo && request->betInfo->GameMode == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(purchases, 1);
+    PlayOut();
+}
+
 TEST_F(FrontierGulchRound, ThePurchaseRoundShowsAHundredTotalBetsTakenOff) {
     Room().IndepGameBetMulti = 50;
     const double bet = MainUser().TotalBet;
