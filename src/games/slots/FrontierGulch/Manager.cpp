@@ -1,6 +1,7 @@
 #include "games/slots/FrontierGulch/Manager.h"
 
 #include "base/Numbers.h"
+#include "core/SysManager.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
 #include "net/SocketController.h"
@@ -18,11 +19,12 @@ constexpr double kBigWinIntroFrom = 30;  // times the total bet
 constexpr float kBigWinIntroTime = 1.2f;
 constexpr float kBarrelTime = 3.6f;
 constexpr double kBuyAfterStop = 0.3;
-// A feature's end, from the last stop order: the sound, then the panel, shown this long. The total is celebrated so
-// long after its show began.
-constexpr double kEndAfterStop = 0.3;
+// A feature spin's box and a feature's end, from the last stop order: the box's win and the end's sound, then the
+// panel, shown this long. The total is celebrated so long after its show began.
+constexpr float kEndAfterStop = 0.3f;
 constexpr double kEndPanelAfterStop = 1.3;
 constexpr float kEndPanelTime = 4;
+constexpr float kBackToNormalAfter = 1;  // a bought game's, from its panel's closing
 constexpr double kEndCelebrationAfter = 7;
 
 constexpr float kOpeningDelay = 3.6f;
@@ -69,9 +71,9 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
 
 void FrontierGulch_QvGM::OnCreate() {
     IndepLineGame::OnCreate();
-    // The test mode starts its spins without the reels' sound.
+    // The test mode starts and stops its reels without their sounds.
     if (TsetStaticVar) {
-        cues.reelStart = {};
+        cues.reelStart = cues.reelStop = {};
     }
     Room().SetLineMinLimit(std::ssize(kLines));
 }
@@ -91,8 +93,6 @@ void FrontierGulch_QvGM::OnStart() {
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
     winShow->frames = false;
-    // The free game's win is written in money with two decimals, whatever unit the other amounts are in.
-    freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }
@@ -104,6 +104,20 @@ void FrontierGulch_QvGM::OnFrame() {
     }
     IndepLineGame::OnFrame();
     Wood->SetActive(IsBuySpin());
+    if (std::exchange(shownRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+        MoneyUnitChanged();
+    }
+}
+
+// A bought game writes its win so far, and the spin's beside the buy button, again in the new unit.
+void FrontierGulch_QvGM::MoneyUnitChanged() {
+    if (!IsBought() || Round().IndepGameThisRound == 0) {
+        return;
+    }
+    LocalUpdate();
+    if (TotalWinText->GetNode().ActiveSelf()) {
+        TotalWinText->SetText(ScoreText(LocalTotalWin));
+    }
 }
 
 void FrontierGulch_QvGM::押注變更() {
@@ -111,11 +125,9 @@ void FrontierGulch_QvGM::押注變更() {
     RefreshBarrelOdds();
 }
 
-// A feature taken up again with the seat has never had the server's odds: it takes them once, as they come.
+// In a feature too: every round's broadcast brings the odds that price its barrels.
 void FrontierGulch_QvGM::RefreshBarrelOdds() {
-    if (!barrelOddsTaken_ || (Round().IndepGameMode == 0 && !Round().FreeGameAction)) {
-        barrelOddsDue_ = !GetNewMagnificationForm();
-    }
+    barrelOddsDue_ = !GetNewMagnificationForm();
 }
 
 // The server's odds come with the pay table and with every round. A list that is too short changes nothing yet.
@@ -132,7 +144,9 @@ double FrontierGulch_QvGM::BarrelPrize(int size) const {
     return MainUser().TotalBet * barrelOdds_.at(size);
 }
 
+// The feature's box bears the title of the bought game or of the free game that was won.
 void FrontierGulch_QvGM::LocalUpdate() {
+    freeGamePanel->NameSpins(Tr(IsBought() ? "fgr.bought_spins" : "slot.free_spins"));
     IndepLineGame::LocalUpdate();
     BoomMoneyPanel->SetActive(!freeGame.bonusTime);
 }
@@ -155,6 +169,34 @@ void FrontierGulch_QvGM::SendBet() {
         return;
     }
     SocketController::SendActorBetUpdate(LineBets(), 1, kBoughtUnits * Room().GetBetUnitValue());
+}
+
+// Either song plays on into the other; a song starts only where neither plays, after a celebration's, say: the bought
+// game's in a bought game (or one taken up with the seat), the base game's otherwise.
+bool FrontierGulch_QvGM::CheckBGM() {
+    if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+        return false;
+    }
+    GameAudio().PlaySong(IsBought() || freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    return true;
+}
+
+// A purchase goes to the server even while the developer's own results stand in for its rounds.
+Routine FrontierGulch_QvGM::WaitServer() {
+    Routine wait = IndepLineGame::WaitServer();  // takes up the armed purchase
+    if (purchase <= 0 || Sys().IsRealResult) {
+        return wait;
+    }
+    return WaitForPurchase();
+}
+
+Routine FrontierGulch_QvGM::WaitForPurchase() {
+    Round().SlotInfo.clear();
+    Flags().WaitServerLock = true;
+    SendBet();
+    co_await Until([this] { return HasResult(); });
+    Flags().IsOpenGame = true;
+    Flags().WaitServerLock = false;
 }
 
 // --- Roll ---
@@ -182,15 +224,34 @@ Routine FrontierGulch_QvGM::ReelStop() {
     ReelEndSetAnim(endDelay);
 }
 
+// A quick stop sounds the next scatter once, when the board holds any, in place of the reels' own announcements.
 void FrontierGulch_QvGM::QuickResult() {
-    if (!BigWinSpine->ActiveSelf()) {
-        IndepLineGame::QuickResult();
+    if (BigWinSpine->ActiveSelf()) {
+        return;
     }
+    if (!std::exchange(quickStopped_, true) && std::ranges::count(reels->mResult, Scatter) > 0) {
+        SoundScatter();
+    }
+    IndepLineGame::QuickResult();
 }
 
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     stopOrderedAt_ = Time::Now();
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
+    // Shortly after the stop order, before the show begins, a feature's box takes in the spin's win, and the last
+    // spin of a won free game sounds its end.
+    featureSpinStopped_.Stop();
+    featureSpinStopped_ = After(kEndAfterStop, [this] {
+        if (!freeGame.bonusTime) {
+            return;
+        }
+        FreeGameTracker shown = freeGame;
+        shown.bonusWin += LocalTotalWin;
+        freeGamePanel->LocalUpdate(shown);
+        if (!IsBought() && SpinsLeft() <= 0) {
+            Play({FGR_FreeGameEnd});
+        }
+    });
 }
 
 // Not before the show has begun: a purchase confirmed earlier would make the round being shown look bought.
@@ -199,12 +260,20 @@ bool FrontierGulch_QvGM::BuyableInShow() const {
            Time::Now() >= *stopOrderedAt_ + kBuyAfterStop && _S->Is<Slot_State_ScoreAnimation>();
 }
 
-// As its reel leaves the spin, each scatter sounds higher than the last. When the reels are hurried, only the first is
-// heard; after the big win's intro, none.
+// As its reel leaves the spin, each scatter sounds higher than the last. When turbo stops the reels together, only
+// the first is heard; after the big win's intro or a quick stop, none.
 void FrontierGulch_QvGM::AnnounceScatters(int reel) {
-    const int count = outcome.scatters.UpTo(reel);
-    if (!bigWinIntro_ && outcome.scatters.On(reel) > 0 && (count == 1 || !(CheckQuick() || Flags().跳過滾動紀錄))) {
-        GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", count));
+    const auto cells = reels->CellsOf(reel);
+    const bool holdsOne = std::ranges::any_of(cells, [this](int cell) { return reels->mResult.at(cell) == Scatter; });
+    if (holdsOne && !bigWinIntro_ && !quickStopped_ && !(CheckQuick() && scattersSounded_ > 0)) {
+        SoundScatter();
+    }
+}
+
+void FrontierGulch_QvGM::SoundScatter() {
+    constexpr int kPitches = 5;
+    if (++scattersSounded_ <= kPitches) {
+        GameAudio().PlaySound(fmt::format("FGR_scatter_appear{}", scattersSounded_));
     }
 }
 
@@ -212,6 +281,8 @@ void FrontierGulch_QvGM::AnnounceScatters(int reel) {
 
 void FrontierGulch_QvGM::StartRound() {
     stopOrderedAt_.reset();
+    scattersSounded_ = 0;
+    quickStopped_ = false;
     TotalWinText->SetActive(false);
     RefreshBarrelOdds();
     IndepLineGame::StartRound();
@@ -265,7 +336,7 @@ Routine FrontierGulch_QvGM::OpenFeature() {
     const bool automatic = mBetController->NowMode == BetButtonMode::AutoStop;
     co_await Until([startedAt] { return Time::Now() >= startedAt + kOpeningDelay; });
     關閉中獎動畫();
-    CheckBGM();
+    GameAudio().PlaySong(cues.freeSong);
     freeGame.spins = kBaseSpins;
     LocalUpdate();
     Play({FGR_FreeGameOP01, FGR_FreeGameOP03});
@@ -333,15 +404,33 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     const double stopped = stopOrderedAt_.value_or(shownAt);
     const auto until = [](double at) { return Until([at] { return Time::Now() >= at; }); };
     BannerText end = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
-    co_await until(stopped + kEndAfterStop);
     if (IsBought()) {
         end.note = Tr("fgr.bought");
-    } else {
-        Play({FGR_FreeGameEnd});
     }
     co_await until(stopped + kEndPanelAfterStop);
+    // The panel takes the last spin's win away from beside the buy button.
+    TotalWinText->SetActive(false);
     Routine panel = banner->Show(end, kEndPanelTime);
     co_await panel;
+    if (IsBought() && UserInterfaceInfo().IsBuyIndepGame) {
+        // Another bought game follows: the feature's look stays.
+        co_await until(shownAt + kEndCelebrationAfter);
+        co_return;
+    }
+    // The feature's look goes with its panel, before its total is celebrated: the box, its backdrop, and the barrels'
+    // prizes come back.
+    freeGame.bonusTime = false;
+    LocalUpdate();
+    if (IsBought()) {
+        // The buy button comes back a second later; the bet buttons and the exit as the game comes to rest.
+        co_await Seconds(kBackToNormalAfter);
+        Round().IndepGameMode = Round().IndepGameThisRound = 0;
+    } else {
+        // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
+        // button is free at once.
+        GameAudio().PlaySong(Round().FreeGameAction ? cues.freeSong : cues.normalSong);
+        Round().FreeGameAction = false;
+    }
     co_await until(shownAt + kEndCelebrationAfter);
 }
 

@@ -28,25 +28,29 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    // The bet changed, or the scene starts: outside a feature the barrels take the server's odds again.
+    // The bet changed, or the scene starts: the barrels take the server's odds again.
     void 押注變更() override;
     void QuickResult() override;
+    bool CheckBGM() override;
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
-    // Outside a feature the barrels' odds are taken again from the server's list; a feature keeps those it began
-    // with.
+    // The barrels' odds are taken again from the server's list, as the bet changes and as each round starts.
     void RefreshBarrelOdds();
+    void MoneyUnitChanged();
     bool GetNewMagnificationForm();
     void LocalUpdate() override;
     double CreditDeducten() override;
     // A purchase goes out at 2,000 bet units, whatever the room's multiple makes of the price on the panel.
     void SendBet() override;
+    Routine WaitServer() override;
+    Routine WaitForPurchase();
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
     void ReelEndSetAnim(float seconds) override;
     void AnnounceScatters(int reel);
+    void SoundScatter();
 
     void StartRound() override;
     void ShowWins() override;
@@ -69,6 +73,10 @@ private:
     std::optional<double> stopOrderedAt_;  // of the spin being shown
     bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
+    bool shownRate_ = false;     // the display\'s unit as last seen
+    int scattersSounded_ = 0;    // this spin
+    bool quickStopped_ = false;  // this spin
+    RoutineHandle featureSpinStopped_;
 };
 
 }  // namespace gh::frontier_gulch

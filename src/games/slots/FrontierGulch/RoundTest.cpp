@@ -68,6 +68,26 @@ TEST_F(FrontierGulchRound, APurchaseSendsTwoThousandBetUnits) {
 
 // The purchase round takes 100 total bets off the shown credit, though the room's multiple makes another price, and
 // the later rounds of the bought game take nothing.
+// While the developer's own results stand in for the rounds, a purchase still goes to the server.
+TEST_F(FrontierGulchRound, APurchaseGoesOutWhileResultsAreNotReal) {
+    Sys().IsRealResult = false;
+    const std::size_t before = Server().requests().size();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1.2);
+    Deal("buy");
+    Tap("SpinButton");
+    WaitUntil("the bought round", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Sys().IsRealResult = true;
+    int purchases = 0;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        purchases += request && request->betInfo && request->betInfo->GameMode == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(purchases, 1);
+    PlayOut();
+}
+
 TEST_F(FrontierGulchRound, ThePurchaseRoundShowsAHundredTotalBetsTakenOff) {
     Room().IndepGameBetMulti = 50;
     const double bet = MainUser().TotalBet;
@@ -324,6 +344,25 @@ TEST_F(FrontierGulchRound, ABoughtGameGivesTheBuyButtonItsOwnFaceAndNoPrice) {
 }
 
 // The free game's end panel opens 1.3 s after its last spin's reels are told to stop.
+// A won free game's end sounds 0.3 s after the last spin's stop order, before the show begins.
+TEST_F(FrontierGulchRound, AWonFreeGamesEndSoundsAsItsLastReelsStop) {
+    std::optional<double> sounded;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "FGR_FreeGameEnd") sounded = Time::Now();
+    });
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    WaitUntil("the end's sound", [&] { return sounded.has_value(); });
+    EXPECT_NEAR(*sounded - stopped, 0.3, 0.05);
+    EXPECT_FALSE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
     Deal("free-games");
     Stake();
@@ -338,6 +377,52 @@ TEST_F(FrontierGulchRound, TheEndPanelKeepsTimeWithTheLastStop) {
 
 // The last spin of a feature counts its win up as the feature closes, and shows it whole by the celebration of the
 // feature's total.
+// A feature's box takes in the spin's win 0.3 s after the stop order, before the show begins.
+TEST_F(FrontierGulchRound, TheFeaturesBoxTakesInTheSpinsWinAsTheReelsStop) {
+    Deal("free-games-each-win");
+    Stake();
+    PlayUntil("a won free spin", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    const std::string total = ScoreText(Slot().freeGame.bonusWin + Slot().LocalTotalWin);
+    Wait(0.25);
+    EXPECT_NE(TextOf("FreeGameWin"), total) << "before";
+    Wait(0.1);
+    EXPECT_EQ(TextOf("FreeGameWin"), total);
+    EXPECT_FALSE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The end panel takes the spin's win from beside the buy button. The feature's box and backdrop go, and the barrels'
+// prizes come back, as it closes, 5.3 s from the last stop order; a bought game gives the buy button back a second
+// later, before its total is celebrated.
+TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        Deal(scenario);
+        Stake();
+        PlayUntil("the last spin", [bought] {
+            return (bought ? Round().IndepGameRestRound == 0 && Round().IndepGameThisRound != 0 : IsLastFreeSpin()) &&
+                   Slot()._S->Is<Slot_State_RollRun>();
+        });
+        WaitUntil("its stop", [] { return Slot().reels->getResult; });
+        const double stopped = Time::Now();
+        WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+        EXPECT_FALSE(Slot().TotalWinText->GetNode().ActiveSelf()) << scenario << ": the spin's win goes with it";
+        WaitUntil("the barrels' prizes", [] { return Slot().BoomMoneyPanel->ActiveSelf(); }, 10);
+        EXPECT_NEAR(Time::Now() - stopped, 5.3, 0.1) << scenario;
+        EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf()) << scenario;
+        if (bought) {
+            WaitUntil("the buy button", [] { return Round().IndepGameMode == 0; });
+            EXPECT_NEAR(Time::Now() - stopped, 6.3, 0.1);
+            EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "before the celebration";
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 TEST_F(FrontierGulchRound, TheLastFreeSpinCountsItsWinUpAsTheFeatureCloses) {
     Deal("free-games-each-win");
     Stake();
@@ -355,6 +440,26 @@ TEST_F(FrontierGulchRound, TheLastFreeSpinCountsItsWinUpAsTheFeatureCloses) {
 
 // Each scatter sounds as its reel is told to stop, not as it lands: the third, on the last reel, with the last stop
 // order.
+// A quick stop sounds the next scatter once, whichever reels are still to stop; scatters on reels 0, 2 and 4.
+TEST_F(FrontierGulchRound, AQuickStopSoundsTheNextScatterOnce) {
+    using enum FrontierGulch_Sound;
+    for (const int heard : {0, 1}) {
+        SoundPlays plays;
+        Deal("free-games");
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        if (heard > 0) {
+            WaitUntil("the first scatter's sound", [&] { return plays.Of(FGR_scatter_appear1) > 0; });
+        }
+        Tap("SpinButton");
+        WaitUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_EQ(plays.Of(FGR_scatter_appear1), 1) << heard;
+        EXPECT_EQ(plays.Of(FGR_scatter_appear2), heard) << heard;
+        EXPECT_EQ(plays.Of(FGR_scatter_appear3), 0) << heard;
+        PlayOut();
+    }
+}
+
 TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
     std::optional<double> sounded;
     const Object listener;
@@ -371,27 +476,83 @@ TEST_F(FrontierGulchRound, AScatterSoundsAsItsReelIsToldToStop) {
     PlayOut();
 }
 
-TEST_F(FrontierGulchRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
-    Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
-    EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
+// The feature's win is a score text, in money or in scores as the display shows them.
+TEST_F(FrontierGulchRound, TheFeaturesWinFollowsTheDisplaysUnit) {
+    for (const bool rate : {false, true}) {
+        UserInterfaceInfo().IsRate = rate;
+        Slot().freeGamePanel->LocalUpdate({.bonusTime = true, .spins = 3, .bonusWin = 1234.5});
+        EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(1234.5)) << "rate " << rate;
+    }
+    EXPECT_NE(ScoreText(1234.5), "1,234.50") << "scores are shown";
 }
 
-// The barrels take the server's odds as the bet changes or a round starts, but a feature keeps those it began with,
-// on the board beside the reels as in its pays.
-TEST_F(FrontierGulchRound, AFeatureKeepsTheBarrelOddsItBeganWith) {
+// In a bought game the box's win, and the spin's beside the buy button, are written again as the unit changes.
+TEST_F(FrontierGulchRound, ABoughtGameRewritesItsWinsInTheNewUnit) {
+    Deal("buy");
+    Stake();
+    PlayUntil("a bought spin", [] { return Round().IndepGameThisRound >= 1; });
+    WaitUntil("its show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(0.05);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Slot().freeGame.bonusWin));
+    EXPECT_EQ(Slot().TotalWinText->GetText(), ScoreText(Slot().LocalTotalWin));
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The box is titled by the feature: a bought game's spins, or the free spins that were won.
+TEST_F(FrontierGulchRound, TheFeaturesBoxBearsTheBoughtOrTheFreeGamesTitle) {
+    for (const char* scenario : {"buy", "free-games"}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+        Tap("Pick0");
+        WaitUntil("the spins", [] { return Slot().freeGame.spins != kBaseSpins; }, 12);
+        EXPECT_EQ(TextOf("FreeSpinsLeftCaption"), std::string_view(scenario) == "buy" ? "BOUGHT SPINS" : "FREE SPINS")
+            << scenario;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// The barrels take the server's odds as the bet changes and as each round starts, in a feature as outside one.
+TEST_F(FrontierGulchRound, EveryRoundTakesTheServersBarrelOdds) {
     Deal("free-games");
     Deal("lose");
     Stake();
     PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
-    const double prize = Slot().BarrelPrize(0);
-    Round().LeftWild_X.assign(10, 1000);
-    Slot().押注變更();
-    Wait(0.5);
-    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), prize);
-    PlayOut();
-    Round().LeftWild_X.assign(10, 1000);
+    const std::vector<int> dealt = std::exchange(Round().LeftWild_X, std::vector<int>(10, 1000));
     Slot().押注變更();
     EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 1000);
+    // The round in play was dealt at the server's odds.
+    Round().LeftWild_X = dealt;
+    Slot().押注變更();
+    PlayOut();
+    Round().LeftWild_X.assign(10, 700);
+    Slot().押注變更();
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), MainUser().TotalBet * 700);
+}
+
+// Either song plays on into the other as a round starts; where a celebration's song has taken their place, the round
+// brings the bought game's song in a bought game and the base game's otherwise.
+TEST_F(FrontierGulchRound, TheGamesSongsPlayOnIntoEachOther) {
+    const auto playing = [](FrontierGulch_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
+    constexpr float kSongIn = 1.2f;  // a song comes in over its fade
+    GameAudio().PlaySong(FrontierGulch_Song::FGR_FreeGameBGM);
+    Wait(kSongIn);
+    EXPECT_FALSE(Slot().CheckBGM());
+    EXPECT_TRUE(playing(FrontierGulch_Song::FGR_FreeGameBGM));
+    for (const int mode : {0, 1}) {
+        Round().IndepGameMode = mode;
+        GameAudio().PlaySong(FrontierGulch_Song::FGR_megawin);
+        Wait(kSongIn);
+        EXPECT_TRUE(Slot().CheckBGM()) << mode;
+        Wait(kSongIn);
+        EXPECT_TRUE(playing(mode == 1 ? FrontierGulch_Song::FGR_FreeGameBGM : FrontierGulch_Song::FGR_NormalGameBGM))
+            << mode;
+    }
+    Round().IndepGameMode = 0;
 }
 
 TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
@@ -402,7 +563,7 @@ TEST_F(FrontierGulchRound, TheReelsStand192Apart) {
     }
 }
 
-// In the test mode the spins start without the reels' sound and a round's wins are silent, but for a barrel.
+// In the test mode the reels start and stop without their sounds and a round's wins are silent, but for a barrel.
 class FrontierGulchTestMode : public FrontierGulchRound {
 protected:
     void SetUp() override {
@@ -419,8 +580,8 @@ TEST_F(FrontierGulchTestMode, OnlyABarrelIsHeard) {
         Stake();
         PlayOut();
     }
-    for (const FrontierGulch_Sound sound :
-         {FGR_Roll1, FGR_symbol_wild, FGR_symbol_wild02, FGR_symbol_normal, FGR_symbol_scatter, FGR_FreeGameStart}) {
+    for (const FrontierGulch_Sound sound : {FGR_Roll1, FGR_RollStop, FGR_symbol_wild, FGR_symbol_wild02,
+                                            FGR_symbol_normal, FGR_symbol_scatter, FGR_FreeGameStart}) {
         EXPECT_EQ(plays.Of(sound), 0) << EnumName(sound);
     }
     plays.Clear();
