@@ -2,6 +2,7 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/PrairieBison/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -278,6 +279,10 @@ void PrairieBison_QvGM::Resume() {
     if (freeGame.bonusTime) {
         Instantiate_AniObject(Buffalo_A);
         backGround->Get<Animator>().Play("BG_FreeGameAnim");
+        WriteFreeTitle();
+        introOver_ = false;
+        LocalUpdate();
+        StartRoutine(ShowCountersAfterMessage());
         // A free game taken up with spins left rings its title again.
         GameAudio().StopSong(cues.normalSong, false);
         GameAudio().PlaySound(cues.freeGameStart);
@@ -299,17 +304,28 @@ void PrairieBison_QvGM::Resume() {
     }
 }
 
-// It opens as soon as the opening, which stands over everything, has gone, and the game may be played under it.
+// It opens at once, over the opening, and the game may be played under it.
 Routine PrairieBison_QvGM::SettleFinishedFreeGame() {
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
-    co_await Until([this] { return !OpeningPlays(); });
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
     banner->Close();
     co_await Seconds(times.afterMessage);
     ClearHerd();
+}
+
+Routine PrairieBison_QvGM::ShowCountersAfterMessage() {
+    co_await Seconds(times.opening);
+    if (freeGame.bonusTime) {
+        introOver_ = true;
+        LocalUpdate();
+    }
+}
+
+void PrairieBison_QvGM::WriteFreeTitle() {
+    freeTitleSpins->SetText(std::to_string(freeGame.spins));
 }
 
 // Only the base game's song: the free game and the respin game start theirs as they open, and leave them be.
@@ -331,6 +347,9 @@ void PrairieBison_QvGM::PlayFeatureSong() {
 // A respin that is owed goes out with the next press; one that has been played ends the respin game.
 Routine PrairieBison_QvGM::BeforeSpin() {
     isGameStart_ = false;
+    if (FreeGameEnd() && !freeGame.bonusTime && !mini_.respinTime) {
+        HoldMiddleReel(false);  // the free game is over: its buffalo steps off the middle reel
+    }
     if (mini_.respinTime && mini_.respins == 0) {
         EndRespins();
     } else if (mini_.respins == 1) {
@@ -352,6 +371,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     introOver_ = false;
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
+    WriteFreeTitle();
     Instantiate_AniObject(Buffalo_A);
     backGround->Get<Animator>().Play("BG_FreeGameAnim");
     PlayFeatureSong();
@@ -363,6 +383,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     HoldMiddleReel(true);
     x1Frame->Get<Animator>().Play("frame_x1RopeLight");
     ShakeFor(kTitleShake);
+    freeTitle->SetActive(true);
     co_await title;
     introOver_ = true;
     LocalUpdate();
@@ -391,7 +412,8 @@ void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
     }
 }
 
-// The settlement stands 3 s; as it closes the free game's title goes out with it, and its look goes 6 s later.
+// The settlement stands 3 s; as it closes the free game's title and counters go out with it, and its look goes 6 s
+// later but for the middle reel's buffalo, which steps off at the next idle.
 Routine PrairieBison_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
@@ -400,13 +422,13 @@ Routine PrairieBison_QvGM::ShowSettlement() {
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
     banner->Close();
+    freeTitle->SetActive(false);
     introOver_ = false;
     LocalUpdate();
     co_await Seconds(times.afterMessage);
     freeGame.bonusTime = false;
     introOver_ = true;
     LocalUpdate();
-    HoldMiddleReel(false);
     ClearHerd();
     backGround->Get<Animator>().Play("Idle");
     CheckBGM();
@@ -424,6 +446,7 @@ void PrairieBison_QvGM::StartRound() {
     SlotGame::StartRound();
     if (freeGame.bonusTime) {
         freeGame.spins = mini_.respinTime ? spins : std::max(spins - 1, 0);
+        WriteFreeTitle();
         LocalUpdate();
     }
 }

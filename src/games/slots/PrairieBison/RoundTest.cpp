@@ -102,6 +102,45 @@ TEST_F(PrairieBisonRound, TheFreeGamesTitleGoesOutWithItsSettlement) {
     WaitUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; }, 7);
     EXPECT_NEAR(Time::Now() - open, 9, 0.1);
     EXPECT_FALSE(box.ActiveSelf());
+    EXPECT_TRUE(Slot().x1Frame->ActiveSelf()) << "the middle reel's buffalo stays until the next idle";
+    PlayOut();
+    EXPECT_FALSE(Slot().x1Frame->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The free game's title comes up with its buffalo's smash and counts the spins left until the settlement closes; it
+// stands clear of the reels, the grand jackpot and the free game's box, flat or upright.
+TEST_F(PrairieBisonRound, TheFreeGamesTitleCountsItsSpinsUntilTheSettlementCloses) {
+    const Node& title = *Slot().freeTitle;
+    const auto spinsLeft = [] { return Slot().freeTitleSpins->GetText(); };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, kRoundTimeout);
+    EXPECT_FALSE(title.ActiveSelf()) << "before the smash";
+    WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); });
+    EXPECT_TRUE(title.ActiveSelf());
+    EXPECT_EQ(spinsLeft(), "10");
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    WaitUntil("the counters", [&box] { return box.ActiveSelf(); }, 6);
+    for (const Orientation orientation : {Orientation::Horizontal, Orientation::Vertical}) {
+        UserInterfaceInfo().GameOientation = orientation;
+        Frame();
+        const Rect place = title.WorldRect();
+        for (const char* other : {"ReelsWindow", "GrandBox", "FreeGameBox", "Logo"}) {
+            const Node* node = Scenes::FindNode(other, true);
+            if (node && node->ActiveInHierarchy()) {
+                EXPECT_FALSE(place.Overlaps(node->WorldRect())) << other << (orientation == Orientation::Vertical);
+            }
+        }
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayUntil("the second free spin", [] { return Slot().freeGame.spins == 8; });
+    EXPECT_EQ(spinsLeft(), "8");
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_TRUE(title.ActiveSelf()) << "with the settlement";
+    EXPECT_EQ(spinsLeft(), "0");
+    WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); }, 4);
+    EXPECT_FALSE(title.ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
 }
@@ -301,6 +340,7 @@ TEST_F(PrairieBisonRound, ARespinOwedAfterTheLastFreeSpinFollowsItsSettlement) {
             SignIn();
             TakeSeat("PrairieBison");
             WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, 30);
+            EXPECT_TRUE(Slot().OpeningPlays()) << "at once, over the opening";
             EXPECT_EQ(TextOf("BannerHeadline"), total);
             EXPECT_FALSE(Slot().freeGame.bonusTime);
             EXPECT_TRUE(Slot().MiniGame().respinTime);
@@ -419,6 +459,12 @@ TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     TakeSeat("PrairieBison");
     WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, 30);
     EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 1);
+    // Its counters come up as its message closes, 5 s after the seat was taken up.
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    const double seen = Time::Now();
+    EXPECT_FALSE(box.ActiveSelf());
+    WaitUntil("the counters", [&box] { return box.ActiveSelf(); }, 6);
+    EXPECT_LT(Time::Now() - seen, 5.1);
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();
