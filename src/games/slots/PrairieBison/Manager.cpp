@@ -183,16 +183,18 @@ Routine PrairieBison_QvGM::PlayOpening() {
             animator.Play(kBuffaloNormal, animator.NormalizedTime());
         }
     }
-    Tweens::Fade(*gameOPAni, 0, kOpeningFade);
+    // Its pictures fade; the herd stays as it is, running back, until the opening goes.
+    for (int i = 0; i < gameOPAni->ChildCount(); ++i) {
+        if (Node& picture = gameOPAni->Child(i); &picture != OPAniPool.Get()) {
+            Tweens::Fade(picture, 0, kOpeningFade);
+        }
+    }
     co_await Seconds(kOpeningFade + kOpeningAfterFade);
     GameAudio().StopSong(PrairieBison_Song::PB_NormalGameBGMOP);
     gameOPAni->Destroy();
     gameOPAni = nullptr;
-    if (freeGame.bonusTime || mini_.respinTime) {
-        PlayFeatureSong();  // a feature taken up at the start
-    } else {
-        CheckBGM();
-    }
+    // The game's song follows, whatever runs: a feature taken up at the start plays on under it.
+    GameAudio().PlaySong(cues.normalSong);
 }
 
 // Half the buffalos are of each figure; a far one is small and slow, a near one large and quick. They all run on
@@ -328,10 +330,11 @@ void PrairieBison_QvGM::WriteFreeTitle() {
     freeTitleSpins->SetText(std::to_string(freeGame.spins));
 }
 
-// Only the base game's song: the free game and the respin game start theirs as they open, and leave them be.
+// Only the base game's song: the free game and the respin game start theirs as they open, and leave them be. The
+// opening's song gives way to it too.
 bool PrairieBison_QvGM::CheckBGM() {
-    if (OpeningPlays() || freeGame.bonusTime || mini_.respinTime) {
-        return false;  // the opening plays its own song until it is over
+    if (freeGame.bonusTime || mini_.respinTime) {
+        return false;
     }
     return SlotGame::CheckBGM();
 }

@@ -72,6 +72,24 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     EXPECT_TRUE(Slot().backGround->Get<Animator>().IsIn("Idle")) << "back with the normal game";
 }
 
+// As the opening fades, its pictures go and its herd, turned back, stays as it is until the opening goes. Its song
+// gives way to the game's whenever the song is checked, as at an idle.
+TEST_F(PrairieBisonRound, TheOpeningFadesItsPicturesButNotItsHerd) {
+    ASSERT_TRUE(Slot().OpeningPlays());
+    WaitUntil("the opening's song", [] { return Playing(PrairieBison_Song::PB_NormalGameBGMOP); });
+    EXPECT_TRUE(static_cast<SlotGame&>(Slot()).CheckBGM());
+    // Once the opening's song has faded out.
+    WaitUntil("the game's song", [] { return Playing(PrairieBison_Song::PB_NormalGameBGM); }, 3);
+    EXPECT_TRUE(Slot().OpeningPlays());
+    WaitUntil("the fade", [] { return Slot().OPAniPool->Child(2).Child(0).Get<Animator>().speed < 0; });
+    Wait(1.5);
+    const Node& opening = *Slot().gameOPAni;
+    EXPECT_EQ(opening.alpha, 1);
+    EXPECT_EQ(Slot().OPAniPool->alpha, 1) << "the herd";
+    EXPECT_LT(opening.Child("OpeningScenery").alpha, 0.9f);
+    EXPECT_LT(opening.Child("OpeningLogo").alpha, 0.9f);
+}
+
 // The free game's counters come up only as its title closes, 5 s after it began.
 TEST_F(PrairieBisonRound, TheFreeGamesCountersComeUpAsItsTitleCloses) {
     Deal("free-games");
@@ -465,6 +483,11 @@ TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     EXPECT_FALSE(box.ActiveSelf());
     WaitUntil("the counters", [&box] { return box.ActiveSelf(); }, 6);
     EXPECT_LT(Time::Now() - seen, 5.1);
+    // The opening's end brings the game's song, the free game's taken up or not.
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Wait(1.5);
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_FreeGameBGM));
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();
