@@ -1,5 +1,6 @@
 #include "games/slots/PrairieBison/Manager.h"
 
+#include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Text.h"
@@ -123,9 +124,21 @@ void PrairieBison_QvGM::OnStart() {
     winShow->frames = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     SlotGame::OnStart();
+    PlaceMarquees();
     StartRoutine(JpScoreManager());
     StartRoutine(PlayOpening());
     StartRoutine(EagleAnimeCtrl());
+}
+
+// The big-win and carousel marquees stand over the reels' frame; the system's stays where the hall puts it.
+void PrairieBison_QvGM::PlaceMarquees() {
+    constexpr Vec2 kMarqueeAt{5, 240};
+    if (const auto strip = MarqueeManager::Instance()) {
+        strip->MarqueeSetting(kMarqueeAt.x, kMarqueeAt.y, 0, GameKind::PrairieBison);
+    }
+    if (const auto strip = CarouselMarqueeManager::Instance()) {
+        strip->MarqueeSetting(kMarqueeAt.x, kMarqueeAt.y, 0, GameKind::PrairieBison);
+    }
 }
 
 // --- The eagle ---

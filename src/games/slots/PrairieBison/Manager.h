@@ -50,6 +50,7 @@ public:
     const BigWild& Buffalos() const { return big_; }
 
 private:
+    void PlaceMarquees();
     void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;

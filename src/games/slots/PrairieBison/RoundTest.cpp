@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -161,6 +162,14 @@ TEST_F(PrairieBisonRound, TheFreeGamesTitleCountsItsSpinsUntilTheSettlementClose
     EXPECT_FALSE(title.ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The big-win and the carousel marquees stand at (5, 240) in the game; the system's stays at the hall's place for it.
+TEST_F(PrairieBisonRound, TheMarqueesStandOverTheReelsFrame) {
+    Frame();
+    EXPECT_EQ(MarqueeManager::Instance()->GetNode().position, Vec3(5, 240, 0));
+    EXPECT_EQ(CarouselMarqueeManager::Instance()->GetNode().position, Vec3(5, 240, 0));
+    EXPECT_EQ(SystemMarqueeManager::Instance()->GetNode().position, Vec3(10, 240, 0));
 }
 
 // Five reels of buffalos light no line.
