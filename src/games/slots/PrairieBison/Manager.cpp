@@ -631,6 +631,16 @@ Routine PrairieBison_QvGM::ShowFeatures() {
     }
 }
 
+// A round of the respin game writes its win at once, as its buffalos hold the reels; only a window of buffalos counts
+// its win up, after the jackpot's title.
+Routine PrairieBison_QvGM::CountUp() {
+    if (big_.StartsRespins() && !big_.AllWild()) {
+        SettleWin();
+        return Routine();
+    }
+    return SlotGame::CountUp();
+}
+
 // Bonus symbols on three reels stand a while before the round ends, unless the player hurries on.
 Routine PrairieBison_QvGM::HoldEnd() {
     if (outcome.scatters.isWin) {

@@ -74,6 +74,7 @@ private:
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
+    Routine CountUp() override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
     void PlayAwardSounds();

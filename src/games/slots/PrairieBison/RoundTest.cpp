@@ -172,6 +172,23 @@ TEST_F(PrairieBisonRound, TheMarqueesStandOverTheReelsFrame) {
     EXPECT_EQ(SystemMarqueeManager::Instance()->GetNode().position, Vec3(10, 240, 0));
 }
 
+// Each round of the respin game writes its win at once, with no count-up.
+TEST_F(PrairieBisonRound, ARespinGamesRoundsWriteTheirWinsAtOnce) {
+    Deal("respin-buffalo-b");
+    Stake();
+    for (const bool respin : {false, true}) {
+        SCOPED_TRACE(respin ? "its respin" : "the respin game's start");
+        if (respin) {
+            PlayUntil("the respin", [] { return MainUser().ArtWinCredit() == 0; });
+        }
+        PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+        EXPECT_TRUE(Slot().MiniGame().respinTime);
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Five reels of buffalos light no line.
 TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
     Deal("five-full-reels");
