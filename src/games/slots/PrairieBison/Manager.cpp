@@ -627,7 +627,9 @@ Routine PrairieBison_QvGM::ShowFeatures() {
     }
     if (big_.AllWild()) {
         const bool fiveReels = big_._bigWildCnt == kAllReels;
-        co_await ShowJackpot(fiveReels ? kFiveReelJackpotTime : GetAwardShowTime(GetAwardShowType(Round().Bonus)));
+        // A window of buffalos otherwise shows it for the celebration time of the round's win.
+        co_await ShowJackpot(fiveReels ? kFiveReelJackpotTime
+                                       : GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
     }
 }
 
@@ -685,7 +687,7 @@ Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
     BannerText text = TotalWinText(static_cast<float>(Round().Bonus));
     text.title = Tr("pb.grand");
     banner->Open(text);
-    co_await StateSecondsOrSkip(std::max(seconds, kTitleTime));
+    co_await StateSecondsOrSkip(seconds);
     banner->Close();
 }
 

@@ -189,6 +189,20 @@ TEST_F(PrairieBisonRound, ARespinGamesRoundsWriteTheirWinsAtOnce) {
     ExpectCreditSettled();
 }
 
+// A window of buffalos that fills no reel with one kind shows its jackpot for the celebration time of the round's win.
+TEST_F(PrairieBisonRound, AWindowOfBuffalosShowsItsJackpotForItsWinsCelebrationTime) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("buffalo-jackpot");
+    Stake();
+    WaitUntil("the jackpot", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double open = Time::Now();
+    const float expected = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+    WaitUntil("its end", [] { return !Slot().banner->IsOpen(); }, expected + 1);
+    EXPECT_NEAR(Time::Now() - open, expected, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Five reels of buffalos light no line.
 TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
     Deal("five-full-reels");
