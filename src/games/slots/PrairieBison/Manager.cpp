@@ -292,6 +292,7 @@ void PrairieBison_QvGM::Resume() {
     }
     HoldMiddleReel(freeGame.bonusTime);
     if (freeGame.bonusTime) {
+        x1Frame->SetActive(false);  // it comes with the title's smash alone
         Instantiate_AniObject(Buffalo_A);
         backGround->Get<Animator>().Play("BG_FreeGameAnim");
         WriteFreeTitle();
