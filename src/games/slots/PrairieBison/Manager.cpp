@@ -644,6 +644,12 @@ Routine PrairieBison_QvGM::CountUp() {
     return SlotGame::CountUp();
 }
 
+// A tap that ends a respin game's round or a window of buffalos puts its wins out; any other round's stay lit until
+// the next spin.
+bool PrairieBison_QvGM::SkipClosesShow() const {
+    return big_.StartsRespins() || big_.AllWild();
+}
+
 // Bonus symbols on three reels stand a while before the round ends, unless the player hurries on.
 Routine PrairieBison_QvGM::HoldEnd() {
     if (outcome.scatters.isWin) {

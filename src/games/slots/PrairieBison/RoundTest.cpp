@@ -203,6 +203,28 @@ TEST_F(PrairieBisonRound, AWindowOfBuffalosShowsItsJackpotForItsWinsCelebrationT
     ExpectCreditSettled();
 }
 
+// A tap past the celebration's guard ends a plain round with its wins still lit, until the next spin.
+TEST_F(PrairieBisonRound, ATapLeavesAPlainRoundsWinsLitUntilTheNextSpin) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(1);  // past its guard
+    ASSERT_TRUE(Slot().mBigWinArtController->IsOpen);
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    Slot().mBetController->BetClick();
+    Wait(0.2);
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "until the next spin";
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Five reels of buffalos light no line.
 TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
     Deal("five-full-reels");
