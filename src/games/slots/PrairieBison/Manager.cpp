@@ -644,15 +644,24 @@ Routine PrairieBison_QvGM::CountUp() {
     return SlotGame::CountUp();
 }
 
+// In the free game a round of the respin game has no celebration, but holds for its win's celebration time.
+Routine PrairieBison_QvGM::Celebrate() {
+    if (freeGame.bonusTime && big_.StartsRespins() && !big_.AllWild()) {
+        return HoldCelebration(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+    }
+    return SlotGame::Celebrate();
+}
+
 // A tap that ends a respin game's round or a window of buffalos puts its wins out; any other round's stay lit until
 // the next spin.
 bool PrairieBison_QvGM::SkipClosesShow() const {
     return big_.StartsRespins() || big_.AllWild();
 }
 
-// Bonus symbols on three reels stand a while before the round ends, unless the player hurries on.
+// Bonus symbols on three reels stand a while before the round ends, unless the player hurries on; in a round of the
+// respin game they don't.
 Routine PrairieBison_QvGM::HoldEnd() {
-    if (outcome.scatters.isWin) {
+    if (outcome.scatters.isWin && !big_.StartsRespins()) {
         co_await StateSecondsOrSkip(kBonusReelsHold);
     }
     co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);

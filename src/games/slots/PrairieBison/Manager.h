@@ -75,6 +75,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
     Routine CountUp() override;
+    Routine Celebrate() override;
     bool SkipClosesShow() const override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;

@@ -225,6 +225,26 @@ TEST_F(PrairieBisonRound, ATapLeavesAPlainRoundsWinsLitUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// In the free game a respin round has no celebration but holds for its win's celebration time before the next spin.
+TEST_F(PrairieBisonRound, AFreeGamesRespinRoundHoldsForItsWinsCelebrationTime) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("respin-in-free-game");
+    Stake();
+    PlayUntil("a respin", [] {
+        return Slot().freeGame.bonusTime && Slot().MiniGame().respinTime && Slot().MiniGame().respins == 0 &&
+               !Slot().reels->AtRest();
+    });
+    WaitUntil("its reels at rest", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const double rest = Time::Now();
+    const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+    ASSERT_GT(hold, 0);
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    EXPECT_GE(Time::Now() - rest, 0.5 + hold) << "the reels' rest and the hold";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Five reels of buffalos light no line.
 TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
     Deal("five-full-reels");
