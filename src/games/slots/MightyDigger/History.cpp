@@ -38,7 +38,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back(std::move(paid));
     }
     // An empty list of cart awards shows none. The dice, the grand jackpot and the super bonus that a cart carries
-    // have no row of their own.
+    // have no row of their own. A cart's picture carries its odds.
     for (const RecordText& entry : parts.Entries(kCarts)) {
         if (!entry.Has(kAward) || !entry.Has(kCartOdds) || !entry.Has(kCartWin)) {
             break;
@@ -48,14 +48,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             continue;
         }
         spin.lines.push_back({.icon = fmt::format("Award{}", award),
-                              .label = Tr(fmt::format("md.award.{}", award)),
+                              .iconText = entry[kCartOdds],
                               .odds = entry[kCartOdds],
                               .bet = award <= Gold ? ParseDouble(row.bet) : std::nullopt,
                               .win = entry.Number(kCartWin)});
     }
     const RecordText grand = parts.Cut(kGrand, ',');
     if (grand.Has(0)) {
-        spin.lines.push_back({.icon = "AwardGrand", .label = Tr("md.grand"), .win = grand.Number(0)});
+        spin.lines.push_back({.icon = "AwardGrand", .win = grand.Number(0)});  // its picture alone
     }
 
     double won = 0;

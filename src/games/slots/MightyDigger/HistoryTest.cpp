@@ -17,7 +17,11 @@ TEST(MightyDiggerHistory, LinesCartsAndTheGrandJackpotAreRowsOfOneTotal) {
     ASSERT_EQ(spin.lines.size(), 3u) << "a dice cart has no row";
     EXPECT_EQ(spin.lines[0].odds, "200");
     EXPECT_EQ(spin.lines[1].icon, "Award116");
+    EXPECT_EQ(spin.lines[1].iconText, "2") << "the cart's picture carries its odds";
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty());
     EXPECT_EQ(spin.lines[1].odds, "2");
+    EXPECT_EQ(spin.lines[2].icon, "AwardGrand");
+    EXPECT_TRUE(spin.lines[2].label.IsEmpty()) << "the grand jackpot's picture alone";
     EXPECT_EQ(spin.lines[2].win, 64.94);
     ASSERT_TRUE(spin.total);
     EXPECT_DOUBLE_EQ(spin.total->win, 67.44);

@@ -1,4 +1,5 @@
 #include "core/Stores.h"
+#include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/PrairieBison/History.h"
 #include "games/slots/PrairieBison/Manager.h"
@@ -122,6 +123,20 @@ void AddMiniSwitch(Animator& animator) {
     animator.Then("frame_x1miniSwitch", "frame_x1loop");
 }
 
+// The free game's title, with the spins it has left: beside the reels under the grand jackpot; upright, over the reels
+// to the left of it.
+void AddFreeGameTitle(Node& stage, PrairieBison_QvGM& game) {
+    constexpr Vec2 kAt{-kSideColumnX, -40};
+    constexpr Vec2 kUprightAt{-350, 350};
+    constexpr Vec2 kSize{164, 130};
+    Node& title = look::AddPanel(stage, "FreeGameTitle", kAt, kSize).GetNode();
+    look::AddLabel(title, "Caption", Tr("slot.free_spins"), {0, 36}, {kSize.x - 14, 28}, look::kLabel);
+    game.freeTitleSpins = AddText(title, "SpinsLeft", "", {0, -14}, {kSize.x - 14, 64}, look::kGoldValue.Sized(56));
+    title.Add<Animator>(Clip("Show", 0.35).Pop());
+    PlaceByOrientation(title, {kAt}, {kUprightAt});
+    game.freeTitle = Hidden(title);
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -216,10 +231,12 @@ void BuildScene(Node& scene) {
                             return game.JpScore();
                         }}});
     PlaceByOrientation(jackpot, {kJackpotAt}, {kJackpotUprightAt, kJackpotUprightScale});
+    AddFreeGameTitle(stage, game);
     GameHistory::AddTo(scene, SmallGameLineSlotRecords(ReadRecord, false));
 
     // Over everything until it has faded, letting taps through to the game.
-    Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder + 1);
+    // Under the banner, so that a settlement taken up with the seat shows over it at once.
+    Node& opening = AddCanvas(scene, "Opening", SortingLayer::Default, kBannerOrder - 1);
     Image& scenery = AddBackdrop(opening, "OpeningScenery", "FreeBackdrop");
     scenery.blocksPointer = false;
     Node& openingLogo = AddImage(opening, "OpeningLogo", "OpeningLogo", {0, 170}, {780, 285}).GetNode();

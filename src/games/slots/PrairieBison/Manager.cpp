@@ -1,7 +1,9 @@
 #include "games/slots/PrairieBison/Manager.h"
 
+#include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/PrairieBison/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
@@ -122,9 +124,21 @@ void PrairieBison_QvGM::OnStart() {
     winShow->frames = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     SlotGame::OnStart();
+    PlaceMarquees();
     StartRoutine(JpScoreManager());
     StartRoutine(PlayOpening());
     StartRoutine(EagleAnimeCtrl());
+}
+
+// The big-win and carousel marquees stand over the reels' frame; the system's stays where the hall puts it.
+void PrairieBison_QvGM::PlaceMarquees() {
+    constexpr Vec2 kMarqueeAt{5, 240};
+    if (const auto strip = MarqueeManager::Instance()) {
+        strip->MarqueeSetting(kMarqueeAt.x, kMarqueeAt.y, 0, GameKind::PrairieBison);
+    }
+    if (const auto strip = CarouselMarqueeManager::Instance()) {
+        strip->MarqueeSetting(kMarqueeAt.x, kMarqueeAt.y, 0, GameKind::PrairieBison);
+    }
 }
 
 // --- The eagle ---
@@ -182,16 +196,18 @@ Routine PrairieBison_QvGM::PlayOpening() {
             animator.Play(kBuffaloNormal, animator.NormalizedTime());
         }
     }
-    Tweens::Fade(*gameOPAni, 0, kOpeningFade);
+    // Its pictures fade; the herd stays as it is, running back, until the opening goes.
+    for (int i = 0; i < gameOPAni->ChildCount(); ++i) {
+        if (Node& picture = gameOPAni->Child(i); &picture != OPAniPool.Get()) {
+            Tweens::Fade(picture, 0, kOpeningFade);
+        }
+    }
     co_await Seconds(kOpeningFade + kOpeningAfterFade);
     GameAudio().StopSong(PrairieBison_Song::PB_NormalGameBGMOP);
     gameOPAni->Destroy();
     gameOPAni = nullptr;
-    if (freeGame.bonusTime || mini_.respinTime) {
-        PlayFeatureSong();  // a feature taken up at the start
-    } else {
-        CheckBGM();
-    }
+    // The game's song follows, whatever runs: a feature taken up at the start plays on under it.
+    GameAudio().PlaySong(cues.normalSong);
 }
 
 // Half the buffalos are of each figure; a far one is small and slow, a near one large and quick. They all run on
@@ -276,8 +292,13 @@ void PrairieBison_QvGM::Resume() {
     }
     HoldMiddleReel(freeGame.bonusTime);
     if (freeGame.bonusTime) {
+        x1Frame->SetActive(false);  // it comes with the title's smash alone
         Instantiate_AniObject(Buffalo_A);
         backGround->Get<Animator>().Play("BG_FreeGameAnim");
+        WriteFreeTitle();
+        introOver_ = false;
+        LocalUpdate();
+        StartRoutine(ShowCountersAfterMessage());
         // A free game taken up with spins left rings its title again.
         GameAudio().StopSong(cues.normalSong, false);
         GameAudio().PlaySound(cues.freeGameStart);
@@ -299,11 +320,10 @@ void PrairieBison_QvGM::Resume() {
     }
 }
 
-// It opens as soon as the opening, which stands over everything, has gone, and the game may be played under it.
+// It opens at once, over the opening, and the game may be played under it.
 Routine PrairieBison_QvGM::SettleFinishedFreeGame() {
     freeGame.FeatureWin = Round().FeatureWin;
     freeGame.bonusWin = Round().FreeGameTotalWin;
-    co_await Until([this] { return !OpeningPlays(); });
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
@@ -312,10 +332,23 @@ Routine PrairieBison_QvGM::SettleFinishedFreeGame() {
     ClearHerd();
 }
 
-// Only the base game's song: the free game and the respin game start theirs as they open, and leave them be.
+Routine PrairieBison_QvGM::ShowCountersAfterMessage() {
+    co_await Seconds(times.opening);
+    if (freeGame.bonusTime) {
+        introOver_ = true;
+        LocalUpdate();
+    }
+}
+
+void PrairieBison_QvGM::WriteFreeTitle() {
+    freeTitleSpins->SetText(std::to_string(freeGame.spins));
+}
+
+// Only the base game's song: the free game and the respin game start theirs as they open, and leave them be. The
+// opening's song gives way to it too.
 bool PrairieBison_QvGM::CheckBGM() {
-    if (OpeningPlays() || freeGame.bonusTime || mini_.respinTime) {
-        return false;  // the opening plays its own song until it is over
+    if (freeGame.bonusTime || mini_.respinTime) {
+        return false;
     }
     return SlotGame::CheckBGM();
 }
@@ -331,6 +364,9 @@ void PrairieBison_QvGM::PlayFeatureSong() {
 // A respin that is owed goes out with the next press; one that has been played ends the respin game.
 Routine PrairieBison_QvGM::BeforeSpin() {
     isGameStart_ = false;
+    if (FreeGameEnd() && !freeGame.bonusTime && !mini_.respinTime) {
+        HoldMiddleReel(false);  // the free game is over: its buffalo steps off the middle reel
+    }
     if (mini_.respinTime && mini_.respins == 0) {
         EndRespins();
     } else if (mini_.respins == 1) {
@@ -352,6 +388,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     introOver_ = false;
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.spins = kFreeGames;
+    WriteFreeTitle();
     Instantiate_AniObject(Buffalo_A);
     backGround->Get<Animator>().Play("BG_FreeGameAnim");
     PlayFeatureSong();
@@ -363,6 +400,7 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     HoldMiddleReel(true);
     x1Frame->Get<Animator>().Play("frame_x1RopeLight");
     ShakeFor(kTitleShake);
+    freeTitle->SetActive(true);
     co_await title;
     introOver_ = true;
     LocalUpdate();
@@ -391,7 +429,8 @@ void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
     }
 }
 
-// The settlement stands 3 s; as it closes the free game's title goes out with it, and its look goes 6 s later.
+// The settlement stands 3 s; as it closes the free game's title and counters go out with it, and its look goes 6 s
+// later but for the middle reel's buffalo, which steps off at the next idle.
 Routine PrairieBison_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
@@ -400,13 +439,13 @@ Routine PrairieBison_QvGM::ShowSettlement() {
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
     banner->Close();
+    freeTitle->SetActive(false);
     introOver_ = false;
     LocalUpdate();
     co_await Seconds(times.afterMessage);
     freeGame.bonusTime = false;
     introOver_ = true;
     LocalUpdate();
-    HoldMiddleReel(false);
     ClearHerd();
     backGround->Get<Animator>().Play("Idle");
     CheckBGM();
@@ -424,6 +463,7 @@ void PrairieBison_QvGM::StartRound() {
     SlotGame::StartRound();
     if (freeGame.bonusTime) {
         freeGame.spins = mini_.respinTime ? spins : std::max(spins - 1, 0);
+        WriteFreeTitle();
         LocalUpdate();
     }
 }
@@ -588,13 +628,40 @@ Routine PrairieBison_QvGM::ShowFeatures() {
     }
     if (big_.AllWild()) {
         const bool fiveReels = big_._bigWildCnt == kAllReels;
-        co_await ShowJackpot(fiveReels ? kFiveReelJackpotTime : GetAwardShowTime(GetAwardShowType(Round().Bonus)));
+        // A window of buffalos otherwise shows it for the celebration time of the round's win.
+        co_await ShowJackpot(fiveReels ? kFiveReelJackpotTime
+                                       : GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
     }
 }
 
-// Bonus symbols on three reels stand a while before the round ends, unless the player hurries on.
+// A round of the respin game writes its win at once, as its buffalos hold the reels; only a window of buffalos counts
+// its win up, after the jackpot's title.
+Routine PrairieBison_QvGM::CountUp() {
+    if (big_.StartsRespins() && !big_.AllWild()) {
+        SettleWin();
+        return Routine();
+    }
+    return SlotGame::CountUp();
+}
+
+// In the free game a round of the respin game has no celebration, but holds for its win's celebration time.
+Routine PrairieBison_QvGM::Celebrate() {
+    if (freeGame.bonusTime && big_.StartsRespins() && !big_.AllWild()) {
+        return HoldCelebration(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+    }
+    return SlotGame::Celebrate();
+}
+
+// A tap that ends a respin game's round or a window of buffalos puts its wins out; any other round's stay lit until
+// the next spin.
+bool PrairieBison_QvGM::SkipClosesShow() const {
+    return big_.StartsRespins() || big_.AllWild();
+}
+
+// Bonus symbols on three reels stand a while before the round ends, unless the player hurries on; in a round of the
+// respin game they don't.
 Routine PrairieBison_QvGM::HoldEnd() {
-    if (outcome.scatters.isWin) {
+    if (outcome.scatters.isWin && !big_.StartsRespins()) {
         co_await StateSecondsOrSkip(kBonusReelsHold);
     }
     co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);
@@ -636,7 +703,7 @@ Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
     BannerText text = TotalWinText(static_cast<float>(Round().Bonus));
     text.title = Tr("pb.grand");
     banner->Open(text);
-    co_await StateSecondsOrSkip(std::max(seconds, kTitleTime));
+    co_await StateSecondsOrSkip(seconds);
     banner->Close();
 }
 

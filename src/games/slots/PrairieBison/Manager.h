@@ -36,6 +36,9 @@ public:
     Ref<Node> OPAniPool;    // the stampede's buffalos, behind one another: far, middle, near
     Ref<Node> stage;        // shaken by the free game's title
     Ref<Node> eagleFlight;  // the eagle's way across the sky, "0" to "3"; its child "Eagle" beats its wings
+    // The free game's title: up from its buffalo's smash until the settlement closes, with the spins left.
+    Ref<Node> freeTitle;
+    Ref<Text> freeTitleSpins;
     std::array<Ref<Node>, kAllReels> breaks;  // over each reel: the cracks as a title's buffalo smashes into it
 
     bool OpeningPlays() const { return gameOPAni != nullptr; }
@@ -47,6 +50,7 @@ public:
     const BigWild& Buffalos() const { return big_; }
 
 private:
+    void PlaceMarquees();
     void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
@@ -70,6 +74,9 @@ private:
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
+    Routine CountUp() override;
+    Routine Celebrate() override;
+    bool SkipClosesShow() const override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;
     void PlayAwardSounds();
@@ -77,6 +84,10 @@ private:
     // A seat taken up after the last free spin: that free game's settlement, from the server's totals.
     Routine SettleFinishedFreeGame();
     void HoldMiddleReel(bool on);
+    // Writes the spins left into the free game's title.
+    void WriteFreeTitle();
+    // The counters of a free game taken up come up as its message closes.
+    Routine ShowCountersAfterMessage();
     void BreakReels(const std::vector<int>& broken);
     void CallBuffalos(const std::vector<int>& reels);
     // A herd of fifteen more, led by Buffalo_A's figure for that kind and Buffalo_B's for any other.

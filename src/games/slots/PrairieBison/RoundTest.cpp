@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -72,6 +73,24 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     EXPECT_TRUE(Slot().backGround->Get<Animator>().IsIn("Idle")) << "back with the normal game";
 }
 
+// As the opening fades, its pictures go and its herd, turned back, stays as it is until the opening goes. Its song
+// gives way to the game's whenever the song is checked, as at an idle.
+TEST_F(PrairieBisonRound, TheOpeningFadesItsPicturesButNotItsHerd) {
+    ASSERT_TRUE(Slot().OpeningPlays());
+    WaitUntil("the opening's song", [] { return Playing(PrairieBison_Song::PB_NormalGameBGMOP); });
+    EXPECT_TRUE(static_cast<SlotGame&>(Slot()).CheckBGM());
+    // Once the opening's song has faded out.
+    WaitUntil("the game's song", [] { return Playing(PrairieBison_Song::PB_NormalGameBGM); }, 3);
+    EXPECT_TRUE(Slot().OpeningPlays());
+    WaitUntil("the fade", [] { return Slot().OPAniPool->Child(2).Child(0).Get<Animator>().speed < 0; });
+    Wait(1.5);
+    const Node& opening = *Slot().gameOPAni;
+    EXPECT_EQ(opening.alpha, 1);
+    EXPECT_EQ(Slot().OPAniPool->alpha, 1) << "the herd";
+    EXPECT_LT(opening.Child("OpeningScenery").alpha, 0.9f);
+    EXPECT_LT(opening.Child("OpeningLogo").alpha, 0.9f);
+}
+
 // The free game's counters come up only as its title closes, 5 s after it began.
 TEST_F(PrairieBisonRound, TheFreeGamesCountersComeUpAsItsTitleCloses) {
     Deal("free-games");
@@ -102,6 +121,126 @@ TEST_F(PrairieBisonRound, TheFreeGamesTitleGoesOutWithItsSettlement) {
     WaitUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; }, 7);
     EXPECT_NEAR(Time::Now() - open, 9, 0.1);
     EXPECT_FALSE(box.ActiveSelf());
+    EXPECT_TRUE(Slot().x1Frame->ActiveSelf()) << "the middle reel's buffalo stays until the next idle";
+    PlayOut();
+    EXPECT_FALSE(Slot().x1Frame->ActiveSelf());
+    ExpectCreditSettled();
+}
+
+// The free game's title comes up with its buffalo's smash and counts the spins left until the settlement closes; it
+// stands clear of the reels, the grand jackpot and the free game's box, flat or upright.
+TEST_F(PrairieBisonRound, TheFreeGamesTitleCountsItsSpinsUntilTheSettlementCloses) {
+    const Node& title = *Slot().freeTitle;
+    const auto spinsLeft = [] { return Slot().freeTitleSpins->GetText(); };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, kRoundTimeout);
+    EXPECT_FALSE(title.ActiveSelf()) << "before the smash";
+    WaitUntil("the smash", [] { return Slot().x1Frame->ActiveSelf(); });
+    EXPECT_TRUE(title.ActiveSelf());
+    EXPECT_EQ(spinsLeft(), "10");
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    WaitUntil("the counters", [&box] { return box.ActiveSelf(); }, 6);
+    for (const Orientation orientation : {Orientation::Horizontal, Orientation::Vertical}) {
+        UserInterfaceInfo().GameOientation = orientation;
+        Frame();
+        const Rect place = title.WorldRect();
+        for (const char* other : {"ReelsWindow", "GrandBox", "FreeGameBox", "Logo"}) {
+            const Node* node = Scenes::FindNode(other, true);
+            if (node && node->ActiveInHierarchy()) {
+                EXPECT_FALSE(place.Overlaps(node->WorldRect())) << other << (orientation == Orientation::Vertical);
+            }
+        }
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayUntil("the second free spin", [] { return Slot().freeGame.spins == 8; });
+    EXPECT_EQ(spinsLeft(), "8");
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_TRUE(title.ActiveSelf()) << "with the settlement";
+    EXPECT_EQ(spinsLeft(), "0");
+    WaitUntil("the settlement closed", [] { return !Slot().banner->IsOpen(); }, 4);
+    EXPECT_FALSE(title.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The big-win and the carousel marquees stand at (5, 240) in the game; the system's stays at the hall's place for it.
+TEST_F(PrairieBisonRound, TheMarqueesStandOverTheReelsFrame) {
+    Frame();
+    EXPECT_EQ(MarqueeManager::Instance()->GetNode().position, Vec3(5, 240, 0));
+    EXPECT_EQ(CarouselMarqueeManager::Instance()->GetNode().position, Vec3(5, 240, 0));
+    EXPECT_EQ(SystemMarqueeManager::Instance()->GetNode().position, Vec3(10, 240, 0));
+}
+
+// Each round of the respin game writes its win at once, with no count-up.
+TEST_F(PrairieBisonRound, ARespinGamesRoundsWriteTheirWinsAtOnce) {
+    Deal("respin-buffalo-b");
+    Stake();
+    for (const bool respin : {false, true}) {
+        SCOPED_TRACE(respin ? "its respin" : "the respin game's start");
+        if (respin) {
+            PlayUntil("the respin", [] { return MainUser().ArtWinCredit() == 0; });
+        }
+        PlayUntil("the win", [] { return MainUser().ArtWinCredit() > 0; });
+        EXPECT_TRUE(Slot().MiniGame().respinTime);
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A window of buffalos that fills no reel with one kind shows its jackpot for the celebration time of the round's win.
+TEST_F(PrairieBisonRound, AWindowOfBuffalosShowsItsJackpotForItsWinsCelebrationTime) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("buffalo-jackpot");
+    Stake();
+    WaitUntil("the jackpot", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double open = Time::Now();
+    const float expected = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+    WaitUntil("its end", [] { return !Slot().banner->IsOpen(); }, expected + 1);
+    EXPECT_NEAR(Time::Now() - open, expected, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap past the celebration's guard ends a plain round with its wins still lit, until the next spin.
+TEST_F(PrairieBisonRound, ATapLeavesAPlainRoundsWinsLitUntilTheNextSpin) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(1);  // past its guard
+    ASSERT_TRUE(Slot().mBigWinArtController->IsOpen);
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    Slot().mBetController->BetClick();
+    Wait(0.2);
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "until the next spin";
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In the free game a respin round has no celebration but holds for its win's celebration time before the next spin.
+TEST_F(PrairieBisonRound, AFreeGamesRespinRoundHoldsForItsWinsCelebrationTime) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("respin-in-free-game");
+    Stake();
+    PlayUntil("a respin", [] {
+        return Slot().freeGame.bonusTime && Slot().MiniGame().respinTime && Slot().MiniGame().respins == 0 &&
+               !Slot().reels->AtRest();
+    });
+    WaitUntil("its reels at rest", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const double rest = Time::Now();
+    const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+    ASSERT_GT(hold, 0);
+    WaitUntil("the next spin", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    EXPECT_GE(Time::Now() - rest, 0.5 + hold) << "the reels' rest and the hold";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -301,6 +440,7 @@ TEST_F(PrairieBisonRound, ARespinOwedAfterTheLastFreeSpinFollowsItsSettlement) {
             SignIn();
             TakeSeat("PrairieBison");
             WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, 30);
+            EXPECT_TRUE(Slot().OpeningPlays()) << "at once, over the opening";
             EXPECT_EQ(TextOf("BannerHeadline"), total);
             EXPECT_FALSE(Slot().freeGame.bonusTime);
             EXPECT_TRUE(Slot().MiniGame().respinTime);
@@ -419,6 +559,19 @@ TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     TakeSeat("PrairieBison");
     WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, 30);
     EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 1);
+    EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the buffalo holds the middle reel without the title's frame";
+    EXPECT_FALSE(Slot().freeTitle->ActiveSelf());
+    // Its counters come up as its message closes, 5 s after the seat was taken up.
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    const double seen = Time::Now();
+    EXPECT_FALSE(box.ActiveSelf());
+    WaitUntil("the counters", [&box] { return box.ActiveSelf(); }, 6);
+    EXPECT_LT(Time::Now() - seen, 5.1);
+    // The opening's end brings the game's song, the free game's taken up or not.
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Wait(1.5);
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_FreeGameBGM));
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();
