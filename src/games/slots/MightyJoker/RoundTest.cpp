@@ -2,6 +2,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -467,6 +468,26 @@ TEST_F(MightyJokerRound, ACelebrationClosesWhenItsTimeIsUp) {
     WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
     WaitUntil("the round to end", [&] { return game.IsAtRest(); });
     EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    Leave();
+}
+
+// A press during the short hold of a win that earns no big-win show leaves the hold to run its time out: only a big
+// win's celebration gives way to a tap. The press is taken, and the round ends as the hold does, without its closing
+// tenth of a second.
+TEST_F(MightyJokerRound, APressLeavesTheHoldOfASmallWinToRunOut) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("win");
+    Stake();
+    WaitUntil("the hold", [&] { return game.winShow->AwardEnd; });
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GT(type, 0);
+    ASSERT_LT(type, kFirstCelebratedType);
+    const double start = Time::Now();
+    Tap("SpinButton");
+    WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+    const double held = Time::Now() - start;
+    EXPECT_GE(held, GetAwardShowTime(type) - 0.05);
+    EXPECT_LT(held, GetAwardShowTime(type) + 0.08);
     Leave();
 }
 
