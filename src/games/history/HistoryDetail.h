@@ -29,6 +29,7 @@ public:
     // Its snapping view's glide and arrows (HistoryDescriptor::snapRampPerSecond, snapArrowsFollowView).
     float snapRampPerSecond = 0;
     bool snapArrowsFollowView = false;
+    bool snapArrowsGo = false;    // HistoryDescriptor::snapArrowsGo
     bool snapTitleStays = false;  // HistoryDescriptor::snapTitleStays
 
     void Open(const HistoryRow& row, const HistoryRound& round);

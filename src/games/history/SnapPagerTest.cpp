@@ -185,5 +185,29 @@ TEST_F(SnapPagerTest, AJumpingPagerLandsAtOnceAndLocksTheArrowsAtItsEnds) {
     }
 }
 
+// Jumping with arrows that go: a step lands at once, and the arrows show by where the view stands, as a drag moves it
+// too, each going at its end.
+TEST_F(SnapPagerTest, AJumpingPagersArrowsCanGoAtItsEndsAndFollowTheView) {
+    SnapPager& pager = Pager(3);
+    pager.jumps = true;
+    pager.arrowsGo = true;
+    pager.arrowsFollowView = true;
+    pager.Start(3);
+    engine.Step();
+    EXPECT_EQ(Arrows(pager), std::pair(false, true));
+    pager.Next();
+    EXPECT_FALSE(pager.Gliding());
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    pager.Next();
+    engine.Step();
+    EXPECT_EQ(Arrows(pager), std::pair(true, false));
+    Pull({0, 0}, {0.6f * kPage.x, 0});
+    engine.Step();
+    EXPECT_EQ(Arrows(pager), std::pair(true, true)) << "between the ends, through the drag";
+    Release();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(rested, (std::vector{1, 2, 1}));
+}
+
 }  // namespace
 }  // namespace gh

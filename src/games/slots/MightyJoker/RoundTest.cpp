@@ -1,5 +1,6 @@
 #include "core/SceneNames.h"
 #include "engine/Scenes.h"
+#include "games/history/SnapPager.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
 #include "slot/RoundChecks.h"
@@ -489,6 +490,28 @@ TEST_F(MightyJokerRound, APressLeavesTheHoldOfASmallWinToRunOut) {
     EXPECT_GE(held, GetAwardShowTime(type) - 0.05);
     EXPECT_LT(held, GetAwardShowTime(type) + 0.08);
     Leave();
+}
+
+// The detail of a cascade turns its pages at once, with no glide; an arrow shows only while there is a page its way.
+TEST_F(MightyJokerRound, TheDetailsPagesTurnAtOnceAndTheArrowsGoAtTheEnds) {
+    Deal("cascade-2");
+    Play();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Tap("HistoryRow0");
+    WaitFor("HistoryPager");
+    const auto pager = []() -> const SnapPager& { return Scenes::FindNode("HistoryPager")->Get<SnapPager>(); };
+    const int pages = pager().Pages();
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Tap("HistoryNextStep");
+    EXPECT_FALSE(pager().Gliding());
+    EXPECT_FLOAT_EQ(pager().NormalizedPosition().x, 1.0f / static_cast<float>(pages - 1));
+    for (int page = 1; page < pages - 1; ++page) Tap("HistoryNextStep");
+    Wait(0.1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
 }  // namespace
