@@ -514,5 +514,20 @@ TEST_F(MightyJokerRound, TheDetailsPagesTurnAtOnceAndTheArrowsGoAtTheEnds) {
     EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
+// A quick stop skips nothing of the show that follows: a big win's celebration still runs its whole time.
+TEST_F(MightyJokerRound, AQuickStopLeavesTheCelebrationItsTime) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    Tap("SpinButton");
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const double start = Time::Now();
+    const float seconds = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+    WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+    EXPECT_GE(Time::Now() - start, seconds - 0.1);
+    Leave();
+}
+
 }  // namespace
 }  // namespace gh::mighty_joker
