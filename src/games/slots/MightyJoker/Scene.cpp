@@ -236,7 +236,7 @@ void BuildScene(Node& scene) {
     // its end.
     history.snapsAtOnce = true;
     history.snapArrowsFollowView = true;
-    history.snapArrowsGo = true;
+    history.snapArrowsShowByView = true;
     HideUnplayedFreeSpins(history, false);
     GameHistory::AddTo(scene, std::move(history));
     game.opening = DailyOpening::AddTo(scene, {"MJOpeningAnimSwitch", "MJPlayerID", "MJLastResetDate"}, Film);
