@@ -58,6 +58,9 @@ struct HistoryDescriptor {
     float snapRampPerSecond = 0;
     // With snapping: the arrows follow the view as it moves, at each end only the one that leads away from it.
     bool snapArrowsFollowView = false;
+    // With snapsAtOnce and snapArrowsFollowView: the arrows show by where the view stands alone, a lone step's next
+    // arrow too, and are locked where no step lies their way from the step they turn from.
+    bool snapArrowsShowByView = false;
     // With snapping: the steps' titles are one text over the view, which turns to the title of the step that the
     // arrows step from as soon as that changes, through a drag too. Off, each title moves with its step.
     bool snapTitleStays = false;

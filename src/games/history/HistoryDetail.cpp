@@ -428,6 +428,7 @@ void HistoryDetail::OpenSnapping() {
     pager.jumps = snapsAtOnce;
     pager.rampPerSecond = snapRampPerSecond;
     pager.arrowsFollowView = snapArrowsFollowView;
+    pager.arrowsShowByView = snapArrowsShowByView;
     if (snapTitleStays) {
         for (Node* drawn : pager.content->Children()) {
             if (Node* title = drawn->FindChild("HistoryStepTitle")) title->SetActive(false);

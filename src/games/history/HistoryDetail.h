@@ -29,7 +29,8 @@ public:
     // Its snapping view's glide and arrows (HistoryDescriptor::snapRampPerSecond, snapArrowsFollowView).
     float snapRampPerSecond = 0;
     bool snapArrowsFollowView = false;
-    bool snapTitleStays = false;  // HistoryDescriptor::snapTitleStays
+    bool snapArrowsShowByView = false;  // HistoryDescriptor::snapArrowsShowByView
+    bool snapTitleStays = false;        // HistoryDescriptor::snapTitleStays
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 

@@ -49,7 +49,7 @@ void SnapPager::Arrows(int page) {
     if (pages_ == 1) return;
     const int was = std::exchange(onPage_, std::clamp(page, 0, pages_ - 1));
     if (onPage_ != was) turned.Raise(onPage_);
-    if (arrowsFollowView) return;
+    if (arrowsFollowView && !arrowsShowByView) return;
     Arrow(*previousArrow, onPage_ > 0);
     Arrow(*nextArrow, onPage_ < pages_ - 1);
 }
@@ -59,7 +59,7 @@ void SnapPager::Arrow(Node& arrow, bool leads) const {
         arrow.SetActive(leads);
         return;
     }
-    arrow.SetActive(true);
+    if (!arrowsShowByView) arrow.SetActive(true);
     if (auto* handler = arrow.Find<PointerHandler>()) handler->interactable = leads;
 }
 
@@ -105,8 +105,14 @@ void SnapPager::OnDrag(const PointerEvent& event) {
 
 void SnapPager::OnLateFrame() {
     ScrollView::OnLateFrame();
-    if (!arrowsFollowView || pages_ == 1) return;
-    const float at = NormalizedPosition().x;
+    if (!arrowsFollowView || (pages_ == 1 && !arrowsShowByView)) return;
+    // A lone page stands at the start of the way.
+    const float at = pages_ == 1 ? 0 : NormalizedPosition().x;
+    if (jumps && arrowsShowByView) {
+        previousArrow->SetActive(at > kAtTheEnd);
+        nextArrow->SetActive(at < 1 - kAtTheEnd);
+        return;
+    }
     Arrow(*previousArrow, at > kAtTheEnd);
     Arrow(*nextArrow, at < 1 - kAtTheEnd);
 }

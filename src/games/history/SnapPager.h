@@ -27,6 +27,9 @@ public:
     // A step or a let-go puts the view on its page at once, and the arrows follow only then; an arrow with no page to
     // go to stays in sight, locked, rather than going.
     bool jumps = false;
+    // With `jumps` and `arrowsFollowView`: the arrows show by where the view stands alone, a lone page's next arrow
+    // too, and are locked where no page lies their way from OnPage.
+    bool arrowsShowByView = false;
     // Above 0, the glide moves each frame by t x this of what is left, t the seconds since it began, and is there once
     // that reaches 1; at 0, a tenth of what is left.
     float rampPerSecond = 0;
@@ -56,7 +59,7 @@ private:
     void Step(int by);
     // The arrows for the page: none before the first, none after the last.
     void Arrows(int page);
-    // Shows the arrow, or with `jumps` locks it, where it leads nowhere.
+    // Hides the arrow, or with `jumps` locks it, where it leads nowhere; with `arrowsShowByView` it only locks it.
     void Arrow(Node& arrow, bool leads) const;
     Routine Glide(float target);
 

@@ -185,5 +185,47 @@ TEST_F(SnapPagerTest, AJumpingPagerLandsAtOnceAndLocksTheArrowsAtItsEnds) {
     }
 }
 
+// Jumping with arrows shown by the view: a step lands at once; an arrow shows by where the view stands, through a drag
+// too, and is locked where no page lies its way from the page it steps from; a lone page shows its next arrow, locked.
+TEST_F(SnapPagerTest, AJumpingPagersArrowsShowByTheViewAndLockByThePage) {
+    SnapPager& pager = AddScrollView<SnapPager>(screen, "Pager", {}, kPage, Axis::Horizontal);
+    pager.content->size = {kPage.x * 3, kPage.y};
+    Button& previous = AddNode(screen, "Previous", {-300, 0}, {40, 40}).Add<Button>();
+    Button& next = AddNode(screen, "Next", {300, 0}, {40, 40}).Add<Button>();
+    pager.previousArrow = previous.GetNode();
+    pager.nextArrow = next.GetNode();
+    pager.jumps = true;
+    pager.arrowsFollowView = true;
+    pager.arrowsShowByView = true;
+    pager.settled.Subscribe(pager, [this](int page) { rested.push_back(page); });
+    const auto shown = [&] { return std::pair(previous.GetNode().ActiveSelf(), next.GetNode().ActiveSelf()); };
+    const auto usable = [&] { return std::pair(previous.interactable, next.interactable); };
+
+    pager.Start(1);
+    engine.Step();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_EQ(usable(), std::pair(false, false));
+
+    pager.Start(3);
+    engine.Step();
+    EXPECT_EQ(shown(), std::pair(false, true));
+    EXPECT_EQ(usable(), std::pair(false, true));
+    pager.Next();
+    EXPECT_FALSE(pager.Gliding());
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    pager.Next();
+    engine.Step();
+    EXPECT_EQ(shown(), std::pair(true, false));
+    EXPECT_EQ(usable(), std::pair(true, false));
+    Pull({0, 0}, {0.6f * kPage.x, 0});
+    engine.Step();
+    EXPECT_EQ(shown(), std::pair(true, true)) << "between the ends, through the drag";
+    EXPECT_EQ(usable(), std::pair(true, false)) << "locked by the page until let go";
+    Release();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(usable(), std::pair(true, true));
+    EXPECT_EQ(rested, (std::vector{1, 2, 1}));
+}
+
 }  // namespace
 }  // namespace gh

@@ -114,6 +114,8 @@ private:
     Routine HoldEnd() override;
     void SkipShow() override {}
     void CelebratAnim_Start(int type, float seconds, double win) override;
+    // The celebration of a round's win, or of a free game's total, and its hold.
+    Routine HoldAward(double win);
     Routine AwardAnimation();
     Routine ShowJokers(int step);
     Routine WildTrans(int step);

@@ -1,7 +1,9 @@
 #include "core/SceneNames.h"
 #include "engine/Scenes.h"
+#include "games/history/SnapPager.h"
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
+#include "slot/RoundChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -467,6 +469,63 @@ TEST_F(MightyJokerRound, ACelebrationClosesWhenItsTimeIsUp) {
     WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
     WaitUntil("the round to end", [&] { return game.IsAtRest(); });
     EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    Leave();
+}
+
+// A press during the short hold of a win that earns no big-win show leaves the hold to run its time out: only a big
+// win's celebration gives way to a tap. The press is taken, and the round ends as the hold does, without its closing
+// tenth of a second.
+TEST_F(MightyJokerRound, APressLeavesTheHoldOfASmallWinToRunOut) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("win");
+    Stake();
+    WaitUntil("the hold", [&] { return game.winShow->AwardEnd; });
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GT(type, 0);
+    ASSERT_LT(type, kFirstCelebratedType);
+    const double start = Time::Now();
+    Tap("SpinButton");
+    WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+    const double held = Time::Now() - start;
+    EXPECT_GE(held, GetAwardShowTime(type) - 0.05);
+    EXPECT_LT(held, GetAwardShowTime(type) + 0.08);
+    Leave();
+}
+
+// The detail of a cascade turns its pages at once, with no glide; an arrow shows only while there is a page its way.
+TEST_F(MightyJokerRound, TheDetailsPagesTurnAtOnceAndTheArrowsGoAtTheEnds) {
+    Deal("cascade-2");
+    Play();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Tap("HistoryRow0");
+    WaitFor("HistoryPager");
+    const auto pager = []() -> const SnapPager& { return Scenes::FindNode("HistoryPager")->Get<SnapPager>(); };
+    const int pages = pager().Pages();
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Tap("HistoryNextStep");
+    EXPECT_FALSE(pager().Gliding());
+    EXPECT_FLOAT_EQ(pager().NormalizedPosition().x, 1.0f / static_cast<float>(pages - 1));
+    for (int page = 1; page < pages - 1; ++page) Tap("HistoryNextStep");
+    Wait(0.1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+}
+
+// A quick stop skips nothing of the show that follows: a big win's celebration still runs its whole time.
+TEST_F(MightyJokerRound, AQuickStopLeavesTheCelebrationItsTime) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    Tap("SpinButton");
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const double start = Time::Now();
+    const float seconds = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+    WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+    EXPECT_GE(Time::Now() - start, seconds - 0.1);
     Leave();
 }
 

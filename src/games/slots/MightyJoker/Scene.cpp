@@ -232,6 +232,11 @@ void BuildScene(Node& scene) {
     history.closeResetsPage = true;
     history.heldBackRoom = 0;
     history.snapping = true;
+    // A step or a let-go puts the view on its page at once; the arrows show by where the view stands, each going at
+    // its end.
+    history.snapsAtOnce = true;
+    history.snapArrowsFollowView = true;
+    history.snapArrowsShowByView = true;
     HideUnplayedFreeSpins(history, false);
     GameHistory::AddTo(scene, std::move(history));
     game.opening = DailyOpening::AddTo(scene, {"MJOpeningAnimSwitch", "MJPlayerID", "MJLastResetDate"}, Film);

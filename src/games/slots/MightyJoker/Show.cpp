@@ -71,14 +71,14 @@ Routine MightyJoker_QvGM::ShowScore() {
     if (!round.steps.empty() && round.LastScatters().isWin) {
         co_await ScatterWin(bought);
         SettleShownCredit();
-        if (!CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
+        if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot());
     } else if (Round().FreeGameAction && Round().FreeGameRoundTotal == Round().FreeGameRound) {
         // The shown win and credit have run through the free game; the next round starts from the server's.
         co_await FGEndAnim(bought);
-        co_await CelebrateWin(Round().FreeGameTotalWin);
+        co_await HoldAward(Round().FreeGameTotalWin);
     } else {
         SettleShownCredit();
-        if (!CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
+        if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot());
     }
     // The celebration's time is up: it closes before the round ends, and does not stay for the next spin.
     關閉中獎動畫();
@@ -413,6 +413,23 @@ void MightyJoker_QvGM::ReturnScatter() {
 }
 
 // --- Celebration ---
+
+// A big win's show gives way to a press of spin. A smaller win holds for its time whatever is pressed: the press is
+// taken all the same, and spares the round its closing wait.
+Routine MightyJoker_QvGM::HoldAward(double win) {
+    const int type = GetAwardShowType(win);
+    if (type >= kFirstCelebratedType) {
+        co_await CelebrateWin(win);
+        co_return;
+    }
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    Flags().準備完成 = true;
+    if (seconds > 0) {
+        co_await StateSeconds(seconds);
+    }
+    EndStep();
+}
 
 void MightyJoker_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
