@@ -486,6 +486,7 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
         const std::optional<double> bet = shown > 0 || total->zeroBetShown ? std::optional(shown) : std::nullopt;
         AddLine(list, "HistoryTotal",
                 {.label = step.totalLabel.IsEmpty() ? Tr("history.total") : step.totalLabel,
+                 .odds = total->odds,
                  .bet = bet,
                  .plainBet = plainTotalBet_ || total->plainBet,
                  .win = total->win,

@@ -112,6 +112,7 @@ struct HistoryTotal {
     float winScale = 1;         // of the win's text: a long amount drawn smaller
     float winWidth = 1;         // of the win's text, across only
     bool zeroBetShown = false;  // a bet of 0 is written as the amount it is, not as "-"
+    std::string odds = "-";     // in the odds column: "" leaves it empty
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.

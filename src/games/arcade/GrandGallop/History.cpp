@@ -42,7 +42,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     std::vector<std::string> pictures;
     const auto shownPair = first.empty() ? std::nullopt : PairOf(first[0], second.empty() ? first.back() : second[0]);
     if (shownPair) pictures.push_back(fmt::format("GG_Pair{}", *shownPair));
-    HistoryStep step{.total = HistoryTotal{row.totalBet, row.totalWin}};
+    // The totals line has only the total stake, written even when it is 0, and the total win.
+    HistoryStep step{.total = HistoryTotal{.bet = row.totalBet, .win = row.totalWin, .zeroBetShown = true, .odds = ""}};
 
     step.lines = pair_race::PairLines(row, winners, jackpot, "GG_Pair");
     // The picture is the list's alone: the detail is the table of the pairs, with the dead heat and the jackpot

@@ -101,6 +101,27 @@ TEST_F(GrandGallopHistoryWindow, APageTurnAfterAChangeOfPageSizeSearchesAgain) {
     EXPECT_EQ(Asked().CurrentPage, 2);
 }
 
+// The totals line writes the total stake, 0 included, and the total win; its odds cell stays empty.
+TEST_F(GrandGallopHistoryWindow, TheTotalsLineHasOnlyTheStakeAndTheWin) {
+    for (const double stake : {10.0, 0.0}) {
+        UserGameAccountData& record = Records(GameKind::GrandGallop, 1).front();
+        record.SerialNo = fmt::format("{}", stake);
+        record.Result = "1;2;0";
+        record.TotalBet = stake;
+        record.TotalWin = stake * 3;
+        record.PlayInfo = fmt::format("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0;{},0,0,0,0,0,0,0,0,0,0,0,0,0,0;0", stake);
+        OpenTheRecords();
+        Search();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("HistoryTotal/Odds"), "") << stake;
+        EXPECT_EQ(TextOf("HistoryTotal/Bet"), HistoryText(stake)) << stake;
+        EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(stake * 3)) << stake;
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
 TEST_F(GrandGallopHistoryWindow, TheDetailOpenedAgainIsAsItWasLeftUnderNoSerialNumber) {
     UserGameAccountData& record = Records(GameKind::GrandGallop, 1).front();
     record.Result = "1;5,6;0";

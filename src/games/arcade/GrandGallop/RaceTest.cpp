@@ -59,6 +59,42 @@ TEST(GrandGallopRace, EveryTrackAndPlayerModeFinishesInTheServersOrder) {
     }
 }
 
+// A round reset in mid-race leaves nothing behind: a horse that was to fall in a race cut short runs the next one on
+// its feet, and a race reads its placings when its own sixth horse enters the home stretch.
+TEST(GrandGallopRace, ARaceCutShortLeavesNothingToTheNext) {
+    Race race;
+    const auto inStretch = [&] {
+        return std::ranges::count_if(race.horses(),
+                                     [](const RaceHorse& horse) { return horse.IAnimState >= AnimRun::RunOver; });
+    };
+    long placedAt = -1;
+    race.placed = [&](auto&, auto&) { placedAt = inStretch(); };
+    // Runs a race until `cut` holds or it ends.
+    const auto run = [&](const Placings& placings, const std::function<bool()>& cut) {
+        race.Reset();
+        race.HorseRun({0, 1, 2, 3, 4, 5, 0, 0});
+        race.distribution_List = race.finishLine = true;
+        race.Set_Start();
+        placedAt = -1;
+        for (float seconds = 0; seconds < kLongestRace && !race.horses()[0].gFX_Stop && !cut(); seconds += kFrame) {
+            race.Update(kFrame, placings, false, 0);
+        }
+    };
+    const Placings standing{.first = {1}, .second = {2}, .rest = {3, 4, 5, 6}};
+
+    run({.first = {1}, .second = {2}, .fallen = {3}, .rest = {4, 5, 6}}, [&] { return placedAt >= 0; });
+    ASSERT_EQ(placedAt, 6);
+    ASSERT_TRUE(race.Fallen().empty()) << "cut short before the fall";
+    run(standing, [&] { return inStretch() == 3; });
+    EXPECT_TRUE(race.Fallen().empty());
+    EXPECT_EQ(placedAt, -1) << "cut short before the placings";
+
+    run(standing, [] { return false; });
+    EXPECT_EQ(placedAt, 6);
+    EXPECT_TRUE(race.Fallen().empty());
+    EXPECT_THAT(race.OrderOnTheStretch(), ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
 TEST(GrandGallopRace, TheBarFramesTheLeadersStageByStageAndTheSoundsComeInTurn) {
     const Finish finish = RunRace({3, 1, 0, 2, 5, 4, 0, 1}, {.first = {2}, .second = {1}, .rest = {3, 4, 5, 6}});
     EXPECT_THAT(finish.frames,

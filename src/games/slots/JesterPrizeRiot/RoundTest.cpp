@@ -466,6 +466,26 @@ TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
     Room().IndepMaxRateLimit = limit;
 }
 
+// The dialog does not grey the button under it, which stays lit through a confirmed purchase until its round starts.
+TEST_F(JesterPrizeRiotRound, TheBuyButtonStaysLitUnderItsDialogUntilTheRoundStarts) {
+    const Node& button = Slot().indepMgr->button->GetNode();
+    Deal("buy");
+    Tap("BuyButton");
+    Frame();
+    EXPECT_EQ(button.color, kWhite);
+    Tap("BuyCancel");
+    Frame();
+    EXPECT_EQ(button.color, kWhite);
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.25);
+    EXPECT_EQ(button.color, kWhite);
+    WaitUntil("the round", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+    Frame();
+    EXPECT_EQ(button.color, Gray(0.5f, 0.5f));
+    PlayOut();
+}
+
 // While the reels spin, a row whose cell holds a strongroom value passes made-up values, a new one with each symbol.
 TEST_F(JesterPrizeRiotRound, TheSpinningStripCarriesChangingDecoyValues) {
     Deal("strongroom");

@@ -1,5 +1,6 @@
 #include "games/slots/JesterPrizeRiot/History.h"
 #include "games/slots/JesterPrizeRiot/Manager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::jester_prize_riot {
@@ -18,6 +19,10 @@ void BuildScene(Node& scene) {
     game.indepMgr->keepsWinShow = true;
     // A confirmed purchase leaves the dialog up, its confirm locked, until its spin is out.
     game.indepMgr->staysThroughPurchase = true;
+    // The dialog's own lock does not grey the button under it: it stays lit until the round starts.
+    game.indepMgr->litWhileLocked = [&game] {
+        return game.indepMgr->IsOpen() && game._S && game._S->Is<Slot_State_Reset>();
+    };
     // The round in play takes the whole of its row off the list.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.hides = IsUnplayedFreeSpin;
