@@ -252,6 +252,7 @@ void BlazeWhirl_QvGM::Step02() {
 
 void BlazeWhirl_QvGM::Step03() {
     centreArt->SetActive(false);
+    ShowCentreSymbol(true);
     burst->SetActive(false);
     openingTitle->SetActive(true);
     PlaceMarquees(GameKind::BlazeWhirl);
@@ -271,6 +272,10 @@ void BlazeWhirl_QvGM::Step03() {
 void BlazeWhirl_QvGM::Step04() {
     openingTitle->SetActive(false);
     spinControl->Play("Idel");
+}
+
+void BlazeWhirl_QvGM::ShowCentreSymbol(bool on) {
+    reels->ReelAt(kCentre).GetNode().alpha = on ? 1 : 0;
 }
 
 void BlazeWhirl_QvGM::ShowCounters(bool on) {
@@ -323,7 +328,8 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
     burst->SetActive(false);
     burst->SetActive(true);
     GameAudio().PlaySound(BZ_FreeGameBoom);
-    freeGame.Begin(freeLocalFeatureWin_, freeLocalFeatureWin_);
+    // The free total starts from the server's win of the trigger's round.
+    freeGame.Begin(freeLocalFeatureWin_, SeverTotalWin);
     CheckBGM();
     LocalUpdate();
 }
@@ -385,7 +391,17 @@ void BlazeWhirl_QvGM::StartRound() {
     }
     blazeWhirlPoz_ = !IsFreeRound() && OpensFreeGame(reels->mResult);
     quick_ = false;
+    reelEnd_.Stop();
     animEnd_ = false;
+}
+
+void BlazeWhirl_QvGM::局數計數() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    if (Round().FreeGameRound == 0) {
+        CreditDeducten();
+    }
 }
 
 Outcome BlazeWhirl_QvGM::Evaluate(const Board& board) {
@@ -510,7 +526,8 @@ Routine BlazeWhirl_QvGM::StopRoundTheCentre() {
             freeLocalFeatureWin_ = LocalTotalWin;
             co_await Seconds(kTriggerHold);
             StopCell(kCentre);
-            co_await Until([this] { return reels->AtRest(); });
+            // The big art takes the centre's place as soon as its reel is told to stop.
+            ShowCentreSymbol(false);
             centreArt->SetActive(true);
         } else {
             StopCell(kCentre);
@@ -675,11 +692,15 @@ Routine BlazeWhirl_QvGM::ShowScore() {
         } else if (!game.second_.empty()) {
             co_await game.FeatureRespin();
         }
-        if (game.LocalTotalWin > 0 && !game.quick_) {
+    }(*this));
+    // The reels' part ends 1.3 s after the first grid's wins came up, or at once without them or after a quick stop,
+    // whatever the opening or the re-spin still plays.
+    reelEnd_ = StartRoutine([](BlazeWhirl_QvGM& game, bool hold) -> Routine {
+        if (hold) {
             co_await Seconds(kWinHold);
         }
         game.animEnd_ = true;
-    }(*this));
+    }(*this, LocalTotalWin - secondWins_.Total() > 0 && !quick_));
 
     const bool lastRound = IsLastFreeSpin();
     const bool special = SpecialAward(outcome).has_value();
@@ -802,6 +823,7 @@ void BlazeWhirl_QvGM::關閉中獎動畫() {
     ClearLineMarks();
     GameAudio().StopSong(BlazeWhirl_Song::BZ_BigWin);
     centreArt->SetActive(false);
+    ShowCentreSymbol(true);
     centreGlow->SetActive(false);
 }
 

@@ -317,5 +317,62 @@ TEST_F(BlazeWhirlRound, TurboAndAutoComeBackOnlyAfterTheLastFreeRound) {
     ExpectCreditSettled();
 }
 
+// Auto play with a count, turned on within a free game, counts its free rounds down, but they cost nothing.
+TEST_F(BlazeWhirlRound, CountedAutoPlayCountsFreeRoundsThatCostNothing) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayUntil("the wait for the next", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 10;
+    const double credit = MainUser().ArtCredit();
+    PlayUntil("the next free round", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
+    EXPECT_EQ(MainUser().ArtCredit(), credit);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+}
+
+// The free total starts from the server's win of the trigger's round, whatever the client made of it.
+TEST_F(BlazeWhirlRound, TheFreeTotalStartsFromTheServersTriggerWin) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the trigger's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the trigger's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Slot().SeverTotalWin = Slot().LocalTotalWin + 0.5;
+    const double server = Slot().SeverTotalWin;
+    PlayUntil("the first free round", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Slot().freeGame.bonusWin, server, 1e-9);
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, server - 0.5, 1e-9);
+    PlayOut();
+}
+
+// The big BlazeWhirl art takes the centre's place as its reel is told to stop, not once it has landed, and the
+// centre's symbol comes back with the opening's third step.
+TEST_F(BlazeWhirlRound, TheCentresArtComesAsItsReelIsToldToStop) {
+    Deal("free-5");
+    Stake();
+    const Node& centre = Slot().reels->ReelAt(kCentre).GetNode();
+    PlayUntil("the centre's glow", [] { return Slot().centreGlow->ActiveSelf(); });
+    PlayUntil("the centre's art", [] { return Slot().centreArt->ActiveSelf(); });
+    EXPECT_TRUE(Slot().reels->ReelAt(kCentre).IsSpinning());
+    EXPECT_EQ(centre.alpha, 0);
+    PlayUntil("the opening's third step", [] { return !Slot().centreArt->ActiveSelf(); });
+    EXPECT_EQ(centre.alpha, 1);
+    PlayOut();
+}
+
+// A round with a Feature symbol holds 9 s of the state's clock (4.5 s) and then ends: the re-spin's show does not
+// hold the end back.
+TEST_F(BlazeWhirlRound, AFeatureRoundEndsWhenItsTimeIsUp) {
+    Deal("feature");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double start = Time::Now();
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_NEAR(Time::Now() - start, 4.5, 0.1);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl
