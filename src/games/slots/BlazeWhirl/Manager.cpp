@@ -38,6 +38,9 @@ constexpr float kFeatureTime = 9;
 constexpr float kScoreTime = 0.7f;
 constexpr float kClipGrace = 1;  // past a clip's length, should its events not come
 
+// The cells' faces as the scene holds them, before any round.
+constexpr std::array kSceneFaces{Bar, Bell, Diamond, Watermelon, BlazeWhirl, Plum, Orange, Cherry, Red7};
+
 constexpr std::array kRowOfSymbol{-1, 9, 8, 7, 6, 5, 4, 3, 1, 0};  // by symbol; a line of cherries is row 9
 constexpr int kShortCherryRow = 10;
 
@@ -153,6 +156,22 @@ void BlazeWhirl_QvGM::OnFrame() {
             FreeGameX23FlyInReel(ModeFactor(mode_));
         }
     }
+}
+
+// A seat without a whole grid stored: outside a free game cells 0 to 7 take random faces of Cherry to Blue7, and the
+// corner 8 keeps its face of the scene; in a free game every cell keeps its own.
+void BlazeWhirl_QvGM::ShowFirstBoard() {
+    if (std::ssize(Round().SlotInfo) >= kCellCount) {
+        ClassicSlot::ShowFirstBoard();
+        return;
+    }
+    Board faces(kSceneFaces.begin(), kSceneFaces.end());
+    if (!Round().FreeGameAction) {
+        for (int cell = 0; cell < kCellCount - 1; ++cell) {
+            faces[cell] = Random::Range(Cherry, Blue7 + 1);
+        }
+    }
+    reels->Show(faces);
 }
 
 // --- Taps ---
@@ -630,7 +649,7 @@ Routine BlazeWhirl_QvGM::SetWildRay(std::vector<int> cells) {
 // --- Score ---
 
 void BlazeWhirl_QvGM::ShowWins() {
-    ShowGridWins(outcome, reels->mResult);
+    ShowGridWins(outcome, reels->mResult, LocalTotalWin - secondWins_.Total() != 0);
     // The free game's total follows the server's win of each round, whatever the round's own figure says.
     freeGame.BonusWinAdd(SeverTotalWin);
     if (IsFreeRound()) {
@@ -640,9 +659,9 @@ void BlazeWhirl_QvGM::ShowWins() {
     LocalUpdate();
 }
 
-void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
-    const bool won = std::ranges::any_of(wins.wins, [](const Win& win) { return win.amount > 0; });
-    winShow->dims = won;
+// `dark`: the round has won so far, so the cells dim, every one of them where none lights up.
+void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool dark) {
+    winShow->dims = dark;
     Cells marked = CellsWith(board, Feature);
     if (OpensFreeGame(board)) {
         marked.push_back(kCentre);
@@ -676,6 +695,11 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
     }
     if (!marked.empty()) {
         winShow->ShowCells(marked);
+    }
+    if (dark && winShow->Lit().empty()) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            reels->Front(cell).Dim(true, winShow->dimming);
+        }
     }
     PlayWinSound(SoundLevelOf(wins, board, mode_, freeGame.bonusTime || IsFreeRound()));
     winShow->bingoAnimPlay = true;
@@ -814,7 +838,8 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
         reels->ReelAt(cell).Spin();
     }
     co_await FinishFeatureSteps();
-    ShowGridWins(secondWins_, second_);
+    // The first grid's wins count towards the dimming too.
+    ShowGridWins(secondWins_, second_, LocalTotalWin != 0);
     Flags().準備完成 = true;
 }
 

@@ -78,6 +78,7 @@ public:
     bool CheckBGM() override;
 
 private:
+    void ShowFirstBoard() override;
     // --- The free game ---
     void Resume() override;
     Routine OpenFreeGame() override;
@@ -127,7 +128,7 @@ private:
     // --- Score ---
     Routine ShowScore() override;
     void ShowWins() override;
-    void ShowGridWins(const Outcome& wins, const Board& board);
+    void ShowGridWins(const Outcome& wins, const Board& board, bool dark);
     Routine Opening();
     Routine FeatureRespin();
     Routine SpecialTitle(const Outcome& wins, const Board& board, float seconds);

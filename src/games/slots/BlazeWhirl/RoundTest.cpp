@@ -374,5 +374,46 @@ TEST_F(BlazeWhirlRound, AFeatureRoundEndsWhenItsTimeIsUp) {
     PlayOut();
 }
 
+// A fresh seat holds no grid: cells 0 to 7 take random faces of Cherry to Blue7, and the corner 8 keeps the scene's.
+TEST_F(BlazeWhirlRound, AFreshSeatKeepsTheScenesFaceInTheLastCorner) {
+    const Board& faces = Slot().reels->mResult;
+    ASSERT_EQ(std::ssize(faces), classic::kCellCount);
+    EXPECT_EQ(faces[8], Red7);
+    std::set<int> seen;
+    for (int cell = 0; cell < 8; ++cell) {
+        EXPECT_GE(faces[cell], Cherry) << "cell " << cell;
+        EXPECT_LE(faces[cell], Blue7) << "cell " << cell;
+        seen.insert(faces[cell]);
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+// A re-spin that wins nothing, after a first grid that won, leaves every cell that doesn't light up dimmed: the round
+// has won.
+TEST_F(BlazeWhirlRound, AReSpinWithoutWinsAfterAWinDimsItsCells) {
+    for (int round = 0; round < 40; ++round) {
+        Deal("feature-after-win");
+        Stake();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        double first = 0;
+        for (const Win& win : Slot().outcome.wins) {
+            first += win.amount;
+        }
+        const bool wanted = first > 0 && Slot().outcome.extra == 0;
+        PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        if (!wanted) {
+            continue;
+        }
+        const Cells& lit = Slot().winShow->Lit();
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            if (std::ranges::count(lit, cell) == 0) {
+                EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, Gray(1, 0.6f)) << "cell " << cell;
+            }
+        }
+        return;
+    }
+    FAIL() << "no re-spin lost after a first grid that won";
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl
