@@ -347,8 +347,9 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
     burst->SetActive(false);
     burst->SetActive(true);
     GameAudio().PlaySound(BZ_FreeGameBoom);
-    // The free total starts from the server's win of the trigger's round.
-    freeGame.Begin(freeLocalFeatureWin_, SeverTotalWin);
+    // The free total that the counter, the settlement and the celebration show starts from the client's figure of the
+    // trigger's win.
+    freeGame.Begin(freeLocalFeatureWin_, freeLocalFeatureWin_);
     CheckBGM();
     LocalUpdate();
 }

@@ -333,17 +333,17 @@ TEST_F(BlazeWhirlRound, CountedAutoPlayCountsFreeRoundsThatCostNothing) {
     PlayOut();
 }
 
-// The free total starts from the server's win of the trigger's round, whatever the client made of it.
-TEST_F(BlazeWhirlRound, TheFreeTotalStartsFromTheServersTriggerWin) {
+// The free total that the counter shows starts from the client's figure of the trigger's win, whatever the server's.
+TEST_F(BlazeWhirlRound, TheFreeTotalStartsFromTheClientsTriggerWin) {
     Deal("free-5");
     Stake();
     PlayUntil("the trigger's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     PlayUntil("the trigger's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
-    Slot().SeverTotalWin = Slot().LocalTotalWin + 0.5;
-    const double server = Slot().SeverTotalWin;
+    const double client = Slot().LocalTotalWin;
+    Slot().SeverTotalWin = client + 0.5;
     PlayUntil("the first free round", [] { return Slot().freeGame.bonusTime; });
-    EXPECT_NEAR(Slot().freeGame.bonusWin, server, 1e-9);
-    EXPECT_NEAR(Slot().freeGame.FeatureWin, server - 0.5, 1e-9);
+    EXPECT_NEAR(Slot().freeGame.bonusWin, client, 1e-9);
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, client, 1e-9);
     PlayOut();
 }
 
