@@ -284,7 +284,8 @@ Routine Wingdancer_QvGM::ShowScore() {
     }
     Flags().跳過滾動紀錄 = false;
     double shown = outcome.Total() - outcome.extra;
-    co_await CountTo(shown);
+    // The lines' count runs while their show does: a press that ends the show writes their total at once.
+    co_await CountTo(shown, true);
     if (const std::optional<int> item = ItemOf(award_)) {
         co_await ShowItem(*item);
         shown += itemScore_;
@@ -310,9 +311,10 @@ Routine Wingdancer_QvGM::ShowScore() {
 
 // Each step of the state a hundredth of the amount counted to and a bet unit more, on the credit as on the win; the
 // last step writes both as they stand once the amount is reached.
-Routine Wingdancer_QvGM::CountTo(double win) {
+Routine Wingdancer_QvGM::CountTo(double win, bool whileShown) {
     const double stride = win / kCountUpSteps + Room().GetBetUnitValue();
-    co_await EachTick([=] { return CountUpStep(false, win, stride, CreditBeforeShows()); });
+    co_await EachTick(
+        [=, this] { return CountUpStep(whileShown && !winShow->bingoAnimPlay, win, stride, CreditBeforeShows()); });
 }
 
 Routine Wingdancer_QvGM::ShowItem(int item) {

@@ -78,7 +78,8 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
-    Routine CountTo(double win);
+    // With `whileShown`, only while the win show runs.
+    Routine CountTo(double win, bool whileShown = false);
     Routine ShowItem(int item);
     // The shown win counts on to the round's win while the panel shows.
     Routine ShowJackpot(int award);

@@ -174,6 +174,20 @@ TEST_F(WingdancerRound, TheCreditCountsUpWithTheWin) {
     ExpectCreditSettled();
 }
 
+// A press while the line wins count up ends their count: their total shows at once.
+TEST_F(WingdancerRound, APressEndsTheLineWinsCount) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the count", [] { return MainUser().ArtWinCredit() > 0; });
+    const double lines = Slot().outcome.Total() - Slot().outcome.extra;
+    ASSERT_LT(MainUser().ArtWinCredit(), lines / 2);
+    Slot().點擊命令();
+    PlayFor(0.05);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The jackpot counts into the shown win while its panel shows, up to the round's win as the server sent it.
 TEST_F(WingdancerRound, TheJackpotCountsIntoTheWinWhileItsPanelShows) {
     Deal("nine-wingdancers");
