@@ -189,7 +189,16 @@ void BlazeWhirl_QvGM::QuickResult() {
         return;
     }
     quick_ = true;
+    stopRun_.Stop();
     ClassicSlot::QuickResult();
+    // The stop routine has ended with it: the wins come up 0.2 s after the press.
+    if (!finalShown_) {
+        finalStep_.Stop();
+        finalStep_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
+            co_await Seconds(kStopGap);
+            game.FinalStep();
+        }(*this));
+    }
 }
 
 bool BlazeWhirl_QvGM::IsFreeRound() const {
@@ -412,6 +421,8 @@ void BlazeWhirl_QvGM::StartRound() {
     blazeWhirlPoz_ = !IsFreeRound() && OpensFreeGame(reels->mResult);
     quick_ = false;
     reelEnd_.Stop();
+    finalStep_.Stop();
+    finalShown_ = false;
     animEnd_ = false;
 }
 
@@ -465,11 +476,17 @@ void BlazeWhirl_QvGM::StopCell(int cell) {
     }
 }
 
+// The stop runs as a routine of the game's own, so that the score can tell whether it is still under way.
 Routine BlazeWhirl_QvGM::ReelStop() {
-    if (IsFreeRound()) {
-        co_await FireWheelRound();
-    }
-    co_await StopRoundTheCentre();
+    stopRun_.Stop();
+    stopRun_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
+        if (game.IsFreeRound()) {
+            co_await game.FireWheelRound();
+        }
+        co_await game.StopRoundTheCentre();
+        game.FinalStep();
+    }(*this));
+    co_await stopRun_;
 }
 
 // The reels turn until the fire wheel has landed on the round's mode; then its effect plays and they stop.
@@ -706,11 +723,14 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
     winShow->bingoAnimPlay = true;
 }
 
-// The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
-// the celebration, and the wait for the reels' show to end.
-Routine BlazeWhirl_QvGM::ShowScore() {
+// The end of the reels' stop: the first grid's wins light up and sound, the opening or the Feature re-spin starts,
+// and the reels' part ends 1.3 s after the wins came up, or at once without them or after a quick stop, whatever the
+// opening or the re-spin still plays. Once a round.
+void BlazeWhirl_QvGM::FinalStep() {
+    if (std::exchange(finalShown_, true)) {
+        return;
+    }
     ShowWins();
-    Flags().跳過滾動紀錄 = false;
     reelShow_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
         if (game.blazeWhirlPoz_) {
             co_await game.Opening();
@@ -718,15 +738,18 @@ Routine BlazeWhirl_QvGM::ShowScore() {
             co_await game.FeatureRespin();
         }
     }(*this));
-    // The reels' part ends 1.3 s after the first grid's wins came up, or at once without them or after a quick stop,
-    // whatever the opening or the re-spin still plays.
     reelEnd_ = StartRoutine([](BlazeWhirl_QvGM& game, bool hold) -> Routine {
         if (hold) {
             co_await Seconds(kWinHold);
         }
         game.animEnd_ = true;
     }(*this, LocalTotalWin - secondWins_.Total() > 0 && !quick_));
+}
 
+// The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
+// the celebration, and the wait for the reels' show to end.
+Routine BlazeWhirl_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
     const bool lastRound = IsLastFreeSpin();
     const bool special = SpecialAward(outcome).has_value();
     RoutineHandle settlement;
@@ -762,6 +785,9 @@ Routine BlazeWhirl_QvGM::ShowScore() {
         co_await CelebrateRound(GetWinCredit_OnlySlot());
     }
     Flags().準備完成 = true;
+    // The reels' stop may still run its timed waits, the cells at rest.
+    co_await Until([this] { return !stopRun_.IsRunning() && !finalStep_.IsRunning(); });
+    FinalStep();  // should it have ended without
     co_await Until([this] { return animEnd_ || Flags().跳過滾動紀錄; });
     EndStep();
     if (lastRound) {

@@ -126,6 +126,7 @@ private:
     void StopCell(int cell);
 
     // --- Score ---
+    void FinalStep();
     Routine ShowScore() override;
     void ShowWins() override;
     void ShowGridWins(const Outcome& wins, const Board& board, bool dark);
@@ -154,6 +155,9 @@ private:
     SuspendedAuto suspendedAuto_;  // turbo and auto play, off while the free game plays
     RoutineHandle reelShow_;
     RoutineHandle reelEnd_;          // sets animEnd_
+    RoutineHandle finalStep_;        // after a quick stop
+    RoutineHandle stopRun_;          // the reels' stop, up to its final step
+    bool finalShown_ = false;        // the first grid's wins have come up
     int rollEnd_ = 0;                // the reels that have reported their stop this spin
     std::vector<int> featureCells_;  // that the Feature fire turns again
     Cells framed_;                   // the lit cells that are framed as well: not those of a line alone

@@ -415,5 +415,26 @@ TEST_F(BlazeWhirlRound, AReSpinWithoutWinsAfterAWinDimsItsCells) {
     FAIL() << "no re-spin lost after a first grid that won";
 }
 
+// The wins come up as the reels' stop ends: 0.67 s after the centre is told to stop, the last of 0.2 s steps round
+// it; after a quick stop 0.2 s after the press.
+TEST_F(BlazeWhirlRound, TheWinsComeUpAsTheStopEnds) {
+    constexpr double kStopEnd = 0.2 + 7 * 0.2 + 0.2 + 0.67;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "a quick stop" : "the stop in turn");
+        Deal("cherry");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        double start = Time::Now();
+        if (quick) {
+            PlayFor(0.5);
+            Slot().點擊命令();
+            start = Time::Now();
+        }
+        PlayUntil("the wins", [] { return Slot().winShow->bingoAnimPlay; });
+        EXPECT_NEAR(Time::Now() - start, quick ? 0.2 : kStopEnd, 0.05);
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl
