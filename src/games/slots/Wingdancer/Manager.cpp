@@ -283,6 +283,10 @@ Routine Wingdancer_QvGM::ShowScore() {
         GameAudio().PlaySound(OtherBingo);
     }
     Flags().跳過滾動紀錄 = false;
+    // The board's item comes up with the show, and stands while the lines count.
+    if (const std::optional<int> item = ItemOf(award_)) {
+        BeginItem(*item);
+    }
     double shown = outcome.Total() - outcome.extra;
     // The lines' count runs while their show does: a press that ends the show writes their total at once.
     co_await CountTo(shown, true);
@@ -317,12 +321,15 @@ Routine Wingdancer_QvGM::CountTo(double win, bool whileShown) {
         [=, this] { return CountUpStep(whileShown && !winShow->bingoAnimPlay, win, stride, CreditBeforeShows()); });
 }
 
-Routine Wingdancer_QvGM::ShowItem(int item) {
+void Wingdancer_QvGM::BeginItem(int item) {
     itemShowing_ = true;
     itemBoard->Light(ItemAward(item));
     itemGlows[item]->SetActive(true);
     GameAudio().PlaySound(BonusWin);
     GameAudio().PlaySound(OverAllBingo);
+}
+
+Routine Wingdancer_QvGM::ShowItem(int item) {
     co_await StateSeconds(kItemShow);
     if (itemBoard->Value(ItemAward(item)).GetText() != "0") {
         GameAudio().PlaySound(BonusWin);

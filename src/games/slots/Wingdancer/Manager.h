@@ -80,6 +80,8 @@ private:
     Routine ShowScore() override;
     // With `whileShown`, only while the win show runs.
     Routine CountTo(double win, bool whileShown = false);
+    // The item lights up with its sounds as the score starts; 4 s after the lines' count it is zeroed.
+    void BeginItem(int item);
     Routine ShowItem(int item);
     // The shown win counts on to the round's win while the panel shows.
     Routine ShowJackpot(int award);
