@@ -194,6 +194,8 @@ DealerDescriptor DescribeBlazeWhirlDealer() {
         {.name = "feature", .arrange = Both(plainRest, Put(Feature, {3}))},
         {.name = "two-features", .arrange = Both(plainRest, Put(Feature, {0, 8}))},
         {.name = "three-features", .arrange = Both(plainRest, Put(Feature, {0, 2, 7}))},
+        // A Bell line whose first two cells the Feature turns again, so that the second grid may lose it.
+        {.name = "feature-after-win", .arrange = Both(middleRow(Bell, Bell, Bell), Put(Feature, {0}))},
     };
     return DescribeSlot<BlazeWhirlDealer>({GameKind::BlazeWhirl}, ClassicRoom(8, "0.1_0.2_0.5_1_2"),
                                           StockScenarios() + own + FreeGames());

@@ -38,6 +38,9 @@ constexpr float kFeatureTime = 9;
 constexpr float kScoreTime = 0.7f;
 constexpr float kClipGrace = 1;  // past a clip's length, should its events not come
 
+// The cells' faces as the scene holds them, before any round.
+constexpr std::array kSceneFaces{Bar, Bell, Diamond, Watermelon, BlazeWhirl, Plum, Orange, Cherry, Red7};
+
 constexpr std::array kRowOfSymbol{-1, 9, 8, 7, 6, 5, 4, 3, 1, 0};  // by symbol; a line of cherries is row 9
 constexpr int kShortCherryRow = 10;
 
@@ -155,6 +158,22 @@ void BlazeWhirl_QvGM::OnFrame() {
     }
 }
 
+// A seat without a whole grid stored: outside a free game cells 0 to 7 take random faces of Cherry to Blue7, and the
+// corner 8 keeps its face of the scene; in a free game every cell keeps its own.
+void BlazeWhirl_QvGM::ShowFirstBoard() {
+    if (std::ssize(Round().SlotInfo) >= kCellCount) {
+        ClassicSlot::ShowFirstBoard();
+        return;
+    }
+    Board faces(kSceneFaces.begin(), kSceneFaces.end());
+    if (!Round().FreeGameAction) {
+        for (int cell = 0; cell < kCellCount - 1; ++cell) {
+            faces[cell] = Random::Range(Cherry, Blue7 + 1);
+        }
+    }
+    reels->Show(faces);
+}
+
 // --- Taps ---
 
 void BlazeWhirl_QvGM::點擊命令() {
@@ -170,7 +189,16 @@ void BlazeWhirl_QvGM::QuickResult() {
         return;
     }
     quick_ = true;
+    stopRun_.Stop();
     ClassicSlot::QuickResult();
+    // The stop routine has ended with it: the wins come up 0.2 s after the press.
+    if (!finalShown_) {
+        finalStep_.Stop();
+        finalStep_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
+            co_await Seconds(kStopGap);
+            game.FinalStep();
+        }(*this));
+    }
 }
 
 bool BlazeWhirl_QvGM::IsFreeRound() const {
@@ -252,6 +280,7 @@ void BlazeWhirl_QvGM::Step02() {
 
 void BlazeWhirl_QvGM::Step03() {
     centreArt->SetActive(false);
+    ShowCentreSymbol(true);
     burst->SetActive(false);
     openingTitle->SetActive(true);
     PlaceMarquees(GameKind::BlazeWhirl);
@@ -271,6 +300,10 @@ void BlazeWhirl_QvGM::Step03() {
 void BlazeWhirl_QvGM::Step04() {
     openingTitle->SetActive(false);
     spinControl->Play("Idel");
+}
+
+void BlazeWhirl_QvGM::ShowCentreSymbol(bool on) {
+    reels->ReelAt(kCentre).GetNode().alpha = on ? 1 : 0;
 }
 
 void BlazeWhirl_QvGM::ShowCounters(bool on) {
@@ -323,6 +356,8 @@ Routine BlazeWhirl_QvGM::OpenFreeGame() {
     burst->SetActive(false);
     burst->SetActive(true);
     GameAudio().PlaySound(BZ_FreeGameBoom);
+    // The free total that the counter, the settlement and the celebration show starts from the client's figure of the
+    // trigger's win.
     freeGame.Begin(freeLocalFeatureWin_, freeLocalFeatureWin_);
     CheckBGM();
     LocalUpdate();
@@ -385,7 +420,19 @@ void BlazeWhirl_QvGM::StartRound() {
     }
     blazeWhirlPoz_ = !IsFreeRound() && OpensFreeGame(reels->mResult);
     quick_ = false;
+    reelEnd_.Stop();
+    finalStep_.Stop();
+    finalShown_ = false;
     animEnd_ = false;
+}
+
+void BlazeWhirl_QvGM::局數計數() {
+    if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    if (Round().FreeGameRound == 0) {
+        CreditDeducten();
+    }
 }
 
 Outcome BlazeWhirl_QvGM::Evaluate(const Board& board) {
@@ -429,11 +476,17 @@ void BlazeWhirl_QvGM::StopCell(int cell) {
     }
 }
 
+// The stop runs as a routine of the game's own, so that the score can tell whether it is still under way.
 Routine BlazeWhirl_QvGM::ReelStop() {
-    if (IsFreeRound()) {
-        co_await FireWheelRound();
-    }
-    co_await StopRoundTheCentre();
+    stopRun_.Stop();
+    stopRun_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
+        if (game.IsFreeRound()) {
+            co_await game.FireWheelRound();
+        }
+        co_await game.StopRoundTheCentre();
+        game.FinalStep();
+    }(*this));
+    co_await stopRun_;
 }
 
 // The reels turn until the fire wheel has landed on the round's mode; then its effect plays and they stop.
@@ -510,7 +563,8 @@ Routine BlazeWhirl_QvGM::StopRoundTheCentre() {
             freeLocalFeatureWin_ = LocalTotalWin;
             co_await Seconds(kTriggerHold);
             StopCell(kCentre);
-            co_await Until([this] { return reels->AtRest(); });
+            // The big art takes the centre's place as soon as its reel is told to stop.
+            ShowCentreSymbol(false);
             centreArt->SetActive(true);
         } else {
             StopCell(kCentre);
@@ -613,7 +667,7 @@ Routine BlazeWhirl_QvGM::SetWildRay(std::vector<int> cells) {
 // --- Score ---
 
 void BlazeWhirl_QvGM::ShowWins() {
-    ShowGridWins(outcome, reels->mResult);
+    ShowGridWins(outcome, reels->mResult, LocalTotalWin - secondWins_.Total() != 0);
     // The free game's total follows the server's win of each round, whatever the round's own figure says.
     freeGame.BonusWinAdd(SeverTotalWin);
     if (IsFreeRound()) {
@@ -623,9 +677,9 @@ void BlazeWhirl_QvGM::ShowWins() {
     LocalUpdate();
 }
 
-void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
-    const bool won = std::ranges::any_of(wins.wins, [](const Win& win) { return win.amount > 0; });
-    winShow->dims = won;
+// `dark`: the round has won so far, so the cells dim, every one of them where none lights up.
+void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool dark) {
+    winShow->dims = dark;
     Cells marked = CellsWith(board, Feature);
     if (OpensFreeGame(board)) {
         marked.push_back(kCentre);
@@ -660,27 +714,42 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board) {
     if (!marked.empty()) {
         winShow->ShowCells(marked);
     }
+    if (dark && winShow->Lit().empty()) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            reels->Front(cell).Dim(true, winShow->dimming);
+        }
+    }
     PlayWinSound(SoundLevelOf(wins, board, mode_, freeGame.bonusTime || IsFreeRound()));
     winShow->bingoAnimPlay = true;
 }
 
-// The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
-// the celebration, and the wait for the reels' show to end.
-Routine BlazeWhirl_QvGM::ShowScore() {
+// The end of the reels' stop: the first grid's wins light up and sound, the opening or the Feature re-spin starts,
+// and the reels' part ends 1.3 s after the wins came up, or at once without them or after a quick stop, whatever the
+// opening or the re-spin still plays. Once a round.
+void BlazeWhirl_QvGM::FinalStep() {
+    if (std::exchange(finalShown_, true)) {
+        return;
+    }
     ShowWins();
-    Flags().跳過滾動紀錄 = false;
     reelShow_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
         if (game.blazeWhirlPoz_) {
             co_await game.Opening();
         } else if (!game.second_.empty()) {
             co_await game.FeatureRespin();
         }
-        if (game.LocalTotalWin > 0 && !game.quick_) {
+    }(*this));
+    reelEnd_ = StartRoutine([](BlazeWhirl_QvGM& game, bool hold) -> Routine {
+        if (hold) {
             co_await Seconds(kWinHold);
         }
         game.animEnd_ = true;
-    }(*this));
+    }(*this, LocalTotalWin - secondWins_.Total() > 0 && !quick_));
+}
 
+// The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
+// the celebration, and the wait for the reels' show to end.
+Routine BlazeWhirl_QvGM::ShowScore() {
+    Flags().跳過滾動紀錄 = false;
     const bool lastRound = IsLastFreeSpin();
     const bool special = SpecialAward(outcome).has_value();
     RoutineHandle settlement;
@@ -716,6 +785,9 @@ Routine BlazeWhirl_QvGM::ShowScore() {
         co_await CelebrateRound(GetWinCredit_OnlySlot());
     }
     Flags().準備完成 = true;
+    // The reels' stop may still run its timed waits, the cells at rest.
+    co_await Until([this] { return !stopRun_.IsRunning() && !finalStep_.IsRunning(); });
+    FinalStep();  // should it have ended without
     co_await Until([this] { return animEnd_ || Flags().跳過滾動紀錄; });
     EndStep();
     if (lastRound) {
@@ -793,7 +865,8 @@ Routine BlazeWhirl_QvGM::FeatureRespin() {
         reels->ReelAt(cell).Spin();
     }
     co_await FinishFeatureSteps();
-    ShowGridWins(secondWins_, second_);
+    // The first grid's wins count towards the dimming too.
+    ShowGridWins(secondWins_, second_, LocalTotalWin != 0);
     Flags().準備完成 = true;
 }
 
@@ -802,6 +875,7 @@ void BlazeWhirl_QvGM::關閉中獎動畫() {
     ClearLineMarks();
     GameAudio().StopSong(BlazeWhirl_Song::BZ_BigWin);
     centreArt->SetActive(false);
+    ShowCentreSymbol(true);
     centreGlow->SetActive(false);
 }
 

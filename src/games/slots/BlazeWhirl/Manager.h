@@ -78,6 +78,7 @@ public:
     bool CheckBGM() override;
 
 private:
+    void ShowFirstBoard() override;
     // --- The free game ---
     void Resume() override;
     Routine OpenFreeGame() override;
@@ -101,11 +102,15 @@ private:
     void BeginFeatureSteps(std::vector<int> turning);
     Routine FinishFeatureSteps();
     void ShowWheel(bool fire);
+    // The centre's own symbol, hidden while the big BlazeWhirl art stands over it.
+    void ShowCentreSymbol(bool on);
     void ShowCounters(bool on);
     void LocalUpdate() override;
 
     // --- Roll ---
     void StartRound() override;
+    // Auto play with a count counts every round, free ones too; only a paid round costs the bet.
+    void 局數計數() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;
@@ -121,9 +126,10 @@ private:
     void StopCell(int cell);
 
     // --- Score ---
+    void FinalStep();
     Routine ShowScore() override;
     void ShowWins() override;
-    void ShowGridWins(const Outcome& wins, const Board& board);
+    void ShowGridWins(const Outcome& wins, const Board& board, bool dark);
     Routine Opening();
     Routine FeatureRespin();
     Routine SpecialTitle(const Outcome& wins, const Board& board, float seconds);
@@ -148,6 +154,10 @@ private:
     bool shownInRate_ = false;     // the money unit that the pay boards are written in
     SuspendedAuto suspendedAuto_;  // turbo and auto play, off while the free game plays
     RoutineHandle reelShow_;
+    RoutineHandle reelEnd_;          // sets animEnd_
+    RoutineHandle finalStep_;        // after a quick stop
+    RoutineHandle stopRun_;          // the reels' stop, up to its final step
+    bool finalShown_ = false;        // the first grid's wins have come up
     int rollEnd_ = 0;                // the reels that have reported their stop this spin
     std::vector<int> featureCells_;  // that the Feature fire turns again
     Cells framed_;                   // the lit cells that are framed as well: not those of a line alone

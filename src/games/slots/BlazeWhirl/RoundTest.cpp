@@ -317,5 +317,124 @@ TEST_F(BlazeWhirlRound, TurboAndAutoComeBackOnlyAfterTheLastFreeRound) {
     ExpectCreditSettled();
 }
 
+// Auto play with a count, turned on within a free game, counts its free rounds down, but they cost nothing.
+TEST_F(BlazeWhirlRound, CountedAutoPlayCountsFreeRoundsThatCostNothing) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayUntil("the wait for the next", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 10;
+    const double credit = MainUser().ArtCredit();
+    PlayUntil("the next free round", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
+    EXPECT_EQ(MainUser().ArtCredit(), credit);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+}
+
+// The free total that the counter shows starts from the client's figure of the trigger's win, whatever the server's.
+TEST_F(BlazeWhirlRound, TheFreeTotalStartsFromTheClientsTriggerWin) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the trigger's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the trigger's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const double client = Slot().LocalTotalWin;
+    Slot().SeverTotalWin = client + 0.5;
+    PlayUntil("the first free round", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Slot().freeGame.bonusWin, client, 1e-9);
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, client, 1e-9);
+    PlayOut();
+}
+
+// The big BlazeWhirl art takes the centre's place as its reel is told to stop, not once it has landed, and the
+// centre's symbol comes back with the opening's third step.
+TEST_F(BlazeWhirlRound, TheCentresArtComesAsItsReelIsToldToStop) {
+    Deal("free-5");
+    Stake();
+    const Node& centre = Slot().reels->ReelAt(kCentre).GetNode();
+    PlayUntil("the centre's glow", [] { return Slot().centreGlow->ActiveSelf(); });
+    PlayUntil("the centre's art", [] { return Slot().centreArt->ActiveSelf(); });
+    EXPECT_TRUE(Slot().reels->ReelAt(kCentre).IsSpinning());
+    EXPECT_EQ(centre.alpha, 0);
+    PlayUntil("the opening's third step", [] { return !Slot().centreArt->ActiveSelf(); });
+    EXPECT_EQ(centre.alpha, 1);
+    PlayOut();
+}
+
+// A round with a Feature symbol holds 9 s of the state's clock (4.5 s) and then ends: the re-spin's show does not
+// hold the end back.
+TEST_F(BlazeWhirlRound, AFeatureRoundEndsWhenItsTimeIsUp) {
+    Deal("feature");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double start = Time::Now();
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_NEAR(Time::Now() - start, 4.5, 0.1);
+    PlayOut();
+}
+
+// A fresh seat holds no grid: cells 0 to 7 take random faces of Cherry to Blue7, and the corner 8 keeps the scene's.
+TEST_F(BlazeWhirlRound, AFreshSeatKeepsTheScenesFaceInTheLastCorner) {
+    const Board& faces = Slot().reels->mResult;
+    ASSERT_EQ(std::ssize(faces), classic::kCellCount);
+    EXPECT_EQ(faces[8], Red7);
+    std::set<int> seen;
+    for (int cell = 0; cell < 8; ++cell) {
+        EXPECT_GE(faces[cell], Cherry) << "cell " << cell;
+        EXPECT_LE(faces[cell], Blue7) << "cell " << cell;
+        seen.insert(faces[cell]);
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+// A re-spin that wins nothing, after a first grid that won, leaves every cell that doesn't light up dimmed: the round
+// has won.
+TEST_F(BlazeWhirlRound, AReSpinWithoutWinsAfterAWinDimsItsCells) {
+    for (int round = 0; round < 40; ++round) {
+        Deal("feature-after-win");
+        Stake();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        double first = 0;
+        for (const Win& win : Slot().outcome.wins) {
+            first += win.amount;
+        }
+        const bool wanted = first > 0 && Slot().outcome.extra == 0;
+        PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        if (!wanted) {
+            continue;
+        }
+        const Cells& lit = Slot().winShow->Lit();
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            if (std::ranges::count(lit, cell) == 0) {
+                EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, Gray(1, 0.6f)) << "cell " << cell;
+            }
+        }
+        return;
+    }
+    FAIL() << "no re-spin lost after a first grid that won";
+}
+
+// The wins come up as the reels' stop ends: 0.67 s after the centre is told to stop, the last of 0.2 s steps round
+// it; after a quick stop 0.2 s after the press.
+TEST_F(BlazeWhirlRound, TheWinsComeUpAsTheStopEnds) {
+    constexpr double kStopEnd = 0.2 + 7 * 0.2 + 0.2 + 0.67;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "a quick stop" : "the stop in turn");
+        Deal("cherry");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        double start = Time::Now();
+        if (quick) {
+            PlayFor(0.5);
+            Slot().點擊命令();
+            start = Time::Now();
+        }
+        PlayUntil("the wins", [] { return Slot().winShow->bingoAnimPlay; });
+        EXPECT_NEAR(Time::Now() - start, quick ? 0.2 : kStopEnd, 0.05);
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl

@@ -39,7 +39,8 @@ LineAward WinCalculate(const Board& cells, int level, double betUnit) {
     if (cells.size() < kCellCount) {
         return award;
     }
-    if (cells[0] == cells[1] && cells[1] == cells[2] && cells[0] >= BAR1 && cells[0] <= Drum) {
+    // Three alike of any value, blanks too: three blanks make the level's any-three-bars key.
+    if (cells[0] == cells[1] && cells[1] == cells[2]) {
         award.key = AwardKey(cells[0] + 1, level);
     } else if (IsBar(cells[0]) && IsBar(cells[1]) && IsBar(cells[2])) {
         award.key = AwardKey(1, level);

@@ -22,7 +22,10 @@ TEST(GroovyGibbonRules, ThreeAlikeOrAnyBarsAtEachLevel) {
         {{CoconutTree, CoconutTree, CoconutTree, 0, 0, 0}, 3, 26, 1300 * 2},
         // A reel in its second stop voids the win, but the award is still shown.
         {{Hut, Hut, Hut, 0, Banana, 0}, 3, 25, 0},
-        {{None, None, None, 0, 0, 0}, 1, 0, 0},
+        // Three blanks are three alike of kind 1, the level's any three bars.
+        {{None, None, None, 0, 0, 0}, 1, 1, 10 * 2},
+        {{None, None, None, 0, 0, 0}, 3, 19, 35 * 2},
+        {{None, None, BAR1, 0, 0, 0}, 1, 0, 0},
     };
     for (const Case& each : cases) {
         const LineAward award = WinCalculate(each.cells, each.level, 2);

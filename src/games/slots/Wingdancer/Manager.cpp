@@ -283,8 +283,13 @@ Routine Wingdancer_QvGM::ShowScore() {
         GameAudio().PlaySound(OtherBingo);
     }
     Flags().跳過滾動紀錄 = false;
+    // The board's item comes up with the show, and stands while the lines count.
+    if (const std::optional<int> item = ItemOf(award_)) {
+        BeginItem(*item);
+    }
     double shown = outcome.Total() - outcome.extra;
-    co_await CountTo(shown);
+    // The lines' count runs while their show does: a press that ends the show writes their total at once.
+    co_await CountTo(shown, true);
     if (const std::optional<int> item = ItemOf(award_)) {
         co_await ShowItem(*item);
         shown += itemScore_;
@@ -310,17 +315,21 @@ Routine Wingdancer_QvGM::ShowScore() {
 
 // Each step of the state a hundredth of the amount counted to and a bet unit more, on the credit as on the win; the
 // last step writes both as they stand once the amount is reached.
-Routine Wingdancer_QvGM::CountTo(double win) {
+Routine Wingdancer_QvGM::CountTo(double win, bool whileShown) {
     const double stride = win / kCountUpSteps + Room().GetBetUnitValue();
-    co_await EachTick([=] { return CountUpStep(false, win, stride, CreditBeforeShows()); });
+    co_await EachTick(
+        [=, this] { return CountUpStep(whileShown && !winShow->bingoAnimPlay, win, stride, CreditBeforeShows()); });
 }
 
-Routine Wingdancer_QvGM::ShowItem(int item) {
+void Wingdancer_QvGM::BeginItem(int item) {
     itemShowing_ = true;
     itemBoard->Light(ItemAward(item));
     itemGlows[item]->SetActive(true);
     GameAudio().PlaySound(BonusWin);
     GameAudio().PlaySound(OverAllBingo);
+}
+
+Routine Wingdancer_QvGM::ShowItem(int item) {
     co_await StateSeconds(kItemShow);
     if (itemBoard->Value(ItemAward(item)).GetText() != "0") {
         GameAudio().PlaySound(BonusWin);

@@ -78,7 +78,10 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
-    Routine CountTo(double win);
+    // With `whileShown`, only while the win show runs.
+    Routine CountTo(double win, bool whileShown = false);
+    // The item lights up with its sounds as the score starts; 4 s after the lines' count it is zeroed.
+    void BeginItem(int item);
     Routine ShowItem(int item);
     // The shown win counts on to the round's win while the panel shows.
     Routine ShowJackpot(int award);

@@ -174,6 +174,33 @@ TEST_F(WingdancerRound, TheCreditCountsUpWithTheWin) {
     ExpectCreditSettled();
 }
 
+// A press while the line wins count up ends their count: their total shows at once.
+TEST_F(WingdancerRound, APressEndsTheLineWinsCount) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the count", [] { return MainUser().ArtWinCredit() > 0; });
+    const double lines = Slot().outcome.Total() - Slot().outcome.extra;
+    ASSERT_LT(MainUser().ArtWinCredit(), lines / 2);
+    Slot().點擊命令();
+    PlayFor(0.05);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A full board's item lights up with its sounds as the score starts, while the lines' win still counts up.
+TEST_F(WingdancerRound, TheItemComesUpWithTheScore) {
+    Deal("roses");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the count", [] { return MainUser().ArtWinCredit() > 0; });
+    ASSERT_GT(Slot().outcome.Total() - Slot().outcome.extra, 2 * MainUser().ArtWinCredit()) << "the lines' count runs";
+    EXPECT_EQ(plays.Of(Wingdancer_Sound::OverAllBingo), 1);
+    EXPECT_TRUE(std::ranges::any_of(Slot().itemGlows, [](const Ref<Node>& glow) { return glow->ActiveSelf(); }));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The jackpot counts into the shown win while its panel shows, up to the round's win as the server sent it.
 TEST_F(WingdancerRound, TheJackpotCountsIntoTheWinWhileItsPanelShows) {
     Deal("nine-wingdancers");
