@@ -213,13 +213,15 @@ Routine IngotStack_QvGM::Respin() {
         if (first[cell] == IngotStack && cell != 4) reels->Cell(cell).Pulse(true);
     }
     co_await Seconds(kIngotsShow);
-    關閉中獎動畫();
+    // The symbols show plainly again for the roll; the centre decoration stays down until the second board's show.
+    for (int cell = 0; cell < kCellCount; ++cell) reels->Cell(cell).Calm();
     marksShown_ = false;
     GameAudio().PlaySound(IngotStack9_Roll);
     co_await RollTo(second);
     // The respin's win counts up from its landing, through its award.
     Pay();
     co_await Seconds(kRespinAward);
+    DimCentreIngot();
 
     const double lineBet = stake.LineBet();
     Outcome shown{.wins = LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), lineBet)};

@@ -164,6 +164,27 @@ TEST_F(IngotStackScene, TheCentreDecorationStandsDownWhileTheCentreIngotLights) 
     }
 }
 
+// In the respin the decoration stays down through the roll, and comes back as the second board's show begins, a second
+// and a half after the reels came to rest.
+TEST_F(IngotStackScene, TheRespinKeepsTheCentreDecorationDownUntilTheSecondBoardsShow) {
+    Node& decoration = *Scenes::FindNode("BingoMain", true);
+    Deal("respin-some");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the respin's roll", [&] { return plays.Of(IngotStack_Sound::IngotStack9_Roll) > 0; });
+    bool upInTheRoll = false;
+    PlayUntil("the respin's landing", [&] {
+        upInTheRoll = upInTheRoll || decoration.ActiveSelf();
+        return Slot().reels->AtRest();
+    });
+    EXPECT_FALSE(upInTheRoll);
+    const double landed = Time::Now();
+    PlayUntil("the decoration back", [&] { return decoration.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - landed, 1.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The features keep the wall clock's time, though the states' clock runs at twice its pace: the respin's ingot lines
 // show for four and a half seconds.
 TEST_F(IngotStackScene, TheRespinsIngotLinesShowForFourAndAHalfSeconds) {
