@@ -294,8 +294,9 @@ Routine IngotStack_QvGM::GoldBoard() {
         gold_->Cell(cell).Frame(opening[cell] == IngotStack, look::kGold);
         if (opening[cell] == IngotStack) gold_->Cell(cell).Pulse(true);
     }
-    GameAudio().PlaySound(IngotStack25_Light);
     co_await Seconds(kIngotsShow);
+    // Once the first board's ingots have played, the light goes over the board and its first roll begins.
+    GameAudio().PlaySound(IngotStack25_Light);
 
     // The ingots that stand stay; every ingot of the final board but the centre's lands over the rolls, those that
     // stand as well, again where they are.

@@ -387,7 +387,7 @@ TEST_F(IngotStackScene, TheGoldBoardKeepsTheFirstWinShowUpUntilItsTransitionAndO
             PlayUntil("the transition", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Into) > 0; });
             EXPECT_TRUE(Slot().winShow->Lit().empty());
         }
-        PlayUntil("the gold board", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Light) > 0; });
+        PlayUntil("the gold board", [] { return Scenes::FindNode("GoldReelsWindow", true)->ActiveSelf(); });
         const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
         const Board first = CellsOf(Round().SlotInfo, kCellCount);
         for (int cell = 0; cell < kCellCount; ++cell) {
@@ -402,6 +402,23 @@ TEST_F(IngotStackScene, TheGoldBoardKeepsTheFirstWinShowUpUntilItsTransitionAndO
         ExpectCreditSettled();
     }
     EXPECT_TRUE(lineWon) << "no gold board's first board won a line";
+}
+
+// The first board's ingots play on the gold board for 1.2 s; then its light sounds and the first roll begins.
+TEST_F(IngotStackScene, TheGoldBoardsLightSoundsAfterItsIngotsHavePlayedAsTheFirstRollBegins) {
+    Deal("gold-part");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the gold board", [] { return Scenes::FindNode("GoldReelsWindow", true)->ActiveSelf(); });
+    const double shown = Time::Now();
+    PlayUntil("the light", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Light) > 0; });
+    EXPECT_NEAR(Time::Now() - shown, 1.2, 0.1);
+    const double light = Time::Now();
+    const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
+    PlayUntil("the first roll", [&] { return !gold.AtRest(); });
+    EXPECT_LT(Time::Now() - light, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A column of the gold board that lands an ingot chimes as it comes to rest, not as it is told to stop: each chime
