@@ -213,13 +213,15 @@ Routine IngotStack_QvGM::Respin() {
         if (first[cell] == IngotStack && cell != 4) reels->Cell(cell).Pulse(true);
     }
     co_await Seconds(kIngotsShow);
-    關閉中獎動畫();
+    // The symbols show plainly again for the roll; the centre decoration stays down until the second board's show.
+    for (int cell = 0; cell < kCellCount; ++cell) reels->Cell(cell).Calm();
     marksShown_ = false;
     GameAudio().PlaySound(IngotStack9_Roll);
     co_await RollTo(second);
     // The respin's win counts up from its landing, through its award.
     Pay();
     co_await Seconds(kRespinAward);
+    DimCentreIngot();
 
     const double lineBet = stake.LineBet();
     Outcome shown{.wins = LineWins(second, stake.lines, PaysInUse(Room().MagnificationForm), lineBet)};
@@ -292,8 +294,9 @@ Routine IngotStack_QvGM::GoldBoard() {
         gold_->Cell(cell).Frame(opening[cell] == IngotStack, look::kGold);
         if (opening[cell] == IngotStack) gold_->Cell(cell).Pulse(true);
     }
-    GameAudio().PlaySound(IngotStack25_Light);
     co_await Seconds(kIngotsShow);
+    // Once the first board's ingots have played, the light goes over the board and its first roll begins.
+    GameAudio().PlaySound(IngotStack25_Light);
 
     // The ingots that stand stay; every ingot of the final board but the centre's lands over the rolls, those that
     // stand as well, again where they are.

@@ -164,6 +164,27 @@ TEST_F(IngotStackScene, TheCentreDecorationStandsDownWhileTheCentreIngotLights) 
     }
 }
 
+// In the respin the decoration stays down through the roll, and comes back as the second board's show begins, a second
+// and a half after the reels came to rest.
+TEST_F(IngotStackScene, TheRespinKeepsTheCentreDecorationDownUntilTheSecondBoardsShow) {
+    Node& decoration = *Scenes::FindNode("BingoMain", true);
+    Deal("respin-some");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the respin's roll", [&] { return plays.Of(IngotStack_Sound::IngotStack9_Roll) > 0; });
+    bool upInTheRoll = false;
+    PlayUntil("the respin's landing", [&] {
+        upInTheRoll = upInTheRoll || decoration.ActiveSelf();
+        return Slot().reels->AtRest();
+    });
+    EXPECT_FALSE(upInTheRoll);
+    const double landed = Time::Now();
+    PlayUntil("the decoration back", [&] { return decoration.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - landed, 1.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The features keep the wall clock's time, though the states' clock runs at twice its pace: the respin's ingot lines
 // show for four and a half seconds.
 TEST_F(IngotStackScene, TheRespinsIngotLinesShowForFourAndAHalfSeconds) {
@@ -366,7 +387,7 @@ TEST_F(IngotStackScene, TheGoldBoardKeepsTheFirstWinShowUpUntilItsTransitionAndO
             PlayUntil("the transition", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Into) > 0; });
             EXPECT_TRUE(Slot().winShow->Lit().empty());
         }
-        PlayUntil("the gold board", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Light) > 0; });
+        PlayUntil("the gold board", [] { return Scenes::FindNode("GoldReelsWindow", true)->ActiveSelf(); });
         const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
         const Board first = CellsOf(Round().SlotInfo, kCellCount);
         for (int cell = 0; cell < kCellCount; ++cell) {
@@ -381,6 +402,23 @@ TEST_F(IngotStackScene, TheGoldBoardKeepsTheFirstWinShowUpUntilItsTransitionAndO
         ExpectCreditSettled();
     }
     EXPECT_TRUE(lineWon) << "no gold board's first board won a line";
+}
+
+// The first board's ingots play on the gold board for 1.2 s; then its light sounds and the first roll begins.
+TEST_F(IngotStackScene, TheGoldBoardsLightSoundsAfterItsIngotsHavePlayedAsTheFirstRollBegins) {
+    Deal("gold-part");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the gold board", [] { return Scenes::FindNode("GoldReelsWindow", true)->ActiveSelf(); });
+    const double shown = Time::Now();
+    PlayUntil("the light", [&] { return plays.Of(IngotStack_Sound::IngotStack25_Light) > 0; });
+    EXPECT_NEAR(Time::Now() - shown, 1.2, 0.1);
+    const double light = Time::Now();
+    const ReelSet& gold = Scenes::FindNode("GoldReels")->Get<ReelSet>();
+    PlayUntil("the first roll", [&] { return !gold.AtRest(); });
+    EXPECT_LT(Time::Now() - light, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A column of the gold board that lands an ingot chimes as it comes to rest, not as it is told to stop: each chime
