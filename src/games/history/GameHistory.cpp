@@ -48,6 +48,7 @@ HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& r
             .clockThroughClosing = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
+            .detailNamesNoRecord = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,

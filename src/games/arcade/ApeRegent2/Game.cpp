@@ -51,7 +51,9 @@ GameDescriptor DescribeApeRegent2() {
             .room = ArcadeRoomOf(ape_regent2::ResultProcessor::StoreResult),
             .sounds = SoundsOf<ApeRegent2_Song, ApeRegent2_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("ape.records")); }};
+            .addToLobby = [](Node& lobby) {
+                AddRecordsToLobby(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("ape.records"));
+            }};
 }
 
 }  // namespace gh

@@ -696,9 +696,14 @@ TEST_F(EastwardTrekTest, AReusedHistoryRowShowsOnlyItsOwnRecord) {
     ASSERT_EQ(seen.size(), std::size_t{kRecords}) << "every row has been scrolled into view";
 
     const Node& last = WaitFor(fmt::format("HistoryRow{}", kRecords - 1));
-    const std::string serial = last.Child("serial").Get<Text>().GetText();
+    const int serial = std::stoi(last.Child("serial").Get<Text>().GetText());
     Tap(last.name);
-    EXPECT_THAT(TextOf("HistoryDetail/Subtitle"), testing::StartsWith(serial + " "));
+    // The detail draws that row's record: its main lamp and its outcome.
+    const Node& detail = WaitFor("HistoryDetail");
+    if (mainLampOf(serial) != 0) {
+        EXPECT_NE(detail.FindDescendant(ArtSource::Lamp(mainLampOf(serial)), false), nullptr);
+    }
+    EXPECT_NE(detail.FindDescendant(ArtSource::ZXH(static_cast<EGameResultZXH>(serial % 3 + 1)), false), nullptr);
     EXPECT_EQ(history.Misreadings(), 0);
 }
 

@@ -51,7 +51,9 @@ GameDescriptor DescribeEastwardTrek() {
             .room = ArcadeRoomOf(ResultProcessor::StoreResult),
             .sounds = SoundsOf<EastwardTrek_Song, EastwardTrek_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddLitRecordsAndSound(lobby, {.read = ReadRecord}, Tr("trek.records")); }};
+            .addToLobby = [](Node& lobby) {
+                AddLitRecordsAndSound(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("trek.records"));
+            }};
 }
 
 }  // namespace gh

@@ -153,9 +153,10 @@ std::vector<RtBaseGame> TestResults() {
 }  // namespace
 
 void BuildScene(Node& scene) {
-    BuildLampTable<QvGM>(
-        scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
-        {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = {.read = ReadRecord, .filtersResetOnOpen = true}});
+    BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
+                         {.tone = look::Tone::Red,
+                          .helpCue = Cue::Bet1,
+                          .history = {.read = ReadRecord, .filtersResetOnOpen = true, .detailNamesNoRecord = true}});
     QvGM& game = *scene.FindInChildren<QvGM>();
     game.mUIManager->jackpotsByShare = true;
     // The waiting banner is twice as tall as the result's.

@@ -63,7 +63,9 @@ GameDescriptor DescribeGoalfest2022() {
             .room = ArcadeRoomOf(goalfest2022::StoreResult),
             .sounds = SoundsOf<Goalfest2022_Song, Goalfest2022_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("goal.records")); }};
+            .addToLobby = [](Node& lobby) {
+                AddRecordsToLobby(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("goal.records"));
+            }};
 }
 
 }  // namespace gh

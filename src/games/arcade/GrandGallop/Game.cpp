@@ -31,7 +31,9 @@ GameDescriptor DescribeGrandGallop() {
             .room = std::move(room),
             .sounds = SoundsOf<GrandGallop_Song, GrandGallop_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("gallop.records")); }};
+            .addToLobby = [](Node& lobby) {
+                AddRecordsToLobby(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("gallop.records"));
+            }};
 }
 
 }  // namespace gh

@@ -53,7 +53,9 @@ GameDescriptor DescribeQuirkyLemur() {
             .room = TableRoom(),
             .sounds = SoundsOf<QuirkyLemur_Song, QuirkyLemur_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("lemur.records")); }};
+            .addToLobby = [](Node& lobby) {
+                AddRecordsToLobby(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("lemur.records"));
+            }};
 }
 
 }  // namespace gh

@@ -169,6 +169,7 @@ void BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,
+                               .detailNamesNoRecord = true,
                                .marksAfterAFormerList = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 0});

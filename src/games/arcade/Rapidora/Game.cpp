@@ -49,7 +49,9 @@ GameDescriptor DescribeRapidora() {
             .room = ArcadeRoomOf(rapidora::StoreResult),
             .sounds = SoundsOf<Rapidora_Song, Rapidora_Sound>(),
             .help = Help(),
-            .addToLobby = [](Node& lobby) { AddRecordsToLobby(lobby, {.read = ReadRecord}, Tr("rapidora.records")); }};
+            .addToLobby = [](Node& lobby) {
+                AddRecordsToLobby(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("rapidora.records"));
+            }};
 }
 
 }  // namespace gh

@@ -212,6 +212,7 @@ void BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,
+                               .detailNamesNoRecord = true,
                                .marksAfterAFormerList = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 4});

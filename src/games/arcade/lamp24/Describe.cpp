@@ -62,13 +62,15 @@ GameDescriptor DescribeLamp24(const Lamp24Row& row, GameSounds sounds, const std
         {Tr(texts + ".help.odds"), [texts](Node& page) { AddOddsPage(page, texts); }},
         {Tr(texts + ".help.prizes"), [&row, texts](Node& page) { AddPrizesPage(page, row, texts); }}};
     const auto read = [&row](const HistoryRow& record) { return ReadRecord(row, record); };
-    return {
-        .kinds = {row.kind},
-        .buildScene = [&row](Node& scene) { BuildScene(scene, row); },
-        .room = ArcadeRoomOf(StoreResult, JackpotStep(row)),
-        .sounds = sounds,
-        .help = help,
-        .addToLobby = [read, texts](Node& lobby) { AddRecordsToLobby(lobby, {.read = read}, Tr(texts + ".records")); }};
+    return {.kinds = {row.kind},
+            .buildScene = [&row](Node& scene) { BuildScene(scene, row); },
+            .room = ArcadeRoomOf(StoreResult, JackpotStep(row)),
+            .sounds = sounds,
+            .help = help,
+            .addToLobby =
+                [read, texts](Node& lobby) {
+                    AddRecordsToLobby(lobby, {.read = read, .detailNamesNoRecord = true}, Tr(texts + ".records"));
+                }};
 }
 
 }  // namespace gh::lamp24

@@ -217,6 +217,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .closeResetsPage = row.recordsCloseStartsAgain,
                                .resetButton = row.recordsResetButton,
                                .detailKeepsItsRecord = row.recordDetailKept,
+                               .detailNamesNoRecord = true,
                                .rowHeight = row.recordRowHeight,
                                .roomUnderRows = row.recordRoomUnderRows,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,

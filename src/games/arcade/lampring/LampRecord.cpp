@@ -33,6 +33,7 @@ HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow&
             .holdsFirstOfEveryPage = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
+            .detailNamesNoRecord = true,
             .rowHeight = kRowHeight,
             .roomUnderRows = kRoomUnderRows,
             .pageSizeAtTheReply = true,

@@ -92,6 +92,7 @@ HistoryDescriptor HistoryWindow() {
             .clockThroughClosing = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
+            .detailNamesNoRecord = true,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,

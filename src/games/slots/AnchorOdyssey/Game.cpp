@@ -72,7 +72,7 @@ public:
                         .lines = kLines,
                         .offset = {0, kReelsLower}});
         AddLineMarks(*reels, kLines);
-        GameHistory::AddTo(scene, {.read = ReadRecord});
+        GameHistory::AddTo(scene, {.read = ReadRecord, .detailNamesNoRecord = true});
     }
 
     // Without the server: a room of its own, of 1 to 15 lines, and no reel or win sound.

@@ -178,6 +178,7 @@ void BuildScene(Node& scene) {
                                .heldBackRoom = 5,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .marksAfterAFormerList = true,
                                .turnsOnFromAnEmptyPage = true,

@@ -88,9 +88,11 @@ void BuildScene(Node& scene) {
                                           .columns = 1,
                                           .itemSize = {136, 136},
                                           .backdrop = "Range"});
-    GameHistory::AddTo(
-        scene,
-        {.read = ReadRecord, .busyWaitsOutTheClock = true, .busyThroughClosing = true, .holdsFirstOfEveryPage = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .busyWaitsOutTheClock = true,
+                               .busyThroughClosing = true,
+                               .holdsFirstOfEveryPage = true,
+                               .detailNamesNoRecord = true});
 }
 
 std::vector<HelpPage> Help() {

@@ -32,6 +32,7 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = kRowHeight,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true});

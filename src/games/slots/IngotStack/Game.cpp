@@ -79,6 +79,7 @@ void BuildScene(Node& scene) {
                                .heldBackRoom = kRowHeight,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = kRowHeight,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true});

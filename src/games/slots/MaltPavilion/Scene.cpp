@@ -61,6 +61,7 @@ void BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .resetButton = true,
                                .resetDatesWithPeriodOnly = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .turnsAtTheDrawnSize = true,

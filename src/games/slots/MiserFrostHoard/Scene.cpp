@@ -89,7 +89,7 @@ void BuildScene(Node& scene) {
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     Node& button = buy.button->GetNode();
     button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
-    GameHistory::AddTo(scene, {.read = ReadRecord});
+    GameHistory::AddTo(scene, {.read = ReadRecord, .detailNamesNoRecord = true});
 }
 
 }  // namespace gh::miser_frost_hoard

@@ -136,7 +136,7 @@ public:
         winInPlaceOfCredit_.format = [](double amount) {
             return Round().IndepGameThisRound == 0 ? std::string("0") : ScoreText(amount);
         };
-        GameHistory::AddTo(scene, {.read = ReadRecord});
+        GameHistory::AddTo(scene, {.read = ReadRecord, .detailNamesNoRecord = true});
     }
 
     // Without the server a room of its own, which holds the twelve lines that are always played, and no reel or win

@@ -40,6 +40,7 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = kRowPitch,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,

@@ -145,6 +145,7 @@ void BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .pageTextTurnsAtOnce = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3});

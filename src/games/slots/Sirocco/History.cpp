@@ -140,6 +140,7 @@ HistoryDescriptor Records() {
             .closeResetsPage = true,
             .resetButton = true,
             .resetDatesWithPeriodOnly = true,
+            .detailNamesNoRecord = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,

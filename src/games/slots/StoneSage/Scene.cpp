@@ -142,6 +142,7 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .heldBackRoom = 55,
+                               .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .marksAfterAFormerList = true});
     game.information = AddInformation(scene);

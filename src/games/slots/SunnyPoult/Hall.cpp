@@ -102,6 +102,7 @@ void AddHall(Node& lobby) {
                                                           .marksTheEndReached = true,
                                                           .showsRoundInPlay = true,
                                                           .closeResetsPage = true,
+                                                          .detailNamesNoRecord = true,
                                                           .marksAfterAFormerList = true,
                                                           .turnsOnFromAnEmptyPage = true,
                                                           .topMarkOverRows = kMarkOverRows})

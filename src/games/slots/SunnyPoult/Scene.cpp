@@ -67,6 +67,7 @@ void BuildScene(Node& scene) {
                                .busyWaitsOutTheClock = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .detailNamesNoRecord = true,
                                .marksAfterAFormerList = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kMarkOverRows});

@@ -127,9 +127,11 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     kitty.Add<Animator>(Clip("Show", 0.7).Pop());
     kitty_ = kitty;
     settlement_ = AddSettlement(stage);
-    GameHistory::AddTo(
-        scene,
-        {.read = ReadRecord, .pageTextTurnsAtOnce = true, .leftOutKeepTheirRoom = true, .marksNeedTheLastRow = true});
+    GameHistory::AddTo(scene, {.read = ReadRecord,
+                               .pageTextTurnsAtOnce = true,
+                               .detailNamesNoRecord = true,
+                               .leftOutKeepTheirRoom = true,
+                               .marksNeedTheLastRow = true});
 }
 
 }  // namespace gh::tabby_ranger

@@ -296,6 +296,7 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                .holdsFirstOfEveryPage = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .detailNamesNoRecord = true,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true});
 }

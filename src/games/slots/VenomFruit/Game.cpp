@@ -361,8 +361,11 @@ public:
             *respin_, "Flames", {-kSideColumnX, kFlamesY},
             {.count = kFlames, .off = "FlameOut", .on = "Flame", .size = {48, 48}, .pitch = kFlamePitch});
         respin_->SetActive(false);
-        GameHistory::AddTo(scene,
-                           {.read = ReadRecord, .snapping = true, .snapTitleStays = true, .busyThroughClosing = true});
+        GameHistory::AddTo(scene, {.read = ReadRecord,
+                                   .snapping = true,
+                                   .snapTitleStays = true,
+                                   .busyThroughClosing = true,
+                                   .detailNamesNoRecord = true});
 
         // A free game's big win: gold apples rain over its end panel.
         Node& bigWin = AddCanvas(scene, "FreeGameBigWin", SortingLayer::Default, kBannerOrder + 1);

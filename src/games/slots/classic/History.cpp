@@ -41,6 +41,7 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
+            .detailNamesNoRecord = true,
             .leftOutKeepTheirRoom = window.leftOutKeepTheirRoom,
             .rowHeight = window.rowHeight,
             .pageSizeAtTheReply = true,

@@ -14,6 +14,7 @@ HistoryDescriptor LineFourRecords(std::function<HistoryRound(const HistoryRow& r
     records.holdsFirstOfEveryPage = true;
     records.heldBackRoom = rowHeight;
     records.closeResetsPage = true;
+    records.detailNamesNoRecord = true;
     records.rowHeight = rowHeight;
     records.pageSizeAtTheReply = true;
     records.turnsOnFromAnEmptyPage = true;

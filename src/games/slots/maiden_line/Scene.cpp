@@ -94,6 +94,7 @@ void MaidenGame::BuildScene(Node& scene) {
                                .heldBackRoom = 55,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
+                               .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,

@@ -107,6 +107,7 @@ void SageGame::BuildScene(Node& scene) {
                         .holdsFirstOfEveryPage = true,
                         .heldBackRoom = kHeldBackRoom,
                         .clockThroughClosing = true,
+                        .detailNamesNoRecord = true,
                         .marksAfterAFormerList = edition_.historyScrollMarks});
 }
 

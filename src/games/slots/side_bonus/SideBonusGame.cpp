@@ -133,6 +133,7 @@ void SideBonusGame::BuildScene(Node& scene) {
     HistoryDescriptor history{
         .read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) { return ReadRecord(row, marks); }};
     if (look_.historyWaitsOutClosing) history = LineSlotRecords(std::move(history.read));
+    history.detailNamesNoRecord = true;
     DescribeHistory(history);
     GameHistory::AddTo(scene, std::move(history));
 }

@@ -140,6 +140,7 @@ HistoryDescriptor Records(GameKind kind) {
             // QuiverCub has no button that puts the filters back.
             .resetButton = kind == GameKind::PorpoiseLagoon,
             .resetDatesWithPeriodOnly = true,
+            .detailNamesNoRecord = true,
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .turnsAtTheDrawnSize = true,

@@ -79,6 +79,7 @@ void TwoWayGame::BuildScene(Node& scene) {
         });
     }
     HistoryDescriptor records = history;
+    records.detailNamesNoRecord = true;
     records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows,
                     caption = historyLineCaption, blanks = historyBlankShortEntries](const HistoryRow& row) {
         return ReadRecord(row, mark, exchange, arrows, caption, blanks);
