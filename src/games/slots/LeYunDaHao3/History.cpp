@@ -27,6 +27,13 @@ std::string ValuedPicture(int symbol) {
     return "CoinKind0";
 }
 
+// The base board draws every coin, collector, SpinAgain and mirror as a red coin: its own value when it is a red one,
+// else the smallest, 8.
+int BasePicture(int symbol) {
+    if (symbol < Red_Scatter8) return symbol;
+    return symbol <= Red_Scatter888 ? symbol : Red_Scatter8;
+}
+
 // The four-row board has its top row locked unless the extra bet or the eight-spin game opened it: a bought game
 // opens it only when it is the eight-spin one, else the extra-bet mark does.
 bool TopRowLocked(const std::string& bought, const std::string& extraBet) {
@@ -40,7 +47,7 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& valu
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const int server = free ? stepReelDict.at(cell) : cell;
         const int symbol = cells.at(server);
-        board.cells.at(cell) = {.sprite = fmt::format("Symbol{}", symbol)};
+        board.cells.at(cell) = {.sprite = fmt::format("Symbol{}", free ? symbol : BasePicture(symbol))};
         if (free && symbol >= Red_Scatter8) {
             board.cells.at(cell) = {.sprite = ValuedPicture(symbol), .text = std::to_string(values.at(server))};
         }

@@ -40,6 +40,14 @@ void DrawBigAnimals(HistoryBoard& board, const std::vector<int>& cells) {
                  .span = kTall,
                  .lift = StackPart(cells, kGrid, cell, kTall) - 1};
     }
+    // An animal standing out of the window at the bottom is drawn whole in it: its reel rises by the rows it stood
+    // out, and the blanks over it rise out at the top.
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        const auto big = [&](int row) { return cells.at(kGrid.Cell(reel, row)) >= MonkeyBig; };
+        const auto blank = [&](int row) { return cells.at(kGrid.Cell(reel, row)) == Eight; };
+        const int rise = blank(0) && blank(1) && big(2) ? 2 : blank(0) && big(1) && big(2) ? 1 : 0;
+        for (int row = 0; row < kGrid.Rows(reel); ++row) board.cells.at(kGrid.Cell(reel, row)).lift += rise;
+    }
 }
 
 // A running free game writes its two counts, "(3-10)"; one that has not started but has its animal, "( Free )".

@@ -11,7 +11,8 @@ namespace {
 
 class ProsperOakHistory : public CoreTest {};
 
-// Reels top to bottom: whole; one row low; two rows high; two rows low; one row high. 4 is a blank beside it.
+// Reels top to bottom: whole; one row low; two rows high; two rows low; one row high. 4 is a blank beside it. A reel
+// whose animal stood low rises by as many rows, its blanks out at the top, so that the animal is whole in the window.
 constexpr std::string_view kTigers = "20,20,20, 4,20,20, 20,4,4, 4,4,20, 20,20,4";
 
 TEST_F(ProsperOakHistory, AFreeRoundsBigAnimalIsDrawnWholeWhereverItStood) {
@@ -28,22 +29,22 @@ TEST_F(ProsperOakHistory, AFreeRoundsBigAnimalIsDrawnWholeWhereverItStood) {
         int span, lift;
     };
     for (const Drawn& want :
-         {Drawn{0, "Symbol20_Tall", 3, 0}, Drawn{1, "", 1, 0}, Drawn{3, "Blank", 1, 0}, Drawn{4, "Symbol20_Tall", 3, 0},
-          Drawn{5, "", 1, 0}, Drawn{6, "Symbol20_Tall", 3, 2}, Drawn{7, "Blank", 1, 0},
-          Drawn{11, "Symbol20_Tall", 3, 0}, Drawn{12, "Symbol20_Tall", 3, 1}, Drawn{13, "", 1, 0}}) {
+         {Drawn{0, "Symbol20_Tall", 3, 0}, Drawn{1, "", 1, 0}, Drawn{3, "Blank", 1, 1}, Drawn{4, "Symbol20_Tall", 3, 1},
+          Drawn{5, "", 1, 1}, Drawn{6, "Symbol20_Tall", 3, 2}, Drawn{7, "Blank", 1, 0}, Drawn{9, "Blank", 1, 2},
+          Drawn{10, "Blank", 1, 2}, Drawn{11, "Symbol20_Tall", 3, 2}, Drawn{12, "Symbol20_Tall", 3, 1},
+          Drawn{13, "", 1, 0}}) {
         const HistoryCell& cell = board.cells.at(want.cell);
         EXPECT_EQ(cell.sprite, want.sprite) << "cell " << want.cell;
         EXPECT_EQ(cell.span, want.span) << "cell " << want.cell;
         EXPECT_EQ(cell.lift, want.lift) << "cell " << want.cell;
     }
 
-    // Two rows stand out at the top (reel 2) and two at the bottom (reel 3): the window keeps the middle, and shrinks
-    // to let them in.
+    // Two rows stand out at the top (reels 2 and 3) and none at the bottom: the window shrinks to let them in.
     Node& area = AddNode(Scenes::Root(), "Area", {}, {300, 280});
     DrawHistoryBoard(area, board, true);
     const Node& window = area.Child("Board");
-    EXPECT_NEAR(window.position.y, 0, 0.01);
-    EXPECT_LE(window.size.y * 7 / 3.12f, area.size.y + 0.01f) << "seven rows fit";
+    EXPECT_LT(window.position.y, 0) << "the window stands under the rows over it";
+    EXPECT_LE(window.size.y * 5 / 3.12f, area.size.y + 0.01f) << "five rows fit";
 
     // An empty fifth section reads as "0_0", which counts as a free-game section; one that begins with '_' does not.
     for (const auto& [free, eight] :
