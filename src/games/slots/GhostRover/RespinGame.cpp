@@ -12,6 +12,8 @@ namespace gh::ghost_rover {
 namespace {
 
 constexpr Color kBoostColor = Rgb(0xFF9A2E);
+// A tire left out of the boost, and its value, at half their brightness.
+constexpr CellDimming kTireMask{.picture = Gray(0.5f), .label = Gray(0.5f)};
 
 // In seconds.
 constexpr float kStopSoundDelay = 0.15f;
@@ -108,9 +110,12 @@ void GhostRover_RespinGameManager::OnFrame() {
     skipBigAward_ = skipBigAward_ || Input::PointerDown();
 }
 
-// Every column is told to stop at once, and frames the cell that it lacks.
+// Every column is told to stop at once, and frames the cell that it lacks; the stop sounds one time for them all.
 void GhostRover_RespinGameManager::QuickResult() {
     board_->reels->QuickResult();
+    for (RoutineHandle& sound : std::exchange(stopSounds_, {})) {
+        sound.Stop();
+    }
     for (int column = 0; column < kGrid.Reels(); ++column) {
         board_->FrameLastCell(column);
     }
@@ -118,7 +123,8 @@ void GhostRover_RespinGameManager::QuickResult() {
 }
 
 void GhostRover_RespinGameManager::PlayStopSoon() {
-    After(kStopSoundDelay, [] { music::Play(reel_stop); });
+    std::erase_if(stopSounds_, [](const RoutineHandle& sound) { return !sound.IsRunning(); });
+    stopSounds_.push_back(After(kStopSoundDelay, [] { music::Play(reel_stop); }));
 }
 
 Routine GhostRover_RespinGameManager::GameProcessing() {
@@ -216,7 +222,7 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     SetAwardFrame(columns);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         const bool full = std::ranges::count(columns, kGrid.ReelOf(cell)) > 0;
-        board_->reels->Cell(cell).Dim(!full);
+        board_->reels->Cell(cell).Dim(!full, kTireMask);
         if (full) {
             board_->reels->Cell(cell).Land();
             TireParticle(board_->reels->Cell(cell));
@@ -323,7 +329,7 @@ Routine GhostRover_RespinGameManager::CollectTire(int cell) {
     winMoney += pot.score;
     ShowWinMoney();
     view.Frame(false);
-    view.Dim(true);
+    view.Dim(true, kTireMask);
 }
 
 // Any press closes the board.

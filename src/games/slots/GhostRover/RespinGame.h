@@ -98,7 +98,8 @@ private:
     std::vector<Pot> pots_;  // as shown
     bool showsValues_ = false;
     bool skipBigAward_ = false;
-    bool quietColumns_ = false;  // the board's full columns have sounded already
+    bool quietColumns_ = false;              // the board's full columns have sounded already
+    std::vector<RoutineHandle> stopSounds_;  // still to sound; a quick stop drops them for one of its own
     music::OncePerFrame landing_;
 };
 

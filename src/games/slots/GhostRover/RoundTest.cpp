@@ -345,6 +345,43 @@ TEST_F(GhostRoverRound, TheBoostSparksTheFullColumnsAndSetsItsLargestSumApart) {
     PlayOut();
 }
 
+// The tires left out of the boost, and every tire once it is paid, are drawn at half their brightness.
+TEST_F(GhostRoverRound, TiresOutOfTheBoostAndPaidOnesAreAtHalfBrightness) {
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    const std::vector<int> full = Slot().RespinGameManager->Info().FullColumns();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const bool lit = std::ranges::count(full, kGrid.ReelOf(cell)) > 0;
+        EXPECT_EQ(board.Cell(cell).icon->GetNode().color, lit ? kWhite : Gray(0.5f)) << "cell " << cell;
+        EXPECT_EQ(board.Cell(cell).label->GetNode().color, lit ? kWhite : Gray(0.5f)) << "cell " << cell;
+    }
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    const int first = respins.Info().tires.front();
+    PlayUntil("the first tire paid", [&] { return respins.winMoney > 0; });
+    PlayUntil("its mask", [&] { return board.Cell(first).icon->GetNode().color != kWhite; });
+    EXPECT_EQ(board.Cell(first).icon->GetNode().color, Gray(0.5f));
+    PlayOut();
+}
+
+// A quick stop drops the stop sound that a column which has just stopped still owes, and sounds once for them all.
+TEST_F(GhostRoverRound, AQuickStopSoundsTheStopOnce) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    PlayUntil("the first respin", [&] { return respins.IsSpinning(); });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    PlayUntil("the first column's stop", [&] { return board.ReelAt(0).IsToldToStop(); });
+    const int before = plays.Of(reel_stop);
+    respins.QuickResult();
+    Wait(0.5);
+    EXPECT_EQ(plays.Of(reel_stop) - before, 1);
+    PlayOut();
+}
+
 // The wheel's gear turns slowly from the opening, fast as the wheel spins, and slows from the stop that is asked three
 // and a half seconds in; what runs past carries its sums.
 TEST_F(GhostRoverRound, TheWheelsGearKeepsItsPaceAndWhatRunsPastCarriesItsSums) {
