@@ -451,8 +451,10 @@ TEST_F(GhostRoverRound, TheTiresRunningPastCarryTheirSumsAndNeverTheGrand) {
     PlayUntil("the first respin", [] { return Slot().RespinGameManager->IsSpinning(); });
     const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
     std::map<BigAward, int> seen;
-    for (int frame = 0; frame < 40 && Slot().RespinGameManager->IsSpinning(); ++frame) {
-        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+    // A few tires run past in each spin; the game's spins are watched until a money tire has been seen among them.
+    constexpr int kFrames = 3000;
+    for (int frame = 0; frame < kFrames && seen[BigAward::None] == 0; ++frame) {
+        for (int cell = 0; cell < kGrid.CellCount() && Slot().RespinGameManager->IsSpinning(); ++cell) {
             const Reel& reel = board.ReelAt(cell);
             for (int passer = 0; passer < reel.PasserCount(); ++passer) {
                 const Image& picture = reel.PasserAt(passer);
