@@ -12,8 +12,6 @@ namespace gh::ghost_rover {
 namespace {
 
 constexpr Color kBoostColor = Rgb(0xFF9A2E);
-// A tire left out of the boost, and its value, at half their brightness.
-constexpr CellDimming kTireMask{.picture = Gray(0.5f), .label = Gray(0.5f)};
 
 // In seconds.
 constexpr float kStopSoundDelay = 0.15f;
@@ -222,7 +220,7 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     SetAwardFrame(columns);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         const bool full = std::ranges::count(columns, kGrid.ReelOf(cell)) > 0;
-        board_->reels->Cell(cell).Dim(!full, kTireMask);
+        MaskTire(cell, !full);
         if (full) {
             board_->reels->Cell(cell).Land();
             TireParticle(board_->reels->Cell(cell));
@@ -289,7 +287,7 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     collectScore_->SetText(ScoreText(0));
     board_->HideFrames();
     for (int cell : info_.tires) {
-        board_->reels->Cell(cell).Dim(false);
+        MaskTire(cell, false);
         board_->reels->Cell(cell).Land();
     }
     music::Play(bonus_appear);
@@ -329,7 +327,7 @@ Routine GhostRover_RespinGameManager::CollectTire(int cell) {
     winMoney += pot.score;
     ShowWinMoney();
     view.Frame(false);
-    view.Dim(true, kTireMask);
+    MaskTire(cell, true);
 }
 
 // Any press closes the board.

@@ -138,6 +138,30 @@ TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
     PlayOut();
 }
 
+// A jackpot tire that a wheel multiplies writes the multiplier as its bare figure beside its name, and the money it
+// has won besides under it; a money tire writes its total alone.
+TEST_F(GhostRoverRound, AMultipliedJackpotTireWritesItsFigureBesideItsName) {
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the collection", [] { return Sight::Find("CollectScoreText") != nullptr; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    bool multiplied = false;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const CellView& view = board.Cell(cell);
+        const std::string figure = Sight::TextOf(view.face->Child("TireMult"));
+        const std::string label = Sight::TextOf(view.label->GetNode());
+        EXPECT_EQ(figure.find("×"), std::string::npos) << "cell " << cell;
+        EXPECT_EQ(label.find("×"), std::string::npos) << "cell " << cell;
+        if (!figure.empty()) {
+            multiplied = true;
+            EXPECT_TRUE(figure == "2" || figure == "3" || figure == "4" || figure == "5") << figure;
+            EXPECT_TRUE(label.empty() || label.starts_with("+")) << label;
+        }
+    }
+    EXPECT_TRUE(multiplied) << "the scenario multiplies a jackpot tire";
+    PlayOut();
+}
+
 // As a wheel spins, the lamp that stood for it flickers on both sides, and goes out a second and a half later.
 TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
     const auto flickering = [] {
