@@ -108,9 +108,12 @@ void GhostRover_RespinGameManager::OnFrame() {
     skipBigAward_ = skipBigAward_ || Input::PointerDown();
 }
 
-// Every column is told to stop at once, and frames the cell that it lacks.
+// Every column is told to stop at once, and frames the cell that it lacks; the stop sounds one time for them all.
 void GhostRover_RespinGameManager::QuickResult() {
     board_->reels->QuickResult();
+    for (RoutineHandle& sound : std::exchange(stopSounds_, {})) {
+        sound.Stop();
+    }
     for (int column = 0; column < kGrid.Reels(); ++column) {
         board_->FrameLastCell(column);
     }
@@ -118,7 +121,8 @@ void GhostRover_RespinGameManager::QuickResult() {
 }
 
 void GhostRover_RespinGameManager::PlayStopSoon() {
-    After(kStopSoundDelay, [] { music::Play(reel_stop); });
+    std::erase_if(stopSounds_, [](const RoutineHandle& sound) { return !sound.IsRunning(); });
+    stopSounds_.push_back(After(kStopSoundDelay, [] { music::Play(reel_stop); }));
 }
 
 Routine GhostRover_RespinGameManager::GameProcessing() {
@@ -216,7 +220,7 @@ Routine GhostRover_RespinGameManager::BoostGameProcessing() {
     SetAwardFrame(columns);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         const bool full = std::ranges::count(columns, kGrid.ReelOf(cell)) > 0;
-        board_->reels->Cell(cell).Dim(!full);
+        MaskTire(cell, !full);
         if (full) {
             board_->reels->Cell(cell).Land();
             TireParticle(board_->reels->Cell(cell));
@@ -283,7 +287,7 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     collectScore_->SetText(ScoreText(0));
     board_->HideFrames();
     for (int cell : info_.tires) {
-        board_->reels->Cell(cell).Dim(false);
+        MaskTire(cell, false);
         board_->reels->Cell(cell).Land();
     }
     music::Play(bonus_appear);
@@ -323,7 +327,7 @@ Routine GhostRover_RespinGameManager::CollectTire(int cell) {
     winMoney += pot.score;
     ShowWinMoney();
     view.Frame(false);
-    view.Dim(true);
+    MaskTire(cell, true);
 }
 
 // Any press closes the board.

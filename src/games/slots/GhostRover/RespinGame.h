@@ -22,6 +22,9 @@ constexpr std::string_view kBoostSpinRun = "BoostSpinRun";
 // The sparks of a tire that wins, or that the boost lights.
 void TireParticle(CellView& view);
 
+// A tire left out of the boost, or paid, and its figures, at half their brightness.
+inline constexpr CellDimming kTireMask{.picture = Gray(0.5f), .label = Gray(0.5f)};
+
 class GhostRover_RespinGameManager : public Component {
 public:
     // Its board stands where the game's reels do.
@@ -61,6 +64,8 @@ private:
     void AwardMultAnim(const std::vector<int>& columns) const;
     void BgSetting(bool shown);
     void PaintCell(CellView& view, int cell) const;
+    // A tire masked or lit again, its multiplier's figure with it.
+    void MaskTire(int cell, bool on) const;
     void PaintWheelValue(CellView& view, int value) const;
     CellView& WheelCell(int column) const;
     void MaskWheel(const std::vector<int>& brightColumns) const;
@@ -89,6 +94,7 @@ private:
     Ref<Animator> gear_;
     std::vector<Ref<Node>> awardFrames_;  // by column
     std::vector<Ref<Node>> awardedBgs_;   // by column
+    std::vector<Ref<Text>> tireMults_;    // by cell: a jackpot tire's multiplier, beside its name
     Ref<Text> collectScore_;
     Ref<Node> collectPlate_;
     Counter spins_;
@@ -98,7 +104,8 @@ private:
     std::vector<Pot> pots_;  // as shown
     bool showsValues_ = false;
     bool skipBigAward_ = false;
-    bool quietColumns_ = false;  // the board's full columns have sounded already
+    bool quietColumns_ = false;              // the board's full columns have sounded already
+    std::vector<RoutineHandle> stopSounds_;  // still to sound; a quick stop drops them for one of its own
     music::OncePerFrame landing_;
 };
 

@@ -13,7 +13,10 @@ constexpr float kWheelHeight = 60;
 constexpr float kWheelRise = 58;  // above the board
 constexpr float kWheelSpeed = 9;
 constexpr float kJackpotLabelY = -16;  // under its name
-constexpr float kFlierGrows = 2;       // as a wheel's value takes off
+// A jackpot tire's multiplier stands at the left of the name that its picture carries.
+constexpr Vec2 kTireMultAt{-74, 32};
+constexpr Vec2 kTireMultSize{50, 50};
+constexpr float kFlierGrows = 2;  // as a wheel's value takes off
 constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
 constexpr float kGearSize = 64;
 constexpr Vec2 kAwardedGlow{1.15f, 1.6f};
@@ -71,6 +74,10 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
         const double bets = money ? rndRespinScoreMult.at(Random::Range(0, kMoneyValues)) : 0;
         passing.at(cell).at(passer)->SetText(money ? ScoreText(manager.info_.totalBet * bets) : "");
     };
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        manager.tireMults_.emplace_back(
+            AddText(board.reels->Cell(cell).face, "TireMult", "", kTireMultAt, kTireMultSize, kOverSymbol));
+    }
     board.onColumnStop.Subscribe(manager, [&manager] { manager.PlayStopSoon(); });
     board.onCaught.Subscribe(manager, [&manager] { manager.landing_.Play(bonus_appear); });
     board.onColumnFull.Subscribe(manager, [&manager] {
@@ -199,15 +206,30 @@ void GhostRover_RespinGameManager::BgSetting(bool shown) {
 
 void GhostRover_RespinGameManager::PaintCell(CellView& view, int cell) const {
     const int symbol = board_->reels->mResult.at(cell);
+    Text& mult = *tireMults_.at(cell);
     if (!IsTire(symbol) || !showsValues_) {
         view.Show(IsTire(symbol) ? Tire : symbol);
         view.Dim(!IsTire(symbol));
+        mult.SetText("");
         return;
     }
     const Pot& pot = pots_.at(cell);
     view.Show(TirePicture(pot.jackpot));
-    view.SetLabel(TireText(pot, [](double money) { return ScoreText(money); }));
-    view.label->GetNode().position.y = pot.jackpot == BigAward::None ? 0 : kJackpotLabelY;
+    if (pot.jackpot == BigAward::None) {
+        view.SetLabel(TireText(pot, [](double money) { return ScoreText(money); }));
+        view.label->GetNode().position.y = 0;
+        mult.SetText("");
+        return;
+    }
+    // The multiplier is written as its bare figure; the money it has won besides, under the name.
+    mult.SetText(pot.mult > 1 ? std::to_string(pot.mult) : "");
+    view.SetLabel(pot.score > 0 ? "+" + ScoreText(pot.score) : "");
+    view.label->GetNode().position.y = kJackpotLabelY;
+}
+
+void GhostRover_RespinGameManager::MaskTire(int cell, bool on) const {
+    board_->reels->Cell(cell).Dim(on, kTireMask);
+    tireMults_.at(cell)->GetNode().color = on ? kTireMask.label : kWhite;
 }
 
 // A factor is part of its picture.

@@ -138,6 +138,30 @@ TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
     PlayOut();
 }
 
+// A jackpot tire that a wheel multiplies writes the multiplier as its bare figure beside its name, and the money it
+// has won besides under it; a money tire writes its total alone.
+TEST_F(GhostRoverRound, AMultipliedJackpotTireWritesItsFigureBesideItsName) {
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the collection", [] { return Sight::Find("CollectScoreText") != nullptr; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    bool multiplied = false;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const CellView& view = board.Cell(cell);
+        const std::string figure = Sight::TextOf(view.face->Child("TireMult"));
+        const std::string label = Sight::TextOf(view.label->GetNode());
+        EXPECT_EQ(figure.find("×"), std::string::npos) << "cell " << cell;
+        EXPECT_EQ(label.find("×"), std::string::npos) << "cell " << cell;
+        if (!figure.empty()) {
+            multiplied = true;
+            EXPECT_TRUE(figure == "2" || figure == "3" || figure == "4" || figure == "5") << figure;
+            EXPECT_TRUE(label.empty() || label.starts_with("+")) << label;
+        }
+    }
+    EXPECT_TRUE(multiplied) << "the scenario multiplies a jackpot tire";
+    PlayOut();
+}
+
 // As a wheel spins, the lamp that stood for it flickers on both sides, and goes out a second and a half later.
 TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
     const auto flickering = [] {
@@ -345,6 +369,43 @@ TEST_F(GhostRoverRound, TheBoostSparksTheFullColumnsAndSetsItsLargestSumApart) {
     PlayOut();
 }
 
+// The tires left out of the boost, and every tire once it is paid, are drawn at half their brightness.
+TEST_F(GhostRoverRound, TiresOutOfTheBoostAndPaidOnesAreAtHalfBrightness) {
+    SoundPlays plays;
+    Deal("respin-boost");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_boost_start) > 0; });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    const std::vector<int> full = Slot().RespinGameManager->Info().FullColumns();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const bool lit = std::ranges::count(full, kGrid.ReelOf(cell)) > 0;
+        EXPECT_EQ(board.Cell(cell).icon->GetNode().color, lit ? kWhite : Gray(0.5f)) << "cell " << cell;
+        EXPECT_EQ(board.Cell(cell).label->GetNode().color, lit ? kWhite : Gray(0.5f)) << "cell " << cell;
+    }
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    const int first = respins.Info().tires.front();
+    PlayUntil("the first tire paid", [&] { return respins.winMoney > 0; });
+    PlayUntil("its mask", [&] { return board.Cell(first).icon->GetNode().color != kWhite; });
+    EXPECT_EQ(board.Cell(first).icon->GetNode().color, Gray(0.5f));
+    PlayOut();
+}
+
+// A quick stop drops the stop sound that a column which has just stopped still owes, and sounds once for them all.
+TEST_F(GhostRoverRound, AQuickStopSoundsTheStopOnce) {
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    PlayUntil("the first respin", [&] { return respins.IsSpinning(); });
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    PlayUntil("the first column's stop", [&] { return board.ReelAt(0).IsToldToStop(); });
+    const int before = plays.Of(reel_stop);
+    respins.QuickResult();
+    Wait(0.5);
+    EXPECT_EQ(plays.Of(reel_stop) - before, 1);
+    PlayOut();
+}
+
 // The wheel's gear turns slowly from the opening, fast as the wheel spins, and slows from the stop that is asked three
 // and a half seconds in; what runs past carries its sums.
 TEST_F(GhostRoverRound, TheWheelsGearKeepsItsPaceAndWhatRunsPastCarriesItsSums) {
@@ -414,8 +475,10 @@ TEST_F(GhostRoverRound, TheTiresRunningPastCarryTheirSumsAndNeverTheGrand) {
     PlayUntil("the first respin", [] { return Slot().RespinGameManager->IsSpinning(); });
     const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
     std::map<BigAward, int> seen;
-    for (int frame = 0; frame < 40 && Slot().RespinGameManager->IsSpinning(); ++frame) {
-        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+    // A few tires run past in each spin; the game's spins are watched until a money tire has been seen among them.
+    constexpr int kFrames = 3000;
+    for (int frame = 0; frame < kFrames && seen[BigAward::None] == 0; ++frame) {
+        for (int cell = 0; cell < kGrid.CellCount() && Slot().RespinGameManager->IsSpinning(); ++cell) {
             const Reel& reel = board.ReelAt(cell);
             for (int passer = 0; passer < reel.PasserCount(); ++passer) {
                 const Image& picture = reel.PasserAt(passer);

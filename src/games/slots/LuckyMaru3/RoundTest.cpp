@@ -492,6 +492,28 @@ TEST_F(LuckyMaru3Round, TheDarkOfTheCoinsHitEndsWithIt) {
     PlayOut();
 }
 
+// The free game's opening greets the lantern's value even when the lantern shows it already.
+TEST_F(LuckyMaru3Round, TheFreeGameGreetsALanternThatShowsItsValueAlready) {
+    const auto flashing = [] {
+        const Node& layer = *Scenes::FindNode("Bolts", true);
+        int count = 0;
+        for (int child = 0; child < layer.ChildCount(); ++child) {
+            count += layer.Child(child).name == "Flash";
+        }
+        return count;
+    };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+    Slot().magnificationController->Amend(2);
+    const int cats = plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear);
+    WaitUntil("the opening", [&] { return plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear) > cats; });
+    EXPECT_EQ(Lantern(), 2);
+    EXPECT_GT(flashing(), 0);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
     Deal("free-games");
     Stake();

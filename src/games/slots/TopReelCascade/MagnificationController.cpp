@@ -79,6 +79,9 @@ void MagnificationController::Write() {
 
 void MagnificationController::Begin(int value) {
     if (!flashes) {
+        // The free game's value is greeted whatever the board showed before, and the value flashes too as it changes.
+        constexpr float kGreeting = 390;
+        Flash(*home_, kGreeting);
         Set(value);
         return;
     }
