@@ -431,6 +431,10 @@ void DuchessBloom_BingoArtControl::StillAnimation() {
         CellView& front = reels_->FrontCell(cell);
         front.Calm();
         if (MultiplierBand(multiplier)) {
+            // The number takes the respin tag's place: the respin rose rests as a plain rose with its multiplier.
+            if (front.Symbol() == Respin) {
+                front.Show(Hight);
+            }
             SetCaption(front, multiplier);
         }
     }

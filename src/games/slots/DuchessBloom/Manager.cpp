@@ -41,6 +41,7 @@ DuchessBloom_QvGM::DuchessBloom_QvGM() {
                .missingMultiplier = 1};
     // The round's lines, scatters and veil stay up through the free game's opening, notice and end.
     freeGameStateCloses = false;
+    freeSpinKeepsTotal = true;
 }
 
 // Without the server: a room of its own, with bet units 1 to 20 and ten lines, and 20,000 credits.

@@ -22,6 +22,22 @@ protected:
         SignIn();
         Enter("DuchessBloom");
     }
+
+    // Spins, and answers the bet with a round of one screen that the test gives, every cell of one multiplier.
+    void SpinOnto(const Board& board, int multiplier) {
+        Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+        Tap("SpinButton");
+        WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+        GameData round(OperationCode::GameProcessBroadcast);
+        round.gameServerCode = GameServerCodeOf(GameKind::DuchessBloom);
+        round.userData = Server().account().ToUserData();
+        round.gameInfo = GameInfo{.SlotIcon = board,
+                                  .WildMultiplier = std::vector<int>(kCellsPerScreen, multiplier),
+                                  .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
+                                  .ExtData2 = std::vector{0.0, 0.0}};
+        Server().account().gameLink->Send(round);
+        WaitUntil("the round's end", [] { return Scenes::Find<DuchessBloom_QvGM>()->IsAtRest(); }, kRoundTimeout);
+    }
 };
 
 TEST_F(DuchessBloomRound, TheGoldRoseAwardIsWrittenInTheShownUnit) {
@@ -50,19 +66,7 @@ TEST_F(DuchessBloomRound, ALineWinShowsItsLineAndNoFrames) {
 // A round whose respin rose lies on a run of three rose reels, but which brings no second screen, ends without a
 // respin.
 TEST_F(DuchessBloomRound, ARespinRoseWithoutAScreenToRespinOntoEndsTheRound) {
-    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
-    Tap("SpinButton");
-    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
-    GameData round(OperationCode::GameProcessBroadcast);
-    round.gameServerCode = GameServerCodeOf(GameKind::DuchessBloom);
-    round.userData = Server().account().ToUserData();
-    const Board board = BoardFromRows({{Respin, Q, K, A, K}, {Hight, Hight, Hight, A, K}, {K, A, Q, K, A}});
-    round.gameInfo = GameInfo{.SlotIcon = board,
-                              .WildMultiplier = std::vector<int>(kCellsPerScreen, 2),
-                              .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
-                              .ExtData2 = std::vector{0.0, 0.0}};
-    Server().account().gameLink->Send(round);
-    WaitUntil("the round's end", [] { return Scenes::Find<DuchessBloom_QvGM>()->IsAtRest(); }, kRoundTimeout);
+    SpinOnto(BoardFromRows({{Respin, Q, K, A, K}, {Hight, Hight, Hight, A, K}, {K, A, Q, K, A}}), 2);
     EXPECT_EQ(Scenes::Find<DuchessBloom_QvGM>()->mResult.size(), std::size_t{kCellsPerScreen});
 }
 
@@ -379,6 +383,33 @@ TEST_F(DuchessBloomRound, TheFreeGamesOpeningAndRetriggerEachPulse) {
     EXPECT_EQ(VibrationRequests(), before + 2);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A free spin adds one to the round on the counter and keeps the total it shows: the rounds a retrigger wins appear
+// with the notice of more free games, not as the spin that won them starts.
+TEST_F(DuchessBloomRound, TheFreeCounterRaisesItsTotalWithTheRetriggerNotice) {
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the free games", [&] { return game.freeGame.bonusTime; });
+    const int total = Round().FreeGameRoundTotal;
+    const Text& counter = *game.crl_Panel->free_Text;
+    PlayUntil("the retriggering spin's result", [&] { return Round().FreeGameRoundTotal > total; });
+    const std::string before = counter.GetText();
+    PlayUntil("the retriggering spin", [&] { return counter.GetText() != before; });
+    EXPECT_TRUE(counter.GetText().ends_with(fmt::format("/{}", total))) << counter.GetText();
+    PlayUntil("more free games", [&] { return game.freeGame.total > total; });
+    EXPECT_TRUE(counter.GetText().ends_with(fmt::format("/{}", Round().FreeGameRoundTotal))) << counter.GetText();
+    PlayOut();
+}
+
+// A respin rose off the run of rose reels rests as a plain rose with its multiplier in the respin tag's place.
+TEST_F(DuchessBloomRound, ARespinRoseAtRestShowsItsMultiplierInPlaceOfItsTag) {
+    SpinOnto(BoardFromRows({{Respin, K, A, Q, K}, {Q, K, A, K, Q}, {Q, K, A, Q, K}}), 4);
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    CellView& rose = game.reels->FrontCell(0);
+    EXPECT_EQ(rose.Symbol(), Hight);
+    EXPECT_EQ(rose.label->GetText(), "x4");
 }
 
 // Without the server the game makes a room of its own: bet units 1 to 20, ten lines and 20,000 credits.

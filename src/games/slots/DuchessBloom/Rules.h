@@ -58,7 +58,9 @@ struct Roses {
     bool Counts(int cell) const { return cell < axis * 3; }
     bool GoldAwards() const { return Awards() && goldPostion >= 0 && Counts(goldPostion); }
     bool Respins() const { return Awards() && respinPostion >= 0 && Counts(respinPostion); }
-    bool PoolFinale() const { return GoldAwards() && count_Flowe >= kFewestPoolRoses; }
+    // The panel's pool finale closes a rose award of five roses or more when the screen holds a gold rose, on the run
+    // or beyond it.
+    bool PoolFinale() const { return goldPostion >= 0 && count_Flowe >= kFewestPoolRoses; }
 };
 Roses FlowerCal(const Board& screen, const std::vector<int>& multipliers);
 

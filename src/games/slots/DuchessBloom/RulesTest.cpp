@@ -92,6 +92,16 @@ TEST(DuchessBloomRules, RosesCountOnTheRunOfReelsFromTheFirst) {
     EXPECT_TRUE(roses.GoldAwards());
     EXPECT_TRUE(roses.Respins());
     EXPECT_TRUE(roses.PoolFinale());
+
+    // A gold rose beyond the run pays no gold award, yet five counted roses still close with the pool finale.
+    const Board beyond = BoardFromRows({{R, R, R, Q, G}, {R, A, K, K, A}, {A, R, K, A, Q}});
+    const Roses far = FlowerCal(beyond, std::vector<int>(15, 2));
+    EXPECT_EQ(far.axis, 3);
+    EXPECT_EQ(far.count_Flowe, 5);
+    EXPECT_EQ(far.goldPostion, 12);
+    EXPECT_FALSE(far.GoldAwards());
+    EXPECT_TRUE(far.PoolFinale());
+    EXPECT_FALSE(broken.PoolFinale()) << "no gold rose";
 }
 
 TEST(DuchessBloomRules, ScattersFreeGamesPoolsAndCaptions) {

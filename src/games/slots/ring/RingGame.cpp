@@ -106,6 +106,17 @@ void RingGame::ShowFreeCounter(int played) {
     }
 }
 
+void RingGame::CountFreeSpin() {
+    if (!freeSpinKeepsTotal || !freeCounter) {
+        ShowFreeCounter(shownRound + 1);
+        return;
+    }
+    const std::string shown = freeCounter->GetText();
+    const std::size_t slash = shown.find('/');
+    ++shownRound;
+    freeCounter->SetText(fmt::format("{}{}", shownRound, slash == std::string::npos ? "" : shown.substr(slash)));
+}
+
 void RingGame::點擊命令() {
     if (inFreeGameState) {
         Flags().跳過滾動紀錄 = true;
@@ -140,7 +151,7 @@ void RingGame::StartSpin() {
         關閉中獎動畫();
         能量條.更新能量條內容();
         mBetController->SettingAutoStatus();
-        ShowFreeCounter(shownRound + 1);
+        CountFreeSpin();
     } else {
         RollStart();
     }

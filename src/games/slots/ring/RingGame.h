@@ -62,6 +62,9 @@ protected:
     RingSymbols symbols;
     bool inFreeGameState = false;  // the free game's opening, notice or end is on show
     int shownRound = 0;            // the free round on the counter
+    // Each free spin adds one to the round on the counter and keeps the total it shows; the server's new total
+    // appears only when the game writes the counter again (its notice of more free games).
+    bool freeSpinKeepsTotal = false;
 
     // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
     // multiplier.
@@ -85,6 +88,7 @@ protected:
     std::vector<int> FirstMultipliers() const;
     // A free spin stakes nothing and keeps adding to the shown win; a paid one is the usual RollStart.
     void StartSpin();
+    void CountFreeSpin();
     // The greeting, once the loading cover is gone; none in test mode.
     void Welcome(const AudioTag& sound);
     // Runs `show` as the free-game state: the reset waits for it, and taps ask it to skip.
