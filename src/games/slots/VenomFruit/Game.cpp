@@ -61,6 +61,7 @@ constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
 constexpr float kFreeGameBigWin = 3.9f;  // over the end panel, from its start
 constexpr float kBoughtEndPanel = 4;
+constexpr float kBoughtTotalHeld = 120;  // from the last bought spin's wins, unless skipped
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
@@ -272,6 +273,7 @@ public:
         purchaseShow = kPurchaseShow;
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
+        boughtTotalHeld = kBoughtTotalHeld;
     }
 
     void BuildScene(Node& scene) {

@@ -1223,6 +1223,35 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
+// A bought game's total stays celebrated until 120 s after its last spin's wins and the celebration's own time, unless
+// the player skips it.
+TEST_F(VenomFruitRound, ABoughtGamesTotalStaysUntil120sOrASkip) {
+    const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    for (const bool skips : {false, true}) {
+        SCOPED_TRACE(skips ? "skipped" : "waited");
+        Deal("buy");
+        Buy();
+        WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+        WaitUntil("the last round", AtLastRound, kGameTimeout);
+        WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        const double shown = Time::Now();
+        WaitUntil("the end panel", panel, 10);
+        WaitUntil("its end", [&] { return !panel(); }, 10);
+        Wait(2);
+        EXPECT_FALSE(BackToNormal()) << "the total is still celebrated";
+        if (skips) {
+            Tap("SpinButton");
+        }
+        WaitUntil("the normal game", BackToNormal, kGameTimeout);
+        if (skips) {
+            EXPECT_LT(Time::Now() - shown, 15);
+        } else {
+            EXPECT_GT(Time::Now() - shown, 120);
+        }
+        ExpectCreditSettled();
+    }
+}
+
 // The reels stop 0.15 s apart, and 0.4 s apart in the free rounds; the round that wins the free game keeps the usual
 // pace.
 TEST_F(VenomFruitRound, TheReelsOfAFreeRoundStopFurtherApart) {

@@ -128,6 +128,7 @@ Routine IndepLineGame::ShowScore() {
         co_await CorsairLineGame::ShowScore();
         co_return;
     }
+    const double shownAt = Time::Now();
     const bool first = !freeGame.bonusTime;
     const bool countsUp = closingCountsUp && SpinsLeft() <= 0;
     ShowWins();
@@ -161,7 +162,14 @@ Routine IndepLineGame::ShowScore() {
         LocalUpdate();
         CheckBGM();
         EndStep();
-        co_await CelebrateWin(freeGame.bonusWin);
+        if (bought && boughtTotalHeld > 0) {
+            const int type = GetAwardShowType(freeGame.bonusWin);
+            const float seconds = boughtTotalHeld + GetAwardShowTime(type) - static_cast<float>(Time::Now() - shownAt);
+            CelebratAnim_Start(type, seconds, freeGame.bonusWin);
+            co_await HoldCelebration(seconds);
+        } else {
+            co_await CelebrateWin(freeGame.bonusWin);
+        }
         if (bought && UserInterfaceInfo().IsBuyIndepGame) {
             Buy(rebuySpinAfter ? rebuySpinAfter : buySpinAfter);
         } else if (bought) {

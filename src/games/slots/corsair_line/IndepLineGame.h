@@ -40,6 +40,9 @@ protected:
     // A feature taken up again with the seat switches turbo and auto play off for good: they are not kept, and its end
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
+    // A bought game's total is celebrated until so long after its last spin's wins were shown, and its celebration's
+    // own time more, unless the player skips it; by default for the celebration's own time.
+    float boughtTotalHeld = 0;
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
