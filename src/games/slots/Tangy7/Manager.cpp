@@ -4,6 +4,7 @@
 #include "core/Stores.h"
 #include "engine/widgets/Text.h"
 #include "platform/Device.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh::tangy7 {
@@ -18,6 +19,7 @@ constexpr float kRespinSettle = 0.5f;
 constexpr float kChangeTime = 4;
 constexpr int kLargestFiller = Wildx4;
 constexpr int kLargestFillerMark = GRAND;
+constexpr int kTestRoomLines = 10;
 
 }  // namespace
 
@@ -31,6 +33,17 @@ Tangy7_QvGM::Tangy7_QvGM() {
                .largestMultiplier = kLargestFillerMark,
                .cells = kCells,
                .randomSecondValues = false};
+}
+
+void Tangy7_QvGM::OnCreate() {
+    RingGame::OnCreate();
+    if (TsetStaticVar) {
+        UseTestRoom();
+    }
+}
+
+void Tangy7_QvGM::UseTestRoom() {
+    offline::UseTestRoom(kTestRoomLines);
 }
 
 void Tangy7_QvGM::OnStart() {

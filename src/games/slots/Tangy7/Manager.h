@@ -29,12 +29,15 @@ public:
 
     void OnStart() override;
     bool CheckBGM() override;
+    // For developers who play with the setting TsetStaticVar: a test room of 10 lines and a credit of its own.
+    static void UseTestRoom();
     void QuickResult() override;
     void 關閉中獎動畫() override;
     void FreeRunStart() override;
     void FreeRunEnd() override;
 
 private:
+    void OnCreate() override;
     std::vector<int> SecondValues() const override;
     void ShowFirstBoard() override;
     void FreeLook() override;

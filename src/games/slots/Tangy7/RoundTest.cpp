@@ -368,5 +368,14 @@ TEST_F(Tangy7Round, APotsPayoutStaysUpAfterItsShow) {
     ExpectCreditSettled();
 }
 
+// The developers' test room: bet units 1 to 20 at a rate of 100, up to 10 lines, and a credit of 20000.
+TEST_F(Tangy7Round, TheTestRoomHasTenLinesAndItsOwnCredit) {
+    Tangy7_QvGM::UseTestRoom();
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_DOUBLE_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+}
+
 }  // namespace
 }  // namespace gh::tangy7
