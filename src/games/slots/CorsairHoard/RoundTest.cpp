@@ -16,6 +16,13 @@ protected:
     static two_way::TwoWayGame& Slot() { return *Scenes::Find<two_way::TwoWayGame>(); }
 };
 
+// On a landscape screen the reels stand 204 apart, the middle one at the window's centre.
+TEST_F(CorsairHoardRound, TheReelsStand204Apart) {
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_FLOAT_EQ(Slot().reels->ReelAt(reel).GetNode().position.x, 204.f * (reel - 2)) << "reel " << reel;
+    }
+}
+
 // Under a win the cells that don't win turn see-through, not grey; the winning ones stay as they are.
 TEST_F(CorsairHoardRound, TheCellsThatDontWinFade) {
     Deal("win");
