@@ -8,6 +8,8 @@ namespace corsair_hoard {
 
 // The free game's box goes with its frame's fading, as the settlement's closing ends.
 constexpr float kBoxAfterSettlement = 12;
+// From one reel's middle to the next on a landscape screen.
+constexpr float kReelPitch = 204;
 
 GH_ENUM(CorsairHoard_Song, CHO_NormalGameBGM, CHO_megawin);
 GH_ENUM(CorsairHoard_Sound, CHO_reelstop, CHO_reelstart, CHO_symbol_normal, CHO_symbol_scatter, CHO_symbol_wild);
@@ -42,6 +44,11 @@ public:
         closingUnmarksPaths = true;
         winStaysUntilSpin = true;
         rightMarkersWithLineWins = true;
+        // The reels stand apart by their pitch, and the logo and the free game's box give way to the line markers
+        // beside them.
+        reelWidth = 5 * kReelPitch;
+        logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
+        freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
     }
 
     void OnStart() override {

@@ -16,6 +16,13 @@ protected:
     static two_way::TwoWayGame& Slot() { return *Scenes::Find<two_way::TwoWayGame>(); }
 };
 
+// On a landscape screen the reels stand 204 apart, the middle one at the window's centre.
+TEST_F(CorsairHoardRound, TheReelsStand204Apart) {
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_FLOAT_EQ(Slot().reels->ReelAt(reel).GetNode().position.x, 204.f * (reel - 2)) << "reel " << reel;
+    }
+}
+
 // Under a win the cells that don't win turn see-through, not grey; the winning ones stay as they are.
 TEST_F(CorsairHoardRound, TheCellsThatDontWinFade) {
     Deal("win");
@@ -62,15 +69,22 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     PlayOut();
 }
 
-// The free game's box writes its multiplier as a bare figure.
-TEST_F(CorsairHoardRound, TheFreeGamesBoxWritesItsMultiplierBare) {
+// The free game's box writes its multiplier as a bare figure; while it shows, the title's first piece, its back, is
+// put away, and it comes back with the game's end.
+TEST_F(CorsairHoardRound, TheFreeGamesBoxWritesItsMultiplierBareAndPutsTheTitlesBackAway) {
+    const auto titleBack = [] { return Scenes::FindNode("Logo")->Child(0).ActiveSelf(); };
+    ASSERT_EQ(Scenes::FindNode("Logo")->ChildCount(), 2);
+    EXPECT_TRUE(titleBack());
     Deal("free-games");
     Stake();
     PlayUntil("the free game's box", [] { return Scenes::FindNode("FreeGameBox") != nullptr; });
     ASSERT_GT(Round().FreeGameMultiplier, 0);
     EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
               std::to_string(Round().FreeGameMultiplier));
+    EXPECT_FALSE(titleBack());
+    EXPECT_TRUE(Scenes::FindNode("Logo")->Child(1).ActiveSelf());
     PlayOut();
+    EXPECT_TRUE(titleBack());
 }
 
 class CorsairHoardTestScene : public ClientTest {
