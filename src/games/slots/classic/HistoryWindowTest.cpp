@@ -17,7 +17,7 @@ struct Window {
     bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
     bool resetButton = false;              // beside the search, for the period and the page size
     bool firstOpeningListsRoundInPlay = false;
-    bool detailNamesNoRecord = false;  // the list's row alone gives the serial number and time
+    bool detailNamesNoRecord = true;  // the list's row alone gives the serial number and time
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
