@@ -139,6 +139,7 @@ const Edition& TolanEdition() {
         .boughtGlowFadesEvenly = true,
         .turnPutsOutSpentGlow = true,
         .buyButtonShowsFreeSpins = true,
+        .wildsWinByTheMultiplier = true,
         // A tenth larger for each cell more.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
         .firstBoard = FirstBoard,

@@ -1,6 +1,7 @@
 #include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/HoardOfTolan/Manager.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
@@ -753,6 +754,48 @@ TEST_F(HoardOfTolanRound, OnlyTheWinnersAreLitUnderAWinningStep) {
     expectOnlyWinnersLit("throbbing");
     EXPECT_GT(darkHeroes, 0) << "a wild, a scatter or a chieftain without a part";
     PlayOut();
+}
+
+// A winning wild plays "Play" where the multiplier raised its step's win and "Fire" where it did not; a plain winner
+// pulses as ever, and a gold frame turns wild with "Play".
+TEST_F(HoardOfTolanRound, AWinningWildPlaysByTheMultiplierAndAGoldFrameTurnsWildWithPlay) {
+    using namespace top_reel_cascade;
+    const auto clipOf = [](int cell) {
+        return std::string(Slot().window->TileAt(cell).Body().Get<Animator>().StateName());
+    };
+    for (const bool multiplied : {false, true}) {
+        SCOPED_TRACE(multiplied ? "multiplied" : "not multiplied");
+        Deal(multiplied ? "win" : "gold-frame");
+        Stake();
+        PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        GameResult& step = Slot().steps.at(0);
+        ASSERT_FALSE(step.winners.empty());
+        const auto plain = std::ranges::find_if(step.winners, [&](int head) {
+            return step.board[head].box == Box::None && step.board[head].symbol <= kPlainSymbols;
+        });
+        const auto gold =
+            std::ranges::find_if(step.changing, [&](int head) { return step.board[head].box == Box::Gold; });
+        ASSERT_NE(plain, step.winners.end());
+        ASSERT_EQ(gold != step.changing.end(), !multiplied) << "a gold frame in the first round only";
+        const int wild = *plain, other = step.winners.front() == wild ? step.winners.back() : step.winners.front();
+        ASSERT_NE(wild, other);
+        step.board[wild].symbol = kWild;
+        step.count_totalWin = step.original_totalWin * (multiplied ? 2 : 1);
+        PlayUntil("the winners lit", [&] {
+            return Slot()._S->Is<Slot_State_ScoreAnimation>() && std::ranges::all_of(step.winners, [](int head) {
+                       return Slot().window->TileAt(head).Body().Child("Glow").ActiveSelf();
+                   });
+        });
+        EXPECT_EQ(clipOf(wild), multiplied ? "Play" : "Fire");
+        if (step.board[other].symbol <= kPlainSymbols && step.board[other].box == Box::None) {
+            EXPECT_EQ(clipOf(other), "Win");
+        }
+        if (gold != step.changing.end()) {
+            PlayUntil("the gold frame turned", [&] { return Slot().window->TileAt(*gold).piece().symbol == kWild; });
+            EXPECT_EQ(clipOf(*gold), "Play");
+        }
+        PlayOut();
+    }
 }
 
 // The spin that wins the free game runs tall symbols past its teased middle columns too, and its scatters swell with

@@ -186,6 +186,9 @@ struct Edition {
     // A winner is drawn whole for half a second and then fades to half in another; one that is removed goes at once.
     // Otherwise it pulses at full strength, and a removed one swells and fades out in sparks.
     bool winnersFadeToHalf = false;
+    // A wild that wins plays "Play" where the multiplier raised its step's win and "Fire" where it did not, and a gold
+    // frame turns wild with "Play"; otherwise a wild wins as every symbol does.
+    bool wildsWinByTheMultiplier = false;
     // How large a symbol's figure is drawn on its plate, by length, on the reels, in the records and in help.
     FigureSides figureSides = kFigureSides;
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.

@@ -130,6 +130,9 @@ Tile& Tile::AddTo(Node& cell, const ScatterHit& hit, bool wildsInGold, bool fade
         .Add(Clip("Pulse", 0.6).On("Picture/Figure").Pulse(0.2f, 3))
         .Add(ThrobClip())
         .Add(HitClip(hit))
+        // A wild's blessing: it sways and glows, and its flame: it leaps and flares.
+        .Add(Clip("Play", 0.8).Looping().On("Picture/Figure").Pulse(0.16f).Sway(8, 1).On("Glow").Blink(1, 0.55f))
+        .Add(Clip("Fire", 0.5).Looping().On("Picture/Figure").Hop(18).Pulse(0.24f).On("Glow").Blink(2, 0.3f))
         .Add(Clip("Vanish", 0.3).Zoom(1, 1.2f).FadeOut());
     return tile;
 }
@@ -169,11 +172,11 @@ void Tile::ShadeBackground(float grey) {
     }
 }
 
-void Tile::Win() {
+void Tile::Win(std::string_view clip) {
     constexpr double kFullFor = 0.5, kFadeTime = kWinFadedAfter - kFullFor;
     constexpr float kHalf = 0.5f;
     glow_->SetActive(true);
-    Play("Win");
+    Play(clip);
     if (fadesToHalf_) {
         Tweens::Kill(*picture_);
         picture_->alpha = 1;

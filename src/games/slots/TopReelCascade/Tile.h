@@ -37,9 +37,9 @@ public:
     void Dim(bool on);
     // The plate and the frame take this grey; the figure stays lit.
     void ShadeBackground(float grey);
-    // Framed and pulsing.
-    void Win();
-    // "Appear", "Hand", "Jump", "Pulse", "Throb" or "Hit", over its neighbours.
+    // Framed and pulsing; or framed and playing that clip.
+    void Win(std::string_view clip = "Win");
+    // "Appear", "Hand", "Jump", "Pulse", "Throb", "Hit", or a wild's "Play" and "Fire", over its neighbours.
     void Play(std::string_view clip);
     // Shows another symbol in its place, and stays lit.
     void Change(const Piece& piece);

@@ -14,6 +14,10 @@ constexpr float kVanishTime = 0.3f;
 constexpr float kAfterBolts = 0.2f;
 constexpr float kAfterBoltsWithoutWin = 0.5f;
 
+// A wild's own clips (`Edition::wildsWinByTheMultiplier`).
+constexpr std::string_view kWildPlay = "Play";
+constexpr std::string_view kWildFire = "Fire";
+
 // How high a bolt arcs.
 constexpr float kTopReelRise = 350;
 constexpr std::array<float, kRows> kRises{250, 250, 200, 150, 150};
@@ -135,11 +139,14 @@ Routine CascadeGame::LightWinners(int index) {
     bingoScoreManager->Count(step.original_totalWin);
     GameAudio().PlaySound(edition.sounds.win);
     const int columns = kGrid.ReelOf(step.winners.back()) + 1;
+    const bool multiplied = step.count_totalWin != step.original_totalWin;
     for (int column = 0; column < columns; ++column) {
         for (int head : step.winners) {
-            if (kGrid.ReelOf(head) == column) {
-                window->TileAt(head).Win();
+            if (kGrid.ReelOf(head) != column) {
+                continue;
             }
+            const bool wild = edition.wildsWinByTheMultiplier && step.board[head].symbol == kWild;
+            window->TileAt(head).Win(!wild ? "Win" : multiplied ? kWildPlay : kWildFire);
         }
         co_await Seconds(kLightAllTime / columns);
     }
@@ -158,6 +165,9 @@ Routine CascadeGame::ChangeFrames(int index) {
     };
     for (int head : WithBox(step, true)) {
         change(head, kWild, Box::None);
+        if (edition.wildsWinByTheMultiplier) {
+            window->TileAt(head).Win(kWildPlay);
+        }
         window->TileAt(head).Sparkle();
     }
     const Cells shuffling = WithBox(step, false);
