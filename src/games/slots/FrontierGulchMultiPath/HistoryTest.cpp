@@ -50,6 +50,7 @@ TEST_F(FrontierGulchMultiPathHistory, EachSpinOfARoundHasItsPageAndOnlyTheFirstT
     const HistoryRound round = ReadRecord({.totalBet = 250, .result = result, .bet = "0.2"});
     ASSERT_EQ(round.steps.size(), 3u);
     EXPECT_EQ(round.note, "(10-3)");
+    EXPECT_EQ(round.listNoteRise, 10) << "the list raises a free game's board over its counts";
     EXPECT_TRUE(round.free);
     EXPECT_TRUE(round.marks.empty()) << "the list's row has no mark";
     EXPECT_EQ(round.detailMarks.size(), 1u);
