@@ -69,7 +69,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.steps.push_back(ReadSpin(spins.Cut(index, ';'), row));
     }
     NoteFreeSpin(round, free, kTotal);
-    round.listNoteRise = kFreeGridRise;
+    if (!round.note.empty()) {
+        // Drawn as much smaller, so that it keeps within its row.
+        round.listNoteRise = round.listInset = kFreeGridRise;
+    }
     if (free.Int(kMode) == kBoughtMode) {
         MarkBought(round, row.totalBet);
         // Marked in the detail; the list's row shows only its board and counts.
