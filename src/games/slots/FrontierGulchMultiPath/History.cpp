@@ -14,6 +14,7 @@ enum Piece { kReelsPiece, kAwardsPiece, kFreePiece };
 enum AwardField { kKey, kWays, kOdds, kWin };
 enum FreeField { kMode, kTotal, kPlayed };
 constexpr int kBoughtMode = 2;
+constexpr float kFreeGridRise = 10;  // a free game's board in the list, over its counts
 
 HistoryBoard ReadBoard(const RecordText& reels) {
     std::vector<int> ids;
@@ -68,6 +69,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.steps.push_back(ReadSpin(spins.Cut(index, ';'), row));
     }
     NoteFreeSpin(round, free, kTotal);
+    if (!round.note.empty()) {
+        // Drawn as much smaller, so that it keeps within its row.
+        round.listNoteRise = round.listInset = kFreeGridRise;
+    }
     if (free.Int(kMode) == kBoughtMode) {
         MarkBought(round, row.totalBet);
         // Marked in the detail; the list's row shows only its board and counts.

@@ -40,6 +40,7 @@ TEST_F(FrontierGulchMultiPathHistory, AwardsReadAsWaysAndScatterRows) {
     EXPECT_EQ(spin.total->win, 3.5);
     EXPECT_TRUE(spin.title.Str().empty());
     EXPECT_TRUE(round.note.empty());
+    EXPECT_EQ(round.listNoteRise, 0) << "a main game's board stands in the middle of its row";
 }
 
 // A round of several spins has a page for each, titled by the free game's counts and a respin's number; only the first
@@ -50,6 +51,8 @@ TEST_F(FrontierGulchMultiPathHistory, EachSpinOfARoundHasItsPageAndOnlyTheFirstT
     const HistoryRound round = ReadRecord({.totalBet = 250, .result = result, .bet = "0.2"});
     ASSERT_EQ(round.steps.size(), 3u);
     EXPECT_EQ(round.note, "(10-3)");
+    EXPECT_EQ(round.listNoteRise, 10) << "the list raises a free game's board over its counts";
+    EXPECT_EQ(round.listInset, 10) << "...within its row";
     EXPECT_TRUE(round.free);
     EXPECT_TRUE(round.marks.empty()) << "the list's row has no mark";
     EXPECT_EQ(round.detailMarks.size(), 1u);

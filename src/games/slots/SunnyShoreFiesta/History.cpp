@@ -37,14 +37,16 @@ HistoryBoard ReadBoard(const std::vector<int>& codes, bool multipliers) {
     return board;
 }
 
-// A multiplied win gives its odds before the multiplier, with the multiplier under them.
+// A multiplied win gives its odds before the multiplier, with the multiplier on its badge under them.
 HistoryLine ReadWin(const RecordText& win, const HistoryRow& row) {
     const int symbol = win.Int(kSymbol);
     const int multiplier = win.Int(kMultiplier);
     const int odds = win.Int(kOdds);
     HistoryLine line{.icon = PictureOf(symbol), .label = fmt::format("X{}", win.Int(kCount)), .win = win.Number(kWin)};
     if (multiplier >= 1) {
-        line.odds = fmt::format("{}\nX{}", odds / multiplier, multiplier);
+        line.odds = std::to_string(odds / multiplier);
+        line.oddsTimes = fmt::format("X{}", multiplier);
+        line.oddsTimesUnder = true;
     } else {
         line.odds = std::to_string(symbol == Scatter ? odds / kScatterOddsPerBet : odds);
     }

@@ -71,8 +71,8 @@ TEST_F(SunnyShoreFiestaHistory, StepsAreTitledPlatedAndTotalledByTheKindOfRound)
     }
 }
 
-// A multiplied win gives its odds before the multiplier and the multiplier under them; a scatter's odds are written
-// in line bets and it has no bet. The detail's wild shows no multiplier on its cell.
+// A multiplied win gives its odds before the multiplier and the multiplier on its badge under them; a scatter's odds
+// are written in line bets and it has no bet. The detail's wild shows no multiplier on its cell.
 TEST_F(SunnyShoreFiestaHistory, WinRowsGiveOddsBeforeTheirMultiplierAndAScattersInTotalBets) {
     std::string cells = "13";
     for (int cell = 1; cell < kCells; ++cell) cells += ",1";
@@ -81,15 +81,17 @@ TEST_F(SunnyShoreFiestaHistory, WinRowsGiveOddsBeforeTheirMultiplierAndAScatters
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     ASSERT_EQ(lines.size(), 3u);
     struct Row {
-        std::string_view label, odds;
+        std::string_view label, odds, times;
         std::optional<double> bet;
         double win;
     };
-    const Row rows[] = {{"X5", "10\nX3", 0.1, 9}, {"X7", "35", 0.1, 3.5}, {"X3", "75", std::nullopt, 7.5}};
+    const Row rows[] = {{"X5", "10", "X3", 0.1, 9}, {"X7", "35", "", 0.1, 3.5}, {"X3", "75", "", std::nullopt, 7.5}};
     for (int index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(lines[index].label.Str(), rows[index].label);
         EXPECT_EQ(lines[index].odds, rows[index].odds);
+        EXPECT_EQ(lines[index].oddsTimes, rows[index].times);
+        EXPECT_EQ(lines[index].oddsTimesUnder, !rows[index].times.empty());
         EXPECT_EQ(lines[index].bet, rows[index].bet);
         EXPECT_EQ(lines[index].win, rows[index].win);
     }
