@@ -299,6 +299,11 @@ TEST_F(ApeRegent2Test, TheRecordsListShowsASpecialPrizeByItsPictureAlone) {
     HistoryRow plain = row;
     plain.result = "1;5;;;";
     EXPECT_THAT(painted(ReadRecord(plain).thumbnail), ElementsAre(ArtSource::Lamp(5)));
+    // One character or one colour without a further lamp that tells which shows no picture in the list.
+    for (const char* untold : {"9;7;;;", "9;7;25;;", "14;7;0;;"}) {
+        special.result = untold;
+        EXPECT_THAT(painted(ReadRecord(special).thumbnail), testing::IsEmpty()) << untold;
+    }
 }
 
 // Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
