@@ -35,6 +35,10 @@ TEST_P(RingRecordWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam().game);
 }
 
+TEST_P(RingRecordWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam().game);
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, RingRecordWindow, testing::ValuesIn(RingRecordWindow::Built(kWindows)),
                          RingRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecordWindow);

@@ -299,6 +299,11 @@ TEST_F(ApeRegent2Test, TheRecordsListShowsASpecialPrizeByItsPictureAlone) {
     HistoryRow plain = row;
     plain.result = "1;5;;;";
     EXPECT_THAT(painted(ReadRecord(plain).thumbnail), ElementsAre(ArtSource::Lamp(5)));
+    // One character or one colour without a further lamp that tells which shows no picture in the list.
+    for (const char* untold : {"9;7;;;", "9;7;25;;", "14;7;0;;"}) {
+        special.result = untold;
+        EXPECT_THAT(painted(ReadRecord(special).thumbnail), testing::IsEmpty()) << untold;
+    }
 }
 
 // Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
@@ -482,7 +487,7 @@ TEST_F(ApeRegent2Test, AFieldsStakeStopsAtTheRoomsLimit) {
 }
 
 // The tools sound whenever they are pressed, outside the bet time too, but for a double that the credit doesn't cover,
-// which is silent.
+// which is silent. Outside the bet time they act as well: the cancel takes the stakes back.
 TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
     Server().account().balance = 3.5;
     Sit();
@@ -499,9 +504,31 @@ TEST_F(ApeRegent2Test, ToolsSoundButForADoubleBeyondTheCredit) {
     PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
     Tap("CancelButton");
     EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
-    EXPECT_EQ(MainUser().TotalBet, 2);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Once the bets have closed, the double, the cancel and the repeat still change the stakes as they do in the bet time.
+TEST_F(ApeRegent2Test, TheToolsActOnceTheBetsHaveClosed) {
+    Sit();
+    PlayTo<State_BetTime>();
+    Tap("Chip2");
+    Tap("Bet1");
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    BetForm& form = MainUser().EastwardTrek_BetForm;
+    const double stake = form.at(1);
+    ASSERT_GT(stake, 0);
+    Tap("DoubleButton");
+    EXPECT_DOUBLE_EQ(form.at(1), 2 * stake);
+    Tap("CancelButton");
+    EXPECT_DOUBLE_EQ(MainUser().TotalBet, 0);
+    MainUser().EastwardTrek_BeforeBetForm[3] = 2;
+    Tap("RepeatButton");
+    EXPECT_DOUBLE_EQ(form.at(3), 2);
+    EXPECT_DOUBLE_EQ(MainUser().TotalBet, 2);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - 2);
 }
 
 // A tool with nothing to do only looks so: its tap sounds and changes nothing.

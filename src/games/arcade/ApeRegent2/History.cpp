@@ -29,8 +29,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(record.mainLamp)};
     std::erase(pictures, "");
-    // The list shows a special prize by its own picture alone, an ordinary one by its main lamp.
-    std::vector<std::string> listed(pictures.begin(), pictures.begin() + std::min<std::size_t>(pictures.size(), 1));
+    // The list shows a special prize by its own picture alone, an ordinary one by its main lamp. One character or one
+    // colour is told by the first further lamp; without a lamp that tells it, the list shows no picture.
+    const bool untold = (record.kind == ToInt(EGameType::腳色全中) || record.kind == ToInt(EGameType::顏色全中)) &&
+                        (subLamps.empty() || !IsResult(subLamps.front()));
+    std::vector<std::string> listed(pictures.begin(),
+                                    pictures.begin() + (untold ? 0 : std::min<std::size_t>(pictures.size(), 1)));
     // The linked bonus has a line of its own, so the total is what the bet fields won.
     const double bonusWin = bonus != 0 ? ParseDouble(row.bonusWin).value_or(0) : 0;
     HistoryStep step{.picture = PictureRow(pictures), .total = HistoryTotal{row.totalBet, row.totalWin - bonusWin}};

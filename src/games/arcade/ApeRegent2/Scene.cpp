@@ -67,6 +67,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController->repeatChecksLastRound = true;
     // The tools sound whenever they are pressed, but for a double that the credit doesn't cover.
     game.mBetPlaneController->silentRefusedDouble = true;
+    // Cancel, repeat and double act whenever they are pressed, outside the bet time too.
+    game.mBetPlaneController->toolsActOutsideBetTime = true;
     game.mHistoryManager->shownCount = ShownOnTheStrip;
     game.mHistoryManager->arrangement = StripPlaces;
     // A seat shows only whether it is taken, in one picture for everybody.

@@ -302,7 +302,8 @@ TEST(Goalfest2022Record, TheStarsStandInOneColumnThreeAtMost) {
     EXPECT_EQ(further.win, 3 * 12 * 10);
 }
 
-// A record shows one picture: the shoot light's, all prizes' or the main lamp's.
+// A record shows one picture: the shoot light's, all prizes' or an ordinary prize's main lamp; a kind of no other
+// shows none.
 TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
     Sit();
     const struct {
@@ -310,14 +311,16 @@ TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
         std::string picture;
     } kRecords[] = {{"2;17;5,13;", ArtSource::Prize(GameType::ShootLight)},
                     {"3;25;;3", ArtSource::Prize(GameType::AllPrize)},
-                    {"1;14;;", ArtSource::Lamp(14)}};
+                    {"1;14;;", ArtSource::Lamp(14)},
+                    {"4;14;;", ""},
+                    {"0;14;;", ""}};
     for (const auto& [result, picture] : kRecords) {
         const HistoryRound round =
             ReadRecord({.result = result, .bet = "0,0,0,0,0,0,0,0,0,0,0,0", .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
         Node& area = AddNode(game().GetNode(), "Area", {}, {300, 100});
         round.steps.at(0).picture(area);
-        ASSERT_EQ(area.ChildCount(), 1) << result;
-        EXPECT_EQ(area.Children().front()->name, picture) << result;
+        ASSERT_EQ(area.ChildCount(), picture.empty() ? 0 : 1) << result;
+        if (!picture.empty()) EXPECT_EQ(area.Children().front()->name, picture) << result;
         area.Destroy();
     }
 }

@@ -22,9 +22,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const auto kind = static_cast<GameType>(record.kind);
     const int allPrizes = record.result.Int(kAllPrizesOdds);
 
-    // One picture: the shoot light's or all prizes', or else the main lamp's.
+    // One picture: the shoot light's or all prizes', an ordinary prize's main lamp, and none for a kind of no other.
     const std::string prize = ArtSource::Prize(kind);
-    std::vector<std::string> picture = {prize.empty() ? ArtSource::Lamp(record.mainLamp) : prize};
+    std::vector<std::string> picture = {kind == GameType::Normal ? ArtSource::Lamp(record.mainLamp) : prize};
     std::erase(picture, "");
     HistoryStep step{.picture = PictureRow(std::move(picture)), .total = HistoryTotal{row.totalBet, row.totalWin}};
 

@@ -39,7 +39,8 @@ HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow&
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,
-            .turnsOnFromAnEmptyPage = true};
+            .turnsOnFromAnEmptyPage = true,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 }  // namespace gh

@@ -372,7 +372,7 @@ void BetPlaneController::PressAuto(bool on) {
 void BetPlaneController::PressBetCancel() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
     Pressed();
-    if (TakesStakes() && MainUser().CalTotalBet() > 0) ClearStakes();
+    if (ToolsAct() && MainUser().CalTotalBet() > 0) ClearStakes();
     GameAudio().PlaySound(cues_.feature);
 }
 
@@ -392,7 +392,7 @@ void BetPlaneController::ClearStakes() {
 void BetPlaneController::PressRepeat() {
     if (toolsOnlyWhileBetting && !TakesStakes()) return;
     Pressed();
-    const bool repeats = TakesStakes() && CanRepeat();
+    const bool repeats = ToolsAct() && CanRepeat();
     if (repeats) {
         PressBeforeBet();
         ButtonStatusChange();
@@ -410,7 +410,7 @@ void BetPlaneController::PressDouble() {
     Pressed();
     if (silentRefusedDouble.value_or(toolsOnlyWhileBetting) && stakes > 0 && !fits) return;
     GameAudio().PlaySound(cues_.feature);
-    if (!TakesStakes() || !fits) return;
+    if (!ToolsAct() || !fits) return;
     MainUser().EastwardTrek_BetForm = doubled;
     SendBetForm();
     ButtonStatusChange();

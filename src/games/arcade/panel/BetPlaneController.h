@@ -54,6 +54,9 @@ public:
     // On: outside the bet time the auto, cancel, repeat and double buttons do nothing and stay silent, and a double
     // that the credit doesn't cover is silent too. Off, each press sounds.
     bool toolsOnlyWhileBetting = false;
+    // On: the cancel, repeat and double buttons act outside the bet time too, as they do within it. Off, outside it
+    // they change nothing.
+    bool toolsActOutsideBetTime = false;
     // On: while no stakes can be taken, the chips and the eraser take no tap and stay silent.
     bool chipsOnlyWhileBetting = false;
     // On: the eraser kicks the field as a bet does, and takes a field without a stake back all the same, with the
@@ -197,6 +200,8 @@ private:
     void ShowAvailable();
     Routine MoneyBuild(Vec2 from, Vec2 to, int coins);
     void Pressed() const;
+    // The cancel, repeat and double buttons may change the stakes now.
+    bool ToolsAct() const { return toolsActOutsideBetTime || TakesStakes(); }
 
     BetCues cues_;
     CabinetKeys keys_;
