@@ -596,6 +596,30 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     ExpectCreditSettled();
 }
 
+// Once the prize has turned up three times its coins glow for 2 s; then the prize board comes up with the prize's
+// coin, name and amount, and chimes as it has gone.
+TEST_F(SunWyrmRound, ThePrizeBoardComesUpTwoSecondsAfterThreeAlike) {
+    using enum SunWyrm_Sound;
+    Deal("bowl-3");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
+    const double found = Time::Now();
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    WaitUntil("the prize board", [] { return Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - found, 2, 0.05);
+    EXPECT_EQ(plays.Of(SPU_CongratulationWinJP), 1);
+    EXPECT_EQ(TextOf("BannerTitle"), Tr("sw.grand").Str());
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().JpGamePoint));
+    ASSERT_NE(Sight::Find("BannerCard/Emblem"), nullptr);
+    EXPECT_TRUE(Sight::Find("BannerCard/Emblem")->Get<Image>().sprite == FindSprite("BowlPrize2"));
+    EXPECT_EQ(plays.Of(SPU_CoinResult), 0);
+    WaitUntil("its end", [&] { return plays.Of(SPU_CoinResult) > 0; });
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Left alone, the coins count down from 10 to 0, each figure the nearest to the seconds left; 1.2 s after it ends they
 // open by themselves, one every 1.2 s, and a tap opens none.
 TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
