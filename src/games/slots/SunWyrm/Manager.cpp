@@ -99,6 +99,8 @@ void SunWyrm_QvGM::OnStart() {
     freeGamePanel->spinsUp = afterTheStartBoard;
     freeGamePanel->sceneryUp = afterTheStartBoard;
     freeGamePanel->sceneryFade = 0;  // the backdrop comes and goes at once
+    // Outside a free game the box's win is the base game's: 0 at first, then the last free game's total.
+    freeGamePanel->boxUp = [](const FreeGameTracker&) { return true; };
     banner->onClosed.Subscribe(*this, [this] {
         boardClosed_ = true;
         GameAudio().PlaySound(SPU_CoinResult);

@@ -429,10 +429,13 @@ TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
     ExpectCreditSettled();
 }
 
-// The end board writes the free game's total alone; once it has faded out the free game's box and backdrop go at once
-// and its celebration opens.
+// The end board writes the free game's total alone; once it has faded out the free game's spins and backdrop go at
+// once and its celebration opens. The box's win is the base game's: 0 at first, then that total until the next free
+// game.
 TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
     using enum SunWyrm_Sound;
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(0));
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
     Deal("free-games");
     Stake();
     SoundPlays plays;
@@ -443,11 +446,16 @@ TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
     const int ended = plays.Of(SPU_CoinResult);
     PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
     Wait(0.1);
-    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
     EXPECT_FALSE(Slot().freeGamePanel->scenery->ActiveInHierarchy());
     EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration is open";
+    const std::string total = ScoreText(Slot().freeGame.bonusWin);
+    EXPECT_EQ(TextOf("FreeGameWin"), total);
     PlayOut();
     ExpectCreditSettled();
+    Deal("win");
+    Play();
+    EXPECT_EQ(TextOf("FreeGameWin"), total) << "through the base game's rounds";
 }
 
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
