@@ -29,6 +29,8 @@ constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 constexpr float kBowlJump = 1.2f;
 constexpr int kBowlShakes = 3;        // the device shakes with the bowl's first three jumps
+constexpr float kFoundGlow = 2;       // the prize's coins glow before its board comes up
+constexpr float kPrizeBoard = 2.5f;   // the prize board, before it starts closing
 constexpr float kWinTextHold = 0.5f;  // a round's own win, in the free game or without a celebration of its own
 constexpr float kStepGuard = 0.01f;   // the score's last step waits this long before it ends the round
 // Without the server: the room's bet units, the total bet at the start, and what a spin is played at.
@@ -97,6 +99,8 @@ void SunWyrm_QvGM::OnStart() {
     freeGamePanel->spinsUp = afterTheStartBoard;
     freeGamePanel->sceneryUp = afterTheStartBoard;
     freeGamePanel->sceneryFade = 0;  // the backdrop comes and goes at once
+    // Outside a free game the box's win is the base game's: 0 at first, then the last free game's total.
+    freeGamePanel->boxUp = [](const FreeGameTracker&) { return true; };
     banner->onClosed.Subscribe(*this, [this] {
         boardClosed_ = true;
         GameAudio().PlaySound(SPU_CoinResult);
@@ -403,12 +407,23 @@ Routine SunWyrm_QvGM::ShakeWithTheBowl() {
     }
 }
 
-// The prize is in the shown credit as soon as it has turned up three times; the prize board sounds as it ends, as
-// every board of the game does.
+// The prize is in the shown credit as soon as it has turned up three times. Its coins glow for 2 s, then the prize
+// board comes up with the prize's coin, name and amount; it sounds as it ends, as every board of the game does.
 Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
     MainUser().AddArtCredit(amount);
-    co_await LevelWaysGame::ShowFound(prize, amount);
-    GameAudio().PlaySound(SPU_CoinResult);
+    for (std::size_t pick = 0; pick < Picks().size(); ++pick) {
+        if (Picks()[pick] == prize) {
+            Tweens::PunchScale(jackpotPick->Item(PickedCoins()[pick]).GetNode(), {0.25f, 0.25f, 0}, kFoundGlow, 4);
+        }
+    }
+    co_await Seconds(kFoundGlow);
+    GameAudio().PlaySound(SPU_CongratulationWinJP);
+    boardClosed_ = false;
+    banner->Open(
+        {.title = KindName(prize), .headline = ScoreText(amount), .emblem = fmt::format("{}{}", style.prize, prize)});
+    co_await Seconds(kPrizeBoard);
+    banner->Close();
+    co_await EachTick([this] { return boardClosed_; });
 }
 
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.

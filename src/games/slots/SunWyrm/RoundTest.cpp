@@ -429,10 +429,13 @@ TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
     ExpectCreditSettled();
 }
 
-// The end board writes the free game's total alone; once it has faded out the free game's box and backdrop go at once
-// and its celebration opens.
+// The end board writes the free game's total alone; once it has faded out the free game's spins and backdrop go at
+// once and its celebration opens. The box's win is the base game's: 0 at first, then that total until the next free
+// game.
 TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
     using enum SunWyrm_Sound;
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(0));
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
     Deal("free-games");
     Stake();
     SoundPlays plays;
@@ -443,11 +446,16 @@ TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
     const int ended = plays.Of(SPU_CoinResult);
     PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
     Wait(0.1);
-    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
     EXPECT_FALSE(Slot().freeGamePanel->scenery->ActiveInHierarchy());
     EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration is open";
+    const std::string total = ScoreText(Slot().freeGame.bonusWin);
+    EXPECT_EQ(TextOf("FreeGameWin"), total);
     PlayOut();
     ExpectCreditSettled();
+    Deal("win");
+    Play();
+    EXPECT_EQ(TextOf("FreeGameWin"), total) << "through the base game's rounds";
 }
 
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
@@ -592,6 +600,30 @@ TEST_F(SunWyrmRound, TheBowlShakesTheDeviceAndItsPrizeIsShownAsItIsFound) {
     for (int coin = 0; coin < Slot().style.coins; ++coin) {
         EXPECT_EQ(Slot().jackpotPick->Item(coin).GetNode().alpha, 1) << "coin " << coin << " is not dimmed";
     }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Once the prize has turned up three times its coins glow for 2 s; then the prize board comes up with the prize's
+// coin, name and amount, and chimes as it has gone.
+TEST_F(SunWyrmRound, ThePrizeBoardComesUpTwoSecondsAfterThreeAlike) {
+    using enum SunWyrm_Sound;
+    Deal("bowl-3");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
+    const double found = Time::Now();
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    WaitUntil("the prize board", [] { return Slot().banner->IsOpen(); });
+    EXPECT_NEAR(Time::Now() - found, 2, 0.05);
+    EXPECT_EQ(plays.Of(SPU_CongratulationWinJP), 1);
+    EXPECT_EQ(TextOf("BannerTitle"), Tr("sw.grand").Str());
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().JpGamePoint));
+    ASSERT_NE(Sight::Find("BannerCard/Emblem"), nullptr);
+    EXPECT_TRUE(Sight::Find("BannerCard/Emblem")->Get<Image>().sprite == FindSprite("BowlPrize2"));
+    EXPECT_EQ(plays.Of(SPU_CoinResult), 0);
+    WaitUntil("its end", [&] { return plays.Of(SPU_CoinResult) > 0; });
+    EXPECT_FALSE(Slot().banner->IsOpen());
     PlayOut();
     ExpectCreditSettled();
 }

@@ -427,7 +427,8 @@ void SunnyShore_QvGM::PlayWave(float speed) {
 void SunnyShore_QvGM::Highlight(CellView& view, int cell, bool on) const {
     const int symbol = reels->mResult.at(cell);
     view.Frame(on, symbol == Starfish ? look::kBad : symbol == Beauty ? look::kGood : kWhite);
-    view.Pulse(on);
+    // Only the beauty and the starfish play an animation of their own; any other symbol rests in its frame.
+    view.Pulse(on && (symbol == Beauty || symbol == Starfish));
 }
 
 Board SetResult() {

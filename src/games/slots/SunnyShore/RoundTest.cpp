@@ -36,6 +36,23 @@ protected:
     }
 };
 
+// A winning line lights its cells in their frames; only the beauty among them plays her animation, the others rest.
+TEST_F(SunnyShoreRound, OnlyTheBeautyOfAWinningLinePlaysItsAnimation) {
+    Deal("wild-best-run");
+    Stake();
+    PlayUntil("the line show", [] { return !Slot().winShow->Lit().empty(); });
+    int beauties = 0;
+    for (const int cell : Slot().winShow->Lit()) {
+        const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
+        const bool animates = animator != nullptr && animator->IsIn("Win");
+        const bool beauty = Slot().reels->mResult.at(cell) == Beauty;
+        beauties += beauty;
+        EXPECT_EQ(animates, beauty) << "cell " << cell;
+    }
+    EXPECT_GT(beauties, 0);
+    PlayOut();
+}
+
 // A tap that spins turns the spin button to its stop face; it shows the spin face again once the reels have stopped.
 TEST_F(SunnyShoreRound, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped) {
     const auto face = [] { return Slot().mBetController->GetNode().Get<Image>().sprite; };
