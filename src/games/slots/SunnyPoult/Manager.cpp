@@ -192,13 +192,19 @@ bool SunnyPoult_QvGM::ContinuesLanterns(int reel) const {
     return shows(reel - 1, SCATTER, 福倒) && (shows(reel, SCATTER) || (shows(0, SCATTER) && shows(reel, 福倒)));
 }
 
+// In place of the kit's landing, which opens every cell of a free game's run, wilds too: here only the lantern that
+// carries the chain on opens, the lowest of its reel, free game or not.
 void SunnyPoult_QvGM::OnReelLanded(int reel) {
-    LevelWaysGame::OnReelLanded(reel);
+    PlayOnce(cues.reelStop);
     if (!ContinuesLanterns(reel) || (reel > 0 && stoppedAtOnce_)) return;
     if (reel > 0 && !UserInterfaceInfo().IsQuick) {
         reels->ShowHint(reel, true);  // and its sound, Speed
         After(kLanternHint, [this, reel] { reels->ShowHint(reel, false); });
     }
+    const Cells cells = reels->CellsOf(reel);
+    const auto lowest =
+        std::find_if(cells.rbegin(), cells.rend(), [this](int cell) { return reels->mResult.at(cell) == SCATTER; });
+    if (lowest != cells.rend()) reels->Cell(*lowest).Land();
     GameAudio().PlaySound(scatter);
 }
 

@@ -40,8 +40,8 @@ protected:
     void QuickResult() override;
     // The score comes 0.6 s after the last reel has been told to stop, once every reel has landed.
     bool ReelsAtRest() const override;
-    // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound and, unless in
-    // turbo, the hint sound and frame for 2 s.
+    // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound, its lowest
+    // lantern opening and, unless in turbo, the hint sound and frame for 2 s.
     void OnReelLanded(int reel) override;
     // Outside a free game each wild sends coins up to the top of the screen. A wild that wins nothing stirs once.
     void ShowWins() override;

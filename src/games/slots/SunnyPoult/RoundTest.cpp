@@ -314,6 +314,35 @@ TEST_F(SunnyPoultRound, TheLanternsOfTheFirstReelHintAtEachReelThatCarriesThemOn
     }
 }
 
+// As its reel lands, the lantern that carries the chain on opens, the lowest of its reel: not the wild that carries it,
+// nor a lantern after a reel without one; and the first reel's opens whether a free game follows or not.
+TEST_F(SunnyPoultRound, TheLanternThatCarriesTheChainOpensAsItsReelLands) {
+    struct Case {
+        const char* scenario;
+        std::vector<int> opened;
+    };
+    const Case cases[] = {{"lantern-chain", {kGrid.Cell(0, 0), kGrid.Cell(2, 1)}},
+                          {"lone-lantern", {kGrid.Cell(0, 2)}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scenario);
+        ReelSet& reels = *Slot().reels;
+        Object watcher;
+        std::vector<int> opened;
+        reels.onLanded.Subscribe(watcher, [&reels, &opened](int reel) {
+            for (const int cell : reels.CellsOf(reel)) {
+                const Animator* clip = reels.Cell(cell).face->Find<Animator>();
+                if (clip != nullptr && clip->IsIn("Land") && clip->NormalizedTime() < 0.1f) opened.push_back(cell);
+            }
+        });
+        Deal(test.scenario);
+        Stake();
+        WaitForScore();
+        EXPECT_EQ(opened, test.opened);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
 // spin or the eggs; free spins show none.
 TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
