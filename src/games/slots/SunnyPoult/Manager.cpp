@@ -97,6 +97,9 @@ void SunnyPoult_QvGM::OnStart() {
     reels->onToldToStop.Subscribe(*this, [this](int) {
         if (!reels->getResult) lastToldToStop_ = Time::Now();
     });
+    // The box closes with the result, the free backdrop gives way only as the free game ends; both without a fade.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !resultClosing_; };
+    freeGamePanel->sceneryFade = 0;
     jackpotPick->countDownRounds = true;  // from 5 for half a second, to 0 for the last half
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
@@ -311,7 +314,13 @@ Routine SunnyPoult_QvGM::ShowSettlement() {
     if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
         GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     }
+    RoutineHandle closing = After(times.message, [this] {
+        resultClosing_ = true;
+        LocalUpdate();
+    });
     co_await LevelWaysGame::ShowSettlement();
+    closing.Stop();
+    resultClosing_ = false;
 }
 
 // The eggs' clock runs on from the last game of the visit: from the pick that found it, through the 2 s before the

@@ -60,7 +60,8 @@ protected:
     // figures over the reels, outside a free game, until the next spin or the eggs.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
-    // The base song comes back as the result of the free game shows, if a celebration had replaced it.
+    // The base song comes back as the result of the free game shows, if a celebration had replaced it. The free game's
+    // box closes with the result, 1.3 s before the free game ends.
     Routine ShowSettlement() override;
     // Three alike: 2 s later the other eggs open, with JP_END; 2 s after that the egg song stops and the prize shows,
     // with JP_award, for 4.2 s.
@@ -86,8 +87,9 @@ private:
     bool figuresAtOnce_ = false;
     bool stoppedAtOnce_ = false;
     bool announcedBox_ = false;
-    bool roundOpen_ = false;  // from a round's start until the next may be asked for
-    bool eggsFound_ = false;  // an egg game of this visit has found its prize
+    bool resultClosing_ = false;  // the free game's result has closed, and the free game not yet ended
+    bool roundOpen_ = false;      // from a round's start until the next may be asked for
+    bool eggsFound_ = false;      // an egg game of this visit has found its prize
     RoutineHandle announcement_;
     int goldLevel_ = 0;
     double lastToldToStop_ = 0;

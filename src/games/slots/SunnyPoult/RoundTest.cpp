@@ -435,15 +435,22 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     Stake();
     WaitUntil("the announcement", announcing, kRoundTimeout);
     const double announced = Time::Now();
-    WaitUntil("the free game's box", [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); });
+    const auto boxUp = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    const Node& backdrop = *Slot().freeGamePanel->scenery;
+    WaitUntil("the free game's box", boxUp);
     EXPECT_NEAR(Time::Now() - announced, 4.7, 0.1);
+    EXPECT_TRUE(backdrop.ActiveSelf() && backdrop.alpha == 1) << "the free backdrop takes the base one's place at once";
 
     PlayUntil("the result", [&] { return IsLastFreeSpin() && announcing(); });
     const double opened = Time::Now();
+    EXPECT_TRUE(boxUp());
     WaitUntil("the result closes", [&] { return !announcing(); });
     EXPECT_NEAR(Time::Now() - opened, 5, 0.1);
+    EXPECT_FALSE(boxUp()) << "the box closes with the result";
+    EXPECT_TRUE(backdrop.ActiveSelf());
     WaitUntil("rest", [this] { return Game().IsAtRest(); });
     EXPECT_NEAR(Time::Now() - opened, 6.3, 0.15);
+    EXPECT_FALSE(backdrop.ActiveSelf()) << "the base backdrop is back at once as the free game ends";
     ExpectCreditSettled();
 }
 
