@@ -105,6 +105,11 @@ void SunnyPoult_QvGM::OnStart() {
     LightGoldIcons();
 }
 
+void SunnyPoult_QvGM::OnFrame() {
+    LevelWaysGame::OnFrame();
+    if (virPanel) virPanel->CheckKey();
+}
+
 void SunnyPoult_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
     if (std::ssize(stored) == kGrid.CellCount() &&

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "games/slots/SunnyPoult/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
+#include "slot/Utilities.h"
 
 namespace gh::sunny_poult {
 
@@ -15,6 +16,7 @@ public:
     SunnyPoult_QvGM();
 
     void OnStart() override;
+    void OnFrame() override;
 
     // The four symbols that the level gilds, firecracker, ingot, dragon and rooster: from levels 2 to 5 each in turn
     // shows its golden form on the lit back, before that its plain form on the plain one.
@@ -24,6 +26,7 @@ public:
     Ref<Node> treasureBox;       // the nest of golden eggs, put away in free games and while its eggs are picked
     Ref<MoneyController> coins;  // fly out of the wilds
     Ref<Node> playPanel;         // the bet bar, put away while the eggs are picked
+    Ref<_VirtualPanelControl> virPanel;  // the developer's board, which the key C shows and hides
 
 protected:
     // Without a last board, random symbols of level 1's base game.

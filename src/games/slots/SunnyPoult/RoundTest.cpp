@@ -1,6 +1,7 @@
 #include "core/SceneNames.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Dropdown.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/SunnyPoult/Manager.h"
 #include "games/slots/SunnyPoult/Sounds.h"
@@ -648,6 +649,21 @@ TEST_F(SunnyPoultRound, AWildThatWinsNothingStirsOnce) {
     EXPECT_TRUE(stir->IsIn("Land"));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The developer's board of the reels is hidden as the game opens, and the key C shows and hides it; it keeps the
+// symbol chosen for each cell, in cell order.
+TEST_F(SunnyPoultRound, KeyCShowsAndHidesTheVirtualPanel) {
+    _VirtualPanelControl& panel = *Slot().virPanel;
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
+    ASSERT_EQ(panel.finalPanel.size(), 15u);
+    Press(Key::C);
+    EXPECT_TRUE(panel.GetNode().ActiveSelf());
+    panel.GetNode().Child("Cell14").Get<Dropdown>().SetValue(福倒);
+    EXPECT_EQ(panel.finalPanel.back(), 福倒);
+    EXPECT_EQ(panel.finalPanel.front(), 0);
+    Press(Key::C);
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
 }
 
 // A seat without a last board opens on symbols of level 1's base game: no golden ones.
