@@ -4,10 +4,13 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
+#include "core/ui/Look.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Dropdown.h"
 #include "lobby/machines/LobbyRules.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh {
 namespace {
@@ -35,10 +38,39 @@ void ButtonController::OnRelease(const PointerEvent&) {
 }
 
 void _VirtualPanelControl::OnCreate() {
+    OutputDropDownToFinalPanel();
+    FinalPanelToArtPanel();
+}
+
+void _VirtualPanelControl::OutputDropDownToFinalPanel() {
+    finalPanel.clear();
     for (const Dropdown* list : GetNode().FindAllInChildren<Dropdown>()) {
         finalPanel.push_back(list->GetValue());
     }
-    artPanel = finalPanel;
+}
+
+void _VirtualPanelControl::CheckKey() {
+    if (Input::KeyDown(Key::C)) SetActive(!GetNode().ActiveSelf());
+}
+
+_VirtualPanelControl& AddVirtualPanel(Node& scene, const std::vector<std::string>& symbols) {
+    constexpr int kCells = 15;
+    constexpr Vec2 kPanelSize{700, 200};
+    constexpr Vec2 kCellChoice{120, 40};
+    Node& canvas = AddCanvas(scene, "VirtualPanel", SortingLayer::UI, kBetBarOrder + 10);
+    Node& panel = AddBox(canvas, "VirtualResult", Gray(0, 0.88f), {0, 40}, kPanelSize, 14).GetNode();
+    panel.Get<Image>().blocksPointer = true;
+    std::vector<Ref<Dropdown>> lists;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int reel = cell / 3, row = cell % 3;
+        const Vec2 at{(reel - 2) * (kCellChoice.x + 10), (1 - row) * (kCellChoice.y + 12)};
+        lists.push_back(look::AddDropdown(panel, fmt::format("Cell{}", cell), symbols, at, kCellChoice));
+    }
+    auto& control = panel.Add<_VirtualPanelControl>();
+    for (const Ref<Dropdown>& list : lists) {
+        list->onValueChanged.Subscribe(control, [&control](int) { control.OutputDropDownToFinalPanel(); });
+    }
+    return control;
 }
 
 void Slot_GameHallManager::OnStart() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/text/TargetLanguage.h"
@@ -37,9 +38,19 @@ public:
     void OnCreate() override;
     void OnStart() override { SetActive(false); }
 
+    // The lists' values, in cell order, into finalPanel; finalPanel into artPanel.
+    void OutputDropDownToFinalPanel();
+    void FinalPanelToArtPanel() { artPanel = finalPanel; }
+    // The key C shows or hides it: for its game to call every frame.
+    void CheckKey();
+
     std::vector<int> finalPanel;
     std::vector<int> artPanel;
 };
+
+// The panel, hidden, over the reels of a 5 x 3 game: a list of `symbols` for each cell, its value kept in finalPanel
+// as it is chosen.
+_VirtualPanelControl& AddVirtualPanel(Node& scene, const std::vector<std::string>& symbols);
 
 // Greets the player in the machine lobbies.
 class Slot_GameHallManager : public Component {

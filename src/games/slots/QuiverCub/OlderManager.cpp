@@ -30,10 +30,6 @@ constexpr std::array<int, 5> kAwardLines[] = {
     {1, 3, 7, 11, 13}, {0, 4, 7, 10, 12}, {2, 4, 7, 10, 14}, {0, 4, 6, 10, 12}, {2, 4, 8, 10, 14},
     {1, 4, 6, 10, 13}, {1, 4, 8, 10, 13}, {0, 3, 8, 9, 12},  {2, 5, 6, 11, 14}, {0, 5, 8, 11, 12}};
 
-constexpr int kCells = 15;
-constexpr Vec2 kPanelSize{700, 200};
-constexpr Vec2 kCellChoice{120, 40};
-
 }  // namespace
 
 QuiverCub_SysArtControl::QuiverCub_SysArtControl()
@@ -61,7 +57,7 @@ void QuiverCub_QvGM::OnStart() {
 
 void QuiverCub_QvGM::OnFrame() {
     LogDebug("測試進來??????????");
-    if (Input::KeyDown(Key::C) && virPanel) virPanel->SetActive(!virPanel->GetNode().ActiveSelf());
+    if (virPanel) virPanel->CheckKey();
 }
 
 void QuiverCub_QvGM::SetAwardRate() {
@@ -89,19 +85,11 @@ void QuiverCub_QvGM::設定初始值() {
 }
 
 _VirtualPanelControl& AddVirtualPanel(Node& scene) {
-    Node& canvas = AddCanvas(scene, "VirtualPanel", SortingLayer::UI, kBetBarOrder + 10);
-    Node& panel = AddBox(canvas, "VirtualResult", Gray(0, 0.88f), {0, 40}, kPanelSize, 14).GetNode();
-    panel.Get<Image>().blocksPointer = true;
     std::vector<std::string> symbols;
     for (int symbol = 0; symbol <= 12; ++symbol) {
         symbols.push_back(symbol == 11 ? "11 Wild" : symbol == 12 ? "12 Chest" : std::to_string(symbol));
     }
-    for (int cell = 0; cell < kCells; ++cell) {
-        const int reel = cell / 3, row = cell % 3;
-        const Vec2 at{(reel - 2) * (kCellChoice.x + 10), (1 - row) * (kCellChoice.y + 12)};
-        look::AddDropdown(panel, fmt::format("Cell{}", cell), symbols, at, kCellChoice);
-    }
-    return panel.Add<_VirtualPanelControl>();
+    return gh::AddVirtualPanel(scene, symbols);
 }
 
 }  // namespace gh::quiver_cub

@@ -151,6 +151,10 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     own.push_back({.name = "lone-wild",
                    .arrange = PutBoard(BoardFromRows(
                        {{Nine, K, 招財進寶, 福倒, Q}, {J, 鞭炮, 龍牌, A, 銀元寶}, {招財進寶, 白公雞, J, K, Ten}}))});
+    // Two lanterns on the first reel alone, and nothing that wins.
+    own.push_back({.name = "lone-lantern",
+                   .arrange = PutBoard(BoardFromRows(
+                       {{SCATTER, K, 招財進寶, Q, Nine}, {J, 鞭炮, 龍牌, A, 銀元寶}, {SCATTER, 白公雞, J, K, Ten}}))});
     for (const auto& [reels, games] : {std::pair{3, 10}, {4, 15}, {5, 20}}) {
         Cells scatters, wilds;
         for (int reel = 0; reel < reels; ++reel) {

@@ -97,9 +97,17 @@ void SunnyPoult_QvGM::OnStart() {
     reels->onToldToStop.Subscribe(*this, [this](int) {
         if (!reels->getResult) lastToldToStop_ = Time::Now();
     });
+    // The box closes with the result, the free backdrop gives way only as the free game ends; both without a fade.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !resultClosing_; };
+    freeGamePanel->sceneryFade = 0;
     jackpotPick->countDownRounds = true;  // from 5 for half a second, to 0 for the last half
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
+}
+
+void SunnyPoult_QvGM::OnFrame() {
+    LevelWaysGame::OnFrame();
+    if (virPanel) virPanel->CheckKey();
 }
 
 void SunnyPoult_QvGM::ShowFirstBoard() {
@@ -192,13 +200,19 @@ bool SunnyPoult_QvGM::ContinuesLanterns(int reel) const {
     return shows(reel - 1, SCATTER, 福倒) && (shows(reel, SCATTER) || (shows(0, SCATTER) && shows(reel, 福倒)));
 }
 
+// In place of the kit's landing, which opens every cell of a free game's run, wilds too: here only the lantern that
+// carries the chain on opens, the lowest of its reel, free game or not.
 void SunnyPoult_QvGM::OnReelLanded(int reel) {
-    LevelWaysGame::OnReelLanded(reel);
+    PlayOnce(cues.reelStop);
     if (!ContinuesLanterns(reel) || (reel > 0 && stoppedAtOnce_)) return;
     if (reel > 0 && !UserInterfaceInfo().IsQuick) {
         reels->ShowHint(reel, true);  // and its sound, Speed
         After(kLanternHint, [this, reel] { reels->ShowHint(reel, false); });
     }
+    const Cells cells = reels->CellsOf(reel);
+    const auto lowest =
+        std::find_if(cells.rbegin(), cells.rend(), [this](int cell) { return reels->mResult.at(cell) == SCATTER; });
+    if (lowest != cells.rend()) reels->Cell(*lowest).Land();
     GameAudio().PlaySound(scatter);
 }
 
@@ -305,7 +319,13 @@ Routine SunnyPoult_QvGM::ShowSettlement() {
     if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
         GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     }
+    RoutineHandle closing = After(times.message, [this] {
+        resultClosing_ = true;
+        LocalUpdate();
+    });
     co_await LevelWaysGame::ShowSettlement();
+    closing.Stop();
+    resultClosing_ = false;
 }
 
 // The eggs' clock runs on from the last game of the visit: from the pick that found it, through the 2 s before the

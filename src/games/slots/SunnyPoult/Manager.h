@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "games/slots/SunnyPoult/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
+#include "slot/Utilities.h"
 
 namespace gh::sunny_poult {
 
@@ -15,6 +16,7 @@ public:
     SunnyPoult_QvGM();
 
     void OnStart() override;
+    void OnFrame() override;
 
     // The four symbols that the level gilds, firecracker, ingot, dragon and rooster: from levels 2 to 5 each in turn
     // shows its golden form on the lit back, before that its plain form on the plain one.
@@ -24,6 +26,7 @@ public:
     Ref<Node> treasureBox;       // the nest of golden eggs, put away in free games and while its eggs are picked
     Ref<MoneyController> coins;  // fly out of the wilds
     Ref<Node> playPanel;         // the bet bar, put away while the eggs are picked
+    Ref<_VirtualPanelControl> virPanel;  // the developer's board, which the key C shows and hides
 
 protected:
     // Without a last board, random symbols of level 1's base game.
@@ -40,8 +43,8 @@ protected:
     void QuickResult() override;
     // The score comes 0.6 s after the last reel has been told to stop, once every reel has landed.
     bool ReelsAtRest() const override;
-    // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound and, unless in
-    // turbo, the hint sound and frame for 2 s.
+    // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound, its lowest
+    // lantern opening and, unless in turbo, the hint sound and frame for 2 s.
     void OnReelLanded(int reel) override;
     // Outside a free game each wild sends coins up to the top of the screen. A wild that wins nothing stirs once.
     void ShowWins() override;
@@ -60,7 +63,8 @@ protected:
     // figures over the reels, outside a free game, until the next spin or the eggs.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
-    // The base song comes back as the result of the free game shows, if a celebration had replaced it.
+    // The base song comes back as the result of the free game shows, if a celebration had replaced it. The free game's
+    // box closes with the result, 1.3 s before the free game ends.
     Routine ShowSettlement() override;
     // Three alike: 2 s later the other eggs open, with JP_END; 2 s after that the egg song stops and the prize shows,
     // with JP_award, for 4.2 s.
@@ -86,8 +90,9 @@ private:
     bool figuresAtOnce_ = false;
     bool stoppedAtOnce_ = false;
     bool announcedBox_ = false;
-    bool roundOpen_ = false;  // from a round's start until the next may be asked for
-    bool eggsFound_ = false;  // an egg game of this visit has found its prize
+    bool resultClosing_ = false;  // the free game's result has closed, and the free game not yet ended
+    bool roundOpen_ = false;      // from a round's start until the next may be asked for
+    bool eggsFound_ = false;      // an egg game of this visit has found its prize
     RoutineHandle announcement_;
     int goldLevel_ = 0;
     double lastToldToStop_ = 0;

@@ -1,6 +1,7 @@
 #include "core/SceneNames.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Dropdown.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/SunnyPoult/Manager.h"
 #include "games/slots/SunnyPoult/Sounds.h"
@@ -314,6 +315,35 @@ TEST_F(SunnyPoultRound, TheLanternsOfTheFirstReelHintAtEachReelThatCarriesThemOn
     }
 }
 
+// As its reel lands, the lantern that carries the chain on opens, the lowest of its reel: not the wild that carries it,
+// nor a lantern after a reel without one; and the first reel's opens whether a free game follows or not.
+TEST_F(SunnyPoultRound, TheLanternThatCarriesTheChainOpensAsItsReelLands) {
+    struct Case {
+        const char* scenario;
+        std::vector<int> opened;
+    };
+    const Case cases[] = {{"lantern-chain", {kGrid.Cell(0, 0), kGrid.Cell(2, 1)}},
+                          {"lone-lantern", {kGrid.Cell(0, 2)}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scenario);
+        ReelSet& reels = *Slot().reels;
+        Object watcher;
+        std::vector<int> opened;
+        reels.onLanded.Subscribe(watcher, [&reels, &opened](int reel) {
+            for (const int cell : reels.CellsOf(reel)) {
+                const Animator* clip = reels.Cell(cell).face->Find<Animator>();
+                if (clip != nullptr && clip->IsIn("Land") && clip->NormalizedTime() < 0.1f) opened.push_back(cell);
+            }
+        });
+        Deal(test.scenario);
+        Stake();
+        WaitForScore();
+        EXPECT_EQ(opened, test.opened);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
 // spin or the eggs; free spins show none.
 TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
@@ -406,15 +436,22 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     Stake();
     WaitUntil("the announcement", announcing, kRoundTimeout);
     const double announced = Time::Now();
-    WaitUntil("the free game's box", [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); });
+    const auto boxUp = [] { return Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    const Node& backdrop = *Slot().freeGamePanel->scenery;
+    WaitUntil("the free game's box", boxUp);
     EXPECT_NEAR(Time::Now() - announced, 4.7, 0.1);
+    EXPECT_TRUE(backdrop.ActiveSelf() && backdrop.alpha == 1) << "the free backdrop takes the base one's place at once";
 
     PlayUntil("the result", [&] { return IsLastFreeSpin() && announcing(); });
     const double opened = Time::Now();
+    EXPECT_TRUE(boxUp());
     WaitUntil("the result closes", [&] { return !announcing(); });
     EXPECT_NEAR(Time::Now() - opened, 5, 0.1);
+    EXPECT_FALSE(boxUp()) << "the box closes with the result";
+    EXPECT_TRUE(backdrop.ActiveSelf());
     WaitUntil("rest", [this] { return Game().IsAtRest(); });
     EXPECT_NEAR(Time::Now() - opened, 6.3, 0.15);
+    EXPECT_FALSE(backdrop.ActiveSelf()) << "the base backdrop is back at once as the free game ends";
     ExpectCreditSettled();
 }
 
@@ -612,6 +649,21 @@ TEST_F(SunnyPoultRound, AWildThatWinsNothingStirsOnce) {
     EXPECT_TRUE(stir->IsIn("Land"));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The developer's board of the reels is hidden as the game opens, and the key C shows and hides it; it keeps the
+// symbol chosen for each cell, in cell order.
+TEST_F(SunnyPoultRound, KeyCShowsAndHidesTheVirtualPanel) {
+    _VirtualPanelControl& panel = *Slot().virPanel;
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
+    ASSERT_EQ(panel.finalPanel.size(), 15u);
+    Press(Key::C);
+    EXPECT_TRUE(panel.GetNode().ActiveSelf());
+    panel.GetNode().Child("Cell14").Get<Dropdown>().SetValue(福倒);
+    EXPECT_EQ(panel.finalPanel.back(), 福倒);
+    EXPECT_EQ(panel.finalPanel.front(), 0);
+    Press(Key::C);
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
 }
 
 // A seat without a last board opens on symbols of level 1's base game: no golden ones.

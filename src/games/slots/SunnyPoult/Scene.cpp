@@ -61,6 +61,11 @@ void BuildScene(Node& scene) {
     SetSorting(game.banner->GetNode(), SortingLayer::UI, kBetBarOrder);
     game.coins = AddNode(scene, "Coins").Add<MoneyController>();
     game.playPanel = scene.Child("BetPanels");
+    std::vector<std::string> symbols;
+    for (int symbol = None; symbol <= 福倒; ++symbol) {
+        symbols.push_back(symbol == SCATTER ? "16 Scatter" : symbol == 福倒 ? "17 Wild" : std::to_string(symbol));
+    }
+    game.virPanel = AddVirtualPanel(scene, symbols);
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .showsRoundInPlay = true,
