@@ -529,6 +529,7 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     }
     freeGame.bonusTime = false;
     LocalUpdate();
+    ShowSpinsToWin();  // back in the base game, the board tells what the last chain's cups would give
     co_await Seconds(kSettlement.celebrate - kSettlement.baseLook);
 }
 

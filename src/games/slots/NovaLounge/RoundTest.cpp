@@ -306,6 +306,10 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     PlayUntil("the settlement", [] { return Round().FreeGameRound == Round().FreeGameRoundTotal; });
     PlayUntil("the settlement's board", [&game] { return game.banner->IsOpen(); });
     PlayUntil("the settlement's wave", [] { return Sight::Find("Wave") != nullptr; });
+    EXPECT_EQ(TextOf("SpinsToWin"), "8 FREE GAMES") << "as the title board told it";
+    PlayUntil("the base game's panel", [] { return Sight::Find("FreeGameBox") == nullptr; });
+    EXPECT_EQ(TextOf("SpinsToWin"), fmt::format("{} FREE GAMES", FreeGamesFor(Round().Prize)))
+        << "the collect board tells again what the last chain's cups would give";
     PlayOut();
     ExpectCreditSettled();
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
