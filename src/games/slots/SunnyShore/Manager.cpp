@@ -424,10 +424,11 @@ void SunnyShore_QvGM::PlayWave(float speed) {
     After(1 / speed, [wave = Wave] { wave->GetNode().SetActive(false); });
 }
 
+// Every lit cell wears the win frame; only the beauty and the starfish play their animation.
 void SunnyShore_QvGM::Highlight(CellView& view, int cell, bool on) const {
     const int symbol = reels->mResult.at(cell);
     view.Frame(on, symbol == Starfish ? look::kBad : symbol == Beauty ? look::kGood : kWhite);
-    view.Pulse(on);
+    view.Pulse(on && (symbol == Beauty || symbol == Starfish));
 }
 
 Board SetResult() {

@@ -223,6 +223,17 @@ TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_normal));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild_1));
+    // Every lit cell wears the win frame, and only the beauty and the starfish play their animation.
+    int plainCells = 0;
+    for (const int cell : Slot().winShow->Lit()) {
+        const CellView& view = Slot().reels->Front(cell);
+        const bool animated = view.Symbol() == Beauty || view.Symbol() == Starfish;
+        plainCells += animated ? 0 : 1;
+        const Animator* animator = view.face->Find<Animator>();
+        EXPECT_TRUE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+        EXPECT_EQ(animator && animator->IsIn("Win"), animated) << "cell " << cell << ", symbol " << view.Symbol();
+    }
+    EXPECT_GT(plainCells, 0);
     PlayOut();
     ASSERT_TRUE(Slot().ShowsLineMark(1)) << "the lights stay until the next spin";
     Deal("lose");
