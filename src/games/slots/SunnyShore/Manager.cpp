@@ -387,11 +387,23 @@ Routine SunnyShore_QvGM::ShowSettlement() {
     co_await Seconds(kCelebrationLead);
 }
 
-// No free spin is celebrated, the last one neither: its series is, once settled.
+// No free spin is celebrated, the last one neither: its series is, once settled. Below a big win the celebration is
+// its time alone, with no big-win show to guard: a press ends the round at once, and what the show lit stays lit.
 Routine SunnyShore_QvGM::Celebrate() {
-    if (!freeGame.bonusTime) {
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    if (freeGame.bonusTime) {
+        co_return;
     }
+    const double win = GetWinCredit_OnlySlot();
+    const int type = GetAwardShowType(win);
+    if (type >= kFirstCelebratedType) {
+        co_await CelebrateWin(win);
+        co_return;
+    }
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    winShow->AwardEnd = false;
+    co_await EachTick([this, seconds] { return Flags().跳過滾動紀錄 || AnimRunTime > seconds; });
+    EndStep();
 }
 
 // A big win brings the base song back once the free games are over.

@@ -129,6 +129,24 @@ TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
     }
 }
 
+// Below a big win there is no big-win show to guard: a press in a small win's half second ends the round at once, and
+// the win's lights stay until the next spin.
+TEST_F(SunnyShoreRound, APressEndsASmallWinsCelebrationAtOnce) {
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    WaitUntil("the count-up's end", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit(); });
+    ASSERT_EQ(GetAwardShowTime(GetAwardShowType()), 0.5f);
+    EXPECT_FALSE(Slot().winShow->AwardEnd) << "no big-win show plays";
+    Wait(0.1);
+    Tap("SpinButton");
+    const double pressed = Time::Now();
+    WaitForState<Slot_State_Reset>();
+    EXPECT_LT(Time::Now() - pressed, 0.25) << "the round ends in its last tenth of a second";
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
+}
+
 // The server keeps a series' last free spin until it has been shown. A seat taken before that settles the series
 // with what the server counted, and the game is then free to leave.
 TEST_F(SunnyShoreRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheSeries) {
