@@ -401,7 +401,6 @@ Routine SunnyShore_QvGM::Celebrate() {
     }
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
-    winShow->AwardEnd = false;
     co_await EachTick([this, seconds] { return Flags().跳過滾動紀錄 || AnimRunTime > seconds; });
     EndStep();
 }
@@ -409,6 +408,7 @@ Routine SunnyShore_QvGM::Celebrate() {
 // A big win brings the base song back once the free games are over.
 void SunnyShore_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
+    winShow->AwardEnd = type >= kFirstCelebratedType;  // only a big-win show counts as one playing
     LogInfo("{}  強制停秒: {}", type - 1, seconds);
     if (type >= kFirstCelebratedType && !freeGame.bonusTime) {
         CheckBGM();
