@@ -89,7 +89,8 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
     Wait(1.5);
     EXPECT_TRUE(CountersShown()) << "the counters stay until the series is celebrated";
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    WaitUntil("the celebration, which the counters give way to", [] { return !CountersShown(); });
+    EXPECT_EQ(Slot().winShow->AwardEnd, celebrated) << "only a big-win show counts as playing";
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1, 0.2);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_FALSE(CountersShown());
