@@ -38,10 +38,11 @@ constexpr float kBoardTime = 1.6f;
 struct FreeGameSteps {
     float titleSound;  // the title's sound, in place of the base song
     float close;       // the board closes and the wave sweeps
-    float panel;       // the free game's panel and the reels' background
+    float panel;       // the free game's panel
+    float reelBack;    // the reels' background
     float song;        // the free game's song, and the first free spin
 };
-constexpr FreeGameSteps kOpening{.titleSound = 0.5f, .close = 3, .panel = 5, .song = 6};
+constexpr FreeGameSteps kOpening{.titleSound = 0.5f, .close = 3, .panel = 4.5f, .reelBack = 5, .song = 6};
 
 struct MoreGamesSteps {
     float sound;  // the added games' sound, over the music turned down
@@ -163,7 +164,7 @@ void NovaLounge_QvGM::點擊命令() {
 
 // A free game that was not bought has a background of its own behind the reels.
 void NovaLounge_QvGM::ShowFreeReelBack() {
-    const bool on = freeGame.bonusTime && !boughtLook_;
+    const bool on = freeGame.bonusTime && !boughtLook_ && !freeReelBackWaits_;
     if (freeReelBack->ActiveSelf() != on) freeReelBack->SetActive(on);
 }
 
@@ -467,8 +468,8 @@ bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     return CountUpStep(End, roundWin_, CountUpStride(SlowTime), credit);
 }
 
-// The title board tells the games the cups won, and nothing more; the wave brings the free game's panel and background,
-// then its song.
+// The title board tells the games the cups won, and nothing more; the wave brings the free game's panel, half a second
+// later its reels' background, then its song.
 Routine NovaLounge_QvGM::OpenFreeGame() {
     const double featureWin = roundWin_;  // the whole chain's that won it
     lineWinShown_ = false;
@@ -480,9 +481,12 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
     banner->Close();
     PlayWave();
     co_await Seconds(kOpening.panel - kOpening.close);
+    freeReelBackWaits_ = true;
     freeGame.Begin(featureWin, featureWin);
     LocalUpdate();
-    co_await Seconds(kOpening.song - kOpening.panel);
+    co_await Seconds(kOpening.reelBack - kOpening.panel);
+    freeReelBackWaits_ = false;
+    co_await Seconds(kOpening.song - kOpening.reelBack);
     CheckBGM();
 }
 
@@ -529,6 +533,7 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     }
     freeGame.bonusTime = false;
     LocalUpdate();
+    ShowSpinsToWin();  // back in the base game, the board tells what the last chain's cups would give
     co_await Seconds(kSettlement.celebrate - kSettlement.baseLook);
 }
 

@@ -93,6 +93,7 @@ private:
     bool firstBoard_ = false;   // the board the scene opens on is being shown
     float birdClock_ = 0;
     bool boughtLook_ = false;
+    bool freeReelBackWaits_ = false;  // the free game's panel is up, its reels' background not yet
     RoutineHandle buyReelBackTimer_;
 };
 

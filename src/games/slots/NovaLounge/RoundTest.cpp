@@ -299,13 +299,22 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "the panel waits for the wave";
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr);
     PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
+    const double waved = Time::Now();
     EXPECT_TRUE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_Wave));
     PlayUntil("the free game's panel", [] { return Sight::Find("FreeGameBox") != nullptr; });
+    EXPECT_NEAR(Time::Now() - waved, 1.5, 0.1);
     EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", std::max(Round().FreeGameMultiplier, 1)));
-    PlayUntil("the free game's reel background", [] { return Sight::Find("FreeReelBack") != nullptr; }, 0.1);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
+    EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr) << "the reels' background comes half a second after the panel";
+    PlayUntil("the free game's reel background", [] { return Sight::Find("FreeReelBack") != nullptr; });
+    EXPECT_NEAR(Time::Now() - waved, 2, 0.1);
     PlayUntil("the settlement", [] { return Round().FreeGameRound == Round().FreeGameRoundTotal; });
     PlayUntil("the settlement's board", [&game] { return game.banner->IsOpen(); });
     PlayUntil("the settlement's wave", [] { return Sight::Find("Wave") != nullptr; });
+    EXPECT_EQ(TextOf("SpinsToWin"), "8 FREE GAMES") << "as the title board told it";
+    PlayUntil("the base game's panel", [] { return Sight::Find("FreeGameBox") == nullptr; });
+    EXPECT_EQ(TextOf("SpinsToWin"), fmt::format("{} FREE GAMES", FreeGamesFor(Round().Prize)))
+        << "the collect board tells again what the last chain's cups would give";
     PlayOut();
     ExpectCreditSettled();
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);

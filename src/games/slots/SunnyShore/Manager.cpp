@@ -387,16 +387,28 @@ Routine SunnyShore_QvGM::ShowSettlement() {
     co_await Seconds(kCelebrationLead);
 }
 
-// No free spin is celebrated, the last one neither: its series is, once settled.
+// No free spin is celebrated, the last one neither: its series is, once settled. Below a big win the celebration is
+// its time alone, with no big-win show to guard: a press ends the round at once, and what the show lit stays lit.
 Routine SunnyShore_QvGM::Celebrate() {
-    if (!freeGame.bonusTime) {
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+    if (freeGame.bonusTime) {
+        co_return;
     }
+    const double win = GetWinCredit_OnlySlot();
+    const int type = GetAwardShowType(win);
+    if (type >= kFirstCelebratedType) {
+        co_await CelebrateWin(win);
+        co_return;
+    }
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    co_await EachTick([this, seconds] { return Flags().跳過滾動紀錄 || AnimRunTime > seconds; });
+    EndStep();
 }
 
 // A big win brings the base song back once the free games are over.
 void SunnyShore_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
+    winShow->AwardEnd = type >= kFirstCelebratedType;  // only a big-win show counts as one playing
     LogInfo("{}  強制停秒: {}", type - 1, seconds);
     if (type >= kFirstCelebratedType && !freeGame.bonusTime) {
         CheckBGM();
@@ -424,6 +436,7 @@ void SunnyShore_QvGM::PlayWave(float speed) {
     After(1 / speed, [wave = Wave] { wave->GetNode().SetActive(false); });
 }
 
+// Every lit cell wears the win frame; only the beauty and the starfish play their animation.
 void SunnyShore_QvGM::Highlight(CellView& view, int cell, bool on) const {
     const int symbol = reels->mResult.at(cell);
     view.Frame(on, symbol == Starfish ? look::kBad : symbol == Beauty ? look::kGood : kWhite);

@@ -106,7 +106,8 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_NEAR(Time::Now() - settled, 5, 0.1);
     Wait(1.5);
     EXPECT_TRUE(CountersShown()) << "the counters stay until the series is celebrated";
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    WaitUntil("the celebration, which the counters give way to", [] { return !CountersShown(); });
+    EXPECT_EQ(Slot().winShow->AwardEnd, celebrated) << "only a big-win show counts as playing";
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1, 0.2);
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_FALSE(CountersShown());
@@ -144,6 +145,24 @@ TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
         EXPECT_NEAR(Time::Now() - counted, hold + 0.1, 0.08) << scenario;
         PlayOut();
     }
+}
+
+// Below a big win there is no big-win show to guard: a press in a small win's half second ends the round at once, and
+// the win's lights stay until the next spin.
+TEST_F(SunnyShoreRound, APressEndsASmallWinsCelebrationAtOnce) {
+    Deal("win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    WaitUntil("the count-up's end", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit(); });
+    ASSERT_EQ(GetAwardShowTime(GetAwardShowType()), 0.5f);
+    EXPECT_FALSE(Slot().winShow->AwardEnd) << "no big-win show plays";
+    Wait(0.1);
+    Tap("SpinButton");
+    const double pressed = Time::Now();
+    WaitForState<Slot_State_Reset>();
+    EXPECT_LT(Time::Now() - pressed, 0.25) << "the round ends in its last tenth of a second";
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    PlayOut();
 }
 
 // The server keeps a series' last free spin until it has been shown. A seat taken before that settles the series
@@ -240,6 +259,17 @@ TEST_F(SunnyShoreRound, AWinShowsTheNumbersOfItsLinesAlone) {
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_normal));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(PB_symbol_wild_1));
+    // Every lit cell wears the win frame, and only the beauty and the starfish play their animation.
+    int plainCells = 0;
+    for (const int cell : Slot().winShow->Lit()) {
+        const CellView& view = Slot().reels->Front(cell);
+        const bool animated = view.Symbol() == Beauty || view.Symbol() == Starfish;
+        plainCells += animated ? 0 : 1;
+        const Animator* animator = view.face->Find<Animator>();
+        EXPECT_TRUE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+        EXPECT_EQ(animator && animator->IsIn("Win"), animated) << "cell " << cell << ", symbol " << view.Symbol();
+    }
+    EXPECT_GT(plainCells, 0);
     PlayOut();
     ASSERT_TRUE(Slot().ShowsLineMark(1)) << "the lights stay until the next spin";
     Deal("lose");
