@@ -165,8 +165,10 @@ void TabbyRanger_QvGM::OnStart() {
     // The roll sounds as the last reel is held, half a second before its hint frame.
     reels->onHoldBegins.Subscribe(*this, [] { GameAudio().PlaySound(TRA_reelroll); });
     SlotGame::OnStart();
-    // Each cell of the spin game stops as a reel does, and every boots it catches rings.
-    board_->reels->onLanded.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
+    // Every reel rings its stop as it is told to stop (the spin game's cells as their turns come, SpinRound), each
+    // reel of a quick stop again, stopped or not.
+    reels->onToldToStop.Subscribe(*this, [this](int) { GameAudio().PlaySound(cues.reelStop); });
+    // Every boots that a cell of the spin game catches rings.
     board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;
@@ -350,6 +352,7 @@ bool TabbyRanger_QvGM::Anticipates(int reel) const {
 
 void TabbyRanger_QvGM::QuickResult() {
     if (board_->GetNode().ActiveInHierarchy()) {
+        cellsQuick_ = true;
         board_->reels->QuickResult();
         return;
     }
@@ -363,7 +366,6 @@ bool TabbyRanger_QvGM::ReelsAtRest() const {
 
 // A scatter rings as it lands; the first boots of a reel rings once, higher levels every time.
 void TabbyRanger_QvGM::OnReelLanded(int reel) {
-    PlayOnce(cues.reelStop);
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
         if (symbol == Scatter) {
