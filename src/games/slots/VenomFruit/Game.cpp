@@ -14,6 +14,8 @@
 #include "games/slots/VenomFruit/Rules.h"
 #include "games/slots/VenomFruit/WinEffects.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/PlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
@@ -209,15 +211,14 @@ const RespinEnding& DrawRespinEnding() {
     return endings[Random::Range(0, 300) / 100];
 }
 
-// The settled win meter counts again from 0 to `win`, the credit with it, over `seconds`, and ends on the settled
-// figures.
+// The win meter counts again from 0 to `win` over `seconds` and ends on the settled figure; the credit stands settled
+// throughout.
 Routine CountWin(double win, float seconds) {
     PLGameData& user = MainUser();
-    const double credit = user.ArtCredit() - user.ArtWinCredit();
+    user.SetArtCredit(CreditBeforeShows());
     const double start = Time::Now();
     for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / seconds)) {
         user.SetArtWinCredit(win * part);
-        user.SetArtCredit(credit + win * part);
         co_await NextFrame();
     }
     CountUpStep(true, win, 0, CreditBeforeShows());
@@ -476,6 +477,15 @@ private:
     }
 
     void ReelRoll() override {
+        // From the round that wins a free game to the first spin after it, the win meter stands in for the real one:
+        // it keeps what the real one showed until the free game's total counts up on it.
+        plainWin_.reset();
+        winCount_.Stop();
+        if (!Round().FreeGameAction) {
+            freeWinMeter_.reset();
+        } else if (Round().FreeGameRound == 0) {
+            freeWinMeter_ = MainUser().ArtWinCredit();
+        }
         // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
         rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
@@ -686,16 +696,15 @@ private:
         stage_->Add<Animator>(Clip("Shake", kReverseShake).Shake(kShakeReach, 3)).Play("Shake");
     }
 
-    // Outside a free game the win meter counts up to the server's win in a quarter of a second before the
-    // celebration; a respin round's counted as its respin ended, from 0 again after its line win. A round that the
-    // client prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's
-    // round is not celebrated, however much it won.
+    // Outside a free game the win meter counts up to the server's win in a quarter of a second as the celebration
+    // begins; a respin round's counted as its respin ended, from 0 again after its line win. A round that the client
+    // prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's round is
+    // not celebrated, however much it won.
     bool CountsItsWin() const { return !freeGame.bonusTime && !IsBought() && LocalTotalWin > 0; }
 
     Routine Celebrate() override {
-        if (CountsItsWin() && !award_.respin) {
-            Routine counting = CountWin(GetWinCredit_OnlySlot(), kWinCountUp);
-            co_await counting;
+        if (CountsItsWin() && !award_.respin && !cards_.reverse) {
+            winCount_ = StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
         }
         if (cards_.reverse) {
             EndStep();
@@ -807,11 +816,27 @@ private:
         co_await back;
         reversing_ = false;
         co_await Seconds(0.5f);
+        if (CountsItsWin()) {
+            StartRoutine(CountReverseWin());
+        }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         KeepRoundUntil(Time::Now() + kReverseTail);
+    }
+
+    // As the sky clears the win meter counts up to the server's win, and then writes it as a plain number until the
+    // next spin. The credit waits for the round's settling.
+    Routine CountReverseWin() {
+        const double win = GetWinCredit_OnlySlot();
+        const double start = Time::Now();
+        for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kWinCountUp)) {
+            MainUser().SetArtWinCredit(win * part);
+            co_await NextFrame();
+        }
+        MainUser().SetArtWinCredit(win);
+        plainWin_ = FormatNumber(win);
     }
 
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
@@ -953,7 +978,7 @@ private:
         flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
         const RespinEnding& ending = DrawRespinEnding();
         StartRoutine(RespinEndSounds(ending));
-        BannerText total = TotalWinText(award_.outcome.extra);
+        BannerText total = TotalWinText(LocalTotalWin);
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
@@ -1119,10 +1144,22 @@ private:
 
     void OnFrame() override {
         IndepLineGame::OnFrame();
+        if (freeWinMeter_) {
+            MainUser().SetArtWinCredit(*freeWinMeter_);
+        }
         const bool bought = BoughtFace();
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
             buyFreeSpin->button->dimsWhenLocked = !bought;
+        }
+    }
+
+    // After the bet bars have written their figures.
+    void OnLateFrame() override {
+        IndepLineGame::OnLateFrame();
+        const Ref<MainPlaneManager> tools = MainPlaneManager::Instance();
+        if (plainWin_ && tools && tools->mPlaneManager && tools->mPlaneManager->win) {
+            tools->mPlaneManager->win->SetText(*plainWin_);
         }
     }
 
@@ -1160,11 +1197,20 @@ private:
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
             shownTotal_ = from + (freeGame.bonusWin - from) * part;
-            ShowTracker();
+            ShowTotal();
             co_await NextFrame();
         }
         shownTotal_ = freeGame.bonusWin;
+        ShowTotal();
+    }
+
+    // On the free game's box, and on the win meter while it stands in for the real one.
+    void ShowTotal() {
         ShowTracker();
+        if (freeWinMeter_) {
+            freeWinMeter_ = shownTotal_;
+            MainUser().SetArtWinCredit(shownTotal_);
+        }
     }
 
     // A free game taken up again shows its total at once, to its song.
@@ -1175,6 +1221,9 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
+        if (freeGame.bonusTime && Round().FreeGameAction) {
+            freeWinMeter_ = shownTotal_;
+        }
         LocalUpdate();
     }
 
@@ -1205,7 +1254,10 @@ private:
     bool reversing_ = false;
     bool oddsAfterStop_ = false;  // the respin's cells are spinning
     bool applesWon_ = false;
-    double shownTotal_ = 0;  // of the free game, as the panel shows it
+    double shownTotal_ = 0;                // of the free game, as the panel shows it
+    std::optional<double> freeWinMeter_;   // what the win meter shows in the real one's place
+    std::optional<std::string> plainWin_;  // the win meter's text after a reverse game
+    RoutineHandle winCount_;
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;

@@ -657,6 +657,67 @@ TEST_F(VenomFruitRound, TheScattersWinCallsTheFreeGame) {
     ExpectCreditSettled();
 }
 
+// Through a free game the win meter carries the game's total, which only rises, and keeps it after the game until the
+// next spin brings the real meter back.
+TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the first free spin", [] { return Round().FreeGameRound > 0; }, kGameTimeout);
+    double shown = MainUser().ArtWinCredit();
+    bool fell = false;
+    WaitUntil(
+        "the base game",
+        [&] {
+            fell = fell || MainUser().ArtWinCredit() < shown - 1e-9;
+            shown = MainUser().ArtWinCredit();
+            return !Slot().freeGame.bonusTime && Slot().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_FALSE(fell);
+    ASSERT_GT(Round().FreeGameTotalWin, MainUser().GameWinCredit()) << "the scenario wins more than its last round";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 0.001);
+    Wait(1);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 0.001);
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels roll", [] { return !Slot().reels->AtRest(); });
+    Wait(0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// After a reverse game the win meter writes the server's win as a plain number, and keeps it until the next spin.
+TEST_F(VenomFruitRound, AReverseGamesWinStaysOnTheMeterAsAPlainNumber) {
+    Deal("reverse");
+    Stake();
+    PlayOut();
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    ASSERT_NE(FormatNumber(win), ScoreText(win)) << "a win whose two forms differ";
+    EXPECT_EQ(TextOf("WinText"), FormatNumber(win));
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels roll", [] { return !Slot().reels->AtRest(); });
+    Wait(0.1);
+    EXPECT_EQ(TextOf("WinText"), ScoreText(0));
+    PlayOut();
+}
+
+// The respin's end writes the round's whole win, its lines with its apples.
+TEST_F(VenomFruitRound, TheRespinsEndWritesTheRoundsWholeWin) {
+    Deal("respin-after-lines");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    Wait(0.1);
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().LocalTotalWin));
+    EXPECT_NEAR(Slot().LocalTotalWin, MainUser().GameWinCredit(), 0.001);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A big win brings its song and none of the coins that ring through the respin's and the free game's own big wins.
 TEST_F(VenomFruitRound, ABigWinPlaysItsSongAlone) {
     SoundPlays plays;
@@ -669,7 +730,8 @@ TEST_F(VenomFruitRound, ABigWinPlaysItsSongAlone) {
     ExpectCreditSettled();
 }
 
-// A won round's meter counts up to the server's win in a quarter of a second, the credit with it.
+// A won round's meter counts up to the server's win in a quarter of a second as its celebration begins; the credit
+// stands settled meanwhile.
 TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     Deal("wild-line");
     Stake();
@@ -677,16 +739,20 @@ TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     const double start = Time::Now();
     const double win = MainUser().GameWinCredit();
     EXPECT_LT(MainUser().ArtWinCredit(), win / 2);
-    EXPECT_NEAR(MainUser().ArtCredit() - MainUser().ArtWinCredit(), MainUser().CurCredit() - win, 0.01);
-    WaitUntil("the whole win", [&] { return MainUser().ArtWinCredit() >= win; });
+    double lowest = MainUser().ArtCredit();
+    WaitUntil("the whole win", [&] {
+        lowest = std::min(lowest, MainUser().ArtCredit());
+        return MainUser().ArtWinCredit() >= win;
+    });
     EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
+    EXPECT_NEAR(lowest, MainUser().CurCredit(), 0.001) << "the credit is not counted again";
     PlayOut();
     ExpectCreditSettled();
 }
 
 // An apple respin's round counts its win up from 0 as the respin ends, with the second apple prize, over a quarter of a
 // second; the line win that it counted before the respin does not stand in for it, and the credit, which waited through
-// the respin, counts up from where it stood.
+// the respin, shows its settled figure at once.
 TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
     Deal("respin-after-lines");
     Stake();
@@ -707,7 +773,7 @@ TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
     EXPECT_LT(MainUser().ArtWinCredit(), lineWin) << "the count starts from 0";
     const double start = Time::Now();
     double lowest = MainUser().ArtCredit();
-    EXPECT_NEAR(lowest, before, 0.001);
+    ASSERT_LT(before, MainUser().CurCredit());
     WaitUntil(
         "the whole win",
         [&] {
@@ -716,7 +782,7 @@ TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
         },
         1);
     EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
-    EXPECT_NEAR(lowest, before, 0.001);
+    EXPECT_NEAR(lowest, MainUser().CurCredit(), 0.001) << "settled from the respin's end";
     EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit(), 0.001);
     EXPECT_TRUE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin still stands";
     PlayOut();
