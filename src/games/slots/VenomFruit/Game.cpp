@@ -823,6 +823,9 @@ private:
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
+        // The reverse game is over a second after the sky starts to clear, a second later when the second board's
+        // scatters call free games.
+        reverseEndsAt_ = Time::Now() + kReverseTail + (award_.reverse.scatters.isWin ? kScattersCall : 0);
         KeepRoundUntil(Time::Now() + kReverseTail);
     }
 
@@ -1154,12 +1157,20 @@ private:
         }
     }
 
-    // After the bet bars have written their figures.
+    // After the bet bars have written their figures, and whatever settled the round's win this frame.
     void OnLateFrame() override {
         IndepLineGame::OnLateFrame();
+        if (freeWinMeter_) {
+            MainUser().SetArtWinCredit(*freeWinMeter_);
+        }
         const Ref<MainPlaneManager> tools = MainPlaneManager::Instance();
-        if (plainWin_ && tools && tools->mPlaneManager && tools->mPlaneManager->win) {
+        if (!tools || !tools->mPlaneManager || !tools->mPlaneManager->win) {
+            return;
+        }
+        if (plainWin_) {
             tools->mPlaneManager->win->SetText(*plainWin_);
+        } else if (freeWinMeter_) {
+            tools->mPlaneManager->win->SetText(ScoreText(*freeWinMeter_));
         }
     }
 
@@ -1189,10 +1200,14 @@ private:
         return shown;
     }
 
-    // Half a second after the round's wins are in (a tenth after an apple respin, at once after a reverse game), the
+    // Half a second after the round's wins are in (a tenth after an apple respin, once a reverse game is over), the
     // total counts up to them over another half; it follows what comes in meanwhile.
     Routine CountTotal() {
-        co_await Seconds(reversed_ ? 0 : award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
+        if (reversed_) {
+            co_await Until([this] { return Time::Now() >= reverseEndsAt_; });
+        } else {
+            co_await Seconds(award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
+        }
         const double from = shownTotal_;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
@@ -1249,6 +1264,7 @@ private:
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
+    double reverseEndsAt_ = 0;
     bool respinning_ = false;
     bool boughtFace_ = false;
     bool reversing_ = false;

@@ -687,6 +687,24 @@ TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// In a free game a reverse game's round adds to the total on the win meter a second after the sky starts to clear.
+TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
+    Deal("free-games-with-reverse");
+    Stake();
+    WaitUntil(
+        "the reverse game",
+        [] { return Round().FreeGameAction && Round().FreeGameRound > 0 && Round().BankerPlayer == 1; }, kGameTimeout);
+    const Node& sky = *Scenes::FindNode("ReverseSky", true);
+    WaitUntil("the grey sky", [&] { return sky.alpha > 0.99f; }, kGameTimeout);
+    const double total = MainUser().ArtWinCredit();
+    WaitUntil("the sky to clear", [&] { return sky.alpha < 0.99f; }, kGameTimeout);
+    const double clearing = Time::Now();
+    WaitUntil("the total to count", [&] { return MainUser().ArtWinCredit() > total + 1e-9; }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 1.0, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a reverse game the win meter writes the server's win as a plain number, and keeps it until the next spin.
 TEST_F(VenomFruitRound, AReverseGamesWinStaysOnTheMeterAsAPlainNumber) {
     Deal("reverse");
