@@ -73,9 +73,9 @@ constexpr float kWinCountUp = 0.25f;            // to the round's win
 constexpr float kTotalCountWait = 0.5f;         // a free game's total, after the round's wins
 constexpr float kTotalCountAfterRespin = 0.1f;  // after the apple respin's end; after a reverse game's, none
 constexpr float kTotalCountUp = 0.5f;
-constexpr float kSkyFade = 0.5f;   // to the reverse game's grey sky and back
-constexpr float kReverseLead = 2;  // from the round's wins on the board to the reels turning back
-constexpr float kReverseTail = 1;  // the round goes on so long after the sky has cleared
+constexpr float kSkyFade = 0.5f;     // to the reverse game's grey sky and back
+constexpr float kReverseFrozen = 1;  // the credit stands so long before the reels turn back
+constexpr float kReverseTail = 1;    // the round goes on so long after the sky has cleared
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kAppleComesUp = 0.25f;  // after its reel stops
@@ -798,12 +798,14 @@ private:
     }
 
     // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
-    // second board. As the sky clears its wins are shown in their place, and the round lasts a second more.
+    // second board, two seconds after what follows the spin has begun. As the sky clears its wins are shown in their
+    // place, and the round lasts a second more.
     Routine ReverseGame() {
         for (const Win& win : award_.outcome.wins) {
             winShow->ShowWin(win);
         }
-        co_await Seconds(kReverseLead);
+        const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
+        co_await Until([turnsAt] { return Time::Now() >= turnsAt; });
         winShow->Clear();
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);

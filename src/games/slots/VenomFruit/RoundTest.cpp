@@ -687,6 +687,22 @@ TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// The reels turn back 2.3 s after the last one was told to stop: what follows the spin begins 0.3 s after it, and the
+// reverse game a second later, which holds the credit for another before the grey sky comes.
+TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterWhatFollowsTheSpin) {
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    SoundPlays plays;
+    Deal("reverse");
+    Stake();
+    WaitUntil("the reverse game", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
+    ASSERT_GT(lastTold, 0);
+    EXPECT_NEAR(Time::Now() - lastTold, 2.3, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free game a reverse game's round adds to the total on the win meter a second after the sky starts to clear.
 TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
     Deal("free-games-with-reverse");
