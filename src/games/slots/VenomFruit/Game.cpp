@@ -635,6 +635,22 @@ private:
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
+        // A respin that the round won rings in as soon as what follows the spin begins, and outside a free game the win
+        // meter counts up to its line win.
+        if (award_.respin) {
+            After(followsAt - Time::Now(), [this] {
+                GameAudio().PlaySound(VenomFruit_Symbol_Respin);
+                GameAudio().PlaySound(VenomFruit_ReSpinStart);
+                GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
+                double lineWin = 0;
+                for (const Win& win : award_.outcome.wins) {
+                    lineWin += win.amount;
+                }
+                if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
+                    StartRoutine(CountLineWin(lineWin));
+                }
+            });
+        }
         if (wins) {
             KeepRoundUntil(followsAt + seconds);
         } else if (rang) {
@@ -847,10 +863,8 @@ private:
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
     // back. The server has said which cells end as apples; the order and the empty spins between them are ours.
     Routine AppleRespin() {
-        GameAudio().PlaySound(VenomFruit_Symbol_Respin);
-        GameAudio().PlaySound(VenomFruit_ReSpinStart);
-        GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
-        co_await Seconds(kRespinLead);
+        const double opensAt = stopOrderedAt_.value_or(Time::Now()) + kRespinLead;
+        co_await Until([opensAt] { return Time::Now() >= opensAt; });
 
         const Board& final = cards_.second;
         // The last respin apple becomes an apple and stays. Any respin apple before it spins with the other cells and
@@ -870,13 +884,6 @@ private:
             } else if (final.at(cell) == Apple && now[cell] != ReSpinApple) {
                 waiting.push_back(cell);
             }
-        }
-        double lineWin = 0;
-        for (const Win& win : award_.outcome.wins) {
-            lineWin += win.amount;
-        }
-        if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
-            StartRoutine(CountLineWin(lineWin));
         }
         // The board of the respin takes the reels' place: nothing of theirs is drawn over it.
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {

@@ -703,6 +703,38 @@ TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterWhatFollowsTheSpin) {
     ExpectCreditSettled();
 }
 
+// An apple respin rings in with its song 0.3 s after the last reel was told to stop, as what follows the spin begins,
+// and its board opens 2.8 s after that.
+TEST_F(VenomFruitRound, AnAppleRespinBeginsAsWhatFollowsTheSpinBegins) {
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    SoundPlays plays;
+    Deal("respin");
+    Stake();
+    WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+    ASSERT_GT(lastTold, 0);
+    EXPECT_NEAR(Time::Now() - lastTold, 0.3, 0.03);
+    WaitUntil("the respin board", [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - lastTold, 3.1, 0.05);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin round's line win starts counting up on the win meter as the respin rings in, not once its board opens.
+TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsFromTheRespinsCall) {
+    SoundPlays plays;
+    Deal("respin-after-lines");
+    Stake();
+    WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+    const double called = Time::Now();
+    WaitUntil("the line win's count", [] { return MainUser().ArtWinCredit() > 0; }, 1);
+    EXPECT_LT(Time::Now() - called, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free game a reverse game's round adds to the total on the win meter a second after the sky starts to clear.
 TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
     Deal("free-games-with-reverse");
