@@ -696,11 +696,18 @@ private:
         co_await rest;
     }
 
-    // A second after the round's wins, for four.
+    // A second after what follows the spin has begun (after a reverse game, a second after its sky starts to clear),
+    // for four.
     Routine CallFreeGames(int games) {
-        co_await Seconds(kScattersCall);
+        co_await ScattersCall();
         Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
         co_await call;
+    }
+
+    Wait ScattersCall() const {
+        const double callsAt =
+            (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + static_cast<double>(kScattersCall);
+        return Until([callsAt] { return Time::Now() >= callsAt; });
     }
 
     // A reel that lands backwards jolts the reels for a moment.
@@ -1063,11 +1070,12 @@ private:
         const int calledGames = FreeGamesFor(std::ssize(scatters.cells));
         entered_ = false;
         LocalUpdate();
+        const double entersAt = Time::Now() + kFreeGameEntry;
         if (called) {
-            co_await Seconds(kScattersCall);
+            co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(calledGames), kScattersCallFor));
         }
-        co_await Seconds(kFreeGameEntry - (called ? kScattersCall : 0));
+        co_await Until([entersAt] { return Time::Now() >= entersAt; });
         關閉中獎動畫();
         entered_ = true;
         LocalUpdate();

@@ -1298,16 +1298,19 @@ TEST_F(VenomFruitRound, ARoundThatRangALandingAndWonNothingLingers) {
     ExpectCreditSettled();
 }
 
-// The scatters announce the free games a second after their round's wins, for four seconds.
-TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
+// The scatters announce the free games a second after what follows the spin has begun, 1.3 s after the last reel was
+// told to stop, for four seconds.
+TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterWhatFollowsTheSpin) {
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("free-games-10");
     Stake();
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
-    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
-    const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
-    WaitUntil("the announcement", announced, 10);
-    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    WaitUntil("the announcement", announced, kGameTimeout);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), "10");
+    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
     const double opened = Time::Now();
     WaitUntil("its end", [&] { return !announced(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
@@ -1315,19 +1318,20 @@ TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
     ExpectCreditSettled();
 }
 
-// Scatters that come up again in a free game announce their games in the same way, a second after their wins.
+// Scatters that come up again in a free game announce their games in the same way.
 TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("retrigger");
     Stake();
     WaitUntil("the free round that wins more", [] { return Round().FreeGameRound == 2; }, kGameTimeout);
     WaitUntil("its spin", [] { return !Slot().reels->AtRest(); });
     ASSERT_GE(std::ranges::count(Slot().reels->mResult, static_cast<int>(venom_fruit::Scatter)), 3);
     EXPECT_FALSE(announced());
-    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
-    const double shown = Time::Now() + 0.1;
     WaitUntil("the announcement", announced, 10);
-    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
     const double opened = Time::Now();
     WaitUntil("its end", [&] { return !announced(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
