@@ -704,6 +704,12 @@ private:
         co_await call;
     }
 
+    // So long after what follows the spin has begun; after an apple respin or a reverse game, so long after its end.
+    Wait AfterStops(float seconds) const {
+        const double from = award_.respin || reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now());
+        return Until([at = from + seconds] { return Time::Now() >= at; });
+    }
+
     Wait ScattersCall() const {
         const double callsAt =
             (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + static_cast<double>(kScattersCall);
@@ -1093,12 +1099,12 @@ private:
     // coins of a big win, a bought game's plainly and for a shorter while.
     Routine CloseFeature() override {
         if (IsBought()) {
-            co_await Seconds(1);
+            co_await AfterStops(1);
             Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
             co_await panel;
             co_return;
         }
-        co_await Seconds(2);
+        co_await AfterStops(2);
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);

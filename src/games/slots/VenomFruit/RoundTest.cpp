@@ -447,15 +447,19 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
-// A free game's end brings its big win with the coins' sounds, over the end panel, and takes it away 3.9 s later; the
-// panel stands 6.3 s.
+// A free game's end brings its big win with the coins' sounds, over the end panel, two seconds after what follows its
+// last spin has begun, and takes it away 3.9 s later; the panel stands 6.3 s.
 TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     const Node& bigWin = *Scenes::FindNode("FreeGameBigWin", true);
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     SoundPlays plays;
     Deal("free-games");
     Stake();
     WaitUntil("the end", [&] { return plays.Of("VenomFruit_MoneySoundBGM") > 0; }, kGameTimeout);
     const double start = Time::Now();
+    EXPECT_NEAR(start - lastTold, 2.3, 0.05);
     EXPECT_TRUE(bigWin.ActiveInHierarchy());
     EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize02"), 1);
     WaitUntil("the big win's end", [&] { return !bigWin.ActiveInHierarchy(); }, 10);
@@ -1339,10 +1343,13 @@ TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
     ExpectCreditSettled();
 }
 
-// A bought game ends on a plain panel of four seconds, a second after its last round: none of the free game's coins
-// or closing call.
+// A bought game ends on a plain panel of four seconds, a second after what follows its last round's spin has begun:
+// none of the free game's coins or closing call.
 TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("buy");
     Buy();
     WaitUntil("the last round", AtLastRound, kGameTimeout);
@@ -1350,6 +1357,7 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     SoundPlays plays;
     WaitUntil("the end panel", panel, 10);
     const double opened = Time::Now();
+    EXPECT_NEAR(opened - lastTold, 1.3, 0.05);
     WaitUntil("its end", [&] { return !panel(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
     for (const char* sound : {"VenomFruit_MoneySound", "VenomFruit_MoneySoundBGM", "VenomFruit_FreeGameEnd"}) {
