@@ -270,12 +270,15 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleWin();
+    settlementWin_->SetText(ScoreText(MainUser().GameWinCredit()));
+    settlementWin_->GetNode().SetActive(true);
     co_await CountSettlement(freeGame.GameWin());
     settlement_.root->Get<Animator>().Play("Counted");
     co_await Seconds(kSettlementShown);
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
+    settlementWin_->GetNode().SetActive(false);
     freeGame.bonusTime = false;
     PlaceMarquees(0, kMarqueeY, Sys().mGameKind);
     LocalUpdate();

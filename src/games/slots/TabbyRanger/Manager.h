@@ -121,6 +121,7 @@ private:
 
     // --- Scene ---
     Ref<BuyPanel> buy_;
+    Ref<Text> settlementWin_;
     Ref<Node> spinGame_;
     Ref<HoldBoard> board_;
     Ref<LampRow> spinsLamps_;

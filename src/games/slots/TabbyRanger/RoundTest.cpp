@@ -65,6 +65,31 @@ TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFree
     EXPECT_FALSE(Scenes::FindNode("FreeBackdrop", true)->ActiveInHierarchy());
 }
 
+// While the free game settles, the buy panel writes the last round's win under its button, and takes it away with the
+// settlement.
+TEST_F(TabbyRangerRound, TheBuyPanelWritesTheRoundsWinWhileTheFreeGameSettles) {
+    Deal("free-games");
+    Stake();
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    bool early = false;
+    WaitUntil(
+        "the settlement's count",
+        [&] {
+            early = early || (shown("BuyCreditText") && !Round().FreeGameAction);
+            return shown("Settlement") && shown("BuyCreditText");
+        },
+        kGameTimeout);
+    EXPECT_FALSE(early);
+    EXPECT_EQ(Scenes::FindNode("BuyCreditText", true)->Get<Text>().GetText(), ScoreText(MainUser().GameWinCredit()));
+    WaitUntil("its close", [&] { return !shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("BuyCreditText"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The three marquees stand lower from the end of the free game's title until its settlement has closed.
 TEST_F(TabbyRangerRound, TheMarqueesStandLowerThroughTheFreeGame) {
     const auto heights = [] {
