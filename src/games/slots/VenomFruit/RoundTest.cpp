@@ -691,38 +691,32 @@ TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
-// The reels turn back 2.3 s after the last one was told to stop: what follows the spin begins 0.3 s after it, and the
-// reverse game a second later, which holds the credit for another before the grey sky comes.
-TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterWhatFollowsTheSpin) {
-    double lastTold = 0;
-    Object watch;
-    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
-    SoundPlays plays;
-    Deal("reverse");
-    Stake();
-    WaitUntil("the reverse game", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
-    ASSERT_GT(lastTold, 0);
-    EXPECT_NEAR(Time::Now() - lastTold, 2.3, 0.05);
-    PlayOut();
-    ExpectCreditSettled();
-}
-
-// An apple respin rings in with its song 0.3 s after the last reel was told to stop, as what follows the spin begins,
-// and its board opens 2.8 s after that.
-TEST_F(VenomFruitRound, AnAppleRespinBeginsAsWhatFollowsTheSpinBegins) {
-    double lastTold = 0;
-    Object watch;
-    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
-    SoundPlays plays;
-    Deal("respin");
-    Stake();
-    WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
-    ASSERT_GT(lastTold, 0);
-    EXPECT_NEAR(Time::Now() - lastTold, 0.3, 0.03);
-    WaitUntil("the respin board", [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); });
-    EXPECT_NEAR(Time::Now() - lastTold, 3.1, 0.05);
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
-    PlayOut();
+// What follows the spin begins 0.3 s after the last reel was told to stop, and keeps its times from there: an apple
+// respin rings in with its song at once and opens its board 2.8 s later; a reverse game holds the credit a second
+// before the reels turn back, a second after that.
+TEST_F(VenomFruitRound, WhatFollowsTheSpinKeepsItsTimesFromTheLastReelToldToStop) {
+    struct Case {
+        std::string_view scenario, sound;
+        double after;
+    };
+    for (const Case& each :
+         {Case{"respin", "VenomFruit_ReSpinStart", 0.3}, Case{"reverse", "VenomFruit_ReverseGame_Start", 2.3}}) {
+        double lastTold = 0;
+        Object watch;
+        Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+        SoundPlays plays;
+        Deal(std::string(each.scenario));
+        Stake();
+        WaitUntil("its call", [&] { return plays.Of(each.sound) > 0; }, kGameTimeout);
+        ASSERT_GT(lastTold, 0);
+        EXPECT_NEAR(Time::Now() - lastTold, each.after, 0.03) << each.scenario;
+        if (each.scenario == "respin") {
+            WaitUntil("the respin board", [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); });
+            EXPECT_NEAR(Time::Now() - lastTold, 3.1, 0.05);
+            EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+        }
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 
