@@ -165,8 +165,10 @@ void TabbyRanger_QvGM::OnStart() {
     // The roll sounds as the last reel is held, half a second before its hint frame.
     reels->onHoldBegins.Subscribe(*this, [] { GameAudio().PlaySound(TRA_reelroll); });
     SlotGame::OnStart();
-    // Each cell of the spin game stops as a reel does, and every boots it catches rings.
-    board_->reels->onLanded.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
+    // Every reel rings its stop as it is told to stop (the spin game's cells as their turns come, SpinRound), each
+    // reel of a quick stop again, stopped or not.
+    reels->onToldToStop.Subscribe(*this, [this](int) { GameAudio().PlaySound(cues.reelStop); });
+    // Every boots that a cell of the spin game catches rings.
     board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;
@@ -268,12 +270,15 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     SettleWin();
+    settlementWin_->SetText(ScoreText(MainUser().GameWinCredit()));
+    settlementWin_->GetNode().SetActive(true);
     co_await CountSettlement(freeGame.GameWin());
     settlement_.root->Get<Animator>().Play("Counted");
     co_await Seconds(kSettlementShown);
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
+    settlementWin_->GetNode().SetActive(false);
     freeGame.bonusTime = false;
     PlaceMarquees(0, kMarqueeY, Sys().mGameKind);
     LocalUpdate();
@@ -350,6 +355,7 @@ bool TabbyRanger_QvGM::Anticipates(int reel) const {
 
 void TabbyRanger_QvGM::QuickResult() {
     if (board_->GetNode().ActiveInHierarchy()) {
+        cellsQuick_ = true;
         board_->reels->QuickResult();
         return;
     }
@@ -363,7 +369,6 @@ bool TabbyRanger_QvGM::ReelsAtRest() const {
 
 // A scatter rings as it lands; the first boots of a reel rings once, higher levels every time.
 void TabbyRanger_QvGM::OnReelLanded(int reel) {
-    PlayOnce(cues.reelStop);
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
         if (symbol == Scatter) {

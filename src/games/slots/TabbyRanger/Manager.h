@@ -109,7 +109,7 @@ private:
     Routine OpenSpinGame();
     Routine SpinRound(int round);
     Routine RaiseRound(int round);
-    Routine RingRisingBoots(Cells rising, Cells order, float gap);
+    Routine RingCellStops(Cells rising, Cells order, float gap);
     Routine PayOut();
     Routine CloseSpinGame(bool restored);
     Routine RestoreSpinSettlement();
@@ -121,6 +121,7 @@ private:
 
     // --- Scene ---
     Ref<BuyPanel> buy_;
+    Ref<Text> settlementWin_;
     Ref<Node> spinGame_;
     Ref<HoldBoard> board_;
     Ref<LampRow> spinsLamps_;
@@ -141,6 +142,7 @@ private:
     bool playsSpinGame_ = false;
     bool restoresSpinGame_ = false;
     std::array<bool, 5> bootsHeard_{};
+    bool cellsQuick_ = false;  // the spin game's cells were stopped at once
     RoutineHandle windUp_;
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
     // whole, with the display's unit and no thousands.

@@ -65,6 +65,31 @@ TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFree
     EXPECT_FALSE(Scenes::FindNode("FreeBackdrop", true)->ActiveInHierarchy());
 }
 
+// While the free game settles, the buy panel writes the last round's win under its button, and takes it away with the
+// settlement.
+TEST_F(TabbyRangerRound, TheBuyPanelWritesTheRoundsWinWhileTheFreeGameSettles) {
+    Deal("free-games");
+    Stake();
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    bool early = false;
+    WaitUntil(
+        "the settlement's count",
+        [&] {
+            early = early || (shown("BuyCreditText") && !Round().FreeGameAction);
+            return shown("Settlement") && shown("BuyCreditText");
+        },
+        kGameTimeout);
+    EXPECT_FALSE(early);
+    EXPECT_EQ(Scenes::FindNode("BuyCreditText", true)->Get<Text>().GetText(), ScoreText(MainUser().GameWinCredit()));
+    WaitUntil("its close", [&] { return !shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("BuyCreditText"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The three marquees stand lower from the end of the free game's title until its settlement has closed.
 TEST_F(TabbyRangerRound, TheMarqueesStandLowerThroughTheFreeGame) {
     const auto heights = [] {
@@ -107,6 +132,34 @@ TEST_F(TabbyRangerRound, ARetriggerAddsTenSpinsAndStirsTheFreeGamesBox) {
     EXPECT_TRUE(box.IsIn("Again"));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Each reel rings its stop as it is told to stop, 0.2 s after the one before, not as it lands; a ring still sounding
+// doesn't silence the next.
+TEST_F(TabbyRangerRound, EachReelRingsItsStopAsItIsToldToStop) {
+    ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    Object watch;
+    std::vector<double> told;
+    reels.onToldToStop.Subscribe(watch, [&](int) { told.push_back(Time::Now()); });
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    hearing.Report();
+    std::vector<double> rung;
+    WaitUntil("the reels to rest", [&] {
+        for (std::string heard = hearing.Report(); heard.find("TRA_reelstop") != std::string::npos;
+             heard.erase(0, heard.find("TRA_reelstop") + 1)) {
+            rung.push_back(Time::Now());
+        }
+        return reels.AtRest();
+    });
+    ASSERT_EQ(told.size(), 5u);
+    ASSERT_EQ(rung.size(), 5u);
+    for (std::size_t reel = 0; reel < 5; ++reel) {
+        EXPECT_NEAR(rung[reel], told[reel], 0.03) << reel;
+        if (reel > 0) EXPECT_NEAR(told[reel] - told[reel - 1], 0.2, 0.03) << reel;
+    }
+    PlayOut();
 }
 
 // Two scatters on the first three reels hold the last one: its roll sounds as the hold begins, and the hint frame
@@ -167,7 +220,7 @@ TEST_F(TabbyRangerRound, APurchaseTheCreditNoLongerCoversIsDroppedAndTheSeatIsFr
 
 // The spin game's cells stop with the reels' sound; every boots that they catch rings, and so does every held boots
 // that a round raises, as its cell stops.
-TEST_F(TabbyRangerRound, TheSpinGamesCellsSoundAsTheyLand) {
+TEST_F(TabbyRangerRound, TheSpinGamesCellsRingTheirStopsInTurn) {
     Deal("boots");
     Stake();
     WaitUntil("the spin game", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
@@ -191,7 +244,7 @@ TEST_F(TabbyRangerRound, TheSpinGamesCellsSoundAsTheyLand) {
     int caught = 0;
     board.onCaught.Subscribe(plays, [&](int) { ++caught; });
     WaitUntil("the end of the spin game", [] { return Sight::Find("BootsBoard") == nullptr; }, kGameTimeout);
-    EXPECT_GT(plays.Of("TRA_reelstop"), 0);
+    EXPECT_EQ(plays.Of("TRA_reelstop"), kSpinRounds * kCells) << "every cell of every round, held ones too";
     EXPECT_EQ(plays.Of("TRA_BootsHit"), caught + raised);
     PlayOut();
     ExpectCreditSettled();

@@ -9,6 +9,7 @@ namespace gh::tabby_ranger {
 namespace {
 
 constexpr Vec2 kBuyButton{-kSideColumnX, -60};
+constexpr float kSettlementWinBelow = 96;
 constexpr Vec2 kScoreBoard{kSideColumnX, 60};
 constexpr Vec2 kSettlementSize{640, 380};
 // The five reel columns stand 168 apart, a little closer than most games'.
@@ -102,6 +103,9 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     boughtFrame_ = frame;
     buy_ = AddBuyPanel(scene, *this, kBuyButton, std::nullopt);
     buy_->formatPrice = false;
+    // Under the buy button, the round's win while the free game settles.
+    settlementWin_ = Hidden(AddText(buy_->button->GetNode(), "BuyCreditText", "", {0, -kSettlementWinBelow}, {240, 44},
+                                    look::kGoldValue.Sized(32)));
 
     spinGame_ = AddNode(stage, "SpinGame");
     HoldBoard& board = HoldBoard::AddTo(*spinGame_, "BootsBoard", window.position.XY(),

@@ -170,23 +170,33 @@ Routine TabbyRanger_QvGM::SpinRound(int round) {
         }
     }
     const float gap = CheckQuick() ? kTurboWait : kCellGap;
-    StartRoutine(RingRisingBoots(std::move(rising), order, gap));
+    cellsQuick_ = false;
+    StartRoutine(RingCellStops(std::move(rising), order, gap));
     co_await board_->SpinInOrder(next, caught, order, gap);
     co_await StateSeconds(times.settle);
 }
 
-Routine TabbyRanger_QvGM::RingRisingBoots(Cells rising, Cells order, float gap) {
-    for (std::size_t turn = 0; turn < order.size() && !rising.empty(); ++turn) {
-        co_await Seconds(gap);
-        // The last turn of the order stops every cell it left out.
-        const bool last = turn + 1 == order.size();
-        for (auto cell = rising.begin(); cell != rising.end();) {
-            if (*cell == order[turn] || last) {
-                GameAudio().PlaySound(TRA_BootsHit);
-                cell = rising.erase(cell);
-            } else {
-                ++cell;
+// Each cell rings its stop as its turn comes, whether it spins or holds a boots; the last turn of the order stops every
+// cell it left out, and a quick stop every cell at once, those already stopped again. A held boots that the round
+// raises rings as a new one does.
+Routine TabbyRanger_QvGM::RingCellStops(Cells rising, Cells order, float gap) {
+    std::vector<bool> rung(kCells, false);
+    for (std::size_t turn = 0; turn < order.size(); ++turn) {
+        co_await Until([this, until = Time::Now() + gap] { return Time::Now() >= until || cellsQuick_; });
+        const bool quick = cellsQuick_;
+        const bool last = quick || turn + 1 == order.size();
+        for (int cell = 0; cell < kCells; ++cell) {
+            if ((rung[cell] && !quick) || (cell != order[turn] && !last)) {
+                continue;
             }
+            GameAudio().PlaySound(cues.reelStop);
+            if (!rung[cell] && std::ranges::count(rising, cell) > 0) {
+                GameAudio().PlaySound(TRA_BootsHit);
+            }
+            rung[cell] = true;
+        }
+        if (quick) {
+            co_return;
         }
     }
 }

@@ -179,6 +179,14 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .arrange = buy,
          .fits = Opens(7),
          .then = {{.arrange = respin, .fits = Respins}}},
+        {.name = "free-games-with-reverse",
+         .arrange = buy,
+         .fits = Opens(7),
+         .then = {{.fits =
+                       [](const Spin& spin) {
+                           return Reverses(spin) && spin.Win() > 0 &&
+                                  !對獎規則試算(CardsOf(spin), spin.stake).reverse.scatters.isWin;
+                       }}}},
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},

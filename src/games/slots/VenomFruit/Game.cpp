@@ -14,6 +14,8 @@
 #include "games/slots/VenomFruit/Rules.h"
 #include "games/slots/VenomFruit/WinEffects.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
+#include "lobby/MainPlaneManager.h"
+#include "lobby/PlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
@@ -71,9 +73,9 @@ constexpr float kWinCountUp = 0.25f;            // to the round's win
 constexpr float kTotalCountWait = 0.5f;         // a free game's total, after the round's wins
 constexpr float kTotalCountAfterRespin = 0.1f;  // after the apple respin's end; after a reverse game's, none
 constexpr float kTotalCountUp = 0.5f;
-constexpr float kSkyFade = 0.5f;   // to the reverse game's grey sky and back
-constexpr float kReverseLead = 2;  // from the round's wins on the board to the reels turning back
-constexpr float kReverseTail = 1;  // the round goes on so long after the sky has cleared
+constexpr float kSkyFade = 0.5f;     // to the reverse game's grey sky and back
+constexpr float kReverseFrozen = 1;  // the credit stands so long before the reels turn back
+constexpr float kReverseTail = 1;    // the round goes on so long after the sky has cleared
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kAppleComesUp = 0.25f;  // after its reel stops
@@ -209,15 +211,14 @@ const RespinEnding& DrawRespinEnding() {
     return endings[Random::Range(0, 300) / 100];
 }
 
-// The settled win meter counts again from 0 to `win`, the credit with it, over `seconds`, and ends on the settled
-// figures.
+// The win meter counts again from 0 to `win` over `seconds` and ends on the settled figure; the credit stands settled
+// throughout.
 Routine CountWin(double win, float seconds) {
     PLGameData& user = MainUser();
-    const double credit = user.ArtCredit() - user.ArtWinCredit();
+    user.SetArtCredit(CreditBeforeShows());
     const double start = Time::Now();
     for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / seconds)) {
         user.SetArtWinCredit(win * part);
-        user.SetArtCredit(credit + win * part);
         co_await NextFrame();
     }
     CountUpStep(true, win, 0, CreditBeforeShows());
@@ -476,6 +477,15 @@ private:
     }
 
     void ReelRoll() override {
+        // From the round that wins a free game to the first spin after it, the win meter stands in for the real one:
+        // it keeps what the real one showed until the free game's total counts up on it.
+        plainWin_.reset();
+        winCount_.Stop();
+        if (!Round().FreeGameAction) {
+            freeWinMeter_.reset();
+        } else if (Round().FreeGameRound == 0) {
+            freeWinMeter_ = MainUser().ArtWinCredit();
+        }
         // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
         rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
@@ -625,6 +635,22 @@ private:
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
+        // A respin that the round won rings in as soon as what follows the spin begins, and outside a free game the win
+        // meter counts up to its line win.
+        if (award_.respin) {
+            After(followsAt - Time::Now(), [this] {
+                GameAudio().PlaySound(VenomFruit_Symbol_Respin);
+                GameAudio().PlaySound(VenomFruit_ReSpinStart);
+                GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
+                double lineWin = 0;
+                for (const Win& win : award_.outcome.wins) {
+                    lineWin += win.amount;
+                }
+                if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
+                    StartRoutine(CountLineWin(lineWin));
+                }
+            });
+        }
         if (wins) {
             KeepRoundUntil(followsAt + seconds);
         } else if (rang) {
@@ -670,11 +696,24 @@ private:
         co_await rest;
     }
 
-    // A second after the round's wins, for four.
+    // A second after what follows the spin has begun (after a reverse game, a second after its sky starts to clear),
+    // for four.
     Routine CallFreeGames(int games) {
-        co_await Seconds(kScattersCall);
+        co_await ScattersCall();
         Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
         co_await call;
+    }
+
+    // So long after what follows the spin has begun; after an apple respin or a reverse game, so long after its end.
+    Wait AfterStops(float seconds) const {
+        const double from = award_.respin || reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now());
+        return Until([at = from + seconds] { return Time::Now() >= at; });
+    }
+
+    Wait ScattersCall() const {
+        const double callsAt =
+            (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + static_cast<double>(kScattersCall);
+        return Until([callsAt] { return Time::Now() >= callsAt; });
     }
 
     // A reel that lands backwards jolts the reels for a moment.
@@ -686,16 +725,15 @@ private:
         stage_->Add<Animator>(Clip("Shake", kReverseShake).Shake(kShakeReach, 3)).Play("Shake");
     }
 
-    // Outside a free game the win meter counts up to the server's win in a quarter of a second before the
-    // celebration; a respin round's counted as its respin ended, from 0 again after its line win. A round that the
-    // client prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's
-    // round is not celebrated, however much it won.
+    // Outside a free game the win meter counts up to the server's win in a quarter of a second as the celebration
+    // begins; a respin round's counted as its respin ended, from 0 again after its line win. A round that the client
+    // prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's round is
+    // not celebrated, however much it won.
     bool CountsItsWin() const { return !freeGame.bonusTime && !IsBought() && LocalTotalWin > 0; }
 
     Routine Celebrate() override {
-        if (CountsItsWin() && !award_.respin) {
-            Routine counting = CountWin(GetWinCredit_OnlySlot(), kWinCountUp);
-            co_await counting;
+        if (CountsItsWin() && !award_.respin && !cards_.reverse) {
+            winCount_ = StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
         }
         if (cards_.reverse) {
             EndStep();
@@ -789,12 +827,14 @@ private:
     }
 
     // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
-    // second board. As the sky clears its wins are shown in their place, and the round lasts a second more.
+    // second board, two seconds after what follows the spin has begun. As the sky clears its wins are shown in their
+    // place, and the round lasts a second more.
     Routine ReverseGame() {
         for (const Win& win : award_.outcome.wins) {
             winShow->ShowWin(win);
         }
-        co_await Seconds(kReverseLead);
+        const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
+        co_await Until([turnsAt] { return Time::Now() >= turnsAt; });
         winShow->Clear();
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
@@ -807,20 +847,37 @@ private:
         co_await back;
         reversing_ = false;
         co_await Seconds(0.5f);
+        if (CountsItsWin()) {
+            StartRoutine(CountReverseWin());
+        }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
+        // The reverse game is over a second after the sky starts to clear, a second later when the second board's
+        // scatters call free games.
+        reverseEndsAt_ = Time::Now() + kReverseTail + (award_.reverse.scatters.isWin ? kScattersCall : 0);
         KeepRoundUntil(Time::Now() + kReverseTail);
+    }
+
+    // As the sky clears the win meter counts up to the server's win, and then writes it as a plain number until the
+    // next spin. The credit waits for the round's settling.
+    Routine CountReverseWin() {
+        const double win = GetWinCredit_OnlySlot();
+        const double start = Time::Now();
+        for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kWinCountUp)) {
+            MainUser().SetArtWinCredit(win * part);
+            co_await NextFrame();
+        }
+        MainUser().SetArtWinCredit(win);
+        plainWin_ = FormatNumber(win);
     }
 
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
     // back. The server has said which cells end as apples; the order and the empty spins between them are ours.
     Routine AppleRespin() {
-        GameAudio().PlaySound(VenomFruit_Symbol_Respin);
-        GameAudio().PlaySound(VenomFruit_ReSpinStart);
-        GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
-        co_await Seconds(kRespinLead);
+        const double opensAt = stopOrderedAt_.value_or(Time::Now()) + kRespinLead;
+        co_await Until([opensAt] { return Time::Now() >= opensAt; });
 
         const Board& final = cards_.second;
         // The last respin apple becomes an apple and stays. Any respin apple before it spins with the other cells and
@@ -840,13 +897,6 @@ private:
             } else if (final.at(cell) == Apple && now[cell] != ReSpinApple) {
                 waiting.push_back(cell);
             }
-        }
-        double lineWin = 0;
-        for (const Win& win : award_.outcome.wins) {
-            lineWin += win.amount;
-        }
-        if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
-            StartRoutine(CountLineWin(lineWin));
         }
         // The board of the respin takes the reels' place: nothing of theirs is drawn over it.
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -953,7 +1003,7 @@ private:
         flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
         const RespinEnding& ending = DrawRespinEnding();
         StartRoutine(RespinEndSounds(ending));
-        BannerText total = TotalWinText(award_.outcome.extra);
+        BannerText total = TotalWinText(LocalTotalWin);
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
@@ -1026,11 +1076,12 @@ private:
         const int calledGames = FreeGamesFor(std::ssize(scatters.cells));
         entered_ = false;
         LocalUpdate();
+        const double entersAt = Time::Now() + kFreeGameEntry;
         if (called) {
-            co_await Seconds(kScattersCall);
+            co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(calledGames), kScattersCallFor));
         }
-        co_await Seconds(kFreeGameEntry - (called ? kScattersCall : 0));
+        co_await Until([entersAt] { return Time::Now() >= entersAt; });
         關閉中獎動畫();
         entered_ = true;
         LocalUpdate();
@@ -1048,12 +1099,12 @@ private:
     // coins of a big win, a bought game's plainly and for a shorter while.
     Routine CloseFeature() override {
         if (IsBought()) {
-            co_await Seconds(1);
+            co_await AfterStops(1);
             Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
             co_await panel;
             co_return;
         }
-        co_await Seconds(2);
+        co_await AfterStops(2);
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
@@ -1119,10 +1170,30 @@ private:
 
     void OnFrame() override {
         IndepLineGame::OnFrame();
+        if (freeWinMeter_) {
+            MainUser().SetArtWinCredit(*freeWinMeter_);
+        }
         const bool bought = BoughtFace();
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
             buyFreeSpin->button->dimsWhenLocked = !bought;
+        }
+    }
+
+    // After the bet bars have written their figures, and whatever settled the round's win this frame.
+    void OnLateFrame() override {
+        IndepLineGame::OnLateFrame();
+        if (freeWinMeter_) {
+            MainUser().SetArtWinCredit(*freeWinMeter_);
+        }
+        const Ref<MainPlaneManager> tools = MainPlaneManager::Instance();
+        if (!tools || !tools->mPlaneManager || !tools->mPlaneManager->win) {
+            return;
+        }
+        if (plainWin_) {
+            tools->mPlaneManager->win->SetText(*plainWin_);
+        } else if (freeWinMeter_) {
+            tools->mPlaneManager->win->SetText(ScoreText(*freeWinMeter_));
         }
     }
 
@@ -1152,19 +1223,32 @@ private:
         return shown;
     }
 
-    // Half a second after the round's wins are in (a tenth after an apple respin, at once after a reverse game), the
+    // Half a second after the round's wins are in (a tenth after an apple respin, once a reverse game is over), the
     // total counts up to them over another half; it follows what comes in meanwhile.
     Routine CountTotal() {
-        co_await Seconds(reversed_ ? 0 : award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
+        if (reversed_) {
+            co_await Until([this] { return Time::Now() >= reverseEndsAt_; });
+        } else {
+            co_await Seconds(award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
+        }
         const double from = shownTotal_;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
             shownTotal_ = from + (freeGame.bonusWin - from) * part;
-            ShowTracker();
+            ShowTotal();
             co_await NextFrame();
         }
         shownTotal_ = freeGame.bonusWin;
+        ShowTotal();
+    }
+
+    // On the free game's box, and on the win meter while it stands in for the real one.
+    void ShowTotal() {
         ShowTracker();
+        if (freeWinMeter_) {
+            freeWinMeter_ = shownTotal_;
+            MainUser().SetArtWinCredit(shownTotal_);
+        }
     }
 
     // A free game taken up again shows its total at once, to its song.
@@ -1175,6 +1259,9 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
+        if (freeGame.bonusTime && Round().FreeGameAction) {
+            freeWinMeter_ = shownTotal_;
+        }
         LocalUpdate();
     }
 
@@ -1200,12 +1287,16 @@ private:
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
+    double reverseEndsAt_ = 0;
     bool respinning_ = false;
     bool boughtFace_ = false;
     bool reversing_ = false;
     bool oddsAfterStop_ = false;  // the respin's cells are spinning
     bool applesWon_ = false;
-    double shownTotal_ = 0;  // of the free game, as the panel shows it
+    double shownTotal_ = 0;                // of the free game, as the panel shows it
+    std::optional<double> freeWinMeter_;   // what the win meter shows in the real one's place
+    std::optional<std::string> plainWin_;  // the win meter's text after a reverse game
+    RoutineHandle winCount_;
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;

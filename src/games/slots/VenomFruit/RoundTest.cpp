@@ -447,15 +447,19 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
-// A free game's end brings its big win with the coins' sounds, over the end panel, and takes it away 3.9 s later; the
-// panel stands 6.3 s.
+// A free game's end brings its big win with the coins' sounds, over the end panel, two seconds after what follows its
+// last spin has begun, and takes it away 3.9 s later; the panel stands 6.3 s.
 TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     const Node& bigWin = *Scenes::FindNode("FreeGameBigWin", true);
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     SoundPlays plays;
     Deal("free-games");
     Stake();
     WaitUntil("the end", [&] { return plays.Of("VenomFruit_MoneySoundBGM") > 0; }, kGameTimeout);
     const double start = Time::Now();
+    EXPECT_NEAR(start - lastTold, 2.3, 0.05);
     EXPECT_TRUE(bigWin.ActiveInHierarchy());
     EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize02"), 1);
     WaitUntil("the big win's end", [&] { return !bigWin.ActiveInHierarchy(); }, 10);
@@ -657,6 +661,127 @@ TEST_F(VenomFruitRound, TheScattersWinCallsTheFreeGame) {
     ExpectCreditSettled();
 }
 
+// Through a free game the win meter carries the game's total, which only rises, and keeps it after the game until the
+// next spin brings the real meter back.
+TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the first free spin", [] { return Round().FreeGameRound > 0; }, kGameTimeout);
+    double shown = MainUser().ArtWinCredit();
+    bool fell = false;
+    WaitUntil(
+        "the base game",
+        [&] {
+            fell = fell || MainUser().ArtWinCredit() < shown - 1e-9;
+            shown = MainUser().ArtWinCredit();
+            return !Slot().freeGame.bonusTime && Slot().IsAtRest();
+        },
+        kGameTimeout);
+    EXPECT_FALSE(fell);
+    ASSERT_GT(Round().FreeGameTotalWin, MainUser().GameWinCredit()) << "the scenario wins more than its last round";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 0.001);
+    Wait(1);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), Round().FreeGameTotalWin, 0.001);
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels roll", [] { return !Slot().reels->AtRest(); });
+    Wait(0.1);
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// What follows the spin begins 0.3 s after the last reel was told to stop, and keeps its times from there: an apple
+// respin rings in with its song at once and opens its board 2.8 s later; a reverse game holds the credit a second
+// before the reels turn back, a second after that.
+TEST_F(VenomFruitRound, WhatFollowsTheSpinKeepsItsTimesFromTheLastReelToldToStop) {
+    struct Case {
+        std::string_view scenario, sound;
+        double after;
+    };
+    for (const Case& each :
+         {Case{"respin", "VenomFruit_ReSpinStart", 0.3}, Case{"reverse", "VenomFruit_ReverseGame_Start", 2.3}}) {
+        double lastTold = 0;
+        Object watch;
+        Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+        SoundPlays plays;
+        Deal(std::string(each.scenario));
+        Stake();
+        WaitUntil("its call", [&] { return plays.Of(each.sound) > 0; }, kGameTimeout);
+        ASSERT_GT(lastTold, 0);
+        EXPECT_NEAR(Time::Now() - lastTold, each.after, 0.03) << each.scenario;
+        if (each.scenario == "respin") {
+            WaitUntil("the respin board", [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); });
+            EXPECT_NEAR(Time::Now() - lastTold, 3.1, 0.05);
+            EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+        }
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A respin round's line win starts counting up on the win meter as the respin rings in, not once its board opens.
+TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsFromTheRespinsCall) {
+    SoundPlays plays;
+    Deal("respin-after-lines");
+    Stake();
+    WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+    const double called = Time::Now();
+    WaitUntil("the line win's count", [] { return MainUser().ArtWinCredit() > 0; }, 1);
+    EXPECT_LT(Time::Now() - called, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In a free game a reverse game's round adds to the total on the win meter a second after the sky starts to clear.
+TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
+    Deal("free-games-with-reverse");
+    Stake();
+    WaitUntil(
+        "the reverse game",
+        [] { return Round().FreeGameAction && Round().FreeGameRound > 0 && Round().BankerPlayer == 1; }, kGameTimeout);
+    const Node& sky = *Scenes::FindNode("ReverseSky", true);
+    WaitUntil("the grey sky", [&] { return sky.alpha > 0.99f; }, kGameTimeout);
+    const double total = MainUser().ArtWinCredit();
+    WaitUntil("the sky to clear", [&] { return sky.alpha < 0.99f; }, kGameTimeout);
+    const double clearing = Time::Now();
+    WaitUntil("the total to count", [&] { return MainUser().ArtWinCredit() > total + 1e-9; }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 1.0, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// After a reverse game the win meter writes the server's win as a plain number, and keeps it until the next spin.
+TEST_F(VenomFruitRound, AReverseGamesWinStaysOnTheMeterAsAPlainNumber) {
+    Deal("reverse");
+    Stake();
+    PlayOut();
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    ASSERT_NE(FormatNumber(win), ScoreText(win)) << "a win whose two forms differ";
+    EXPECT_EQ(TextOf("WinText"), FormatNumber(win));
+    Deal("lose");
+    Stake();
+    WaitUntil("the reels roll", [] { return !Slot().reels->AtRest(); });
+    Wait(0.1);
+    EXPECT_EQ(TextOf("WinText"), ScoreText(0));
+    PlayOut();
+}
+
+// The respin's end writes the round's whole win, its lines with its apples.
+TEST_F(VenomFruitRound, TheRespinsEndWritesTheRoundsWholeWin) {
+    Deal("respin-after-lines");
+    Stake();
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    Wait(0.1);
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().LocalTotalWin));
+    EXPECT_NEAR(Slot().LocalTotalWin, MainUser().GameWinCredit(), 0.001);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A big win brings its song and none of the coins that ring through the respin's and the free game's own big wins.
 TEST_F(VenomFruitRound, ABigWinPlaysItsSongAlone) {
     SoundPlays plays;
@@ -669,7 +794,8 @@ TEST_F(VenomFruitRound, ABigWinPlaysItsSongAlone) {
     ExpectCreditSettled();
 }
 
-// A won round's meter counts up to the server's win in a quarter of a second, the credit with it.
+// A won round's meter counts up to the server's win in a quarter of a second as its celebration begins; the credit
+// stands settled meanwhile.
 TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     Deal("wild-line");
     Stake();
@@ -677,16 +803,20 @@ TEST_F(VenomFruitRound, TheWinMeterCountsUpToTheServersWin) {
     const double start = Time::Now();
     const double win = MainUser().GameWinCredit();
     EXPECT_LT(MainUser().ArtWinCredit(), win / 2);
-    EXPECT_NEAR(MainUser().ArtCredit() - MainUser().ArtWinCredit(), MainUser().CurCredit() - win, 0.01);
-    WaitUntil("the whole win", [&] { return MainUser().ArtWinCredit() >= win; });
+    double lowest = MainUser().ArtCredit();
+    WaitUntil("the whole win", [&] {
+        lowest = std::min(lowest, MainUser().ArtCredit());
+        return MainUser().ArtWinCredit() >= win;
+    });
     EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
+    EXPECT_NEAR(lowest, MainUser().CurCredit(), 0.001) << "the credit is not counted again";
     PlayOut();
     ExpectCreditSettled();
 }
 
 // An apple respin's round counts its win up from 0 as the respin ends, with the second apple prize, over a quarter of a
 // second; the line win that it counted before the respin does not stand in for it, and the credit, which waited through
-// the respin, counts up from where it stood.
+// the respin, shows its settled figure at once.
 TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
     Deal("respin-after-lines");
     Stake();
@@ -707,7 +837,7 @@ TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
     EXPECT_LT(MainUser().ArtWinCredit(), lineWin) << "the count starts from 0";
     const double start = Time::Now();
     double lowest = MainUser().ArtCredit();
-    EXPECT_NEAR(lowest, before, 0.001);
+    ASSERT_LT(before, MainUser().CurCredit());
     WaitUntil(
         "the whole win",
         [&] {
@@ -716,7 +846,7 @@ TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
         },
         1);
     EXPECT_NEAR(Time::Now() - start, 0.25, 0.05);
-    EXPECT_NEAR(lowest, before, 0.001);
+    EXPECT_NEAR(lowest, MainUser().CurCredit(), 0.001) << "settled from the respin's end";
     EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit(), 0.001);
     EXPECT_TRUE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin still stands";
     PlayOut();
@@ -1166,16 +1296,19 @@ TEST_F(VenomFruitRound, ARoundThatRangALandingAndWonNothingLingers) {
     ExpectCreditSettled();
 }
 
-// The scatters announce the free games a second after their round's wins, for four seconds.
-TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
+// The scatters announce the free games a second after what follows the spin has begun, 1.3 s after the last reel was
+// told to stop, for four seconds.
+TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterWhatFollowsTheSpin) {
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("free-games-10");
     Stake();
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
-    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
-    const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
-    WaitUntil("the announcement", announced, 10);
-    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    WaitUntil("the announcement", announced, kGameTimeout);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), "10");
+    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
     const double opened = Time::Now();
     WaitUntil("its end", [&] { return !announced(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
@@ -1183,19 +1316,20 @@ TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterTheirWins) {
     ExpectCreditSettled();
 }
 
-// Scatters that come up again in a free game announce their games in the same way, a second after their wins.
+// Scatters that come up again in a free game announce their games in the same way.
 TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("retrigger");
     Stake();
     WaitUntil("the free round that wins more", [] { return Round().FreeGameRound == 2; }, kGameTimeout);
     WaitUntil("its spin", [] { return !Slot().reels->AtRest(); });
     ASSERT_GE(std::ranges::count(Slot().reels->mResult, static_cast<int>(venom_fruit::Scatter)), 3);
     EXPECT_FALSE(announced());
-    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
-    const double shown = Time::Now() + 0.1;
     WaitUntil("the announcement", announced, 10);
-    EXPECT_NEAR(Time::Now() - shown, 1, 0.15);
+    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
     const double opened = Time::Now();
     WaitUntil("its end", [&] { return !announced(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
@@ -1203,10 +1337,13 @@ TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
     ExpectCreditSettled();
 }
 
-// A bought game ends on a plain panel of four seconds, a second after its last round: none of the free game's coins
-// or closing call.
+// A bought game ends on a plain panel of four seconds, a second after what follows its last round's spin has begun:
+// none of the free game's coins or closing call.
 TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("buy");
     Buy();
     WaitUntil("the last round", AtLastRound, kGameTimeout);
@@ -1214,6 +1351,7 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     SoundPlays plays;
     WaitUntil("the end panel", panel, 10);
     const double opened = Time::Now();
+    EXPECT_NEAR(opened - lastTold, 1.3, 0.05);
     WaitUntil("its end", [&] { return !panel(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
     for (const char* sound : {"VenomFruit_MoneySound", "VenomFruit_MoneySoundBGM", "VenomFruit_FreeGameEnd"}) {
