@@ -108,6 +108,7 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .settlement = PB_FreeGame_settlement,
             .scatterLandOnce = true};
     tick = Tick::Frame;
+    celebrationLoopsInTestMode = false;
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 5;
@@ -574,7 +575,7 @@ void PrairieBison_QvGM::ShowWins() {
     PlayAwardSounds();
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");
-    } else if (freeGame.bonusTime && outcome.Total() > 0) {
+    } else if (freeGame.bonusTime && SeverTotalWin > 0) {
         x1Frame->Get<Animator>().Play("frame_x1Winloop");
     }
 }

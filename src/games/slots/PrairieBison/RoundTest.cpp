@@ -373,6 +373,19 @@ TEST_F(PrairieBisonRound, ABigWinsFanfareSilencesTheSong) {
     ExpectCreditSettled();
 }
 
+// In the test mode a big win's celebration plays without its loop.
+TEST_F(PrairieBisonRound, InTheTestModeABigWinPlaysNoLoop) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const SoundPlays plays;
+    Slot().TsetStaticVar = true;
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Slot().TsetStaticVar = false;
+    PlayOut();
+    EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_megawin), 0);
+}
+
 // The frame around the held reels lights up as it takes them and flares while the respin game's awards are shown;
 // the free game's frame flares with a winning free spin; both settle back to their glow as the next spin starts.
 TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
