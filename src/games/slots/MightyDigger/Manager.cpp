@@ -741,6 +741,10 @@ Routine MightyDigger_QvGM::RevealCarts() {
     co_await Seconds(kCartReveal);
     for (const int reel : hit_) {
         train->ShowAward(reel);
+        // A dice cart's dice come up in a burst of stars.
+        if (IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)))) {
+            train->PlayEffect(reel, "DiceStar");
+        }
     }
     // The miner stands as he stood; the awards ring as they turn over, and a dice cart's dice chime.
     After(kAwardRings, [] { PlayOnce(MD_minerAward1); });
@@ -769,10 +773,16 @@ Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
     const bool grand = std::ranges::any_of(
         carts, [](int reel) { return At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == GrandJackpot; });
     if (grand) {
-        co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
+        std::vector<int> grandCarts;
+        for (const int reel : carts) {
+            if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == GrandJackpot) {
+                grandCarts.push_back(reel);
+            }
+        }
+        co_await ShowJackpot(Tr("md.grand"), Round().Bonus, grandCarts);
     }
     if (sweep_) {
-        co_await ShowJackpot(Tr("md.sweep"), Round().Bonus);
+        co_await ShowJackpot(Tr("md.sweep"), Round().Bonus, {0, 1, 2, 3, 4});
     }
 }
 
@@ -866,6 +876,7 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     After(kDiceRing, [] { PlayOnce(MD_minerAward2); });
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
+        train->PlayEffect(reel, "DiceRoll");
     }
     co_await Seconds(kDiceShake);
     awardTitle->Get<Animator>().Play("BonusOut");
@@ -955,11 +966,15 @@ void MightyDigger_QvGM::AwardTitleAnim(const std::vector<int>& kinds) {
 
 // The jackpot's settlement: its level, the grand jackpot's above the seven, and its win as a single-precision amount
 // with thousands and two decimals.
-Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {
+Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win, std::vector<int> fireCarts) {
     BannerText text{.title = title,
                     .headline = FormatNumber(static_cast<float>(win), "N2"),
                     .note = std::to_string(kGrandJackpotLevel)};
+    // Its carts go up in flames.
     GameAudio().PlaySound(MD_minerFire);
+    for (const int reel : fireCarts) {
+        train->PlayEffect(reel, "Fire");
+    }
     banner->Open(text);
     co_await StateSecondsOrSkip(kJackpotTime);
     banner->Close();
@@ -971,15 +986,21 @@ void MightyDigger_QvGM::ReadRespins() {
     const int before = bonus_.respins;
     bonus_.respins = std::max(At(respins, 0) - At(respins, 1), 0);
     bonus_.mutiplier = std::max(At(respins, 2), 1);
+    const bool stepsDown = bonus_.respins < before;
     bool countsDown = false;
     for (const int reel : RespinCarts()) {
-        // A respins cart counts down to the last respin's 0.
+        // A respins cart counts down to the last respin's 0, its count stepping down with each.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
-            train->ShowDiceText(reel, fmt::format("{}", bonus_.respins));
+            const std::string count = fmt::format("{}", bonus_.respins);
+            if (stepsDown) {
+                train->StepDiceText(reel, count);
+            } else {
+                train->ShowDiceText(reel, count);
+            }
             countsDown = true;
         }
     }
-    if (countsDown && bonus_.respins < before) {
+    if (countsDown && stepsDown) {
         PlayOnce(MD_minerDiceTxtAward);
     }
 }

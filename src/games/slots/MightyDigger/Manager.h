@@ -118,7 +118,8 @@ private:
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
     void AwardTitleAnim(const std::vector<int>& kinds);
-    Routine ShowJackpot(const Phrase& title, double win);
+    // The jackpot's banner, and fire over the carts that won it.
+    Routine ShowJackpot(const Phrase& title, double win, std::vector<int> fireCarts);
     void ReadRespins();
     // The carts blown up in the feature running, and the dice carts that a respin bonus taken up runs on.
     std::vector<int> RespinCarts() const;

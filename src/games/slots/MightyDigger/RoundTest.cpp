@@ -795,16 +795,55 @@ TEST_F(MightyDiggerRound, TheRespinsCartCountsDownToNought) {
     const Text& count = Slot().train->CartOver(2).Child("Value").Get<Text>();
     Deal("die-respins");
     Stake();
+    const Animator& steps = count.GetNode().Get<Animator>();
     std::vector<std::string> counts;
+    int stepped = 0;
     PlayUntil("the respins' end", [&] {
         if (Slot().Bonus().respinTime && (counts.empty() || counts.back() != count.GetText())) {
             counts.push_back(count.GetText());
+            stepped += steps.IsIn("DiceTxtChange") ? 1 : 0;
         }
         return counts.size() > 1 && !Slot().Bonus().respinTime;
     });
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(stepped, 3) << "each step down plays the count's change, the first count none";
     EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerDiceTxtAward), 3);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Over a dice cart its dice come up in stars as its award turns over, and roll as they shake; over a grand-jackpot
+// cart, fire goes up with the fire's sound.
+TEST_F(MightyDiggerRound, ACartsEffectsMarkItsDiceAndItsJackpot) {
+    std::set<std::string> seen;
+    const auto look = [&seen] {
+        for (int reel = 0; reel < kReels; ++reel) {
+            const Node& effect = Slot().train->CartOver(reel).Child("Effect");
+            if (effect.ActiveSelf() && !effect.Get<Animator>().IsIn("Idle")) {
+                seen.emplace(effect.Get<Animator>().StateName());
+            }
+        }
+    };
+    Deal("die-respins");
+    Stake();
+    PlayUntil("the respin bonus", [&] {
+        look();
+        return Slot().Bonus().respinTime;
+    });
+    PlayOut();
+    EXPECT_EQ(seen, (std::set<std::string>{"DiceStar", "DiceRoll"}));
+
+    seen.clear();
+    const SoundPlays plays;
+    Deal("cart-grand-jackpot");
+    Stake();
+    PlayUntil("the fire", [&] {
+        look();
+        return seen.contains("Fire");
+    });
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerFire), 1);
+    PlayOut();
+    EXPECT_EQ(seen, std::set<std::string>{"Fire"});
     ExpectCreditSettled();
 }
 
