@@ -124,7 +124,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .scatterWin = MD_symbol_scatter,
             .celebration = MD_megawin,
             .freeGameStart = {},  // the opening's clip sounds it
-            .retrigger = {},      // more spins of the super bonus come without a sound
+            .retrigger = {},      // more spins of the super bonus come without a sound or a banner
             .settlement = {},     // it sounds as the settlement closes
             .scatterLandOnce = true};
     tick = Tick::Both;
@@ -133,9 +133,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
-    // The settlement's closing changes the songs itself (CloseSettlement). More spins stand 1.5 s, and 2 s after.
-    times.retrigger = 1.5f;
-    times.afterRetrigger = 2;
+    // The settlement's closing changes the songs itself (CloseSettlement).
 }
 
 void MightyDigger_QvGM::OnStart() {
@@ -504,6 +502,13 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     opening_ = false;
     SlotGame::CheckBGM();
     SetStatus("進入SuperBonus");
+}
+
+// More spins of the super bonus open no message: its box takes up the server's count as the round goes on.
+Routine MightyDigger_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    LocalUpdate();
+    co_return;
 }
 
 void MightyDigger_QvGM::OnOpeningEvent(const ClipEvent& event) {

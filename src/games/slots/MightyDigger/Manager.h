@@ -69,6 +69,7 @@ private:
     bool CheckBGM() override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     void OnOpeningEvent(const ClipEvent& event);
     // The opening's sounds: its title, then the super bonus's music in place of the normal game's.
     void FreeGameOP();

@@ -730,6 +730,29 @@ TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
     ExpectCreditSettled();
 }
 
+// More spins won in the super bonus open no banner: its box counts them as the server does.
+TEST_F(MightyDiggerRound, MoreSpinsOfTheSuperBonusComeWithoutABanner) {
+    Deal("super-bonus-again");
+    Stake();
+    PlayUntil("the super bonus", [] { return Slot().freeGame.bonusTime && !Slot().banner->IsOpen(); });
+    int mostTotal = 0;
+    int bannersInIt = 0;
+    bool open = false;
+    PlayUntil("the settlement", [&] {
+        mostTotal = std::max(mostTotal, Round().FreeGameRoundTotal);
+        if (Slot().banner->IsOpen() && !open && !IsLastFreeSpin()) {
+            ++bannersInIt;
+        }
+        open = Slot().banner->IsOpen();
+        return open && IsLastFreeSpin();
+    });
+    EXPECT_EQ(mostTotal, 6) << "the super bonus was given three more spins";
+    EXPECT_EQ(Slot().freeGame.total, 6);
+    EXPECT_EQ(bannersInIt, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The grand jackpot's amount shortens in thousands from 10,000 and in millions from a million.
 TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     const Text& grand = Scenes::FindNode("GameJackpots")->Child("GrandBox/Grand").Get<Text>();
