@@ -373,6 +373,25 @@ TEST_F(PrairieBisonRound, ABigWinsFanfareSilencesTheSong) {
     ExpectCreditSettled();
 }
 
+// Bonus symbols on three reels light three cells, the first reel by reel, however many more they show.
+TEST_F(PrairieBisonRound, TheBonusAwardLightsACellForEachOfItsReels) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("two-bonus-on-a-reel");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.2);
+    std::vector<int> lit;
+    for (const int cell : {1, 2, 5, 9}) {
+        ASSERT_EQ(Slot().reels->mResult.at(cell), Bonus);
+        if (std::ranges::count(Slot().winShow->Lit(), cell) > 0) {
+            lit.push_back(cell);
+        }
+    }
+    EXPECT_EQ(lit, (std::vector<int>{1, 2, 5}));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In the test mode a big win's celebration plays without its loop.
 TEST_F(PrairieBisonRound, InTheTestModeABigWinPlaysNoLoop) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
