@@ -366,6 +366,7 @@ void MightyDigger_QvGM::StartRound() {
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
     hit_.clear();
     sweep_ = false;
+    celebrated_ = 0;
     MinerSpinAniController("Idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
@@ -478,10 +479,13 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
 }
 
 // A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening
-// sounds its title as it starts, and the super bonus's music as it ends.
+// sounds its title as it starts, and the super bonus's music as it ends. The wait before it and the opening itself
+// each stand the round's celebration time longer, and the opening the wait's 3 s as well: the score's award time
+// runs on through both.
 Routine MightyDigger_QvGM::OpenFreeGame() {
     SetStatus("結算流程從RespinGame進入FreeGameOpening");
-    co_await StateSeconds(kBeforeOpening);
+    const float awardTime = celebrated_ + kBeforeOpening;
+    co_await StateSeconds(awardTime);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     spinsPlayed_ = 0;
@@ -495,7 +499,7 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     opening_ = true;
     opening->SetActive(true);
     opening->Get<Animator>().Play("epicBonusOP");
-    co_await StateSeconds(kOpening);
+    co_await StateSeconds(awardTime + kOpening);
     banner->Close();
     SetStatus("結算流程從FreeGameOpeningEnd進入End");
     // Its music is on by now; should its clip have been cut short, the music is started here.
@@ -692,6 +696,7 @@ void MightyDigger_QvGM::ShowWins() {
 void MightyDigger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     // The score goes on to the celebration, or past it when it has no time.
     SetStatus(seconds > 0 ? "結算流程從Score進入Award" : "結算流程從Score進入RespinGame");
+    celebrated_ += std::max(seconds, 0.f);
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         GameAudio().StopSong(cues.normalSong, false);

@@ -159,6 +159,7 @@ private:
     bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
     bool closing_ = false;  // the super bonus's closing is on: its look stays, and it changes the songs itself
     int spinsPlayed_ = 0;   // of the super bonus, as its round starts
+    float celebrated_ = 0;  // the round's celebration time, on the state clock
     bool settled_ = false;  // the super bonus has settled: its total stands in the credit's place until the next spin
     bool tapped_ = false;   // the spin being asked for is the player's
     std::deque<std::string> steps_;  // the flow's steps still to be named

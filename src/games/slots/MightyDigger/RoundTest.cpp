@@ -975,33 +975,45 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
 }
 
 // The super bonus opens 3 s of the state's clock, which runs at twice the pace, after the round that won it, and
-// its opening stands 11.4 s of that clock. It sounds its title as it starts, with no music, and the super bonus's
-// music comes in as its clip ends.
+// its opening stands 3 s and 11.4 s of that clock; both stand the round's celebration time longer. It sounds its title
+// as it starts, with no music, and the super bonus's music comes in as its clip ends.
 TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheStateClock) {
-    Deal("super-bonus");
-    Stake();
-    WaitUntil(
-        "the end of the round that wins it",
-        [] { return Slot()._S->Is<Slot_State_Reset>() && Round().FreeGameAction && !Flags().IsOpenGame; },
-        kRoundTimeout);
-    const double ended = Time::Now();
-    WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
-    const double opened = Time::Now();
-    EXPECT_NEAR(opened - ended, 1.5, 0.1);
-    WaitUntil("the opening's title", [] { return GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title); });
-    EXPECT_LT(Time::Now() - opened, 0.1) << "as it starts";
-    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
-    WaitUntil("the super bonus's music", [] {
-        EXPECT_TRUE(Slot().banner->IsOpen());
-        return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM);
-    });
-    EXPECT_NEAR(Time::Now() - opened, 5.4, 0.1) << "as the opening's clip ends";
-    EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title));
-    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
-    WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
-    EXPECT_NEAR(Time::Now() - opened, 5.7, 0.1);
-    PlayOut();
-    ExpectCreditSettled();
+    for (const char* scenario : {"super-bonus", "super-bonus-big-win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        float celebrated = 0;
+        WaitUntil(
+            "the end of the round that wins it",
+            [&celebrated] {
+                const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+                if (celebration.IsOpen && IsTriggerSpin()) {
+                    celebrated = GetAwardShowTime(static_cast<int>(celebration._WinKind) + 1);
+                }
+                return Slot()._S->Is<Slot_State_Reset>() && Round().FreeGameAction && !Flags().IsOpenGame;
+            },
+            kRoundTimeout);
+        EXPECT_EQ(celebrated > 0, std::string_view(scenario) == "super-bonus-big-win");
+        const double ended = Time::Now();
+        WaitUntil("the opening", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+        const double opened = Time::Now();
+        EXPECT_NEAR(opened - ended, (celebrated + 3) / 2, 0.1);
+        WaitUntil("the opening's title",
+                  [] { return GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title); });
+        EXPECT_LT(Time::Now() - opened, 0.1) << "as it starts";
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+        WaitUntil("the super bonus's music", [] {
+            EXPECT_TRUE(Slot().banner->IsOpen());
+            return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM);
+        });
+        EXPECT_NEAR(Time::Now() - opened, 6.9, 0.1) << "as the opening's clip ends";
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title));
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+        WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
+        EXPECT_NEAR(Time::Now() - opened, (celebrated + 3 + 11.4) / 2, 0.1);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The round that wins the super bonus celebrates what the cart award that won it has paid, by that win's own kind. The
