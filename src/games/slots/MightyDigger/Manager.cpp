@@ -645,6 +645,12 @@ Routine MightyDigger_QvGM::ShowScore() {
     } else {
         SetStatus("結算流程從RespinGame進入End");
     }
+    // The round that wins the super bonus opens it before it ends.
+    if (!freeGame.bonusTime && Round().FreeGameRoundTotal != 0 && Round().FreeGameRound < 1 && WonFreeSpins()) {
+        關閉中獎動畫();
+        MainPlaneManager::Instance()->LockExit(true);
+        co_await OpenFreeGame();
+    }
     co_await HoldEnd();
 }
 

@@ -984,13 +984,13 @@ TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheSta
         Stake();
         float celebrated = 0;
         WaitUntil(
-            "the end of the round that wins it",
+            "the score of the round that wins it, past its celebration",
             [&celebrated] {
                 const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
                 if (celebration.IsOpen && IsTriggerSpin()) {
                     celebrated = GetAwardShowTime(static_cast<int>(celebration._WinKind) + 1);
                 }
-                return Slot()._S->Is<Slot_State_Reset>() && Round().FreeGameAction && !Flags().IsOpenGame;
+                return Slot().StartReciprocalText->GetText() == "結算流程從RespinGame進入FreeGameOpening";
             },
             kRoundTimeout);
         EXPECT_EQ(celebrated > 0, std::string_view(scenario) == "super-bonus-big-win");
@@ -998,6 +998,7 @@ TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheSta
         WaitUntil("the opening", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
         const double opened = Time::Now();
         EXPECT_NEAR(opened - ended, (celebrated + 3) / 2, 0.1);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the round ends after its opening";
         WaitUntil("the opening's title",
                   [] { return GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title); });
         EXPECT_LT(Time::Now() - opened, 0.1) << "as it starts";
@@ -1011,6 +1012,8 @@ TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheSta
         EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
         WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
         EXPECT_NEAR(Time::Now() - opened, (celebrated + 3 + 11.4) / 2, 0.1);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+        WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
         PlayOut();
         ExpectCreditSettled();
     }
