@@ -86,24 +86,25 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
         Node& value = AddText(cart, "Value", "", {0, -14}, {120, 40}, look::kGoldValue.Sized(30)).GetNode();
         value.Add<Animator>(Clip("Idle", 1)).Add(Clip("DiceTxtChange", kCountStep).Bob({0, 6}).Blink(1, 0.3f));
         Node& effect = AddImage(cart, "Effect", "CartStar", {0, kEffectY}, kEffect).GetNode();
+        // Each goes out as it ends.
         effect.Add<Animator>(Clip("Idle", 1))
             .Add(Clip("DiceStar", kStarTime)
                      .Frames({"CartStar"})
                      .Pop()
                      .Spin(0.2f)
-                     .Fade(Curve{{0, 1}, {0.6f, 1}, {1, 0}}))
+                     .Fade(Curve{{0, 1}, {0.6f, 1}, {1, 0}})
+                     .SetActiveAt(kStarTime, false))
             .Add(Clip("DiceRoll", kRollTime)
                      .Frames({"CartRoll"})
                      .Spin(1)
                      .Pulse(0.1f, 3)
-                     .Fade(Curve{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}))
+                     .Fade(Curve{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}})
+                     .SetActiveAt(kRollTime, false))
             .Add(Clip("Fire", kFireTime)
                      .Frames({"CartFire"})
                      .Squash(0.12f, 4)
-                     .Fade(Curve{{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}}));
-        for (const char* clip : {"DiceStar", "DiceRoll", "Fire"}) {
-            effect.Get<Animator>().Then(clip, "Idle");
-        }
+                     .Fade(Curve{{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}})
+                     .SetActiveAt(kFireTime, false));
         effect.SetActive(false);
         cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
             .Add(Clip("Hop", 0.5).Hop(26))
