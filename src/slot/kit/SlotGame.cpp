@@ -412,7 +412,9 @@ Routine SlotGame::HoldCelebration(float seconds) {
 void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), win);
-        GameAudio().PlaySound_Loop(cues.celebration);
+        if (celebrationLoopsInTestMode || !TsetStaticVar) {
+            GameAudio().PlaySound_Loop(cues.celebration);
+        }
         if (!cues.celebrationSong.name.empty()) {
             GameAudio().PlaySong(cues.celebrationSong);
         }

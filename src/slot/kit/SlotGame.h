@@ -107,6 +107,9 @@ public:
     // A big win's celebration silences the songs, and CheckBGM starts none until its show has been closed. Set in the
     // game's constructor.
     bool celebrationSilencesSongs = false;
+    // The celebration's loop plays in the test mode (TsetStaticVar) too; a game that keeps it silent there turns this
+    // off. Set in the game's constructor.
+    bool celebrationLoopsInTestMode = true;
 
     // The idle step checks the game's song (CheckBGM). A game whose songs start only at set moments turns this off; its
     // song is then checked once, as the scene starts. Set in the game's constructor.

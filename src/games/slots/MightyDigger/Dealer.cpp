@@ -95,6 +95,7 @@ constexpr std::array kForced{
     ForcedCart{"super-bonus-big-win", SuperBonus, 0},
     ForcedCart{"free-games", SuperBonus, 0},
     ForcedCart{"cart-in-super-bonus", SuperBonus, 0},
+    ForcedCart{"super-bonus-again", SuperBonus, 0},
     ForcedCart{"cart-on-last-free-spin", SuperBonus, 0},
     ForcedCart{"cart-in-award-in-super-bonus", SuperBonus, 0},
     ForcedCart{"die-respins", WinSpins, 3},
@@ -446,6 +447,10 @@ DealerDescriptor DescribeMightyDiggerDealer() {
         if (scenario.name == "cart-in-super-bonus") {
             // The first spin of the super bonus blows up a cart of its own.
             scenario.then = {award, {.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
+        }
+        if (scenario.name == "super-bonus-again") {
+            // The first spin of the super bonus blows up another super bonus cart, which gives it more spins.
+            scenario.then = {award, {.name = "super-bonus", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
         }
         if (scenario.name == "cart-in-award-in-super-bonus") {
             // The first spin of the super bonus blows up the small prize, whose award spin blows up the Ore cart over

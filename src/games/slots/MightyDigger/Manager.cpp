@@ -124,7 +124,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
             .scatterWin = MD_symbol_scatter,
             .celebration = MD_megawin,
             .freeGameStart = {},  // the opening's clip sounds it
-            .retrigger = {},      // more spins of the super bonus come without a sound
+            .retrigger = {},      // more spins of the super bonus come without a sound or a banner
             .settlement = {},     // it sounds as the settlement closes
             .scatterLandOnce = true};
     tick = Tick::Both;
@@ -133,9 +133,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
-    // The settlement's closing changes the songs itself (CloseSettlement). More spins stand 1.5 s, and 2 s after.
-    times.retrigger = 1.5f;
-    times.afterRetrigger = 2;
+    // The settlement's closing changes the songs itself (CloseSettlement).
 }
 
 void MightyDigger_QvGM::OnStart() {
@@ -368,6 +366,7 @@ void MightyDigger_QvGM::StartRound() {
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
     hit_.clear();
     sweep_ = false;
+    celebrated_ = 0;
     MinerSpinAniController("Idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
@@ -480,10 +479,13 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
 }
 
 // A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening
-// sounds its title as it starts, and the super bonus's music as it ends.
+// sounds its title as it starts, and the super bonus's music as it ends. The wait before it and the opening itself
+// each stand the round's celebration time longer, and the opening the wait's 3 s as well: the score's award time
+// runs on through both.
 Routine MightyDigger_QvGM::OpenFreeGame() {
     SetStatus("結算流程從RespinGame進入FreeGameOpening");
-    co_await StateSeconds(kBeforeOpening);
+    const float awardTime = celebrated_ + kBeforeOpening;
+    co_await StateSeconds(awardTime);
     bowl->GetNode().Get<Animator>().Play("IntoBonus");
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     spinsPlayed_ = 0;
@@ -497,13 +499,20 @@ Routine MightyDigger_QvGM::OpenFreeGame() {
     opening_ = true;
     opening->SetActive(true);
     opening->Get<Animator>().Play("epicBonusOP");
-    co_await StateSeconds(kOpening);
+    co_await StateSeconds(awardTime + kOpening);
     banner->Close();
     SetStatus("結算流程從FreeGameOpeningEnd進入End");
     // Its music is on by now; should its clip have been cut short, the music is started here.
     opening_ = false;
     SlotGame::CheckBGM();
     SetStatus("進入SuperBonus");
+}
+
+// More spins of the super bonus open no message: its box takes up the server's count as the round goes on.
+Routine MightyDigger_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    LocalUpdate();
+    co_return;
 }
 
 void MightyDigger_QvGM::OnOpeningEvent(const ClipEvent& event) {
@@ -636,6 +645,12 @@ Routine MightyDigger_QvGM::ShowScore() {
     } else {
         SetStatus("結算流程從RespinGame進入End");
     }
+    // The round that wins the super bonus opens it before it ends.
+    if (!freeGame.bonusTime && Round().FreeGameRoundTotal != 0 && Round().FreeGameRound < 1 && WonFreeSpins()) {
+        關閉中獎動畫();
+        MainPlaneManager::Instance()->LockExit(true);
+        co_await OpenFreeGame();
+    }
     co_await HoldEnd();
 }
 
@@ -687,6 +702,7 @@ void MightyDigger_QvGM::ShowWins() {
 void MightyDigger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     // The score goes on to the celebration, or past it when it has no time.
     SetStatus(seconds > 0 ? "結算流程從Score進入Award" : "結算流程從Score進入RespinGame");
+    celebrated_ += std::max(seconds, 0.f);
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
         GameAudio().StopSong(cues.normalSong, false);
@@ -741,6 +757,10 @@ Routine MightyDigger_QvGM::RevealCarts() {
     co_await Seconds(kCartReveal);
     for (const int reel : hit_) {
         train->ShowAward(reel);
+        // A dice cart's dice come up in a burst of stars.
+        if (IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)))) {
+            train->PlayEffect(reel, "DiceStar");
+        }
     }
     // The miner stands as he stood; the awards ring as they turn over, and a dice cart's dice chime.
     After(kAwardRings, [] { PlayOnce(MD_minerAward1); });
@@ -769,10 +789,16 @@ Routine MightyDigger_QvGM::ShowJackpots(const std::vector<int>& carts) {
     const bool grand = std::ranges::any_of(
         carts, [](int reel) { return At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == GrandJackpot; });
     if (grand) {
-        co_await ShowJackpot(Tr("md.grand"), Round().Bonus);
+        std::vector<int> grandCarts;
+        for (const int reel : carts) {
+            if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == GrandJackpot) {
+                grandCarts.push_back(reel);
+            }
+        }
+        co_await ShowJackpot(Tr("md.grand"), Round().Bonus, grandCarts);
     }
     if (sweep_) {
-        co_await ShowJackpot(Tr("md.sweep"), Round().Bonus);
+        co_await ShowJackpot(Tr("md.sweep"), Round().Bonus, {0, 1, 2, 3, 4});
     }
 }
 
@@ -866,6 +892,7 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     After(kDiceRing, [] { PlayOnce(MD_minerAward2); });
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
+        train->PlayEffect(reel, "DiceRoll");
     }
     co_await Seconds(kDiceShake);
     awardTitle->Get<Animator>().Play("BonusOut");
@@ -955,11 +982,15 @@ void MightyDigger_QvGM::AwardTitleAnim(const std::vector<int>& kinds) {
 
 // The jackpot's settlement: its level, the grand jackpot's above the seven, and its win as a single-precision amount
 // with thousands and two decimals.
-Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win) {
+Routine MightyDigger_QvGM::ShowJackpot(const Phrase& title, double win, std::vector<int> fireCarts) {
     BannerText text{.title = title,
                     .headline = FormatNumber(static_cast<float>(win), "N2"),
                     .note = std::to_string(kGrandJackpotLevel)};
+    // Its carts go up in flames.
     GameAudio().PlaySound(MD_minerFire);
+    for (const int reel : fireCarts) {
+        train->PlayEffect(reel, "Fire");
+    }
     banner->Open(text);
     co_await StateSecondsOrSkip(kJackpotTime);
     banner->Close();
@@ -971,15 +1002,21 @@ void MightyDigger_QvGM::ReadRespins() {
     const int before = bonus_.respins;
     bonus_.respins = std::max(At(respins, 0) - At(respins, 1), 0);
     bonus_.mutiplier = std::max(At(respins, 2), 1);
+    const bool stepsDown = bonus_.respins < before;
     bool countsDown = false;
     for (const int reel : RespinCarts()) {
-        // A respins cart counts down to the last respin's 0.
+        // A respins cart counts down to the last respin's 0, its count stepping down with each.
         if (At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)) == WinSpins) {
-            train->ShowDiceText(reel, fmt::format("{}", bonus_.respins));
+            const std::string count = fmt::format("{}", bonus_.respins);
+            if (stepsDown) {
+                train->StepDiceText(reel, count);
+            } else {
+                train->ShowDiceText(reel, count);
+            }
             countsDown = true;
         }
     }
-    if (countsDown && bonus_.respins < before) {
+    if (countsDown && stepsDown) {
         PlayOnce(MD_minerDiceTxtAward);
     }
 }

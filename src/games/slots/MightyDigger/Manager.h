@@ -69,6 +69,7 @@ private:
     bool CheckBGM() override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
     void OnOpeningEvent(const ClipEvent& event);
     // The opening's sounds: its title, then the super bonus's music in place of the normal game's.
     void FreeGameOP();
@@ -118,7 +119,8 @@ private:
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
     void AwardTitleAnim(const std::vector<int>& kinds);
-    Routine ShowJackpot(const Phrase& title, double win);
+    // The jackpot's banner, and fire over the carts that won it.
+    Routine ShowJackpot(const Phrase& title, double win, std::vector<int> fireCarts);
     void ReadRespins();
     // The carts blown up in the feature running, and the dice carts that a respin bonus taken up runs on.
     std::vector<int> RespinCarts() const;
@@ -157,6 +159,7 @@ private:
     bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
     bool closing_ = false;  // the super bonus's closing is on: its look stays, and it changes the songs itself
     int spinsPlayed_ = 0;   // of the super bonus, as its round starts
+    float celebrated_ = 0;  // the round's celebration time, on the state clock
     bool settled_ = false;  // the super bonus has settled: its total stands in the credit's place until the next spin
     bool tapped_ = false;   // the spin being asked for is the player's
     std::deque<std::string> steps_;  // the flow's steps still to be named

@@ -730,6 +730,29 @@ TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
     ExpectCreditSettled();
 }
 
+// More spins won in the super bonus open no banner: its box counts them as the server does.
+TEST_F(MightyDiggerRound, MoreSpinsOfTheSuperBonusComeWithoutABanner) {
+    Deal("super-bonus-again");
+    Stake();
+    PlayUntil("the super bonus", [] { return Slot().freeGame.bonusTime && !Slot().banner->IsOpen(); });
+    int mostTotal = 0;
+    int bannersInIt = 0;
+    bool open = false;
+    PlayUntil("the settlement", [&] {
+        mostTotal = std::max(mostTotal, Round().FreeGameRoundTotal);
+        if (Slot().banner->IsOpen() && !open && !IsLastFreeSpin()) {
+            ++bannersInIt;
+        }
+        open = Slot().banner->IsOpen();
+        return open && IsLastFreeSpin();
+    });
+    EXPECT_EQ(mostTotal, 6) << "the super bonus was given three more spins";
+    EXPECT_EQ(Slot().freeGame.total, 6);
+    EXPECT_EQ(bannersInIt, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The grand jackpot's amount shortens in thousands from 10,000 and in millions from a million.
 TEST_F(MightyDiggerRound, TheGrandJackpotShortensLargeAmounts) {
     const Text& grand = Scenes::FindNode("GameJackpots")->Child("GrandBox/Grand").Get<Text>();
@@ -795,16 +818,55 @@ TEST_F(MightyDiggerRound, TheRespinsCartCountsDownToNought) {
     const Text& count = Slot().train->CartOver(2).Child("Value").Get<Text>();
     Deal("die-respins");
     Stake();
+    const Animator& steps = count.GetNode().Get<Animator>();
     std::vector<std::string> counts;
+    int stepped = 0;
     PlayUntil("the respins' end", [&] {
         if (Slot().Bonus().respinTime && (counts.empty() || counts.back() != count.GetText())) {
             counts.push_back(count.GetText());
+            stepped += steps.IsIn("DiceTxtChange") ? 1 : 0;
         }
         return counts.size() > 1 && !Slot().Bonus().respinTime;
     });
     EXPECT_EQ(counts, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(stepped, 3) << "each step down plays the count's change, the first count none";
     EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerDiceTxtAward), 3);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Over a dice cart its dice come up in stars as its award turns over, and roll as they shake; over a grand-jackpot
+// cart, fire goes up with the fire's sound.
+TEST_F(MightyDiggerRound, ACartsEffectsMarkItsDiceAndItsJackpot) {
+    std::set<std::string> seen;
+    const auto look = [&seen] {
+        for (int reel = 0; reel < kReels; ++reel) {
+            const Node& effect = Slot().train->CartOver(reel).Child("Effect");
+            if (effect.ActiveSelf() && !effect.Get<Animator>().IsIn("Idle")) {
+                seen.emplace(effect.Get<Animator>().StateName());
+            }
+        }
+    };
+    Deal("die-respins");
+    Stake();
+    PlayUntil("the respin bonus", [&] {
+        look();
+        return Slot().Bonus().respinTime;
+    });
+    PlayOut();
+    EXPECT_EQ(seen, (std::set<std::string>{"DiceStar", "DiceRoll"}));
+
+    seen.clear();
+    const SoundPlays plays;
+    Deal("cart-grand-jackpot");
+    Stake();
+    PlayUntil("the fire", [&] {
+        look();
+        return seen.contains("Fire");
+    });
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_minerFire), 1);
+    PlayOut();
+    EXPECT_EQ(seen, std::set<std::string>{"Fire"});
     ExpectCreditSettled();
 }
 
@@ -913,33 +975,48 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
 }
 
 // The super bonus opens 3 s of the state's clock, which runs at twice the pace, after the round that won it, and
-// its opening stands 11.4 s of that clock. It sounds its title as it starts, with no music, and the super bonus's
-// music comes in as its clip ends.
+// its opening stands 3 s and 11.4 s of that clock; both stand the round's celebration time longer. It sounds its title
+// as it starts, with no music, and the super bonus's music comes in as its clip ends.
 TEST_F(MightyDiggerRound, TheSuperBonusOpensAWhileAfterItsRoundAndStandsOnTheStateClock) {
-    Deal("super-bonus");
-    Stake();
-    WaitUntil(
-        "the end of the round that wins it",
-        [] { return Slot()._S->Is<Slot_State_Reset>() && Round().FreeGameAction && !Flags().IsOpenGame; },
-        kRoundTimeout);
-    const double ended = Time::Now();
-    WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
-    const double opened = Time::Now();
-    EXPECT_NEAR(opened - ended, 1.5, 0.1);
-    WaitUntil("the opening's title", [] { return GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title); });
-    EXPECT_LT(Time::Now() - opened, 0.1) << "as it starts";
-    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
-    WaitUntil("the super bonus's music", [] {
-        EXPECT_TRUE(Slot().banner->IsOpen());
-        return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM);
-    });
-    EXPECT_NEAR(Time::Now() - opened, 5.4, 0.1) << "as the opening's clip ends";
-    EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title));
-    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
-    WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
-    EXPECT_NEAR(Time::Now() - opened, 5.7, 0.1);
-    PlayOut();
-    ExpectCreditSettled();
+    for (const char* scenario : {"super-bonus", "super-bonus-big-win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        float celebrated = 0;
+        WaitUntil(
+            "the score of the round that wins it, past its celebration",
+            [&celebrated] {
+                const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+                if (celebration.IsOpen && IsTriggerSpin()) {
+                    celebrated = GetAwardShowTime(static_cast<int>(celebration._WinKind) + 1);
+                }
+                return Slot().StartReciprocalText->GetText() == "結算流程從RespinGame進入FreeGameOpening";
+            },
+            kRoundTimeout);
+        EXPECT_EQ(celebrated > 0, std::string_view(scenario) == "super-bonus-big-win");
+        const double ended = Time::Now();
+        WaitUntil("the opening", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+        const double opened = Time::Now();
+        EXPECT_NEAR(opened - ended, (celebrated + 3) / 2, 0.1);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the round ends after its opening";
+        WaitUntil("the opening's title",
+                  [] { return GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title); });
+        EXPECT_LT(Time::Now() - opened, 0.1) << "as it starts";
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+        WaitUntil("the super bonus's music", [] {
+            EXPECT_TRUE(Slot().banner->IsOpen());
+            return GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM);
+        });
+        EXPECT_NEAR(Time::Now() - opened, 6.9, 0.1) << "as the opening's clip ends";
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(MightyDigger_Sound::MD_FreeGame_title));
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+        WaitUntil("the opening closed", [] { return !Slot().banner->IsOpen(); }, kRoundTimeout);
+        EXPECT_NEAR(Time::Now() - opened, (celebrated + 3 + 11.4) / 2, 0.1);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+        WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The round that wins the super bonus celebrates what the cart award that won it has paid, by that win's own kind. The

@@ -31,11 +31,12 @@ constexpr TextStyle kStatus{.size = 16, .outline = 1.5f, .wrap = false};
 constexpr float kTitleWidth = 560;
 constexpr float kBombEndGlow = 1.6f;
 constexpr float kBonusFrameOut = 0.5f;
-// The opening's clip lasts as long as the opening stands on the state clock, which runs at twice the pace; it sounds
+// The opening's clip lasts as long as the opening of an uncelebrated round stands on the state clock, which runs at
+// twice the pace; it sounds
 // the title at once and the music a moment before it ends.
-constexpr float kOpeningClip = 5.7f;
+constexpr float kOpeningClip = 7.2f;
 constexpr float kOpeningIn = 0.02f;
-constexpr float kOpeningOut = 5.4f;
+constexpr float kOpeningOut = 6.9f;
 constexpr float kOpeningRays = 900;
 constexpr double kGrandInThousands = 10'000;
 constexpr double kGrandInMillions = 1'000'000;

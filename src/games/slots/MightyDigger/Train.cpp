@@ -19,6 +19,13 @@ constexpr float kPlateY = 70;
 constexpr Vec2 kTunnel{170, 150};
 constexpr float kMoveTime = 0.5f;
 constexpr int kShakeFrames = 20;
+// Over a cart, its effects: the star as its dice turn up, their roll as they shake, the fire of the grand jackpot.
+constexpr Vec2 kEffect{180, 180};
+constexpr float kEffectY = 20;
+constexpr float kStarTime = 0.9f;
+constexpr float kRollTime = 1.2f;
+constexpr float kFireTime = 1.6f;
+constexpr float kCountStep = 0.4f;  // the count on a cart's dice stepping down
 
 // A cart's figure is written in the hand of its award: one for each amount award and each kind of dice.
 TextStyle ValueStyle(int award) {
@@ -76,7 +83,29 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
         AddImage(dice, "Die0", "Die1", {-24, 0}, kDie);
         AddImage(dice, "Die1", "Die1", {24, 0}, kDie);
         AddImage(cart, "Plate", "AwardNone", {0, kPlateY}, kPlate);
-        AddText(cart, "Value", "", {0, -14}, {120, 40}, look::kGoldValue.Sized(30));
+        Node& value = AddText(cart, "Value", "", {0, -14}, {120, 40}, look::kGoldValue.Sized(30)).GetNode();
+        value.Add<Animator>(Clip("Idle", 1)).Add(Clip("DiceTxtChange", kCountStep).Bob({0, 6}).Blink(1, 0.3f));
+        Node& effect = AddImage(cart, "Effect", "CartStar", {0, kEffectY}, kEffect).GetNode();
+        // Each goes out as it ends.
+        effect.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("DiceStar", kStarTime)
+                     .Frames({"CartStar"})
+                     .Pop()
+                     .Spin(0.2f)
+                     .Fade(Curve{{0, 1}, {0.6f, 1}, {1, 0}})
+                     .SetActiveAt(kStarTime, false))
+            .Add(Clip("DiceRoll", kRollTime)
+                     .Frames({"CartRoll"})
+                     .Spin(1)
+                     .Pulse(0.1f, 3)
+                     .Fade(Curve{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}})
+                     .SetActiveAt(kRollTime, false))
+            .Add(Clip("Fire", kFireTime)
+                     .Frames({"CartFire"})
+                     .Squash(0.12f, 4)
+                     .Fade(Curve{{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}})
+                     .SetActiveAt(kFireTime, false));
+        effect.SetActive(false);
         cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
             .Add(Clip("Hop", 0.5).Hop(26))
             .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f));
@@ -198,6 +227,17 @@ void MineTrain::ShowDice(int reel, int award, int total, int draw) {
 
 void MineTrain::ShowDiceText(int reel, const std::string& text) {
     SetFigure(CartOver(reel), text);
+}
+
+void MineTrain::StepDiceText(int reel, const std::string& text) {
+    ShowDiceText(reel, text);
+    CartOver(reel).Child("Value").Get<Animator>().Play("DiceTxtChange");
+}
+
+void MineTrain::PlayEffect(int reel, std::string_view effect) {
+    Node& node = CartOver(reel).Child("Effect");
+    node.SetActive(true);
+    node.Get<Animator>().Play(effect);
 }
 
 }  // namespace gh::mighty_digger

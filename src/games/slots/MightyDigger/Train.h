@@ -39,6 +39,10 @@ public:
     void ShowDice(int reel, int award, int total, int draw);
     // The count on a cart's dice, as a respin is used up.
     void ShowDiceText(int reel, const std::string& text);
+    // The count steps down to `text`, as a respin is used up.
+    void StepDiceText(int reel, const std::string& text);
+    // An effect over a cart: "DiceStar" as its dice turn up, "DiceRoll" as they shake, "Fire" for the grand jackpot.
+    void PlayEffect(int reel, std::string_view effect);
 
     Node& CartOver(int reel) const { return *carts_.at(reel + 1); }
 

@@ -230,6 +230,8 @@ DealerDescriptor DescribePrairieBisonDealer() {
     };
     const Scenarios own{
         {.name = "free-games", .arrange = trigger, .fits = FreeGameWon, .then = {win, win}},
+        // Two bonus symbols on the first reel, and one on each of the next two.
+        {.name = "two-bonus-on-a-reel", .arrange = Put(Bonus, {1, 2, 5, 9}), .fits = FreeGameWon},
         {.name = "respin-buffalo-a",
          .arrange = Put(Buffalo_A, ReelCells({0, 1})),
          .fits = Opens(2, Buffalo_A),

@@ -108,6 +108,7 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .settlement = PB_FreeGame_settlement,
             .scatterLandOnce = true};
     tick = Tick::Frame;
+    celebrationLoopsInTestMode = false;
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 5;
@@ -562,19 +563,22 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 void PrairieBison_QvGM::ShowWins() {
     // A big buffalo over two reels or more leaves the reels bright.
     winShow->dims = !outcome.wins.empty() && !big_.StartsRespins();
+    Outcome shown = outcome;
     if (big_._bigWildCnt == kAllReels) {
-        Outcome unlit = outcome;
-        unlit.wins.clear();
-        winShow->ShowAll(unlit);
-    } else {
-        winShow->ShowAll(outcome);
+        shown.wins.clear();
     }
+    // The bonus award lights as many of its cells, reel by reel, as there are reels that show one.
+    const auto lit = static_cast<std::size_t>(shown.scatters.Reels());
+    if (shown.scatters.cells.size() > lit) {
+        shown.scatters.cells.resize(lit);
+    }
+    winShow->ShowAll(shown);
     freeGame.BonusWinAdd(SeverTotalWin);
     winShow->HighlightFor(times.highlight);
     PlayAwardSounds();
     if (mini_.respinTime) {
         PlayRopeFrame("Winloop");
-    } else if (freeGame.bonusTime && outcome.Total() > 0) {
+    } else if (freeGame.bonusTime && SeverTotalWin > 0) {
         x1Frame->Get<Animator>().Play("frame_x1Winloop");
     }
 }

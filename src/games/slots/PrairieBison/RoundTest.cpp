@@ -373,6 +373,38 @@ TEST_F(PrairieBisonRound, ABigWinsFanfareSilencesTheSong) {
     ExpectCreditSettled();
 }
 
+// Bonus symbols on three reels light three cells, the first reel by reel, however many more they show.
+TEST_F(PrairieBisonRound, TheBonusAwardLightsACellForEachOfItsReels) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("two-bonus-on-a-reel");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    Wait(0.2);
+    std::vector<int> lit;
+    for (const int cell : {1, 2, 5, 9}) {
+        ASSERT_EQ(Slot().reels->mResult.at(cell), Bonus);
+        if (std::ranges::count(Slot().winShow->Lit(), cell) > 0) {
+            lit.push_back(cell);
+        }
+    }
+    EXPECT_EQ(lit, (std::vector<int>{1, 2, 5}));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In the test mode a big win's celebration plays without its loop.
+TEST_F(PrairieBisonRound, InTheTestModeABigWinPlaysNoLoop) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const SoundPlays plays;
+    Slot().TsetStaticVar = true;
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Slot().TsetStaticVar = false;
+    PlayOut();
+    EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_megawin), 0);
+}
+
 // The frame around the held reels lights up as it takes them and flares while the respin game's awards are shown;
 // the free game's frame flares with a winning free spin; both settle back to their glow as the next spin starts.
 TEST_F(PrairieBisonRound, TheFramesFlareWhileAWinIsShownInThem) {
