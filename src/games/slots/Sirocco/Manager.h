@@ -133,6 +133,7 @@ private:
     void AddTotalFGWin(double win);
     Routine SetAutoDelayTime(float seconds);
 
+    Ref<Node> backdrop_;  // the free game's, over the normal one
     bool freeRunning_ = false;
     bool boughtLook_ = false;  // a bought free game holds the screen: the buy button is a dimmed stand-in
     bool startsByItself_ = false;

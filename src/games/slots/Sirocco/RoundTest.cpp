@@ -173,6 +173,55 @@ TEST_F(SiroccoRound, AWonFreeGameOpensOnItsOwnSong) {
     Slot().TsetStaticVar = false;
 }
 
+// The free-game backdrop comes and goes over 0.5 s, at the opening of a won free game and under its summary; a free
+// game taken up again stands on it at once.
+TEST_F(SiroccoRound, TheFreeBackdropFadesInHalfASecond) {
+    const Node& backdrop = *Scenes::Current().FindChild("FreeBackdrop");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().openingArt->ActiveSelf(); });
+    const double opened = Time::Now();
+    Wait(0.25);
+    EXPECT_NEAR(backdrop.alpha, 0.5f, 0.08f);
+    Wait(opened + 0.55 - Time::Now());
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    EXPECT_FLOAT_EQ(backdrop.alpha, 1);
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    const double ended = Time::Now();
+    Wait(0.25);
+    EXPECT_NEAR(backdrop.alpha, 0.5f, 0.08f);
+    Wait(ended + 0.55 - Time::Now());
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    PlayOut();
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("its first spin", [] { return Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); });
+    KillClient();
+    SignIn();
+    TakeSeat("Sirrocco");
+    const Node& resumed = *Scenes::Current().FindChild("FreeBackdrop");
+    EXPECT_TRUE(resumed.ActiveSelf());
+    EXPECT_FLOAT_EQ(resumed.alpha, 1) << "no fade";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Auto play that goes on after a won free game holds the exit, as it does between any two auto spins.
+TEST_F(SiroccoRound, AutoPlayHoldsTheExitAfterAFreeGame) {
+    UserInterfaceInfo().AutoStart_Times(5);
+    Deal("free-games");
+    Slot().點擊命令();
+    WaitUntil("the free game", [] { return Slot().InFreeGame(); }, 120);
+    WaitUntil("the spin after it", [] { return !Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); }, 120);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
 TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     CloudMove& cloud = *Scenes::Find<CloudMove>();

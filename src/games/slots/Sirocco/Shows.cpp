@@ -42,7 +42,7 @@ void FadeScenery(const Ref<Node>& scenery, bool in) {
     if (!scenery) return;
     Tweens::Kill(*scenery);
     scenery->SetActive(true);
-    Tweens::Fade(*scenery, in ? 1 : 0, kBackdropFade).OnComplete([node = scenery] {
+    Tweens::Fade(*scenery, in ? 1 : 0, kBackdropFade).SetEase(Ease::Linear).OnComplete([node = scenery] {
         node->SetActive(node->alpha > 0);
     });
 }
@@ -364,7 +364,7 @@ Routine Sirocco_QvGM::PlayGeneralFree() {
 }
 
 void Sirocco_QvGM::NormalChangeFG(bool bought) {
-    FadeScenery(freeGamePanel->scenery, true);
+    FadeScenery(backdrop_, true);
     FreeGameLook(true, bought);
     boughtLook_ = bought;
     SetLampActive(bought ? kLampsBought : kLampsWon);
@@ -375,7 +375,7 @@ void Sirocco_QvGM::NormalChangeFG(bool bought) {
 }
 
 void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
-    FadeScenery(freeGamePanel->scenery, false);
+    FadeScenery(backdrop_, false);
     FreeGameLook(false, false);
     boughtLook_ = false;
     SetLampDeActive(LampCount());
