@@ -222,6 +222,22 @@ TEST_F(SiroccoRound, AutoPlayHoldsTheExitAfterAFreeGame) {
     ExpectCreditSettled();
 }
 
+// A tap that skips the show of a round with a jackpot leads to the jackpot's show, and the next spin waits for a tap.
+TEST_F(SiroccoRound, ASkippedJackpotRoundWaitsForTheNextTap) {
+    Deal("jackpot");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_NE(MainUser().JPKind, JpAward::None);
+    const int rounds = Rounds();
+    Wait(0.04);  // the show has begun
+    Slot().點擊命令();
+    PlayUntil("the idle state", [] { return Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    Wait(3);
+    EXPECT_EQ(Rounds(), rounds) << "nothing is asked for without a tap";
+    EXPECT_FALSE(Slot().NextGame);
+    ExpectCreditSettled();
+}
+
 // The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
 TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     CloudMove& cloud = *Scenes::Find<CloudMove>();

@@ -105,7 +105,8 @@ Routine Sirocco_QvGM::ShowScore() {
     }
     co_await Until([this] { return AnimRunTime > kEndHold || Skipped(); });
     Round().IgnoreBetCheck = SiroccoGM_ReSpinInfo.ReSpinLeft > 0 || inFreeGame;
-    NextGame = (skipped || Skipped()) && CheckBetCredit();
+    // A skipped show starts the next spin by itself, but not after a jackpot's show.
+    NextGame = (skipped || Skipped()) && (inFreeGame || !CheckJackPocket()) && CheckBetCredit();
 }
 
 float Sirocco_QvGM::TrailScale() const {
