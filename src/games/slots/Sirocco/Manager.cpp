@@ -174,11 +174,8 @@ Routine Sirocco_QvGM::BeforeSpin() {
     if (freeRunning_) {
         if (SiroccoGM_ReSpinInfo.ReSpinLeft == 0 && LampCount() == 0) {
             co_await FreeGameExit();
-            // Back in the base game the idle state holds the player as after any spin; a purchase made by the
-            // summary holds the machine itself until its spin.
-            if (!IsBuySpin()) {
-                HoldForRespin();
-            }
+            // Back in the base game the idle state holds the player as after any spin.
+            HoldForRespin();
         } else {
             Flags().準備完成 = true;
             co_return;
@@ -378,6 +375,12 @@ bool Sirocco_QvGM::CheckBGM() {
 }
 
 // --- Buying ---
+
+void Sirocco_QvGM::押注變更() {
+    if (BuyFreeGame && IsBuySpin()) {
+        ArmPurchase(UIBuyFreeSpin->Price());
+    }
+}
 
 // The one price is the total bet times the room's multiple: shown, checked, sent and taken alike.
 bool Sirocco_QvGM::BuyOffered() const {

@@ -268,7 +268,14 @@ TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     EXPECT_EQ(plays.Of(Sirocco_Sound::Sirocco_BuyFreeButtonYes), 1) << "the automatic purchase says nothing";
     EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
     EXPECT_TRUE(Slot().BuyFreeGame);
-    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_EQ(Round().SCWild_X, 0) << "the bet is free while the purchase waits";
+    // A bet changed meanwhile is the one the purchase goes out at.
+    const double bet = MainUser().TotalBet;
+    MainUser().TotalBet = 2 * bet;
+    Slot().押注變更();
+    EXPECT_TRUE(Slot().PurchaseStands());
+    MainUser().TotalBet = bet;
+    Slot().押注變更();
     Wait(4);
     EXPECT_FALSE(Slot().AutoDelay);
     UserInterfaceInfo().IsBuyIndepGame = false;

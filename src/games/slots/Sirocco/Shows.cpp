@@ -341,8 +341,9 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
     Flags().按鈕點擊紀錄 = false;
     mBetController->ControlPanelButton(true);
     MainPlaneManager::Instance()->IndepLockExit(false);
+    // The bet is free again, also while a purchase made here waits for its spin.
+    Round().SCWild_X = 0;
     if (!IsBuySpin()) {
-        Round().SCWild_X = 0;
         Round().IndepGameMode = 0;
     }
     SiroccoGM_FreeGameInfo = {.BetUnit = Room().GetBetUnitValue()};
