@@ -58,6 +58,8 @@ void Sirocco_QvGM::OnStart() {
     // The free game's multiplier reads "1X" and up from its start.
     freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("{}X", std::max(multiplier, 1)); };
     WireBuyPanel();
+    // The free game's backdrop follows the game's own switches, over their own time, not the panel's.
+    backdrop_ = std::exchange(freeGamePanel->scenery, {});
     if (TsetStaticVar || MachineNumberShow::Instance()) {
         AddTesterSwitch();
     }
@@ -115,6 +117,10 @@ void Sirocco_QvGM::Resume() {
                                                                       : Sirocco_Song::Sirocco_BuyFreeGameBGM);
         CollectLampPool->AddToActivePool(std::min(Round().RightRollActor, kMaxLampCount));
         FreeGameLook(true, mode == static_cast<int>(Mode::BoughtFreeGame));
+        if (backdrop_) {
+            backdrop_->alpha = 1;
+            backdrop_->SetActive(true);
+        }
         boughtLook_ = mode == static_cast<int>(Mode::BoughtFreeGame);
         totalFreeGameWin_ = Round().FeatureWin + Round().FreeGameTotalWin;
         LocalUpdate();
@@ -168,6 +174,8 @@ Routine Sirocco_QvGM::BeforeSpin() {
     if (freeRunning_) {
         if (SiroccoGM_ReSpinInfo.ReSpinLeft == 0 && LampCount() == 0) {
             co_await FreeGameExit();
+            // Back in the base game the idle state holds the player as after any spin.
+            HoldForRespin();
         } else {
             Flags().準備完成 = true;
             co_return;
@@ -367,6 +375,12 @@ bool Sirocco_QvGM::CheckBGM() {
 }
 
 // --- Buying ---
+
+void Sirocco_QvGM::押注變更() {
+    if (BuyFreeGame && IsBuySpin()) {
+        ArmPurchase(UIBuyFreeSpin->Price());
+    }
+}
 
 // The one price is the total bet times the room's multiple: shown, checked, sent and taken alike.
 bool Sirocco_QvGM::BuyOffered() const {

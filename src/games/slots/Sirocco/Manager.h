@@ -53,6 +53,8 @@ public:
     // The celebration and its song end, while the wins stay lit.
     void 關閉大獎動畫();
     bool CheckBGM() override;
+    // A purchase armed by the end of a free game goes out at the bet as it stands when its spin starts.
+    void 押注變更() override;
     std::optional<Tap> NextFeatureTap() const override;
     // A confirmed purchase holds the exit until its spin has been asked for.
     bool IsAtRest() const override { return !IsBuySpin() && SlotGame::IsAtRest(); }
@@ -133,6 +135,7 @@ private:
     void AddTotalFGWin(double win);
     Routine SetAutoDelayTime(float seconds);
 
+    Ref<Node> backdrop_;  // the free game's, over the normal one
     bool freeRunning_ = false;
     bool boughtLook_ = false;  // a bought free game holds the screen: the buy button is a dimmed stand-in
     bool startsByItself_ = false;

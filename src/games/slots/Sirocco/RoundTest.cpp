@@ -173,6 +173,71 @@ TEST_F(SiroccoRound, AWonFreeGameOpensOnItsOwnSong) {
     Slot().TsetStaticVar = false;
 }
 
+// The free-game backdrop comes and goes over 0.5 s, at the opening of a won free game and under its summary; a free
+// game taken up again stands on it at once.
+TEST_F(SiroccoRound, TheFreeBackdropFadesInHalfASecond) {
+    const Node& backdrop = *Scenes::Current().FindChild("FreeBackdrop");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().openingArt->ActiveSelf(); });
+    const double opened = Time::Now();
+    Wait(0.25);
+    EXPECT_NEAR(backdrop.alpha, 0.5f, 0.08f);
+    Wait(opened + 0.55 - Time::Now());
+    EXPECT_TRUE(backdrop.ActiveSelf());
+    EXPECT_FLOAT_EQ(backdrop.alpha, 1);
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    const double ended = Time::Now();
+    Wait(0.25);
+    EXPECT_NEAR(backdrop.alpha, 0.5f, 0.08f);
+    Wait(ended + 0.55 - Time::Now());
+    EXPECT_FALSE(backdrop.ActiveSelf());
+    PlayOut();
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("its first spin", [] { return Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); });
+    KillClient();
+    SignIn();
+    TakeSeat("Sirrocco");
+    const Node& resumed = *Scenes::Current().FindChild("FreeBackdrop");
+    EXPECT_TRUE(resumed.ActiveSelf());
+    EXPECT_FLOAT_EQ(resumed.alpha, 1) << "no fade";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Auto play that goes on after a won free game holds the exit, as it does between any two auto spins.
+TEST_F(SiroccoRound, AutoPlayHoldsTheExitAfterAFreeGame) {
+    UserInterfaceInfo().AutoStart_Times(5);
+    Deal("free-games");
+    Slot().點擊命令();
+    WaitUntil("the free game", [] { return Slot().InFreeGame(); }, 120);
+    WaitUntil("the spin after it", [] { return !Slot().InFreeGame() && Slot()._S->Is<Slot_State_RollRun>(); }, 120);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap that skips the show of a round with a jackpot leads to the jackpot's show, and the next spin waits for a tap.
+TEST_F(SiroccoRound, ASkippedJackpotRoundWaitsForTheNextTap) {
+    Deal("jackpot");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_NE(MainUser().JPKind, JpAward::None);
+    const int rounds = Rounds();
+    Wait(0.04);  // the show has begun
+    Slot().點擊命令();
+    PlayUntil("the idle state", [] { return Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; });
+    Wait(3);
+    EXPECT_EQ(Rounds(), rounds) << "nothing is asked for without a tap";
+    EXPECT_FALSE(Slot().NextGame);
+    ExpectCreditSettled();
+}
+
 // The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
 TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     CloudMove& cloud = *Scenes::Find<CloudMove>();
@@ -203,7 +268,14 @@ TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     EXPECT_EQ(plays.Of(Sirocco_Sound::Sirocco_BuyFreeButtonYes), 1) << "the automatic purchase says nothing";
     EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
     EXPECT_TRUE(Slot().BuyFreeGame);
-    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_EQ(Round().SCWild_X, 0) << "the bet is free while the purchase waits";
+    // A bet changed meanwhile is the one the purchase goes out at.
+    const double bet = MainUser().TotalBet;
+    MainUser().TotalBet = 2 * bet;
+    Slot().押注變更();
+    EXPECT_TRUE(Slot().PurchaseStands());
+    MainUser().TotalBet = bet;
+    Slot().押注變更();
     Wait(4);
     EXPECT_FALSE(Slot().AutoDelay);
     UserInterfaceInfo().IsBuyIndepGame = false;

@@ -42,7 +42,7 @@ void FadeScenery(const Ref<Node>& scenery, bool in) {
     if (!scenery) return;
     Tweens::Kill(*scenery);
     scenery->SetActive(true);
-    Tweens::Fade(*scenery, in ? 1 : 0, kBackdropFade).OnComplete([node = scenery] {
+    Tweens::Fade(*scenery, in ? 1 : 0, kBackdropFade).SetEase(Ease::Linear).OnComplete([node = scenery] {
         node->SetActive(node->alpha > 0);
     });
 }
@@ -105,7 +105,8 @@ Routine Sirocco_QvGM::ShowScore() {
     }
     co_await Until([this] { return AnimRunTime > kEndHold || Skipped(); });
     Round().IgnoreBetCheck = SiroccoGM_ReSpinInfo.ReSpinLeft > 0 || inFreeGame;
-    NextGame = (skipped || Skipped()) && CheckBetCredit();
+    // A skipped show starts the next spin by itself, but not after a jackpot's show.
+    NextGame = (skipped || Skipped()) && (inFreeGame || !CheckJackPocket()) && CheckBetCredit();
 }
 
 float Sirocco_QvGM::TrailScale() const {
@@ -340,8 +341,9 @@ void Sirocco_QvGM::LeaveFreeGame(const Sirocco_FreeGameInfo& record) {
     Flags().按鈕點擊紀錄 = false;
     mBetController->ControlPanelButton(true);
     MainPlaneManager::Instance()->IndepLockExit(false);
+    // The bet is free again, also while a purchase made here waits for its spin.
+    Round().SCWild_X = 0;
     if (!IsBuySpin()) {
-        Round().SCWild_X = 0;
         Round().IndepGameMode = 0;
     }
     SiroccoGM_FreeGameInfo = {.BetUnit = Room().GetBetUnitValue()};
@@ -364,7 +366,7 @@ Routine Sirocco_QvGM::PlayGeneralFree() {
 }
 
 void Sirocco_QvGM::NormalChangeFG(bool bought) {
-    FadeScenery(freeGamePanel->scenery, true);
+    FadeScenery(backdrop_, true);
     FreeGameLook(true, bought);
     boughtLook_ = bought;
     SetLampActive(bought ? kLampsBought : kLampsWon);
@@ -375,7 +377,7 @@ void Sirocco_QvGM::NormalChangeFG(bool bought) {
 }
 
 void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
-    FadeScenery(freeGamePanel->scenery, false);
+    FadeScenery(backdrop_, false);
     FreeGameLook(false, false);
     boughtLook_ = false;
     SetLampDeActive(LampCount());
