@@ -103,6 +103,7 @@ GameDescriptor DescribeTidelord7() {
                                 .tipShowsOverlap = true,
                                 .showersFallToTheSeat = true,
                                 .titleNamesTheNextScene = true,
+                                .crocodileSeaOpensForEveryKing = false,
                                 .keepsSongForPlainScenes = true,
                                 .spawnsRoomFish = false,
                                 .reportsTheGunOnceSeated = true,

@@ -135,18 +135,18 @@ TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong
     Table().onBossChange.Unsubscribe(Table());
 }
 
-// A sea plays its opening only when its own king's scene begins there, but the crocodile's sea, which comes in shut and
-// black, opens under any king, the fire dragon's too.
-TEST_F(Tidelord7Table, EachSeaOpensForItsOwnKingAndTheCrocodilesForAny) {
+// A sea plays its opening only when its own king's scene begins there: the crocodile's sea, which comes in shut and
+// black, stays so under the fire dragon.
+TEST_F(Tidelord7Table, EachSeaOpensOnlyForItsOwnKing) {
     struct Case {
         EFishType king;
         const char* part;
         bool opens;
     };
     constexpr Case kCases[] = {
-        {King_FireDragon, "Fade", true}, {King_RedDragon, "Fire", true},   {King_IcePhoenix, "Fire", false},
-        {King_Crocodile, "Fade", true},  {King_SpiderCrab, "Land", true},  {King_DragonTurtle, "Lair", false},
-        {King_Mermaid, "Black", false},  {King_AnglerFish, "Black", true}, {King_Phoenix, "Fire", false},
+        {King_FireDragon, "Fade", false}, {King_RedDragon, "Fire", true},   {King_IcePhoenix, "Fire", false},
+        {King_Crocodile, "Fade", true},   {King_SpiderCrab, "Land", true},  {King_DragonTurtle, "Lair", false},
+        {King_Mermaid, "Black", false},   {King_AnglerFish, "Black", true}, {King_Phoenix, "Fire", false},
         {King_Octopus, "Lair", true},
     };
     for (const Case& each : kCases) {
