@@ -1412,16 +1412,19 @@ TEST_F(VenomFruitRound, TheReelsOfAFreeRoundStopFurtherApart) {
     PlayOut();
 }
 
-// The reels turn back two seconds after they have stopped; once the sky has cleared the round goes on a second more.
+// The reels turn back 2.3 s after the last of them was told to stop, whenever it lands; once the sky has cleared the
+// round goes on a second more.
 TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterTheyStop) {
     SoundPlays plays;
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("reverse");
     Stake();
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
     WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
-    const double stopped = Time::Now();
     WaitUntil("the turn", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, 10);
-    EXPECT_NEAR(Time::Now() - stopped, 2.1, 0.15);
+    EXPECT_NEAR(Time::Now() - lastTold, 2.3, 0.03);
     WaitUntil("the first reel back", [&] { return plays.Of("VenomFruit_ReverseGame_End") > 0; }, kGameTimeout);
     EXPECT_FALSE(Slot().reels->AtRest()) << "each reel rings the end as it lands, the first among them";
     WaitUntil("the second board", [&] { return plays.Of("VenomFruit_ReverseGame_End") == 5; }, kGameTimeout);
