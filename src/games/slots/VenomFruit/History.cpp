@@ -80,7 +80,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // Its title follows the first's: "(3-10)R-Respin".
     const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
     if (second >= 0) {
-        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin", round.listNote),
+        // The words are the game's own in every language.
+        const std::string_view game = parts.Has(kReverse) ? "R-Respin" : "Respin";
+        round.steps.push_back({.title = Phrase(round.listNote + std::string(game)),
                                .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
                                .free = true});
     }
