@@ -27,19 +27,22 @@ protected:
 };
 
 // The list keeps the left-out round's room under its rows; and a page whose last record is left out shows no marks.
+// As in the rest of its family, the marks wait for a former list, and at the top of a long list the top one shows.
 TEST_F(TabbyRangerHistoryWindow, ALeftOutOpeningRoundKeepsItsRoomAndALastOneLeavesTheListUnmarked) {
     std::vector<UserGameAccountData>& records = Rounds(20);
     OpenTheRecords();
     Search();
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 20);
     const float full = Sight::Find("HistoryList")->Get<ScrollView>().content->size.y;
-    EXPECT_NE(Sight::Find("MoreBelow"), nullptr) << "a long list marks the rows out of view";
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "no former list";
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
 
     records[5].Result = fmt::format("{};;;;1_0_10", kCells);
     Search();
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 19);
     EXPECT_FLOAT_EQ(Sight::Find("HistoryList")->Get<ScrollView>().content->size.y, full) << "its room stays";
-    EXPECT_NE(Sight::Find("MoreBelow"), nullptr);
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "the top of a long list shows its top marker";
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
 
     // The oldest record ends the page, whichever end the server keeps it at.
     records.front().Result = records.back().Result = records[5].Result;
@@ -62,6 +65,50 @@ TEST_F(TabbyRangerHistoryWindow, APageTurnWritesItsNumberBeforeItsRecordsCome) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
     EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
 }
+
+// VenomFruit's and TabbyRanger's windows are those of their family: the round in play holds back the first record of
+// every page and leaves 55 of its row, a page it holds back alone still writes its number, a reply is drawn at the
+// page size chosen as it comes, the marks wait for a former list and the one over the top for more than three rows,
+// and the next arrow asks again after an empty page.
+struct FamilyWindow {
+    GameKind game;
+};
+
+constexpr FamilyWindow kFamily[] = {{GameKind::VenomFruit}, {GameKind::TabbyRanger}};
+
+class FamilyHistoryWindow : public GameRecordWindowTest<FamilyWindow> {};
+
+TEST_P(FamilyHistoryWindow, RowsStand125ApartAndAHeldBackRecordLeaves55OfItsRow) {
+    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GetParam().game);
+}
+
+TEST_P(FamilyHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+}
+
+TEST_P(FamilyHistoryWindow, AHeldBackPageWritesItsNumber) {
+    ExpectAHeldBackPageWritesItsNumber(GetParam().game);
+}
+
+TEST_P(FamilyHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
+}
+
+TEST_P(FamilyHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam().game);
+}
+
+TEST_P(FamilyHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GetParam().game);
+}
+
+TEST_P(FamilyHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FamilyHistoryWindow, testing::ValuesIn(FamilyHistoryWindow::Built(kFamily)),
+                         FamilyHistoryWindow::Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FamilyHistoryWindow);
 
 }  // namespace
 }  // namespace gh
