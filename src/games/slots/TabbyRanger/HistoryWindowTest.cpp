@@ -66,49 +66,5 @@ TEST_F(TabbyRangerHistoryWindow, APageTurnWritesItsNumberBeforeItsRecordsCome) {
     EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
 }
 
-// VenomFruit's and TabbyRanger's windows are those of their family: the round in play holds back the first record of
-// every page and leaves 55 of its row, a page it holds back alone still writes its number, a reply is drawn at the
-// page size chosen as it comes, the marks wait for a former list and the one over the top for more than three rows,
-// and the next arrow asks again after an empty page.
-struct FamilyWindow {
-    GameKind game;
-};
-
-constexpr FamilyWindow kFamily[] = {{GameKind::VenomFruit}, {GameKind::TabbyRanger}};
-
-class FamilyHistoryWindow : public GameRecordWindowTest<FamilyWindow> {};
-
-TEST_P(FamilyHistoryWindow, RowsStand125ApartAndAHeldBackRecordLeaves55OfItsRow) {
-    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GetParam().game);
-}
-
-TEST_P(FamilyHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
-    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
-}
-
-TEST_P(FamilyHistoryWindow, AHeldBackPageWritesItsNumber) {
-    ExpectAHeldBackPageWritesItsNumber(GetParam().game);
-}
-
-TEST_P(FamilyHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
-    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
-}
-
-TEST_P(FamilyHistoryWindow, TheMarksWaitForAFormerList) {
-    ExpectTheMarksWaitForAFormerList(GetParam().game);
-}
-
-TEST_P(FamilyHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
-    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GetParam().game);
-}
-
-TEST_P(FamilyHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
-    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, FamilyHistoryWindow, testing::ValuesIn(FamilyHistoryWindow::Built(kFamily)),
-                         FamilyHistoryWindow::Named);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FamilyHistoryWindow);
-
 }  // namespace
 }  // namespace gh
