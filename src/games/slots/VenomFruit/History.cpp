@@ -11,8 +11,9 @@ namespace {
 enum Field { kCells, kLineWins, kFree, kBought, kReverse, kRespin, kApples };
 
 constexpr double kBoughtPriceToBet = 100;
+constexpr Color kGreyed = Gray(0.5f);
 
-// The apples' multipliers, "*12", on their cells; with `lit`, every other cell dimmed.
+// The apples' multipliers, "*12", on their cells; with `lit`, every other cell greyed, at full opacity.
 HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool lit) {
     HistoryBoard board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows());
     for (int cell = 0; cell < std::ssize(board.cells) && cell < std::ssize(cells); ++cell) {
@@ -20,7 +21,9 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool
         if (apple && odds.Has(cell)) {
             board.cells[cell].text = "*" + odds[cell];
         }
-        board.cells[cell].dim = lit && !apple;
+        if (lit && !apple) {
+            board.cells[cell].tint = kGreyed;
+        }
     }
     return board;
 }

@@ -42,8 +42,9 @@ TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) 
     const HistoryRound respun = page("", kSecond);
     ASSERT_EQ(respun.steps.size(), 2u);
     EXPECT_EQ(respun.steps[1].title, "Respin");
-    EXPECT_FALSE(respun.steps[1].board.cells.at(9).dim) << "an apple that came is lit";
-    EXPECT_TRUE(respun.steps[1].board.cells.at(10).dim);
+    EXPECT_FALSE(respun.steps[1].board.cells.at(9).tint) << "an apple that came is lit";
+    EXPECT_EQ(respun.steps[1].board.cells.at(10).tint, Gray(0.5f)) << "the others greyed";
+    EXPECT_FALSE(respun.steps[1].board.cells.at(10).dim) << "at full opacity";
     ASSERT_EQ(respun.steps[1].lines.size(), 1u) << "the round's table stands under both pages";
     EXPECT_EQ(respun.steps[1].lines[0].win, 250);
 
