@@ -54,9 +54,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // The apples' win is in the total whatever their odds; it has a row of its own only when the odds are not 0.
     double unlisted = 0;
     if (apples.Has(0) && apples.Int(0) != 0) {
+        // The apple's mark alone, with no words.
         spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Apple)),
-                              .label = Tr("vf.apples"),
-                              .odds = apples[0],
+                              .odds = std::to_string(apples.Int(0)),
                               .win = apples.Number(1)});
     } else if (apples.Has(0)) {
         unlisted = apples.Number(1);

@@ -23,6 +23,7 @@ TEST(VenomFruitHistory, ApplesShowTheirMultipliersAndPayInARowOfTheirOwn) {
     ASSERT_EQ(spin.lines.size(), 2u);
     EXPECT_EQ(spin.lines[1].odds, "12");
     EXPECT_EQ(spin.lines[1].win, 300);
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the apple's mark alone";
 
     EXPECT_EQ(Read("2_0_5_5").steps.at(0).lines.size(), 1u) << "a record of four parts";
     EXPECT_FALSE(spin.total) << "the table totals its rows";
