@@ -32,30 +32,6 @@ TEST_P(SmallGameHistoryWindow, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GetParam().game);
 }
 
-TEST_P(SmallGameHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
-    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
-}
-
-TEST_P(SmallGameHistoryWindow, ABusyReplyWaitsOutTheClock) {
-    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
-}
-
-TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
-    ExpectTheMarksWaitForAFormerList(GetParam().game);
-}
-
-TEST_P(SmallGameHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
-    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
-}
-
-TEST_P(SmallGameHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
-    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GetParam().game);
-}
-
-TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
-    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
-}
-
 // The page's text turns with the arrow, before the page's records come, or (VenomFruit) only as they come. The close
 // button starts the list again, and the period chosen stays.
 TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnceOrAsItsRecordsCome) {
@@ -81,6 +57,14 @@ TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnceOrAsItsRecordsCome)
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
 }
 
+TEST_P(SmallGameHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
+}
+
+TEST_P(SmallGameHistoryWindow, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
 // A page whose only record the round in play holds back counts as drawn at the page size it came at: a page turn
 // after it turns on, with the page's number written at once where the game does so, and starts no new search.
 TEST_P(SmallGameHistoryWindow, AHeldBackPageIsDrawnAtItsSize) {
@@ -89,6 +73,14 @@ TEST_P(SmallGameHistoryWindow, AHeldBackPageIsDrawnAtItsSize) {
     EXPECT_EQ(asked.DataUnitNum, 100);
     EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextTurnsAtOnce ? "1/2" : "2/2")
         << "a page turn, not a new search";
+}
+
+TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
 
 // MightyDigger writes a row's amounts as it writes its scores; the others as history amounts.
@@ -110,6 +102,14 @@ TEST_P(SmallGameHistoryWindow, WritesARowsAmountsAsTheGameDoes) {
     EXPECT_EQ(TextOf("HistoryRow0/win"), amount(100));
     EXPECT_EQ(TextOf("HistoryRow0/end"), amount(65070));
     UserInterfaceInfo().History_MoneyRate = 0;
+}
+
+TEST_P(SmallGameHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GetParam().game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SmallGameHistoryWindow, testing::ValuesIn(SmallGameHistoryWindow::Built(kWindows)),
