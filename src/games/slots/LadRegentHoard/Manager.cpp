@@ -4,8 +4,8 @@
 #include "core/notices/Marquees.h"
 #include "core/ui/Look.h"
 #include "games/slots/LadRegentHoard/Sounds.h"
-#include "lobby/PlaneManager.h"
 #include "slot/Offline.h"
+#include "slot/kit/BarFigures.h"
 #include "slot/panel/BetController.h"
 
 namespace gh::lad_regent_hoard {
@@ -73,23 +73,9 @@ void LadRegentHoard_QvGM::LocalUpdate() {
 // The credit, the total bet and the win take their size from what they read whenever the panel is refreshed, and keep
 // it until the next refresh.
 void LadRegentHoard_QvGM::FitBarFigures() const {
-    constexpr std::size_t kCredit = 0, kTotalBet = 3, kWin = 4;  // in the bar's strings
-    for (const Ref<BetController>& panel : BetControllerKind) {
-        if (!panel || !panel->planeManager || !panel->planeManager->Info) {
-            continue;
-        }
-        const PlaneManager& plane = *panel->planeManager;
-        UIManager& bar = *plane.Info;
-        bar.MoneyUnitChange();  // the strings as they are now, the credit's included before the bar writes it
-        const Ref<Text> credit = bar.NumberText.empty() ? Ref<Text>() : bar.NumberText.front();
-        for (const auto& [figure, index] :
-             {std::pair(credit, kCredit), {plane.totalBet, kTotalBet}, {plane.win, kWin}}) {
-            if (figure && index < bar.TStorageString.size()) {
-                const bool isLong = DecodeUtf8(bar.TStorageString[index]).size() >= kLongFigure;
-                figure->GetNode().SetScale(isLong ? kLongFigureScale : kFigureScale);
-            }
-        }
-    }
+    ForEachBarFigure(*this, [](Text& figure, std::string_view reads) {
+        figure.GetNode().SetScale(DecodeUtf8(reads).size() >= kLongFigure ? kLongFigureScale : kFigureScale);
+    });
 }
 
 Outcome LadRegentHoard_QvGM::Evaluate(const Board& board) {

@@ -67,7 +67,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     const RecordText game = parts.Cut(kSpinGame, '_');
     if (game.Has(kLevels)) {
-        HistoryLine boots{.icon = fmt::format("Symbol{}", static_cast<int>(Boots_spinL3)), .label = Tr("tr.spin_game")};
+        // Its mark alone, with no words.
+        HistoryLine boots{.icon = fmt::format("Symbol{}", static_cast<int>(Boots_spinL3))};
         if (game.Has(kSpinWin)) {
             const double win = game.Number(kSpinWin);
             const double perLine = lineBet * std::ssize(kLines);

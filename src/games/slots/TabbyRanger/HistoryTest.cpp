@@ -27,6 +27,7 @@ TEST_F(TabbyRangerHistory, ASpinGameHasARowAtItsOddsAndItsLastBoardBesideTheCell
     EXPECT_EQ(Read("2_0_024_96,;;;").steps.at(0).lines.at(0).odds, "24") << "written as a whole number";
     EXPECT_EQ(spin.lines[1].odds, "25") << "2500 at a line bet of 4 on 25 lines";
     EXPECT_EQ(spin.lines[1].win, 2500);
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the spin game's mark alone";
     EXPECT_FALSE(round.free);
 
     const HistoryBoard board = SpinGameBoard({.result = fmt::format("{};;{};;", kCells, spinGame)});

@@ -27,19 +27,22 @@ protected:
 };
 
 // The list keeps the left-out round's room under its rows; and a page whose last record is left out shows no marks.
+// As in the rest of its family, the marks wait for a former list, and at the top of a long list the top one shows.
 TEST_F(TabbyRangerHistoryWindow, ALeftOutOpeningRoundKeepsItsRoomAndALastOneLeavesTheListUnmarked) {
     std::vector<UserGameAccountData>& records = Rounds(20);
     OpenTheRecords();
     Search();
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 20);
     const float full = Sight::Find("HistoryList")->Get<ScrollView>().content->size.y;
-    EXPECT_NE(Sight::Find("MoreBelow"), nullptr) << "a long list marks the rows out of view";
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "no former list";
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
 
     records[5].Result = fmt::format("{};;;;1_0_10", kCells);
     Search();
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 19);
     EXPECT_FLOAT_EQ(Sight::Find("HistoryList")->Get<ScrollView>().content->size.y, full) << "its room stays";
-    EXPECT_NE(Sight::Find("MoreBelow"), nullptr);
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "the top of a long list shows its top marker";
+    EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
 
     // The oldest record ends the page, whichever end the server keeps it at.
     records.front().Result = records.back().Result = records[5].Result;

@@ -1,5 +1,6 @@
 #include "games/slots/TabbyRanger/Manager.h"
 
+#include "base/Strings.h"
 #include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -7,6 +8,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/BarFigures.h"
 
 namespace gh::tabby_ranger {
 namespace {
@@ -54,6 +56,13 @@ constexpr float kWindUpCheck = 0.3f;
 constexpr float kWindUpLead = 1.5f;
 constexpr float kWindUpStep = 1;
 
+// The bar's figures, by the value they read, largest first.
+struct FigureStep {
+    double from;
+    float scale;
+};
+constexpr FigureStep kFigureSteps[] = {{100'000'000, 1.2f}, {1'000'000, 1.5f}};
+
 }  // namespace
 
 TabbyRanger_QvGM::TabbyRanger_QvGM() {
@@ -94,6 +103,25 @@ Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
 void TabbyRanger_QvGM::押注變更() {
     SlotGame::押注變更();
     plainPrice_ = false;
+}
+
+void TabbyRanger_QvGM::LocalUpdate() {
+    SlotGame::LocalUpdate();
+    ForEachBarFigure(*this, [](Text& figure, std::string_view reads) {
+        std::string digits(reads);
+        std::erase(digits, ',');
+        const std::optional<double> value = ParseDouble(digits);
+        for (const FigureStep& step : kFigureSteps) {
+            if (value && *value >= step.from) {
+                // Within the room it had on screen, where it shrinks to fit.
+                Node& node = figure.GetNode();
+                const Vec2 room = node.size * Vec2(node.scale.x, node.scale.y);
+                node.scale = {step.scale, step.scale, 1};
+                node.size = room / step.scale;
+                return;
+            }
+        }
+    });
 }
 
 void TabbyRanger_QvGM::局數計數() {

@@ -51,6 +51,9 @@ public:
     void 點擊命令() override;
     // A bet change writes the buy price in its usual form again.
     void 押注變更() override;
+    // The bar's figures grow with what they read, within the room they have: a million or more is drawn at 1.5, a
+    // hundred million or more at 1.2; below a million one keeps the size it had.
+    void LocalUpdate() override;
     // A bought round counts no auto round and takes a hundred total bets off the shown credit, whatever the button
     // asked for it.
     void 局數計數() override;

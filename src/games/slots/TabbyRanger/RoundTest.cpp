@@ -362,6 +362,31 @@ TEST_F(TabbyRangerRound, TheBuyPriceNarrowsAtAMillionAndAtTenMillion) {
     }
 }
 
+// The bar's figures grow as the panel is refreshed: at 1.5 from a million, at 1.2 from a hundred million; below a
+// million they keep the size they had.
+TEST_F(TabbyRangerRound, TheBarsFiguresGrowAtAMillionAndAtAHundredMillion) {
+    auto& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const float usual = WaitFor("WinText").scale.x;
+    const auto winScaleAt = [&](double win) {
+        MainUser().SetArtWinCredit(win);
+        game.LocalUpdate();
+        const Vec3 scale = WaitFor("WinText").scale;
+        EXPECT_FLOAT_EQ(scale.x, scale.y) << win;
+        EXPECT_FLOAT_EQ(scale.z, 1) << win;
+        return scale.x;
+    };
+    EXPECT_FLOAT_EQ(winScaleAt(999'999), usual);
+    EXPECT_FLOAT_EQ(winScaleAt(5'000'000), 1.5f);
+    EXPECT_FLOAT_EQ(winScaleAt(200'000'000), 1.2f);
+    EXPECT_FLOAT_EQ(winScaleAt(999'999), 1.2f) << "a smaller figure keeps its size";
+    EXPECT_FLOAT_EQ(WaitFor("TotalBetText").scale.x, usual);
+    MainUser().SetArtCredit(5'000'000);
+    game.LocalUpdate();
+    EXPECT_FLOAT_EQ(WaitFor("CreditText").scale.x, 1.5f) << "the credit as well";
+    MainUser().SetArtWinCredit(0);
+    MainUser().SetArtCredit(MainUser().CurCredit());
+}
+
 // Once a bought free game is over the base game's backdrop comes back under its settlement, and the button writes its
 // price whole until the bet changes.
 TEST_F(TabbyRangerRound, ABoughtGameEndsUnderItsSettlementAndTheButtonWritesItsPriceWhole) {

@@ -131,11 +131,12 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     kitty.Add<Animator>(Clip("Show", 0.7).Pop());
     kitty_ = kitty;
     settlement_ = AddSettlement(stage);
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .pageTextTurnsAtOnce = true,
-                               .detailNamesNoRecord = true,
-                               .leftOutKeepTheirRoom = true,
-                               .marksNeedTheLastRow = true});
+    // The records window of its family; the opening round of a free game is left out of the list but keeps its room,
+    // and a page whose last record it is shows no marks.
+    HistoryDescriptor history = SmallGameLineSlotRecords(ReadRecord, false);
+    history.leftOutKeepTheirRoom = true;
+    history.marksNeedTheLastRow = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::tabby_ranger

@@ -364,11 +364,13 @@ public:
             *respin_, "Flames", {-kSideColumnX, kFlamesY},
             {.count = kFlames, .off = "FlameOut", .on = "Flame", .size = {48, 48}, .pitch = kFlamePitch});
         respin_->SetActive(false);
-        GameHistory::AddTo(scene, {.read = ReadRecord,
-                                   .snapping = true,
-                                   .snapTitleStays = true,
-                                   .busyThroughClosing = true,
-                                   .detailNamesNoRecord = true});
+        // The records window of its family, whose page turn writes the page's number only as its records come; the
+        // detail's two boards lie side by side.
+        HistoryDescriptor history = SmallGameLineSlotRecords(ReadRecord, true);
+        history.pageTextTurnsAtOnce = false;
+        history.snapping = true;
+        history.snapTitleStays = true;
+        GameHistory::AddTo(scene, std::move(history));
 
         // A free game's big win: gold apples rain over its end panel.
         Node& bigWin = AddCanvas(scene, "FreeGameBigWin", SortingLayer::Default, kBannerOrder + 1);

@@ -11,8 +11,9 @@ namespace {
 enum Field { kCells, kLineWins, kFree, kBought, kReverse, kRespin, kApples };
 
 constexpr double kBoughtPriceToBet = 100;
+constexpr Color kGreyed = Gray(0.5f);
 
-// The apples' multipliers, "*12", on their cells; with `lit`, every other cell dimmed.
+// The apples' multipliers, "*12", on their cells; with `lit`, every other cell greyed, at full opacity.
 HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool lit) {
     HistoryBoard board = HistoryBoard::Of(cells, kGrid.Reels(), kGrid.MaxRows());
     for (int cell = 0; cell < std::ssize(board.cells) && cell < std::ssize(cells); ++cell) {
@@ -20,7 +21,9 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const RecordText& odds, bool
         if (apple && odds.Has(cell)) {
             board.cells[cell].text = "*" + odds[cell];
         }
-        board.cells[cell].dim = lit && !apple;
+        if (lit && !apple) {
+            board.cells[cell].tint = kGreyed;
+        }
     }
     return board;
 }
@@ -51,9 +54,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // The apples' win is in the total whatever their odds; it has a row of its own only when the odds are not 0.
     double unlisted = 0;
     if (apples.Has(0) && apples.Int(0) != 0) {
+        // The apple's mark alone, with no words.
         spin.lines.push_back({.icon = fmt::format("Symbol{}", static_cast<int>(Apple)),
-                              .label = Tr("vf.apples"),
-                              .odds = apples[0],
+                              .odds = std::to_string(apples.Int(0)),
                               .win = apples.Number(1)});
     } else if (apples.Has(0)) {
         unlisted = apples.Number(1);
@@ -80,7 +83,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // Its title follows the first's: "(3-10)R-Respin".
     const int second = parts.Has(kRespin) ? kRespin : parts.Has(kReverse) ? kReverse : -1;
     if (second >= 0) {
-        round.steps.push_back({.title = Tr(parts.Has(kReverse) ? "vf.page_reverse" : "vf.page_respin", round.listNote),
+        // The words are the game's own in every language.
+        const std::string_view game = parts.Has(kReverse) ? "R-Respin" : "Respin";
+        round.steps.push_back({.title = Phrase(round.listNote + std::string(game)),
                                .board = BoardOf(parts.Cut(second, ',').Ints(), odds, true),
                                .free = true});
     }

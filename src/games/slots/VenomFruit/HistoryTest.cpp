@@ -23,6 +23,7 @@ TEST(VenomFruitHistory, ApplesShowTheirMultipliersAndPayInARowOfTheirOwn) {
     ASSERT_EQ(spin.lines.size(), 2u);
     EXPECT_EQ(spin.lines[1].odds, "12");
     EXPECT_EQ(spin.lines[1].win, 300);
+    EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the apple's mark alone";
 
     EXPECT_EQ(Read("2_0_5_5").steps.at(0).lines.size(), 1u) << "a record of four parts";
     EXPECT_FALSE(spin.total) << "the table totals its rows";
@@ -41,20 +42,21 @@ TEST(VenomFruitHistory, ASecondPageShowsTheBoardAfterTheRespinOrTheReverseGame) 
     };
     const HistoryRound respun = page("", kSecond);
     ASSERT_EQ(respun.steps.size(), 2u);
-    EXPECT_EQ(respun.steps[1].title, Tr("vf.page_respin", ""));
-    EXPECT_FALSE(respun.steps[1].board.cells.at(9).dim) << "an apple that came is lit";
-    EXPECT_TRUE(respun.steps[1].board.cells.at(10).dim);
+    EXPECT_EQ(respun.steps[1].title, "Respin");
+    EXPECT_FALSE(respun.steps[1].board.cells.at(9).tint) << "an apple that came is lit";
+    EXPECT_EQ(respun.steps[1].board.cells.at(10).tint, Gray(0.5f)) << "the others greyed";
+    EXPECT_FALSE(respun.steps[1].board.cells.at(10).dim) << "at full opacity";
     ASSERT_EQ(respun.steps[1].lines.size(), 1u) << "the round's table stands under both pages";
     EXPECT_EQ(respun.steps[1].lines[0].win, 250);
 
     const HistoryRound both = page(kCells, kSecond);
-    EXPECT_EQ(both.steps.at(1).title, Tr("vf.page_reverse", ""));
+    EXPECT_EQ(both.steps.at(1).title, "R-Respin");
     EXPECT_EQ(both.steps.at(1).board.cells.at(9).sprite, respun.steps[1].board.cells.at(9).sprite)
         << "the respin's board is the one shown";
 
     const HistoryRound free = Read(fmt::format("2_0_5_5;3_10;;{}", kSecond));
     EXPECT_EQ(free.steps.at(0).title, "(3-10)");
-    EXPECT_EQ(free.steps.at(1).title, Tr("vf.page_reverse", "(3-10)")) << "\"(3-10)R-Respin\"";
+    EXPECT_EQ(free.steps.at(1).title, "(3-10)R-Respin") << "the same words in every language";
 }
 
 // The list's row has a free game's colour in a free game; the detail's first board only in a bought game or with an

@@ -1,4 +1,5 @@
-// The records window as MightyDigger and PrairieBison take it from the shared one.
+// The records window of MightyDigger and PrairieBison, which VenomFruit and TabbyRanger take too, with what each of
+// them makes of it.
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -6,9 +7,14 @@ namespace {
 
 struct SmallGameWindow {
     GameKind game;
+    bool scores = false;              // a row's amounts are written as the game's scores, not as history amounts
+    bool pageTextTurnsAtOnce = true;  // a page turn writes the page's number before its records come
 };
 
-constexpr SmallGameWindow kWindows[] = {{GameKind::MightyDigger}, {GameKind::PrairieBison}};
+constexpr SmallGameWindow kWindows[] = {{GameKind::MightyDigger, true},
+                                        {GameKind::PrairieBison},
+                                        {GameKind::VenomFruit, false, false},
+                                        {GameKind::TabbyRanger}};
 
 class SmallGameHistoryWindow : public GameRecordWindowTest<SmallGameWindow> {
 protected:
@@ -26,25 +32,9 @@ TEST_P(SmallGameHistoryWindow, AHeldBackPageWritesItsNumber) {
     ExpectAHeldBackPageWritesItsNumber(GetParam().game);
 }
 
-TEST_P(SmallGameHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
-    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
-}
-
-TEST_P(SmallGameHistoryWindow, ABusyReplyWaitsOutTheClock) {
-    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
-}
-
-TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
-    ExpectTheMarksWaitForAFormerList(GetParam().game);
-}
-
-TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
-    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
-}
-
-// The page's text turns with the arrow, before the page's records come. The close button starts the list again, and
-// the period chosen stays.
-TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
+// The page's text turns with the arrow, before the page's records come, or (VenomFruit) only as they come. The close
+// button starts the list again, and the period chosen stays.
+TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnceOrAsItsRecordsCome) {
     Records(GetParam().game, 120);
     OpenTheRecords();
     Tap("HistoryPeriod");
@@ -55,7 +45,7 @@ TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
     Tap("HistoryNextButton");
     Wait(0.2);
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(TextOf("HistoryPageText"), "2/3");
+    EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextTurnsAtOnce ? "2/3" : "1/3");
     Wait(5);
     Tap(Vec2{0, 0});
     Search();
@@ -67,16 +57,33 @@ TEST_P(SmallGameHistoryWindow, APageTurnWritesItsNumberAtOnce) {
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
 }
 
+TEST_P(SmallGameHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam().game, 125);
+}
+
+TEST_P(SmallGameHistoryWindow, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
 // A page whose only record the round in play holds back counts as drawn at the page size it came at: a page turn
-// after it turns on, with the page's number written at once, and starts no new search.
+// after it turns on, with the page's number written at once where the game does so, and starts no new search.
 TEST_P(SmallGameHistoryWindow, AHeldBackPageIsDrawnAtItsSize) {
     const UserAccountData asked = TurnBackFromAHeldBackPageOfAnotherSize(GetParam().game);
     EXPECT_EQ(asked.CurrentPage, 1);
     EXPECT_EQ(asked.DataUnitNum, 100);
-    EXPECT_EQ(TextOf("HistoryPageText"), "1/2") << "a page turn, not a new search";
+    EXPECT_EQ(TextOf("HistoryPageText"), GetParam().pageTextTurnsAtOnce ? "1/2" : "2/2")
+        << "a page turn, not a new search";
 }
 
-// MightyDigger writes a row's amounts as it writes its scores; PrairieBison as history amounts.
+TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
+}
+
+// MightyDigger writes a row's amounts as it writes its scores; the others as history amounts.
 TEST_P(SmallGameHistoryWindow, WritesARowsAmountsAsTheGameDoes) {
     UserGameAccountData& record = Records(GetParam().game, 1).front();
     record.startBalance = 65000;
@@ -88,13 +95,21 @@ TEST_P(SmallGameHistoryWindow, WritesARowsAmountsAsTheGameDoes) {
     OpenTheRecords();
     Search();
     ASSERT_NE(ScoreText(65000), HistoryText(65000)) << "the two forms differ here";
-    const bool scores = GetParam().game == GameKind::MightyDigger;
+    const bool scores = GetParam().scores;
     const auto amount = [scores](double value) { return scores ? ScoreText(value) : HistoryText(value); };
     EXPECT_EQ(TextOf("HistoryRow0/start"), amount(65000));
     EXPECT_EQ(TextOf("HistoryRow0/bet"), amount(30));
     EXPECT_EQ(TextOf("HistoryRow0/win"), amount(100));
     EXPECT_EQ(TextOf("HistoryRow0/end"), amount(65070));
     UserInterfaceInfo().History_MoneyRate = 0;
+}
+
+TEST_P(SmallGameHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
+}
+
+TEST_P(SmallGameHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GetParam().game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SmallGameHistoryWindow, testing::ValuesIn(SmallGameHistoryWindow::Built(kWindows)),
@@ -111,6 +126,11 @@ TEST_F(SmallGameHistoryClosing, MightyDiggerStaysBusyThroughAClosing) {
 TEST_F(SmallGameHistoryClosing, PrairieBisonFreesTheSearchButItsClockRunsOn) {
     if (BuiltKindsAmong({GameKind::PrairieBison}).empty()) GTEST_SKIP() << "PrairieBison is not built";
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::PrairieBison, true);
+}
+
+TEST_F(SmallGameHistoryClosing, TabbyRangerFreesTheSearchButItsClockRunsOn) {
+    if (BuiltKindsAmong({GameKind::TabbyRanger}).empty()) GTEST_SKIP() << "TabbyRanger is not built";
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::TabbyRanger, true);
 }
 
 }  // namespace
