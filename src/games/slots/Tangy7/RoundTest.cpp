@@ -145,6 +145,39 @@ TEST_F(Tangy7Round, TheAwardsWildMultipliersAreDrawnOverTheOtherCells) {
     PlayOut();
 }
 
+// As an award that carries pots is shown, every pot mark of it flashes at once with the pots' sound, before the
+// first pot's own show; the marks of other cells stay still.
+TEST_F(Tangy7Round, AnAwardsPotMarksFlashTogetherAsItIsShown) {
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    RoundOnShow shown;
+    shown.symbols = Board(kCells, J);
+    shown.marks = Board(kCells, 0);
+    for (int cell : {0, 4, 8}) shown.symbols[cell] = Red7;
+    shown.symbols[12] = Red7;  // in no award
+    shown.marks[0] = MINI;
+    shown.marks[8] = GRAND;
+    shown.marks[12] = SMALL;
+    shown.awards = {{.symbol = Red7, .cells = {0, 4, 8}, .pots = {0, 8}, .reels = 3, .amount = 1}};
+    art.round = shown;
+    art.IIingo();
+    const auto focused = [](int cell) {
+        const Node* mark = Slot().reels->FrontCell(cell).face->FindChild("Mark");
+        return mark != nullptr && mark->Get<Animator>().IsIn("focus");
+    };
+    SoundPlays sounds;
+    art.AwardAnimationStart();
+    Wait(0.1);
+    EXPECT_TRUE(focused(0));
+    EXPECT_TRUE(focused(8));
+    EXPECT_FALSE(focused(12));
+    EXPECT_EQ(sounds.Of(Tangy7_Sound::snd_multipot_hit01), 1);
+    EXPECT_FALSE(Slot().crl_Panel->Shown(4));  // the first pot's own show waits its second
+    Wait(0.6);
+    EXPECT_FALSE(focused(0));
+    EXPECT_FALSE(focused(8));
+    PlayUntil("the end of the awards' show", [&art] { return !art.bingoAnimPlay; });
+}
+
 // The respins draw the symbols that land at half strength, until they end.
 TEST_F(Tangy7Round, TheRespinsDrawTheLandedSymbolsAtHalfStrength) {
     Deal("respins");

@@ -21,6 +21,7 @@ constexpr Vec2 kPotSize{150, 40};
 constexpr float kPotStep = 46;
 constexpr float kPotTop = 96;
 constexpr Color kPotGlow = Rgb(0xFF5A3C);
+constexpr const char* kFocus = "focus";
 
 Vec2 PotPlace(int pot) {
     return {-kSideColumnX, kPotTop - (kPots - 1 - pot) * kPotStep};
@@ -87,6 +88,8 @@ Image& MarkOf(CellView& front) {
     }
     Image& image = AddImage(*front.face, "Mark", "");
     image.preserveAspect = true;
+    // A pot mark flashes on its own as the award that carries it is shown.
+    image.GetNode().Add<Animator>().Add(Clip("Rest", 1)).Add(Clip(kFocus, 0.5).Pulse(0.3f)).Then(kFocus, "Rest");
     return image;
 }
 
@@ -318,6 +321,9 @@ Routine Tangy7_BingoArtControl::AwardAnimation() {
                 }
             }
             if (!award.pots.empty()) {
+                for (int cell : award.pots) {
+                    MarkOf(reels_->FrontCell(cell)).GetNode().Get<Animator>().Play(kFocus);
+                }
                 music_->EffectMusic(snd_multipot_hit01);
             }
             for (int cell : award.pots) {
