@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "games/history/SlotRecords.h"
+#include "games/slots/MiserFrostHoard/BallFont.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 
 namespace gh::miser_frost_hoard {
@@ -13,6 +14,7 @@ enum Piece { kBoards, kValues, kLineAwards, kBallAwards, kMode };
 enum AwardField { kWhat, kOdds, kBet, kWin };
 
 constexpr int kMostStars = 5;
+constexpr float kCaptionedBoardRise = 10.7f;  // of the list's reel picture, beside the "Respin" caption
 
 // The star picture of a star multiplier: the first for 2, and for any other value than 3, 5, 10 and 20.
 std::string StarOf(double multiplier) {
@@ -24,12 +26,6 @@ std::string StarOf(double multiplier) {
 // A row that the record leaves unfilled: no picture, no figures.
 HistoryLine EmptyRow() {
     return {.blank = true};
-}
-
-// A win's text is drawn narrower as it grows long: from 10 characters, and again at 11 and 12.
-float WinWidth(double amount) {
-    const auto length = std::ssize(DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)));
-    return length >= 12 ? 0.7f : length == 11 ? 0.8f : length == 10 ? 0.9f : 1;
 }
 
 }  // namespace
@@ -49,6 +45,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const bool respinBall = cells.Int(cell) == Respin && index == 0;
             if (cellValues.Int(cell) > 0 && !respinBall) {
                 step.board.cells[cell].text = fmt::format("x{}", cellValues.Int(cell));
+                step.board.cells[cell].textColor = NumSelect(cellValues.Int(cell))->foot;
             }
             // The respin grid's stars show the star of their count.
             if (index > 0 && cells.Int(cell) == AllWinStar && stars >= 1 && stars <= kMostStars) {
@@ -72,10 +69,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             round.steps.front().lines.push_back(EmptyRow());
             continue;
         }
+        // The line's picture alone names it.
         HistoryLine line =
             PayLineRow(kGrid, kLines, number, fmt::format("{}", entry.Number(kOdds)), row, entry.Number(kWin));
+        line.label = {};
         line.bet.reset();
-        line.winWidth = WinWidth(entry.Number(kWin));
+        line.winWidth = HistoryWinWidth(entry.Number(kWin));
         round.steps.front().lines.push_back(std::move(line));
     }
     const RecordText balls = parts.Cut(kBallAwards, '!').Cut(0, ',');
@@ -93,7 +92,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                             .label = fmt::format("x{}", total),
                             .odds = fmt::format("{}", total * static_cast<int>(multiplier)),
                             .win = entry.Number(kWin),
-                            .winWidth = WinWidth(entry.Number(kWin))};
+                            .winWidth = HistoryWinWidth(entry.Number(kWin))};
         if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
         // Without a ball total the row has its ball and its star alone.
         if (total < 1) {
@@ -113,7 +112,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     if (won > 0) {
         round.steps.at(totalled).total =
-            HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = WinWidth(won)};
+            HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = HistoryWinWidth(won)};
     }
     const std::string mode = parts[kMode];
     round.free = !mode.empty();
@@ -124,6 +123,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // only the respin grid writes, as its title.
     if (mode == "2") round.marks.push_back(Tr("history.bought"));
     if (!mode.empty()) round.listNote = Tr("history.respin").Str();
+    round.listNoteRise = kCaptionedBoardRise;
+    // The pager has its two arrows alone.
+    round.stepsUnnumbered = true;
     return round;
 }
 

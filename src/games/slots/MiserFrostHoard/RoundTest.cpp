@@ -430,6 +430,33 @@ TEST_F(MiserFrostHoardRound, AReelRingsOnceForItsFirstSpecialSymbolNotOnShowBefo
     ExpectCreditSettled();
 }
 
+// In a respin step a ball, star or respin ball that the step before had on show lands no more; the others land.
+TEST_F(MiserFrostHoardRound, WhatStaysOnShowFromTheStepBeforeLandsNoMore) {
+    Deal("respin-3");
+    int held = 0;
+    int fresh = 0;
+    Slot().reels->onLanded.Subscribe(Slot(), [&](int reel) {
+        const Board cells = SymbolsOf(Round().SlotInfo);
+        for (int step = 1; step * kCells < std::ssize(cells); ++step) {
+            if (!std::equal(Slot().reels->mResult.begin(), Slot().reels->mResult.end(), cells.begin() + step * kCells))
+                continue;
+            for (const int cell : Slot().reels->CellsOf(reel)) {
+                if (Slot().reels->mResult.at(cell) < Scatter) continue;
+                const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
+                const bool lands = animator != nullptr && animator->IsIn("Land");
+                const bool before = cells.at((step - 1) * kCells + cell) >= Scatter;
+                EXPECT_NE(lands, before) << "step " << step << ", cell " << cell;
+                (before ? held : fresh) += 1;
+            }
+            return;
+        }
+    });
+    Stake();
+    PlayOut();
+    EXPECT_GT(held, 0);
+    ExpectCreditSettled();
+}
+
 // Once the reels have changed into their respin pictures, every ball writes its value, a ball of 1 too, until the
 // first respin step rolls.
 TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {

@@ -89,7 +89,12 @@ void BuildScene(Node& scene) {
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     Node& button = buy.button->GetNode();
     button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .detailNamesNoRecord = true});
+    // The records window is Stonegaze's: the line slots' window, wins in gold, and a first opening during a round lists
+    // that round.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.goldWins = true;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::miser_frost_hoard
