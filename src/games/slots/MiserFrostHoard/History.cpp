@@ -52,7 +52,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 step.board.cells[cell].sprite = fmt::format("HistoryAllWinStar{}", stars);
             }
         }
-        if (index > 0) step.title = Tr("history.respin");
         round.steps.push_back(std::move(step));
     }
     double won = 0;
@@ -93,6 +92,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                             .odds = fmt::format("{}", total * static_cast<int>(multiplier)),
                             .win = entry.Number(kWin),
                             .winWidth = HistoryWinWidth(entry.Number(kWin))};
+        const auto figures = ballRow.label.Str().size();
+        ballRow.labelWidth = figures >= 5 ? 0.6f : figures == 4 ? 0.7f : 1;
         if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
         // Without a ball total the row has its ball and its star alone.
         if (total < 1) {
@@ -116,6 +117,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     const std::string mode = parts[kMode];
     round.free = !mode.empty();
+    // The detail's grids keep their plate for a respin round and a bought one; a mode of another kind has its own.
+    for (std::size_t index = 0; index < round.steps.size(); ++index) {
+        round.steps[index].free = !mode.empty() && mode != "1" && mode != "2";
+        if (index > 0 && !mode.empty()) round.steps[index].title = Tr("history.respin");
+    }
     // The list shows the round's own grid bare: no values.
     round.thumbnail = [board = HistoryBoard::Of(boards.Cut(0, ',').Ints(), kGrid.Reels(), kGrid.MaxRows()),
                        free = round.free](Node& area) { DrawHistoryBoard(area, board, free); };

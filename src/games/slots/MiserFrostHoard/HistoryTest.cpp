@@ -94,6 +94,28 @@ TEST_F(MiserFrostHoardHistory, LinesByPictureArrowsAloneAndValuesInTheirRangesLo
     EXPECT_NE(NumSelect(1)->foot, NumSelect(5)->foot);
 }
 
+// A long ball total is drawn narrower: from 4 characters, and again from 5.
+TEST_F(MiserFrostHoardHistory, ALongBallTotalIsDrawnNarrower) {
+    for (const auto& [total, width] : std::vector<std::pair<int, float>>{{99, 1}, {100, 0.7f}, {1000, 0.6f}}) {
+        const HistoryRound round = Read(fmt::format(";{}_2_0_5;", total));
+        EXPECT_FLOAT_EQ(round.steps.at(0).lines.at(0).labelWidth, width) << total;
+    }
+}
+
+// The detail's grids keep their plate for a respin round and a bought one, and take one of their own for a mode of
+// another kind; the respin grid's caption comes with a mode alone.
+TEST_F(MiserFrostHoardHistory, TheDetailsPlateAndCaptionGoByTheMode) {
+    for (const auto& [mode, own] : std::vector<std::pair<std::string, bool>>{{"1", false}, {"2", false}, {"7", true}}) {
+        const HistoryRound round = Read(";;" + mode, true);
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.steps[0].free, std::optional(own)) << mode;
+        EXPECT_EQ(round.steps[1].free, std::optional(own)) << mode;
+        EXPECT_EQ(round.steps[1].title, Tr("history.respin")) << mode;
+        EXPECT_TRUE(round.free) << "the list's row shows its respin background";
+    }
+    EXPECT_TRUE(Read(";;", true).steps.at(1).title.IsEmpty());
+}
+
 // The five looks of a ball's value: 1 or 2, 3 to 9, 10 to 19, 20 to 99, 100 and more; none below 1.
 TEST(MiserFrostHoardBallFont, EachRangeHasItsLook) {
     EXPECT_FALSE(NumSelect(0));

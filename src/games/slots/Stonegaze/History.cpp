@@ -24,6 +24,14 @@ constexpr std::array kDetailBoxWidths{0.8f, 0.6f, 0.4f, 0.2f};
 constexpr int kListBoxNarrowFrom = 8;
 constexpr int kDetailBoxNarrowFrom = 9;
 
+// The value-box total on its box, smaller as it grows long: from 6 characters, by a tenth a character down to 0.4.
+float BoxTotalScale(const std::string& text) {
+    constexpr int kNarrowFrom = 6;
+    constexpr float kSmallest = 0.4f;
+    const auto length = static_cast<int>(std::ssize(DecodeUtf8(text)));
+    return length < kNarrowFrom ? 1 : std::max(kSmallest, 0.8f - 0.1f * static_cast<float>(length - kNarrowFrom));
+}
+
 std::string PictureOf(int symbol, int level) {
     return symbol == Stonegaze && level > 1 ? fmt::format("Symbol{}", 13 + level - 2) : fmt::format("Symbol{}", symbol);
 }
@@ -75,7 +83,8 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     const double win = entry.Number(kWaysWin);
     HistoryLine line;
     if (code == kCashCode) {
-        line = {.icon = "HistoryCashBox", .iconText = HistoryText(win), .win = win};
+        line = {.icon = "HistoryCashBox", .iconText = HistoryText(win), .iconTextColor = kWhite, .win = win};
+        line.iconTextScale = BoxTotalScale(line.iconText);
     } else if (code == kMiniCode || code == kMiniCode + 10 || code == kMiniCode + 20 || code == kMiniCode + 30) {
         line = {.icon = JackpotPicture((code - kMiniCode) / 10 + 1), .win = win};
     } else {
@@ -115,8 +124,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         NoteFreeSpin(round, free, kFreeTotal);
         round.listNoteRise = kCaptionedBoardRise;
     }
-    // A free game's round is drawn on the usual plate.
+    // A free game's round and a bought one are drawn on the usual plate; the detail gives a round of another kind a
+    // plate of its own.
     round.free = false;
+    if (free.Has(kFreeKind) && free[kFreeKind] != "1" && free[kFreeKind] != "2") round.steps.front().free = true;
     if (free.Has(kFreeKind) && free[kFreeKind] == "2") round.marks.push_back(Tr("history.bought"));
     return round;
 }

@@ -33,6 +33,7 @@ TEST(StonegazeHistory, AwardsComeLastFirstWithTheCashAmountOnItsBox) {
         EXPECT_THAT(Labels(spin), testing::ElementsAre("", "x3")) << awards;
         EXPECT_EQ(spin.lines[0].icon, "HistoryCashBox");
         EXPECT_EQ(spin.lines[0].iconText, HistoryText(80));
+        EXPECT_EQ(spin.lines[0].iconTextColor, kWhite);
         EXPECT_EQ(spin.lines[0].odds, "-");
         EXPECT_FALSE(spin.lines[0].bet);
         EXPECT_EQ(spin.lines[1].icon, "Symbol9");
@@ -105,13 +106,27 @@ TEST(StonegazeHistory, JackpotBoxesShowTheirPictures) {
     EXPECT_EQ(cells[19].overlay, "");
 }
 
-// A free game's round and a bought one keep the usual plate; their counts are noted.
+// A free game's round and a bought one keep the usual plate, and the list raises their captioned picture; their
+// counts are noted. The detail gives a round of another kind a plate of its own.
 TEST(StonegazeHistory, FreeRoundsAreNotedOnTheUsualPlate) {
-    for (const char* free : {"1_0_10_3", "2_x_3_10"}) {
+    for (const char* free : {"1_0_10_3", "2_x_3_10", "5_x_3_10"}) {
         const HistoryRound round =
             ReadRecord({.totalBet = 10, .result = fmt::format("{};{};0;;1;{}", kCells, kNoCash, free), .bet = "10"});
         EXPECT_FALSE(round.free) << free;
-        EXPECT_FALSE(round.note.empty()) << free;
+        EXPECT_EQ(round.note, free[0] == '1' ? "(10-3)" : "(3-10)") << free;
+        EXPECT_FLOAT_EQ(round.listNoteRise, 10.7f);
+        EXPECT_EQ(round.steps.at(0).free.value_or(false), free[0] == '5') << free;
+        EXPECT_EQ(round.marks.size(), free[0] == '2' ? 1u : 0u) << free;
+    }
+}
+
+// The value-box total is written smaller on its box from 6 characters, by a tenth a character, down to 0.4.
+TEST(StonegazeHistory, ALongValueBoxTotalIsWrittenSmaller) {
+    for (const auto& [win, scale] : std::vector<std::pair<double, float>>{
+             {80, 1}, {100, 0.8f}, {1000, 0.6f}, {10000, 0.5f}, {100000, 0.4f}, {1000000, 0.4f}}) {
+        const HistoryRound round = ReadRecord(
+            {.totalBet = 10, .result = fmt::format("{};{};0,0,0;131_0_0_{};1;", kCells, kNoCash, win), .bet = "10"});
+        EXPECT_FLOAT_EQ(round.steps.at(0).lines.at(0).iconTextScale, scale) << HistoryText(win);
     }
 }
 
