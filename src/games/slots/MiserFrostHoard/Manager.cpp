@@ -315,6 +315,8 @@ void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value, int least) c
 
 void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = std::ranges::count(turnedBalls_, cell) > 0 ? Scatter : reels->mResult.at(cell);
+    // A cell without a symbol keeps the picture it had.
+    if (symbol == MiserFrostHoard_slotName::None) return;
     view.Show(symbol);
     DressCell(view, symbol);
     if (HeldOver(cell, symbol)) {

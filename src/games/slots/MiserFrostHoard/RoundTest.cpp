@@ -430,6 +430,36 @@ TEST_F(MiserFrostHoardRound, AReelRingsOnceForItsFirstSpecialSymbolNotOnShowBefo
     ExpectCreditSettled();
 }
 
+// The reels open on any symbol, balls, stars and respin balls among them, with no value written.
+TEST_F(MiserFrostHoardRound, TheReelsOpenOnAnySymbolWithoutValues) {
+    std::set<int> shown;
+    for (int entry = 0; entry < 5 && !shown.contains(Respin); ++entry) {
+        if (entry > 0) {
+            Leave();
+            Enter("MiserFrostHoard");
+        }
+        for (int cell = 0; cell < kCells; ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            shown.insert(view.Symbol());
+            EXPECT_EQ(view.label->GetText(), "") << "cell " << cell;
+        }
+    }
+    EXPECT_GE(*shown.begin(), static_cast<int>(Balance));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](int symbol) { return symbol >= Scatter; }));
+}
+
+// A result cell without a symbol keeps the picture it had.
+TEST_F(MiserFrostHoardRound, ACellWithoutASymbolKeepsItsPicture) {
+    const CellView& view = Slot().reels->Cell(4);
+    const int before = view.Symbol();
+    const Sprite picture = view.icon->sprite;
+    Slot().reels->mResult.at(4) = MiserFrostHoard_slotName::None;
+    Slot().reels->Repaint(4);
+    EXPECT_EQ(view.Symbol(), before);
+    EXPECT_EQ(view.icon->sprite, picture);
+    EXPECT_TRUE(view.icon->GetNode().ActiveSelf());
+}
+
 // In a respin step a ball, star or respin ball that the step before had on show lands no more; the others land.
 TEST_F(MiserFrostHoardRound, WhatStaysOnShowFromTheStepBeforeLandsNoMore) {
     Deal("respin-3");

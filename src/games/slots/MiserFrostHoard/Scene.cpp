@@ -66,7 +66,9 @@ private:
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
-    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
+    // The reels open on any symbol, balls, stars and respin balls too, as they run past.
+    BuildSlotScene(scene, game,
+                   {.reels = {.grid = kGrid, .plainSymbols = Logo, .opensAsItSpins = true}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     // The respin box's count runs round the colours.
     Node& count = game.freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft");
