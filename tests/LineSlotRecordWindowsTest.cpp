@@ -33,6 +33,8 @@ struct Window {
     bool marksByTheEnds = false;
     // An end's mark stays as the list is scrolled to the other end; both go only between the ends.
     bool marksStay = false;
+    // The window's first opening during a round lists that round's record till the round is over.
+    bool firstOpeningListsRoundInPlay = false;
 };
 
 constexpr Window kWindows[] = {
@@ -54,6 +56,8 @@ constexpr Window kWindows[] = {
     {GameKind::RoadRush, Closing::RunsOn, 18, true, 88, false, true},
     {GameKind::VastAzure, Closing::RunsOn, 55, true},
     {GameKind::LotusLadRisen, Closing::RunsOn, 55, true},
+    {GameKind::Stonegaze, Closing::KeepsBusy, 55, true, 125, false, false, false, true, true, true},
+    {GameKind::MiserFrostHoard, Closing::KeepsBusy, 55, true, 125, false, false, false, true, true, true},
 };
 
 using LineSlotRecordWindow = GameRecordWindowTest<Window>;
@@ -205,6 +209,24 @@ TEST_P(LineSlotRecordWindow, AnEndsMarkStaysTillTheListStandsBetweenItsEnds) {
     Wait(0.1);
     EXPECT_FALSE(shown("MoreAbove"));
     EXPECT_FALSE(shown("MoreBelow"));
+}
+
+// Opened for the first time during a round, the window lists that round's record; the next round's is held back.
+TEST_P(LineSlotRecordWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    if (!GetParam().firstOpeningListsRoundInPlay) GTEST_SKIP() << "the game holds the round in play back";
+    Records(GetParam().game, 3);
+    UserInterfaceInfo().IsPlaying = true;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Rows(), 3);
+    UserInterfaceInfo().IsPlaying = false;
+    Wait(0.1);
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Rows(), 2) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),

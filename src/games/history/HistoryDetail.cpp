@@ -78,8 +78,11 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
         icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
     }
     if (!line.iconText.empty()) {
+        const TextStyle style = look::kGoldValue.Sized(20);
         AddText(card, "IconText", line.iconText, picture + Vec2(0, kPicture.y * line.iconTextHeight),
-                {kPicture.x, kPicture.y * 0.5f}, look::kGoldValue.Sized(20));
+                {kPicture.x, kPicture.y * 0.5f}, line.iconTextColor ? style.Colored(*line.iconTextColor) : style)
+            .GetNode()
+            .scale = {line.iconTextScale, line.iconTextScale, 1};
     }
     if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
@@ -118,8 +121,13 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     }
     constexpr float kLabelSize = 23;
     if (line.count.IsEmpty()) {
-        look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, height - 10},
-                       look::kButtonText.Sized(kLabelSize).Aligned(Align::Left));
+        Node& label =
+            look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, height - 10},
+                           look::kButtonText.Sized(kLabelSize).Aligned(Align::Left))
+                .GetNode();
+        // Narrowed from its left end, where it starts.
+        label.scale.x = line.labelWidth;
+        label.position.x -= (1 - line.labelWidth) * label.size.x / 2;
         return whole;
     }
     // The reels take a third of the room, the count the rest.

@@ -59,13 +59,16 @@ struct HistoryBoard {
 
 // One row of the detail's table: a pay line, a way, a bet spot, a caught fish.
 struct HistoryLine {
-    std::vector<int> path{};   // a pay line's row on each reel, drawn as a small grid; -1 for none
-    std::string icon{};        // or a picture
-    float iconScale = 1;       // of the picture, within its room
-    Vec2 iconStretch{1, 1};    // and then across and up: a picture drawn taller than it is
-    std::string iconText{};    // written over the picture: a prize's amount
-    float iconTextHeight = 0;  // where that text stands, in pictures from its middle: low, over its foot
-    Phrase label{};            // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    std::vector<int> path{};               // a pay line's row on each reel, drawn as a small grid; -1 for none
+    std::string icon{};                    // or a picture
+    float iconScale = 1;                   // of the picture, within its room
+    Vec2 iconStretch{1, 1};                // and then across and up: a picture drawn taller than it is
+    std::string iconText{};                // written over the picture: a prize's amount
+    float iconTextHeight = 0;              // where that text stands, in pictures from its middle: low, over its foot
+    float iconTextScale = 1;               // of that text: a long amount drawn smaller
+    std::optional<Color> iconTextColor{};  // of that text; else gold
+    Phrase label{};                        // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    float labelWidth = 1;                  // of the label's text, across only, from its left: a long figure narrower
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};
     float countScale = 1;

@@ -95,6 +95,13 @@ inline void NoteFreeSpin(HistoryRound& round, const RecordText& fields, int firs
     }
 }
 
+// The width, across only, of a win's text in the detail's table, which is drawn narrower as it grows long: from 10
+// characters, and again at 11 and 12.
+inline float HistoryWinWidth(double amount) {
+    const auto length = std::ssize(DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)));
+    return length >= 12 ? 0.7f : length == 11 ? 0.8f : length == 10 ? 0.9f : 1;
+}
+
 // Marks a round of a bought game. The total of a step that won shows the bet that was played, not the price that was
 // paid: the price over `multiple`, by default the room's; a step without a win has no total row, as in any other
 // record.

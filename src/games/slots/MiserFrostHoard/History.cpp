@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "games/history/SlotRecords.h"
+#include "games/slots/MiserFrostHoard/BallFont.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 
 namespace gh::miser_frost_hoard {
@@ -13,6 +14,7 @@ enum Piece { kBoards, kValues, kLineAwards, kBallAwards, kMode };
 enum AwardField { kWhat, kOdds, kBet, kWin };
 
 constexpr int kMostStars = 5;
+constexpr float kCaptionedBoardRise = 10.7f;  // of the list's reel picture, beside the "Respin" caption
 
 // The star picture of a star multiplier: the first for 2, and for any other value than 3, 5, 10 and 20.
 std::string StarOf(double multiplier) {
@@ -24,12 +26,6 @@ std::string StarOf(double multiplier) {
 // A row that the record leaves unfilled: no picture, no figures.
 HistoryLine EmptyRow() {
     return {.blank = true};
-}
-
-// A win's text is drawn narrower as it grows long: from 10 characters, and again at 11 and 12.
-float WinWidth(double amount) {
-    const auto length = std::ssize(DecodeUtf8(UserInterfaceInfo().HistoryConvertRatioForText(amount)));
-    return length >= 12 ? 0.7f : length == 11 ? 0.8f : length == 10 ? 0.9f : 1;
 }
 
 }  // namespace
@@ -49,13 +45,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const bool respinBall = cells.Int(cell) == Respin && index == 0;
             if (cellValues.Int(cell) > 0 && !respinBall) {
                 step.board.cells[cell].text = fmt::format("x{}", cellValues.Int(cell));
+                step.board.cells[cell].textColor = NumSelect(cellValues.Int(cell))->foot;
             }
             // The respin grid's stars show the star of their count.
             if (index > 0 && cells.Int(cell) == AllWinStar && stars >= 1 && stars <= kMostStars) {
                 step.board.cells[cell].sprite = fmt::format("HistoryAllWinStar{}", stars);
             }
         }
-        if (index > 0) step.title = Tr("history.respin");
         round.steps.push_back(std::move(step));
     }
     double won = 0;
@@ -72,10 +68,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             round.steps.front().lines.push_back(EmptyRow());
             continue;
         }
+        // The line's picture alone names it.
         HistoryLine line =
             PayLineRow(kGrid, kLines, number, fmt::format("{}", entry.Number(kOdds)), row, entry.Number(kWin));
+        line.label = {};
         line.bet.reset();
-        line.winWidth = WinWidth(entry.Number(kWin));
+        line.winWidth = HistoryWinWidth(entry.Number(kWin));
         round.steps.front().lines.push_back(std::move(line));
     }
     const RecordText balls = parts.Cut(kBallAwards, '!').Cut(0, ',');
@@ -93,7 +91,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                             .label = fmt::format("x{}", total),
                             .odds = fmt::format("{}", total * static_cast<int>(multiplier)),
                             .win = entry.Number(kWin),
-                            .winWidth = WinWidth(entry.Number(kWin))};
+                            .winWidth = HistoryWinWidth(entry.Number(kWin))};
+        const auto figures = ballRow.label.Str().size();
+        ballRow.labelWidth = figures >= 5 ? 0.6f : figures == 4 ? 0.7f : 1;
         if (multiplier > 1) ballRow.badges.push_back(StarOf(multiplier));
         // Without a ball total the row has its ball and its star alone.
         if (total < 1) {
@@ -113,10 +113,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     if (won > 0) {
         round.steps.at(totalled).total =
-            HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = WinWidth(won)};
+            HistoryTotal{.bet = second ? 0 : row.totalBet, .win = won, .winWidth = HistoryWinWidth(won)};
     }
     const std::string mode = parts[kMode];
     round.free = !mode.empty();
+    // The detail's grids keep their plate for a respin round and a bought one; a mode of another kind has its own.
+    for (std::size_t index = 0; index < round.steps.size(); ++index) {
+        round.steps[index].free = !mode.empty() && mode != "1" && mode != "2";
+        if (index > 0 && !mode.empty()) round.steps[index].title = Tr("history.respin");
+    }
     // The list shows the round's own grid bare: no values.
     round.thumbnail = [board = HistoryBoard::Of(boards.Cut(0, ',').Ints(), kGrid.Reels(), kGrid.MaxRows()),
                        free = round.free](Node& area) { DrawHistoryBoard(area, board, free); };
@@ -124,6 +129,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // only the respin grid writes, as its title.
     if (mode == "2") round.marks.push_back(Tr("history.bought"));
     if (!mode.empty()) round.listNote = Tr("history.respin").Str();
+    round.listNoteRise = kCaptionedBoardRise;
+    // The pager has its two arrows alone.
+    round.stepsUnnumbered = true;
     return round;
 }
 

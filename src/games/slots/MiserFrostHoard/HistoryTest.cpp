@@ -4,6 +4,7 @@
 
 #include "core/Stores.h"
 
+#include "games/slots/MiserFrostHoard/BallFont.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 #include "tests/support/ClientTest.h"
 
@@ -76,6 +77,57 @@ TEST_F(MiserFrostHoardHistory, LinesAndBallsHaveNoBetAndOneTotalOfTheRound) {
     EXPECT_EQ(respun.marks, std::vector<Phrase>{}) << "the detail writes the caption on the respin grid alone";
     EXPECT_EQ(respun.listNote, Tr("history.respin").Str());
     EXPECT_EQ(respun.steps.at(1).title, Tr("history.respin"));
+}
+
+// A line row names its line by its picture alone; the grids' pager has its two arrows and no count; the list's reel
+// picture rises beside its caption; a ball's value takes the look of its range.
+TEST_F(MiserFrostHoardHistory, LinesByPictureArrowsAloneAndValuesInTheirRangesLook) {
+    const HistoryRound round = Read("25_1.6_0_3.2,;;1", true);
+    const HistoryLine& line = round.steps.at(0).lines.at(0);
+    EXPECT_TRUE(line.label.IsEmpty());
+    EXPECT_FALSE(line.path.empty());
+    EXPECT_TRUE(round.stepsUnnumbered);
+    EXPECT_FLOAT_EQ(round.listNoteRise, 10.7f);
+    const HistoryBoard& board = round.steps[0].board;
+    EXPECT_EQ(board.cells.at(1).textColor, NumSelect(1)->foot) << "x1";
+    EXPECT_EQ(board.cells.at(2).textColor, NumSelect(5)->foot) << "x5";
+    EXPECT_NE(NumSelect(1)->foot, NumSelect(5)->foot);
+}
+
+// A long ball total is drawn narrower: from 4 characters, and again from 5.
+TEST_F(MiserFrostHoardHistory, ALongBallTotalIsDrawnNarrower) {
+    for (const auto& [total, width] : std::vector<std::pair<int, float>>{{99, 1}, {100, 0.7f}, {1000, 0.6f}}) {
+        const HistoryRound round = Read(fmt::format(";{}_2_0_5;", total));
+        EXPECT_FLOAT_EQ(round.steps.at(0).lines.at(0).labelWidth, width) << total;
+    }
+}
+
+// The detail's grids keep their plate for a respin round and a bought one, and take one of their own for a mode of
+// another kind; the respin grid's caption comes with a mode alone.
+TEST_F(MiserFrostHoardHistory, TheDetailsPlateAndCaptionGoByTheMode) {
+    for (const auto& [mode, own] : std::vector<std::pair<std::string, bool>>{{"1", false}, {"2", false}, {"7", true}}) {
+        const HistoryRound round = Read(";;" + mode, true);
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.steps[0].free, std::optional(own)) << mode;
+        EXPECT_EQ(round.steps[1].free, std::optional(own)) << mode;
+        EXPECT_EQ(round.steps[1].title, Tr("history.respin")) << mode;
+        EXPECT_TRUE(round.free) << "the list's row shows its respin background";
+    }
+    EXPECT_TRUE(Read(";;", true).steps.at(1).title.IsEmpty());
+}
+
+// The five looks of a ball's value: 1 or 2, 3 to 9, 10 to 19, 20 to 99, 100 and more; none below 1.
+TEST(MiserFrostHoardBallFont, EachRangeHasItsLook) {
+    EXPECT_FALSE(NumSelect(0));
+    const std::vector<std::vector<int>> ranges{{1, 2}, {3, 9}, {10, 19}, {20, 99}, {100, 5000}};
+    std::vector<Color> looks;
+    for (const std::vector<int>& range : ranges) {
+        EXPECT_EQ(NumSelect(range.front())->foot, NumSelect(range.back())->foot) << range.front();
+        looks.push_back(NumSelect(range.front())->foot);
+    }
+    for (std::size_t look = 1; look < looks.size(); ++look) {
+        EXPECT_NE(looks[look], looks[look - 1]) << ranges[look].front();
+    }
 }
 
 // The odds are written as a number, and an entry that lacks a field it needs takes an empty row and adds nothing.

@@ -1,6 +1,7 @@
 #include "games/slots/MiserFrostHoard/Manager.h"
 
 #include "core/ui/Look.h"
+#include "games/slots/MiserFrostHoard/BallFont.h"
 #include "games/slots/MiserFrostHoard/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
@@ -307,14 +308,15 @@ void MiserFrostHoard_QvGM::ShowBallValue(CellView& view, int value, int least) c
         view.SetLabel("");
         return;
     }
-    const bool gold = BallLevel(value) >= 3;
-    view.label->style =
-        view.label->style.Colored(gold ? look::kGoldLight : kWhite, gold ? look::kGoldDeep : Rgb(0x8FC8F0));
+    const BallFont font = NumSelect(value).value();
+    view.label->style = view.label->style.Colored(font.top, font.foot);
     view.SetLabel(fmt::format("x{}", value));
 }
 
 void MiserFrostHoard_QvGM::PaintCell(CellView& view, int cell) {
     const int symbol = std::ranges::count(turnedBalls_, cell) > 0 ? Scatter : reels->mResult.at(cell);
+    // A cell without a symbol keeps the picture it had.
+    if (symbol == MiserFrostHoard_slotName::None) return;
     view.Show(symbol);
     DressCell(view, symbol);
     if (HeldOver(cell, symbol)) {
@@ -403,11 +405,12 @@ void MiserFrostHoard_QvGM::TurnIntoBall(int cell) {
 void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
     int first = MiserFrostHoard_slotName::None;
+    // One that stays on show from the step before lands no more.
     for (const int cell : reels->CellsOf(reel)) {
         const int symbol = reels->mResult.at(cell);
-        if (symbol < Scatter) continue;
+        if (symbol < Scatter || ShownBefore(cell)) continue;
         reels->Cell(cell).Land();
-        if (first == MiserFrostHoard_slotName::None && !ShownBefore(cell)) first = symbol;
+        if (first == MiserFrostHoard_slotName::None) first = symbol;
     }
     // A reel rings once, for the first ball, star or respin ball on it that was not on show already.
     const int starsSoFar = award_.balls.starsUpToReel.at(reel);

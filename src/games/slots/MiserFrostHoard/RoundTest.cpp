@@ -430,6 +430,63 @@ TEST_F(MiserFrostHoardRound, AReelRingsOnceForItsFirstSpecialSymbolNotOnShowBefo
     ExpectCreditSettled();
 }
 
+// The reels open on any symbol, balls, stars and respin balls among them, with no value written.
+TEST_F(MiserFrostHoardRound, TheReelsOpenOnAnySymbolWithoutValues) {
+    std::set<int> shown;
+    for (int entry = 0; entry < 5 && !shown.contains(Respin); ++entry) {
+        if (entry > 0) {
+            Leave();
+            Enter("MiserFrostHoard");
+        }
+        for (int cell = 0; cell < kCells; ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            shown.insert(view.Symbol());
+            EXPECT_EQ(view.label->GetText(), "") << "cell " << cell;
+        }
+    }
+    EXPECT_GE(*shown.begin(), static_cast<int>(Balance));
+    EXPECT_TRUE(std::ranges::any_of(shown, [](int symbol) { return symbol >= Scatter; }));
+}
+
+// A result cell without a symbol keeps the picture it had.
+TEST_F(MiserFrostHoardRound, ACellWithoutASymbolKeepsItsPicture) {
+    const CellView& view = Slot().reels->Cell(4);
+    const int before = view.Symbol();
+    const Sprite picture = view.icon->sprite;
+    Slot().reels->mResult.at(4) = MiserFrostHoard_slotName::None;
+    Slot().reels->Repaint(4);
+    EXPECT_EQ(view.Symbol(), before);
+    EXPECT_EQ(view.icon->sprite, picture);
+    EXPECT_TRUE(view.icon->GetNode().ActiveSelf());
+}
+
+// In a respin step a ball, star or respin ball that the step before had on show lands no more; the others land.
+TEST_F(MiserFrostHoardRound, WhatStaysOnShowFromTheStepBeforeLandsNoMore) {
+    Deal("respin-3");
+    int held = 0;
+    int fresh = 0;
+    Slot().reels->onLanded.Subscribe(Slot(), [&](int reel) {
+        const Board cells = SymbolsOf(Round().SlotInfo);
+        for (int step = 1; step * kCells < std::ssize(cells); ++step) {
+            if (!std::equal(Slot().reels->mResult.begin(), Slot().reels->mResult.end(), cells.begin() + step * kCells))
+                continue;
+            for (const int cell : Slot().reels->CellsOf(reel)) {
+                if (Slot().reels->mResult.at(cell) < Scatter) continue;
+                const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
+                const bool lands = animator != nullptr && animator->IsIn("Land");
+                const bool before = cells.at((step - 1) * kCells + cell) >= Scatter;
+                EXPECT_NE(lands, before) << "step " << step << ", cell " << cell;
+                (before ? held : fresh) += 1;
+            }
+            return;
+        }
+    });
+    Stake();
+    PlayOut();
+    EXPECT_GT(held, 0);
+    ExpectCreditSettled();
+}
+
 // Once the reels have changed into their respin pictures, every ball writes its value, a ball of 1 too, until the
 // first respin step rolls.
 TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {

@@ -66,7 +66,9 @@ private:
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<MiserFrostHoard_QvGM>(scene);
-    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Logo}, .lines = kLines});
+    // The reels open on any symbol, balls, stars and respin balls too, as they run past.
+    BuildSlotScene(scene, game,
+                   {.reels = {.grid = kGrid, .plainSymbols = Logo, .opensAsItSpins = true}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     // The respin box's count runs round the colours.
     Node& count = game.freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft");
@@ -89,7 +91,12 @@ void BuildScene(Node& scene) {
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     Node& button = buy.button->GetNode();
     button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
-    GameHistory::AddTo(scene, {.read = ReadRecord, .detailNamesNoRecord = true});
+    // The records window is Stonegaze's: the line slots' window, wins in gold, and a first opening during a round lists
+    // that round.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.goldWins = true;
+    history.firstOpeningListsRoundInPlay = true;
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::miser_frost_hoard

@@ -106,9 +106,10 @@ void BuildScene(Node& scene) {
     game.endCoin = endCoins;
     AddNode(scene, "BetLevelHover").Add<Stonegaze_BetLevelUI>();
     // The records window waits out a query's five seconds, holds back the round in play on every page, and keeps the
-    // page size a page was drawn at; its wins stay gold.
+    // page size a page was drawn at; its wins stay gold. Opened for the first time during a round, it lists that round.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.goldWins = true;
+    history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 
