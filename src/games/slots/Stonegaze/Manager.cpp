@@ -273,18 +273,19 @@ double Stonegaze_QvGM::JackpotPrize(Stonegaze_Jackpot kind) {
     return index < board.size() ? board[index] * Room().GetBetUnitValue() : 0;
 }
 
-// A seat without a round shows random symbols three to a reel. The stored round's symbols come back without their
-// cash and jackpot boxes.
+// The stored round's cells, as many as there are, set the reels' heights; a seat without a round (nearly every cell
+// empty) shows three to a reel. A round of nothing but the first symbol counts as none and shows random symbols at
+// its heights. The stored round's symbols come back without their cash and jackpot boxes.
 void Stonegaze_QvGM::ShowFirstBoard() {
-    const Board stored = SymbolsOf(Round().SlotInfo);
+    Board stored = SymbolsOf(Round().SlotInfo);
+    stored.resize(kGrid.CellCount(), None);
     const bool blank = std::ranges::all_of(stored, [](int symbol) { return symbol <= Emerald; });
     cash_.clear();
     jackpots_.clear();
-    if (std::ssize(stored) != kGrid.CellCount() || blank) {
-        SetReelCount({3, 3, 3, 3, 3});
+    SetReelCount(HeightsOf(stored));
+    if (blank) {
         reels->ShowRandom();
     } else {
-        SetReelCount(HeightsOf(stored));
         reels->Show(stored);
     }
     for (int reel = 0; reel < kReels; ++reel) {
@@ -337,6 +338,7 @@ void Stonegaze_QvGM::StartRound() {
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();
     SetReelCount(HeightsOf(reels->mResult));
+    waysShown_ = kLeastWays;
     ShowWays(kLeastWays);
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
@@ -517,7 +519,10 @@ Routine Stonegaze_QvGM::ReelStop() {
         co_return;
     }
     const float gap = times[level + 1] / kReels;
-    const bool free = Round().FreeGameAction && Round().FreeGameRound >= 1;
+    // Every round of free games stops later, the one that wins them and the bought one included; only the free
+    // rounds themselves hold a reel without its frame and sound.
+    const bool freeGame = Round().FreeGameAction;
+    const bool freeRound = freeGame && Round().FreeGameRound >= 1;
     for (int reel = 0; reel < kReels; ++reel) {
         const int seen = outcome.scatters.UpTo(reel);
         if (seen < 2) {
@@ -528,13 +533,13 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await Seconds(gap);
             co_await NextFrame();
         } else {
-            if (!free) {
+            if (!freeRound) {
                 reels->ShowHint(reel, true);
                 GameAudio().PlaySound(ReelDelay(reel));
             }
             co_await Seconds(kHeld);
         }
-        if (free) {
+        if (freeGame) {
             co_await Seconds(kFreeLater);
         }
         reels->Stop(reel);
@@ -1010,7 +1015,7 @@ Routine Stonegaze_QvGM::OpenFreeGame() {
     }
     const RoutineHandle film = StartRoutine(BoughtFilm());
     co_await Seconds(kBoughtOpening);
-    CountWaysTo(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
+    CountWaysFromLeast(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
     GameAudio().PlaySong(SG_bgm_bonus_reel);
     co_await Until([&film] { return !film.IsRunning(); });
 }
@@ -1111,13 +1116,24 @@ void Stonegaze_QvGM::RollDivideAway() {
     }
 }
 
-// The ways count up from the least to `ways`, ending on it exactly; halves round to the even neighbour.
+// The ways count up from where the counter stands to `ways`, ending on it exactly; halves round to the even
+// neighbour. An expansion played again after a quick stop so counts from the round's ways to themselves.
 void Stonegaze_QvGM::CountWaysTo(int ways) {
     GameAudio().PlaySound(SG_snd_ways_2);
-    ShowWays(kLeastWays);
-    Tweens::Value(*this, kLeastWays, ways, kWaysCountUp, [this](double shown) {
+    ShowWays(static_cast<int>(std::nearbyint(waysShown_)));
+    Tweens::Value(*this, waysShown_, ways, kWaysCountUp, [this](double shown) {
+        waysShown_ = shown;
         ShowWays(static_cast<int>(std::nearbyint(shown)));
-    }).OnComplete([this, ways] { ShowWays(ways); });
+    }).OnComplete([this, ways] {
+        waysShown_ = ways;
+        ShowWays(ways);
+    });
+}
+
+// The bought game's opening counts the full reels' ways from the least, whatever the counter showed.
+void Stonegaze_QvGM::CountWaysFromLeast(int ways) {
+    waysShown_ = kLeastWays;
+    CountWaysTo(ways);
 }
 
 }  // namespace gh::stonegaze

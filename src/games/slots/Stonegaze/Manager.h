@@ -113,6 +113,7 @@ private:
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
     void CountWaysTo(int ways);
+    void CountWaysFromLeast(int ways);
     void RollDivideAway();
 
     // The lines between the rows of a grown reel: in free games on every reel that has them, else from four rows up.
@@ -150,6 +151,7 @@ private:
     // buy button's absence as it leaves.
     enum class Closing { None, Banner, BannerGone };
     Closing closing_ = Closing::None;
+    double waysShown_ = 243;  // where the ways counter stands: the least from each spin's start
     RoutineHandle expansion_;
 };
 

@@ -156,7 +156,63 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     EXPECT_EQ(plays.Of(SG_snd_reel_stop), 0);
     EXPECT_EQ(plays.Of(SG_snd_reel_expand_1_1), 0) << "the expansion played again over the award";
     PlayOut();
+
+    SCOPED_TRACE("a tap once the ways have counted leaves them standing through the expansion played again");
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the ways counted", [this] { return TextOf("WaysCount") == "3087"; }, 10);
+    ASSERT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
+    Tap("SpinButton");
+    int least = 3087;
+    for (int step = 0; step < 60; ++step) {
+        Wait(0.1);
+        least = std::min(least, std::stoi(TextOf("WaysCount")));
+    }
+    EXPECT_EQ(least, 3087) << "the ways counted again from 243";
+    PlayOut();
     ExpectCreditSettled();
+}
+
+// Every round of free games stops its reels a fifth of a second later each, the one that wins them included.
+TEST_F(StonegazeRound, ARoundOfFreeGamesStopsItsReelsLater) {
+    Object probe;
+    std::vector<double> told;
+    Slot().reels->onToldToStop.Subscribe(probe, [&told](int) { told.push_back(Time::Now()); });
+    // At the slowest speed a reel stops 0.3 s after the one before; reel 1 of "free-games" brings the second scatter
+    // and waits a frame more.
+    for (const auto& [scenario, gap] : {std::pair{"243-ways", 0.3}, std::pair{"free-games", 0.52}}) {
+        SCOPED_TRACE(scenario);
+        told.clear();
+        Deal(scenario);
+        Stake();
+        WaitUntil("reel 1's stop", [&told] { return told.size() >= 2; }, 10);
+        EXPECT_TRUE(Round().FreeGameAction == (std::string(scenario) == "free-games"));
+        EXPECT_NEAR(told[1] - told[0], gap, 0.05);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A stored round of nothing but the first symbol is drawn at random, at its own heights; a seat without one shows
+// three rows to a reel.
+TEST_F(StonegazeRound, TheFirstBoardTakesItsHeightsFromTheStoredRound) {
+    struct Peek : SlotGame {
+        static void FirstBoard(SlotGame& game) { (game.*&Peek::ShowFirstBoard)(); }
+    };
+    const Heights grown{3, 3, 5, 4, 7};
+    std::map<int, int> emeralds;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        emeralds[cell] = kGrid.RowOf(cell) < grown.at(kGrid.ReelOf(cell)) ? Emerald : None;
+    }
+    for (const auto& [stored, heights] :
+         {std::pair{emeralds, grown}, std::pair{std::map<int, int>{}, Heights{3, 3, 3, 3, 3}}}) {
+        Round().SlotInfo = stored;
+        Peek::FirstBoard(Slot());
+        EXPECT_EQ(Slot().reelCount, heights);
+        EXPECT_EQ(TextOf("WaysCount"), std::to_string(WaysOf(heights)));
+        EXPECT_EQ(Slot().reels->Cell(kGrid.Cell(4, 6)).GetNode().ActiveSelf(), heights[4] == kMostRows);
+    }
 }
 
 // Of the reels held back for scatters, the third, fourth and fifth each sound a delay of their own; the first two
