@@ -548,7 +548,8 @@ Routine Stonegaze_QvGM::ReelStop() {
     boughtSpinLight_->SetActive(false);
 }
 
-// The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all.
+// The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all,
+// the omen standing as it was meanwhile.
 // Once the last reel has begun to land there is nothing left to stop: a tap then only asks for the round to end soon.
 void Stonegaze_QvGM::QuickResult() {
     if (lastReelLands_) {
@@ -614,10 +615,8 @@ void Stonegaze_QvGM::ShowExtensions() {
     GameAudio().PlaySound(SG_snd_reel_expand_1);
 }
 
+// The omen is not among them: a quick stop leaves it up until the expansion, played again, shows it anew.
 void Stonegaze_QvGM::HideExtensions() {
-    if (omen) {
-        omen->SetActive(false);
-    }
     for (const Ref<Node>& effect : extensions) {
         if (effect) {
             Tweens::Kill(*effect);

@@ -134,11 +134,15 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     Stake();
     WaitUntil("the omen", omen);
     Wait(1);
+    plays.Clear();
     Tap("SpinButton");
+    const double tapped = Time::Now();
     Wait(0.1);
-    EXPECT_FALSE(omen()) << "the omen went on from where it was";
+    EXPECT_TRUE(omen()) << "the omen went before it played again";
     WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); }, 1);
-    WaitUntil("the omen again", omen, 1);
+    WaitUntil("the omen again", [&plays] { return plays.Of(SG_snd_reel_expand_1_1) > 0; }, 1);
+    EXPECT_NEAR(Time::Now() - tapped, 0.5, 0.05);
+    EXPECT_LT(Sight::Find("Omen")->scale.x, 1) << "the omen went on from where it was";
     PlayOut();
     EXPECT_EQ(TextOf("WaysCount"), "3087");
 
