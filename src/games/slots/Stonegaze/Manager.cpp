@@ -201,6 +201,12 @@ void Stonegaze_QvGM::OnLateFrame() {
     }
 }
 
+// The level goes as the spin is asked for, not as its result comes in.
+void Stonegaze_QvGM::發出開始訊號() {
+    SingleBetGame::發出開始訊號();
+    CloseLevel();
+}
+
 void Stonegaze_QvGM::押注變更() {
     SingleBetGame::押注變更();
     OpenLevel();
@@ -331,7 +337,6 @@ void Stonegaze_QvGM::StartRound() {
     freeStartAwaited_ = true;
     closing_ = Closing::None;
     RestingLook(false);
-    CloseLevel();
     HideDividers();
     RollDivideAway();
     cash_ = Round().SlotSymbolBonus;

@@ -38,6 +38,7 @@ public:
     void OnLateFrame() override;
     void QuickResult() override;
     void 押注變更() override;
+    void 發出開始訊號() override;
 
     // The level of the current bet unit, 0 to 4.
     static int SetStonegazeLevel();

@@ -736,6 +736,18 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
+
+    SCOPED_TRACE("it goes as the spin is asked for, before any answer");
+    Tap("BetButton");
+    Tap("Bet3");
+    Wait(0.2);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("In"));
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    Tap("SpinButton");
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+    Wait(0.1);
+    EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
+    EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
 }
 
 // While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.
