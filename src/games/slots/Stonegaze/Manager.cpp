@@ -5,6 +5,7 @@
 #include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "games/slots/Stonegaze/Sounds.h"
+#include "platform/AppResources.h"
 #include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
@@ -148,6 +149,43 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
     settlementBreakdown = false;
     freeGameAuto = FreeGameAuto::BackAtIdle;
     tick = Tick::FixedStep;
+}
+
+// The test switch's room: twenty bet units, nine or ten lines, a hundred to the coin and a thousand credits.
+void Stonegaze_QvGM::OnCreate() {
+    SingleBetGame::OnCreate();
+    if (!TsetStaticVar) {
+        return;
+    }
+    constexpr double kTestCredit = 1000;
+    constexpr int kTestRate = 100;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, 9, 10);
+    Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    toggleState = BoolSetting("toggleState", false);
+}
+
+Board Stonegaze_QvGM::ResultBoard() const {
+    return TsetStaticVar ? SetResult() : SingleBetGame::ResultBoard();
+}
+
+// The framework's test data holds fewer cells than a board of this game; the test switch's board stands in for it.
+bool Stonegaze_QvGM::HasResult() const {
+    return TsetStaticVar ? !Round().SlotInfo.empty() : SingleBetGame::HasResult();
+}
+
+Board Stonegaze_QvGM::SetResult() const {
+    if (std::exchange(toggleState, false)) {
+        return {Scatter, 1, 1, Scatter, 1, 1, Scatter, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0};
+    }
+    constexpr int kEndsOneIn = 5;  // a growing reel ends at each of its lower cells with this chance
+    Board board;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const bool lower = kGrid.ReelOf(cell) >= kFirstGrowingReel && kGrid.RowOf(cell) >= kLeastRows;
+        const bool ended = lower && (board.back() == None || Random::Range(0, kEndsOneIn) == 0);
+        board.push_back(ended ? None : Random::Range(Emerald, Ruby + 1));
+    }
+    return board;
 }
 
 void Stonegaze_QvGM::OnStart() {

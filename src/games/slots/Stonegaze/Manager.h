@@ -32,7 +32,10 @@ public:
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
     bool isReelChange = false;
+    mutable bool toggleState = false;  // test switch: the next board is the fixed scatter board
 
+    // With the developers' test switch the game plays in a room of its own, on boards of its own.
+    void OnCreate() override;
     void OnStart() override;
     // The shared jackpots never sparkle over this game.
     void OnLateFrame() override;
@@ -47,6 +50,11 @@ public:
 
 private:
     void ShowFirstBoard() override;
+    Board ResultBoard() const override;
+    bool HasResult() const override;
+    // The test switch's board: the first four symbols at random, the growing reels ending at random below their
+    // third row; with `toggleState`, once, three scatters on three rows to a reel.
+    Board SetResult() const;
     void OnIdle() override;
     void SendBet() override;
     double CreditDeducten() override;

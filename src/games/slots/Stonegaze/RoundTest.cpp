@@ -986,5 +986,32 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     ExpectCreditSettled();
 }
 
+class StonegazeOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("Stonegaze"); }
+};
+
+// The test switch plays in a room of its own, on boards of the first four symbols whose growing reels end at random
+// below their third row.
+TEST_F(StonegazeOffline, ItPlaysItsOwnBoardsInARoomOfItsOwn) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_EQ(MainUser().CurCredit(), 1000);
+    auto& game = *Scenes::Find<Stonegaze_QvGM>();
+    std::set<int> heights;
+    for (int round = 0; round < 12; ++round) {
+        Play();
+        const Board& board = game.reels->mResult;
+        ASSERT_EQ(std::ssize(board), kGrid.CellCount());
+        EXPECT_TRUE(std::ranges::all_of(board, [](int symbol) { return symbol >= None && symbol <= Ruby; }));
+        EXPECT_EQ(game.reelCount[0], 3);
+        EXPECT_EQ(game.reelCount[1], 3);
+        for (int reel = 2; reel < kReels; ++reel) heights.insert(game.reelCount[reel]);
+        EXPECT_EQ(game.waysCount, WaysOf(game.reelCount));
+    }
+    EXPECT_GT(heights.size(), 2U) << "the growing reels ended at random";
+}
+
 }  // namespace
 }  // namespace gh::stonegaze
