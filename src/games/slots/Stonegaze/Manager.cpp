@@ -930,15 +930,22 @@ void Stonegaze_QvGM::RestingLook(bool on) {
 }
 
 void Stonegaze_QvGM::Rest(int cell) {
+    PlayOnPicture(cell, "Stay");
+}
+
+// The picture's own motions: at rest, breathing, or the scatter's win, which plays once.
+void Stonegaze_QvGM::PlayOnPicture(int cell, const char* clip) {
+    constexpr float kScatterHit = 0.7f;  // seconds, one beat of a winning cell's pulse
     Node& picture = reels->Cell(cell).icon->GetNode();
-    Animator* stay = picture.Find<Animator>();
-    if (stay == nullptr) {
-        stay = &picture.Add<Animator>()
-                    .Add(Clip("Still", 0.05f).Zoom(1, 1))
-                    .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
+    Animator* motion = picture.Find<Animator>();
+    if (motion == nullptr) {
+        motion = &picture.Add<Animator>()
+                      .Add(Clip("Still", 0.05f).Zoom(1, 1))
+                      .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f))
+                      .Add(Clip("Hit", kScatterHit).Pulse(0.1f));
     }
-    stay->Play("Stay");
-    resting_.emplace_back(*stay);
+    motion->Play(clip);
+    resting_.emplace_back(*motion);
 }
 
 // Reel by reel, the Stonegaze symbols first and then the wilds; a reel's wilds are left out from the first that
@@ -1011,8 +1018,8 @@ Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
     }
 }
 
-// Three scatters or more win on darkened reels, the ways' lights put out, and the device beats once for each scatter
-// past two, as far as the last reel's third row; fewer are left at rest.
+// Three scatters or more win on darkened reels, the ways' lights put out, each scatter's win playing once, and the
+// device beats once for each scatter past two, as far as the last reel's third row; fewer are left at rest.
 Routine Stonegaze_QvGM::ScatterAward() {
     if (outcome.scatters.Count() < kScattersToStart) {
         for (int cell : outcome.scatters.cells) {
@@ -1021,10 +1028,12 @@ Routine Stonegaze_QvGM::ScatterAward() {
         co_return;
     }
     winShow->Clear();
-    winShow->ShowCells(outcome.scatters.cells);
     GameAudio().PlaySound(SG_snd_scatter_hit);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
+    }
+    for (int cell : outcome.scatters.cells) {
+        PlayOnPicture(cell, "Hit");
     }
     for (int pulse = 0; pulse < outcome.scatters.UpTo(kReels - 1) - 2; ++pulse) {
         Vibrate();

@@ -100,6 +100,7 @@ private:
     // until the next spin.
     void RestingLook(bool on);
     void Rest(int cell);
+    void PlayOnPicture(int cell, const char* clip);
     void JackpotAppear(int cell);
     // The jackpot box alone pumps, over a picture that stays.
     static void PumpBox(CellView& view);

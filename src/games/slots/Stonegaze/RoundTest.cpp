@@ -337,6 +337,13 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
     const double scatters = Time::Now();
     EXPECT_GE(scatters - framesGone, 2.4);
+    // Each scatter's win plays once, and the picture holds still for the rest of the show.
+    const int scatter = Slot().outcome.scatters.cells.front();
+    Wait(0.1);
+    EXPECT_FALSE(Slot().reels->Cell(scatter).face->Get<Animator>().IsIn("Win"));
+    EXPECT_TRUE(Slot().reels->Cell(scatter).icon->GetNode().Get<Animator>().IsIn("Hit"));
+    Wait(1);
+    EXPECT_GE(Slot().reels->Cell(scatter).icon->GetNode().Get<Animator>().NormalizedTime(), 1);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
