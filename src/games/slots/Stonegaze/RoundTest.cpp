@@ -217,6 +217,21 @@ TEST_F(StonegazeRound, TheFirstBoardTakesItsHeightsFromTheStoredRound) {
         EXPECT_EQ(TextOf("WaysCount"), std::to_string(WaysOf(heights)));
         EXPECT_EQ(Slot().reels->Cell(kGrid.Cell(4, 6)).GetNode().ActiveSelf(), heights[4] == kMostRows);
     }
+
+    SCOPED_TRACE("a random board draws from every symbol, the Stonegaze in the level's picture");
+    Tap("BetButton");
+    Tap("Bet4");
+    Wait(0.2);
+    ASSERT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), 2);
+    std::set<int> shown;
+    for (int board = 0; board < 20; ++board) {
+        Round().SlotInfo.clear();
+        Peek::FirstBoard(Slot());
+        shown.insert(Slot().reels->mResult.begin(), Slot().reels->mResult.end());
+    }
+    EXPECT_FALSE(shown.contains(Stonegaze)) << "the lowest level's Stonegaze";
+    EXPECT_TRUE(shown.contains(14)) << "the Stonegaze of the third level";
+    EXPECT_TRUE(shown.contains(Wild) && shown.contains(Scatter));
 }
 
 // Of the reels held back for scatters, the third, fourth and fifth each sound a delay of their own; the first two
