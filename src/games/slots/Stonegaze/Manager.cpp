@@ -5,6 +5,7 @@
 #include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "games/slots/Stonegaze/Sounds.h"
+#include "platform/AppResources.h"
 #include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
@@ -150,6 +151,43 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
     tick = Tick::FixedStep;
 }
 
+// The test switch's room: twenty bet units, nine or ten lines, a hundred to the coin and a thousand credits.
+void Stonegaze_QvGM::OnCreate() {
+    SingleBetGame::OnCreate();
+    if (!TsetStaticVar) {
+        return;
+    }
+    constexpr double kTestCredit = 1000;
+    constexpr int kTestRate = 100;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, 9, 10);
+    Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+    toggleState = BoolSetting("toggleState", false);
+}
+
+Board Stonegaze_QvGM::ResultBoard() const {
+    return TsetStaticVar ? SetResult() : SingleBetGame::ResultBoard();
+}
+
+// The framework's test data holds fewer cells than a board of this game; the test switch's board stands in for it.
+bool Stonegaze_QvGM::HasResult() const {
+    return TsetStaticVar ? !Round().SlotInfo.empty() : SingleBetGame::HasResult();
+}
+
+Board Stonegaze_QvGM::SetResult() const {
+    if (std::exchange(toggleState, false)) {
+        return {Scatter, 1, 1, Scatter, 1, 1, Scatter, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0};
+    }
+    constexpr int kEndsOneIn = 5;  // a growing reel ends at each of its lower cells with this chance
+    Board board;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const bool lower = kGrid.ReelOf(cell) >= kFirstGrowingReel && kGrid.RowOf(cell) >= kLeastRows;
+        const bool ended = lower && (board.back() == None || Random::Range(0, kEndsOneIn) == 0);
+        board.push_back(ended ? None : Random::Range(Emerald, Ruby + 1));
+    }
+    return board;
+}
+
 void Stonegaze_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     // A reel takes the round's height as soon as its resting cells are out of sight, or at the latest as it lands.
@@ -199,6 +237,12 @@ void Stonegaze_QvGM::OnLateFrame() {
     if (Sys().JPEffect && Sys().JPEffect->ActiveSelf()) {
         Sys().JPEffect->SetActive(false);
     }
+}
+
+// The level goes as the spin is asked for, not as its result comes in.
+void Stonegaze_QvGM::發出開始訊號() {
+    SingleBetGame::發出開始訊號();
+    CloseLevel();
 }
 
 void Stonegaze_QvGM::押注變更() {
@@ -273,18 +317,19 @@ double Stonegaze_QvGM::JackpotPrize(Stonegaze_Jackpot kind) {
     return index < board.size() ? board[index] * Room().GetBetUnitValue() : 0;
 }
 
-// A seat without a round shows random symbols three to a reel. The stored round's symbols come back without their
-// cash and jackpot boxes.
+// The stored round's cells, as many as there are, set the reels' heights; a seat without a round (nearly every cell
+// empty) shows three to a reel. A round of nothing but the first symbol counts as none and shows random symbols at
+// its heights. The stored round's symbols come back without their cash and jackpot boxes.
 void Stonegaze_QvGM::ShowFirstBoard() {
-    const Board stored = SymbolsOf(Round().SlotInfo);
+    Board stored = SymbolsOf(Round().SlotInfo);
+    stored.resize(kGrid.CellCount(), None);
     const bool blank = std::ranges::all_of(stored, [](int symbol) { return symbol <= Emerald; });
     cash_.clear();
     jackpots_.clear();
-    if (std::ssize(stored) != kGrid.CellCount() || blank) {
-        SetReelCount({3, 3, 3, 3, 3});
+    SetReelCount(HeightsOf(stored));
+    if (blank) {
         reels->ShowRandom();
     } else {
-        SetReelCount(HeightsOf(stored));
         reels->Show(stored);
     }
     for (int reel = 0; reel < kReels; ++reel) {
@@ -330,13 +375,13 @@ void Stonegaze_QvGM::StartRound() {
     freeStartAwaited_ = true;
     closing_ = Closing::None;
     RestingLook(false);
-    CloseLevel();
     HideDividers();
     RollDivideAway();
     cash_ = Round().SlotSymbolBonus;
     jackpots_ = Round().LeftWild_X;
     SingleBetGame::StartRound();
     SetReelCount(HeightsOf(reels->mResult));
+    waysShown_ = kLeastWays;
     ShowWays(kLeastWays);
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
@@ -517,7 +562,10 @@ Routine Stonegaze_QvGM::ReelStop() {
         co_return;
     }
     const float gap = times[level + 1] / kReels;
-    const bool free = Round().FreeGameAction && Round().FreeGameRound >= 1;
+    // Every round of free games stops later, the one that wins them and the bought one included; only the free
+    // rounds themselves hold a reel without its frame and sound.
+    const bool freeGame = Round().FreeGameAction;
+    const bool freeRound = freeGame && Round().FreeGameRound >= 1;
     for (int reel = 0; reel < kReels; ++reel) {
         const int seen = outcome.scatters.UpTo(reel);
         if (seen < 2) {
@@ -528,13 +576,13 @@ Routine Stonegaze_QvGM::ReelStop() {
             co_await Seconds(gap);
             co_await NextFrame();
         } else {
-            if (!free) {
+            if (!freeRound) {
                 reels->ShowHint(reel, true);
                 GameAudio().PlaySound(ReelDelay(reel));
             }
             co_await Seconds(kHeld);
         }
-        if (free) {
+        if (freeGame) {
             co_await Seconds(kFreeLater);
         }
         reels->Stop(reel);
@@ -543,7 +591,8 @@ Routine Stonegaze_QvGM::ReelStop() {
     boughtSpinLight_->SetActive(false);
 }
 
-// The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all.
+// The reels stop at once, with one stop sound; an expansion under way starts again from its beginning, omen and all,
+// the omen standing as it was meanwhile.
 // Once the last reel has begun to land there is nothing left to stop: a tap then only asks for the round to end soon.
 void Stonegaze_QvGM::QuickResult() {
     if (lastReelLands_) {
@@ -609,10 +658,8 @@ void Stonegaze_QvGM::ShowExtensions() {
     GameAudio().PlaySound(SG_snd_reel_expand_1);
 }
 
+// The omen is not among them: a quick stop leaves it up until the expansion, played again, shows it anew.
 void Stonegaze_QvGM::HideExtensions() {
-    if (omen) {
-        omen->SetActive(false);
-    }
     for (const Ref<Node>& effect : extensions) {
         if (effect) {
             Tweens::Kill(*effect);
@@ -883,15 +930,22 @@ void Stonegaze_QvGM::RestingLook(bool on) {
 }
 
 void Stonegaze_QvGM::Rest(int cell) {
+    PlayOnPicture(cell, "Stay");
+}
+
+// The picture's own motions: at rest, breathing, or the scatter's win, which plays once.
+void Stonegaze_QvGM::PlayOnPicture(int cell, const char* clip) {
+    constexpr float kScatterHit = 0.7f;  // seconds, one beat of a winning cell's pulse
     Node& picture = reels->Cell(cell).icon->GetNode();
-    Animator* stay = picture.Find<Animator>();
-    if (stay == nullptr) {
-        stay = &picture.Add<Animator>()
-                    .Add(Clip("Still", 0.05f).Zoom(1, 1))
-                    .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f));
+    Animator* motion = picture.Find<Animator>();
+    if (motion == nullptr) {
+        motion = &picture.Add<Animator>()
+                      .Add(Clip("Still", 0.05f).Zoom(1, 1))
+                      .Add(Clip("Stay", 1.6f).Looping().Pulse(0.04f))
+                      .Add(Clip("Hit", kScatterHit).Pulse(0.1f));
     }
-    stay->Play("Stay");
-    resting_.emplace_back(*stay);
+    motion->Play(clip);
+    resting_.emplace_back(*motion);
 }
 
 // Reel by reel, the Stonegaze symbols first and then the wilds; a reel's wilds are left out from the first that
@@ -964,8 +1018,8 @@ Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
     }
 }
 
-// Three scatters or more win on darkened reels, the ways' lights put out, and the device beats once for each scatter
-// past two, as far as the last reel's third row; fewer are left at rest.
+// Three scatters or more win on darkened reels, the ways' lights put out, each scatter's win playing once, and the
+// device beats once for each scatter past two, as far as the last reel's third row; fewer are left at rest.
 Routine Stonegaze_QvGM::ScatterAward() {
     if (outcome.scatters.Count() < kScattersToStart) {
         for (int cell : outcome.scatters.cells) {
@@ -974,10 +1028,12 @@ Routine Stonegaze_QvGM::ScatterAward() {
         co_return;
     }
     winShow->Clear();
-    winShow->ShowCells(outcome.scatters.cells);
     GameAudio().PlaySound(SG_snd_scatter_hit);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(outcome.scatters.cells, cell) == 0, kDark);
+    }
+    for (int cell : outcome.scatters.cells) {
+        PlayOnPicture(cell, "Hit");
     }
     for (int pulse = 0; pulse < outcome.scatters.UpTo(kReels - 1) - 2; ++pulse) {
         Vibrate();
@@ -1010,7 +1066,7 @@ Routine Stonegaze_QvGM::OpenFreeGame() {
     }
     const RoutineHandle film = StartRoutine(BoughtFilm());
     co_await Seconds(kBoughtOpening);
-    CountWaysTo(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
+    CountWaysFromLeast(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
     GameAudio().PlaySong(SG_bgm_bonus_reel);
     co_await Until([&film] { return !film.IsRunning(); });
 }
@@ -1111,13 +1167,24 @@ void Stonegaze_QvGM::RollDivideAway() {
     }
 }
 
-// The ways count up from the least to `ways`, ending on it exactly; halves round to the even neighbour.
+// The ways count up from where the counter stands to `ways`, ending on it exactly; halves round to the even
+// neighbour. An expansion played again after a quick stop so counts from the round's ways to themselves.
 void Stonegaze_QvGM::CountWaysTo(int ways) {
     GameAudio().PlaySound(SG_snd_ways_2);
-    ShowWays(kLeastWays);
-    Tweens::Value(*this, kLeastWays, ways, kWaysCountUp, [this](double shown) {
+    ShowWays(static_cast<int>(std::nearbyint(waysShown_)));
+    Tweens::Value(*this, waysShown_, ways, kWaysCountUp, [this](double shown) {
+        waysShown_ = shown;
         ShowWays(static_cast<int>(std::nearbyint(shown)));
-    }).OnComplete([this, ways] { ShowWays(ways); });
+    }).OnComplete([this, ways] {
+        waysShown_ = ways;
+        ShowWays(ways);
+    });
+}
+
+// The bought game's opening counts the full reels' ways from the least, whatever the counter showed.
+void Stonegaze_QvGM::CountWaysFromLeast(int ways) {
+    waysShown_ = kLeastWays;
+    CountWaysTo(ways);
 }
 
 }  // namespace gh::stonegaze

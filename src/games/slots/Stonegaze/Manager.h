@@ -32,12 +32,16 @@ public:
     Heights reelCount{3, 3, 3, 3, 3};
     int waysCount = 243;
     bool isReelChange = false;
+    mutable bool toggleState = false;  // test switch: the next board is the fixed scatter board
 
+    // With the developers' test switch the game plays in a room of its own, on boards of its own.
+    void OnCreate() override;
     void OnStart() override;
     // The shared jackpots never sparkle over this game.
     void OnLateFrame() override;
     void QuickResult() override;
     void 押注變更() override;
+    void 發出開始訊號() override;
 
     // The level of the current bet unit, 0 to 4.
     static int SetStonegazeLevel();
@@ -46,6 +50,11 @@ public:
 
 private:
     void ShowFirstBoard() override;
+    Board ResultBoard() const override;
+    bool HasResult() const override;
+    // The test switch's board: the first four symbols at random, the growing reels ending at random below their
+    // third row; with `toggleState`, once, three scatters on three rows to a reel.
+    Board SetResult() const;
     void OnIdle() override;
     void SendBet() override;
     double CreditDeducten() override;
@@ -91,6 +100,7 @@ private:
     // until the next spin.
     void RestingLook(bool on);
     void Rest(int cell);
+    void PlayOnPicture(int cell, const char* clip);
     void JackpotAppear(int cell);
     // The jackpot box alone pumps, over a picture that stays.
     static void PumpBox(CellView& view);
@@ -113,6 +123,7 @@ private:
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.
     Routine BoughtFilm();
     void CountWaysTo(int ways);
+    void CountWaysFromLeast(int ways);
     void RollDivideAway();
 
     // The lines between the rows of a grown reel: in free games on every reel that has them, else from four rows up.
@@ -150,6 +161,7 @@ private:
     // buy button's absence as it leaves.
     enum class Closing { None, Banner, BannerGone };
     Closing closing_ = Closing::None;
+    double waysShown_ = 243;  // where the ways counter stands: the least from each spin's start
     RoutineHandle expansion_;
 };
 

@@ -134,11 +134,15 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     Stake();
     WaitUntil("the omen", omen);
     Wait(1);
+    plays.Clear();
     Tap("SpinButton");
+    const double tapped = Time::Now();
     Wait(0.1);
-    EXPECT_FALSE(omen()) << "the omen went on from where it was";
+    EXPECT_TRUE(omen()) << "the omen went before it played again";
     WaitUntil("the reels at rest", [] { return Slot().reels->AtRest(); }, 1);
-    WaitUntil("the omen again", omen, 1);
+    WaitUntil("the omen again", [&plays] { return plays.Of(SG_snd_reel_expand_1_1) > 0; }, 1);
+    EXPECT_NEAR(Time::Now() - tapped, 0.5, 0.05);
+    EXPECT_LT(Sight::Find("Omen")->scale.x, 1) << "the omen went on from where it was";
     PlayOut();
     EXPECT_EQ(TextOf("WaysCount"), "3087");
 
@@ -156,7 +160,78 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     EXPECT_EQ(plays.Of(SG_snd_reel_stop), 0);
     EXPECT_EQ(plays.Of(SG_snd_reel_expand_1_1), 0) << "the expansion played again over the award";
     PlayOut();
+
+    SCOPED_TRACE("a tap once the ways have counted leaves them standing through the expansion played again");
+    Deal("expansion-3087");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the ways counted", [this] { return TextOf("WaysCount") == "3087"; }, 10);
+    ASSERT_TRUE(Slot().reels->ReelAt(0).IsSpinning());
+    Tap("SpinButton");
+    int least = 3087;
+    for (int step = 0; step < 60; ++step) {
+        Wait(0.1);
+        least = std::min(least, std::stoi(TextOf("WaysCount")));
+    }
+    EXPECT_EQ(least, 3087) << "the ways counted again from 243";
+    PlayOut();
     ExpectCreditSettled();
+}
+
+// Every round of free games stops its reels a fifth of a second later each, the one that wins them included.
+TEST_F(StonegazeRound, ARoundOfFreeGamesStopsItsReelsLater) {
+    Object probe;
+    std::vector<double> told;
+    Slot().reels->onToldToStop.Subscribe(probe, [&told](int) { told.push_back(Time::Now()); });
+    // At the slowest speed a reel stops 0.3 s after the one before; reel 1 of "free-games" brings the second scatter
+    // and waits a frame more.
+    for (const auto& [scenario, gap] : {std::pair{"243-ways", 0.3}, std::pair{"free-games", 0.52}}) {
+        SCOPED_TRACE(scenario);
+        told.clear();
+        Deal(scenario);
+        Stake();
+        WaitUntil("reel 1's stop", [&told] { return told.size() >= 2; }, 10);
+        EXPECT_TRUE(Round().FreeGameAction == (std::string(scenario) == "free-games"));
+        EXPECT_NEAR(told[1] - told[0], gap, 0.05);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
+// A stored round of nothing but the first symbol is drawn at random, at its own heights; a seat without one shows
+// three rows to a reel.
+TEST_F(StonegazeRound, TheFirstBoardTakesItsHeightsFromTheStoredRound) {
+    struct Peek : SlotGame {
+        static void FirstBoard(SlotGame& game) { (game.*&Peek::ShowFirstBoard)(); }
+    };
+    const Heights grown{3, 3, 5, 4, 7};
+    std::map<int, int> emeralds;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        emeralds[cell] = kGrid.RowOf(cell) < grown.at(kGrid.ReelOf(cell)) ? Emerald : None;
+    }
+    for (const auto& [stored, heights] :
+         {std::pair{emeralds, grown}, std::pair{std::map<int, int>{}, Heights{3, 3, 3, 3, 3}}}) {
+        Round().SlotInfo = stored;
+        Peek::FirstBoard(Slot());
+        EXPECT_EQ(Slot().reelCount, heights);
+        EXPECT_EQ(TextOf("WaysCount"), std::to_string(WaysOf(heights)));
+        EXPECT_EQ(Slot().reels->Cell(kGrid.Cell(4, 6)).GetNode().ActiveSelf(), heights[4] == kMostRows);
+    }
+
+    SCOPED_TRACE("a random board draws from every symbol, the Stonegaze in the level's picture");
+    Tap("BetButton");
+    Tap("Bet4");
+    Wait(0.2);
+    ASSERT_EQ(Stonegaze_QvGM::SetStonegazeLevel(), 2);
+    std::set<int> shown;
+    for (int board = 0; board < 20; ++board) {
+        Round().SlotInfo.clear();
+        Peek::FirstBoard(Slot());
+        shown.insert(Slot().reels->mResult.begin(), Slot().reels->mResult.end());
+    }
+    EXPECT_FALSE(shown.contains(Stonegaze)) << "the lowest level's Stonegaze";
+    EXPECT_TRUE(shown.contains(14)) << "the Stonegaze of the third level";
+    EXPECT_TRUE(shown.contains(Wild) && shown.contains(Scatter));
 }
 
 // Of the reels held back for scatters, the third, fourth and fifth each sound a delay of their own; the first two
@@ -277,6 +352,13 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
     const double scatters = Time::Now();
     EXPECT_GE(scatters - framesGone, 2.4);
+    // Each scatter's win plays once, and the picture holds still for the rest of the show.
+    const int scatter = Slot().outcome.scatters.cells.front();
+    Wait(0.1);
+    EXPECT_FALSE(Slot().reels->Cell(scatter).face->Get<Animator>().IsIn("Win"));
+    EXPECT_TRUE(Slot().reels->Cell(scatter).icon->GetNode().Get<Animator>().IsIn("Hit"));
+    Wait(1);
+    EXPECT_GE(Slot().reels->Cell(scatter).icon->GetNode().Get<Animator>().NormalizedTime(), 1);
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
@@ -676,6 +758,18 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
+
+    SCOPED_TRACE("it goes as the spin is asked for, before any answer");
+    Tap("BetButton");
+    Tap("Bet3");
+    Wait(0.2);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("In"));
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    Tap("SpinButton");
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+    Wait(0.1);
+    EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
+    EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
 }
 
 // While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.
@@ -912,6 +1006,33 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     EXPECT_TRUE(UserInterfaceInfo().IsPlaying);
     PlayOut();
     ExpectCreditSettled();
+}
+
+class StonegazeOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("Stonegaze"); }
+};
+
+// The test switch plays in a room of its own, on boards of the first four symbols whose growing reels end at random
+// below their third row.
+TEST_F(StonegazeOffline, ItPlaysItsOwnBoardsInARoomOfItsOwn) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_EQ(MainUser().CurCredit(), 1000);
+    auto& game = *Scenes::Find<Stonegaze_QvGM>();
+    std::set<int> heights;
+    for (int round = 0; round < 12; ++round) {
+        Play();
+        const Board& board = game.reels->mResult;
+        ASSERT_EQ(std::ssize(board), kGrid.CellCount());
+        EXPECT_TRUE(std::ranges::all_of(board, [](int symbol) { return symbol >= None && symbol <= Ruby; }));
+        EXPECT_EQ(game.reelCount[0], 3);
+        EXPECT_EQ(game.reelCount[1], 3);
+        for (int reel = 2; reel < kReels; ++reel) heights.insert(game.reelCount[reel]);
+        EXPECT_EQ(game.waysCount, WaysOf(game.reelCount));
+    }
+    EXPECT_GT(heights.size(), 2U) << "the growing reels ended at random";
 }
 
 }  // namespace

@@ -74,10 +74,11 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Stonegaze_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game,
-                                 {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Logo, .fillsHeight = true},
-                                  .offset = {0, -40},
-                                  .panel = {.turboLevels = kSpeedLevels}});
+    Node& stage = BuildSlotScene(
+        scene, game,
+        {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Logo, .opensAsItSpins = true, .fillsHeight = true},
+         .offset = {0, -40},
+         .panel = {.turboLevels = kSpeedLevels}});
     AddJackpots(stage, game);
     // The ways count is the plain number; the frame around it names it.
     game.wayNum = AddText(stage, "WaysCount", "243", {-kSideColumnX, 66}, {170, 36}, look::kGoldValue);
