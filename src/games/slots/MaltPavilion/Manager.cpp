@@ -396,7 +396,8 @@ Routine MaltPavilion_QvGM::PourBeer() {
 }
 
 void MaltPavilion_QvGM::ShowWins() {
-    freeGame.BonusWinAdd(outcome.Total());
+    // A free spin adds its win as the server sent it, whatever the boards were judged here to win.
+    freeGame.BonusWinAdd(SeverTotalWin);
     if (!outcome.wins.empty()) PlayOnce(cues.win);
     if (!freeGame.bonusTime) {
         winShow->ShowAll(outcome);

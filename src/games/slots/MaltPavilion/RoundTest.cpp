@@ -12,6 +12,7 @@
 #include "slot/SlotStates.h"
 #include "slot/kit/Reel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::malt_pavilion {
 namespace {
@@ -26,6 +27,12 @@ protected:
     static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
 };
 
+// The server's win of the round that has just arrived becomes half a credit more than the one worked out here.
+double SendOtherWin(Slot_QvGM_Base& game) {
+    MainUser().SetWinCredit(MainUser().WinCredit() + 0.5);
+    return game.SeverTotalWin = MainUser().GameWinCredit();
+}
+
 // Without a stored result the window opens on any of the paying symbols and the wild.
 TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     std::set<int> seen;
@@ -36,6 +43,26 @@ TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     std::set<int> expected;
     for (int symbol = Ham; symbol <= Wild; ++symbol) expected.insert(symbol);
     EXPECT_EQ(seen, expected);
+}
+
+// The settlement's free-spin win adds each free spin's win as the server sent it, also where the boards judged here
+// win otherwise.
+TEST_F(MaltPavilionRound, TheFreeSpinsWinAddsTheServersWinOfEachSpin) {
+    const ExpectedErrors differs("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    int round = 0;
+    double spins = 0;
+    PlayUntil("the last free spin's score", [&] {
+        if (Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound != round) {
+            round = Round().FreeGameRound;
+            spins += SendOtherWin(Slot());
+        }
+        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    PlayUntil("the free game's close", [] { return !Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Slot().freeGame.GameWin(), spins, 1e-9);
+    PlayOut();
 }
 
 // The marquees stand higher through the free game, and back in their place after it.

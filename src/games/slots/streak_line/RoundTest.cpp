@@ -10,6 +10,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -26,6 +27,12 @@ protected:
 };
 class PorpoiseLagoonRound : public StreakLineRound {};
 class QuiverCubRound : public StreakLineRound {};
+
+// The server's win of the round that has just arrived becomes half a credit more than the one worked out here.
+double SendOtherWin(Slot_QvGM_Base& game) {
+    MainUser().SetWinCredit(MainUser().WinCredit() + 0.5);
+    return game.SeverTotalWin = MainUser().GameWinCredit();
+}
 
 bool Playing(const char* sound) {
     return GameAudio().IsSoundPlaying(AudioTag(sound));
@@ -99,6 +106,28 @@ TEST_P(StreakLineRound, TheSuspenseFrameStaysUntilTheFourthReelHasLanded) {
     EXPECT_TRUE(frame.ActiveInHierarchy());
     WaitUntil("the fourth reel lands", [&landed] { return landed; });
     EXPECT_FALSE(frame.ActiveSelf());
+    PlayOut();
+}
+
+// The feature's totals hold the server's wins: the trigger's, and each feature spin's, even where the win worked out
+// here differs.
+TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {
+    const ExpectedErrors differs("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the trigger's roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const double trigger = SendOtherWin(Slot());
+    int round = 0;
+    double spins = 0;
+    PlayUntil("the last feature spin's end", [&] {
+        if (Slot().FeatureSpins() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound != round) {
+            round = Round().FreeGameRound;
+            spins += SendOtherWin(Slot());
+        }
+        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, trigger, 1e-9);
+    EXPECT_NEAR(Slot().freeGame.GameWin(), spins, 1e-9);
     PlayOut();
 }
 

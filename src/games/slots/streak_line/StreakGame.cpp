@@ -107,7 +107,8 @@ Routine StreakGame::BeforeSpin() {
 }
 
 Routine StreakGame::OpenFeature() {
-    if (!freeGame.bonusTime) freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    // The trigger's win, as everything the feature's totals hold, is the server's.
+    if (!freeGame.bonusTime) freeGame.Begin(SeverTotalWin, SeverTotalWin);
     // The feature spins are the player's whatever the credit: their bet is not checked again.
     Round().IgnoreBetCheck = true;
     closeToShow_ = true;
@@ -331,10 +332,10 @@ AudioTag StreakGame::WinSound() const {
 }
 
 // PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close. The feature's total
-// takes a spin's win only once the spin's count-up and celebration are over.
+// takes a spin's win, as the server sent it, only once the spin's count-up and celebration are over.
 Routine StreakGame::Celebrate() {
     if (twin_.celebratesFeatureSpins || !CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
-    freeGame.BonusWinAdd(outcome.Total());
+    freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
 }
 
