@@ -5,7 +5,9 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
@@ -156,6 +158,26 @@ TEST_F(MaltPavilionRound, TheOpeningShowsEveryCoverAndNoFreeGameBox) {
     PlayUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_EQ(Slot().covers.at(0)->ActiveSelf(), Malt().freeGameInfo.GroupUnlock < 2);
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through the free spins a tap on the spin button goes nowhere, and after them the button takes taps again.
+TEST_F(MaltPavilionRound, TheSpinButtonTakesNoTapThroughTheFreeSpins) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's roll", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    const int left = UserInterfaceInfo().AutoTime;
+    const Node& spin = Slot().mBetController->GetNode();
+    Tap(Screen::TransformOf(spin).Apply(spin.LocalRect().At({0.5f, 0.5f})));
+    EXPECT_FALSE(Flags().按鈕點擊紀錄);
+    EXPECT_FALSE(Flags().跳過滾動紀錄) << "the tap hurries nothing";
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left) << "nor stops the counted auto play";
+    EXPECT_EQ(spin.Get<Button>().GetFeedback().brightness, 1) << "the button does not look locked";
+    PlayOut();
+    Deal("lose");
+    Tap("SpinButton");
+    EXPECT_TRUE(Flags().WaitServerLock || Flags().IsOpenGame) << "the next paid spin goes from a tap";
     PlayOut();
     ExpectCreditSettled();
 }
