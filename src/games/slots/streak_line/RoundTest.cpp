@@ -356,6 +356,26 @@ TEST_P(PorpoiseLagoonRound, AResumedFeaturesOpeningLetsTheNextSpinGoAtOnce) {
     ExpectCreditSettled();
 }
 
+// A scene that opens on a feature whose spins were all played, as a server that keeps the feature until it is closed
+// tells it, plays no opening, and closes the feature with its totals.
+TEST_P(StreakLineRound, AFeatureResumedAfterItsLastSpinClosesWithItsTotals) {
+    constexpr double kTrigger = 2, kTotal = 7.5;
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = Round().FreeGameRound = 5;
+    Round().FeatureWin = kTrigger;
+    Round().FreeGameTotalWin = kTotal;
+    const std::string scene = Scenes::CurrentName();
+    Scenes::Load(scene);
+    WaitUntil("the scene again", [] { return !Scenes::IsLoading() && Scenes::Find<StreakGame>() != nullptr; });
+    WaitUntil("the result panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Scenes::FindNode("TransitionRoot", true)->ActiveInHierarchy()) << "no opening";
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(kTotal));
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, kTrigger, 1e-9);
+    WaitUntil("the closing's end", [] { return !Slot().freeGame.bonusTime && !Slot().banner->IsOpen(); }, 30);
+    EXPECT_FALSE(Round().FreeGameAction);
+}
+
 // Back at a seat inside a running feature, QuiverCub plays no song until the opening's strike brings the feature's.
 TEST_P(QuiverCubRound, AResumedFeatureIsSilentUntilTheStrikeBringsItsSong) {
     Deal("free-games");

@@ -78,6 +78,13 @@ int StreakGame::SpinSymbol(int reel) const {
 
 void StreakGame::Resume() {
     SlotGame::Resume();
+    // A feature whose spins were all played before the scene opened is still taken up, with the totals the server
+    // keeps, so that its closing writes them; it plays no opening.
+    if (!freeGame.bonusTime && CheckFreeGame() && FreeGameEnd()) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        MainPlaneManager::Instance()->LockExit(true);
+        LocalUpdate();
+    }
     if (freeGame.bonusTime) {
         Round().IgnoreBetCheck = true;
         StandStreakReels(true);
