@@ -376,6 +376,25 @@ TEST_P(StreakLineRound, AFeatureResumedAfterItsLastSpinClosesWithItsTotals) {
     EXPECT_FALSE(Round().FreeGameAction);
 }
 
+// Once the feature has closed, QuiverCub's streak reels stay wild; PorpoiseLagoon's show what the last feature spin
+// dealt there.
+TEST_P(StreakLineRound, AfterTheClosingTheStreakReelsShowWhatEachTwinLeavesThere) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the feature's close", [] { return Slot().FeatureSpins() && Round().FreeGameRound > 0; });
+    PlayUntil("the feature's close", [] { return !Slot().FeatureSpins() && Slot().IsAtRest(); });
+    const Board dealt = SymbolsOf(Round().SlotInfo);
+    ASSERT_EQ(std::ssize(dealt), kGrid.CellCount());
+    bool anyPlain = false;
+    for (const int cell : kStreakCells) {
+        const int shown = Slot().reels->Front(cell).Symbol();
+        EXPECT_EQ(shown, GetParam() == GameKind::QuiverCub ? Wild : dealt[cell]) << cell;
+        anyPlain = anyPlain || dealt[cell] != Wild;
+    }
+    EXPECT_TRUE(anyPlain) << "the last feature spin dealt some plain symbol on the streak reels";
+    ExpectCreditSettled();
+}
+
 // Back at a seat inside a running feature, QuiverCub plays no song until the opening's strike brings the feature's.
 TEST_P(QuiverCubRound, AResumedFeatureIsSilentUntilTheStrikeBringsItsSong) {
     Deal("free-games");

@@ -183,6 +183,10 @@ Routine StreakGame::CloseFeature() {
     if (twin_.closingShow) co_await Seconds(kClosingSeconds);
     freeGame.bonusTime = false;
     StandStreakReels(false);
+    if (const Board dealt = SlotGame::ResultBoard();
+        !twin_.closingLeavesWild && std::ssize(dealt) == kGrid.CellCount()) {
+        reels->Show(dealt);
+    }
     ShowFeatureScreen(false);
     transition_->SetActive(false);
     banner->Close();

@@ -58,6 +58,9 @@ struct Twin {
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
     // plays featureClose and featureChange as the feature screen goes.
     bool closingShow = false;
+    // The streak reels stay wild once the feature has closed; else they show again what the last feature spin dealt
+    // there.
+    bool closingLeavesWild = false;
     // The result panel stays through the closing transition, and goes as the transition ends; else it goes as the
     // transition starts.
     bool panelThroughClosing = false;
