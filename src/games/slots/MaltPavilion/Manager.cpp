@@ -1,6 +1,7 @@
 #include "games/slots/MaltPavilion/Manager.h"
 
 #include "core/notices/Marquees.h"
+#include "engine/widgets/Button.h"
 #include "games/slots/MaltPavilion/Stars.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
@@ -229,6 +230,7 @@ void MaltPavilion_QvGM::TakeAutoPlay(int spins) {
     UserInterfaceInfo().AutoStart_Times(spins);
     UserInterfaceInfo().IsAutoSetting = false;
     mBetController->SettingAutoStatus();
+    SpinButtonsHearTaps(false);
 }
 
 void MaltPavilion_QvGM::GiveAutoPlayBack() {
@@ -239,6 +241,18 @@ void MaltPavilion_QvGM::GiveAutoPlayBack() {
         UserInterfaceInfo().AutoReset();
     }
     mBetController->SettingAutoStatus();
+    SpinButtonsHearTaps(true);
+}
+
+// Through the free spins a tap on a spin button goes nowhere: it neither stops nor hurries them. The buttons keep
+// their look meanwhile.
+void MaltPavilion_QvGM::SpinButtonsHearTaps(bool hear) {
+    for (const Ref<BetController>& spin : mBetController->BetControllers_三組) {
+        if (Button* button = spin->GetNode().Find<Button>()) {
+            button->interactable = hear;
+            button->dimsWhenLocked = hear;
+        }
+    }
 }
 
 // Counted auto play counts the free spins too; only a paid spin is charged.
@@ -396,7 +410,8 @@ Routine MaltPavilion_QvGM::PourBeer() {
 }
 
 void MaltPavilion_QvGM::ShowWins() {
-    freeGame.BonusWinAdd(outcome.Total());
+    // A free spin adds its win as the server sent it, whatever the boards were judged here to win.
+    freeGame.BonusWinAdd(SeverTotalWin);
     if (!outcome.wins.empty()) PlayOnce(cues.win);
     if (!freeGame.bonusTime) {
         winShow->ShowAll(outcome);

@@ -84,6 +84,7 @@ private:
     Routine FlyStars();
     void TakeAutoPlay(int spins);
     void GiveAutoPlayBack();
+    void SpinButtonsHearTaps(bool hear);
     int SpinSymbol() const;
 
     std::vector<Board> freeBoards_;

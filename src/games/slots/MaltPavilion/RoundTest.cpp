@@ -5,13 +5,16 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Reel.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::malt_pavilion {
 namespace {
@@ -26,6 +29,12 @@ protected:
     static MaltPavilion_QvGM& Slot() { return *Scenes::Find<MaltPavilion_QvGM>(); }
 };
 
+// The server's win of the round that has just arrived becomes half a credit more than the one worked out here.
+double SendOtherWin(Slot_QvGM_Base& game) {
+    MainUser().SetWinCredit(MainUser().WinCredit() + 0.5);
+    return game.SeverTotalWin = MainUser().GameWinCredit();
+}
+
 // Without a stored result the window opens on any of the paying symbols and the wild.
 TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     std::set<int> seen;
@@ -36,6 +45,26 @@ TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     std::set<int> expected;
     for (int symbol = Ham; symbol <= Wild; ++symbol) expected.insert(symbol);
     EXPECT_EQ(seen, expected);
+}
+
+// The settlement's free-spin win adds each free spin's win as the server sent it, also where the boards judged here
+// win otherwise.
+TEST_F(MaltPavilionRound, TheFreeSpinsWinAddsTheServersWinOfEachSpin) {
+    const ExpectedErrors differs("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    int round = 0;
+    double spins = 0;
+    PlayUntil("the last free spin's score", [&] {
+        if (Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound != round) {
+            round = Round().FreeGameRound;
+            spins += SendOtherWin(Slot());
+        }
+        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    PlayUntil("the free game's close", [] { return !Slot().freeGame.bonusTime; });
+    EXPECT_NEAR(Slot().freeGame.GameWin(), spins, 1e-9);
+    PlayOut();
 }
 
 // The marquees stand higher through the free game, and back in their place after it.
@@ -129,6 +158,26 @@ TEST_F(MaltPavilionRound, TheOpeningShowsEveryCoverAndNoFreeGameBox) {
     PlayUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_EQ(Slot().covers.at(0)->ActiveSelf(), Malt().freeGameInfo.GroupUnlock < 2);
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through the free spins a tap on the spin button goes nowhere, and after them the button takes taps again.
+TEST_F(MaltPavilionRound, TheSpinButtonTakesNoTapThroughTheFreeSpins) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's roll", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    const int left = UserInterfaceInfo().AutoTime;
+    const Node& spin = Slot().mBetController->GetNode();
+    Tap(Screen::TransformOf(spin).Apply(spin.LocalRect().At({0.5f, 0.5f})));
+    EXPECT_FALSE(Flags().按鈕點擊紀錄);
+    EXPECT_FALSE(Flags().跳過滾動紀錄) << "the tap hurries nothing";
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left) << "nor stops the counted auto play";
+    EXPECT_EQ(spin.Get<Button>().GetFeedback().brightness, 1) << "the button does not look locked";
+    PlayOut();
+    Deal("lose");
+    Tap("SpinButton");
+    EXPECT_TRUE(Flags().WaitServerLock || Flags().IsOpenGame) << "the next paid spin goes from a tap";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -41,6 +41,7 @@ public:
                       .openingStopsSong = true,
                       .noIdleSongInFreeGame = true,
                       .closingShow = true,
+                      .closingLeavesWild = true,
                       .scoreEndsPlaying = true,
                       .openingSeconds = 5.5f,
                       .strikeSeconds = 2,

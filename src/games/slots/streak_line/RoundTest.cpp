@@ -10,6 +10,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -26,6 +27,12 @@ protected:
 };
 class PorpoiseLagoonRound : public StreakLineRound {};
 class QuiverCubRound : public StreakLineRound {};
+
+// The server's win of the round that has just arrived becomes half a credit more than the one worked out here.
+double SendOtherWin(Slot_QvGM_Base& game) {
+    MainUser().SetWinCredit(MainUser().WinCredit() + 0.5);
+    return game.SeverTotalWin = MainUser().GameWinCredit();
+}
 
 bool Playing(const char* sound) {
     return GameAudio().IsSoundPlaying(AudioTag(sound));
@@ -99,6 +106,28 @@ TEST_P(StreakLineRound, TheSuspenseFrameStaysUntilTheFourthReelHasLanded) {
     EXPECT_TRUE(frame.ActiveInHierarchy());
     WaitUntil("the fourth reel lands", [&landed] { return landed; });
     EXPECT_FALSE(frame.ActiveSelf());
+    PlayOut();
+}
+
+// The feature's totals hold the server's wins: the trigger's, and each feature spin's, even where the win worked out
+// here differs.
+TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {
+    const ExpectedErrors differs("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    PlayUntil("the trigger's roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const double trigger = SendOtherWin(Slot());
+    int round = 0;
+    double spins = 0;
+    PlayUntil("the last feature spin's end", [&] {
+        if (Slot().FeatureSpins() && Slot()._S->Is<Slot_State_RollRun>() && Round().FreeGameRound != round) {
+            round = Round().FreeGameRound;
+            spins += SendOtherWin(Slot());
+        }
+        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, trigger, 1e-9);
+    EXPECT_NEAR(Slot().freeGame.GameWin(), spins, 1e-9);
     PlayOut();
 }
 
@@ -324,6 +353,45 @@ TEST_P(PorpoiseLagoonRound, AResumedFeaturesOpeningLetsTheNextSpinGoAtOnce) {
     WaitUntil("the spin", [this, dealt] { return RoundsDealt() > dealt; });
     EXPECT_TRUE(opening.ActiveInHierarchy()) << "the spin goes while the opening plays";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A scene that opens on a feature whose spins were all played, as a server that keeps the feature until it is closed
+// tells it, plays no opening, and closes the feature with its totals.
+TEST_P(StreakLineRound, AFeatureResumedAfterItsLastSpinClosesWithItsTotals) {
+    constexpr double kTrigger = 2, kTotal = 7.5;
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = Round().FreeGameRound = 5;
+    Round().FeatureWin = kTrigger;
+    Round().FreeGameTotalWin = kTotal;
+    const std::string scene = Scenes::CurrentName();
+    Scenes::Load(scene);
+    WaitUntil("the scene again", [] { return !Scenes::IsLoading() && Scenes::Find<StreakGame>() != nullptr; });
+    WaitUntil("the result panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Scenes::FindNode("TransitionRoot", true)->ActiveInHierarchy()) << "no opening";
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(kTotal));
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, kTrigger, 1e-9);
+    WaitUntil("the closing's end", [] { return !Slot().freeGame.bonusTime && !Slot().banner->IsOpen(); }, 30);
+    EXPECT_FALSE(Round().FreeGameAction);
+}
+
+// Once the feature has closed, QuiverCub's streak reels stay wild; PorpoiseLagoon's show what the last feature spin
+// dealt there.
+TEST_P(StreakLineRound, AfterTheClosingTheStreakReelsShowWhatEachTwinLeavesThere) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the feature's close", [] { return Slot().FeatureSpins() && Round().FreeGameRound > 0; });
+    PlayUntil("the feature's close", [] { return !Slot().FeatureSpins() && Slot().IsAtRest(); });
+    const Board dealt = SymbolsOf(Round().SlotInfo);
+    ASSERT_EQ(std::ssize(dealt), kGrid.CellCount());
+    bool anyPlain = false;
+    for (const int cell : kStreakCells) {
+        const int shown = Slot().reels->Front(cell).Symbol();
+        EXPECT_EQ(shown, GetParam() == GameKind::QuiverCub ? Wild : dealt[cell]) << cell;
+        anyPlain = anyPlain || dealt[cell] != Wild;
+    }
+    EXPECT_TRUE(anyPlain) << "the last feature spin dealt some plain symbol on the streak reels";
     ExpectCreditSettled();
 }
 

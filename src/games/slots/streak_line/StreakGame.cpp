@@ -78,6 +78,13 @@ int StreakGame::SpinSymbol(int reel) const {
 
 void StreakGame::Resume() {
     SlotGame::Resume();
+    // A feature whose spins were all played before the scene opened is still taken up, with the totals the server
+    // keeps, so that its closing writes them; it plays no opening.
+    if (!freeGame.bonusTime && CheckFreeGame() && FreeGameEnd()) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        MainPlaneManager::Instance()->LockExit(true);
+        LocalUpdate();
+    }
     if (freeGame.bonusTime) {
         Round().IgnoreBetCheck = true;
         StandStreakReels(true);
@@ -107,7 +114,8 @@ Routine StreakGame::BeforeSpin() {
 }
 
 Routine StreakGame::OpenFeature() {
-    if (!freeGame.bonusTime) freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    // The trigger's win, as everything the feature's totals hold, is the server's.
+    if (!freeGame.bonusTime) freeGame.Begin(SeverTotalWin, SeverTotalWin);
     // The feature spins are the player's whatever the credit: their bet is not checked again.
     Round().IgnoreBetCheck = true;
     closeToShow_ = true;
@@ -175,6 +183,10 @@ Routine StreakGame::CloseFeature() {
     if (twin_.closingShow) co_await Seconds(kClosingSeconds);
     freeGame.bonusTime = false;
     StandStreakReels(false);
+    if (const Board dealt = SlotGame::ResultBoard();
+        !twin_.closingLeavesWild && std::ssize(dealt) == kGrid.CellCount()) {
+        reels->Show(dealt);
+    }
     ShowFeatureScreen(false);
     transition_->SetActive(false);
     banner->Close();
@@ -331,10 +343,10 @@ AudioTag StreakGame::WinSound() const {
 }
 
 // PorpoiseLagoon celebrates every spin; QuiverCub keeps a feature's celebration for its close. The feature's total
-// takes a spin's win only once the spin's count-up and celebration are over.
+// takes a spin's win, as the server sent it, only once the spin's count-up and celebration are over.
 Routine StreakGame::Celebrate() {
     if (twin_.celebratesFeatureSpins || !CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
-    freeGame.BonusWinAdd(outcome.Total());
+    freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
 }
 

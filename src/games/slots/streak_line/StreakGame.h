@@ -6,6 +6,7 @@
 //   feature spins celebrate        each spin's win           nothing; the feature's total when it closes
 //   opening                        the porpoise leaps, 2 s   the target rises, 5.5 s, and the arrow strikes, 2 s
 //   closing                        the leap played back      the target falls; the spin button closes it at once
+//   reels 2 and 4 once closed      what was dealt there      wild
 //   result panel                   up until the leap's end   gone as the target falls
 //   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
 //   a resumed feature's opening    the next spin may go      holds the spin; silent until the strike's song
@@ -58,6 +59,9 @@ struct Twin {
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
     // plays featureClose and featureChange as the feature screen goes.
     bool closingShow = false;
+    // The streak reels stay wild once the feature has closed; else they show again what the last feature spin dealt
+    // there.
+    bool closingLeavesWild = false;
     // The result panel stays through the closing transition, and goes as the transition ends; else it goes as the
     // transition starts.
     bool panelThroughClosing = false;
