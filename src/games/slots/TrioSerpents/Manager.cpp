@@ -101,6 +101,20 @@ void TrioSerpents_QvGM::OnStart() {
     InvokeRepeating("UPdateJP", 0, kJackpotRefresh, [this] { UPdateJP(); });
 }
 
+// Without a stored result the reels open on their running strips at rest: a symbol, a blank between, a symbol.
+void TrioSerpents_QvGM::ShowFirstBoard() {
+    if (HasResult()) {
+        SlotGame::ShowFirstBoard();
+        return;
+    }
+    constexpr int kSpacerRow = 1;
+    Board board;
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        board.push_back(cell % kSide == kSpacerRow ? Blank : Random::Range(Sactter, Ingot + 1));
+    }
+    reels->Show(board);
+}
+
 // --- Idle ---
 
 // A seat that is taken up again brings the wheel game in the free-game fields. They are cleared, since no broadcast of

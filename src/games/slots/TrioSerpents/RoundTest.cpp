@@ -85,5 +85,22 @@ TEST_F(TrioSerpentsReels, ATapAfterTheLastStopPlaysTheStopOfAllAtOnce) {
     ExpectCreditSettled();
 }
 
+// With no result of the seat's to show, each reel opens on its running strip: a symbol, a blank spacer, a symbol.
+TEST_F(TrioSerpentsReels, WithoutAStoredResultTheReelsOpenWithABlankBetweenTwoSymbols) {
+    SignIn();
+    Enter("TrioSerpents");
+    const Board& shown = Slot().reels->mResult;
+    ASSERT_EQ(shown.size(), 9u);
+    for (int cell = 0; cell < 9; ++cell) {
+        SCOPED_TRACE(cell);
+        if (cell % 3 == 1) {
+            EXPECT_EQ(shown[cell], Blank);
+        } else {
+            EXPECT_GE(shown[cell], Sactter);
+            EXPECT_LE(shown[cell], Ingot);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gh::trio_serpents
