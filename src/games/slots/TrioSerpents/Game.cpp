@@ -88,7 +88,8 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
             line.badges.push_back(SymbolPicture(entry.Int(field)));
         }
     }
-    if (std::ssize(line.badges) < kSide) {
+    // A third dragon on the line writes "-" for its bet.
+    if (entry.Int(kFirstDragon + kSide - 1) <= 0) {
         line.bet = ParseDouble(row.betLevel);
     }
     return line;

@@ -40,9 +40,12 @@ TEST(TrioSerpentsHistory, AReelShowsTheDragonsItCutsThrough) {
 
 TEST(TrioSerpentsHistory, ALineWritesItsOddsAsTheWindowWritesAmountsAndThreeDragonsTakeItsBet) {
     const HistoryStep spin =
-        ReadRecord({.result = "2,2,2,3,3,3,4,4,4;1_2_40_20,2_3_60_30_7_8_9,3_4_0_0;0;0_0", .betLevel = "5"})
+        ReadRecord({.result = "2,2,2,3,3,3,4,4,4;1_2_40_20,2_3_60_30_7_8_9,3_4_0_0,4_2_10_5_0_0_9,5_2_10_5_7_8_0;0;0_0",
+                    .betLevel = "5"})
             .steps.at(0);
-    ASSERT_EQ(spin.lines.size(), 3u);
+    ASSERT_EQ(spin.lines.size(), 5u);
+    EXPECT_EQ(spin.lines[3].bet, std::nullopt) << "the third dragon alone takes the bet";
+    EXPECT_EQ(spin.lines[4].bet, 5) << "two dragons leave it";
     EXPECT_EQ(spin.lines[0].odds, UserInterfaceInfo().HistoryConvertRatioForText(20));
     EXPECT_EQ(spin.lines[2].odds, "-");
     EXPECT_EQ(spin.lines[0].bet, 5);
