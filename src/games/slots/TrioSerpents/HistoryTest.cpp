@@ -53,5 +53,22 @@ TEST(TrioSerpentsHistory, ALineWritesItsOddsAsTheWindowWritesAmountsAndThreeDrag
     EXPECT_EQ(spin.lines[1].badges.size(), 3u);
 }
 
+// The straight win and the jackpot each get a row unless the first part of their field is empty or "0".
+TEST(TrioSerpentsHistory, TheStraightAndTheJackpotHaveARowUnlessTheirFieldReadsZero) {
+    struct Case {
+        std::string_view straight, jackpot;
+        std::vector<double> wins;
+    };
+    const Case cases[] = {
+        {"0", "0_0", {}}, {"", "", {}}, {"12.5", "0_30", {12.5}}, {"0", "2_30", {30}}, {"0.00", "1_0", {0, 0}},
+    };
+    for (const Case& test : cases) {
+        const std::string result = fmt::format("2,2,2,3,3,3,4,4,4;;{};{}", test.straight, test.jackpot);
+        std::vector<double> wins;
+        for (const HistoryLine& line : ReadRecord({.result = result}).steps.at(0).lines) wins.push_back(*line.win);
+        EXPECT_EQ(wins, test.wins) << result;
+    }
+}
+
 }  // namespace
 }  // namespace gh::trio_serpents
