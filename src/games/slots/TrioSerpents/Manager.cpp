@@ -264,8 +264,14 @@ bool TrioSerpents_QvGM::ChainsScatters(int reel) const {
 
 // --- Score ---
 
+// The line show's shade comes with a winning line only: the scatters of a wheel game alone light up over the board.
 Routine TrioSerpents_QvGM::ShowScore() {
-    winShow->ShowAll(outcome);
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    if (outcome.scatters.isWin) {
+        winShow->ShowCells(outcome.scatters.cells, false);
+    }
     for (int cell : classic::CellsIn(reels->mResult, {Dragon_G, Dragon_B, Dragon_Y})) {
         reels->Cell(cell).Dim(false);
     }

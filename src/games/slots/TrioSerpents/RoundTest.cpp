@@ -102,5 +102,23 @@ TEST_F(TrioSerpentsReels, WithoutAStoredResultTheReelsOpenWithABlankBetweenTwoSy
     }
 }
 
+// A wheel game won without a winning line lights its scatters and shades nothing.
+TEST_F(TrioSerpentsReels, TheScattersOfAWheelGameWithoutALineLightUpOverAnUnshadedBoard) {
+    SignIn();
+    Enter("TrioSerpents");
+    Deal("wheel");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    ASSERT_TRUE(Slot().outcome.wins.empty());
+    for (int cell = 0; cell < 9; ++cell) {
+        SCOPED_TRACE(cell);
+        const CellView& view = Slot().reels->Front(cell);
+        EXPECT_EQ(view.icon->GetNode().color, kWhite) << "no shade";
+        EXPECT_EQ(view.GetNode().FindDescendant("Frame")->ActiveSelf(), Slot().reels->mResult[cell] == Sactter);
+    }
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::trio_serpents
