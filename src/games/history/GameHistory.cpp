@@ -383,10 +383,11 @@ void GameHistory::ShowReply() {
     const bool holds = reply.CurrentPage <= 1 || game_.holdsFirstOfEveryPage;
     const bool inPlay =
         (UserInterfaceInfo().IsPlaying && !listsRoundInPlay_) || (game_.holdsNewest && game_.holdsNewest());
-    const int first = inPlay && holds && !game_.showsRoundInPlay ? 1 : 0;
+    int first = inPlay && holds && !game_.showsRoundInPlay ? 1 : 0;
     const int count = std::min<int>(game_.pageSizeAtTheReply ? PageSize() : askedPageSize_, std::ssize(reply.rows));
     if (game_.turnsOnFromAnEmptyPage) pageCount_ = reply.TotalPage;
     if (count < 1) return;
+    if (first == 1 && game_.leftOutBeforeRoundInPlay && Read(reply.rows[0]).hidden) first = 0;
     if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;

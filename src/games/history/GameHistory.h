@@ -140,6 +140,9 @@ struct HistoryDescriptor {
     bool pagesTurnWhileAsking = false;
     // A record that the game's reading leaves out of the list keeps its row's height, empty, under the rows.
     bool leftOutKeepTheirRoom = false;
+    // A first record that the game's reading leaves out is passed over before the round in play could hold it back:
+    // that page then holds nothing back, and the next record is listed.
+    bool leftOutBeforeRoundInPlay = false;
     // The marks over and under the list show only for a page whose last record the game's reading lists.
     bool marksNeedTheLastRow = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.

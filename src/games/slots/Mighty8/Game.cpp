@@ -59,14 +59,18 @@ std::vector<HelpPage> Help() {
             LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
 }
 
+}  // namespace
+
 // --- History: "cells;lines;awards", an award being "key_odds_win" ---
+
+namespace {
 
 // The bet of an award is an eighth of the recorded spin's total bet, never of the bet the player has on now: the record
 // stays true to the spin it was.
 HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(0);
     HistoryLine line{.label = Tr("classic.nine_different"),
-                     .odds = PayText(AwardRate(key)),
+                     .odds = fmt::format("{}", static_cast<int>(AwardRate(key))),
                      .bet = row.totalBet * kBoardBetShare,
                      .win = entry.Number(2)};
     if (key != 九不同Line) {
@@ -76,6 +80,8 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     return line;
 }
 
+}  // namespace
+
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = ReadCellsAndLines(parts, row);
@@ -84,6 +90,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     return {.steps = {spin}};
 }
+
+namespace {
 
 // --- Scene ---
 

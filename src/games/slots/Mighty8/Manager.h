@@ -1,10 +1,15 @@
 // Mighty8: nine cells that stop in a random order, with awards for symbols counted anywhere.
 #pragma once
 
+#include "games/history/HistoryRound.h"
 #include "games/slots/Mighty8/Rules.h"
 #include "games/slots/classic/ClassicSlot.h"
+#include "lobby/HistoryPage.h"
 
 namespace gh::mighty8 {
+
+// What the records window shows of a round.
+HistoryRound ReadRecord(const HistoryRow& row);
 
 GH_ENUM(Mighty8_Song, None);
 GH_ENUM(Mighty8_Sound, None, Mighty8_Any7Bingo, Mighty8_NineStrange, Mighty8_NormalBingo, Mighty8_Spin,

@@ -88,7 +88,8 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
             line.badges.push_back(SymbolPicture(entry.Int(field)));
         }
     }
-    if (std::ssize(line.badges) < kSide) {
+    // A third dragon on the line writes "-" for its bet.
+    if (entry.Int(kFirstDragon + kSide - 1) <= 0) {
         line.bet = ParseDouble(row.betLevel);
     }
     return line;
@@ -126,10 +127,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& entry : parts.Entries(1)) {
         spin.lines.push_back(ReadLine(entry, row));
     }
-    if (const double straight = parts.Cut(2, '_').Number(0); straight != 0) {
-        spin.lines.push_back({.icon = SymbolPicture(board.at(0)), .label = Tr("history.jackpot"), .win = straight});
+    // A field whose first part is empty or "0" has no row.
+    const auto written = [](const RecordText& field) { return field.Has(0) && field[0] != "0"; };
+    if (const RecordText straight = parts.Cut(2, '_'); written(straight)) {
+        spin.lines.push_back(
+            {.icon = SymbolPicture(board.at(0)), .label = Tr("history.jackpot"), .win = straight.Number(0)});
     }
-    if (const RecordText bonus = parts.Cut(3, '_'); bonus.Int(0) != 0) {
+    if (const RecordText bonus = parts.Cut(3, '_'); written(bonus)) {
         spin.lines.push_back({.icon = SymbolPicture(Sactter), .label = Tr("history.bonus"), .win = bonus.Number(1)});
     }
     return {.steps = {spin}};

@@ -40,14 +40,34 @@ TEST(TrioSerpentsHistory, AReelShowsTheDragonsItCutsThrough) {
 
 TEST(TrioSerpentsHistory, ALineWritesItsOddsAsTheWindowWritesAmountsAndThreeDragonsTakeItsBet) {
     const HistoryStep spin =
-        ReadRecord({.result = "2,2,2,3,3,3,4,4,4;1_2_40_20,2_3_60_30_7_8_9,3_4_0_0;0;0_0", .betLevel = "5"})
+        ReadRecord({.result = "2,2,2,3,3,3,4,4,4;1_2_40_20,2_3_60_30_7_8_9,3_4_0_0,4_2_10_5_0_0_9,5_2_10_5_7_8_0;0;0_0",
+                    .betLevel = "5"})
             .steps.at(0);
-    ASSERT_EQ(spin.lines.size(), 3u);
+    ASSERT_EQ(spin.lines.size(), 5u);
+    EXPECT_EQ(spin.lines[3].bet, std::nullopt) << "the third dragon alone takes the bet";
+    EXPECT_EQ(spin.lines[4].bet, 5) << "two dragons leave it";
     EXPECT_EQ(spin.lines[0].odds, UserInterfaceInfo().HistoryConvertRatioForText(20));
     EXPECT_EQ(spin.lines[2].odds, "-");
     EXPECT_EQ(spin.lines[0].bet, 5);
     EXPECT_EQ(spin.lines[1].bet, std::nullopt) << "three dragons write \"-\" for the bet";
     EXPECT_EQ(spin.lines[1].badges.size(), 3u);
+}
+
+// The straight win and the jackpot each get a row unless the first part of their field is empty or "0".
+TEST(TrioSerpentsHistory, TheStraightAndTheJackpotHaveARowUnlessTheirFieldReadsZero) {
+    struct Case {
+        std::string_view straight, jackpot;
+        std::vector<double> wins;
+    };
+    const Case cases[] = {
+        {"0", "0_0", {}}, {"", "", {}}, {"12.5", "0_30", {12.5}}, {"0", "2_30", {30}}, {"0.00", "1_0", {0, 0}},
+    };
+    for (const Case& test : cases) {
+        const std::string result = fmt::format("2,2,2,3,3,3,4,4,4;;{};{}", test.straight, test.jackpot);
+        std::vector<double> wins;
+        for (const HistoryLine& line : ReadRecord({.result = result}).steps.at(0).lines) wins.push_back(*line.win);
+        EXPECT_EQ(wins, test.wins) << result;
+    }
 }
 
 }  // namespace

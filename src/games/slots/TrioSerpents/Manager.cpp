@@ -101,6 +101,20 @@ void TrioSerpents_QvGM::OnStart() {
     InvokeRepeating("UPdateJP", 0, kJackpotRefresh, [this] { UPdateJP(); });
 }
 
+// Without a stored result the reels open on their running strips at rest: a symbol, a blank between, a symbol.
+void TrioSerpents_QvGM::ShowFirstBoard() {
+    if (HasResult()) {
+        SlotGame::ShowFirstBoard();
+        return;
+    }
+    constexpr int kSpacerRow = 1;
+    Board board;
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        board.push_back(cell % kSide == kSpacerRow ? Blank : Random::Range(Sactter, Ingot + 1));
+    }
+    reels->Show(board);
+}
+
 // --- Idle ---
 
 // A seat that is taken up again brings the wheel game in the free-game fields. They are cleared, since no broadcast of
@@ -250,8 +264,14 @@ bool TrioSerpents_QvGM::ChainsScatters(int reel) const {
 
 // --- Score ---
 
+// The line show's shade comes with a winning line only: the scatters of a wheel game alone light up over the board.
 Routine TrioSerpents_QvGM::ShowScore() {
-    winShow->ShowAll(outcome);
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+    }
+    if (outcome.scatters.isWin) {
+        winShow->ShowCells(outcome.scatters.cells, false);
+    }
     for (int cell : classic::CellsIn(reels->mResult, {Dragon_G, Dragon_B, Dragon_Y})) {
         reels->Cell(cell).Dim(false);
     }

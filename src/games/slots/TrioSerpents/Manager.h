@@ -34,6 +34,7 @@ public:
     void 關閉中獎動畫() override;
 
 private:
+    void ShowFirstBoard() override;
     void Resume() override;
     Routine BeforeSpin() override;
 

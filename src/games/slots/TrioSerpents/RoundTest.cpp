@@ -85,5 +85,40 @@ TEST_F(TrioSerpentsReels, ATapAfterTheLastStopPlaysTheStopOfAllAtOnce) {
     ExpectCreditSettled();
 }
 
+// With no result of the seat's to show, each reel opens on its running strip: a symbol, a blank spacer, a symbol.
+TEST_F(TrioSerpentsReels, WithoutAStoredResultTheReelsOpenWithABlankBetweenTwoSymbols) {
+    SignIn();
+    Enter("TrioSerpents");
+    const Board& shown = Slot().reels->mResult;
+    ASSERT_EQ(shown.size(), 9u);
+    for (int cell = 0; cell < 9; ++cell) {
+        SCOPED_TRACE(cell);
+        if (cell % 3 == 1) {
+            EXPECT_EQ(shown[cell], Blank);
+        } else {
+            EXPECT_GE(shown[cell], Sactter);
+            EXPECT_LE(shown[cell], Ingot);
+        }
+    }
+}
+
+// A wheel game won without a winning line lights its scatters and shades nothing.
+TEST_F(TrioSerpentsReels, TheScattersOfAWheelGameWithoutALineLightUpOverAnUnshadedBoard) {
+    SignIn();
+    Enter("TrioSerpents");
+    Deal("wheel");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    ASSERT_TRUE(Slot().outcome.wins.empty());
+    for (int cell = 0; cell < 9; ++cell) {
+        SCOPED_TRACE(cell);
+        const CellView& view = Slot().reels->Front(cell);
+        EXPECT_EQ(view.icon->GetNode().color, kWhite) << "no shade";
+        EXPECT_EQ(view.GetNode().FindDescendant("Frame")->ActiveSelf(), Slot().reels->mResult[cell] == Sactter);
+    }
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::trio_serpents

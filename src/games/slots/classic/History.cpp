@@ -32,6 +32,7 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
 }
 
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
+    constexpr int kTopMarkOverRows = 3;
     return {.read = std::move(read),
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
@@ -43,19 +44,19 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
             .detailNamesNoRecord = true,
             .leftOutKeepTheirRoom = window.leftOutKeepTheirRoom,
+            .leftOutBeforeRoundInPlay = window.leftOutKeepTheirRoom,
             .rowHeight = window.rowHeight,
             .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = window.marksWaitForAFormerList};
+            .marksAfterAFormerList = window.marksWaitForAFormerList,
+            .topMarkOverRows = kTopMarkOverRows};
 }
 
 HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
-    constexpr int kTopMarkOverRows = 3;
     window.marksWaitForAFormerList = true;
     HistoryDescriptor records = ClassicHistory(std::move(read), window);
     records.clockThroughClosing = true;
     records.turnsAtTheDrawnSize = true;
     records.turnsOnFromAnEmptyPage = true;
-    records.topMarkOverRows = kTopMarkOverRows;
     records.resetButton = true;
     // The reset button moves the dates only as the period moves back to today; opening and closing put them back.
     records.resetDatesWithPeriodOnly = true;

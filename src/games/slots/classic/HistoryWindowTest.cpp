@@ -228,6 +228,48 @@ TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
 }
 
+// With the round in play, Nova97 passes over an opening of a free game before the round could hold it back: the rest
+// of the page is listed under that row's whole height, and the page alone still writes its number.
+TEST_F(HistoryWindowTest, Nova97PassesOverAnOpeningOfAFreeGameBeforeTheRoundInPlay) {
+    if (!Server().Describe(GameKind::Nova97)) GTEST_SKIP() << "Nova97 is not built";
+    constexpr const char* kOpening = "1,1,1,1,1,1,1,1,1;;;;10_0_8";
+    SignIn();
+    Enter("Nova97");
+    Records(GameKind::Nova97, 30).back().Result = kOpening;
+    OpenTheRecords();
+    UserInterfaceInfo().IsPlaying = true;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 29);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
+    Records(GameKind::Nova97, 1).back().Result = kOpening;
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+// The mark under the list shows at its end however little it scrolls; the one over it, at its top, only over more than
+// three rows.
+TEST_P(ClassicRecords, TheMarksGoByTheEndsAndTheMarkOverTheListWantsMoreThanThreeRows) {
+    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+    OpenTheRecords();
+    for (const int rows : {3, 3, 4}) {
+        Records(GetParam().game, rows);
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
+        EXPECT_EQ(shown("MoreAbove"), rows > 3) << rows << " rows";
+    }
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    if (list.content->size.y > list.GetNode().size.y) {
+        list.SetVerticalPosition(0);
+        Wait(0.1);
+        EXPECT_TRUE(shown("MoreBelow"));
+    }
+}
+
 // In GroovyGibbon's list, whose rows all fit, the mark over it shows at its top once it holds more than three rows.
 TEST_F(HistoryWindowTest, GroovyGibbonsMarkOverTheListWantsMoreThanThreeRows) {
     if (!Server().Describe(GameKind::GroovyGibbom)) GTEST_SKIP() << "GroovyGibbon is not built";
