@@ -158,6 +158,10 @@ struct Edition {
     // A light point shines on the rock skull from the first strike of each of its attacks, lit afresh at every strike,
     // and goes out as the attack ends.
     bool rockSkullLightPoint = false;
+    // The rock skull's lights fade evenly from lit to dark in each breath and each blink and are lit afresh for the
+    // next, so that a blinking group stays dark after its fourth blink; otherwise a breath fades quickly at first and a
+    // blink dips and comes back lit.
+    bool rockSkullLightsFadeEvenly = false;
     // The ice phoenix's counter grows in without a blast of its own, its hit panel writes its number only as the
     // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
     // the panel writes its 0 as it fades in, and the last wave starts without a beat.

@@ -128,6 +128,7 @@ GameDescriptor DescribeTidelord7() {
                                 .redDragonLastBreathStrikesOnce = true,
                                 .rockSkullStageStays = true,
                                 .rockSkullLightPoint = true,
+                                .rockSkullLightsFadeEvenly = true,
                                 .icePhoenixPanelCues = true,
                                 .ghostShipPanelCues = true,
                                 .ghostShipLastShipLit = true,

@@ -556,9 +556,10 @@ TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
     EXPECT_TRUE(sideBySide) << "every rain was kept apart";
 }
 
-// The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit; its sea
-// darkens in the second in which they come on and stays dark, with the skull whole, until the show is over, while
-// only its count fades. A light point shines on the skull from the first strike of each attack until it ends.
+// The rock skull's lights breathe out four times, evenly, two seconds a breath, as they come on, and then stand lit;
+// the first strike of an attack blinks one group out. Its sea darkens in the second in which they come on and stays
+// dark, with the skull whole, until the show is over, while only its count fades. A light point shines on the skull
+// from the first strike of each attack until it ends.
 TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesThroughEachAttack) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_RockSkull,
@@ -573,6 +574,7 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     const double lit = Time::Now() - Time::Delta();
     Wait(1.02);
     EXPECT_NEAR(veil.alpha, 0.6f, 0.01f) << "dark within a second";
+    EXPECT_NEAR(lights.alpha, 0.5f, 0.03f) << "half way through the first breath, which fades evenly";
     Wait(7.5 - Time::Now() + lit);
     EXPECT_LT(lights.alpha, 0.5f) << "in the fourth breath";
     Wait(8.3 - Time::Now() + lit);
@@ -586,6 +588,8 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     float faintest = 1, darkest = 1;
     int shone = 0;
     bool wasShining = false;
+    std::optional<double> firstStrike;
+    std::optional<float> blinkedOut;
     WaitUntil(
         "its end",
         [&] {
@@ -594,6 +598,9 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
             darkest = std::min(darkest, veil.alpha);
             const bool shining = point.ActiveInHierarchy();
             if (shining && !wasShining) ++shone;
+            if (shining && !firstStrike) firstStrike = Time::Now();
+            // Four blinks of 0.15 s, each fading from lit to dark, and the second strike 0.55 s on blinks the others.
+            if (firstStrike && !blinkedOut && Time::Now() >= *firstStrike + 0.7) blinkedOut = lights.alpha;
             wasShining = shining;
             return false;
         },
@@ -601,6 +608,8 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     EXPECT_FLOAT_EQ(faintest, 1) << "the skull does not fade with its count";
     EXPECT_FLOAT_EQ(darkest, 0.6f) << "nor does its lighting";
     EXPECT_EQ(shone, 2) << "once for each attack, and out between them";
+    ASSERT_TRUE(blinkedOut.has_value());
+    EXPECT_FLOAT_EQ(*blinkedOut, 0) << "the first group stays dark after its blinks";
 }
 
 // A long fast count runs on to its end beside the counts that follow it, the ice phoenix's next wave counting its
