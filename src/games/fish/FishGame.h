@@ -186,7 +186,8 @@ struct Edition {
     // the table, each drawn on its own, which a seat across the table sees turned; otherwise the rock skull's keep
     // their labels apart and both land on the screen's units as they are drawn.
     bool showCoinsOnTheTable = false;
-    // The rock skull's coins land on whole units of the table, each drawn on its own, whatever the red dragon's do.
+    // The rock skull's coins land on whole units, each drawn on its own, whatever the red dragon's do: at the same
+    // places on the screen from either side of the table, unless the edition shows its coins on the table.
     bool rockSkullCoinsOnTheTable = false;
     // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
     // wins in two seconds; otherwise it stands at that sum.

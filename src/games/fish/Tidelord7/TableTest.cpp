@@ -89,6 +89,9 @@ protected:
         const Node* node = Sight::Find(name);
         return node != nullptr && node->ActiveInHierarchy();
     }
+
+    // Plays a rock skull of six rains of ten, from the player's seat or, `across` the table, from the third seat's.
+    void ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across);
 };
 
 // Taking the normal gun as the player sits down reports it, and the seat then reports its gun once more.
@@ -516,16 +519,25 @@ TEST_F(Tidelord7Table, TheRockSkullsTitleShowsTheTextsTotalAsItsCountLandsAndRun
     EXPECT_EQ(win.GetText(), Score(45));
 }
 
-// The rock skull's coins land each on a place of its own drawn on the table, so that two of one rain may stand side
-// by side in a row.
+// The rock skull's coins land each on a place of its own, so that two of one rain may stand side by side in a row;
+// the places lie as drawn on the screen, across the table too.
 TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
+    for (const bool across : {false, true}) ExpectTheRockSkullsCoinsOnTheirOwnPlaces(across);
+}
+
+void Tidelord7Table::ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across) {
+    const int seat = std::exchange(MainUser().SeatID, across ? 3 : MainUser().SeatID);
+    // What each burst says, unlike any other coins of the table.
+    const int each = across ? 13 : 10;
+    ASSERT_EQ(CameraControl::IsReverse(), across);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise(
         {.kingType = King_RockSkull,
          .awardPlayer = Table().MainPlayer,
          .bet = 1,
-         .win = 600,
-         .plan = ReadAwakening(King_RockSkull, "6,10_100,10_100,10_100,10_100,10_100,10_100,60_600")});
+         .win = 6 * 10.0 * each,
+         .plan = ReadAwakening(King_RockSkull, fmt::format("6,{0},{0},{0},{0},{0},{0},60_{1}",
+                                                           fmt::format("10_{}", 10 * each), 60 * each))});
     const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
     std::set<const Node*> before;
     std::size_t landed = 0;
@@ -536,14 +548,15 @@ TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
             std::set<const Node*> now;
             std::vector<Vec2> fresh;
             for (const auto& node : bursts.ChildList()) {
-                if (!node->ActiveInHierarchy() || node->Get<AwardCoinManager>().win != 10) continue;
+                if (!node->ActiveInHierarchy() || node->Get<AwardCoinManager>().win != each) continue;
                 now.insert(node.get());
                 if (!before.contains(node.get())) fresh.push_back(node->position.XY() / kUnit);
             }
             before = std::move(now);
             landed += fresh.size();
             for (const Vec2& a : fresh) {
-                EXPECT_TRUE(a.x >= -7 && a.x <= 6 && a.y >= -5 && a.y <= 4) << a.x << "," << a.y;
+                EXPECT_TRUE(a.x >= -7 && a.x <= 6 && a.y >= -5 && a.y <= 4)
+                    << a.x << "," << a.y << ", across " << across;
                 EXPECT_FLOAT_EQ(a.x, std::round(a.x));
                 for (const Vec2& b : fresh) {
                     sideBySide = sideBySide || (&a != &b && a.y == b.y && std::abs(a.x - b.x) < 2);
@@ -552,6 +565,7 @@ TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
             return manager.IsEnd();
         },
         60);
+    MainUser().SeatID = seat;
     EXPECT_EQ(landed, 60u);
     EXPECT_TRUE(sideBySide) << "every rain was kept apart";
 }
