@@ -158,6 +158,10 @@ struct Edition {
     // A light point shines on the rock skull from the first strike of each of its attacks, lit afresh at every strike,
     // and goes out as the attack ends.
     bool rockSkullLightPoint = false;
+    // The rock skull's lights fade evenly from lit to dark in each breath and each blink and are lit afresh for the
+    // next, so that a blinking group stays dark after its fourth blink; otherwise a breath fades quickly at first and a
+    // blink dips and comes back lit.
+    bool rockSkullLightsFadeEvenly = false;
     // The ice phoenix's counter grows in without a blast of its own, its hit panel writes its number only as the
     // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
     // the panel writes its 0 as it fades in, and the last wave starts without a beat.
@@ -182,7 +186,8 @@ struct Edition {
     // the table, each drawn on its own, which a seat across the table sees turned; otherwise the rock skull's keep
     // their labels apart and both land on the screen's units as they are drawn.
     bool showCoinsOnTheTable = false;
-    // The rock skull's coins land on whole units of the table, each drawn on its own, whatever the red dragon's do.
+    // The rock skull's coins land on whole units, each drawn on its own, whatever the red dragon's do: at the same
+    // places on the screen from either side of the table, unless the edition shows its coins on the table.
     bool rockSkullCoinsOnTheTable = false;
     // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
     // wins in two seconds; otherwise it stands at that sum.

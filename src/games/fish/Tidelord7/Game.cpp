@@ -57,7 +57,8 @@ void Install(fish::FishGame& game) {
 // are shown by their pictures alone, odds are written as amounts are, and the drill's blast shows the jellyfish's
 // picture, which stands next to it. A record of a kind it has not, such as a chain, shows its weapon alone, and a
 // king's multiple shows beside its wins even when that is one. The pictures of the rock skull's, the vampire's, the
-// ghost ship's and the ice phoenix's weapons carry a small mark.
+// ghost ship's and the ice phoenix's weapons carry a small mark. A total against no bet writes its 0, and a kill that
+// lacks a field takes an empty row, the kills after it still listed.
 fish::FishHistoryStyle HistoryStyle() {
     using W = fish::WeaponType;
     return {.countsBulletsBare = true,
@@ -71,13 +72,15 @@ fish::FishHistoryStyle HistoryStyle() {
             .knowsNoChainOrVortex = true,
             .picturedAs = {{W::DrillBomb, W::JellyFish}},
             .markedWeapons = {W::RockSkull, W::Vampire, W::GhostShip, W::IcePhoenix},
-            .plainShotsShowTheBasicGuns = true};
+            .plainShotsShowTheBasicGuns = true,
+            .totalWritesAZeroBet = true,
+            .blanksIncompleteKills = true};
 }
 
-// The list marks the end it is scrolled to. The window holds no record back, and closing it starts its list again; a
-// query's five seconds stop while it is closed, and a busy reply only frees the search. A record's detail writes no
-// serial number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page
-// size chosen as it comes.
+// The list marks the end it is scrolled to, once a former list held records. The window holds no record back, and
+// closing it starts its list again; a query's five seconds stop while it is closed, and a busy reply only frees the
+// search. A record's detail writes no serial number or time of its own. The page arrows turn even while a query is out,
+// and a reply is drawn at the page size chosen as it comes.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .showsRoundInPlay = true,
@@ -86,7 +89,8 @@ HistoryDescriptor HistoryWindow() {
             .closeResetsPage = true,
             .detailNamesNoRecord = true,
             .pagesTurnWhileAsking = true,
-            .pageSizeAtTheReply = true};
+            .pageSizeAtTheReply = true,
+            .marksAfterAFormerList = true};
 }
 
 }  // namespace tidelord7
@@ -125,6 +129,7 @@ GameDescriptor DescribeTidelord7() {
                                 .redDragonLastBreathStrikesOnce = true,
                                 .rockSkullStageStays = true,
                                 .rockSkullLightPoint = true,
+                                .rockSkullLightsFadeEvenly = true,
                                 .icePhoenixPanelCues = true,
                                 .ghostShipPanelCues = true,
                                 .ghostShipLastShipLit = true,

@@ -39,14 +39,21 @@ TEST_F(Tidelord7HistoryWindow, HoldsNoRecordBack) {
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
 }
 
-// Scrolled to the top, the mark over the list shows; to the bottom, the mark under it; between, neither.
-TEST_F(Tidelord7HistoryWindow, TheListMarksTheEndItIsScrolledTo) {
+// Once a former list held records, the list scrolled to the top shows the mark over it; to the bottom, the mark under
+// it; between, neither. The first list shows none.
+TEST_F(Tidelord7HistoryWindow, TheListMarksTheEndItIsScrolledToOnceAFormerListHeldRecords) {
     Records(GameKind::Tidelord7, 20);
     OpenTheRecords();
     Ask();
     const auto marks = [] { return std::pair(IsShown("MoreAbove"), IsShown("MoreBelow")); };
-    EXPECT_EQ(marks(), std::pair(true, false)) << "at the top";
     ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    EXPECT_EQ(marks(), std::pair(false, false)) << "the first list, at the top";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, false)) << "the first list, at the bottom";
+
+    Ask();
+    EXPECT_EQ(marks(), std::pair(true, false)) << "at the top";
     list.SetVerticalPosition(0.5f);
     Wait(0.1);
     EXPECT_EQ(marks(), std::pair(false, false));
@@ -67,6 +74,44 @@ TEST_F(Tidelord7HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
         Wait(0.2);
         EXPECT_EQ(TextOf("WinTimes"), fmt::format("x{}", multiple));
         EXPECT_EQ(TextOf("Win"), HistoryText(12)) << "the win before its multiple";
+        Tap("HistoryDetailCloseButton");
+        Tap("HistoryCloseButton");
+    }
+}
+
+// A kill that lacks a field takes a row of its own, left empty, and the kills after it are listed; a total against no
+// bet writes that 0.
+TEST_F(Tidelord7HistoryWindow, AnIncompleteKillKeepsItsRowAndATotalWritesAZeroBet) {
+    struct Case {
+        std::string result, playInfo, jackpot;
+        std::vector<std::optional<double>> wins;  // of the rows; none for an empty one
+        double totalBet, total;
+    };
+    const Case cases[] = {
+        {"0;10;3,2,8_17,,100_5,1,6", "1;1;0", "", {8, std::nullopt, 6}, 10, 14},
+        {"2;1;3,,5_9,1,10", "6;0;0", "", {std::nullopt, 10}, 0, 10},
+        {"5;1", "9;2;0", "MINOR", {50}, 0, 50},
+    };
+    for (const Case& c : cases) {
+        UserGameAccountData& record = Records(GameKind::Tidelord7, 1).front();
+        record.Result = c.result;
+        record.PlayInfo = c.playInfo;
+        record.JPType = c.jackpot;
+        record.JPWin = c.jackpot.empty() ? "" : "50";
+        OpenTheRecords();
+        Ask();
+        Tap("HistoryRow0");
+        Wait(0.2);
+        for (std::size_t row = 0; row < c.wins.size(); ++row) {
+            const std::string win = fmt::format("HistoryLine{}/Win", row);
+            if (c.wins[row]) {
+                EXPECT_EQ(TextOf(win), HistoryText(*c.wins[row])) << c.result << ", row " << row;
+            } else {
+                EXPECT_EQ(Sight::Find(win), nullptr) << c.result << ", row " << row << " is empty";
+            }
+        }
+        EXPECT_EQ(TextOf("HistoryTotal/Bet"), HistoryText(c.totalBet)) << c.result;
+        EXPECT_EQ(TextOf("HistoryTotal/Win"), HistoryText(c.total)) << c.result;
         Tap("HistoryDetailCloseButton");
         Tap("HistoryCloseButton");
     }

@@ -89,6 +89,9 @@ protected:
         const Node* node = Sight::Find(name);
         return node != nullptr && node->ActiveInHierarchy();
     }
+
+    // Plays a rock skull of six rains of ten, from the player's seat or, `across` the table, from the third seat's.
+    void ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across);
 };
 
 // Taking the normal gun as the player sits down reports it, and the seat then reports its gun once more.
@@ -516,16 +519,25 @@ TEST_F(Tidelord7Table, TheRockSkullsTitleShowsTheTextsTotalAsItsCountLandsAndRun
     EXPECT_EQ(win.GetText(), Score(45));
 }
 
-// The rock skull's coins land each on a place of its own drawn on the table, so that two of one rain may stand side
-// by side in a row.
+// The rock skull's coins land each on a place of its own, so that two of one rain may stand side by side in a row;
+// the places lie as drawn on the screen, across the table too.
 TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
+    for (const bool across : {false, true}) ExpectTheRockSkullsCoinsOnTheirOwnPlaces(across);
+}
+
+void Tidelord7Table::ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across) {
+    const int seat = std::exchange(MainUser().SeatID, across ? 3 : MainUser().SeatID);
+    // What each burst says, unlike any other coins of the table.
+    const int each = across ? 13 : 10;
+    ASSERT_EQ(CameraControl::IsReverse(), across);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise(
         {.kingType = King_RockSkull,
          .awardPlayer = Table().MainPlayer,
          .bet = 1,
-         .win = 600,
-         .plan = ReadAwakening(King_RockSkull, "6,10_100,10_100,10_100,10_100,10_100,10_100,60_600")});
+         .win = 6 * 10.0 * each,
+         .plan = ReadAwakening(King_RockSkull, fmt::format("6,{0},{0},{0},{0},{0},{0},60_{1}",
+                                                           fmt::format("10_{}", 10 * each), 60 * each))});
     const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
     std::set<const Node*> before;
     std::size_t landed = 0;
@@ -536,14 +548,15 @@ TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
             std::set<const Node*> now;
             std::vector<Vec2> fresh;
             for (const auto& node : bursts.ChildList()) {
-                if (!node->ActiveInHierarchy() || node->Get<AwardCoinManager>().win != 10) continue;
+                if (!node->ActiveInHierarchy() || node->Get<AwardCoinManager>().win != each) continue;
                 now.insert(node.get());
                 if (!before.contains(node.get())) fresh.push_back(node->position.XY() / kUnit);
             }
             before = std::move(now);
             landed += fresh.size();
             for (const Vec2& a : fresh) {
-                EXPECT_TRUE(a.x >= -7 && a.x <= 6 && a.y >= -5 && a.y <= 4) << a.x << "," << a.y;
+                EXPECT_TRUE(a.x >= -7 && a.x <= 6 && a.y >= -5 && a.y <= 4)
+                    << a.x << "," << a.y << ", across " << across;
                 EXPECT_FLOAT_EQ(a.x, std::round(a.x));
                 for (const Vec2& b : fresh) {
                     sideBySide = sideBySide || (&a != &b && a.y == b.y && std::abs(a.x - b.x) < 2);
@@ -552,13 +565,15 @@ TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
             return manager.IsEnd();
         },
         60);
+    MainUser().SeatID = seat;
     EXPECT_EQ(landed, 60u);
     EXPECT_TRUE(sideBySide) << "every rain was kept apart";
 }
 
-// The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit; its sea
-// darkens in the second in which they come on and stays dark, with the skull whole, until the show is over, while
-// only its count fades. A light point shines on the skull from the first strike of each attack until it ends.
+// The rock skull's lights breathe out four times, evenly, two seconds a breath, as they come on, and then stand lit;
+// the first strike of an attack blinks one group out. Its sea darkens in the second in which they come on and stays
+// dark, with the skull whole, until the show is over, while only its count fades. A light point shines on the skull
+// from the first strike of each attack until it ends.
 TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesThroughEachAttack) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_RockSkull,
@@ -573,6 +588,7 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     const double lit = Time::Now() - Time::Delta();
     Wait(1.02);
     EXPECT_NEAR(veil.alpha, 0.6f, 0.01f) << "dark within a second";
+    EXPECT_NEAR(lights.alpha, 0.5f, 0.03f) << "half way through the first breath, which fades evenly";
     Wait(7.5 - Time::Now() + lit);
     EXPECT_LT(lights.alpha, 0.5f) << "in the fourth breath";
     Wait(8.3 - Time::Now() + lit);
@@ -586,6 +602,8 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     float faintest = 1, darkest = 1;
     int shone = 0;
     bool wasShining = false;
+    std::optional<double> firstStrike;
+    std::optional<float> blinkedOut;
     WaitUntil(
         "its end",
         [&] {
@@ -594,6 +612,9 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
             darkest = std::min(darkest, veil.alpha);
             const bool shining = point.ActiveInHierarchy();
             if (shining && !wasShining) ++shone;
+            if (shining && !firstStrike) firstStrike = Time::Now();
+            // Four blinks of 0.15 s, each fading from lit to dark, and the second strike 0.55 s on blinks the others.
+            if (firstStrike && !blinkedOut && Time::Now() >= *firstStrike + 0.7) blinkedOut = lights.alpha;
             wasShining = shining;
             return false;
         },
@@ -601,6 +622,8 @@ TEST_F(Tidelord7Table, TheRockSkullsStageStaysLitToTheEndAndItsLightPointShinesT
     EXPECT_FLOAT_EQ(faintest, 1) << "the skull does not fade with its count";
     EXPECT_FLOAT_EQ(darkest, 0.6f) << "nor does its lighting";
     EXPECT_EQ(shone, 2) << "once for each attack, and out between them";
+    ASSERT_TRUE(blinkedOut.has_value());
+    EXPECT_FLOAT_EQ(*blinkedOut, 0) << "the first group stays dark after its blinks";
 }
 
 // A long fast count runs on to its end beside the counts that follow it, the ice phoenix's next wave counting its

@@ -567,9 +567,25 @@ private:
         for (const Ref<Node>& group : groups_) {
             Tweens::Kill(*group);
             group->alpha = 1;
-            Tweens::Fade(*group, 0, kBreath).SetLoops(kBreaths).OnComplete([&node = *group] { node.alpha = 1; });
+            Tweens::Fade(*group, 0, kBreath).SetEase(LightsEase()).SetLoops(kBreaths).OnComplete([&node = *group] {
+                node.alpha = 1;
+            });
         }
     }
+
+    // Four blinks in 0.6 s.
+    static void BlinkLights(Node& group) {
+        constexpr double kBlink = 0.15;
+        constexpr int kBlinks = 4;
+        group.alpha = 1;
+        if (Game().edition.rockSkullLightsFadeEvenly) {
+            Tweens::Fade(group, 0, kBlink).SetEase(Ease::Linear).SetLoops(kBlinks);
+        } else {
+            Tweens::Fade(group, 0, kBlink / 2).SetLoops(2 * kBlinks, LoopType::Yoyo);
+        }
+    }
+
+    static Ease LightsEase() { return Game().edition.rockSkullLightsFadeEvenly ? Ease::Linear : Ease::OutQuad; }
 
     void AddLights(Node& rig) {
         constexpr std::array kColours{Rgb(0xFF3CB4), Rgb(0x3CC8FF)};
@@ -593,10 +609,7 @@ private:
             co_await Seconds(kStrikeGap);
             Blast(stage, {0, -150}, 800, theme);
             LightPoint(true);
-            if (strike < groups_.size()) {
-                groups_[strike]->alpha = 1;
-                Tweens::Fade(*groups_[strike], 0, 0.075).SetLoops(8, LoopType::Yoyo);
-            }
+            if (strike < groups_.size()) BlinkLights(*groups_[strike]);
         }
         for (const Ref<Node>& group : groups_) {
             Tweens::Kill(*group);
@@ -620,12 +633,13 @@ private:
         Tweens::Scale(*lightPoint_, 1, 0.2).SetEase(Ease::OutBack);
     }
 
-    // Places on the table, x from -7 to 6 and y from -5 to 4, each drawn on its own, as this seat sees them.
+    // Places x from -7 to 6 and y from -5 to 4, each drawn on its own: on the table as this seat sees it where the
+    // edition shows its coins on the table, otherwise on the screen whichever side of the table the seat is on.
     static std::vector<Vec2> TableCells(int count) {
         std::vector<Vec2> cells;
         for (int cell = 0; cell < count; ++cell) {
             const Vec2 at(Random::Range(-7, 7), Random::Range(-5, 5));
-            cells.push_back(ToView(at) / kUnit);
+            cells.push_back(Game().edition.showCoinsOnTheTable ? ToView(at) / kUnit : at);
         }
         return cells;
     }
