@@ -151,7 +151,7 @@ private:
         const double bet = kind == kBullets                             ? bet_ * parts_.Int(1)
                            : kind == kBigFish || kind == kSpecialWeapon ? bet_
                                                                         : 0;
-        step_.total = HistoryTotal{.bet = bet, .win = win};
+        step_.total = HistoryTotal{.bet = bet, .win = win, .zeroBetShown = style_.totalWritesAZeroBet};
     }
 
     double LinesWin() const {

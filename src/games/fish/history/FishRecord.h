@@ -50,7 +50,7 @@ struct FishHistoryStyle {
     // A record of a kind beyond the vortex's totals its wins against a bet of 0, written as such; otherwise against the
     // record's bet.
     bool beyondTheKindsTotalsNoBet = false;
-    // The total row writes the record's bet even when it is 0, as a free weapon's record has; otherwise a dash.
+    // The total row writes its bet even when it is 0, as a free weapon's record has; otherwise a dash.
     bool totalWritesAZeroBet = false;
     // A kill whose entry lacks its fish, count or win still takes a row, left blank, and the kills after it are read
     // on; otherwise the list of kills ends there.
