@@ -175,6 +175,8 @@ struct Edition {
     // The phoenix that flies at every twentieth hit is one bird, which each flight sets off afresh; otherwise each
     // flight sends a bird of its own across.
     bool phoenixFliesAlone = false;
+    // The phoenix's feathers lie where they land for 0.6 s, pay there and go; otherwise they go as they pay.
+    bool phoenixFeathersRest = false;
     // The ghost ship's last, great ship carries its light across; otherwise it sails as the others do.
     bool ghostShipLastShipLit = false;
     // The ghost ship's count swells with every hit it counts; otherwise it only rises.

@@ -323,6 +323,31 @@ TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {
     EXPECT_EQ(most, 1U);
 }
 
+// A phoenix feather flies out for a second, then lies where it landed, its flying picture gone, for 0.6 s.
+TEST_F(TidelordTable, ThePhoenixsFeathersLieWhereTheyLandForAWhile) {
+    Server().FallSilent(server::LinkKind::Game);
+    Node& stage = *Awaken(King_Phoenix, "3,30").FindChild("Stage");
+    Ref<Node> feather;
+    WaitUntil(
+        "a feather",
+        [&] {
+            if (Node* first = stage.FindChild("Feather")) feather = *first;
+            return bool(feather);
+        },
+        15);
+    const double outAt = Time::Now();
+    const Node& landed = *feather->FindChild("Landed");
+    EXPECT_TRUE(feather->FindChild("Flying")->ActiveSelf());
+    EXPECT_FALSE(landed.ActiveSelf());
+    WaitUntil("its landing", [&] { return landed.ActiveSelf(); }, 2);
+    const double landedAt = Time::Now();
+    EXPECT_NEAR(landedAt - outAt, 1, 0.05);
+    EXPECT_FALSE(feather->FindChild("Flying")->ActiveSelf());
+    WaitUntil("its going", [&] { return !feather; }, 2);
+    EXPECT_NEAR(Time::Now() - landedAt, 0.6, 0.05);
+    WaitUntil("the phoenix's end", [] { return IsEnded(); }, 30);
+}
+
 // The mermaid's counter comes to the middle without its plate, which appears under it as it arrives there.
 TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
     const Node& orb = *Awaken(King_Mermaid, "2").FindDescendant("Orb");
@@ -427,7 +452,9 @@ TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheF
         const HistoryRow row{.result = result, .bet = "2", .weaponType = std::to_string(weapon)};
         return ReadFishRecord(row, tidelord::Numbering(), tidelord::HistoryStyle()).steps.at(0);
     };
-    for (const auto& [weapon, mark] : {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Show_Cannon"}}) {
+    // A plain-shot record naming any weapon but the lightning gun stands under the normal gun.
+    for (const auto& [weapon, mark] :
+         {std::pair{1, "Show_Cannon"}, {2, "Show_Lightning"}, {3, "Show_Cannon"}, {4, "Show_Cannon"}}) {
         SCOPED_TRACE(weapon);
         Node& header = AddNode(Table().GetNode(), "Header", {}, {300, 80});
         read("0;12;1,2,8_23,1,20", weapon).picture(header);
@@ -455,8 +482,8 @@ TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheF
 }
 
 // Worked from the detail's own rules: the total's bet is one shot's times the shots for plain shots and one shot's for
-// a big fish or a weapon, whatever the record's own total bet; its win takes in the bonus and the jackpot, and the
-// jackpot's row shows the picture of its kind.
+// a big fish or a weapon, whatever the record's own total bet, and is written even when it is 0; its win takes in the
+// bonus and the jackpot, and the jackpot's row shows the picture of its kind.
 TEST(TidelordHistory, TheDetailTotalsTheShotsBetAndShowsAJackpotByItsPicture) {
     struct Case {
         std::string result;
@@ -498,6 +525,7 @@ TEST(TidelordHistory, TheDetailTotalsTheShotsBetAndShowsAJackpotByItsPicture) {
         EXPECT_EQ(lines, expected);
         ASSERT_TRUE(step.total.has_value());
         EXPECT_EQ(step.total->bet, each.total.bet);
+        EXPECT_TRUE(step.total->zeroBetShown);
         EXPECT_EQ(step.total->win, each.total.win);
     }
 }

@@ -434,14 +434,37 @@ private:
         }
 
         const Vec2 to(Random::Range(-600, 600), Random::Range(-340, 341));
+        if (Game().edition.phoenixFeathersRest) return SendRestingFeather(to);
         Node& feather = AddPicture(stage, theme.mote, {}, 120).GetNode();
-        feather.rotation.z = to.Angle() + 135;
+        feather.rotation.z = to.Angle() + kFeatherTurn;
         Tweens::Move(feather, to, 1).OnComplete([this, &feather, to] {
             DisplayCoins(awakening.bet * 2, to);
             Blast(stage, to, 150, kFireTheme);
             feather.Destroy();
         });
     }
+
+    // Flies out from the middle in a second, then lies where it landed, with its coins, for a while.
+    void SendRestingFeather(Vec2 to) {
+        constexpr double kRestTime = 0.6;
+        Node& feather = AddNode(stage, "Feather");
+        feather.rotation.z = to.Angle() + kFeatherTurn;
+        Node& flying = AddPicture(feather, theme.mote, {}, 120).GetNode();
+        flying.name = "Flying";
+        Node& landed = Hidden(AddNode(feather, "Landed"));
+        // Laid down across its flight, a little smaller.
+        AddPicture(landed, theme.mote, {}, 96).GetNode().rotation.z = 70;
+        Tweens::Move(feather, to, 1).OnComplete([this, &feather, &flying, &landed, to] {
+            flying.SetActive(false);
+            landed.SetActive(true);
+            Blast(landed, {}, 150, kFireTheme);
+            DisplayCoins(awakening.bet * 2, to);
+            feather.DestroyAfter(kRestTime);
+        });
+    }
+
+    // The feather's picture points up and to the left.
+    static constexpr float kFeatherTurn = 135;
 
     Ref<Node> phoenix_;
 };

@@ -64,9 +64,10 @@ void Install(fish::FishGame& game, GameKind kind) {
 
 // The lock gun's shots read as the normal gun's, the crabs' odds of 0 stand as they are, only the two kings whose
 // awakening pays a bonus of its own show their picture on its row, a jackpot shows its kind's picture, and the total's
-// bet is that of the shots. Odds are written as amounts, the bonus and special-award rows carry their picture alone,
-// the kings that multiply their kills show a multiple of 1 too, a record of any other kind shows its weapon and no
-// rows, and a kill that lacks a field keeps its row, blank.
+// bet is that of the shots, written even when it is 0. Odds are written as amounts, the bonus and special-award rows
+// carry their picture alone, the kings that multiply their kills show a multiple of 1 too, a record of any other kind
+// shows its weapon and no rows, plain shots show the lightning gun only for its own shots and the normal gun for any
+// other, and a kill that lacks a field keeps its row, blank.
 fish::FishHistoryStyle HistoryStyle() {
     return {.marksLockAsNormalGun = true,
             .showsZeroOdds = true,
@@ -77,6 +78,8 @@ fish::FishHistoryStyle HistoryStyle() {
             .showsMultipleOfOne = true,
             .oddsAsAmounts = true,
             .knowsNoChainOrVortex = true,
+            .plainShotsShowTheBasicGuns = true,
+            .totalWritesAZeroBet = true,
             .blanksIncompleteKills = true};
 }
 
@@ -129,6 +132,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .redDragonBreathsRingCoins = false,
                                         .phoenixPanelCues = true,
                                         .phoenixFliesAlone = true,
+                                        .phoenixFeathersRest = true,
                                         .showCoinsOnTheTable = true,
                                         .whalesFountCoins = false,
                                         .whalesTakeEveryCatch = true,
