@@ -26,6 +26,8 @@ constexpr int kTestRoomLines = 10;
 Tangy7_QvGM::Tangy7_QvGM() {
     cues = {.normalSong = Tangy7_Song::bgm_normal_reel};
     tick = Tick::FixedStep;
+    // The pots' show may run on under a celebration and end it early; the spin button still ends it after a second.
+    skipsAfterTheArtLetsGo = true;
     symbols = {.first = J,
                .lastPlain = Red7,
                .last = Wildx4,

@@ -342,6 +342,24 @@ TEST_F(Tangy7Round, AFreeSpinThatWinsMoreKeepsTheTotalUntilTheirOpening) {
     ExpectCreditSettled();
 }
 
+// Past its first second the spin button ends a celebration, even once the award art has let it go early, as a pots'
+// show that ends beneath it does; a press within that second is not taken.
+TEST_F(Tangy7Round, TheSpinButtonEndsACelebrationThatItsArtHasLetGo) {
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return art.AwardEnd; });
+    const double started = Time::Now();
+    art.AwardEnd = false;  // as the end of the award show under it leaves it
+    Wait(0.5);
+    EXPECT_FALSE(Flags().準備完成) << "the first second takes no press";
+    Wait(0.7);
+    Tap("SpinButton");
+    PlayUntil("the round's end", [] { return Slot().IsAtRest(); });
+    EXPECT_LT(Time::Now() - started, 2) << "the celebration held on to its time";
+    ExpectCreditSettled();
+}
+
 // The free games' congratulation, with their total, stays up after they end, until the next spin.
 TEST_F(Tangy7Round, TheFreeGamesCongratulationStaysUntilTheNextSpin) {
     Deal("free-games");

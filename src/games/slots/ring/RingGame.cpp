@@ -196,7 +196,7 @@ void RingGame::EndFreeRun() {
 Routine RingGame::HoldCelebration(float seconds, std::function<bool()> held) {
     AnimRunTime = 0;
     co_await EachTick([&] {
-        if (held()) {
+        if (held() || skipsAfterTheArtLetsGo) {
             if (AnimRunTime > 1) {
                 Flags().準備完成 = true;
                 if (Flags().跳過滾動紀錄) {

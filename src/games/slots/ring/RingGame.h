@@ -52,6 +52,9 @@ public:
     // free run does; a game whose free-game state leaves them standing until the next spin turns this off. Set in the
     // game's constructor.
     bool freeGameStateCloses = true;
+    // Past the skip guard a tap ends a celebration's hold even after its art has stopped holding it, as an award show
+    // that ends beneath it stops it early; off, taps count only while the art holds. Set in the game's constructor.
+    bool skipsAfterTheArtLetsGo = false;
 
     void OnStart() override;
     // A tap while the free-game state runs asks it to skip; while a free game waits between spins it does nothing.
