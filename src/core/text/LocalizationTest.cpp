@@ -2,7 +2,10 @@
 
 #include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
+#include "engine/Bundle.h"
+#include "engine/BundleFormat.h"
 #include "platform/Preferences.h"
+#include "platform/Zip.h"
 #include "tests/support/CoreTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -73,6 +76,31 @@ TEST_F(LocalizationTest, BrandsMapToLogoSets) {
         EXPECT_EQ(Localization().CurrentLogoRes().Type(), type) << build;
         EXPECT_TRUE(Localization().CurrentLogoRes().SignInBG());
     }
+}
+
+// A language bundle holding at most one data file.
+std::shared_ptr<Bundle> LanguageBundle(const std::string& name = "", const std::string& bytes = "") {
+    std::vector<ZipEntry> entries;
+    if (!name.empty()) entries.push_back({name, bytes});
+    const std::string data = name.empty() ? "" : fmt::format(R"("{0}": "{0}")", name);
+    entries.push_back({kBundleIndexFile, fmt::format(R"({{"format": {}, "scenes": [], "pages": [], "sprites": {{}},
+        "sounds": {{}}, "texts": {{}}, "data": {{{}}}}})",
+                                                     kBundleFormat, data)});
+    return Bundle::FromBytes(WriteZip(entries));
+}
+
+// The next game's help pages are never the last game's.
+TEST_F(LocalizationTest, AGameWithoutAHelpLayoutKeepsNoneOfTheLastGames) {
+    Localization().languageBundle =
+        LanguageBundle("LotusLadRisen2Localization.txt", R"({"Pages": [{"PageIndex": 0, "BackgroundName": "Page0"}]})");
+    Localization().LoadBundleAsset(GameKind::LotusLadRisen2);
+    ASSERT_EQ(Localization().localizationGameInfo.Pages.size(), 1u);
+
+    Localization().languageBundle = LanguageBundle();
+    Localization().LoadBundleAsset(GameKind::StoneSage);
+    EXPECT_TRUE(Localization().localizationGameInfo.Pages.empty());
+    EXPECT_TRUE(Localization().gameLocalizedGameInfoImage.empty());
+    Localization().languageBundle.reset();
 }
 
 TEST(HelpLayoutTest, FallsBackToEnglishAndToScaleOne) {
