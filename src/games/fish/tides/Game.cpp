@@ -147,6 +147,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .seatNamesKeepToTheirEdge = true,
                                         .bombCrabLingersAfterItsSeat = true,
                                         .hammerCrabRestsFromNearTheMiddle = true,
+                                        .lightningFollowsOnlyWhileFiring = true,
+                                        .neighboursLightningTurnsToItsFish = true,
                                         .neighboursBeamHoldsDyingFish = true,
                                         .neighboursDrillFiresWhereItIs = true,
                                         .autoDrillLetsItsWaitPlayOut = true,
