@@ -267,6 +267,8 @@ struct Edition {
     // Another seat's lightning gun turns to its fish each frame that its beam holds it; otherwise it keeps the angle
     // of that seat's last shot.
     bool neighboursLightningTurnsToItsFish = false;
+    // The lightning gun recoils while its beam holds a fish; otherwise it keeps its idle pose.
+    bool lightningGunRecoils = true;
     // Another seat's lightning stays on its fish while the fish dies, until it is gone; otherwise it goes at the catch.
     bool neighboursBeamHoldsDyingFish = false;
     // Another seat's drill fired before it has reached that seat's gun flies from where it is; otherwise it goes on

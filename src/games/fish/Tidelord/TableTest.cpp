@@ -338,6 +338,7 @@ TEST_F(TidelordTable, TheLightningGunMarksNoFishAndTurnsToItOnlyWhileItFires) {
     EXPECT_LT(AimError(gun, fish), 1) << "firing, it follows its fish";
     EXPECT_FALSE(marker->ActiveSelf());
     EXPECT_FALSE(Sent("Fire").empty());
+    EXPECT_NE(gun.GetNode().Child("Recoil").Get<Animator>().StateName(), "Shoot") << "the beam's gun recoiled";
 }
 
 // Another seat's lightning gun turns to its fish with its beam, and follows the fish as it swims, though that seat
@@ -356,6 +357,7 @@ TEST_F(TidelordTable, ANeighboursLightningGunFollowsItsFish) {
     Wait(1.5);
     ASSERT_GT(Distance(fish.GetPosition(), caught), 20) << "the fish stood still";
     EXPECT_LT(AimError(gun, fish), 1) << "the gun stayed where the shot left it";
+    EXPECT_NE(gun.GetNode().Child("Recoil").Get<Animator>().StateName(), "Shoot") << "the beam's gun recoiled";
 }
 
 // The phoenix of every twentieth hit is one bird: a hundred hits set it off at hits 20, 40 and 60, each flight afresh,

@@ -149,6 +149,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .hammerCrabRestsFromNearTheMiddle = true,
                                         .lightningFollowsOnlyWhileFiring = true,
                                         .neighboursLightningTurnsToItsFish = true,
+                                        .lightningGunRecoils = false,
                                         .neighboursBeamHoldsDyingFish = true,
                                         .neighboursDrillFiresWhereItIs = true,
                                         .autoDrillLetsItsWaitPlayOut = true,

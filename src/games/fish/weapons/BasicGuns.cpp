@@ -418,7 +418,7 @@ private:
         beam_->from = GunCtrl.Muzzle();
         beam_->to = fish.GetPosition();
         beam_->SetActive(true);
-        GunCtrl.PlayShoot();
+        if (Game().edition.lightningGunRecoils) GunCtrl.PlayShoot();
         if (seat.IsMain()) MusicMessage::Gun_Lightning(true);
     }
 
