@@ -268,6 +268,14 @@ struct Edition {
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
     // fish; otherwise the gun turns to its fish.
     bool lightningKeepsTheGunStill = false;
+    // The player's lightning gun shows its fish by its beam alone, and turns to it only while it fires; otherwise a
+    // target marker stands on the fish it holds, and the gun follows that fish whether it fires or not.
+    bool lightningFollowsOnlyWhileFiring = false;
+    // Another seat's lightning gun turns to its fish each frame that its beam holds it; otherwise it keeps the angle
+    // of that seat's last shot.
+    bool neighboursLightningTurnsToItsFish = false;
+    // The lightning gun recoils while its beam holds a fish; otherwise it keeps its idle pose.
+    bool lightningGunRecoils = true;
     // Another seat's lightning stays on its fish while the fish dies, until it is gone; otherwise it goes at the catch.
     bool neighboursBeamHoldsDyingFish = false;
     // Another seat's drill fired before it has reached that seat's gun flies from where it is; otherwise it goes on

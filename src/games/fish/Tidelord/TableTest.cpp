@@ -304,6 +304,62 @@ TEST_F(TidelordTable, ANeighboursLightningHoldsItsDyingFishUntilItHasGone) {
     EXPECT_FALSE(beam.ActiveSelf());
 }
 
+// The angle between the gun's barrel and the way to its fish, in degrees.
+float AimError(const WeaponController& gun, const Fish& fish) {
+    const Vec2 toFish = (fish.GetPosition() - gun.Position()).Normalized();
+    return std::abs(std::remainder(toFish.Angle() - gun.Direction().Angle(), 360.f));
+}
+
+// The player's lightning gun shows its fish by the beam alone: a tap takes the fish with no marker on it, and the gun
+// stands as it stood until it fires, when it turns to the fish and follows it.
+TEST_F(TidelordTable, TheLightningGunMarksNoFishAndTurnsToItOnlyWhileItFires) {
+    Tap("LightningButton");
+    Wait(0.5);
+    const Fish& fish = BringIntoSight(SeaTurtle);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const float before = gun.GetNode().rotation.z;
+    ASSERT_GT(AimError(gun, fish), 5) << "the gun happens to point at the fish already";
+    MainUser().SetArtCredit(0);  // a held touch takes the fish, and nothing is fired
+    Input::InjectPointerDown(fish.GetPosition());
+    Frame();
+    Input::InjectPointerUp(fish.GetPosition());
+    Wait(1);
+    ASSERT_EQ(gun.targetFishTypeIndex, SeaTurtle);
+    const Node* marker = gun.currentWeapon->GetNode().FindChild("Target");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->ActiveSelf()) << "a target marker on the fish";
+    EXPECT_EQ(gun.GetNode().rotation.z, before) << "the gun turned without firing";
+    EXPECT_TRUE(Sent("Fire").empty());
+
+    MainUser().SetArtCredit(1000);
+    UserInterfaceInfo().Auto = true;
+    Wait(0.5);
+    UserInterfaceInfo().Auto = false;
+    EXPECT_LT(AimError(gun, fish), 1) << "firing, it follows its fish";
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_FALSE(Sent("Fire").empty());
+    EXPECT_NE(gun.GetNode().Child("Recoil").Get<Animator>().StateName(), "Shoot") << "the beam's gun recoiled";
+}
+
+// Another seat's lightning gun turns to its fish with its beam, and follows the fish as it swims, though that seat
+// sent the angle of its shot only once.
+TEST_F(TidelordTable, ANeighboursLightningGunFollowsItsFish) {
+    server::Player& player = *Dealer().Neighbour();
+    player.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const Fish& fish = BringIntoSight(SeaTurtle);
+    const WeaponController& gun = *Table().Seat(player.seat).weaponController;
+    Receive(CommandType::Fire, {.GunNum = player.seat, .GunType = 2, .BetCoin = 1, .FishNo = fish.uuid, .Credit = 100});
+    Frame();
+    ASSERT_EQ(gun.currentWeaponType, WeaponType::Lightning);
+    EXPECT_LT(AimError(gun, fish), 1);
+    const Vec2 caught = fish.GetPosition();
+    Wait(1.5);
+    ASSERT_GT(Distance(fish.GetPosition(), caught), 20) << "the fish stood still";
+    EXPECT_LT(AimError(gun, fish), 1) << "the gun stayed where the shot left it";
+    EXPECT_NE(gun.GetNode().Child("Recoil").Get<Animator>().StateName(), "Shoot") << "the beam's gun recoiled";
+}
+
 // The phoenix of every twentieth hit is one bird: a hundred hits set it off at hits 20, 40 and 60, each flight afresh,
 // so that never two cross the screen at once.
 TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {

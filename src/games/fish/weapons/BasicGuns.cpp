@@ -190,15 +190,6 @@ protected:
     // Otherwise the gun stands as it stood, and only what it fires goes to the fish.
     virtual bool TurnsToItsFish() const { return true; }
 
-    std::optional<int> targetNo_;
-    Ref<Node> marker_;
-
-private:
-    void Lock(const Fish& fish) {
-        targetNo_ = fish.uuid;
-        GunCtrl.targetFishTypeIndex = fish.type;
-    }
-
     // Of several fish under the finger, the one drawn on top.
     void OnClick() {
         const bool takesTheTop = Game().edition.lockTapTakesTheTopFish;
@@ -214,6 +205,15 @@ private:
         if (touched == nullptr || !Game().edition.groups.lock(touched->type)) return;
         Lock(*touched);
         marker_->SetActive(false);
+    }
+
+    std::optional<int> targetNo_;
+    Ref<Node> marker_;
+
+private:
+    void Lock(const Fish& fish) {
+        targetNo_ = fish.uuid;
+        GunCtrl.targetFishTypeIndex = fish.type;
     }
 };
 
@@ -335,7 +335,11 @@ public:
 
     void InputCommond() override {
         const bool hadTarget = targetNo_.has_value();
-        FollowTarget();
+        if (!Game().edition.lightningFollowsOnlyWhileFiring) {
+            FollowTarget();
+        } else if (Game().input.onClickDown) {
+            OnClick();
+        }
         if (hadTarget && !targetNo_) IdleOnCue();
         const bool wants = UserInterfaceInfo().Auto || Game().input.onClick;
         Shoot();
@@ -409,10 +413,12 @@ private:
     }
 
     void Lightting(const Fish& fish) const {
+        const bool turns = seat.IsMain() || Game().edition.neighboursLightningTurnsToItsFish;
+        if (turns && TurnsToItsFish()) GunCtrl.AimAt(fish.GetPosition());
         beam_->from = GunCtrl.Muzzle();
         beam_->to = fish.GetPosition();
         beam_->SetActive(true);
-        GunCtrl.PlayShoot();
+        if (Game().edition.lightningGunRecoils) GunCtrl.PlayShoot();
         if (seat.IsMain()) MusicMessage::Gun_Lightning(true);
     }
 
