@@ -79,6 +79,7 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
         AddText(result, "Note", std::exchange(marks.note, {}), {0, (noteHeight - result.size.y) / 2},
                 {result.size.x, noteHeight}, look::kValue.Sized(noteHeight * 0.9f).Colored(look::kGold));
     }
+    rise += round.listRise;
     const float marksWidth = marks.note.empty() && marks.marks.empty() && marks.listIcon.empty() ? 0 : kMarksWidth;
     Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, rise}, result.size - Vec2(marksWidth, 2 * inset));
     DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},

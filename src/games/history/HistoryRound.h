@@ -160,6 +160,8 @@ struct HistoryRound {
     float listInset = 0;  // of the thumbnail within the list's cell, above and below
     // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
     float listNoteRise = 0;
+    // The thumbnail stands this much higher in the list's cell (lower, below 0), besides any rise for a note.
+    float listRise = 0;
     HistoryPainter detail{};       // the whole detail page, in place of the steps
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only

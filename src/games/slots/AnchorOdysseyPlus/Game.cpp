@@ -1153,8 +1153,10 @@ private:
         pay->Play("Pay");
     }
 
-    // Column by column, the watches pay and the game's win counts up to what they have paid so far.
+    // Column by column, the watches pay and the game's win counts up to what they have paid so far. The pay sound is
+    // cut once, as the second column begins; after that a column's pay does not start it again while it still sounds.
     Routine CountColumns(double lineWin) {
+        constexpr int kPayCutAt = 1;
         GameAudio().StopSong(Song::AnchorOdysseyPlus_FreeGameBGM);
         GameAudio().StopSong(Song::AnchorOdysseyPlus_BuyFreeGameBGM);
         GameAudio().PlaySound(AnchorOdysseyPlus_FGresultCounting);
@@ -1165,7 +1167,9 @@ private:
         co_await Seconds(kCountFirst - kRowLightsOff);
         double sum = lineWin;
         for (int column = 0; column < kColumns; ++column) {
-            GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
+            if (column == kPayCutAt) {
+                GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
+            }
             sum += pays[column];
             gameWin_->CountTo(sum, kCountRun);
             Bar().CountTo(sum, kCountRun);

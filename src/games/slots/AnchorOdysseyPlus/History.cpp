@@ -20,6 +20,10 @@ constexpr int kEmptyKind = 0;
 constexpr Color kBoughtPlate = Rgb(0x1E4E6E, 0.9f);
 constexpr int kFirstJackpotKind = 2;
 constexpr int kLastJackpotKind = 5;
+// In the list a watch game's board stands higher in its row than a plain round's, drawn a little smaller to stay in
+// it.
+constexpr float kBonusBoardRise = 10;
+constexpr float kBonusBoardInset = 10;
 
 bool IsJackpotKind(int kind) {
     return kind >= kFirstJackpotKind && kind <= kLastJackpotKind;
@@ -118,6 +122,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     round.free = true;
     round.listNote = Tr("aop.bonus_game").Str();
+    round.listRise = kBonusBoardRise;
+    round.listInset = kBonusBoardInset;
     const int rows = std::clamp(watches.Int(kRows), kRowsAtStart, kMostRows);
     HistoryStep page{.title = Tr("aop.bonus_game"), .board = FinalGrid(rows, gridKinds, gridValues)};
     page.picture = GridZoom::Painter(page.board);

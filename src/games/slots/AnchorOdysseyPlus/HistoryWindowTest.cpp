@@ -120,6 +120,29 @@ TEST_F(AnchorOdysseyPlusRecords, TheDetailNamesNoRecord) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
+// A watch game's board stands 10 higher in its row than a plain round's, which sits in the middle.
+TEST_F(AnchorOdysseyPlusRecords, AWatchGamesBoardStandsHigherInItsRow) {
+    constexpr std::string_view kCells = "12,2,3,12,5,6,12,8,9,10,11,1,2,3,4";
+    const std::string grid =
+        "1,1,2,1,5,0,0,0,0,0,1,5,1,0,0,0,0,0,0,0_20,50,10,10,1000,0,0,0,0,0,5,1000,10,0,0,0,0,0,0,0";
+    struct Case {
+        std::string result;
+        float y;
+        const char* what;
+    };
+    for (const Case& row : {Case{fmt::format("{};;2_1_20_1_50_2_0;", kCells), 0, "a plain round"},
+                            Case{fmt::format("{};;4_503.45_{}_95;", kCells, grid), 10, "a watch game"},
+                            Case{fmt::format("{};;4_503.45_{}_95;1", kCells, grid), 10, "a bought one"}}) {
+        SCOPED_TRACE(row.what);
+        Records(GameKind::AnchorOdysseyPlus, 1).front().Result = row.result;
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0/result/Thumbnail")->position.y, row.y);
+        Tap("HistoryCloseButton");
+    }
+}
+
 // Closed while a query is out, the window frees the search; the query's five seconds stop with it and run on when
 // it opens again.
 class AnchorOdysseyPlusRecordsFromTheStart : public HistoryWindowTest {};

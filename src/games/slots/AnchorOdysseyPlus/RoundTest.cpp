@@ -1217,8 +1217,10 @@ TEST_F(AnchorOdysseyPlusRound, TheOpeningSpinsWatchesFallToTheBottomOfTheirColum
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
-// Each free spin's cells all sound the reel's stop as they stop, those that catch a watch too; the last column's pay
-// is cut off as the result's count ends, 5.2 s after it begins.
+// Each free spin's cells all sound the reel's stop as they stop, those that catch a watch too. The columns pay 1.9 s
+// into the count and every 0.6 s after: the pay sound is cut as the second column begins, and a later column does not
+// start it again while it still sounds (it lasts longer than two columns, less than three). The last pay is cut off
+// as the result's count ends, 5.2 s after it begins.
 TEST_F(AnchorOdysseyPlusRound, AFreeCellsStopSoundsUnlessItCatchesAWatchAndTheCountCutsTheLastPay) {
     const AudioTag stop("AnchorOdysseyPlus_RollStop");
     const AudioTag pay("AnchorOdysseyPlus_WatchPay");
@@ -1240,9 +1242,20 @@ TEST_F(AnchorOdysseyPlusRound, AFreeCellsStopSoundsUnlessItCatchesAWatchAndTheCo
     EXPECT_GT(landings.catches, 0);
     EXPECT_EQ(plays.Of(stop), landings.count - landings.catches) << "a stop sound for each empty cell that stopped";
     const double counted = Time::Now();
-    WaitUntil("the last pay", [&] { return plays.Of(pay) == 5; }, 10);
+    struct PayTimes : Object {
+        std::vector<double> at;
+    } pays;
+    SysAudio::onPlay.Subscribe(pays, [&](const AudioInfo& info) {
+        if (info.clip.name == pay.name) pays.at.push_back(Time::Now() - counted);
+    });
+    WaitUntil("the last pay", [&] { return pays.at.size() == 3; }, 10);
     WaitUntil("its end", [&] { return !GameAudio().IsSoundPlaying(pay); }, 10);
     EXPECT_LE(Time::Now() - counted, 5.25);
+    const double expected[] = {1.9, 2.5, 4.3};
+    for (std::size_t column = 0; column < std::size(expected); ++column) {
+        EXPECT_NEAR(pays.at[column], expected[column], 0.05) << "pay " << column;
+    }
+    EXPECT_EQ(plays.Of(pay), 3) << "the columns between do not start it again";
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 

@@ -11,6 +11,10 @@ namespace {
 enum Field { kCellsField, kRubiesField, kWindowsField, kLinesField, kFreeGameField };
 
 // The values that the ruby art is drawn for.
+// In the list a main-game spin's board sits lower in its row than a free spin's, drawn a little smaller to stay in it.
+constexpr float kMainBoardDrop = 10;
+constexpr float kMainBoardInset = 10;
+
 constexpr int kRubyValues[] = {1, 2, 3, 5, 6, 9, 10, 15, 20, 25, 30, 50, 60, 90, 100, 150, 200, 250, 300, 500, 1000};
 
 bool HasRubyArt(int value) {
@@ -46,6 +50,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);
     // Any free-game field puts the board on the free game's plate, whatever its counts.
     round.free = !parts[kFreeGameField].empty();
+    if (!round.free) {
+        round.listRise = -kMainBoardDrop;
+        round.listInset = kMainBoardInset;
+    }
     return round;
 }
 

@@ -24,5 +24,21 @@ TEST_F(GalleryCaperRecords, TheDetailNamesNoRecord) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
+// A main-game spin's board sits 10 lower in its row than a free spin's, which stands in the middle.
+TEST_F(GalleryCaperRecords, AMainGameSpinsBoardSitsLowerInItsRow) {
+    constexpr std::string_view kCells = "11,1,2,3,4,11,5,6,7,8,9,10,1,2,3,4,5,6,7,8";
+    const std::string rubies = "250,0,0,0,0,7,0,0,0,0,0,0,0,0,0,0,0,0,0,0_0_0";
+    for (const bool free : {false, true}) {
+        SCOPED_TRACE(free ? "a free spin" : "a main-game spin");
+        Records(GameKind::GalleryCaper, 1).front().Result =
+            fmt::format("{};{};0;;{}", kCells, rubies, free ? "1_3_10" : "");
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0/result/Thumbnail")->position.y, free ? 0 : -10);
+        Tap("HistoryCloseButton");
+    }
+}
+
 }  // namespace
 }  // namespace gh
