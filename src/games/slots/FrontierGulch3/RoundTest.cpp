@@ -69,6 +69,24 @@ TEST_F(FrontierGulch3Round, TheSpinsLeftFadeInAndOutWithTheFreeReelFrame) {
     PlayOut();
 }
 
+// Taken up again, a series comes back with its frame and its count of spins left, faded in.
+TEST_F(FrontierGulch3Round, AResumedSeriesFadesInItsFrameAndSpinsLeft) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; }, 120);
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulch3");
+    const Node* count = Slot().freeGamePanel->GetNode().FindChild("FreeGameBox/FreeSpinsLeft");
+    ASSERT_NE(count, nullptr);
+    const Node& frame = Slot().freeReelFrame->GetNode();
+    WaitUntil("the frame", [&] { return frame.alpha >= 1; }, 2);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_EQ(count->alpha, 1);
+    PlayUntil("the end of the series", [] { return !CheckFreeGame(); });
+    PlayOut();
+}
+
 // The free game's backdrop comes in over half a second, and goes in as long after the settlement's six seconds; the
 // normal song is asked for once, then.
 TEST_F(FrontierGulch3Round, TheFreeBackdropFadesInHalfASecondAndTheNormalSongComesBackOnce) {

@@ -895,7 +895,7 @@ Routine DuelLineGame::CountFreeGameTotalWin(double from, double seconds) {
 }
 
 void DuelLineGame::FreeLook(bool on, bool spinsLeft) {
-    if (freeReelFrame && on != freeGame.bonusTime) {
+    if (freeReelFrame && std::exchange(freeReelFrameUp_, on) != on) {
         freeReelFrame->GetNode().SetActive(true);
         freeReelFrame->Play(on ? "Show" : "Hide");
     }

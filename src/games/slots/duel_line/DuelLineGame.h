@@ -157,6 +157,7 @@ private:
     std::optional<double> nowshowtotalwin_;
     bool totalUp_ = false;      // the trigger's presentation has shown the series' total, ahead of the free game's look
     bool spinsLeftUp_ = false;  // the free game's count of spins left is written
+    bool freeReelFrameUp_ = false;
     RoutineHandle totalCount_;
 };
 
