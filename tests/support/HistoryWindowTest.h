@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/SysManager.h"
+#include "core/ui/DatePicker.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
@@ -21,6 +22,27 @@ protected:
     void OpenTheRecords() {
         if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
         Tap("HistoryButton");
+    }
+
+    // Searches, and gives the start date that the query asked for.
+    std::string AskedStart() {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+    }
+
+    // With the window open: the reset button puts the drop-downs back, and the dates follow only a period that goes
+    // back to today, so that dates picked under today's period stay.
+    void ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod() {
+        const DateTime picked = Time::Date().AddDays(-3);
+        Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+        Tap("HistoryResetButton");
+        EXPECT_EQ(AskedStart(), picked.Format("yyyy/MM/dd"));
+        Tap("HistoryPeriod");
+        Tap("Option2");
+        Tap("HistoryResetButton");
+        EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+        EXPECT_EQ(AskedStart(), Time::Date().Format("yyyy/MM/dd"));
     }
 
     // Opens the detail of the record on `row` through the menu: its boards lie side by side in a snapping view, with

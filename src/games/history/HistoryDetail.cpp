@@ -276,7 +276,7 @@ bool HistoryDetail::DrawTogether(Node& page) {
     const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
     constexpr float kGap = 16;
     constexpr float kTitleHeight = 44;
-    HistoryRound marks{.note = round_.note, .marks = round_.marks};
+    HistoryRound marks{.note = round_.note, .marks = round_.marks, .markPictures = round_.markPictures};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
     DrawMarks(AddNode(page, "Above", {layout.board.x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
     const float side = std::min((layout.boardSize.x - kGap) / 2, layout.boardSize.y - kTitleHeight);
@@ -356,7 +356,7 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
         whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, kBadge);
         if (Node* picture = page.FindChild(step.badge)) picture->scale.x = step.badgeWidth;
     }
-    HistoryRound marks{.marks = round_.marks};
+    HistoryRound marks{.marks = round_.marks, .markPictures = round_.markPictures};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
     if (!panels_) marks.note = round_.note;
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);

@@ -69,6 +69,7 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
     result.DestroyChildren();
     HistoryRound marks{.note = round.listNote.empty() ? round.note : round.listNote,
                        .marks = round.marksInDetail ? std::vector<Phrase>() : round.marks,
+                       .markPictures = round.marksInDetail ? std::vector<std::string>() : round.markPictures,
                        .listIcon = round.listIcon};
     if (round.listBare) marks = {};
     const float inset = round.listInset;
@@ -80,7 +81,8 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
                 {result.size.x, noteHeight}, look::kValue.Sized(noteHeight * 0.9f).Colored(look::kGold));
     }
     rise += round.listRise;
-    const float marksWidth = marks.note.empty() && marks.marks.empty() && marks.listIcon.empty() ? 0 : kMarksWidth;
+    const bool unmarked = marks.marks.empty() && marks.markPictures.empty() && marks.listIcon.empty();
+    const float marksWidth = marks.note.empty() && unmarked ? 0 : kMarksWidth;
     Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, rise}, result.size - Vec2(marksWidth, 2 * inset));
     DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},
               Axis::Vertical);

@@ -202,6 +202,11 @@ void DrawMarks(Node& parent, const HistoryRound& round, Vec2 markSize, Axis axis
         Image& plate = AddBox(line, "Mark", kMarkColor, {}, markSize, markSize.y / 2);
         look::AddLabel(plate, "Words", mark, {}, markSize - Vec2(10, 0), style);
     }
+    // A picture stands a little taller than a mark's plate, as wide as it is tall.
+    constexpr float kPictureHeight = 1.4f;
+    for (const std::string& picture : round.markPictures) {
+        AddImage(line, "MarkPicture", picture, {}, Vec2(markSize.y, markSize.y) * kPictureHeight).preserveAspect = true;
+    }
     line.Apply();
 }
 

@@ -143,12 +143,13 @@ struct HistoryStep {
 struct HistoryRound {
     std::vector<HistoryStep> steps{};
     // These show in the list and in the detail.
-    std::string note{};                 // "(3-10)"
-    std::string listNote{};             // the list's own, where it differs from the note; by default the note
-    std::vector<Phrase> marks{};        // Tr("history.bought"), Tr("history.extraBet"), "X5"
-    std::vector<Phrase> detailMarks{};  // after the marks, in the detail only: the feature a round belongs to
-    std::string listIcon{};             // a picture after the note in the list: "Icon_Right"
-    bool free = false;                  // the board has the colour of a free game
+    std::string note{};                       // "(3-10)"
+    std::string listNote{};                   // the list's own, where it differs from the note; by default the note
+    std::vector<Phrase> marks{};              // Tr("history.bought"), Tr("history.extraBet"), "X5"
+    std::vector<Phrase> detailMarks{};        // after the marks, in the detail only: the feature a round belongs to
+    std::vector<std::string> markPictures{};  // after the marks, in the list and the detail: an ingot for a mode
+    std::string listIcon{};                   // a picture after the note in the list: "Icon_Right"
+    bool free = false;                        // the board has the colour of a free game
     // The detail's boards keep the colour, free or not, that the last record which set one gave them; the list's
     // thumbnail still takes `free`.
     bool detailKeepsColour = false;

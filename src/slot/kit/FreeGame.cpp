@@ -87,6 +87,30 @@ void FreeGamePanel::NameWin(const Phrase& caption) {
     SetPhrase(*winCaption_, caption);
 }
 
+void FreeGamePanel::ShowSpins(bool up) {
+    Node& count = spins_->GetNode();
+    Node& caption = spinsCaption_->GetNode();
+    if (spinsFade <= 0) {
+        count.SetActive(up && !showsLast_);
+        caption.SetActive(up);
+        return;
+    }
+    const bool turns = std::exchange(spinsShown_, up) != up;
+    for (Node* node : {&count, &caption}) {
+        if (turns) {
+            Tweens::Kill(*node);
+            if (!node->ActiveSelf()) node->alpha = 0;
+            node->SetActive(true);
+            Tweens::Fade(*node, up ? 1 : 0, spinsFade).OnComplete([faded = Ref<Node>(*node)] {
+                faded->SetActive(faded->alpha > 0);
+            });
+        } else if (!up && !Tweens::IsTweening(*node)) {
+            node->SetActive(false);
+        }
+    }
+    if (showsLast_) count.SetActive(false);
+}
+
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     const bool backdrop = sceneryUp ? sceneryUp(game) : game.bonusTime;
     if (std::exchange(backdropShown_, backdrop) != backdrop && scenery) {
@@ -116,9 +140,7 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
         spinsCaption_->GetNode().SetScale(last ? kLastSpinScale : 1);
     }
     if (spinsUp) {
-        const bool up = spinsUp(game);
-        spins_->GetNode().SetActive(up && !showsLast_);
-        spinsCaption_->GetNode().SetActive(up);
+        ShowSpins(spinsUp(game));
     }
     const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
     win_->GetNode().SetActive(showsWin && win.has_value());

@@ -77,6 +77,9 @@ public:
     // Where set, the spins' caption and count show only while this holds, the box's win alone otherwise: for a free
     // game's total that comes up before its spins do.
     std::function<bool(const FreeGameTracker& game)> spinsUp;
+    // With spinsUp: how long the spins' caption and count take to fade in as they come up, and out as they go, in
+    // seconds; 0 shows and hides them at once.
+    double spinsFade = 0;
 
 private:
     Ref<Node> box_;
@@ -90,6 +93,9 @@ private:
     Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone
     Ref<Text> multiplier_;
     bool backdropShown_ = false;
+    bool spinsShown_ = false;  // with spinsFade: the spins are up, or coming up
+
+    void ShowSpins(bool up);
 };
 
 }  // namespace gh

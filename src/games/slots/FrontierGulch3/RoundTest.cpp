@@ -35,6 +35,58 @@ TEST_F(FrontierGulch3Round, TheFreeGameOpensWithTheSpinsWonAndThenTheStartBanner
     PlayOut();
 }
 
+// The free game's count of spins left fades in over half a second with the free look, and its own frame rings the
+// reels; after the settlement's six seconds both go again over as long, while the series' total stays in its box.
+TEST_F(FrontierGulch3Round, TheSpinsLeftFadeInAndOutWithTheFreeReelFrame) {
+    ASSERT_TRUE(Slot().freeReelFrame);
+    const Node& frame = Slot().freeReelFrame->GetNode();
+    const Node* found = Slot().freeGamePanel->GetNode().FindChild("FreeGameBox/FreeSpinsLeft");
+    ASSERT_NE(found, nullptr);
+    const Node& count = *found;
+    EXPECT_FALSE(count.ActiveInHierarchy());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free-game look", [] { return Slot().freeGame.bonusTime; }, 60);
+    Wait(0.25);
+    for (const Node* node : {&count, &frame}) {
+        EXPECT_TRUE(node->ActiveInHierarchy()) << node->name;
+        EXPECT_GT(node->alpha, 0.2) << node->name;
+        EXPECT_LT(node->alpha, 0.9) << node->name;
+    }
+    Wait(0.35);
+    EXPECT_EQ(count.alpha, 1);
+    EXPECT_EQ(frame.alpha, 1);
+    PlayUntil("the normal look", [] { return !Slot().freeGame.bonusTime; }, 300);
+    Wait(0.25);
+    for (const Node* node : {&count, &frame}) {
+        EXPECT_GT(node->alpha, 0.1) << node->name;
+        EXPECT_LT(node->alpha, 0.8) << node->name;
+    }
+    Wait(0.35);
+    EXPECT_FALSE(count.ActiveInHierarchy());
+    EXPECT_EQ(frame.alpha, 0);
+    EXPECT_TRUE(Sight::Find("FreeGameWin") != nullptr) << "the series' total stays up";
+    PlayOut();
+}
+
+// Taken up again, a series comes back with its frame and its count of spins left, faded in.
+TEST_F(FrontierGulch3Round, AResumedSeriesFadesInItsFrameAndSpinsLeft) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; }, 120);
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulch3");
+    const Node* count = Slot().freeGamePanel->GetNode().FindChild("FreeGameBox/FreeSpinsLeft");
+    ASSERT_NE(count, nullptr);
+    const Node& frame = Slot().freeReelFrame->GetNode();
+    WaitUntil("the frame", [&] { return frame.alpha >= 1; }, 2);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    EXPECT_EQ(count->alpha, 1);
+    PlayUntil("the end of the series", [] { return !CheckFreeGame(); });
+    PlayOut();
+}
+
 // The free game's backdrop comes in over half a second, and goes in as long after the settlement's six seconds; the
 // normal song is asked for once, then.
 TEST_F(FrontierGulch3Round, TheFreeBackdropFadesInHalfASecondAndTheNormalSongComesBackOnce) {

@@ -183,6 +183,8 @@ struct Edition {
     bool stepBadges = false;
     // The total of a record's first step gives the round's bet where it was paid; otherwise every total's bet is "-".
     bool totalsTheBet = true;
+    // A record of mode 2 is marked with the wild's picture, an ingot, in place of the word for a bought game.
+    bool ingotForMode2 = false;
     // The records window waits for its replies without a loading tip, and says nothing of one that does not come.
     bool recordsWaitSilently = false;
     // A query that is out as the records window closes keeps it busy, to say at last that the server is busy.

@@ -117,6 +117,11 @@ HistoryRound ReadRecord(const HistoryRow& row, const Edition& edition) {
     const RecordText mode(entries.empty() ? "" : entries.back(), '_');
     StepReader reader{.edition = edition, .row = row, .freeSpin = mode.Int(kMode) >= 1 && mode.Int(kRound) >= 1};
     HistoryRound round = ReadCascadeRecord(row, std::ref(reader));
+    constexpr int kIngotMode = 2;
+    if (edition.ingotForMode2 && mode.Int(kMode) == kIngotMode && !round.marks.empty()) {
+        round.marks.erase(round.marks.begin());  // the bought game's word comes first
+        round.markPictures.push_back(fmt::format("Symbol{}", edition.tiles.wild));
+    }
     // The detail's title carries a free game's counts before the step's number, "(10-3)R-1"; the list shows them
     // beside the thumbnail.
     round.listNote = std::exchange(round.note, {});

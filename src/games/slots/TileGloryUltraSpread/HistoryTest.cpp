@@ -48,6 +48,20 @@ TEST(TileGloryUltraSpreadHistory, ReadsStepsPrizesAndUnknownTiles) {
     EXPECT_EQ(round.steps[0].total->bet, 0);
 }
 
+// A round of mode 2 is marked with the ingot, in the list and the detail, where any other free game's has no mark; the
+// extra bet keeps its own mark.
+TEST(TileGloryUltraSpreadHistory, ModeTwoShowsTheIngotMark) {
+    const std::string steps = Board("9") + "!1!;";
+    for (const auto& [mode, ingot] :
+         {std::pair("2_10_3", true), std::pair("1_10_3", false), std::pair("0_0_0", false)}) {
+        const HistoryRound round = tile_cascade::ReadRecord({.result = steps + mode, .extraInfo = "1"}, GloryEdition());
+        EXPECT_EQ(round.markPictures, ingot ? std::vector<std::string>{"Symbol10"} : std::vector<std::string>{})
+            << mode;
+        ASSERT_EQ(round.marks.size(), 1u) << mode;
+        EXPECT_EQ(round.marks[0], Tr("history.extraBet")) << mode;
+    }
+}
+
 // Five winning steps and the last board, under each kind of round: the multiplier shows by the step, beside its title
 // and after each way, and not on the first step unless a free game's spin has been played.
 TEST(TileGloryUltraSpreadHistory, StepsShowTheirMultiplierByTheKindOfRound) {
@@ -215,6 +229,15 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, PagesGoByTheSizeInForceAsTheReplyComes
     ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::TileGloryUltraSpread, 125);
     Tap("HistoryCloseButton");
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::TileGloryUltraSpread);
+}
+
+// The reset button puts both drop-downs back to their first entries; the dates go back to today only with a period
+// that was not already today's, so dates picked under today's period stay.
+TEST_F(TileGloryUltraSpreadHistoryWindow, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ void TuneRecords(HistoryDescriptor& records) {
     records.pageSizeAtTheReply = true;
     records.turnsAtTheDrawnSize = true;
     records.turnsOnFromAnEmptyPage = true;
+    // The reset button puts the drop-downs back; the dates follow only a period that goes back to today.
+    records.resetDatesWithPeriodOnly = true;
 }
 
 }  // namespace
@@ -90,6 +92,7 @@ const Edition& GloryEdition() {
                                  .recordScatter = 13,
                                  .recordSuperScatter = 14,
                                  .stepBadges = true,
+                                 .ingotForMode2 = true,
                                  .recordsWaitSilently = true,
                                  .recordsBusyThroughClosing = true,
                                  .recordTilesShrink = true,

@@ -163,24 +163,12 @@ TEST_P(ClassicRecords, TheResetButtonPutsThePeriodAndThePageSizeBackAsTheGameHas
 // The reset button puts the drop-downs back; the dates follow only a period that goes back to today.
 TEST_P(ClassicRecords, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
     if (!GetParam().resetButton) GTEST_SKIP() << "no reset button";
-    const auto askedStart = [this] {
-        Tap("HistorySearchButton");
-        Wait(0.2);
-        return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
-    };
     OpenTheRecords();
-    const DateTime picked = Time::Date().AddDays(-3);
-    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
-    Tap("HistoryResetButton");
-    EXPECT_EQ(askedStart(), picked.Format("yyyy/MM/dd"));
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryResetButton");
-    EXPECT_EQ(askedStart(), Time::Date().Format("yyyy/MM/dd"));
-    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(Time::Date().AddDays(-3));
     Tap("HistoryCloseButton");
     OpenTheRecords();
-    EXPECT_EQ(askedStart(), Time::Date().Format("yyyy/MM/dd")) << "opening puts the dates back";
+    EXPECT_EQ(AskedStart(), Time::Date().Format("yyyy/MM/dd")) << "opening puts the dates back";
 }
 
 TEST_P(ClassicRecords, TheDetailNamesItsRecordAsTheGameDoes) {

@@ -50,6 +50,18 @@ Node& AddOpening(Node& scene) {
     return opening;
 }
 
+// Over the reels' own frame, under the reels; hidden until the free game's look first comes in.
+Ref<Animator> AddFreeReelFrame(Node& stage) {
+    Node* frame = stage.FindChild("ReelsWindow/Frame");
+    if (frame == nullptr) return {};
+    constexpr float kFade = 0.5f;
+    Node& free = Hidden(AddImage(*frame->Parent(), "FreeReelFrame", "FreeReelFrame", frame->position.XY(), frame->size))
+                     .GetNode();
+    free.SetSiblingIndex(frame->SiblingIndex() + 1);
+    free.alpha = 0;
+    return free.Add<Animator>(Clip("Show", kFade).FadeIn()).Add(Clip("Hide", kFade).FadeOut());
+}
+
 }  // namespace
 
 void ListThumbnail(DuelEdition edition, const HistoryRow& row, HistoryRound& round) {
@@ -283,6 +295,10 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         // FrontierGulch3's normal background turns transparent, and back, over half a second.
         constexpr double kBackgroundFade = 0.5;
         freeGamePanel->sceneryFade = kBackgroundFade;
+        // Its count of spins left fades in and out over as long, and a frame of its own rings the reels meanwhile.
+        constexpr double kSpinsFade = 0.5;
+        freeGamePanel->spinsFade = kSpinsFade;
+        freeReelFrame = AddFreeReelFrame(stage);
         buyPanel = AddBuyPanel(scene, *this, kBuyButtonAt);
         Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
         SetSorting(box, SortingLayer::Sys);

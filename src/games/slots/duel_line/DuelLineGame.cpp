@@ -895,6 +895,10 @@ Routine DuelLineGame::CountFreeGameTotalWin(double from, double seconds) {
 }
 
 void DuelLineGame::FreeLook(bool on, bool spinsLeft) {
+    if (freeReelFrame && std::exchange(freeReelFrameUp_, on) != on) {
+        freeReelFrame->GetNode().SetActive(true);
+        freeReelFrame->Play(on ? "Show" : "Hide");
+    }
     freeGame.bonusTime = on;
     spinsLeftUp_ = on && spinsLeft;
     totalUp_ = false;

@@ -41,7 +41,9 @@ public:
     Ref<Node> opening;       // ShadowBlade's, while it shows
     Ref<Animator> guns;      // FrontierGulch3H's cut-in as its free game starts: "FreeGame Guns"
     Ref<BuyPanel> buyPanel;  // FrontierGulch3's
-    Ref<Text> debugText;     // FrontierGulch3's overlay
+    // FrontierGulch3's frame round the reels in the free game: "Show" as the free look comes in, "Hide" as it goes.
+    Ref<Animator> freeReelFrame;
+    Ref<Text> debugText;  // FrontierGulch3's overlay
 
     // This round's cues, from the calculator.
     bool DuelGameThisRound = false;
@@ -155,6 +157,7 @@ private:
     std::optional<double> nowshowtotalwin_;
     bool totalUp_ = false;      // the trigger's presentation has shown the series' total, ahead of the free game's look
     bool spinsLeftUp_ = false;  // the free game's count of spins left is written
+    bool freeReelFrameUp_ = false;
     RoutineHandle totalCount_;
 };
 
