@@ -386,6 +386,7 @@ Routine Wendimere_QvGM::AfterPick(bool inRound) {
                 RequestStep();
                 co_await StepArrived();
                 co_await WheelRound();
+                EndStep();  // the round's end hold follows the wheel's spin
             }
             break;
         case Kind_t::QuickPrize:
