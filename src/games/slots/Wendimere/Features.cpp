@@ -243,7 +243,7 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     quickPanel_->SetActive(false);
     CheckWinCredit();
     EndFeature();
-    co_await CelebrateWhole(target, false);
+    co_await CelebrateWhole(target);
 }
 
 void Wendimere_QvGM::TickStates(float dt) {
@@ -321,21 +321,14 @@ Routine Wendimere_QvGM::FreeSpinsSettlement() {
     }());
     freeGame.bonusTime = false;
     LocalUpdate();
-    co_await banner->Show(TotalWinText(total), kFreeSettlement);  // the whole alone
+    // The whole alone, and no celebration after it: the round ends once the panel has gone.
+    co_await banner->Show(TotalWinText(total), kFreeSettlement);
     freeInfo_ = {};
     EndFeature();
-    co_await CelebrateWhole(total, true);
 }
 
-Routine Wendimere_QvGM::CelebrateWhole(double whole, bool timedAtEveryLevel) {
-    const int level = GetAwardShowType(MainUser().GameWinCredit());
-    if (!timedAtEveryLevel) {
-        co_await CelebrateLevel(level, whole);
-        co_return;
-    }
-    const float seconds = GetAwardShowTime(level);
-    CelebratAnim_Start(level, seconds, whole);
-    co_await HoldAward(seconds);
+Routine Wendimere_QvGM::CelebrateWhole(double whole) {
+    co_await CelebrateLevel(GetAwardShowType(MainUser().GameWinCredit()), whole);
 }
 
 }  // namespace gh::wendimere

@@ -279,9 +279,9 @@ TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
     }
 }
 
-// Neither the spin that opens the menu, by hearts or by cats, nor the wheel's whole is celebrated: the menu and the
-// wheel's settlement show them.
-TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrated) {
+// Neither the spin that opens the menu, by hearts or by cats, nor the wheel's or the free spins' whole is celebrated:
+// the menu and the settlements show them.
+TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsOrTheFreeSpinsWholeIsCelebrated) {
     bool celebrated = false;
     const auto watching = [&celebrated](const std::function<bool()>& done) {
         return [&celebrated, done] {
@@ -297,13 +297,10 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
         Stake();
         WaitUntil("the pick", watching(picking), kRoundTimeout);
         EXPECT_FALSE(celebrated) << "the spin that opened the menu";
-        if (std::string_view(scenario) == "wheel-awards") {
-            Tap("WheelButton");
-            WaitUntil("the base game", watching([this] { return Game().IsAtRest(); }), kRoundTimeout);
-            EXPECT_FALSE(celebrated) << "the wheel";
-        } else {
-            Tap("FreeButton");
-        }
+        const bool wheel = std::string_view(scenario) == "wheel-awards";
+        Tap(wheel ? "WheelButton" : "FreeButton");
+        WaitUntil("the base game", watching([this] { return Game().IsAtRest(); }), kRoundTimeout);
+        EXPECT_FALSE(celebrated) << (wheel ? "the wheel" : "the free spins");
         ExpectAtRestAndPaid();
     }
 }
