@@ -257,6 +257,7 @@ void Wendimere_QvGM::StepQuickCount() {
     }
     QuickCount& count = *quickCount_;
     if (CountUpStep(false, count.target, count.stride, CreditBeforeShows())) {
+        quickTotalText_->SetText(ScoreText(count.target, 0));  // the count is done: its final amounts
         quickCount_.reset();
         return;
     }
