@@ -17,8 +17,6 @@ using Song = RetroDarling_Song;
 constexpr float kTransition = 3.5f;  // the free game's opening, with its spins
 constexpr float kSettlement = 4;
 constexpr Vec2 kCounterAt{-kSideColumnX, -40};
-// The stamp cells take the wild's pictures when the counter is full, one cell at a time.
-constexpr float kStampAwardEach = 0.12f;
 constexpr float kBadgeDrop = 44;
 
 std::vector<int> OrOnes(const std::vector<int>& values) {
@@ -173,9 +171,9 @@ void RetroDarling_QvGM::PaintCell(CellView& view, int cell) {
 // --- Score ---
 
 Routine RetroDarling_QvGM::ShowScore() {
+    // The stamps award before the lines, which are lit at once after them.
     if (StampsCount()) {
         StampAward(freeGame_Enum_ == FreeGame_Enum::Playing);
-        co_await Seconds(kStampAwardEach * std::ssize(StampedLips(final_)));
     }
     ShowWins();
     Flags().跳過滾動紀錄 = false;

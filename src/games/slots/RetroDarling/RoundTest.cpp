@@ -20,6 +20,17 @@ protected:
     }
 };
 
+// The stamps award before the round's lines, which are lit at once after them, however many lips were stamped.
+TEST_F(RetroDarlingRound, TheLinesLightAsTheStampsAward) {
+    Deal("stamp-award-all");
+    Stake();
+    const auto& game = *Scenes::Find<SlotGame>();
+    const Node& tags = game.reels->GetNode().Child("WinShow/Tags");
+    WaitUntil("the awards", [&] { return tags.ChildCount() > 0; }, kRoundTimeout);
+    EXPECT_TRUE(game.winShow->bingoAnimPlay);
+    PlayOut();
+}
+
 // The award reads every value followed by "*", a 1 too, which the stamp itself leaves blank.
 TEST_F(RetroDarlingRound, AFullCounterWritesEveryStampsValueOnItsLips) {
     Deal("stamp-award-all");

@@ -23,11 +23,11 @@ constexpr float kQuickEnding = 0.75f;
 constexpr float kQuickLoop = 3;
 constexpr float kQuickOut = 0.5f;
 constexpr float kFreeOpening = 2.5f;
-constexpr float kFreeWinShown = 0.7f;
+constexpr float kFreeWinShown = 0.7f;  // of the state's clock
 constexpr float kFreeSettlement = 5;
 constexpr float kFreeEndSound = 3.75f;
 
-// The quick prize counts up by a 480th of its whole each frame.
+// The quick prize counts up by a 480th of its whole each tick of the states, frame and fixed step alike.
 constexpr double kQuickCountSteps = 480;
 
 }  // namespace
@@ -214,7 +214,6 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     OpenQuickPrize();
     const double target = quickInfo_.TotalWin + quickInfo_.FeatureWin;
     const double stride = target / kQuickCountSteps;
-    double counted = 0;
     // The panel comes up when the transition has ended.
     Node& card = quickPanel_->Child("QuickCard");
     Node& transition = quickPanel_->Child("QuickTransition");
@@ -228,15 +227,8 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     cardMotion.Play("In");
     GameAudio().PlaySound(Sound::QuickPrizeRise);
     GameAudio().PlaySound(Sound::QuickPrizePayout);
-    RoutineHandle count =
-        StartRoutine([](Wendimere_QvGM& game, Text& text, double target, double stride, double& counted) -> Routine {
-            while (!CountUpStep(false, target, stride, CreditBeforeShows())) {
-                counted = std::min(counted + stride, target);
-                text.SetText(ScoreText(counted, 0));
-                co_await NextFrame();
-            }
-            (void)game;
-        }(*this, *quickTotalText_, target, stride, counted));
+    quickCount_ = QuickCount{.target = target, .stride = stride};
+    StepQuickCount();
     co_await Seconds(kQuickPayout);
     GameAudio().PlaySound(Sound::QuickPrizeEnding1);
     co_await Seconds(kQuickEnding);
@@ -245,13 +237,32 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     GameAudio().PlaySound(Sound::QuickPrizeEnding2);
     cardMotion.Play("Out");
     co_await Seconds(kQuickOut);
-    count.Stop();
+    quickCount_.reset();
     FinalAmounts(target);
     quickTotalText_->SetText(ScoreText(target, 0));
     quickPanel_->SetActive(false);
     CheckWinCredit();
     EndFeature();
-    co_await CelebrateWhole(target, false);
+    co_await CelebrateWhole(target);
+}
+
+void Wendimere_QvGM::TickStates(float dt) {
+    LineFourGame::TickStates(dt);
+    StepQuickCount();
+}
+
+void Wendimere_QvGM::StepQuickCount() {
+    if (!quickCount_) {
+        return;
+    }
+    QuickCount& count = *quickCount_;
+    if (CountUpStep(false, count.target, count.stride, CreditBeforeShows())) {
+        quickTotalText_->SetText(ScoreText(count.target, 0));  // the count is done: its final amounts
+        quickCount_.reset();
+        return;
+    }
+    count.counted = std::min(count.counted + count.stride, count.target);
+    quickTotalText_->SetText(ScoreText(count.counted, 0));
 }
 
 // --- The free spins ---
@@ -294,7 +305,7 @@ Routine Wendimere_QvGM::FreeSpinScore() {
     freeGame.bonusWin = freeInfo_.TotalWin + freeInfo_.FeatureWin;
     LocalUpdate();
     if (SeverTotalWin > 0) {
-        co_await Seconds(kFreeWinShown);
+        co_await HoldAward(kFreeWinShown);
     }
     if (freeInfo_.Round >= freeInfo_.TotalRound) {
         co_await FreeSpinsSettlement();
@@ -311,21 +322,14 @@ Routine Wendimere_QvGM::FreeSpinsSettlement() {
     }());
     freeGame.bonusTime = false;
     LocalUpdate();
-    co_await banner->Show(TotalWinText(total), kFreeSettlement);  // the whole alone
+    // The whole alone, and no celebration after it: the round ends once the panel has gone.
+    co_await banner->Show(TotalWinText(total), kFreeSettlement);
     freeInfo_ = {};
     EndFeature();
-    co_await CelebrateWhole(total, true);
 }
 
-Routine Wendimere_QvGM::CelebrateWhole(double whole, bool timedAtEveryLevel) {
-    const int level = GetAwardShowType(MainUser().GameWinCredit());
-    if (!timedAtEveryLevel) {
-        co_await CelebrateLevel(level, whole);
-        co_return;
-    }
-    const float seconds = GetAwardShowTime(level);
-    CelebratAnim_Start(level, seconds, whole);
-    co_await HoldAward(seconds);
+Routine Wendimere_QvGM::CelebrateWhole(double whole) {
+    co_await CelebrateLevel(GetAwardShowType(MainUser().GameWinCredit()), whole);
 }
 
 }  // namespace gh::wendimere

@@ -244,12 +244,19 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
 // A wheel or quick-prize round shows its feature alone. A spin shows its lines and counts its win; in free spins the
 // shown win is the free game's whole. Hearts then play the heart game and open the menu, three cats open it at once.
 Routine Wendimere_QvGM::ShowScore() {
+    // A feature's round ends like any other: half a second of the state's clock once the feature has moved on. The
+    // wheel's last round ends as its settlement leaves, which outlasts that half second.
     if (wendimereBonusGameKind == Kind_t::PocketWatchWheel) {
         co_await WheelRound();
+        if (wheelStemp_ == WheelStemp::AwardEnd) {
+            EndStep();
+        }
+        co_await HoldEnd();
         co_return;
     }
     if (wendimereBonusGameKind == Kind_t::QuickPrize) {
         co_await QuickPrizeRound();
+        co_await HoldEnd();
         co_return;
     }
     ShowWins();

@@ -47,6 +47,8 @@ private:
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     void OnReelLanded(int reel) override;
+    // The quick prize's count takes its step on each tick of the states, as they do.
+    void TickStates(float dt) override;
 
     Routine ShowScore() override;
     void ShowWins() override;
@@ -109,12 +111,13 @@ private:
     void BuildQuickPrize(Node& scene);
     void OpenQuickPrize();
     Routine QuickPrizeRound();
+    // One step of the quick prize's count into the shown win and onto its panel; the count ends once it is done.
+    void StepQuickCount();
     Routine FreeSpinsTransition();
     Routine FreeSpinScore();
     Routine FreeSpinsSettlement();
-    // A feature's whole is celebrated at the level of its last round's own win; `timedAtEveryLevel` gives a level
-    // below 2 its time too.
-    Routine CelebrateWhole(double whole, bool timedAtEveryLevel);
+    // The quick prize's whole is celebrated at the level of its round's own win.
+    Routine CelebrateWhole(double whole);
     void ReadFreeRecord();
 
     Ref<Image> catCharacter_;
@@ -162,6 +165,13 @@ private:
     // When the quick prize's transition started: it starts with the pick, before the prize's round may have come in.
     std::optional<double> quickOpenedAt_;
     Ref<Text> quickTotalText_;
+    // The quick prize's count while it runs: its whole, its step, and what the panel reads.
+    struct QuickCount {
+        double target = 0;
+        double stride = 0;
+        double counted = 0;
+    };
+    std::optional<QuickCount> quickCount_;
 };
 
 void BuildScene(Node& scene);

@@ -386,6 +386,9 @@ Routine Wendimere_QvGM::AfterPick(bool inRound) {
                 RequestStep();
                 co_await StepArrived();
                 co_await WheelRound();
+                if (wheelStemp_ == WheelStemp::AwardEnd) {
+                    EndStep();  // the round's end hold follows the wheel's spin
+                }
             }
             break;
         case Kind_t::QuickPrize:

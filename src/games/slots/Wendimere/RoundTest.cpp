@@ -7,6 +7,7 @@
 #include "games/slots/Wendimere/Manager.h"
 #include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/PrizeWheel.h"
 #include "tests/support/ClientTest.h"
@@ -278,9 +279,9 @@ TEST_F(WendimereRound, EachPickPlaysItsOwnRounds) {
     }
 }
 
-// Neither the spin that opens the menu, by hearts or by cats, nor the wheel's whole is celebrated: the menu and the
-// wheel's settlement show them.
-TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrated) {
+// Neither the spin that opens the menu, by hearts or by cats, nor the wheel's or the free spins' whole is celebrated:
+// the menu and the settlements show them.
+TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsOrTheFreeSpinsWholeIsCelebrated) {
     bool celebrated = false;
     const auto watching = [&celebrated](const std::function<bool()>& done) {
         return [&celebrated, done] {
@@ -296,13 +297,10 @@ TEST_F(WendimereRound, NeitherTheSpinThatOpensTheMenuNorTheWheelsWholeIsCelebrat
         Stake();
         WaitUntil("the pick", watching(picking), kRoundTimeout);
         EXPECT_FALSE(celebrated) << "the spin that opened the menu";
-        if (std::string_view(scenario) == "wheel-awards") {
-            Tap("WheelButton");
-            WaitUntil("the base game", watching([this] { return Game().IsAtRest(); }), kRoundTimeout);
-            EXPECT_FALSE(celebrated) << "the wheel";
-        } else {
-            Tap("FreeButton");
-        }
+        const bool wheel = std::string_view(scenario) == "wheel-awards";
+        Tap(wheel ? "WheelButton" : "FreeButton");
+        WaitUntil("the base game", watching([this] { return Game().IsAtRest(); }), kRoundTimeout);
+        EXPECT_FALSE(celebrated) << (wheel ? "the wheel" : "the free spins");
         ExpectAtRestAndPaid();
     }
 }
@@ -486,6 +484,58 @@ TEST_F(WendimereRound, TheWheelsSettlementHidesTheScoreBoxAndEndsTheActionAsItLe
     WaitUntil("the song", [&] { return plays.Of(wendimere::Wendimere_Song::NormalGame) > songs; }, kRoundTimeout);
     EXPECT_NEAR(Time::Now() - opened, 3, 0.1);
     EXPECT_FALSE(Round().FreeGameAction);
+    ExpectAtRestAndPaid();
+}
+
+// Each round of the wheel ends as a round does: once its spin has been awarded, the state's clock starts again and the
+// round goes on half a second of it later, the first spin inside the menu's round too.
+TEST_F(WendimereRound, EachWheelRoundEndsHalfASecondAfterItsAward) {
+    using enum wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    for (int spin = 0; spin < kWheelSpins - 1; ++spin) {
+        SCOPED_TRACE(spin);
+        WaitUntil(
+            "its payout's end", [&] { return plays.Of(WheelPayout1End) + plays.Of(WheelPayout2End) > spin; },
+            kRoundTimeout);
+        float clock = game.AnimRunTime;
+        bool restarted = false;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                if (!game._S->Is<Slot_State_ScoreAnimation>()) {
+                    return true;
+                }
+                restarted |= game.AnimRunTime < clock;
+                clock = game.AnimRunTime;
+                return false;
+            },
+            kRoundTimeout);
+        EXPECT_TRUE(restarted);
+        EXPECT_NEAR(clock, 0.5, 0.05);
+    }
+    ExpectAtRestAndPaid();
+}
+
+// The quick prize counts a 480th of its whole on every tick of the states, frame and fixed step alike: some 110 steps a
+// second.
+TEST_F(WendimereRound, TheQuickPrizeCountsOnEveryTick) {
+    constexpr double kTicksASecond = 1 / Time::kFrame + 1 / Time::kFixedStep;
+    SoundPlays plays;
+    Deal("quick-prize");
+    Stake();
+    Tap("QuickButton");
+    WaitUntil("the panel", [&] { return plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise) > 0; }, kRoundTimeout);
+    Wait(0.1);
+    const double from = MainUser().ArtWinCredit();
+    Wait(1);
+    const double counted = MainUser().ArtWinCredit() - from;
+    const double step = (Round().FreeGameTotalWin + Round().FeatureWin) / 480;
+    EXPECT_NEAR(counted / step, kTicksASecond, 4);
     ExpectAtRestAndPaid();
 }
 
