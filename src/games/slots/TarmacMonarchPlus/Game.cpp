@@ -186,6 +186,9 @@ private:
 
     Outcome Evaluate(const Board& board) override { return 對獎規則試算(board, stake).outcome; }
 
+    // A reel lands with its stop sound alone; its scatters don't stir until the wins show.
+    void OnReelLanded(int) override { PlayOnce(cues.reelStop); }
+
     // Reels 1 and 3 blur every symbol but Wildx3 and Wildx4; the others no scatter either.
     int SpinSymbol(int reel) const {
         if (reel % 2 == 1) {

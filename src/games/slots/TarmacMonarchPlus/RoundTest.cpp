@@ -44,6 +44,25 @@ TEST_F(TarmacMonarchPlusRound, TheGoldGoesWithTheWins) {
     ExpectCreditSettled();
 }
 
+// A landing reel only rings its stop: the scatters on it stand still until the wins show.
+TEST_F(TarmacMonarchPlusRound, ScattersDontStirAsTheirReelLands) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("left-chain");
+    Stake();
+    PlayUntil("the spin", [&] { return !game.reels->AtRest(); });
+    int stirred = 0;
+    PlayUntil("the win show", [&] {
+        for (int cell = 0; cell < game.reels->grid().CellCount(); ++cell) {
+            const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
+            stirred += animator != nullptr && animator->IsIn("Land");
+        }
+        return !game.winShow->Lit().empty();
+    });
+    EXPECT_TRUE(game.outcome.scatters.isWin) << "the chain pays";
+    EXPECT_EQ(stirred, 0);
+    PlayOut();
+}
+
 // The reels stand 192.5 apart, and the free game's board writes its multiplier as a bare number, 1 as well.
 TEST_F(TarmacMonarchPlusRound, TheReelsStandApartAndTheFreeGameWritesItsMultiplier) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
