@@ -85,6 +85,8 @@ private:
     int SpinSymbol(int) const override { return Random::Range(two_way::牌9, two_way::船舵); }
     // The cells land without a sound.
     void OnReelLanded(int) override {}
+    // The round moves on to its score counting from the last cell's release, not from its landing.
+    bool ReelsAtRest() const override { return reels->AtRest() || reels->getResult; }
     // The spinning sound stops when the stop routine is over, a moment after the last cell was let go, or at once
     // on a quick stop.
     Routine ReelStop() override {

@@ -91,6 +91,27 @@ TEST_F(ShinyChimeRound, AWildLineRingsTheWildsSoundInPlaceOfTheLines) {
     }
 }
 
+// The win shows 0.8 s after the last cell is let go, the cells' landing included in it; a quick stop lets them all go
+// at once, and the win shows as long after that.
+TEST_F(ShinyChimeRound, TheWinShowsSoLongAfterTheLastCellIsLetGo) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "quick stop" : "in turn");
+        Deal("wild");
+        Stake();
+        PlayUntil("the spin", [&] { return !game.reels->AtRest(); });
+        if (quick) {
+            Wait(0.6);
+            Tap("SpinButton");
+        }
+        PlayUntil("the last cell let go", [&] { return game.reels->getResult; });
+        const double letGo = Time::Now();
+        PlayUntil("the win show", [&] { return !game.winShow->Lit().empty(); });
+        EXPECT_NEAR(Time::Now() - letGo, 0.8, 0.05);
+        PlayOut();
+    }
+}
+
 class ShinyChimeOffline : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("ShinyChime"); }

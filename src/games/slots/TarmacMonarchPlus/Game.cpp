@@ -35,6 +35,8 @@ constexpr int kDay = 0;
 constexpr int kNight = 1;
 // The reels stand 192.5 apart.
 constexpr Vec2 kReelWindow{5 * 192.5f, 498};
+// A winning path's number beside the reels, against the others'.
+constexpr float kWonNumber = 1.45f;
 
 // The scenery behind the reels: the night that falls over the day, its street lights, and the fire.
 class Roadside : public Component {
@@ -163,13 +165,14 @@ public:
         CorsairLineGame::ReelRoll();
     }
 
-    // Closing the wins gives every cell its own picture back.
+    // Closing the wins gives every cell its own picture back, and takes the line numbers away.
     void 關閉中獎動畫() override {
         CorsairLineGame::關閉中獎動畫();
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             CellView& view = reels->Cell(cell);
             view.icon->SetSprite(SymbolSprite(view.Symbol()));
         }
+        ShowLineNumbers(false);
     }
 
     // While the road burns a tap doesn't stop the reels.
@@ -185,6 +188,9 @@ private:
     bool CelebratesEachFreeSpin() const override { return true; }
 
     Outcome Evaluate(const Board& board) override { return 對獎規則試算(board, stake).outcome; }
+
+    // A reel lands with its stop sound alone; its scatters don't stir until the wins show.
+    void OnReelLanded(int) override { PlayOnce(cues.reelStop); }
 
     // Reels 1 and 3 blur every symbol but Wildx3 and Wildx4; the others no scatter either.
     int SpinSymbol(int reel) const {
@@ -206,9 +212,20 @@ private:
         ReelEndSetAnim(endDelay);
     }
 
+    // The line numbers stand beside the reels only while lines' wins show, each winning path's own number larger.
+    void ShowLineNumbers(bool on) {
+        numbersUp_ = on;
+        for (int path = 1; path <= kPaths; ++path) {
+            const bool won =
+                on && std::ranges::any_of(outcome.wins, [path](const Win& win) { return PathOf(win.line) == path; });
+            reels->GetNode().Child("LineMarks").Child(path - 1).SetScale(won ? kWonNumber : 1);
+        }
+    }
+
     // Every line with its own win, and a five of a kind once, on its line from the left; with any win every symbol on
     // the reels turns to gold.
     void ShowWins() override {
+        ShowLineNumbers(!outcome.wins.empty());
         Cells tagged;
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
@@ -267,7 +284,8 @@ private:
     }
 
     Ref<Roadside> roadside_;
-    bool bigwin_ = false;  // this round set the road alight
+    bool bigwin_ = false;     // this round set the road alight
+    bool numbersUp_ = false;  // the line numbers stand beside the reels
 };
 
 void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
@@ -275,7 +293,7 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                    {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = Scatter}, .lines = kLines});
     roadside_ = Roadside::AddTo(scene);
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
-    AddLineMarks(*reels, {kLines.begin(), kLines.begin() + kPaths});
+    AddLineMarks(*reels, {kLines.begin(), kLines.begin() + kPaths}, [this](int) { return numbersUp_; });
     GameHistory::AddTo(scene, {.read =
                                    [](const HistoryRow& row) {
                                        return ReadBothWaysRecord(row, {.grid = kGrid,

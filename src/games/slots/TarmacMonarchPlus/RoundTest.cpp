@@ -44,6 +44,54 @@ TEST_F(TarmacMonarchPlusRound, TheGoldGoesWithTheWins) {
     ExpectCreditSettled();
 }
 
+// A landing reel only rings its stop: the scatters on it stand still until the wins show.
+TEST_F(TarmacMonarchPlusRound, ScattersDontStirAsTheirReelLands) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("left-chain");
+    Stake();
+    PlayUntil("the spin", [&] { return !game.reels->AtRest(); });
+    int stirred = 0;
+    PlayUntil("the win show", [&] {
+        for (int cell = 0; cell < game.reels->grid().CellCount(); ++cell) {
+            const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
+            stirred += animator != nullptr && animator->IsIn("Land");
+        }
+        return !game.winShow->Lit().empty();
+    });
+    EXPECT_TRUE(game.outcome.scatters.isWin) << "the chain pays";
+    EXPECT_EQ(stirred, 0);
+    PlayOut();
+}
+
+// The line numbers stand beside the reels only while lines' wins show, a winning path's own number larger; a spin
+// takes them away, and a round without a line win doesn't bring them.
+TEST_F(TarmacMonarchPlusRound, TheLineNumbersComeWithTheLinesWins) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const Node& marks = game.reels->GetNode().Child("LineMarks");
+    const auto shown = [&] {
+        int count = 0;
+        for (int path = 0; path < marks.ChildCount(); ++path) count += marks.Child(path).ActiveSelf();
+        return count;
+    };
+    Wait(0.1);
+    EXPECT_EQ(shown(), 0) << "at rest";
+    Deal("five-both-ways");  // five on path 1, from both ends
+    Stake();
+    PlayOut();
+    EXPECT_EQ(shown(), 9);
+    for (int path = 1; path <= 9; ++path) {
+        const bool won =
+            std::ranges::any_of(game.outcome.wins, [path](const Win& win) { return (win.line - 1) % 9 + 1 == path; });
+        EXPECT_EQ(marks.Child(path - 1).scale.x > 1, won) << "path " << path;
+    }
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [&] { return !game.reels->AtRest(); });
+    EXPECT_EQ(shown(), 0) << "while the reels spin";
+    PlayOut();
+    EXPECT_EQ(shown(), 0) << "after a round without a line win";
+}
+
 // The reels stand 192.5 apart, and the free game's board writes its multiplier as a bare number, 1 as well.
 TEST_F(TarmacMonarchPlusRound, TheReelsStandApartAndTheFreeGameWritesItsMultiplier) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
