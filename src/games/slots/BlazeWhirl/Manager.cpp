@@ -773,6 +773,7 @@ void BlazeWhirl_QvGM::StartReelShow() {
 // The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
 // the celebration, and the wait for the reels' show to end.
 Routine BlazeWhirl_QvGM::ShowScore() {
+    rollEnd_ = 0;  // the roll has handed over: the stops of a re-spin are counted afresh
     Flags().跳過滾動紀錄 = false;
     const bool lastRound = IsLastFreeSpin();
     const bool special = SpecialAward(outcome).has_value();

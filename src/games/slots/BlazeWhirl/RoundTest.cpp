@@ -531,5 +531,15 @@ TEST_F(BlazeWhirlRound, TheOpeningClosesTheAwardsButKeepsTheDimming) {
     FAIL() << "no trigger won";
 }
 
+// The reels' stop sounds once, as the ninth cell lands; a Feature re-spin's cells land without it, and the re-spin's
+// end sounds it once more.
+TEST_F(BlazeWhirlRound, TheStopSoundsOnceForTheReelsAndOnceForTheReSpin) {
+    SoundPlays plays;
+    Deal("feature");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(BlazeWhirl_Sound::BZ_reelstop), 2);
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl
