@@ -541,5 +541,17 @@ TEST_F(BlazeWhirlRound, TheStopSoundsOnceForTheReelsAndOnceForTheReSpin) {
     EXPECT_EQ(plays.Of(BlazeWhirl_Sound::BZ_reelstop), 2);
 }
 
+// A money-unit switch in an odds round writes the line board as the bet pays it, the factor left out.
+TEST_F(BlazeWhirlRound, TheMoneyUnitSwitchWritesThePlainLinePays) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the x2 round's board", [] { return Slot().lineBoard->Value(0).GetText() == "200"; });
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    PlayFor(0.1);
+    EXPECT_EQ(Slot().lineBoard->Value(0).GetText(), ScoreText(Room().GetBetUnitValue() * kOddTable[0]));
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl
