@@ -158,8 +158,8 @@ void BlazeWhirl_QvGM::OnStart() {
     OddChange();
 }
 
-// The money-unit switch redraws the pay boards in the new unit, as the bet pays them: an odds round's multiplied line
-// pays too.
+// The money-unit switch redraws the pay boards in the new unit as the bet pays them, over an odds round's multiplied
+// line pays as well.
 void BlazeWhirl_QvGM::OnFrame() {
     ClassicSlot::OnFrame();
     if (std::exchange(shownInRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
