@@ -1,5 +1,7 @@
 #include "games/slots/BlazeWhirl/Manager.h"
 
+#include "base/Numbers.h"
+#include "base/Strings.h"
 #include "core/notices/Marquees.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
@@ -58,6 +60,17 @@ int LineLevel(int symbol) {
         case Watermelon: return 0;
         default: return 3;  // Bar and the 7s
     }
+}
+
+// The line board's amounts shrink as they grow longer, the longest more in width than in height.
+Vec2 LineAmountScale(std::size_t letters) {
+    if (letters <= 5) {
+        return {0.75f, 0.75f};
+    }
+    if (letters == 6) {
+        return {0.7f, 0.7f};
+    }
+    return letters <= 8 ? Vec2{0.6f, 0.62f} : Vec2{0.5f, 0.62f};
 }
 
 void PlayWinSound(int level) {
@@ -145,16 +158,12 @@ void BlazeWhirl_QvGM::OnStart() {
     OddChange();
 }
 
-// The money-unit switch redraws the pay boards in the new unit, the multiplied line pays of an odds round as they
-// stand.
+// The money-unit switch redraws the pay boards in the new unit as the bet pays them, over an odds round's multiplied
+// line pays as well.
 void BlazeWhirl_QvGM::OnFrame() {
     ClassicSlot::OnFrame();
     if (std::exchange(shownInRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
-        const bool multiplied = oddsMultiplied_;
         OddChange();
-        if (multiplied) {
-            FreeGameX23FlyInReel(ModeFactor(mode_));
-        }
     }
 }
 
@@ -191,8 +200,9 @@ void BlazeWhirl_QvGM::QuickResult() {
     quick_ = true;
     stopRun_.Stop();
     ClassicSlot::QuickResult();
-    // The stop routine has ended with it: the wins come up 0.2 s after the press.
+    // The stop routine has ended with it: a Feature fire starts at the press, the wins come up 0.2 s after it.
     if (!finalShown_) {
+        StartReelShow();
         finalStep_.Stop();
         finalStep_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
             co_await Seconds(kStopGap);
@@ -285,8 +295,11 @@ void BlazeWhirl_QvGM::Step03() {
     openingTitle->SetActive(true);
     PlaceMarquees(GameKind::BlazeWhirl);
     FreeGameBGMCheck();
+    // All the award art closes, the lines' number lamps too; the cells stay dimmed until the first free round rolls.
     winShow->Clear();
     lineBoard->Clear();
+    ClearLineMarks();
+    CloseAllSame();
     for (const Ref<Node>& wing : openingWings) {
         wing->SetActive(true);
     }
@@ -423,6 +436,8 @@ void BlazeWhirl_QvGM::StartRound() {
     reelEnd_.Stop();
     finalStep_.Stop();
     finalShown_ = false;
+    reelShowStarted_ = false;
+    dark_ = false;
     animEnd_ = false;
 }
 
@@ -680,6 +695,7 @@ void BlazeWhirl_QvGM::ShowWins() {
 // `dark`: the round has won so far, so the cells dim, every one of them where none lights up.
 void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool dark) {
     winShow->dims = dark;
+    dark_ = dark;
     Cells marked = CellsWith(board, Feature);
     if (OpensFreeGame(board)) {
         marked.push_back(kCentre);
@@ -731,13 +747,7 @@ void BlazeWhirl_QvGM::FinalStep() {
         return;
     }
     ShowWins();
-    reelShow_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
-        if (game.blazeWhirlPoz_) {
-            co_await game.Opening();
-        } else if (!game.second_.empty()) {
-            co_await game.FeatureRespin();
-        }
-    }(*this));
+    StartReelShow();
     reelEnd_ = StartRoutine([](BlazeWhirl_QvGM& game, bool hold) -> Routine {
         if (hold) {
             co_await Seconds(kWinHold);
@@ -746,9 +756,24 @@ void BlazeWhirl_QvGM::FinalStep() {
     }(*this, LocalTotalWin - secondWins_.Total() > 0 && !quick_));
 }
 
+// The opening or the Feature re-spin, once a round.
+void BlazeWhirl_QvGM::StartReelShow() {
+    if (std::exchange(reelShowStarted_, true)) {
+        return;
+    }
+    reelShow_ = StartRoutine([](BlazeWhirl_QvGM& game) -> Routine {
+        if (game.blazeWhirlPoz_) {
+            co_await game.Opening();
+        } else if (!game.second_.empty()) {
+            co_await game.FeatureRespin();
+        }
+    }(*this));
+}
+
 // The score state's steps, after the reels' own show has started: titles, the free game's pauses, the settlement,
 // the celebration, and the wait for the reels' show to end.
 Routine BlazeWhirl_QvGM::ShowScore() {
+    rollEnd_ = 0;  // the roll has handed over: the stops of a re-spin are counted afresh
     Flags().跳過滾動紀錄 = false;
     const bool lastRound = IsLastFreeSpin();
     const bool special = SpecialAward(outcome).has_value();
@@ -827,6 +852,16 @@ Routine BlazeWhirl_QvGM::SpecialTitle(const Outcome& wins, const Board& board, f
     banner->Open(title);
     co_await StateSeconds(seconds);
     banner->Close();
+    CloseAllSame();
+}
+
+// Every cell's animation and frame stop; the dimming stays as it is.
+void BlazeWhirl_QvGM::CloseAllSame() {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        CellView& view = reels->Front(cell);
+        winShow->highlight(view, cell, false);
+        view.Dim(dark_, winShow->dimming);
+    }
 }
 
 // The trigger's opening, whose clip brings up the free game's art and its music in three steps.
@@ -884,7 +919,11 @@ void BlazeWhirl_QvGM::關閉中獎動畫() {
 void BlazeWhirl_QvGM::OddChange() {
     const double unit = Room().GetBetUnitValue();
     for (int row = 0; row < std::ssize(kOddTable); ++row) {
-        lineBoard->Value(row).SetText(ScoreText(unit * kOddTable[row]));
+        Text& text = lineBoard->Value(row);
+        text.SetText(ScoreText(unit * kOddTable[row]));
+        const Vec2 scale = LineAmountScale(text.GetText().size());
+        text.GetNode().scale.x = scale.x;
+        text.GetNode().scale.y = scale.y;
     }
     for (int key : kGridRows) {
         if (key == kNineAlikeRow) {
@@ -897,10 +936,13 @@ void BlazeWhirl_QvGM::OddChange() {
     oddsMultiplied_ = false;
 }
 
+// Each amount as it stands, multiplied and written as a plain figure: "100.00" becomes "300", "1,000" "3000".
 void BlazeWhirl_QvGM::FreeGameX23FlyInReel(int factor) {
-    const double unit = Room().GetBetUnitValue();
     for (int row = 0; row < std::ssize(kOddTable); ++row) {
-        lineBoard->Value(row).SetText(ScoreText(unit * kOddTable[row] * factor));
+        Text& text = lineBoard->Value(row);
+        if (const std::optional<double> shown = ParseDouble(Replace(text.GetText(), ",", ""))) {
+            text.SetText(FormatNumber(*shown * factor));
+        }
     }
     oddsMultiplied_ = true;
 }

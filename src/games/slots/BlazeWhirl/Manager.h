@@ -130,6 +130,8 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     void ShowGridWins(const Outcome& wins, const Board& board, bool dark);
+    void CloseAllSame();
+    void StartReelShow();
     Routine Opening();
     Routine FeatureRespin();
     Routine SpecialTitle(const Outcome& wins, const Board& board, float seconds);
@@ -158,6 +160,8 @@ private:
     RoutineHandle finalStep_;        // after a quick stop
     RoutineHandle stopRun_;          // the reels' stop, up to its final step
     bool finalShown_ = false;        // the first grid's wins have come up
+    bool reelShowStarted_ = false;   // the opening or the Feature re-spin has begun
+    bool dark_ = false;              // the cells are dimmed under the wins
     int rollEnd_ = 0;                // the reels that have reported their stop this spin
     std::vector<int> featureCells_;  // that the Feature fire turns again
     Cells framed_;                   // the lit cells that are framed as well: not those of a line alone

@@ -436,5 +436,122 @@ TEST_F(BlazeWhirlRound, TheWinsComeUpAsTheStopEnds) {
     }
 }
 
+// A quick stop starts the Feature fire at the press, while the wins come up 0.2 s later.
+TEST_F(BlazeWhirlRound, AQuickStopBurnsTheFeatureCellsAtThePress) {
+    Deal("feature");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayFor(0.5);
+    Slot().點擊命令();
+    const auto [first, last] = FeatureCells(Slot().reels->mResult);
+    ASSERT_TRUE(first);
+    PlayFor(0.05);
+    EXPECT_TRUE(Slot().flames.at(*first)->IsIn("0"));
+    EXPECT_FALSE(Slot().winShow->bingoAnimPlay);
+    PlayOut();
+}
+
+// The line board's amounts shrink as they grow longer: five letters or fewer to 0.75, six to 0.7, seven or eight to
+// 0.6 wide and 0.62 high, more to 0.5 wide.
+TEST_F(BlazeWhirlRound, TheLinePaysShrinkWithTheirLength) {
+    const struct {
+        double unit;
+        int row;
+        const char* text;
+        Vec2 scale;
+    } kCases[] = {{0.1, 1, "20.00", {0.75f, 0.75f}},   {0.1, 0, "100.00", {0.7f, 0.7f}},
+                  {1, 1, "200.00", {0.7f, 0.7f}},      {1, 0, "1,000.00", {0.6f, 0.62f}},
+                  {100, 7, "1,600.00", {0.6f, 0.62f}}, {100, 0, "100,000.00", {0.5f, 0.62f}}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.text);
+        Room().BetUnit = {each.unit};
+        MainUser().BetUnitIndex = 0;
+        Slot().押注變更();
+        const Text& text = Slot().lineBoard->Value(each.row);
+        ASSERT_EQ(text.GetText(), each.text);
+        EXPECT_FLOAT_EQ(text.GetNode().scale.x, each.scale.x);
+        EXPECT_FLOAT_EQ(text.GetNode().scale.y, each.scale.y);
+    }
+}
+
+// The odds rounds of free-5, x2 then x3, write the line board's amounts multiplied as plain figures.
+TEST_F(BlazeWhirlRound, AnOddsRoundWritesTheLinePaysAsPlainFigures) {
+    ASSERT_DOUBLE_EQ(Room().GetBetUnitValue(), 0.1);
+    Deal("free-5");
+    Stake();
+    std::vector<std::pair<std::string, std::string>> written;
+    PlayUntil("the free game's end", [&] {
+        if (Slot().oddFree->ActiveSelf()) {
+            const std::pair texts{Slot().lineBoard->Value(0).GetText(), Slot().lineBoard->Value(7).GetText()};
+            if (written.empty() || written.back() != texts) {
+                written.push_back(texts);
+            }
+        }
+        return !Round().FreeGameAction;
+    });
+    EXPECT_EQ(written, (std::vector<std::pair<std::string, std::string>>{{"200", "3.2"}, {"300", "4.8"}}));
+    PlayOut();
+    EXPECT_EQ(Slot().lineBoard->Value(0).GetText(), "100.00");
+}
+
+// When a whole-grid award's title closes, every cell's show stops and the dimming stays.
+TEST_F(BlazeWhirlRound, ATitlesEndStopsTheCellsShow) {
+    Deal("nine-alike");
+    Stake();
+    PlayUntil("the title over the lit cells", [] { return Slot().banner->IsOpen() && Framed(0); });
+    PlayUntil("the title's end", [] { return !Slot().banner->IsOpen(); });
+    for (int cell = 0; cell < classic::kCellCount; ++cell) {
+        EXPECT_FALSE(Framed(cell)) << "cell " << cell;
+        EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, Gray(1, 0.6f)) << "cell " << cell;
+    }
+    PlayOut();
+}
+
+// The opening's third step closes the award art, the won lines' numbers too, and leaves the cells dimmed under the
+// trigger's win.
+TEST_F(BlazeWhirlRound, TheOpeningClosesTheAwardsButKeepsTheDimming) {
+    for (int round = 0; round < 10; ++round) {
+        Deal("free-5");
+        Stake();
+        PlayUntil("the opening", [] { return Slot().spinControl->IsIn("Z"); });
+        const bool won = Slot().LocalTotalWin > 0;
+        Node& mark = Slot().reels->GetNode().Child("LineMarks").Child(0);
+        mark.scale.x = mark.scale.y = 1.45f;  // as a won line's number stands out
+        PlayUntil("the third step", [] { return !Slot().centreArt->ActiveSelf(); });
+        EXPECT_EQ(mark.scale.x, 1);
+        EXPECT_TRUE(Slot().winShow->Lit().empty());
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, won ? Gray(1, 0.6f) : kWhite) << "cell " << cell;
+        }
+        PlayOut();
+        if (won) {
+            return;
+        }
+    }
+    FAIL() << "no trigger won";
+}
+
+// The reels' stop sounds once, as the ninth cell lands; a Feature re-spin's cells land without it, and the re-spin's
+// end sounds it once more.
+TEST_F(BlazeWhirlRound, TheStopSoundsOnceForTheReelsAndOnceForTheReSpin) {
+    SoundPlays plays;
+    Deal("feature");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(plays.Of(BlazeWhirl_Sound::BZ_reelstop), 2);
+}
+
+// A money-unit switch in an odds round writes the line board as the bet pays it, the factor left out.
+TEST_F(BlazeWhirlRound, TheMoneyUnitSwitchWritesThePlainLinePays) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the x2 round's board", [] { return Slot().lineBoard->Value(0).GetText() == "200"; });
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    PlayFor(0.1);
+    EXPECT_EQ(Slot().lineBoard->Value(0).GetText(), ScoreText(Room().GetBetUnitValue() * kOddTable[0]));
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl

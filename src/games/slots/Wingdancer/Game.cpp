@@ -192,7 +192,8 @@ void BuildScene(Node& scene) {
     constexpr Vec2 kLineBoard{kBoardWidth, 452};
     constexpr float kBoardY = -26;
     auto& game = AddGameManager<Wingdancer_QvGM>(scene);
-    BuildClassicScene(scene, game, kWindow, {}, ReelStyle::Columns);
+    BuildClassicScene(scene, game, kWindow, {}, ReelStyle::Columns,
+                      [&game](int line) { return game.LineNumberShown(line); });
     game.reelBack = game.reels->GetNode().Parent()->Child("Back").Get<Image>();
 
     game.poolText = look::AddJackpotPill(scene, "JackpotPool", Tr("wingdancer.jackpot"), look::Tone::Purple,

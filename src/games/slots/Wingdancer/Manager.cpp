@@ -94,6 +94,7 @@ void Wingdancer_QvGM::OnFrame() {
 
 void Wingdancer_QvGM::押注變更() {
     ClassicSlot::押注變更();
+    Linelight();
     RefreshLinePays();
 }
 
@@ -229,6 +230,7 @@ void Wingdancer_QvGM::StartRound() {
         MainUser().AddArtCredit(-Room().GetBetUnitValue() * MainUser().LineCount);
         ++seriesSpinsPaid_;
     }
+    Linelight();
 }
 
 Board Wingdancer_QvGM::ResultBoard() const {
@@ -266,6 +268,7 @@ void Wingdancer_QvGM::OnReelLanded(int) {
 
 // The line wins count up first, then the item and the jackpot join them.
 Routine Wingdancer_QvGM::ShowScore() {
+    BingoNumberAnimReset();
     ShowWinsUntimed();
     // Each line's win in its box; the full board's below the reels, or the Wingdancer count's when both are won. The
     // boxes show what the award pays at the bet: the series' multiplier is left to the round's win.
@@ -367,9 +370,11 @@ void Wingdancer_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     }
 }
 
+// Every line's show ends, which brings every line's number back.
 void Wingdancer_QvGM::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
     ClearLineMarks();
+    BingoNumberAnimReset();
     GameAudio().StopSong(Wingdancer_Song::MegaWin);
 }
 

@@ -60,6 +60,9 @@ public:
     int PaidRounds() const override { return ClassicSlot::PaidRounds() + seriesSpinsPaid_; }
     void 押注變更() override;
     bool CheckBGM() override;
+    // The numbers of the lines not played always show; those of the lines played are taken away by a bet change and
+    // by the start of a round, and come back as the round's score begins.
+    bool LineNumberShown(int line) const { return line > MainUser().LineCount || playedNumbersShown_; }
 
 private:
     void Resume() override;
@@ -90,7 +93,10 @@ private:
 
     void RefreshItems();
     void RefreshLinePays();
+    void Linelight() { playedNumbersShown_ = false; }
+    void BingoNumberAnimReset() { playedNumbersShown_ = true; }
 
+    bool playedNumbersShown_ = true;
     int award_ = 0;  // the round's full board
     double itemScore_ = 0;
     double jackpot_ = 0;

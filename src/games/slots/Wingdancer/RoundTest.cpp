@@ -258,5 +258,37 @@ TEST_F(WingdancerRound, WithoutTheServerTheGamePlaysItsOwnSymbolsAndPaysThem) {
     EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
+// The numbers of the lines played go away with a bet change and while the reels turn, and come back as the score
+// begins; those of the lines not played stay.
+TEST_F(WingdancerRound, ThePlayedLinesNumbersComeBackWithTheScore) {
+    MainUser().LineCount = 5;
+    Slot().押注變更();
+    const auto shown = [] {
+        std::vector<int> lines;
+        const Node& marks = Slot().reels->GetNode().Child("LineMarks");
+        for (int index = 0; index < marks.ChildCount(); ++index) {
+            if (marks.Child(index).ActiveSelf()) {
+                lines.push_back(index + 1);
+            }
+        }
+        return lines;
+    };
+    const std::vector<int> unplayed{6, 7, 8};
+    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8};
+    PlayFor(0.1);
+    EXPECT_EQ(shown(), unplayed) << "after the bet change";
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayFor(0.1);
+    EXPECT_EQ(shown(), unplayed) << "while the reels turn";
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayFor(0.1);
+    EXPECT_EQ(shown(), all) << "in the score";
+    PlayOut();
+    PlayFor(0.1);
+    EXPECT_EQ(shown(), all) << "at rest after the round";
+}
+
 }  // namespace
 }  // namespace gh::wingdancer

@@ -37,11 +37,12 @@ void ClassicSlot::ClearLineMarks() {
     }
 }
 
-Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset, ReelStyle style) {
+Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset, ReelStyle style,
+                        std::function<bool(int line)> lineMarkShows) {
     constexpr Vec2 kTitlePlace{-kBoardX, 252};
     const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = style};
     Node& stage = BuildSlotScene(scene, game, {.reels = reels, .lines = EightLines(), .offset = offset});
-    AddLineMarks(*game.reels, EightLines());
+    AddLineMarks(*game.reels, EightLines(), std::move(lineMarkShows));
     AddImage(scene, "Title", "Title", kTitlePlace);
     return stage;
 }
