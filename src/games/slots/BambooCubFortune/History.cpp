@@ -1,5 +1,6 @@
 #include "games/slots/BambooCubFortune/History.h"
 
+#include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/BambooCubFortune/Rules.h"
 
@@ -26,7 +27,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             break;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        // The odds in general form, whatever the record's digits: "5.00" is written "5".
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, FormatNumber(entry.Number(kOdds)), row, entry.Number(kWin));
         paid.label = {};  // the line's picture alone names it
         // A free game's line that its centre wild multiplied.
         const int wild = WILDx1 + entry.Int(kWild) / 2;  // multipliers 1, 3 and 5

@@ -45,5 +45,13 @@ TEST(BambooCubFortuneHistory, AFreeGameLineShowsItsWildAndTheTotalTheRecordsBet)
     EXPECT_TRUE(Read(";;;").steps.at(0).lines.empty());
 }
 
+// A line's odds are written in general form, however the record gives their digits.
+TEST(BambooCubFortuneHistory, ALinesOddsAreWrittenInGeneralForm) {
+    for (const auto& [written, shown] : {std::pair{"15", "15"}, {"5.00", "5"}, {"0.50", "0.5"}, {"2.25", "2.25"}}) {
+        const HistoryRound round = Read(fmt::format("1_113_{}_0.15_1_0,;;;", written));
+        EXPECT_EQ(round.steps.at(0).lines.at(0).odds, shown) << written;
+    }
+}
+
 }  // namespace
 }  // namespace gh::bamboo_cub

@@ -233,7 +233,6 @@ void BambooCub_QvGM::Resume() {
     store.FreeGameMultiplier = 0;
     freeGame.Resume();
     freeGame.mutiplier = 1;
-    PlaceCentreWild();
     if (seatCoin_) {
         coin->SetSprite(fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
         coin->GetNode().SetActive(true);
@@ -282,11 +281,6 @@ Routine BambooCub_QvGM::PickBamboo() {
     LogInfo("Bamboo {} picked", bamboo);
     co_await Seconds(1);
     bamboos->Close();
-    PlaceCentreWild();
-}
-
-void BambooCub_QvGM::PlaceCentreWild() {
-    reels->Pin(kCentreCell, WildOf(bambooCubFortune_FreeType));
 }
 
 // The settlement opens with the last free spin's win show, while its win still counts up, and takes no tap. It is
@@ -308,7 +302,6 @@ Routine BambooCub_QvGM::ShowSettlement() {
     co_await Seconds(times.message);
     banner->Close();
     co_await Seconds(times.afterMessage);
-    reels->Unpin(kCentreCell);
 }
 
 void BambooCub_QvGM::StartRound() {
@@ -327,6 +320,8 @@ void BambooCub_QvGM::StartRound() {
 // --- Roll ---
 
 Outcome BambooCub_QvGM::Evaluate(const Board& board) {
+    // The picked wild stands on the centre for the lines and jackpots alone; the reels go on showing the server's
+    // symbol there.
     const Board judged = JudgedBoard(board, FreePlay() ? bambooCubFortune_FreeType : BambooCubFortune_FreeType::None);
     // The free game multiplies nothing but through its centre wild.
     Stake lines = stake;

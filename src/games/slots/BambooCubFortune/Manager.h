@@ -58,7 +58,6 @@ private:
     Routine CelebrateRound(double win, bool celebrated);
 
     Routine PickBamboo();
-    void PlaceCentreWild();
     Routine ShowJackpot();
     Routine ShowSmallGame();
     Routine SparkleBlessings();

@@ -24,8 +24,9 @@ protected:
     }
 };
 
-// Each bamboo puts its wild on the centre for every free game, and the pick goes on with the bets after it. A free game
-// that the seat did not take up shows no coin, on its box or on its settlement.
+// Each bamboo puts its wild on the centre for every free game, and the pick goes on with the bets after it. The wild
+// counts there, but the reels show the symbol that the server sent for the cell. A free game that the seat did not take
+// up shows no coin, on its box or on its settlement.
 TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
     for (const int bamboo : {0, 1, 2}) {
         SCOPED_TRACE(bamboo);
@@ -35,7 +36,9 @@ TEST_F(BambooCubRound, EachBambooPutsItsWildOnTheCentreAndStaysWithTheBets) {
         Tap(fmt::format("Pick{}", bamboo));
         PlayUntil("the first free spin", [] { return IsFreeSpin(); });
         EXPECT_EQ(Slot().FreeType(), FreeTypeOfPick(bamboo));
-        EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), WildOf(FreeTypeOfPick(bamboo)));
+        PlayUntil("the reels at rest", [] { return Slot().reels->AtRest(); });
+        EXPECT_EQ(Slot().reels->Front(kCentreCell).Symbol(), Slot().reels->mResult.at(kCentreCell));
+        EXPECT_FALSE(IsFreeWild(Slot().reels->Front(kCentreCell).Symbol())) << "the server sent no wild there";
         PlayUntil("the settlement",
                   [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
         const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");

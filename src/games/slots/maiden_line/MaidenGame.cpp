@@ -512,9 +512,14 @@ Routine MaidenGame::ShowScore() {
     co_await StateSeconds(scoreStep);
     logStep(fmt::format("first{} : {}", AnimRunTime - scoreFrom, scoreStep));
     if (ends) {
-        co_await Until([this] { return FreeGameAnim == 0; });
+        // The last free spin's win counts up while the end presentation runs, a step each frame.
+        co_await EachTick([this] {
+            CheckArtWinCredit(false, kCountUpSlow);
+            return FreeGameAnim == 0;
+        });
+    } else {
+        CheckArtWinCredit(false, kCountUpSlow);
     }
-    CheckArtWinCredit(false, kCountUpSlow);
     SettleWin();
     EndStep();
 

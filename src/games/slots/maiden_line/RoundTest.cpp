@@ -221,6 +221,22 @@ TEST_F(MaidenRound, TheEndPanelComesTwoSecondsAfterTheLastSpinsKiss) {
     ExpectCreditSettled();
 }
 
+// The last free spin's win counts into the shown credit while the end panel shows, not once the panel has closed.
+TEST_F(MaidenRound, TheLastFreeSpinsWinCountsUpUnderTheEndPanel) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last but one free spin",
+              [] { return Slot().freeGame.bonusTime && Round().FreeGameRoundTotal - Round().FreeGameRound == 1; });
+    Deal("win");
+    PlayUntil("the end panel", [] { return GameAudio().IsSoundPlaying("CM_FreeGameEnd"); });
+    Wait(1);
+    ASSERT_NE(Slot().FreeGameAnim, 0) << "the end panel still shows";
+    ASSERT_GT(MainUser().GameWinCredit(), 0) << "the last free spin won";
+    ExpectCreditSettled();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // More free games play the opening film again in CrimsonMaiden. MoonlitSpecter plays it only where the free game was
 // come back to, its opening not seen there.
 TEST_F(MaidenRound, AnExtensionPlaysTheOpeningFilmWhereItWasNotSeen) {
