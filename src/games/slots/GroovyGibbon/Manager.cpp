@@ -117,6 +117,8 @@ void GroovyGibbon_QvGM::SetRandomResult() {
 
 void GroovyGibbon_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(BAR1, CoconutTree + 1); };
+    // A released reel sounds as it leaves its turning loop and starts its stop, not once it is at rest.
+    reels->onMayStop.Subscribe(*this, [](int) { PlayOnce(SlotMid); });
     ClassicSlot::OnStart();
     // A win shows on the pay board and in the award's flight alone: the reels draw no line and light no cell.
     winShow->drawsPaths = false;
@@ -274,10 +276,6 @@ Routine GroovyGibbon_QvGM::ReelStop() {
         co_await Seconds(kStopGap);
         reels->Stop(reel);
     }
-}
-
-void GroovyGibbon_QvGM::OnReelLanded(int) {
-    PlayOnce(SlotMid);
 }
 
 // --- Score ---

@@ -53,7 +53,6 @@ private:
     void StartRound() override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
-    void OnReelLanded(int reel) override;
     Routine ShowScore() override;
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;

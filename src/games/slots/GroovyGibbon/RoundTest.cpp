@@ -36,6 +36,17 @@ TEST_F(GroovyGibbonRound, TheCelebrationRunsBesideTheCountUpAndPastTheRoundsEndU
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
 }
 
+// Each released reel sounds as it leaves its turning loop, before it has come to rest.
+TEST_F(GroovyGibbonRound, AReelSoundsAsItLeavesItsTurningLoop) {
+    SignIn();
+    Enter("GroovyGibbom");
+    Deal("lose");
+    Stake();
+    WaitUntil("the first reel's stop sound", [] { return GameAudio().IsSoundPlaying(AudioTag("SlotMid")); });
+    EXPECT_EQ(Slot().reels->rollEnd, 0) << "no reel is at rest yet";
+    PlayOut();
+}
+
 // A win shows on the pay board and in the award's flight; the reels show no line and light no cell.
 TEST_F(GroovyGibbonRound, AWinLeavesTheReelsAsTheyAre) {
     SignIn();
