@@ -362,6 +362,33 @@ TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheBetLimits) {
     EXPECT_EQ(Scenes::FindNode("BetLimitInfo"), nullptr) << "the bet limits are never locked";
 }
 
+// Its own button closes the list with a fade, heard as a cancel; a lock, or the help, closes it at once, silently.
+TEST_F(ToolPlaneTest, TheMenuFadesOutOnlyWhenItsButtonClosesIt) {
+    SitAt(GameKind::LadRegentHoard);
+    Tap("MenuButton");
+    Wait(0.2);
+    SoundPlays plays;
+    Tap("MenuButton");
+    Wait(0.06);
+    const Node* menu = Scenes::FindNode("Menu");
+    ASSERT_NE(menu, nullptr) << "it fades out";
+    EXPECT_GT(menu->alpha, 0);
+    EXPECT_LT(menu->alpha, 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    Wait(0.1);
+    EXPECT_EQ(Scenes::FindNode("Menu"), nullptr);
+
+    Tap("MenuButton");
+    Wait(0.2);
+    Plane().LockButton(true);
+    EXPECT_EQ(Scenes::FindNode("Menu"), nullptr);
+    Plane().LockButton(false);
+    TapInMenu("HelpButton");
+    EXPECT_EQ(Scenes::FindNode("Menu"), nullptr);
+    Tap("HelpCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << "the help closes without a sound";
+}
+
 TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheAutoSetting) {
     SitAt(GameKind::TileTriumph);
     TapInMenu("AutoSettingButton");

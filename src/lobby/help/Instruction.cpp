@@ -5,7 +5,6 @@
 
 #include "base/Numbers.h"
 #include "core/Stores.h"
-#include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
@@ -141,7 +140,6 @@ void Instruction::BuildWindow() {
     next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
     // The close button stands where the tool plane's exit button does.
     look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top}).onClick.Subscribe(*this, [] {
-        HallAudio().PlaySound(Sound::ButtonCancle);
         MainPlaneManager::Instance()->InfoButtonClick();
     });
 }
