@@ -103,6 +103,28 @@ TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
     EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
 }
 
+// Nova97's fourth page, and only that, writes the least total bet of its three jackpots, one under the other.
+TEST_F(ToolPlaneTest, Nova97sFourthPageWritesItsJackpotsLeastBets) {
+    game.help = {RulesPage("1", {"one"}), RulesPage("2", {"two"}), RulesPage("3", {"three"}), RulesPage("4", {"four"})};
+    SitAt(GameKind::Nova97);
+    Round().JPGameInfo = {0, 4, 0, 0, 0, 2.5, 0, 0, 0, 1};
+    Plane().InfoButtonClick();
+    for (int page = 0; page < 2; ++page) Instruction::Instance()->InfomationNext(true);
+    EXPECT_EQ(Scenes::FindNode("NovaJackpotBet0"), nullptr);
+    Instruction::Instance()->InfomationNext(true);
+    const std::pair<const char*, double> figures[] = {
+        {"NovaJackpotBet0", 1}, {"NovaJackpotBet1", 2.5}, {"NovaJackpotBet2", 4}};
+    float y = -66;
+    for (const auto& [name, figure] : figures) {
+        EXPECT_EQ(TextOf(name), ScoreText(figure));
+        EXPECT_EQ(WaitFor(name).WorldPosition().XY(), Vec2(-459, y)) << name;
+        y -= 51;
+    }
+    EXPECT_EQ(TextOf("HelpFootnote"), "");
+    Instruction::Instance()->InfomationNext(true);
+    EXPECT_EQ(Scenes::FindNode("NovaJackpotBet0"), nullptr);
+}
+
 // The help's arrows stand in the lower right corner, or at the foot of a game played upright, and its close button
 // in the top left corner, where the exit button is. The page number stays in the middle.
 struct HelpArrowsCase {

@@ -17,7 +17,12 @@ namespace {
 
 constexpr Vec2 kLandscapePage = {1180, 540};
 constexpr Vec2 kPortraitPage = {680, 1060};
+// Nova97's fourth page writes the least total bet of each of its jackpots: fruit, bars and sevens, from the room's
+// jackpot figures.
 constexpr int kNovaFiguresPage = 3;
+constexpr std::array<std::size_t, 3> kNovaFigures{9, 5, 1};
+constexpr std::array<Vec2, 3> kNovaFiguresAt{{{-459, -66}, {-459, -117}, {-459, -168}}};
+constexpr Vec2 kNovaFigureSize{150, 44};
 // Games whose pager has a dot for each page, the current one filled, in place of the page number.
 constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 constexpr float kDotPitch = 30;
@@ -157,6 +162,16 @@ void Instruction::ShowPage(int index) {
     Node& content = AddNode(page_, "Content", {}, page_->size);
     BuildTogether([&] { shown.build(content); });
     if (kHelpLayoutGames.Contains(kind_)) LayOverlays(content);
+    if (kind_ == GameKind::Nova97 && index == kNovaFiguresPage) AddNovaFigures(content);
+}
+
+void Instruction::AddNovaFigures(Node& page) const {
+    const std::vector<double>& figures = Round().JPGameInfo;
+    for (std::size_t i = 0; i < kNovaFigures.size(); ++i) {
+        const std::size_t figure = kNovaFigures[i];
+        const std::string text = figure < figures.size() ? ScoreText(figures[figure]) : "";
+        AddText(page, fmt::format("NovaJackpotBet{}", i), text, kNovaFiguresAt[i], kNovaFigureSize, look::kGoldValue);
+    }
 }
 
 void Instruction::LayOverlays(Node& page) const {
@@ -177,10 +192,6 @@ Phrase Instruction::Footnote() const {
         const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
         return Tr("help.jackpot_bets", Tr("help.jackpot_half"), "@" + half, Tr("help.jackpot_all"),
                   "@" + ScoreText(SpRank().AllJPGetMinBet), Tr("tool.start_bet", half));
-    }
-    const std::vector<double>& figures = Round().JPGameInfo;
-    if (kind_ == GameKind::Nova97 && nowIndex_ == kNovaFiguresPage && figures.size() > 9) {
-        return fmt::format("{} / {} / {}", ScoreText(figures[9]), ScoreText(figures[5]), ScoreText(figures[1]));
     }
     return {};
 }

@@ -26,6 +26,7 @@ private:
     void BuildWindow();
     void ShowPage(int index);
     void LayOverlays(Node& page) const;
+    void AddNovaFigures(Node& page) const;
     Phrase Footnote() const;
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
