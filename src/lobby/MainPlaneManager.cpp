@@ -195,8 +195,9 @@ void MainPlaneManager::IndepLockExit(bool locked) {
 void MainPlaneManager::OpenMenu(bool open) {
     StopRoutine(kMenuMotion);
     menuOpen_ = open;
+    // Opened again while it fades out, it fades back in from where it is.
+    menu_->alpha = open && menu_->ActiveSelf() ? menu_->alpha : open ? 0 : 1;
     menu_->SetActive(open);
-    menu_->alpha = open ? 0 : 1;
     if (open) StartRoutine(FadeMenu(true), kMenuMotion);
 }
 
