@@ -92,14 +92,21 @@ TEST_F(ToolPlaneTest, HelpArrowsStayUpAtTheEndsAndDoNotWrap) {
 }
 
 // A game with one page of help writes the jackpot bets under it as the jackpot page has them.
-TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
+TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBetsWhereTheJackpotPageHasThem) {
     game.help = {RulesPage("Only", {"one"})};
     SitAt(GameKind::Corvane);
     Plane().InfoButtonClick();
-    const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
-    EXPECT_EQ(TextOf("HelpFootnote"), Tr("help.jackpot_half").Str() + " @" + half + "   ·   " +
-                                          Tr("help.jackpot_all").Str() + " @" + ScoreText(SpRank().AllJPGetMinBet) +
-                                          "   ·   " + Tr("tool.start_bet", half).Str());
+    const auto at = [this](const std::string& name) {
+        return WaitFor("HelpPage/Content/" + name).WorldPosition().XY();
+    };
+    EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
+    EXPECT_EQ(TextOf("WholeJackpotBet"), "@" + ScoreText(SpRank().AllJPGetMinBet));
+    EXPECT_EQ(TextOf("StartBet"), ScoreText(SpRank().HalfJPGetMinBet));
+    EXPECT_EQ(at("HalfJackpotBetRow/HalfJackpotBet"), Vec2(217.2f, -104.5f));
+    EXPECT_EQ(at("WholeJackpotBetRow/WholeJackpotBet"), Vec2(217.2f, -151.9f));
+    EXPECT_EQ(at("StartBet"), Vec2(326.4f, -234.1f));
+    const Rect rules = WaitFor("HelpPage/Content/Rules").WorldRect();
+    EXPECT_GE(rules.min.y, -80) << "the game's own part stays above the bets";
     EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
 }
 
@@ -120,7 +127,6 @@ TEST_F(ToolPlaneTest, Nova97sFourthPageWritesItsJackpotsLeastBets) {
         EXPECT_EQ(WaitFor(name).WorldPosition().XY(), Vec2(-459, y)) << name;
         y -= 51;
     }
-    EXPECT_EQ(TextOf("HelpFootnote"), "");
     Instruction::Instance()->InfomationNext(true);
     EXPECT_EQ(Scenes::FindNode("NovaJackpotBet0"), nullptr);
 }

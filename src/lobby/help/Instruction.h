@@ -27,7 +27,6 @@ private:
     void ShowPage(int index);
     void LayOverlays(Node& page) const;
     void AddNovaFigures(Node& page) const;
-    Phrase Footnote() const;
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
     GameKind kind_;
@@ -40,7 +39,6 @@ private:
     Ref<Text> pageNumber_;
     // In place of the page number, where the game marks its pages by dots.
     std::vector<Ref<Image>> dots_;
-    Ref<Text> footnote_;
     Ref<Button> previous_;
     Ref<Button> next_;
 };
