@@ -92,15 +92,43 @@ TEST_F(ToolPlaneTest, HelpArrowsStayUpAtTheEndsAndDoNotWrap) {
 }
 
 // A game with one page of help writes the jackpot bets under it as the jackpot page has them.
-TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBets) {
+TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBetsWhereTheJackpotPageHasThem) {
     game.help = {RulesPage("Only", {"one"})};
     SitAt(GameKind::Corvane);
     Plane().InfoButtonClick();
-    const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
-    EXPECT_EQ(TextOf("HelpFootnote"), Tr("help.jackpot_half").Str() + " @" + half + "   ·   " +
-                                          Tr("help.jackpot_all").Str() + " @" + ScoreText(SpRank().AllJPGetMinBet) +
-                                          "   ·   " + Tr("tool.start_bet", half).Str());
+    const auto at = [this](const std::string& name) {
+        return WaitFor("HelpPage/Content/" + name).WorldPosition().XY();
+    };
+    EXPECT_EQ(TextOf("HalfJackpotBet"), "@" + ScoreText(SpRank().HalfJPGetMinBet));
+    EXPECT_EQ(TextOf("WholeJackpotBet"), "@" + ScoreText(SpRank().AllJPGetMinBet));
+    EXPECT_EQ(TextOf("StartBet"), ScoreText(SpRank().HalfJPGetMinBet));
+    EXPECT_EQ(at("HalfJackpotBetRow/HalfJackpotBet"), Vec2(217.2f, -104.5f));
+    EXPECT_EQ(at("WholeJackpotBetRow/WholeJackpotBet"), Vec2(217.2f, -151.9f));
+    EXPECT_EQ(at("StartBet"), Vec2(326.4f, -234.1f));
+    const Rect rules = WaitFor("HelpPage/Content/Rules").WorldRect();
+    EXPECT_GE(rules.min.y, -80) << "the game's own part stays above the bets";
     EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
+}
+
+// Nova97's fourth page, and only that, writes the least total bet of its three jackpots, one under the other.
+TEST_F(ToolPlaneTest, Nova97sFourthPageWritesItsJackpotsLeastBets) {
+    game.help = {RulesPage("1", {"one"}), RulesPage("2", {"two"}), RulesPage("3", {"three"}), RulesPage("4", {"four"})};
+    SitAt(GameKind::Nova97);
+    Round().JPGameInfo = {0, 4, 0, 0, 0, 2.5, 0, 0, 0, 1};
+    Plane().InfoButtonClick();
+    for (int page = 0; page < 2; ++page) Instruction::Instance()->InfomationNext(true);
+    EXPECT_EQ(Scenes::FindNode("NovaJackpotBet0"), nullptr);
+    Instruction::Instance()->InfomationNext(true);
+    const std::pair<const char*, double> figures[] = {
+        {"NovaJackpotBet0", 1}, {"NovaJackpotBet1", 2.5}, {"NovaJackpotBet2", 4}};
+    float y = -66;
+    for (const auto& [name, figure] : figures) {
+        EXPECT_EQ(TextOf(name), ScoreText(figure));
+        EXPECT_EQ(WaitFor(name).WorldPosition().XY(), Vec2(-459, y)) << name;
+        y -= 51;
+    }
+    Instruction::Instance()->InfomationNext(true);
+    EXPECT_EQ(Scenes::FindNode("NovaJackpotBet0"), nullptr);
 }
 
 // The help's arrows stand in the lower right corner, or at the foot of a game played upright, and its close button
@@ -360,6 +388,33 @@ TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheBetLimits) {
     Plane().LockButton(true);
     Plane().BetLimitInfoButtonClick();
     EXPECT_EQ(Scenes::FindNode("BetLimitInfo"), nullptr) << "the bet limits are never locked";
+}
+
+// Its own button closes the list with a fade, heard as a cancel; a lock, or the help, closes it at once, silently.
+TEST_F(ToolPlaneTest, TheMenuFadesOutOnlyWhenItsButtonClosesIt) {
+    SitAt(GameKind::LadRegentHoard);
+    Tap("MenuButton");
+    Wait(0.2);
+    SoundPlays plays;
+    Tap("MenuButton");
+    Wait(0.06);
+    const Node* menu = Scenes::FindNode("Menu");
+    ASSERT_NE(menu, nullptr) << "it fades out";
+    EXPECT_GT(menu->alpha, 0);
+    EXPECT_LT(menu->alpha, 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    Wait(0.1);
+    EXPECT_EQ(Scenes::FindNode("Menu"), nullptr);
+
+    Tap("MenuButton");
+    Wait(0.2);
+    Plane().LockButton(true);
+    EXPECT_EQ(Scenes::FindNode("Menu"), nullptr);
+    Plane().LockButton(false);
+    TapInMenu("HelpButton");
+    EXPECT_EQ(Scenes::FindNode("Menu"), nullptr);
+    Tap("HelpCloseButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << "the help closes without a sound";
 }
 
 TEST_F(ToolPlaneTest, TheMenuStaysOpenWhileItSwitchesTheAutoSetting) {

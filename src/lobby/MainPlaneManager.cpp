@@ -1,5 +1,6 @@
 #include "lobby/MainPlaneManager.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/Numbers.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kSetUpDelay = 0.1;
 constexpr float kMenuFadeTime = 0.12f;
+constexpr std::string_view kMenuMotion = "MenuMotion";
 constexpr double kLeYunExtraBet = 1.5;
 // The line under the records window's title: yellow, from its upper-left corner.
 constexpr Vec2 kHistoryHeaderSize = {475, 30};
@@ -189,24 +191,44 @@ void MainPlaneManager::IndepLockExit(bool locked) {
 
 // --- Buttons ---
 
+// Opening fades the menu in; closing here is at once, as when a lock, the help or the set-up closes it.
 void MainPlaneManager::OpenMenu(bool open) {
+    StopRoutine(kMenuMotion);
+    menuOpen_ = open;
+    // Opened again while it fades out, it fades back in from where it is.
+    menu_->alpha = open && menu_->ActiveSelf() ? menu_->alpha : open ? 0 : 1;
     menu_->SetActive(open);
-    if (open) StartRoutine(FadeMenuIn());
+    if (open) StartRoutine(FadeMenu(true), kMenuMotion);
 }
 
-Routine MainPlaneManager::FadeMenuIn() {
-    for (float time = 0; time < kMenuFadeTime; time += Time::Delta()) {
-        menu_->alpha = time / kMenuFadeTime;
+// The player's own close: the menu fades out.
+void MainPlaneManager::CloseMenu() {
+    StopRoutine(kMenuMotion);
+    menuOpen_ = false;
+    StartRoutine(FadeMenu(false), kMenuMotion);
+}
+
+Routine MainPlaneManager::FadeMenu(bool in) {
+    const float from = menu_->alpha;
+    const float to = in ? 1 : 0;
+    const float length = kMenuFadeTime * std::abs(to - from);
+    for (float time = 0; time < length; time += Time::Delta()) {
+        menu_->alpha = from + (to - from) * time / length;
         co_await NextFrame();
     }
     menu_->alpha = 1;
+    menu_->SetActive(in);
 }
 
 void MainPlaneManager::OtherPlaneButtonClick() {
     if (OtherButton.IsLock) return;
-    const bool open = !menu_->ActiveSelf();
+    const bool open = !menuOpen_;
     HallAudio().PlaySound(open ? Sound::ButtonClick : Sound::ButtonCancle);
-    OpenMenu(open);
+    if (open) {
+        OpenMenu(true);
+    } else {
+        CloseMenu();
+    }
 }
 
 void MainPlaneManager::HistoryButtonClick() {

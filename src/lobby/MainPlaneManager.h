@@ -108,13 +108,14 @@ private:
     void ShowSwitchIcons();
     void DressHistoryHeader();
     void OpenMenu(bool open);
+    void CloseMenu();
     void HVUIManagerSwitch(Orientation orientation);
     void UseBetPlane(PlaneManager& plane);
     bool HoldsLandscape() const;
     void ShowBets() const;
     void AnnounceJackpotChanges();
     void KeepFloatingButtonOffPages();
-    Routine FadeMenuIn();
+    Routine FadeMenu(bool in);
 
     GameKind kind_;
     bool seated_;
@@ -122,6 +123,7 @@ private:
     bool jackpotHoldsLandscape_ = false;
     bool roundHoldsExit_ = false;
     bool floatingButtonPutAway_ = false;
+    bool menuOpen_ = false;
 
     Ref<Node> tool_;
     Ref<Node> menu_;

@@ -5,7 +5,6 @@
 
 #include "base/Numbers.h"
 #include "core/Stores.h"
-#include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
@@ -18,7 +17,14 @@ namespace {
 
 constexpr Vec2 kLandscapePage = {1180, 540};
 constexpr Vec2 kPortraitPage = {680, 1060};
+// The foot of the landscape page, below y -80, where a game whose one page is also its jackpot page has the bets.
+constexpr float kJackpotBetsBand = 190;
+// Nova97's fourth page writes the least total bet of each of its jackpots: fruit, bars and sevens, from the room's
+// jackpot figures.
 constexpr int kNovaFiguresPage = 3;
+constexpr std::array<std::size_t, 3> kNovaFigures{9, 5, 1};
+constexpr std::array<Vec2, 3> kNovaFiguresAt{{{-459, -66}, {-459, -117}, {-459, -168}}};
+constexpr Vec2 kNovaFigureSize{150, 44};
 // Games whose pager has a dot for each page, the current one filled, in place of the page number.
 constexpr KindSet kPageDotGames{GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2};
 constexpr float kDotPitch = 30;
@@ -50,11 +56,21 @@ void AddStartBet(Node& page, Vec2 at) {
                    look::kLabel.Sized(24).Aligned(Align::Right));
 }
 
-void BuildJackpotPage(Node& page, GameKind kind, bool percentShares) {
+// The two bets that win a share of the jackpots and the bet that starts them, where the game has them.
+void AddJackpotBets(Node& page, GameKind kind) {
     constexpr int kHalf = 50, kWhole = 100;
-    const auto share = [percentShares](const char* words, int percent) {
-        return percentShares ? Phrase(fmt::format("{}%", FormatNumber(percent, "N0"))) : Tr(words);
+    const auto share = [percent = kPercentShareGames.Contains(kind)](const char* words, int value) {
+        return percent ? Phrase(fmt::format("{}%", FormatNumber(value, "N0"))) : Tr(words);
     };
+    const JackpotBetPlaces places = JackpotBetPlacesOf(kind);
+    AddThreshold(page, "HalfJackpotBet", share("help.jackpot_half", kHalf), SpRank().HalfJPGetMinBet, places.half,
+                 places.halfShare);
+    AddThreshold(page, "WholeJackpotBet", share("help.jackpot_all", kWhole), SpRank().AllJPGetMinBet, places.whole,
+                 places.wholeShare);
+    AddStartBet(page, StartBetPlaceOf(kind, Localization().currentLanguage));
+}
+
+void BuildJackpotPage(Node& page, GameKind kind) {
     constexpr float kBarScale = 1.3f;
     // The square is drawn about the page's middle line, so that its right column stays on a narrow page.
     AddNode(page, "Jackpots", {-JackpotBar::kUprightSquareMiddle * kBarScale, 200})
@@ -62,12 +78,7 @@ void BuildJackpotPage(Node& page, GameKind kind, bool percentShares) {
         .GetNode()
         .SetScale(kBarScale);
     look::AddLabel(page, "Rule", Tr("help.jackpot_rule"), {0, 70}, {660, 80}, look::kBody.Sized(25));
-    const JackpotBetPlaces places = JackpotBetPlacesOf(kind);
-    AddThreshold(page, "HalfJackpotBet", share("help.jackpot_half", kHalf), SpRank().HalfJPGetMinBet, places.half,
-                 places.halfShare);
-    AddThreshold(page, "WholeJackpotBet", share("help.jackpot_all", kWhole), SpRank().AllJPGetMinBet, places.whole,
-                 places.wholeShare);
-    AddStartBet(page, StartBetPlaceOf(kind, Localization().currentLanguage));
+    AddJackpotBets(page, kind);
 }
 
 }  // namespace
@@ -78,9 +89,7 @@ Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNu
     if (!wantsJackpotPage && !pages_.empty()) return;
     const bool second = kind == GameKind::FairwayRally && !pages_.empty();
     pages_.insert(second ? pages_.begin() + 1 : pages_.end(),
-                  {Tr("help.jackpots"), [kind, percent = kPercentShareGames.Contains(kind)](Node& page) {
-                       BuildJackpotPage(page, kind, percent);
-                   }});
+                  {Tr("help.jackpots"), [kind](Node& page) { BuildJackpotPage(page, kind); }});
 }
 
 bool Instruction::IsOpen() {
@@ -114,7 +123,6 @@ void Instruction::BuildWindow() {
     AddShade(window_, "Shade", {0.02f, 0.01f, 0.06f, 0.88f});
     look::AddPanel(window_, "Frame", {}, screen - Vec2{20, 20});
     title_ = AddText(window_, "HelpTitle", "", {0, top}, {screen.x - 240, 60}, look::kTitle);
-    footnote_ = AddText(window_, "HelpFootnote", "", {0, foot}, {screen.x - 120, 50}, look::kLabel.Sized(24));
     page_ = AddNode(window_, "HelpPage", {}, Screen::IsPortrait() ? kPortraitPage : kLandscapePage);
 
     Node& pager = AddNode(window_, "Pager", {0, foot});
@@ -132,16 +140,11 @@ void Instruction::BuildWindow() {
             dots_.emplace_back(AddImage(pager, fmt::format("HelpPageDot{}", index), "Ring", at, kDot));
         }
     }
-    if (pager.ActiveSelf()) {
-        footnote_->GetNode().size.x = screen.x / 2 - 220;
-        footnote_->GetNode().position.x = -screen.x / 4 - 60;
-    }
 
     previous_->onClick.Subscribe(*this, [this] { InfomationNext(false); });
     next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
     // The close button stands where the tool plane's exit button does.
     look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top}).onClick.Subscribe(*this, [] {
-        HallAudio().PlaySound(Sound::ButtonCancle);
         MainPlaneManager::Instance()->InfoButtonClick();
     });
 }
@@ -150,15 +153,32 @@ void Instruction::ShowPage(int index) {
     nowIndex_ = index;
     const HelpPage& shown = pages_.at(index);
     SetPhrase(*title_, shown.title);
-    SetPhrase(*footnote_, Footnote());
     pageNumber_->SetText(fmt::format("{} / {}", index + 1, PageCount()));
     for (int dot = 0; dot < std::ssize(dots_); ++dot) dots_[dot]->SetSprite(dot == index ? "Circle" : "Ring");
 
     for (Node* old : page_->Children()) old->SetActive(false);
     page_->DestroyChildren();
     Node& content = AddNode(page_, "Content", {}, page_->size);
-    BuildTogether([&] { shown.build(content); });
+    if (kOneHelpPageGames.Contains(kind_)) {
+        // The one page is also the jackpot page: the game's own part stands above the band of the jackpot bets.
+        const Vec2 size = page_->size - Vec2(0, kJackpotBetsBand);
+        Node& own = AddNode(content, "Rules", {0, kJackpotBetsBand / 2}, size);
+        BuildTogether([&] { shown.build(own); });
+        AddJackpotBets(content, kind_);
+    } else {
+        BuildTogether([&] { shown.build(content); });
+    }
     if (kHelpLayoutGames.Contains(kind_)) LayOverlays(content);
+    if (kind_ == GameKind::Nova97 && index == kNovaFiguresPage) AddNovaFigures(content);
+}
+
+void Instruction::AddNovaFigures(Node& page) const {
+    const std::vector<double>& figures = Round().JPGameInfo;
+    for (std::size_t i = 0; i < kNovaFigures.size(); ++i) {
+        const std::size_t figure = kNovaFigures[i];
+        const std::string text = figure < figures.size() ? ScoreText(figures[figure]) : "";
+        AddText(page, fmt::format("NovaJackpotBet{}", i), text, kNovaFiguresAt[i], kNovaFigureSize, look::kGoldValue);
+    }
 }
 
 void Instruction::LayOverlays(Node& page) const {
@@ -171,20 +191,6 @@ void Instruction::LayOverlays(Node& page) const {
         AddImage(page, item.Name, picture->second, {item.pos_x, item.pos_y}).GetNode().scale = {item.scale_x,
                                                                                                 item.scale_y, 1};
     }
-}
-
-Phrase Instruction::Footnote() const {
-    // The one page is also the jackpot page: each share at its smallest bet, then the bet that starts them.
-    if (kOneHelpPageGames.Contains(kind_)) {
-        const std::string half = ScoreText(SpRank().HalfJPGetMinBet);
-        return Tr("help.jackpot_bets", Tr("help.jackpot_half"), "@" + half, Tr("help.jackpot_all"),
-                  "@" + ScoreText(SpRank().AllJPGetMinBet), Tr("tool.start_bet", half));
-    }
-    const std::vector<double>& figures = Round().JPGameInfo;
-    if (kind_ == GameKind::Nova97 && nowIndex_ == kNovaFiguresPage && figures.size() > 9) {
-        return fmt::format("{} / {} / {}", ScoreText(figures[9]), ScoreText(figures[5]), ScoreText(figures[1]));
-    }
-    return {};
 }
 
 }  // namespace gh

@@ -26,7 +26,7 @@ private:
     void BuildWindow();
     void ShowPage(int index);
     void LayOverlays(Node& page) const;
-    Phrase Footnote() const;
+    void AddNovaFigures(Node& page) const;
     int PageCount() const { return static_cast<int>(pages_.size()); }
 
     GameKind kind_;
@@ -39,7 +39,6 @@ private:
     Ref<Text> pageNumber_;
     // In place of the page number, where the game marks its pages by dots.
     std::vector<Ref<Image>> dots_;
-    Ref<Text> footnote_;
     Ref<Button> previous_;
     Ref<Button> next_;
 };

@@ -1,3 +1,4 @@
+#include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Nova97/Manager.h"
 #include "games/slots/Nova97/Sounds.h"
@@ -73,6 +74,27 @@ std::vector<AwardTable> BoardPays() {
     return tables;
 }
 
+// The jackpots beside a column that the help window fills with the least total bet of each, at x -459 and a row
+// 51 apart from y -66 down, in the order of the cards: fruit, bars, sevens.
+HelpPage JackpotsPage(std::vector<FeatureNote> notes) {
+    HelpPage cards = FeaturesPage(std::move(notes), Tr("history.jackpot"));
+    return {cards.title, [build = std::move(cards.build)](Node& page) {
+                constexpr float kColumn = 340, kGap = 12, kNamesX = -317, kFirstRow = -66, kRowPitch = 51;
+                const float left = -page.size.x / 2;
+                Node& jackpots =
+                    AddNode(page, "Jackpots", {(kColumn + kGap) / 2, 0}, page.size - Vec2(kColumn + kGap, 0));
+                build(jackpots);
+                look::AddCard(page, "LeastBets", {left + kColumn / 2, -92}, {kColumn, 236});
+                look::AddLabel(page, "LeastBetsTitle", Tr("nova97.least_bets"), {left + kColumn / 2, -20},
+                               {kColumn - 24, 40}, look::kLabel.Sized(22));
+                int row = 0;
+                for (int jackpot : {kAllFruit, kAllBars, kAllSevens}) {
+                    look::AddLabel(page, "LeastBetName", JackpotName(jackpot), {kNamesX, kFirstRow - row++ * kRowPitch},
+                                   {120, 40}, look::kBody.Sized(18).Aligned(Align::Left));
+                }
+            }};
+}
+
 std::vector<HelpPage> Help() {
     std::vector<FeatureNote> jackpots;
     for (int jackpot : {kAllFruit, kAllBars, kAllSevens}) {
@@ -80,12 +102,11 @@ std::vector<HelpPage> Help() {
                                                   : Tr("nova97.jackpot", AwardRate(kJackpotAwards[jackpot]));
         jackpots.push_back({GroupOf(jackpot), JackpotName(jackpot), note});
     }
-    // The help window writes the jackpots' bet limits under the fourth page.
+    // The help window writes the jackpots' bet limits on the fourth page.
     return {AwardsPage(Tr("slot.help.pays"), LinePays, Tr("slot.help.line_pays")),
             AwardsPage(Tr("classic.anywhere"), BoardPays, Tr("nova97.anywhere_note")),
             FeaturesPage({{{102, 103, 105, 110}, Tr("slot.free_spins"), Tr("nova97.free")}}, Tr("slot.free_spins")),
-            FeaturesPage(jackpots, Tr("history.jackpot")),
-            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+            JackpotsPage(std::move(jackpots)), LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
 }
 
 // --- History: "cells;lines;award_odds_win;jackpot;multiplier_played_total" ---
