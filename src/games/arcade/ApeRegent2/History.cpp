@@ -24,8 +24,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::vector<int>& subLamps = record.subLamps;
     const int multiplier = record.result.Int(kMultiplier);
     const double bonus = record.result.Number(kBonus);
-    const GameType kind =
-        TransEGameTypeToGameType(static_cast<EGameType>(record.kind), subLamps.empty() ? 0 : subLamps.front());
+    // The detail names the first character or colour where no further lamp tells which.
+    const int firstSub = subLamps.empty() || !IsResult(subLamps.front()) ? 1 : subLamps.front();
+    const GameType kind = TransEGameTypeToGameType(static_cast<EGameType>(record.kind), firstSub);
 
     std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(record.mainLamp)};
     std::erase(pictures, "");

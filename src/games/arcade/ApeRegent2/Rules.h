@@ -33,7 +33,7 @@ constexpr EAnimalType AnimalOf(int result) {
     return static_cast<EAnimalType>(ring26::FigureOf(result));
 }
 
-// None for an unknown kind. A first further lamp that isn't a result names the first character, or the first colour.
+// None for an unknown kind, and for one character or one colour when the first further lamp isn't a result.
 GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
 // The kinds whose further lamps are run.
 bool HasSubLamps(EGameType kind);

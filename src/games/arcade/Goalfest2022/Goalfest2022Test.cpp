@@ -239,6 +239,32 @@ TEST_F(Goalfest2022Test, TheScoreBoardsStandByThePrize) {
     }
 }
 
+// The closing pose of a special prize is struck between its boards, and the figure is back at its place for the next
+// show.
+TEST_F(Goalfest2022Test, TheClosingPoseStandsClearOfTheBoards) {
+    Sit();
+    const Node& player = game().mSoccerPlayerController->GetNode();
+    const Vec3 home = player.position;
+    for (const char* scenario : {"all-prize-40", "shoot-light-top-8"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the show", [this] { return game().AwardObject->ActiveSelf(); });
+        PlayFor(0.1f);
+        EXPECT_EQ(player.position, home) << "the figure is back at its place for the next show";
+        PlayUntil("the score board", [this] { return game().mScoreBoardController->GetNode().ActiveSelf(); });
+        PlayFor(1);
+        const Rect figure = player.Child("Figure").WorldRect();
+        const Node& board = game().mScoreBoardController->GetNode();
+        for (const char* side : {"AwardBoard", "MainLight", "LotteryBoard"}) {
+            if (!board.Child(side).ActiveSelf()) continue;
+            const Rect drawn = board.Child(side).WorldRect();
+            EXPECT_TRUE(figure.max.x <= drawn.min.x || figure.min.x >= drawn.max.x) << side;
+        }
+        PlayOut();
+    }
+}
+
 TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
     Sit();
     const std::function<void()> kFaults[] = {

@@ -150,7 +150,9 @@ void AddLampShow(Node& scene, QvGM& game) {
     AddLampEffects(ring);
     game.mLampControl.board = ring;
     game.mSoccerControl = SoccerControl::AddTo(*game.mLampControl.board, Ring26Places());
-    game.mSoccerPlayerController = SoccerPlayerControl::AddTo(arena, {-250, -20}, *game.mSoccerControl);
+    // The closing pose of the shoot light and all prizes is struck between their boards, at the pitch's middle.
+    game.mSoccerPlayerController =
+        SoccerPlayerControl::AddTo(arena, {-250, -20}, *game.mSoccerControl, {.pose = {0, -20}});
 }
 
 // Over the result plane: the tier of the win, and the win.

@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "games/arcade/CountDownEvent.h"
 #include "games/arcade/Goalfest2022/MusicMessage.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
@@ -26,6 +27,8 @@ constexpr int kKicks = 4;
 constexpr int kShootLightPose = 4, kAllPrizesPose = 5;
 constexpr double kShotAt = 0.9;
 constexpr float kHideAfter = 1;
+// Seconds to the place of the closing pose, before the boards come in.
+constexpr double kStepAside = 0.4;
 
 constexpr Vec2 kFigureSize{230, 230};
 constexpr double kClosing = 0.5;
@@ -83,9 +86,11 @@ void SoccerControl::OnFrame() {
     if (arrived) arrived(std::exchange(lampList_, {}));
 }
 
-SoccerPlayerControl& SoccerPlayerControl::AddTo(NodeArg parent, Vec2 at, SoccerControl& balls) {
+SoccerPlayerControl& SoccerPlayerControl::AddTo(NodeArg parent, Vec2 at, SoccerControl& balls, Places places) {
     auto& player = AddNode(parent, "SoccerPlayer", at).Add<SoccerPlayerControl>();
     player.balls_ = balls;
+    player.home_ = at;
+    player.places_ = places;
     AddImage(player, "Shadow", "PlayerShadow", {0, -kFigureSize.y * 0.44f}, {150, 30}).GetNode().alpha = 0.5f;
     Node& figure = AddImage(player, "Figure", "Player", {}, kFigureSize).GetNode();
     player.figure_ = figure;
@@ -116,6 +121,8 @@ void SoccerPlayerControl::Enter(CharacterState state) {
         case CharacterState::ToNomal:
             if (before_ != CharacterState::ToScoreBoard) return;
             skillIndex_ = 0;
+            Tweens::Kill(GetNode());
+            GetNode().position = Vec3(home_.x, home_.y, 0);
             GetNode().SetActive(true);
             animator.Play("Idle");
             return;
@@ -127,6 +134,7 @@ void SoccerPlayerControl::Enter(CharacterState state) {
             if (kind == GameType::AllPrize || kind == GameType::ShootLight) {
                 skillIndex_ = kind == GameType::AllPrize ? kAllPrizesPose : kShootLightPose;
                 animator.Play(fmt::format("Pose{}", skillIndex_));
+                Tweens::Move(GetNode(), Vec3(places_.pose.x, places_.pose.y, 0), kStepAside).SetEase(Ease::InOutSine);
                 return;
             }
             skillIndex_ = 0;

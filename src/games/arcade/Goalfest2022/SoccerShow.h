@@ -45,7 +45,12 @@ private:
 // The player: at ease while bets are taken, a kick as the award opens, a pose on the score board.
 class SoccerPlayerControl : public Component {
 public:
-    static SoccerPlayerControl& AddTo(NodeArg parent, Vec2 at, SoccerControl& balls);
+    // Where the figure strikes the closing pose of a special prize; it stands at its own place otherwise.
+    struct Places {
+        Vec2 pose;
+    };
+
+    static SoccerPlayerControl& AddTo(NodeArg parent, Vec2 at, SoccerControl& balls, Places places);
 
     // Acted on in the next frame.
     CharacterState mCharacterState = CharacterState::None;
@@ -64,6 +69,8 @@ private:
 
     Ref<SoccerControl> balls_;
     Ref<Node> figure_;
+    Vec2 home_;
+    Places places_;
     CharacterState before_ = CharacterState::None;
     int skillIndex_ = 0;
 };

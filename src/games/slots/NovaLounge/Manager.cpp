@@ -347,7 +347,6 @@ void NovaLounge_QvGM::ReelRoll() {
             moving.push_back(reel);
         }
     }
-    PlayOnce(NL_respin);
     reels->ReelRoll(moving, ReelStop());
 }
 
@@ -357,12 +356,13 @@ Routine NovaLounge_QvGM::ReelStop() {
     return SlotGame::ReelStop();
 }
 
-// A respun reel lands with the respin's sound, which it plays as it starts, and not with the reel stop's.
+// A respun reel lands with the respin's sound in place of the reel stop's; reels that land together sound it once.
 void NovaLounge_QvGM::OnReelLanded(int reel) {
     if (!respin) {
         SlotGame::OnReelLanded(reel);
         return;
     }
+    PlayOnce(NL_respin);
     for (int cell : reels->CellsOf(reel)) {
         if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
             reels->Cell(cell).Land();

@@ -10,6 +10,7 @@
 #include "slot/SlotStates.h"
 #include "slot/panel/BetController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::nova_lounge {
 namespace {
@@ -158,9 +159,12 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     EXPECT_EQ(TextOf("Collected"), "2");
     EXPECT_EQ(TextOf("SpinsToWin"), "2 FREE GAMES") << "the free games the cups give are told between rounds";
 
+    SoundPlays plays;
     PlayUntil("the respin", [&game] { return game.respin && !game.reels->AtRest(); });
+    EXPECT_EQ(plays.Of(NovaLounge_Sound::NL_respin), 0) << "the respin's sound is its reels' landing";
     PlayUntil("the respun reels' landing", [&game] { return game.reels->AtRest(); });
     EXPECT_FALSE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_reelstop));
+    EXPECT_EQ(plays.Of(NovaLounge_Sound::NL_respin), 1) << "once for the reels that land together";
     PlayUntil("the third cup", [&game] { return game.cups->Lit() == 3; });
     const double full = Time::Now();
     EXPECT_EQ(TextOf("Collected"), "3");

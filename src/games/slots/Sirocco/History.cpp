@@ -30,12 +30,12 @@ HistoryBoard ReadBoard(const RecordText& cells) {
     return drawn;
 }
 
-// Both texts are lists split at ",".
+// Both texts are lists split at ","; the lines end at an empty entry, and one that lacks a figure is passed over.
 HistoryStep ReadStep(const std::string& cells, const std::string& lines, const HistoryRow& row) {
     HistoryStep step{.board = ReadBoard(RecordText(cells, ','))};
     for (const RecordText& entry : RecordText(lines, ';').Entries(0)) {
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            break;
+            continue;
         }
         const int line = entry.Int(kNumber);
         if (line < 1 || line > std::ssize(kLines)) {
@@ -104,12 +104,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         return round;
     }
-    // The caption writes the multiplier as it stands, but not a 1; the lines only from 2 up.
+    // The caption writes the multiplier as it stands, but not a 1; the lines only from 2 up, in a box of its own
+    // under the odds.
     if (!kind.empty() && free[kMultiplier] != "1") {
         round.marks.push_back(free[kMultiplier] + "X");
     }
     if (!kind.empty() && free.Int(kMultiplier) > 1) {
-        for (HistoryLine& line : round.steps.front().lines) line.odds += fmt::format(" {}X", free.Int(kMultiplier));
+        for (HistoryLine& line : round.steps.front().lines) {
+            line.oddsTimes = fmt::format("{}X", free.Int(kMultiplier));
+            line.oddsTimesUnder = true;
+        }
     }
     // A bought game is marked, and the spin that bought it shows the bet it was played at, not its price.
     if (kind == "2") {

@@ -27,11 +27,19 @@ TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
     EXPECT_TRUE(round.free);
     EXPECT_EQ(round.marks, std::vector<Phrase>{Phrase("3X")});
     EXPECT_TRUE(round.marksInDetail) << "the list's row writes only the free game";
-    EXPECT_EQ(round.steps[0].lines[0].odds, "250 3X") << "each line shows the multiplier too";
+    EXPECT_EQ(round.steps[0].lines[0].odds, "250") << "the odds alone";
+    EXPECT_EQ(round.steps[0].lines[0].oddsTimes, "3X") << "each line shows the multiplier in its box";
+    EXPECT_TRUE(round.steps[0].lines[0].oddsTimesUnder);
     EXPECT_FALSE(ReadRecord(Row(kCells + ";;;1_4_1")).marks.size()) << "a multiplier of 1 shows nothing";
     const HistoryRound none = ReadRecord(Row(kCells + ";1_13_250_250,;;1_4_0"));
     EXPECT_EQ(none.marks, std::vector<Phrase>{Phrase("0X")}) << "the caption writes any other multiplier as it is";
-    EXPECT_EQ(none.steps[0].lines[0].odds, "250") << "the lines only from 2 up";
+    EXPECT_EQ(none.steps[0].lines[0].odds, "250");
+    EXPECT_EQ(none.steps[0].lines[0].oddsTimes, "") << "the lines only from 2 up";
+
+    // An entry that lacks a figure is passed over, and the lines after it are read; an empty entry ends them.
+    const HistoryRound gappy = ReadRecord(Row(kCells + ";1_13__250,2_83_5_5,,3_33_50_50;;"));
+    ASSERT_EQ(gappy.steps[0].lines.size(), 1u);
+    EXPECT_EQ(gappy.steps[0].lines[0].win, 5);
 }
 
 // The respins of a free game page on the usual plate, with neither its multiplier nor its purchase, and the first
@@ -79,7 +87,7 @@ TEST(SiroccoHistory, TheKindOfFreeGameChoosesTheCaptionAndThePlate) {
     }
     const HistoryRound none = ReadRecord(Row(kCells + ";1_13_250_250,;;0_5_3"));
     EXPECT_EQ(none.marks, std::vector<Phrase>{Phrase("3X")}) << "kind 0 writes its multiplier too";
-    EXPECT_EQ(none.steps[0].lines[0].odds, "250 3X");
+    EXPECT_EQ(none.steps[0].lines[0].oddsTimes, "3X");
     EXPECT_TRUE(ReadRecord(Row(kCells + ";;;0_5_1")).marks.empty());
 }
 
