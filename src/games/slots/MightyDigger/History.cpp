@@ -26,7 +26,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kLineOdds) || !entry.Has(kLineWin)) {
-            break;
+            continue;  // an entry short of its values has no row; the list goes on
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(mighty_digger::kLines)));
         HistoryLine paid =
@@ -41,7 +41,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // have no row of their own. A cart's picture carries its odds.
     for (const RecordText& entry : parts.Entries(kCarts)) {
         if (!entry.Has(kAward) || !entry.Has(kCartOdds) || !entry.Has(kCartWin)) {
-            break;
+            continue;
         }
         const int award = std::max(entry.Int(kAward), static_cast<int>(Ore));
         if (award > Large) {

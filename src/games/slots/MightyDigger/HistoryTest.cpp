@@ -91,6 +91,16 @@ TEST(MightyDiggerHistory, TheMarkerTellsTheSuperBonusTheBonusOrTheRespins) {
     }
 }
 
+// A line or cart entry short of one of its values has no row, and the entries after it still do.
+TEST(MightyDiggerHistory, AnEntryShortOfItsValuesIsLeftOut) {
+    const HistoryStep spin = Read("2_13_200_2,3_13__1,4_13_10_0.1,;116_2,117_2_0.5,;;;").steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 3u);
+    EXPECT_EQ(spin.lines[1].odds, "10");
+    EXPECT_EQ(spin.lines[2].icon, "Award117");
+    ASSERT_TRUE(spin.total);
+    EXPECT_DOUBLE_EQ(spin.total->win, 2.6);
+}
+
 TEST(MightyDiggerHistory, BonusLinesShowTheMultiplierBesideTheirOdds) {
     EXPECT_EQ(Read("1_43_12_0.12,;;;2_4_1;").steps.at(0).lines.at(0).odds, "12 X4");
     EXPECT_EQ(Read("1_43_12_0.12,;;;2_1_1;").steps.at(0).lines.at(0).odds, "12") << "a multiplier of 1";

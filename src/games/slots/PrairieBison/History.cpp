@@ -60,7 +60,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kOdds) || !entry.Has(kWin)) {
-            break;
+            continue;  // an entry short of its values has no row; the list goes on
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));

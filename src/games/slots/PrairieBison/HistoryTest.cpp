@@ -27,6 +27,15 @@ TEST(PrairieBisonHistory, ARespinRoundShowsItsMultiplierAndATotalWithoutABet) {
     EXPECT_FALSE(round.free);
 }
 
+// A line-win entry short of one of its first four values has no row, and the entries after it still do.
+TEST(PrairieBisonHistory, AnEntryShortOfItsValuesIsLeftOut) {
+    const HistoryStep spin = Read("1_3_30_0.9_,2__30_0.9_,3_3_30_0.5_,;;;").steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_EQ(spin.lines[1].win, 0.5);
+    ASSERT_TRUE(spin.total);
+    EXPECT_DOUBLE_EQ(spin.total->win, 1.4);
+}
+
 // A line's multiplier of 2 or more shows with the big-wild mark; the respin part's buffalo then decides the mark.
 TEST(PrairieBisonHistory, TheBigWildMarkFollowsTheMultiplierUnlessTheRespinNamesItsBuffalo) {
     struct Case {

@@ -392,7 +392,12 @@ Routine PrairieBison_QvGM::OpenFreeGame() {
     WriteFreeTitle();
     Instantiate_AniObject(Buffalo_A);
     backGround->Get<Animator>().Play("BG_FreeGameAnim");
-    PlayFeatureSong();
+    // The base game's song gives way to the free game's, which stays silent in the test mode.
+    if (TsetStaticVar) {
+        GameAudio().StopSong(cues.normalSong);
+    } else {
+        PlayFeatureSong();
+    }
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     const RoutineHandle title = StartRoutine(banner->Show(FreeSpinsWonText(freeGame.spins), times.opening));
@@ -431,7 +436,8 @@ void PrairieBison_QvGM::BreakReels(const std::vector<int>& broken) {
 }
 
 // The settlement stands 3 s; as it closes the free game's title and counters go out with it, and its look goes 6 s
-// later but for the middle reel's buffalo, which steps off at the next idle.
+// later but for the middle reel's buffalo, which steps off at the next idle. Its song plays on through the total's
+// count-up and celebration; the base game's comes back at the next idle.
 Routine PrairieBison_QvGM::ShowSettlement() {
     FreeGameClosing();
     LocalUpdate();
@@ -449,7 +455,6 @@ Routine PrairieBison_QvGM::ShowSettlement() {
     LocalUpdate();
     ClearHerd();
     backGround->Get<Animator>().Play("Idle");
-    CheckBGM();
 }
 
 bool PrairieBison_QvGM::NextSpinIsFree() const {

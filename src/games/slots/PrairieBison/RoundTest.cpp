@@ -127,6 +127,46 @@ TEST_F(PrairieBisonRound, TheFreeGamesTitleGoesOutWithItsSettlement) {
     ExpectCreditSettled();
 }
 
+// The free game's song plays on from its settlement through the count-up and celebration of its total, until a big
+// win's fanfare silences it; the base game's comes back at the next idle, not as the free game's look goes.
+TEST_F(PrairieBisonRound, TheBaseGamesSongComesBackAtTheIdleAfterTheSettlement) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement",
+              [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen() && IsLastFreeSpin(); });
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_FreeGameBGM));
+    const SoundPlays plays;
+    WaitUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; }, 10);
+    int started = 0;  // the base game's song, as long as the score runs
+    WaitUntil("the score's end", [&plays, &started] {
+        if (!Slot()._S->Is<Slot_State_ScoreAnimation>()) return true;
+        started = plays.Of(PrairieBison_Song::PB_NormalGameBGM);
+        return false;
+    });
+    EXPECT_EQ(started, 0) << "the base game's song waits for the idle";
+    PlayOut();
+    Wait(1.5);  // as the free game's song fades out
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
+// In the test mode the free game opens without its song; the base game's still gives way to its title.
+TEST_F(PrairieBisonRound, InTheTestModeTheFreeGameOpensWithoutItsSong) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Slot().TsetStaticVar = true;
+    WaitUntil("the free game's title", [] { return Slot().freeGame.bonusTime; }, kRoundTimeout);
+    Wait(1.2);  // the game's song fades out
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_FreeGameBGM));
+    EXPECT_FALSE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    Slot().TsetStaticVar = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's title comes up with its buffalo's smash and counts the spins left until the settlement closes; it
 // stands clear of the reels, the grand jackpot and the free game's box, flat or upright.
 TEST_F(PrairieBisonRound, TheFreeGamesTitleCountsItsSpinsUntilTheSettlementCloses) {
