@@ -63,7 +63,9 @@ constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
 constexpr float kFreeGameBigWin = 3.9f;  // over the end panel, from its start
 constexpr float kBoughtEndPanel = 4;
-constexpr float kBoughtTotalHeld = 120;  // from the last bought spin's wins, unless skipped
+// A bought game's last spin holds its total back so long after what follows the spin has begun (unless it respun),
+// and then celebrates it for as long again and its celebration's own time, unless skipped.
+constexpr float kBoughtTotalHeld = 120;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
 constexpr float kPurchaseShow = 3;
@@ -275,6 +277,7 @@ public:
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;
+        totalSkipsAtOnce = true;
     }
 
     void BuildScene(Node& scene) {
@@ -1098,12 +1101,18 @@ private:
     }
 
     // The end panel: what the game won, what the round that opened it won, and both; a won free game's over the
-    // coins of a big win, a bought game's plainly and for a shorter while.
+    // coins of a big win, a bought game's plainly and for a shorter while, its total held back after it.
     Routine CloseFeature() override {
         if (IsBought()) {
             co_await AfterStops(1);
             Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
             co_await panel;
+            // A tap meanwhile is kept: it ends the celebration as it begins.
+            if (!award_.respin) {
+                Flags().準備完成 = true;
+                const double celebratesAt = stopOrderedAt_.value_or(Time::Now()) + kBoughtTotalHeld;
+                co_await Until([celebratesAt] { return Time::Now() >= celebratesAt; });
+            }
             co_return;
         }
         co_await AfterStops(2);
@@ -1165,6 +1174,9 @@ private:
     }
 
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
+
+    // A free or bought spin between the first and the last that respun celebrates its own win; a reverse game's not.
+    bool CelebratesFeatureSpin() const override { return award_.respin && !cards_.reverse; }
 
     // The buy button wears its bought face, bright though it takes no tap, from the confirmation to the end of the
     // bought game, and while the apples respin.

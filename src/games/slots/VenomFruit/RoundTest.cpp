@@ -13,6 +13,7 @@
 #include "engine/motion/Skeleton.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/BuyPanel.h"
@@ -467,6 +468,24 @@ TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     EXPECT_TRUE(Slot().banner->IsOpen());
     WaitUntil("the panel's end", [] { return !Slot().banner->IsOpen(); }, 10);
     EXPECT_NEAR(Time::Now() - start, 6.3, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's total is celebrated after its end panel, and a tap ends that celebration at once: here a free
+// game whose respin makes its total a big win.
+TEST_F(VenomFruitRound, ATapEndsTheFreeGamesTotalAtOnce) {
+    Deal("free-games-with-respin");
+    Stake();
+    WaitUntil("the free game", [] { return Round().FreeGameAction; }, kGameTimeout);
+    WaitUntil(
+        "its total's celebration", [] { return Slot().winShow->AwardEnd && !Round().FreeGameAction; }, kGameTimeout);
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), 0.5f) << "the total lingers";
+    Wait(0.1);
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("its end", [] { return !Slot().winShow->AwardEnd; }, 10);
+    EXPECT_LT(Time::Now() - tapped, 0.1);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -1361,9 +1380,9 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
-// A bought game's total stays celebrated until 120 s after its last spin's wins and the celebration's own time, unless
-// the player skips it.
-TEST_F(VenomFruitRound, ABoughtGamesTotalStaysUntil120sOrASkip) {
+// A bought game's last spin holds its total back until 120 s after its stop, whatever the player taps, and then
+// celebrates it for 120 s and the celebration's own time; a tap made meanwhile ends the celebration as it begins.
+TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
     const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
     for (const bool skips : {false, true}) {
         SCOPED_TRACE(skips ? "skipped" : "waited");
@@ -1372,22 +1391,54 @@ TEST_F(VenomFruitRound, ABoughtGamesTotalStaysUntil120sOrASkip) {
         WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
         WaitUntil("the last round", AtLastRound, kGameTimeout);
         WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
-        const double shown = Time::Now();
+        const double stopped = Time::Now();
         WaitUntil("the end panel", panel, 10);
         WaitUntil("its end", [&] { return !panel(); }, 10);
         Wait(2);
-        EXPECT_FALSE(BackToNormal()) << "the total is still celebrated";
         if (skips) {
             Tap("SpinButton");
         }
+        WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd || BackToNormal(); }, kGameTimeout);
+        EXPECT_GT(Time::Now() - stopped, 119.5) << "the total is held back";
         WaitUntil("the normal game", BackToNormal, kGameTimeout);
         if (skips) {
-            EXPECT_LT(Time::Now() - shown, 15);
+            EXPECT_LT(Time::Now() - stopped, 122);
         } else {
-            EXPECT_GT(Time::Now() - shown, 120);
+            EXPECT_GT(Time::Now() - stopped, 240);
         }
         ExpectCreditSettled();
     }
+}
+
+// A free spin between the first and the last that respins celebrates its own win when its kind lingers; one that
+// doesn't respin is not celebrated.
+TEST_F(VenomFruitRound, AFreeSpinThatRespinsCelebratesItsOwnWin) {
+    Deal("free-games-with-respin");
+    Stake();
+    const auto respinSpin = [] { return Round().FreeGameAction && Round().FreeGameRound == 1; };
+    WaitUntil("the free spin that respins", respinSpin, kGameTimeout);
+    WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    const int type = GetAwardShowType();
+    ASSERT_GE(type, 2) << "the scenario's respin lingers";
+    bool celebrated = false;
+    WaitUntil(
+        "the next free spin",
+        [&] {
+            celebrated = celebrated || Slot().winShow->AwardEnd;
+            return !respinSpin();
+        },
+        kGameTimeout);
+    EXPECT_TRUE(celebrated);
+    celebrated = false;
+    WaitUntil(
+        "the spin after it",
+        [&] {
+            celebrated = celebrated || Slot().winShow->AwardEnd;
+            return Round().FreeGameRound != 2;
+        },
+        kGameTimeout);
+    EXPECT_FALSE(celebrated) << "a free spin without a respin";
+    PlayOut();
 }
 
 // The reels stop 0.15 s apart, and 0.4 s apart in the free rounds; the round that wins the free game keeps the usual

@@ -97,7 +97,13 @@ Routine CorsairLineGame::Celebrate() {
     const bool inFreeGame = freeGame.bonusTime || IsFreeSpin();
     if (inFreeGame && (!CelebratesEachFreeSpin() || IsLastFreeSpin())) {
         co_await SlotGame::Celebrate();
-    } else if (GetAwardShowType() >= kFirstLingeringType || UserInterfaceInfo().IsAuto) {
+    } else {
+        co_await CelebrateOwnWin();
+    }
+}
+
+Routine CorsairLineGame::CelebrateOwnWin() {
+    if (GetAwardShowType() >= kFirstLingeringType || UserInterfaceInfo().IsAuto) {
         co_await CelebrateWin(GetWinCredit_OnlySlot());
         co_await StateSecondsOrSkip(kCelebrationTail);
     }

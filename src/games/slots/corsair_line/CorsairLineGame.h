@@ -49,6 +49,8 @@ protected:
     // A round's own win, when its kind lingers or in auto play, the round that opens the free game included; the free
     // rounds only together, after the last.
     Routine Celebrate() override;
+    // The round's own win, when its kind lingers or in auto play.
+    Routine CelebrateOwnWin();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     // Each free spin is celebrated as a spin outside the free game is; the last one then by the free game's total.
     virtual bool CelebratesEachFreeSpin() const { return false; }

@@ -6,6 +6,15 @@ namespace gh {
 namespace {
 
 constexpr float kNextSpinDelay = 0.5f;
+constexpr float kUnguarded = -1;  // below any time a celebration has run
+
+// Keeps the game's skip guard at a value for as long as it lives.
+struct SkipGuardAs {
+    float& guard;
+    float was;
+    SkipGuardAs(float& guard, float value) : guard(guard), was(std::exchange(guard, value)) {}
+    ~SkipGuardAs() { guard = was; }
+};
 
 }  // namespace
 
@@ -128,7 +137,6 @@ Routine IndepLineGame::ShowScore() {
         co_await CorsairLineGame::ShowScore();
         co_return;
     }
-    const double shownAt = Time::Now();
     const bool first = !freeGame.bonusTime;
     const bool countsUp = closingCountsUp && SpinsLeft() <= 0;
     ShowWins();
@@ -162,9 +170,10 @@ Routine IndepLineGame::ShowScore() {
         LocalUpdate();
         CheckBGM();
         EndStep();
+        const SkipGuardAs guard(times.skipGuard, totalSkipsAtOnce ? kUnguarded : times.skipGuard);
         if (bought && boughtTotalHeld > 0) {
             const int type = GetAwardShowType(freeGame.bonusWin);
-            const float seconds = boughtTotalHeld + GetAwardShowTime(type) - static_cast<float>(Time::Now() - shownAt);
+            const float seconds = boughtTotalHeld + GetAwardShowTime(type);
             CelebratAnim_Start(type, seconds, freeGame.bonusWin);
             co_await HoldCelebration(seconds);
         } else {
@@ -177,6 +186,9 @@ Routine IndepLineGame::ShowScore() {
         } else if (!first) {
             GiveBackTurboAndAuto();
         }
+    } else if (CelebratesFeatureSpin()) {
+        EndStep();
+        co_await CelebrateOwnWin();
     }
     LocalUpdate();
     co_await HoldEnd();

@@ -40,9 +40,12 @@ protected:
     // A feature taken up again with the seat switches turbo and auto play off for good: they are not kept, and its end
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
-    // A bought game's total is celebrated until so long after its last spin's wins were shown, and its celebration's
-    // own time more, unless the player skips it; by default for the celebration's own time.
+    // A bought game's total is celebrated for so long and its celebration's own time more, unless the player skips
+    // it; by default for the celebration's own time.
     float boughtTotalHeld = 0;
+    // A skip ends the celebration of the feature's total from its first frame, a tap made while the feature closed
+    // included; by default one in its first second is dropped.
+    bool totalSkipsAtOnce = false;
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
@@ -53,6 +56,9 @@ protected:
     virtual Routine OpenFeature() = 0;
     // After its last spin. The feature's total is celebrated when this ends.
     virtual Routine CloseFeature() = 0;
+    // A spin inside the feature, neither the one that opened it nor its last, celebrates its own win as a spin outside
+    // it does; by default only the feature's total is celebrated.
+    virtual bool CelebratesFeatureSpin() const { return false; }
 
     void Resume() override;
     void OnIdle() override;
