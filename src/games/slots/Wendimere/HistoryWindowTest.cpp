@@ -1,6 +1,7 @@
 // The detail of a record with a second board, as its players see it.
 #include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
+#include "core/ui/DatePicker.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/history/SnapPager.h"
@@ -72,6 +73,36 @@ TEST_F(WendimereHistoryWindow, AWheelsRowWritesItsLeastAndMostOnTheirOwnLabels) 
     ASSERT_NE(most, nullptr);
     EXPECT_EQ(least->Get<Text>().GetText(), "5");
     EXPECT_EQ(most->Get<Text>().GetText(), "50");
+}
+
+// The four games of the line turn their pages at the size last drawn: a page that only the round in play fills leaves
+// it.
+TEST_F(WendimereHistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::Wendimere);
+}
+
+// The reset button beside the search puts the period and the page size back; dates picked under today's period stay.
+TEST_F(WendimereHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+    const auto asked = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    };
+    OpenTheRecords();
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    UserAccountData query = asked();
+    EXPECT_EQ(query.StartTime, picked.Format("yyyy/MM/dd"));
+    EXPECT_EQ(query.DataUnitNum, 50);
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryResetButton");
+    query = asked();
+    EXPECT_EQ(query.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(query.EndTime, Time::Date().Format("yyyy/MM/dd"));
 }
 
 }  // namespace
