@@ -33,10 +33,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& win : parts.Entries(kLineWins)) {
         HistoryLine line =
             PayLineRow(kGrid, kLines, win.Int(kLine), FormatNumber(win.Number(kOdds), "N0"), row, win.Number(kWin));
+        // The lips' factor stands on a badge in the odds cell, under the odds.
         const int factor = win.Int(kFactor);
         if (factor >= 2) {
-            line.badges.push_back("StampWild");
-            line.label = Tr("rd.line_stamped", win.Int(kLine), factor);
+            line.oddsTimes = fmt::format("{}×", factor);
+            line.oddsTimesUnder = true;
         }
         spin.lines.push_back(std::move(line));
     }

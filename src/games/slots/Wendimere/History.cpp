@@ -33,9 +33,10 @@ HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
     }
     HistoryLine line =
         PayLineRow(kGrid, kLines, award.Int(kLine), FormatNumber(award.Number(kOdds), "N0"), row, award.Number(kWin));
+    // The wilds' multiplier stands on a badge in the odds cell, under the odds.
     if (award.Int(kWilds) >= 2) {
-        line.badges.push_back("Symbol" + std::to_string(Wildx2));
-        line.label = Tr("wm.line_wilds", award.Int(kLine), award[kWilds]);
+        line.oddsTimes = "×" + award[kWilds];
+        line.oddsTimesUnder = true;
     }
     return line;
 }

@@ -22,8 +22,10 @@ TEST(WendimereHistory, EachAwardHasItsRow) {
     EXPECT_EQ(lines[0].odds, "20");
     EXPECT_EQ(lines[0].bet, 0.1);
     EXPECT_EQ(lines[0].win, 10);
-    EXPECT_EQ(lines[0].badges.size(), 1u);
-    EXPECT_TRUE(lines[1].badges.empty()) << "a line without multiplied wilds has no mark";
+    EXPECT_EQ(lines[0].oddsTimes, "×5") << "the wilds' multiplier on the odds' badge";
+    EXPECT_TRUE(lines[0].oddsTimesUnder);
+    EXPECT_EQ(lines[0].label, Tr("history.line", 3));
+    EXPECT_TRUE(lines[1].oddsTimes.empty()) << "a line without multiplied wilds has no badge";
     EXPECT_EQ(lines[1].odds, "2");
 
     EXPECT_EQ(lines[2].icon, "MenuWheel");
