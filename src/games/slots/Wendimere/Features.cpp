@@ -251,7 +251,7 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     quickPanel_->SetActive(false);
     CheckWinCredit();
     EndFeature();
-    co_await CelebrateWhole(target, false);
+    co_await CelebrateWhole(target);
 }
 
 // --- The free spins ---
@@ -314,18 +314,11 @@ Routine Wendimere_QvGM::FreeSpinsSettlement() {
     co_await banner->Show(TotalWinText(total), kFreeSettlement);  // the whole alone
     freeInfo_ = {};
     EndFeature();
-    co_await CelebrateWhole(total, true);
+    // The panel is the free game's last word: the round ends with it, without a celebration of its own.
 }
 
-Routine Wendimere_QvGM::CelebrateWhole(double whole, bool timedAtEveryLevel) {
-    const int level = GetAwardShowType(MainUser().GameWinCredit());
-    if (!timedAtEveryLevel) {
-        co_await CelebrateLevel(level, whole);
-        co_return;
-    }
-    const float seconds = GetAwardShowTime(level);
-    CelebratAnim_Start(level, seconds, whole);
-    co_await HoldAward(seconds);
+Routine Wendimere_QvGM::CelebrateWhole(double whole) {
+    co_await CelebrateLevel(GetAwardShowType(MainUser().GameWinCredit()), whole);
 }
 
 }  // namespace gh::wendimere

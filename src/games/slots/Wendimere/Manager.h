@@ -112,9 +112,8 @@ private:
     Routine FreeSpinsTransition();
     Routine FreeSpinScore();
     Routine FreeSpinsSettlement();
-    // A feature's whole is celebrated at the level of its last round's own win; `timedAtEveryLevel` gives a level
-    // below 2 its time too.
-    Routine CelebrateWhole(double whole, bool timedAtEveryLevel);
+    // A feature's whole is celebrated at the level of its last round's own win.
+    Routine CelebrateWhole(double whole);
     void ReadFreeRecord();
 
     Ref<Image> catCharacter_;
