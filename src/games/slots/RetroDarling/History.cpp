@@ -22,6 +22,8 @@ std::string AwardText(const std::string& award) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kBoard, kGrid);
+    // The list's miniature is the board alone: the stamps' awards are the detail's.
+    const HistoryBoard miniature = spin.board;
     const RecordText awards = parts.Cut(kStampAwards, ',');
     for (int stamp = 0; stamp < kStamps && awards.Has(stamp); ++stamp) {
         const int cell = kFirstStampCell + stamp;
@@ -48,6 +50,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.note = fmt::format("{}-{}", free[1], free[2]);
         round.free = true;
     }
+    round.thumbnail = [miniature, free = round.free](Node& area) { DrawHistoryBoard(area, miniature, free); };
     round.steps.push_back(std::move(spin));
     return round;
 }
