@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/ui/DatePicker.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "games/history/SnapPager.h"
 
@@ -73,6 +74,32 @@ TEST_F(WendimereHistoryWindow, AWheelsRowWritesItsLeastAndMostOnTheirOwnLabels) 
     ASSERT_NE(most, nullptr);
     EXPECT_EQ(least->Get<Text>().GetText(), "5");
     EXPECT_EQ(most->Get<Text>().GetText(), "50");
+}
+
+// A row with a second board lets the player swipe to it, an arrow at each end leading away from the view; a tap on the
+// boards still opens the record.
+TEST_F(WendimereHistoryWindow, ARowsSecondBoardIsSwipedTo) {
+    Server().account().history[GameKind::Wendimere].front().Result = kCells + ";;3_0_0;" + kCells;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_NE(Sight::Find("RowBoards"), nullptr);
+    EXPECT_NE(Sight::Find("RowNextBoard"), nullptr);
+    EXPECT_EQ(Sight::Find("RowPreviousBoard"), nullptr);
+    const Vec2 from = Input::FindTapPoint(*Sight::Find("RowBoards")).value();
+    Input::InjectPointerDown(from);
+    for (int step = 1; step <= 10; ++step) {
+        Input::InjectPointerMove(from - Vec2(40.0f * static_cast<float>(step), 0));
+        Wait(0.02);
+    }
+    Wait(1);
+    Input::InjectPointerUp(Input::PointerPosition());
+    Wait(1);
+    EXPECT_NE(Sight::Find("RowPreviousBoard"), nullptr);
+    EXPECT_EQ(Sight::Find("RowNextBoard"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryDetail"), nullptr) << "a swipe opens nothing";
+    Tap("RowBoards");
+    EXPECT_NE(Sight::Find("HistoryDetail"), nullptr);
 }
 
 // The four games of the line turn their pages at the size last drawn: a page that only the round in play fills leaves
