@@ -20,19 +20,36 @@ protected:
         Deal("lose");
         Play();
     }
+
+    // Drags across the view by `distance` to the left, stops, and lets go.
+    void Swipe(const Node& view, float distance) {
+        const Vec2 from = Input::FindTapPoint(view).value();
+        Input::InjectPointerDown(from);
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::InjectPointerMove(from - Vec2(distance * static_cast<float>(step) / kSteps, 0));
+            Wait(0.02);
+        }
+        Wait(1);
+        Input::InjectPointerUp(Input::PointerPosition());
+    }
 };
 
-// The round that opens the menu lays its second board beside the first with no count of them, the arrows following
-// the view: at the left end only the one that leads on, at the right end only the one back.
+// The round that opens the menu lays its second board beside the first with no count of them. The player swipes
+// between them, and the view stays where it is let go; the arrows only show the way, at the left end only the one that
+// leads on, between the ends both.
 TEST_F(WendimereHistoryWindow, TheSecondBoardLiesBesideTheFirstWithoutACount) {
     Server().account().history[GameKind::Wendimere].front().Result = kCells + ";;3_0_0;" + kCells;
     const SnapPager* pager = OpenABoardsDetail("HistoryRow0");
     ASSERT_NE(pager, nullptr);
-    Tap("HistoryNextStep");
+    EXPECT_EQ(Sight::FindTappable("HistoryNextStep"), nullptr) << "an arrow shows the way alone";
+    Swipe(pager->GetNode(), pager->GetNode().size.x / 2);
     Wait(1.5);
-    EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 1);
+    const float at = pager->NormalizedPosition().x;
+    EXPECT_GT(at, 0.2f);
+    EXPECT_LT(at, 0.8f) << "no glide to a board";
     EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+    EXPECT_NE(Sight::Find("HistoryNextStep"), nullptr);
 }
 
 // Only a free spin and a plain spin set the colour of the detail's board: the round that opens the menu, and the
@@ -86,14 +103,7 @@ TEST_F(WendimereHistoryWindow, ARowsSecondBoardIsSwipedTo) {
     ASSERT_NE(Sight::Find("RowBoards"), nullptr);
     EXPECT_NE(Sight::Find("RowNextBoard"), nullptr);
     EXPECT_EQ(Sight::Find("RowPreviousBoard"), nullptr);
-    const Vec2 from = Input::FindTapPoint(*Sight::Find("RowBoards")).value();
-    Input::InjectPointerDown(from);
-    for (int step = 1; step <= 10; ++step) {
-        Input::InjectPointerMove(from - Vec2(40.0f * static_cast<float>(step), 0));
-        Wait(0.02);
-    }
-    Wait(1);
-    Input::InjectPointerUp(Input::PointerPosition());
+    Swipe(*Sight::Find("RowBoards"), 400);
     Wait(1);
     EXPECT_NE(Sight::Find("RowPreviousBoard"), nullptr);
     EXPECT_EQ(Sight::Find("RowNextBoard"), nullptr);
