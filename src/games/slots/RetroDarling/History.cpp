@@ -33,6 +33,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     for (const RecordText& win : parts.Entries(kLineWins)) {
+        // An entry without its line, its second field or its win leaves its line empty, and adds nothing.
+        if (!win.Has(kLine) || !win.Has(kUnread) || !win.Has(kWin)) {
+            spin.lines.push_back({.blank = true});
+            continue;
+        }
         HistoryLine line =
             PayLineRow(kGrid, kLines, win.Int(kLine), FormatNumber(win.Number(kOdds), "N0"), row, win.Number(kWin));
         // The lips' factor stands on a badge in the odds cell, under the odds.

@@ -32,5 +32,18 @@ TEST(RetroDarlingHistory, AFreeSpinShowsItsPlaceItsStampsAndItsFactors) {
     EXPECT_FALSE(plain.free);
 }
 
+// An entry without its line, its second field or its win leaves its line empty: shown, but adding nothing.
+TEST(RetroDarlingHistory, AnEntryWithoutItsFieldsLeavesItsLineEmpty) {
+    for (const std::string_view entry : {"_0_5_1_0.05", "2__5_1_0.05", "2_0_5_1_"}) {
+        SCOPED_TRACE(entry);
+        const HistoryRound round = ReadRecord({.result = fmt::format("{0};{0};{1},2_0_5_1_0.05;;", kCells, entry)});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].blank);
+        EXPECT_FALSE(lines[0].win);
+        EXPECT_FALSE(lines[1].blank);
+    }
+}
+
 }  // namespace
 }  // namespace gh::retro_darling

@@ -33,6 +33,10 @@ HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
     if (award[0] == kQuickEntry) {
         return {.icon = "MenuQuick", .label = Tr("wm.quick_prize"), .win = award.Number(kQuickWin)};
     }
+    // A line's entry without its line, its second field or its win leaves its line empty, and adds nothing.
+    if (!award.Has(kLine) || !award.Has(kUnread) || !award.Has(kWin)) {
+        return {.blank = true};
+    }
     HistoryLine line =
         PayLineRow(kGrid, kLines, award.Int(kLine), FormatNumber(award.Number(kOdds), "N0"), row, award.Number(kWin));
     // The wilds' multiplier stands on a badge in the odds cell, under the odds.

@@ -64,5 +64,17 @@ TEST(WendimereHistory, AFeatureRoundShowsItsKind) {
     }
 }
 
+// A line's entry without its line, its second field or its win leaves its line empty; "27" always fills its own.
+TEST(WendimereHistory, AnEntryWithoutItsFieldsLeavesItsLineEmpty) {
+    for (const std::string_view entry : {"_0_1_20_1", "3__1_20_1", "3_0_1_20_"}) {
+        SCOPED_TRACE(entry);
+        const std::vector<HistoryLine> lines = Read(fmt::format("{},27_350,", entry), "").steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].blank);
+        EXPECT_FALSE(lines[0].win);
+        EXPECT_EQ(lines[1].win, 350);
+    }
+}
+
 }  // namespace
 }  // namespace gh::wendimere
