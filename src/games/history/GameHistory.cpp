@@ -188,6 +188,7 @@ void GameHistory::OnCreate() {
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->snapRampPerSecond = game_.snapRampPerSecond;
     detail_->snapArrowsFollowView = game_.snapArrowsFollowView;
+    detail_->snapGlides = game_.snapGlides;
     detail_->snapArrowsShowByView = game_.snapArrowsShowByView;
     detail_->snapTitleStays = game_.snapTitleStays;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });

@@ -58,6 +58,9 @@ struct HistoryDescriptor {
     float snapRampPerSecond = 0;
     // With snapping: the arrows follow the view as it moves, at each end only the one that leads away from it.
     bool snapArrowsFollowView = false;
+    // With snapping: a let-go glides to the nearest step, and the arrows step. Off, the view stays where it is let go,
+    // as a plain swipe leaves it, and the arrows only show which way more lies.
+    bool snapGlides = true;
     // With snapsAtOnce and snapArrowsFollowView: the arrows show by where the view stands alone, a lone step's next
     // arrow too, and are locked where no step lies their way from the step they turn from.
     bool snapArrowsShowByView = false;

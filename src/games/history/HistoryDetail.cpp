@@ -436,6 +436,13 @@ void HistoryDetail::OpenSnapping() {
     pager.jumps = snapsAtOnce;
     pager.rampPerSecond = snapRampPerSecond;
     pager.arrowsFollowView = snapArrowsFollowView;
+    pager.glides = snapGlides;
+    if (!snapGlides) {
+        for (Button* arrow : {&previous, &next}) {
+            arrow->interactable = false;
+            arrow->dimsWhenLocked = false;
+        }
+    }
     pager.arrowsShowByView = snapArrowsShowByView;
     if (snapTitleStays) {
         for (Node* drawn : pager.content->Children()) {

@@ -29,6 +29,7 @@ public:
     // Its snapping view's glide and arrows (HistoryDescriptor::snapRampPerSecond, snapArrowsFollowView).
     float snapRampPerSecond = 0;
     bool snapArrowsFollowView = false;
+    bool snapGlides = true;             // HistoryDescriptor::snapGlides
     bool snapArrowsShowByView = false;  // HistoryDescriptor::snapArrowsShowByView
     bool snapTitleStays = false;        // HistoryDescriptor::snapTitleStays
 

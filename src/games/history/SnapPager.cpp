@@ -121,7 +121,7 @@ void SnapPager::OnDragEnd(const PointerEvent& event) {
     ScrollView::OnDragEnd(event);
     const int page = Nearest();
     Arrows(page);
-    GlideTo(page);
+    if (glides) GlideTo(page);
 }
 
 }  // namespace gh

@@ -36,6 +36,8 @@ public:
     // The arrows follow the view as it moves, page or not: at the right end only the previous shows, at the left end
     // only the next, between them both.
     bool arrowsFollowView = false;
+    // Off, a let-go leaves the view where it stands, as a plain swipe does, and the arrows only show the way.
+    bool glides = true;
 
     // Back on the first page, with the arrows for `pages`.
     void Start(int pages);

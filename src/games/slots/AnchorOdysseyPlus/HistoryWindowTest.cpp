@@ -53,29 +53,7 @@ TEST_F(AnchorOdysseyPlusRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
 // A page that the round in play leaves without a row was not drawn: a page size chosen while it was asked for makes the
 // next turn a new search, which starts the pages again.
 TEST_F(AnchorOdysseyPlusRecords, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
-    Records(GameKind::AnchorOdysseyPlus, 51);
-    OpenTheRecords();
-    UserInterfaceInfo().IsPlaying = true;
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistoryNextButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    SocketController::GetUserAccount(MainUser().UniquelID, asked.StartTime, asked.EndTime, 2, 50);
-    Wait(0.2);
-    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0) << "its only record is held back";
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistoryPreviousButton");
-    Wait(0.2);
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
-    const UserAccountData again = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
-    EXPECT_EQ(again.CurrentPage, 1);
-    EXPECT_EQ(again.DataUnitNum, 100);
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::AnchorOdysseyPlus);
 }
 
 // The mark over the list shows at its top over more than three rows, the one under it at its bottom; each stays till

@@ -22,6 +22,8 @@ std::string AwardText(const std::string& award) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kBoard, kGrid);
+    // The list's miniature is the board alone: the stamps' awards are the detail's.
+    const HistoryBoard miniature = spin.board;
     const RecordText awards = parts.Cut(kStampAwards, ',');
     for (int stamp = 0; stamp < kStamps && awards.Has(stamp); ++stamp) {
         const int cell = kFirstStampCell + stamp;
@@ -31,12 +33,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     for (const RecordText& win : parts.Entries(kLineWins)) {
+        // An entry without its line, its second field or its win leaves its line empty, and adds nothing.
+        if (!win.Has(kLine) || !win.Has(kUnread) || !win.Has(kWin)) {
+            spin.lines.push_back({.blank = true});
+            continue;
+        }
         HistoryLine line =
             PayLineRow(kGrid, kLines, win.Int(kLine), FormatNumber(win.Number(kOdds), "N0"), row, win.Number(kWin));
+        // The lips' factor stands on a badge in the odds cell, under the odds.
         const int factor = win.Int(kFactor);
         if (factor >= 2) {
-            line.badges.push_back("StampWild");
-            line.label = Tr("rd.line_stamped", win.Int(kLine), factor);
+            line.oddsTimes = fmt::format("{}×", factor);
+            line.oddsTimesUnder = true;
         }
         spin.lines.push_back(std::move(line));
     }
@@ -47,6 +55,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.note = fmt::format("{}-{}", free[1], free[2]);
         round.free = true;
     }
+    round.thumbnail = [miniature, free = round.free](Node& area) { DrawHistoryBoard(area, miniature, free); };
     round.steps.push_back(std::move(spin));
     return round;
 }

@@ -22,12 +22,27 @@ TEST(RetroDarlingHistory, AFreeSpinShowsItsPlaceItsStampsAndItsFactors) {
     EXPECT_EQ(spin.board.cells[6].text, "3*");
     ASSERT_EQ(spin.lines.size(), 2u);
     EXPECT_EQ(spin.lines[0].odds, "1,000");
-    EXPECT_EQ(spin.lines[0].badges.size(), 1u);
-    EXPECT_TRUE(spin.lines[1].badges.empty());
+    EXPECT_EQ(spin.lines[0].oddsTimes, "3×") << "the factor on the odds' badge";
+    EXPECT_TRUE(spin.lines[0].oddsTimesUnder);
+    EXPECT_EQ(spin.lines[0].label, Tr("history.line", 2));
+    EXPECT_TRUE(spin.lines[1].oddsTimes.empty());
 
     const HistoryRound plain = ReadRecord({.result = fmt::format("{};;;;", kCells)});
     EXPECT_EQ(plain.note, "");
     EXPECT_FALSE(plain.free);
+}
+
+// An entry without its line, its second field or its win leaves its line empty: shown, but adding nothing.
+TEST(RetroDarlingHistory, AnEntryWithoutItsFieldsLeavesItsLineEmpty) {
+    for (const std::string_view entry : {"_0_5_1_0.05", "2__5_1_0.05", "2_0_5_1_"}) {
+        SCOPED_TRACE(entry);
+        const HistoryRound round = ReadRecord({.result = fmt::format("{0};{0};{1},2_0_5_1_0.05;;", kCells, entry)});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].blank);
+        EXPECT_FALSE(lines[0].win);
+        EXPECT_FALSE(lines[1].blank);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ HistoryPainter BombedBoard(HistoryBoard board, std::vector<int> booms) {
 }
 
 HistoryLine WayRow(const RecordText& way, const HistoryRow& row) {
+    // An entry without its award key or its win leaves its line empty, and adds nothing.
+    if (!way.Has(kWaysKey) || !way.Has(kWaysWin)) {
+        return {.blank = true};
+    }
     const int key = way.Int(kWaysKey);
     return {.icon = fmt::format("Symbol{}", key / 10),
             .label = fmt::format("×{}   Num : {}", key % 10, way[kWaysCount]),

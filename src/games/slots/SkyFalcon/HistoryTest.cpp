@@ -46,5 +46,18 @@ TEST(SkyFalconHistory, APurchasesTotalShowsAHundredthOfItsPrice) {
     Room().IndepGameBetMulti = multiple;
 }
 
+// An entry without its award key or its win leaves its line empty: shown, but adding nothing.
+TEST(SkyFalconHistory, AnEntryWithoutItsKeyOrItsWinLeavesItsLineEmpty) {
+    for (const std::string_view entry : {"_1500_6_90", "13_1500_6_"}) {
+        SCOPED_TRACE(entry);
+        const HistoryRound round = ReadRecord({.result = fmt::format("{};{},13_10_6_0.6;", kCells, entry)});
+        const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].blank);
+        EXPECT_FALSE(lines[0].win);
+        EXPECT_EQ(lines[1].win, 0.6);
+    }
+}
+
 }  // namespace
 }  // namespace gh::sky_falcon

@@ -20,9 +20,18 @@ std::string Odds(double odds) {
     return FormatNumber(odds, "N0");
 }
 
+// An entry fills its line only when its first two fields and its win are there; otherwise its line stands empty, and
+// adds nothing to the total.
+bool Fills(const RecordText& entry, int first, int second, int win) {
+    return entry.Has(first) && entry.Has(second) && entry.Has(win);
+}
+
 // A bonus line that its wilds made, or that the doubled wins paid, is marked by the wheel's award and priced by the
 // game's own table; the wilds' award is counted by its wilds.
 HistoryLine BonusLineRow(const RecordText& win, int kind, const HistoryRow& row) {
+    if (!Fills(win, kLine, kKey, kWin)) {
+        return {.blank = true};
+    }
     HistoryLine line = PayLineRow(kGrid, kLines, win.Int(kLine), Odds(win.Number(kOdds)), row, win.Number(kWin));
     if (win.Int(kWilds) <= 0 && kind != kWinsDoubled) {
         return line;
@@ -49,7 +58,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep base = BoardStep(parts, kCells, kGrid);
     for (const RecordText& win : parts.Entries(kLineWins)) {
         base.lines.push_back(
-            PayLineRow(kGrid, kLines, win.Int(kMainLine), Odds(win.Number(kMainOdds)), row, win.Number(kMainWin)));
+            Fills(win, kMainLine, kMainUnread, kMainWin)
+                ? PayLineRow(kGrid, kLines, win.Int(kMainLine), Odds(win.Number(kMainOdds)), row, win.Number(kMainWin))
+                : HistoryLine{.blank = true});
     }
     HistoryRound round;
     round.steps.push_back(std::move(base));

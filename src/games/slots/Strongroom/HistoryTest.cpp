@@ -87,5 +87,20 @@ TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
     EXPECT_EQ(single.steps[0].free, false) << "the detail's usual background";
 }
 
+// An entry of the main list or of a wheel's without its first two fields or its win leaves its line empty.
+TEST(StrongroomHistory, AnEntryWithoutItsFieldsLeavesItsLineEmpty) {
+    for (const std::string_view entry : {"_0_5_0.5", "1__5_0.5", "1_0_5_"}) {
+        SCOPED_TRACE(entry);
+        const std::string result = fmt::format("{0};{1},1_0_5_0.5;0:{0}:2//;0:{1}_1,1_32_5_1_0//;", kCells, entry);
+        const HistoryRound round = ReadRecord({.result = result, .bet = "0.1"});
+        for (const HistoryStep& step : round.steps) {
+            ASSERT_EQ(step.lines.size(), 2u);
+            EXPECT_TRUE(step.lines[0].blank);
+            EXPECT_FALSE(step.lines[0].win);
+            EXPECT_FALSE(step.lines[1].blank);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gh::strongroom

@@ -1,6 +1,8 @@
 #include "games/slots/Wendimere/History.h"
 
 #include "core/ui/Look.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Wendimere/Rules.h"
@@ -31,11 +33,16 @@ HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
     if (award[0] == kQuickEntry) {
         return {.icon = "MenuQuick", .label = Tr("wm.quick_prize"), .win = award.Number(kQuickWin)};
     }
+    // A line's entry without its line, its second field or its win leaves its line empty, and adds nothing.
+    if (!award.Has(kLine) || !award.Has(kUnread) || !award.Has(kWin)) {
+        return {.blank = true};
+    }
     HistoryLine line =
         PayLineRow(kGrid, kLines, award.Int(kLine), FormatNumber(award.Number(kOdds), "N0"), row, award.Number(kWin));
+    // The wilds' multiplier stands on a badge in the odds cell, under the odds.
     if (award.Int(kWilds) >= 2) {
-        line.badges.push_back("Symbol" + std::to_string(Wildx2));
-        line.label = Tr("wm.line_wilds", award.Int(kLine), award[kWilds]);
+        line.oddsTimes = "×" + award[kWilds];
+        line.oddsTimesUnder = true;
     }
     return line;
 }
@@ -49,6 +56,60 @@ HistoryPainter WheelPicture(std::string least, std::string most) {
         const TextStyle style = look::kGoldValue.Sized(width * 0.32f);
         look::AddLabel(area, "WheelMin", least, {0, 0}, {width, area.size.y}, style);
         look::AddLabel(area, "WheelMax", most, {width, 0}, {width, area.size.y}, style);
+    };
+}
+
+// The row's two boards side by side, which the player swipes between, with an arrow at each end that leads away from
+// the view; a tap still opens the record's detail.
+class RowBoards : public ScrollView {
+public:
+    Ref<Node> previousArrow, nextArrow;
+
+    void OnPress(const PointerEvent& event) override {
+        swiped_ = false;
+        ScrollView::OnPress(event);
+    }
+
+    void OnDragBegin(const PointerEvent& event) override {
+        swiped_ = true;
+        ScrollView::OnDragBegin(event);
+    }
+
+    void OnClick(const PointerEvent& event) override {
+        if (swiped_) return;
+        for (Node* node = GetNode().Parent(); node != nullptr; node = node->Parent()) {
+            if (Button* row = node->Find<Button>()) return row->OnClick(event);
+        }
+    }
+
+    void OnLateFrame() override {
+        ScrollView::OnLateFrame();
+        const float at = NormalizedPosition().x;
+        previousArrow->SetActive(at > kArrowEnd);
+        nextArrow->SetActive(at < 1 - kArrowEnd);
+    }
+
+private:
+    static constexpr float kArrowEnd = 0.01f;  // of the travel, within which an end counts as reached
+    bool swiped_ = false;                      // the press became a swipe, which opens nothing
+};
+
+HistoryPainter TwoBoards(HistoryBoard first, HistoryBoard second) {
+    return [first = std::move(first), second = std::move(second)](Node& area) {
+        RowBoards& view = AddScrollView<RowBoards>(area, "RowBoards", {}, area.size, Axis::Horizontal);
+        view.vertical = false;
+        view.movement = ScrollView::Movement::Clamped;
+        view.content->size = {area.size.x * 2, area.size.y};
+        for (int board = 0; board < 2; ++board) {
+            const Vec2 at{area.size.x * (static_cast<float>(board) - 0.5f), 0};
+            Node& place = AddNode(view.content, fmt::format("RowBoard{}", board), at, area.size);
+            DrawHistoryBoard(place, board == 0 ? first : second, true);
+        }
+        const float side = area.size.y * 0.3f;
+        const Vec2 end{(area.size.x - side) / 2, 0};
+        view.previousArrow = AddImage(area, "RowPreviousBoard", "Icon_Left", -end, {side, side}).GetNode();
+        view.nextArrow = AddImage(area, "RowNextBoard", "Icon_Right", end, {side, side}).GetNode();
+        view.previousArrow->SetActive(false);
     };
 }
 
@@ -90,6 +151,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     if (spin.picture) {
         spin.board = {};
+    }
+    if (second) {
+        round.thumbnail = TwoBoards(spin.board, second->board);
     }
     round.steps.push_back(std::move(spin));
     if (second) {

@@ -22,8 +22,10 @@ TEST(WendimereHistory, EachAwardHasItsRow) {
     EXPECT_EQ(lines[0].odds, "20");
     EXPECT_EQ(lines[0].bet, 0.1);
     EXPECT_EQ(lines[0].win, 10);
-    EXPECT_EQ(lines[0].badges.size(), 1u);
-    EXPECT_TRUE(lines[1].badges.empty()) << "a line without multiplied wilds has no mark";
+    EXPECT_EQ(lines[0].oddsTimes, "×5") << "the wilds' multiplier on the odds' badge";
+    EXPECT_TRUE(lines[0].oddsTimesUnder);
+    EXPECT_EQ(lines[0].label, Tr("history.line", 3));
+    EXPECT_TRUE(lines[1].oddsTimes.empty()) << "a line without multiplied wilds has no badge";
     EXPECT_EQ(lines[1].odds, "2");
 
     EXPECT_EQ(lines[2].icon, "MenuWheel");
@@ -59,6 +61,18 @@ TEST(WendimereHistory, AFeatureRoundShowsItsKind) {
         EXPECT_EQ(static_cast<bool>(round.steps[0].picture), each.picture);
         EXPECT_EQ(round.steps[0].board.heights.empty(), each.picture);
         if (each.steps == 2) EXPECT_EQ(round.steps[1].board.cells.size(), 15u);
+    }
+}
+
+// A line's entry without its line, its second field or its win leaves its line empty; "27" always fills its own.
+TEST(WendimereHistory, AnEntryWithoutItsFieldsLeavesItsLineEmpty) {
+    for (const std::string_view entry : {"_0_1_20_1", "3__1_20_1", "3_0_1_20_"}) {
+        SCOPED_TRACE(entry);
+        const std::vector<HistoryLine> lines = Read(fmt::format("{},27_350,", entry), "").steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_TRUE(lines[0].blank);
+        EXPECT_FALSE(lines[0].win);
+        EXPECT_EQ(lines[1].win, 350);
     }
 }
 

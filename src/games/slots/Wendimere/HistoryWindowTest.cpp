@@ -1,7 +1,9 @@
 // The detail of a record with a second board, as its players see it.
 #include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
+#include "core/ui/DatePicker.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "games/history/SnapPager.h"
 
@@ -18,19 +20,36 @@ protected:
         Deal("lose");
         Play();
     }
+
+    // Drags across the view by `distance` to the left, stops, and lets go.
+    void Swipe(const Node& view, float distance) {
+        const Vec2 from = Input::FindTapPoint(view).value();
+        Input::InjectPointerDown(from);
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::InjectPointerMove(from - Vec2(distance * static_cast<float>(step) / kSteps, 0));
+            Wait(0.02);
+        }
+        Wait(1);
+        Input::InjectPointerUp(Input::PointerPosition());
+    }
 };
 
-// The round that opens the menu lays its second board beside the first with no count of them, the arrows following
-// the view: at the left end only the one that leads on, at the right end only the one back.
+// The round that opens the menu lays its second board beside the first with no count of them. The player swipes
+// between them, and the view stays where it is let go; the arrows only show the way, at the left end only the one that
+// leads on, between the ends both.
 TEST_F(WendimereHistoryWindow, TheSecondBoardLiesBesideTheFirstWithoutACount) {
     Server().account().history[GameKind::Wendimere].front().Result = kCells + ";;3_0_0;" + kCells;
     const SnapPager* pager = OpenABoardsDetail("HistoryRow0");
     ASSERT_NE(pager, nullptr);
-    Tap("HistoryNextStep");
+    EXPECT_EQ(Sight::FindTappable("HistoryNextStep"), nullptr) << "an arrow shows the way alone";
+    Swipe(pager->GetNode(), pager->GetNode().size.x / 2);
     Wait(1.5);
-    EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 1);
+    const float at = pager->NormalizedPosition().x;
+    EXPECT_GT(at, 0.2f);
+    EXPECT_LT(at, 0.8f) << "no glide to a board";
     EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
-    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+    EXPECT_NE(Sight::Find("HistoryNextStep"), nullptr);
 }
 
 // Only a free spin and a plain spin set the colour of the detail's board: the round that opens the menu, and the
@@ -72,6 +91,55 @@ TEST_F(WendimereHistoryWindow, AWheelsRowWritesItsLeastAndMostOnTheirOwnLabels) 
     ASSERT_NE(most, nullptr);
     EXPECT_EQ(least->Get<Text>().GetText(), "5");
     EXPECT_EQ(most->Get<Text>().GetText(), "50");
+}
+
+// A row with a second board lets the player swipe to it, an arrow at each end leading away from the view; a tap on the
+// boards still opens the record.
+TEST_F(WendimereHistoryWindow, ARowsSecondBoardIsSwipedTo) {
+    Server().account().history[GameKind::Wendimere].front().Result = kCells + ";;3_0_0;" + kCells;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_NE(Sight::Find("RowBoards"), nullptr);
+    EXPECT_NE(Sight::Find("RowNextBoard"), nullptr);
+    EXPECT_EQ(Sight::Find("RowPreviousBoard"), nullptr);
+    Swipe(*Sight::Find("RowBoards"), 400);
+    Wait(1);
+    EXPECT_NE(Sight::Find("RowPreviousBoard"), nullptr);
+    EXPECT_EQ(Sight::Find("RowNextBoard"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryDetail"), nullptr) << "a swipe opens nothing";
+    Tap("RowBoards");
+    EXPECT_NE(Sight::Find("HistoryDetail"), nullptr);
+}
+
+// The four games of the line turn their pages at the size last drawn: a page that only the round in play fills leaves
+// it.
+TEST_F(WendimereHistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::Wendimere);
+}
+
+// The reset button beside the search puts the period and the page size back; dates picked under today's period stay.
+TEST_F(WendimereHistoryWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
+    const auto asked = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    };
+    OpenTheRecords();
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    UserAccountData query = asked();
+    EXPECT_EQ(query.StartTime, picked.Format("yyyy/MM/dd"));
+    EXPECT_EQ(query.DataUnitNum, 50);
+    Tap("HistoryPeriod");
+    Tap("Option4");
+    Tap("HistoryResetButton");
+    query = asked();
+    EXPECT_EQ(query.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(query.EndTime, Time::Date().Format("yyyy/MM/dd"));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     BuildMenu(scene);
     BuildWheel(scene);
     BuildQuickPrize(scene);
-    // A second board beside the first in the detail, the arrows following the view; rows 125 apart with no marks over
+    // A second board beside the first in the detail, swiped to and left where it is let go, the arrows following the
+    // view and only showing the way; rows 125 apart with no marks over
     // and under the list; the round in play held back on every page, its row's room kept below the others; a busy reply
     // waited out to the end of its five seconds; a query out as the window closes waited out once it opens again; the
     // close button starting the list again; a reply drawn at the page size chosen as it comes; and a round's win
@@ -93,6 +94,7 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     HistoryDescriptor history = LineFourRecords(ReadRecord);
     history.snapping = true;
     history.snapArrowsFollowView = true;
+    history.snapGlides = false;
     GameHistory::AddTo(scene, std::move(history));
 }
 

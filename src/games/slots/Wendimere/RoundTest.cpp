@@ -580,6 +580,16 @@ TEST_F(WendimereRound, TheFreeSpinsCountTheirSpinsAndCloseOnTheirWhole) {
     EXPECT_EQ(Sight::Find("BannerHeadline")->Get<Text>().GetText(),
               ScoreText(Round().FeatureWin + Round().FreeGameTotalWin));
     EXPECT_EQ(Sight::Find("BannerValue"), nullptr);
+    // The round ends with the panel: no celebration follows it.
+    bool celebrated = false;
+    WaitUntil(
+        "the base game",
+        [&] {
+            celebrated = celebrated || Scenes::Find<wendimere::Wendimere_QvGM>()->winShow->AwardEnd;
+            return Game().IsAtRest();
+        },
+        kRoundTimeout);
+    EXPECT_FALSE(celebrated);
     ExpectAtRestAndPaid();
 }
 

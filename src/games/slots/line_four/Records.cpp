@@ -17,7 +17,13 @@ HistoryDescriptor LineFourRecords(std::function<HistoryRound(const HistoryRow& r
     records.detailNamesNoRecord = true;
     records.rowHeight = rowHeight;
     records.pageSizeAtTheReply = true;
+    // A turn goes on at the size of the page last drawn; a page without a row leaves that size as it was.
+    records.turnsAtTheDrawnSize = true;
     records.turnsOnFromAnEmptyPage = true;
+    // A button beside the search puts the period and the page size back to their first choices; the dates follow
+    // only a period that goes back to today.
+    records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
     return records;
 }
 
