@@ -255,8 +255,8 @@ void Stonegaze_QvGM::OpenLevel() {
     if (UserInterfaceInfo().IsPlaying || UserInterfaceInfo().CheckAuto()) {
         return;
     }
-    ShowLevel();
     const bool setting = UserInterfaceInfo().IsBetSetting;
+    FrameLevel(setting);
     MarkLevel(setting);
     levelPayout->GetNode().SetActive(setting);
     if (setting) {
@@ -280,7 +280,26 @@ void Stonegaze_QvGM::MarkLevel(bool open) {
     }
 }
 
+// Opened with the bet setting panel, the frame reaches down over the extra payout and stands 24.3 to the right, and
+// the level with its lamps and payout 23; compact, it holds the level and its lamps alone.
+void Stonegaze_QvGM::FrameLevel(bool open) {
+    struct Form {
+        Vec2 frameAt, frameSize;
+        float markerX;
+    };
+    static constexpr Form kCompact{{0, 3.7f}, {178, 75.4f}, 0};
+    static constexpr Form kOpen{{24.3f, -24.3f}, {178, 131.4f}, 23};
+    const Form& form = open ? kOpen : kCompact;
+    levelFrame->position = {form.frameAt.x, form.frameAt.y, 0};
+    levelFrame->size = form.frameSize;
+    for (Node* marker : {&levelLamps->GetNode(), &levelText->GetNode(), &levelPayout->GetNode()}) {
+        marker->position.x = form.markerX;
+    }
+    ShowLevel();
+}
+
 void Stonegaze_QvGM::CloseLevel() {
+    FrameLevel(false);
     MarkLevel(false);
     levelOpen_ = false;
     levelPayout->GetNode().SetActive(false);

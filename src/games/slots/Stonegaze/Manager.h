@@ -20,6 +20,7 @@ public:
     Ref<BuyPanel> indepMgr;
     Ref<Text> wayNum;  // the ways of the round, counted up as reels grow
     Ref<Animator> levelPanel;
+    Ref<Node> levelFrame;  // compact at rest; taller, and a little to the right, while the bet setting panel is open
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
     Ref<LampRow> levelLamps;
     std::array<Ref<Animator>, kLevels> levelMarks;  // on each level's lamp: "Select" while open, "On" at rest
@@ -135,6 +136,7 @@ private:
     void ShowWays(int ways);
     void ShowLevel();
     void MarkLevel(bool open);
+    void FrameLevel(bool open);
     void OpenLevel();
     void CloseLevel();
 
