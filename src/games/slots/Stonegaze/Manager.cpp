@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/kit/ValueLabels.h"
@@ -243,6 +244,15 @@ void Stonegaze_QvGM::OnLateFrame() {
 void Stonegaze_QvGM::發出開始訊號() {
     SingleBetGame::發出開始訊號();
     CloseLevel();
+}
+
+void Stonegaze_QvGM::點擊命令() {
+    const bool closes =
+        _S && (_S->Is<Slot_State_Reset>() || _S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    SingleBetGame::點擊命令();
+    if (closes) {
+        CloseLevel();
+    }
 }
 
 void Stonegaze_QvGM::押注變更() {

@@ -43,6 +43,8 @@ public:
     void QuickResult() override;
     void 押注變更() override;
     void 發出開始訊號() override;
+    // A tap at rest, on the rolling reels or on the round's show also settles the level display.
+    void 點擊命令() override;
 
     // The level of the current bet unit, 0 to 4.
     static int SetStonegazeLevel();

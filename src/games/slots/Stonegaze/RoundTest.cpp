@@ -783,6 +783,20 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
 }
 
+// A tap on the rolling reels settles the level display once more, as every spin command does.
+TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.5);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("Out"));
+    ASSERT_GE(Slot().levelPanel->NormalizedTime(), 1);
+    Slot().點擊命令();
+    EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
+    EXPECT_LT(Slot().levelPanel->NormalizedTime(), 1) << "it plays its way out again";
+    PlayOut();
+}
+
 // While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.
 // The level sounds when the display opens at another level than it last opened at: a seat that comes back at a higher
 // level sounds it once, and then not for a bet within that level.
