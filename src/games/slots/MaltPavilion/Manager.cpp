@@ -5,6 +5,7 @@
 #include "games/slots/MaltPavilion/Stars.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::malt_pavilion {
 namespace {
@@ -230,6 +231,7 @@ void MaltPavilion_QvGM::TakeAutoPlay(int spins) {
     UserInterfaceInfo().AutoStart_Times(spins);
     UserInterfaceInfo().IsAutoSetting = false;
     mBetController->SettingAutoStatus();
+    FingerTouchArea->SetActive(false);
     SpinButtonsHearTaps(false);
 }
 
@@ -241,7 +243,14 @@ void MaltPavilion_QvGM::GiveAutoPlayBack() {
         UserInterfaceInfo().AutoReset();
     }
     mBetController->SettingAutoStatus();
+    FingerTouchArea->SetActive(true);
     SpinButtonsHearTaps(true);
+}
+
+void MaltPavilion_QvGM::TouchReels() {
+    if (!Flags().準備完成 || _S->Is<Slot_State_Reset>()) return;
+    點擊命令();
+    Flags().按鈕點擊紀錄 = true;
 }
 
 // Through the free spins a tap on a spin button goes nowhere: it neither stops nor hurries them. The buttons keep

@@ -37,7 +37,11 @@ public:
     bool CheckBGM() override;
     void 關閉中獎動畫() override;
 
+    // A tap on the base reels while they roll or their win shows: the spin button's tap, which no spin starts.
+    void TouchReels();
+
     // --- Wired by the scene ---
+    Ref<Node> FingerTouchArea;  // over the base reels; hidden while the free game plays
     Ref<Node> baseStage;
     Ref<Node> freeStage;
     Ref<BoardSet> boards;

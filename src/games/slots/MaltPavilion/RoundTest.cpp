@@ -182,6 +182,24 @@ TEST_F(MaltPavilionRound, TheSpinButtonTakesNoTapThroughTheFreeSpins) {
     ExpectCreditSettled();
 }
 
+// A tap on the base reels stops them as the spin button does; at rest it starts nothing, and through the free game the
+// touch area is gone.
+TEST_F(MaltPavilionRound, ATapOnTheReelsStopsThemAndTheTouchAreaGoesThroughTheFreeGame) {
+    Tap("FingerTouchArea");
+    EXPECT_FALSE(Flags().WaitServerLock || Flags().IsOpenGame) << "no spin from the reels";
+    Deal("free-games");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>() && Flags().準備完成; });
+    Tap("FingerTouchArea");
+    EXPECT_TRUE(Flags().跳過滾動紀錄);
+    EXPECT_TRUE(Flags().按鈕點擊紀錄);
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().FingerTouchArea->ActiveSelf());
+    PlayOut();
+    EXPECT_TRUE(Slot().FingerTouchArea->ActiveInHierarchy());
+    ExpectCreditSettled();
+}
+
 // From the free game's opening on, the spin button counts its spins as counted auto play.
 TEST_F(MaltPavilionRound, TheSpinButtonCountsTheFreeSpinsFromTheOpeningOn) {
     Deal("free-games");

@@ -1,5 +1,6 @@
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/MaltPavilion/Manager.h"
 
@@ -25,6 +26,11 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     game.baseMugs = MugRow::AddTo(*game.reels, "Mugs");
     game.baseStage = *game.reels->GetNode().Parent();
+    // A tap on the reels stops them, or ends the win's show, as the spin button does; it takes no spin.
+    const Node& reels = game.reels->GetNode();
+    Button& touch = AddButton(*game.baseStage, "FingerTouchArea", "", {reels.position.x, reels.position.y}, reels.size);
+    touch.onClick.Subscribe(game, &MaltPavilion_QvGM::TouchReels);
+    game.FingerTouchArea = touch.GetNode();
 
     Node& free = Hidden(AddNode(stage, "FreeBoards"));
     game.boards = BoardSet::AddTo(free, "Board", kBoardPlaces, layout, kLines);

@@ -155,7 +155,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (!free.Has(0)) {
         return {.steps = {spin}};
     }
-    // The multiplier stands over the detail alone; the list writes the spins only.
+    // The multiplier stands over the detail alone; the list writes the spins only, and raises the board over them.
+    constexpr float kBoardRise = 10;
     std::vector<Phrase> multiplier;
     if (std::ranges::count(kMultipliers, free.Int(0)) > 0) {
         multiplier.push_back("*" + free[0]);
@@ -165,6 +166,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             .listNote = fmt::format("{}-{}", free[2], free[1]),
             .detailMarks = multiplier,
             .free = true,
+            .listNoteRise = kBoardRise,
             .hidden = free[1] == "0"};
 }
 

@@ -21,6 +21,8 @@ TEST(Nova97History, APlayedFreeRoundWritesItsMultiplierUnderEveryOdds) {
     EXPECT_EQ(spin.lines[2].bet, std::nullopt);
     EXPECT_EQ(free.note, "(8-3)");
     EXPECT_EQ(free.listNote, "8-3");
+    EXPECT_EQ(free.listNoteRise, 10) << "the list's board rises over the spins";
+    EXPECT_EQ(Read("2_1_10_1;;", "").listNoteRise, 0) << "a main round's board stands in the middle";
     EXPECT_TRUE(free.marks.empty()) << "the list writes no multiplier";
     ASSERT_EQ(free.detailMarks.size(), 1u);
     EXPECT_EQ(free.detailMarks[0].Str(), "*5");

@@ -9,6 +9,7 @@
 #include "platform/Device.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/kit/ValueLabels.h"
@@ -245,6 +246,15 @@ void Stonegaze_QvGM::發出開始訊號() {
     CloseLevel();
 }
 
+void Stonegaze_QvGM::點擊命令() {
+    const bool closes =
+        _S && (_S->Is<Slot_State_Reset>() || _S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    SingleBetGame::點擊命令();
+    if (closes) {
+        CloseLevel();
+    }
+}
+
 void Stonegaze_QvGM::押注變更() {
     SingleBetGame::押注變更();
     OpenLevel();
@@ -255,8 +265,8 @@ void Stonegaze_QvGM::OpenLevel() {
     if (UserInterfaceInfo().IsPlaying || UserInterfaceInfo().CheckAuto()) {
         return;
     }
-    ShowLevel();
     const bool setting = UserInterfaceInfo().IsBetSetting;
+    FrameLevel(setting);
     MarkLevel(setting);
     levelPayout->GetNode().SetActive(setting);
     if (setting) {
@@ -280,7 +290,26 @@ void Stonegaze_QvGM::MarkLevel(bool open) {
     }
 }
 
+// Opened with the bet setting panel, the frame reaches down over the extra payout and stands 24.3 to the right, and
+// the level with its lamps and payout 23; compact, it holds the level and its lamps alone.
+void Stonegaze_QvGM::FrameLevel(bool open) {
+    struct Form {
+        Vec2 frameAt, frameSize;
+        float markerX;
+    };
+    static constexpr Form kCompact{{0, 3.7f}, {178, 75.4f}, 0};
+    static constexpr Form kOpen{{24.3f, -24.3f}, {178, 131.4f}, 23};
+    const Form& form = open ? kOpen : kCompact;
+    levelFrame->position = {form.frameAt.x, form.frameAt.y, 0};
+    levelFrame->size = form.frameSize;
+    for (Node* marker : {&levelLamps->GetNode(), &levelText->GetNode(), &levelPayout->GetNode()}) {
+        marker->position.x = form.markerX;
+    }
+    ShowLevel();
+}
+
 void Stonegaze_QvGM::CloseLevel() {
+    FrameLevel(false);
     MarkLevel(false);
     levelOpen_ = false;
     levelPayout->GetNode().SetActive(false);

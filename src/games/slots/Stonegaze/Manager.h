@@ -20,6 +20,7 @@ public:
     Ref<BuyPanel> indepMgr;
     Ref<Text> wayNum;  // the ways of the round, counted up as reels grow
     Ref<Animator> levelPanel;
+    Ref<Node> levelFrame;  // compact at rest; taller, and a little to the right, while the bet setting panel is open
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
     Ref<LampRow> levelLamps;
     std::array<Ref<Animator>, kLevels> levelMarks;  // on each level's lamp: "Select" while open, "On" at rest
@@ -42,6 +43,8 @@ public:
     void QuickResult() override;
     void 押注變更() override;
     void 發出開始訊號() override;
+    // A tap at rest, on the rolling reels or on the round's show also settles the level display.
+    void 點擊命令() override;
 
     // The level of the current bet unit, 0 to 4.
     static int SetStonegazeLevel();
@@ -135,6 +138,7 @@ private:
     void ShowWays(int ways);
     void ShowLevel();
     void MarkLevel(bool open);
+    void FrameLevel(bool open);
     void OpenLevel();
     void CloseLevel();
 

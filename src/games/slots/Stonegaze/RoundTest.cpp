@@ -740,9 +740,18 @@ TEST_F(StonegazeRound, EachCountOfFreeGamesOpensWithItsOwnBanner) {
     }
 }
 
-// The level comes in with its highest extra payout as the bet is set, settles without it as a spin starts, and drifts
-// in as a hint to a player who waits.
+// The level comes in with its highest extra payout as the bet is set, its frame grown over the payout and moved to the
+// right with the lamps; it settles compact without the payout as a spin starts, and drifts in as a hint to a player who
+// waits.
 TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
+    const Node& frame = *Scenes::FindNode("BetLevelFrame");
+    const auto framed = [&frame](Vec2 size, float x, float lampsX) {
+        EXPECT_FLOAT_EQ(frame.size.x, size.x);
+        EXPECT_FLOAT_EQ(frame.size.y, size.y);
+        EXPECT_FLOAT_EQ(frame.position.x, x);
+        EXPECT_FLOAT_EQ(Slot().levelLamps->GetNode().position.x, lampsX);
+    };
+    framed({178, 75.4f}, 0, 0);
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_FALSE(Slot().levelPanel->IsIn("SlowlyIn")) << "the hint came before a round had been played";
     Tap("BetButton");
@@ -752,10 +761,12 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_TRUE(Slot().levelPanel->IsIn("In"));
     ASSERT_NE(Sight::Find("BetLevelPayout"), nullptr);
     EXPECT_THAT(TextOf("BetLevelPayout"), testing::HasSubstr("1k")) << "250 bet units of 4, in thousands";
+    framed({178, 131.4f}, 24.3f, 23);
     Deal("lose");
     Play();
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
+    framed({178, 75.4f}, 0, 0);
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
 
@@ -770,6 +781,20 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     Wait(0.1);
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
+}
+
+// A tap on the rolling reels settles the level display once more, as every spin command does.
+TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.5);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("Out"));
+    ASSERT_GE(Slot().levelPanel->NormalizedTime(), 1);
+    Slot().點擊命令();
+    EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
+    EXPECT_LT(Slot().levelPanel->NormalizedTime(), 1) << "it plays its way out again";
+    PlayOut();
 }
 
 // While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.

@@ -53,6 +53,7 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
                           .Add(Clip("In", 0.45).Slide({-90, 0}, {}, Ease::OutBack).FadeIn())
                           .Add(Clip("Out", 0.35).Zoom(1.08f, 1))
                           .Add(Clip("SlowlyIn", 1.6).Slide({-40, 0}, {}, Ease::InOutQuad).Fade(0.4f, 1));
+    game.levelFrame = look::AddWell(panel, "BetLevelFrame", {0, 3.7f}, {178, 75.4f}).GetNode();
     game.levelText = AddText(panel, "BetLevel", "", {0, 18}, {170, 34}, look::kLabel);
     game.levelLamps =
         LampRow::AddTo(panel, "BetLevelLamps", {0, -14},

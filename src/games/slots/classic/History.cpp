@@ -48,7 +48,8 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .rowHeight = window.rowHeight,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = window.marksWaitForAFormerList,
-            .topMarkOverRows = kTopMarkOverRows};
+            .topMarkOverRows = kTopMarkOverRows,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
@@ -61,7 +62,6 @@ HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow
     // The reset button moves the dates only as the period moves back to today; opening and closing put them back.
     records.resetDatesWithPeriodOnly = true;
     records.datesResetOnOpen = window.closeResetsFilters;
-    records.firstOpeningListsRoundInPlay = true;
     // The detail's own texts are the round's: the list's row gives its serial number and time.
     records.detailNamesNoRecord = true;
     return records;

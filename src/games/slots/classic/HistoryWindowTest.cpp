@@ -180,7 +180,8 @@ TEST_P(ClassicRecords, TheDetailNamesItsRecordAsTheGameDoes) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle").empty(), GetParam().detailNamesNoRecord);
 }
 
-// Some, opened for the first time during a round, list that round's record till the round is over.
+// Opened for the first time during a round, the window lists that round's record till the round is over, where the
+// game has it so.
 TEST_P(ClassicRecords, TheFirstOpeningDuringARoundListsItsRecordAsTheGameDoes) {
     Records(GetParam().game, 3);
     UserInterfaceInfo().IsPlaying = true;
@@ -279,9 +280,10 @@ TEST_F(HistoryWindowTest, GroovyGibbonsMarkOverTheListWantsMoreThanThreeRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, ClassicRecords,
-    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true}, Window{GameKind::Mighty8, false, false},
-                    Window{GameKind::TrioSerpents, false, true, false, 112},
-                    Window{GameKind::Tumblewick3, true, true, true, 125, true},
+    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true},
+                    Window{GameKind::Mighty8, false, false, true, 125, false, 70, false, false, true},
+                    Window{GameKind::TrioSerpents, false, true, false, 112, false, 70, false, false, true},
+                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true},
                     Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true, true},
                     Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true, true},
                     // Its rows keep the screen's own height, and a held-back one all of it.
