@@ -8,8 +8,9 @@ namespace corsair_hoard {
 
 // The free game's box goes with its frame's fading, as the settlement's closing ends.
 constexpr float kBoxAfterSettlement = 12;
-// From one reel's middle to the next on a landscape screen.
+// From one reel's middle to the next on a landscape screen, and how far the reels stand above the room's middle.
 constexpr float kReelPitch = 204;
+constexpr float kReelsHigher = 6;
 
 GH_ENUM(CorsairHoard_Song, CHO_NormalGameBGM, CHO_megawin);
 GH_ENUM(CorsairHoard_Sound, CHO_reelstop, CHO_reelstart, CHO_symbol_normal, CHO_symbol_scatter, CHO_symbol_wild);
@@ -47,6 +48,7 @@ public:
         // The reels stand apart by their pitch, and the logo and the free game's box give way to the line markers
         // beside them.
         reelWidth = 5 * kReelPitch;
+        reelsOffset = {0, kReelsHigher};
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
     }

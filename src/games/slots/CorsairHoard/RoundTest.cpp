@@ -16,11 +16,14 @@ protected:
     static two_way::TwoWayGame& Slot() { return *Scenes::Find<two_way::TwoWayGame>(); }
 };
 
-// On a landscape screen the reels stand 204 apart, the middle one at the window's centre.
-TEST_F(CorsairHoardRound, TheReelsStand204Apart) {
+// On a landscape screen the reels stand 204 apart, the middle one at the window's centre, and the window 6 above the
+// middle of the room between the tool plane and the bet bar.
+TEST_F(CorsairHoardRound, TheReelsStand204ApartAndHigh) {
     for (int reel = 0; reel < 5; ++reel) {
         EXPECT_FLOAT_EQ(Slot().reels->ReelAt(reel).GetNode().position.x, 204.f * (reel - 2)) << "reel " << reel;
     }
+    constexpr float kRoomsMiddle = 18;
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Stage", true)->position.y, kRoomsMiddle + 6);
 }
 
 // Under a win the cells that don't win turn see-through, not grey; the winning ones stay as they are.

@@ -67,6 +67,7 @@ void TwoWayGame::BuildScene(Node& scene) {
     BuildSlotScene(scene, *this,
                    {.reels = {.grid = kGrid, .size = {reelWidth, 498}, .style = reelStyle, .plainSymbols = Wild},
                     .lines = kLines,
+                    .offset = reelsOffset,
                     .freeBox = freeBox});
     AddMarkers();
     if (Node* logo = scene.FindChild("Logo"); logo != nullptr && logoBeside) {
