@@ -53,12 +53,6 @@ public:
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
     }
 
-    void OnStart() override {
-        // The free game's box writes its multiplier as a bare figure, whatever it is.
-        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
-        TwoWayGame::OnStart();
-    }
-
     // The developers' scene plays in a room of its own, and with no cue but the songs.
     void OnCreate() override {
         TwoWayGame::OnCreate();

@@ -55,6 +55,24 @@ TEST_P(TwoWayRound, EachLineWritesItsOwnWin) {
     PlayOut();
 }
 
+// The free game's box writes its multiplier as a bare figure; while it shows, the title's first piece, its back, is
+// put away, and it comes back with the game's end.
+TEST_P(TwoWayRound, TheFreeGamesBoxWritesItsMultiplierBareAndPutsTheTitlesBackAway) {
+    const auto titleBack = [] { return Scenes::FindNode("Logo")->Child(0).ActiveSelf(); };
+    ASSERT_EQ(Scenes::FindNode("Logo")->ChildCount(), 2);
+    EXPECT_TRUE(titleBack());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's box", [] { return Scenes::FindNode("FreeGameBox") != nullptr; });
+    ASSERT_GT(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
+              std::to_string(Round().FreeGameMultiplier));
+    EXPECT_FALSE(titleBack());
+    EXPECT_TRUE(Scenes::FindNode("Logo")->Child(1).ActiveSelf());
+    PlayOut();
+    EXPECT_TRUE(titleBack());
+}
+
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRound);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,

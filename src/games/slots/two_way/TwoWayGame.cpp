@@ -108,6 +108,8 @@ void TwoWayGame::OnCreate() {
 
 void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    // The free game's box writes its multiplier as a bare figure, whatever it is.
+    freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
     winShow->clearsAmount = !winStaysUntilSpin;
