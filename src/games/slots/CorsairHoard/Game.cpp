@@ -1,7 +1,5 @@
 // CorsairHoard: the two-way game at sea.
-#include "core/Stores.h"
 #include "games/slots/two_way/TwoWayGame.h"
-#include "slot/Offline.h"
 
 namespace gh {
 namespace corsair_hoard {
@@ -51,27 +49,7 @@ public:
         reelsOffset = {0, kReelsHigher};
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
-    }
-
-    // The developers' scene plays in a room of its own, and with no cue but the songs.
-    void OnCreate() override {
-        TwoWayGame::OnCreate();
-        if (!TsetStaticVar) {
-            return;
-        }
-        offline::UseTestRoom(two_way::kPaths);
-        Room().SetLineMinLimit(two_way::kPaths);
-        MainUser().InGameServer = Place::Seated;
-        cues = {.normalSong = cues.normalSong};
-    }
-
-    // Nor does it check its song as a round starts.
-    void StartRound() override {
-        if (TsetStaticVar) {
-            SlotGame::StartRound();
-        } else {
-            TwoWayGame::StartRound();
-        }
+        quietTestMode = true;
     }
 };
 

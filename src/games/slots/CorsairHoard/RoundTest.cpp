@@ -72,29 +72,5 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     PlayOut();
 }
 
-class CorsairHoardTestScene : public ClientTest {
-protected:
-    void SetUp() override { EnterInTestMode("CorsairHoard"); }
-};
-
-// The developers' scene has a room of its own, and plays its rounds without a cue and without checking its song as
-// they start: the song still plays, and the celebration's plays on.
-TEST_F(CorsairHoardTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
-    EXPECT_EQ(MainUser().CurCredit(), 20'000);
-    EXPECT_EQ(Room().LineMinLimit(), two_way::kPaths);
-    SoundPlays plays;
-    Deal("wild");
-    Play();
-    for (const char* cue : {"CHO_reelstart", "CHO_reelstop", "CHO_symbol_wild", "CHO_symbol_normal"}) {
-        EXPECT_EQ(plays.Of(cue), 0) << cue;
-    }
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_NormalGameBGM"));
-    Deal("big-win");
-    Play();
-    Deal("lose");
-    Play();
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_megawin")) << "a round's start gave the song back";
-}
-
 }  // namespace
 }  // namespace gh::corsair_hoard

@@ -45,6 +45,7 @@ public:
         reelWidth = 5 * 204;
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
+        quietTestMode = true;
     }
 
 private:

@@ -112,6 +112,51 @@ INSTANTIATE_TEST_SUITE_P(Built, TwoWayRoundsWin,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),
                          kKindName);
 
+struct TestScene {
+    GameKind kind;
+    std::string cues;  // the prefix of its cues' names
+};
+
+class TwoWayTestScene : public ClientTest, public testing::WithParamInterface<TestScene> {
+protected:
+    void SetUp() override { EnterInTestMode(std::string(EnumName(GetParam().kind))); }
+};
+
+// The developers' scene has a room of its own, and plays its rounds without a cue and without checking its song as
+// they start: the song still plays, and the celebration's plays on.
+TEST_P(TwoWayTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
+    const auto named = [](std::string_view name) { return GetParam().cues + std::string(name); };
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    EXPECT_EQ(Room().LineMinLimit(), kPaths);
+    SoundPlays plays;
+    Deal("wild");
+    Play();
+    for (const char* cue : {"reelstart", "reelstop", "symbol_wild", "symbol_normal"}) {
+        EXPECT_EQ(plays.Of(named(cue)), 0) << cue;
+    }
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(named("NormalGameBGM")));
+    Deal("big-win");
+    Play();
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(named("megawin"))) << "a round's start gave the song back";
+}
+
+std::vector<TestScene> BuiltTestScenes() {
+    std::vector<TestScene> scenes;
+    for (const TestScene& scene :
+         {TestScene{GameKind::CorsairHoard, "CHO_"}, TestScene{GameKind::MekongKitchen, "MK_"}}) {
+        if (!BuiltKindsAmong({scene.kind}).empty()) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayTestScene);
+INSTANTIATE_TEST_SUITE_P(Built, TwoWayTestScene, testing::ValuesIn(BuiltTestScenes()),
+                         [](const testing::TestParamInfo<TestScene>& scene) {
+                             return std::string(EnumName(scene.param.kind));
+                         });
+
 class TwoWaySettlement : public TwoWayRound {};
 
 // The settlement starts the base song again as it opens, and once more as it closes six seconds later.

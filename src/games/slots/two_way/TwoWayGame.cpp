@@ -1,8 +1,10 @@
 #include "games/slots/two_way/TwoWayGame.h"
 
+#include "core/Stores.h"
 #include "games/history/BothWaysRecord.h"
 #include "games/history/GameHistory.h"
 #include "rooms/DecoderSteps.h"
+#include "slot/Offline.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh::two_way {
@@ -104,6 +106,20 @@ void TwoWayGame::AddMarkers() {
 void TwoWayGame::OnCreate() {
     CorsairLineGame::OnCreate();
     Room().SetLineMinLimit(kPaths);
+    if (quietTestMode && TsetStaticVar) {
+        offline::UseTestRoom(kPaths);
+        Room().SetLineMinLimit(kPaths);
+        MainUser().InGameServer = Place::Seated;
+        cues = {.normalSong = cues.normalSong};
+    }
+}
+
+void TwoWayGame::StartRound() {
+    if (quietTestMode && TsetStaticVar) {
+        SlotGame::StartRound();
+    } else {
+        CorsairLineGame::StartRound();
+    }
 }
 
 void TwoWayGame::OnStart() {

@@ -69,7 +69,12 @@ protected:
     // it before a free game is taken up.
     bool songLeftThroughBonusTime = false;
 
+    // The developers' scene (TsetStaticVar) plays in a room of its own, with no cue but the songs, and doesn't check
+    // its song as a round starts.
+    bool quietTestMode = false;
+
     void Resume() override;
+    void StartRound() override;
 
     void OnIdle() override;
     Routine ShowSettlement() override;
