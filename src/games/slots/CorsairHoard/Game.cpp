@@ -1,15 +1,14 @@
 // CorsairHoard: the two-way game at sea.
-#include "core/Stores.h"
 #include "games/slots/two_way/TwoWayGame.h"
-#include "slot/Offline.h"
 
 namespace gh {
 namespace corsair_hoard {
 
 // The free game's box goes with its frame's fading, as the settlement's closing ends.
 constexpr float kBoxAfterSettlement = 12;
-// From one reel's middle to the next on a landscape screen.
+// From one reel's middle to the next on a landscape screen, and how far the reels stand above the room's middle.
 constexpr float kReelPitch = 204;
+constexpr float kReelsHigher = 6;
 
 GH_ENUM(CorsairHoard_Song, CHO_NormalGameBGM, CHO_megawin);
 GH_ENUM(CorsairHoard_Sound, CHO_reelstop, CHO_reelstart, CHO_symbol_normal, CHO_symbol_scatter, CHO_symbol_wild);
@@ -47,35 +46,10 @@ public:
         // The reels stand apart by their pitch, and the logo and the free game's box give way to the line markers
         // beside them.
         reelWidth = 5 * kReelPitch;
+        reelsOffset = {0, kReelsHigher};
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
-    }
-
-    void OnStart() override {
-        // The free game's box writes its multiplier as a bare figure, whatever it is.
-        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
-        TwoWayGame::OnStart();
-    }
-
-    // The developers' scene plays in a room of its own, and with no cue but the songs.
-    void OnCreate() override {
-        TwoWayGame::OnCreate();
-        if (!TsetStaticVar) {
-            return;
-        }
-        offline::UseTestRoom(two_way::kPaths);
-        Room().SetLineMinLimit(two_way::kPaths);
-        MainUser().InGameServer = Place::Seated;
-        cues = {.normalSong = cues.normalSong};
-    }
-
-    // Nor does it check its song as a round starts.
-    void StartRound() override {
-        if (TsetStaticVar) {
-            SlotGame::StartRound();
-        } else {
-            TwoWayGame::StartRound();
-        }
+        quietTestMode = true;
     }
 };
 

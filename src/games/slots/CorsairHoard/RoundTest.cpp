@@ -16,11 +16,14 @@ protected:
     static two_way::TwoWayGame& Slot() { return *Scenes::Find<two_way::TwoWayGame>(); }
 };
 
-// On a landscape screen the reels stand 204 apart, the middle one at the window's centre.
-TEST_F(CorsairHoardRound, TheReelsStand204Apart) {
+// On a landscape screen the reels stand 204 apart, the middle one at the window's centre, and the window 6 above the
+// middle of the room between the tool plane and the bet bar.
+TEST_F(CorsairHoardRound, TheReelsStand204ApartAndHigh) {
     for (int reel = 0; reel < 5; ++reel) {
         EXPECT_FLOAT_EQ(Slot().reels->ReelAt(reel).GetNode().position.x, 204.f * (reel - 2)) << "reel " << reel;
     }
+    constexpr float kRoomsMiddle = 18;
+    EXPECT_FLOAT_EQ(Scenes::FindNode("Stage", true)->position.y, kRoomsMiddle + 6);
 }
 
 // Under a win the cells that don't win turn see-through, not grey; the winning ones stay as they are.
@@ -67,48 +70,6 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
     EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
     PlayOut();
-}
-
-// The free game's box writes its multiplier as a bare figure; while it shows, the title's first piece, its back, is
-// put away, and it comes back with the game's end.
-TEST_F(CorsairHoardRound, TheFreeGamesBoxWritesItsMultiplierBareAndPutsTheTitlesBackAway) {
-    const auto titleBack = [] { return Scenes::FindNode("Logo")->Child(0).ActiveSelf(); };
-    ASSERT_EQ(Scenes::FindNode("Logo")->ChildCount(), 2);
-    EXPECT_TRUE(titleBack());
-    Deal("free-games");
-    Stake();
-    PlayUntil("the free game's box", [] { return Scenes::FindNode("FreeGameBox") != nullptr; });
-    ASSERT_GT(Round().FreeGameMultiplier, 0);
-    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
-              std::to_string(Round().FreeGameMultiplier));
-    EXPECT_FALSE(titleBack());
-    EXPECT_TRUE(Scenes::FindNode("Logo")->Child(1).ActiveSelf());
-    PlayOut();
-    EXPECT_TRUE(titleBack());
-}
-
-class CorsairHoardTestScene : public ClientTest {
-protected:
-    void SetUp() override { EnterInTestMode("CorsairHoard"); }
-};
-
-// The developers' scene has a room of its own, and plays its rounds without a cue and without checking its song as
-// they start: the song still plays, and the celebration's plays on.
-TEST_F(CorsairHoardTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
-    EXPECT_EQ(MainUser().CurCredit(), 20'000);
-    EXPECT_EQ(Room().LineMinLimit(), two_way::kPaths);
-    SoundPlays plays;
-    Deal("wild");
-    Play();
-    for (const char* cue : {"CHO_reelstart", "CHO_reelstop", "CHO_symbol_wild", "CHO_symbol_normal"}) {
-        EXPECT_EQ(plays.Of(cue), 0) << cue;
-    }
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_NormalGameBGM"));
-    Deal("big-win");
-    Play();
-    Deal("lose");
-    Play();
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("CHO_megawin")) << "a round's start gave the song back";
 }
 
 }  // namespace

@@ -88,11 +88,10 @@ void BuildScene(Node& scene) {
                                           .columns = 1,
                                           .itemSize = {136, 136},
                                           .backdrop = "Range"});
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .busyWaitsOutTheClock = true,
-                               .busyThroughClosing = true,
-                               .holdsFirstOfEveryPage = true,
-                               .detailNamesNoRecord = true});
+    // CorsairHoard's records window, which keeps what the player chose through a closing; its wins in gold.
+    HistoryDescriptor records = KeptLineSlotRecords(ReadRecord);
+    records.goldWins = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 std::vector<HelpPage> Help() {

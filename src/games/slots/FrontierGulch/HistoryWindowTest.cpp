@@ -68,6 +68,23 @@ TEST_F(FrontierGulchHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) 
     ExpectABusyReplyWaitsOutTheClock(GameKind::FrontierGulch);
 }
 
+// The list, its pages and its marks are CorsairHoard's.
+TEST_F(FrontierGulchHistoryWindow, RowsStand125ApartAndAHeldBackRecordLeaves55UnderThem) {
+    ExpectRowsStand125ApartAndAHeldBackRecordLeaves55(GameKind::FrontierGulch);
+}
+
+TEST_F(FrontierGulchHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::FrontierGulch, 125);
+}
+
+TEST_F(FrontierGulchHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::FrontierGulch);
+}
+
+TEST_F(FrontierGulchHistoryWindow, TheMarksWaitForAFormerList) {
+    ExpectTheMarksWaitForAFormerList(GameKind::FrontierGulch);
+}
+
 // Closed and opened again, the window is as it was: its period, page size, page and rows.
 TEST_F(FrontierGulchHistoryWindow, OpensAgainAsItWasClosed) {
     Record(120);

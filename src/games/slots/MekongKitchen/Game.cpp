@@ -32,7 +32,12 @@ public:
         history = LineSlotRecords({});
         history.detailNamesNoRecord = true;
         historyExchangeOrder = true;
+        // A line of the record is drawn by its picture alone, the same from either end.
+        historySideArrows = false;
+        historyLineCaption = false;
         darkensLosingPaths = true;
+        // The round's win stays written on the reels until the next spin, though the show is closed before it.
+        winStaysUntilSpin = true;
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
@@ -40,6 +45,7 @@ public:
         reelWidth = 5 * 204;
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
+        quietTestMode = true;
     }
 
 private:

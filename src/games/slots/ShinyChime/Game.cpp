@@ -73,8 +73,6 @@ public:
         TwoWayGame::OnStart();
         // Over a win the cells are seen through, but for those that win.
         winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
-        // The free game's board writes its multiplier as a bare number, whatever it is, 1 as well.
-        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     }
 
 private:

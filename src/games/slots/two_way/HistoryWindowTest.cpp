@@ -68,6 +68,22 @@ TEST_P(TwoWayHistoryWindow, TheDetailNamesNoRecord) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
+// A line of either side is drawn by its picture alone: no caption and no arrow towards the end it pays from.
+TEST_P(TwoWayHistoryWindow, ALineIsDrawnByItsPictureAlone) {
+    Records(GetParam().kind, 1).front().Result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;7_1_0_50;3_1_0_50;;";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    for (const char* row : {"HistoryLine0", "HistoryLine1"}) {
+        const Node* line = Scenes::FindNode(row, true);
+        ASSERT_NE(line, nullptr) << row;
+        EXPECT_EQ(line->FindChild("Award")->Get<Text>().GetText(), "") << row;
+        EXPECT_EQ(line->FindChild("Icon_Left"), nullptr) << row;
+        EXPECT_EQ(line->FindChild("Icon_Right"), nullptr) << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, TwoWayHistoryWindow, testing::ValuesIn(kGames),
                          [](const testing::TestParamInfo<Game>& info) { return info.param.name; });
 

@@ -55,6 +55,24 @@ TEST_P(TwoWayRound, EachLineWritesItsOwnWin) {
     PlayOut();
 }
 
+// The free game's box writes its multiplier as a bare figure; while it shows, the title's first piece, its back, is
+// put away, and it comes back with the game's end.
+TEST_P(TwoWayRound, TheFreeGamesBoxWritesItsMultiplierBareAndPutsTheTitlesBackAway) {
+    const auto titleBack = [] { return Scenes::FindNode("Logo")->Child(0).ActiveSelf(); };
+    ASSERT_EQ(Scenes::FindNode("Logo")->ChildCount(), 2);
+    EXPECT_TRUE(titleBack());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's box", [] { return Scenes::FindNode("FreeGameBox") != nullptr; });
+    ASSERT_GT(Round().FreeGameMultiplier, 0);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
+              std::to_string(Round().FreeGameMultiplier));
+    EXPECT_FALSE(titleBack());
+    EXPECT_TRUE(Scenes::FindNode("Logo")->Child(1).ActiveSelf());
+    PlayOut();
+    EXPECT_TRUE(titleBack());
+}
+
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRound);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
@@ -67,6 +85,77 @@ INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
 
 namespace gh::two_way {
 namespace {
+
+class TwoWayRoundsWin : public TwoWayRound {};
+
+// A tap that ends a celebration closes the show, but the round's win stays written on the reels, through the round's
+// end, until the next spin.
+TEST_P(TwoWayRoundsWin, StaysUntilTheNextSpin) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    Wait(1.5);
+    Tap("SpinButton");
+    WaitUntil("the show's end", [] { return !Slot().winShow->AwardEnd; });
+    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the round's win went with the show";
+    PlayOut();
+    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
+    PlayOut();
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRoundsWin);
+INSTANTIATE_TEST_SUITE_P(Built, TwoWayRoundsWin,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),
+                         kKindName);
+
+struct TestScene {
+    GameKind kind;
+    std::string cues;  // the prefix of its cues' names
+};
+
+class TwoWayTestScene : public ClientTest, public testing::WithParamInterface<TestScene> {
+protected:
+    void SetUp() override { EnterInTestMode(std::string(EnumName(GetParam().kind))); }
+};
+
+// The developers' scene has a room of its own, and plays its rounds without a cue and without checking its song as
+// they start: the song still plays, and the celebration's plays on.
+TEST_P(TwoWayTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
+    const auto named = [](std::string_view name) { return GetParam().cues + std::string(name); };
+    EXPECT_EQ(MainUser().CurCredit(), 20'000);
+    EXPECT_EQ(Room().LineMinLimit(), kPaths);
+    SoundPlays plays;
+    Deal("wild");
+    Play();
+    for (const char* cue : {"reelstart", "reelstop", "symbol_wild", "symbol_normal"}) {
+        EXPECT_EQ(plays.Of(named(cue)), 0) << cue;
+    }
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(named("NormalGameBGM")));
+    Deal("big-win");
+    Play();
+    Deal("lose");
+    Play();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(named("megawin"))) << "a round's start gave the song back";
+}
+
+std::vector<TestScene> BuiltTestScenes() {
+    std::vector<TestScene> scenes;
+    for (const TestScene& scene :
+         {TestScene{GameKind::CorsairHoard, "CHO_"}, TestScene{GameKind::MekongKitchen, "MK_"}}) {
+        if (!BuiltKindsAmong({scene.kind}).empty()) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayTestScene);
+INSTANTIATE_TEST_SUITE_P(Built, TwoWayTestScene, testing::ValuesIn(BuiltTestScenes()),
+                         [](const testing::TestParamInfo<TestScene>& scene) {
+                             return std::string(EnumName(scene.param.kind));
+                         });
 
 class TwoWaySettlement : public TwoWayRound {};
 

@@ -1,8 +1,10 @@
 #include "games/slots/two_way/TwoWayGame.h"
 
+#include "core/Stores.h"
 #include "games/history/BothWaysRecord.h"
 #include "games/history/GameHistory.h"
 #include "rooms/DecoderSteps.h"
+#include "slot/Offline.h"
 #include "slot/kit/HelpPages.h"
 
 namespace gh::two_way {
@@ -67,6 +69,7 @@ void TwoWayGame::BuildScene(Node& scene) {
     BuildSlotScene(scene, *this,
                    {.reels = {.grid = kGrid, .size = {reelWidth, 498}, .style = reelStyle, .plainSymbols = Wild},
                     .lines = kLines,
+                    .offset = reelsOffset,
                     .freeBox = freeBox});
     AddMarkers();
     if (Node* logo = scene.FindChild("Logo"); logo != nullptr && logoBeside) {
@@ -103,10 +106,26 @@ void TwoWayGame::AddMarkers() {
 void TwoWayGame::OnCreate() {
     CorsairLineGame::OnCreate();
     Room().SetLineMinLimit(kPaths);
+    if (quietTestMode && TsetStaticVar) {
+        offline::UseTestRoom(kPaths);
+        Room().SetLineMinLimit(kPaths);
+        MainUser().InGameServer = Place::Seated;
+        cues = {.normalSong = cues.normalSong};
+    }
+}
+
+void TwoWayGame::StartRound() {
+    if (quietTestMode && TsetStaticVar) {
+        SlotGame::StartRound();
+    } else {
+        CorsairLineGame::StartRound();
+    }
 }
 
 void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    // The free game's box writes its multiplier as a bare figure, whatever it is.
+    freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
     winShow->clearsAmount = !winStaysUntilSpin;

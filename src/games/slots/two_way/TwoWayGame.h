@@ -41,6 +41,8 @@ protected:
     bool historyBlankShortEntries = false;
     // The width of the reels' window; each of the five reels takes a fifth of it.
     float reelWidth = 930;
+    // Of the reels, their frame and lines, from the middle of the room; by default there.
+    Vec2 reelsOffset{};
     // On a landscape screen the logo keeps its top edge but stands at this x and scale, for reels that leave its column
     // narrower.
     std::optional<Placement> logoBeside{};
@@ -67,7 +69,12 @@ protected:
     // it before a free game is taken up.
     bool songLeftThroughBonusTime = false;
 
+    // The developers' scene (TsetStaticVar) plays in a room of its own, with no cue but the songs, and doesn't check
+    // its song as a round starts.
+    bool quietTestMode = false;
+
     void Resume() override;
+    void StartRound() override;
 
     void OnIdle() override;
     Routine ShowSettlement() override;
