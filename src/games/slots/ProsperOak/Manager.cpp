@@ -41,6 +41,7 @@ constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
 
 constexpr float kHalfTint = 128.0f / 255;
+constexpr float kWildOnce = 1.7f;    // the effect of a wild that plays once
 constexpr float kScoreHold = 0.6f;   // a won round's
 constexpr float kLeastScore = 0.1f;  // any round's
 
@@ -97,6 +98,12 @@ bool Chains(const Board& board, int reel) {
     return reel > 0 && ScatterRings(board, reel) && Holds(board, reel, {SCATTER});
 }
 
+// The big form that counts for a symbol in a free game, or 0.
+int BigFormFor(int symbol) {
+    if (symbol == Monkey) return MonkeyBig;
+    return symbol >= GDHorse && symbol <= GDDragon ? HorseBig + symbol - GDHorse : 0;
+}
+
 }  // namespace
 
 ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
@@ -136,6 +143,7 @@ void ProsperOak_QvGM::OnStart() {
     reels->hintsUntilLanded = true;
     reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
     reels->onToldToStop.Subscribe(*this, [this](int reel) { OnToldToStop(reel); });
+    winShow->highlight = [this](CellView& view, int cell, bool on) { LightCell(view, cell, on); };
     LevelWaysGame::OnStart();
     // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
     if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
@@ -226,7 +234,47 @@ Outcome ProsperOak_QvGM::Evaluate(const Board& board) {
     const std::map<int, double> pays = server.empty() ? kPays : std::map<int, double>(server.begin(), server.end());
     Outcome result = AwardCal(board, stake, freeGame.bonusTime, pays);
     result.extra = LocalJackpotPrize();
+    winCells_ = WinCellsOf(board, freeGame.bonusTime);
     return result;
+}
+
+void ProsperOak_QvGM::LightCell(CellView& view, int cell, bool on) {
+    view.Frame(on && winCells_.framed.contains(cell));
+    view.Pulse(on && (winCells_.animated.contains(cell) || winCells_.once.contains(cell)));
+}
+
+WinCells WinCellsOf(const Board& board, bool freeGame) {
+    WinCells lit;
+    // Whether a cell counts for a symbol; a feature wild counts without a frame of its own.
+    const auto counts = [freeGame](int symbol, int value) {
+        if (symbol == Wild || symbol == FeatureWild) return value == symbol;
+        return value == symbol || value == Wild || value == FeatureWild ||
+               (freeGame && BigFormFor(symbol) != 0 && value == BigFormFor(symbol));
+    };
+    for (int symbol = SCATTER; symbol <= GDDragon; ++symbol) {
+        int run = 0;
+        while (run < kGrid.Reels() &&
+               std::ranges::any_of(kGrid.CellsOf(run), [&](int cell) { return counts(symbol, board.at(cell)); })) {
+            ++run;
+        }
+        if (run < kScattersToStart) continue;
+        for (int reel = 0; reel < run; ++reel) {
+            for (const int cell : kGrid.CellsOf(reel)) {
+                const int value = board.at(cell);
+                if (!counts(symbol, value)) continue;
+                if (value != FeatureWild || symbol == FeatureWild) lit.framed.insert(cell);
+                if ((value == Wild && symbol != Wild) || (value == SCATTER && symbol == SCATTER)) {
+                    lit.animated.insert(cell);
+                }
+            }
+        }
+    }
+    const bool phoenixFirst = Holds(board, 0, {GDPhoenix});
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (board.at(cell) == FeatureWild) lit.animated.insert(cell);
+        if (board.at(cell) == Wild && !phoenixFirst && !lit.animated.contains(cell)) lit.once.insert(cell);
+    }
+    return lit;
 }
 
 std::string CellSprite(const Board& board, int cell, PO_FreeType type) {
@@ -299,7 +347,23 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
+    LightWinCells();
     winShow->ShowAmount(SlotWin());
+}
+
+// Beside the wins, every wild and feature wild of the board plays its effect; the wilds that play it once go out
+// after it.
+void ProsperOak_QvGM::LightWinCells() {
+    winShow->ShowAll(outcome);
+    Cells cells;
+    for (const auto* set : {&winCells_.framed, &winCells_.animated, &winCells_.once})
+        cells.insert(cells.end(), set->begin(), set->end());
+    winShow->ShowCells(cells, false);
+    wildsOnce_.Stop();
+    wildsOnce_ = After(kWildOnce, [this] {
+        for (const int cell : winCells_.once) reels->Cell(cell).Pulse(false);
+        winCells_.once.clear();
+    });
 }
 
 int ProsperOak_QvGM::RoundCelebrationType() const {
@@ -320,7 +384,7 @@ Routine ProsperOak_QvGM::ShowScore() {
     if (!freeGame.bonusTime) {
         FeedTree();
     } else if (!NudgedReels().empty()) {
-        winShow->ShowAll(outcome);  // the wins are lit while the animal slides; their sound waits for the score
+        LightWinCells();  // the wins are lit while the animal slides; their sound waits for the score
         co_await SlideBigAnimals();
     }
     co_await LevelWaysGame::ShowScore();

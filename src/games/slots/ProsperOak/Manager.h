@@ -3,11 +3,23 @@
 // slides over its reel when it wins. The round is the family's; here is where this game differs.
 #pragma once
 
+#include <set>
+
 #include "games/slots/ProsperOak/Blur.h"
 #include "games/slots/ProsperOak/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
 
 namespace gh::prosper_oak {
+
+// What the score lights on a board. Each symbol with a run of three reels or more, the wild and the feature wild
+// included, frames its own cells and the wilds that stand in for it on those reels; a feature wild is framed only by a
+// run of feature wilds. Every feature wild on the board plays its effect until the next spin, and so do the wilds and
+// scatters of a run; every other wild plays its effect once, unless the first reel holds the golden phoenix. Ordinary
+// symbols are only framed.
+struct WinCells {
+    std::set<int> framed, animated, once;
+};
+WinCells WinCellsOf(const Board& board, bool freeGame);
 
 class ProsperOak_QvGM : public LevelWaysGame {
 public:
@@ -79,8 +91,13 @@ private:
     // Shown while the game is idle outside free games and auto play; hidden through rounds, eggs and free games.
     void ShowGoldObject();
 
-    int shownLevel_ = 0;      // the level the gold animals show
-    bool quickStop_ = false;  // the reels are all being told to stop by a tap
+    void LightCell(CellView& view, int cell, bool on);
+    void LightWinCells();
+
+    WinCells winCells_;        // of the round in play
+    RoutineHandle wildsOnce_;  // puts out the wilds that play their effect once
+    int shownLevel_ = 0;       // the level the gold animals show
+    bool quickStop_ = false;   // the reels are all being told to stop by a tap
     double scoreBegan_ = 0;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};

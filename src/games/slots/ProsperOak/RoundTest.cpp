@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
@@ -32,6 +33,59 @@ double HeldPrize() {
     const GameInfoGlobal& round = Round();
     const std::array shown{round.JPGameMiniShow, round.JPGameMinorShow, round.JPGameMajorShow, round.JPGameGrandShow};
     return shown.at(round.JpGameType - 1) + round.JpBonusPoint;
+}
+
+// Boards worked by hand, cell = 3 x reel + row.
+TEST(ProsperOakWinCells, RunsFrameTheirCellsAndTheirWildsAndEveryWildPlaysItsEffect) {
+    const struct {
+        const char* what;
+        Board board;
+        bool freeGame;
+        std::set<int> framed, animated, once;
+    } kCases[] = {
+        // J and A run over three reels through the wild and the feature wild, which no run of its own frames; the
+        // wild of the runs plays on, the stray one on the last reel once.
+        {"a feature wild in runs",
+         {J, Wild, K, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
+         false,
+         {0, 1, 6, 7, 8},
+         {1, 3},
+         {13}},
+        // The golden phoenix on the first reel keeps the stray wild still.
+        {"the golden phoenix first",
+         {J, Wild, GDPhoenix, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
+         false,
+         {0, 1, 6, 7, 8},
+         {1, 3},
+         {}},
+        // Three feature wilds make a run of their own, which frames them.
+        {"a run of feature wilds",
+         {FeatureWild, J, K, FeatureWild, Q, A, FeatureWild, Horse, Tiger, Eight, Eight, Eight, Eight, Eight, Eight},
+         false,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+         {0, 3, 6},
+         {}},
+        // The tiger's big cells run in a free game, its blanks unframed; outside one they are nothing.
+        {"a big tiger in a free game",
+         {Eight, Eight, TigerBig, TigerBig, TigerBig, TigerBig, TigerBig, Eight, Eight, J, K, Q, J, K, Q},
+         true,
+         {2, 3, 4, 5, 6},
+         {},
+         {}},
+        {"a big tiger outside one",
+         {Eight, Eight, TigerBig, TigerBig, TigerBig, TigerBig, TigerBig, Eight, Eight, J, K, Q, J, K, Q},
+         false,
+         {},
+         {},
+         {}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        const WinCells lit = WinCellsOf(test.board, test.freeGame);
+        EXPECT_EQ(lit.framed, test.framed);
+        EXPECT_EQ(lit.animated, test.animated);
+        EXPECT_EQ(lit.once, test.once);
+    }
 }
 
 class ProsperOakRound : public ClientTest {
@@ -728,6 +782,31 @@ TEST_F(ProsperOakRound, TapsDoNotCutTheBigAnimalsSlideShort) {
     }
     WaitUntil("the win's sound", [&] { return plays.Of(ProsPerOak_Sound::WinBGM_01) > 0; }, 10);
     EXPECT_NEAR(Time::Now() - start, 5.4, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The score frames what the runs frame and plays the effects of the wilds, a wild outside a run for 1.7 s only.
+TEST_F(ProsperOakRound, TheScoreFramesTheRunsAndPlaysTheWildsEffects) {
+    Deal("feature-wild");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    const Board board = Slot().reels->mResult;
+    const WinCells lit = WinCellsOf(board, false);
+    ASSERT_TRUE(lit.animated.contains(4)) << "the arranged feature wild";
+    const auto pulses = [](int cell) {
+        const auto* face = Slot().reels->Cell(cell).face->Find<Animator>();
+        return face != nullptr && face->IsIn("Win");
+    };
+    for (int cell = 0; cell < 15; ++cell) {
+        SCOPED_TRACE(fmt::format("cell {}", cell));
+        EXPECT_EQ(Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(), lit.framed.contains(cell));
+        EXPECT_EQ(pulses(cell), lit.animated.contains(cell) || lit.once.contains(cell));
+    }
+    Wait(1.7);
+    for (const int cell : lit.once) EXPECT_FALSE(pulses(cell)) << "cell " << cell;
+    for (const int cell : lit.animated) EXPECT_TRUE(pulses(cell)) << "cell " << cell;
     PlayOut();
     ExpectCreditSettled();
 }
