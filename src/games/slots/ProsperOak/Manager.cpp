@@ -532,6 +532,10 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     } while (board.picked >= allowed);
     GameAudio().PlaySound(Free_click);
     FreeType = static_cast<PO_FreeType>(board.picked + 1);
+    // Every card but the chosen one is covered.
+    for (int card = 0; card < kFreeTypes; ++card) {
+        if (card != board.picked) board.Dim(card);
+    }
     Tweens::PunchScale(board.Item(board.picked).GetNode(), {0.2f, 0.2f, 0}, 0.8);
     co_await Seconds(1);
     GameAudio().PlaySound(Free_close);

@@ -155,7 +155,8 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
 }
 
 // At level 3 the choice counts down from 30 after a pause of 4 s, to the nearest second, a tap on a covered card
-// changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins.
+// changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins; every other
+// card is covered then.
 TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTheLevelAllows) {
     Tap("BetButton");
     Tap("LinesMinus");
@@ -176,6 +177,10 @@ TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTh
     Tap("Pick4");
     Wait(1);
     EXPECT_EQ(count(), "28") << "the covered dragon takes no time back";
+    WaitUntil("the choice made", [] { return Slot().FreeType != PO_FreeType::None; }, 60);
+    for (int card = 0; card < 5; ++card) {
+        EXPECT_EQ(Slot().freeChoice->Item(card).GetNode().alpha < 1, card != 2) << "only the tiger is uncovered";
+    }
     WaitUntil("the first free spin", [] { return IsFreeSpin(); }, 60);
     EXPECT_NEAR(Time::Now() - opened, 34, 1.5);
     EXPECT_EQ(Round().FreeType, static_cast<int>(PO_FreeType::Tiger));
