@@ -183,7 +183,16 @@ void ProsperOak_QvGM::ShowFirstBoard() {
 
 void ProsperOak_QvGM::StartRound() {
     blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
+    winCells_ = {};  // the last round's frames and effects go only now
+    effectsStopped_ = false;
     LevelWaysGame::StartRound();
+}
+
+// The celebration stops and the win text goes; the frames, and the effects unless the eggs have stopped them, stay
+// until the next spin: through the free game's choice, the eggs and the free game's result too.
+void ProsperOak_QvGM::關閉中獎動畫() {
+    LevelWaysGame::關閉中獎動畫();
+    winShow->ShowCells(winCells_.All(), false);
 }
 
 void ProsperOak_QvGM::OnIdle() {
@@ -240,7 +249,14 @@ Outcome ProsperOak_QvGM::Evaluate(const Board& board) {
 
 void ProsperOak_QvGM::LightCell(CellView& view, int cell, bool on) {
     view.Frame(on && winCells_.framed.contains(cell));
-    view.Pulse(on && (winCells_.animated.contains(cell) || winCells_.once.contains(cell)));
+    view.Pulse(on && !effectsStopped_ && (winCells_.animated.contains(cell) || winCells_.once.contains(cell)));
+}
+
+Cells WinCells::All() const {
+    Cells cells(framed.begin(), framed.end());
+    cells.insert(cells.end(), animated.begin(), animated.end());
+    cells.insert(cells.end(), once.begin(), once.end());
+    return cells;
 }
 
 WinCells WinCellsOf(const Board& board, bool freeGame) {
@@ -355,10 +371,7 @@ void ProsperOak_QvGM::ShowWins() {
 // after it.
 void ProsperOak_QvGM::LightWinCells() {
     winShow->ShowAll(outcome);
-    Cells cells;
-    for (const auto* set : {&winCells_.framed, &winCells_.animated, &winCells_.once})
-        cells.insert(cells.end(), set->begin(), set->end());
-    winShow->ShowCells(cells, false);
+    winShow->ShowCells(winCells_.All(), false);
     wildsOnce_.Stop();
     wildsOnce_ = After(kWildOnce, [this] {
         for (const int cell : winCells_.once) reels->Cell(cell).Pulse(false);
@@ -597,6 +610,9 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     co_await Seconds(kBeforeEggs);
+    // The effects stop as the eggs open; the frames stay.
+    effectsStopped_ = true;
+    for (const int cell : winShow->Lit()) reels->Cell(cell).Pulse(false);
     GameAudio().PlaySong(BGM_jp);
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     CheckBGM();  // the game's song again as the eggs close

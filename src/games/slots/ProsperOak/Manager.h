@@ -18,6 +18,7 @@ namespace gh::prosper_oak {
 // symbols are only framed.
 struct WinCells {
     std::set<int> framed, animated, once;
+    Cells All() const;  // a cell in several sets more than once
 };
 WinCells WinCellsOf(const Board& board, bool freeGame);
 
@@ -29,6 +30,7 @@ public:
     // The gold animals follow the level as it changes.
     void OnFrame() override;
     std::optional<Tap> NextFeatureTap() const override;
+    void 關閉中獎動畫() override;
 
     PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
     Ref<PickBoard> freeChoice;
@@ -94,10 +96,11 @@ private:
     void LightCell(CellView& view, int cell, bool on);
     void LightWinCells();
 
-    WinCells winCells_;        // of the round in play
-    RoutineHandle wildsOnce_;  // puts out the wilds that play their effect once
-    int shownLevel_ = 0;       // the level the gold animals show
-    bool quickStop_ = false;   // the reels are all being told to stop by a tap
+    WinCells winCells_;            // of the round in play
+    bool effectsStopped_ = false;  // by the eggs, until the next spin
+    RoutineHandle wildsOnce_;      // puts out the wilds that play their effect once
+    int shownLevel_ = 0;           // the level the gold animals show
+    bool quickStop_ = false;       // the reels are all being told to stop by a tap
     double scoreBegan_ = 0;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};

@@ -816,6 +816,44 @@ TEST_F(ProsperOakRound, TheScoreFramesTheRunsAndPlaysTheWildsEffects) {
     ExpectCreditSettled();
 }
 
+// The frames stay through the free game's choice, with their effects, and through the eggs, whose opening stops the
+// effects; the next spin puts them out.
+TEST_F(ProsperOakRound, TheFramesStayThroughTheChoiceAndTheEggsUntilTheNextSpin) {
+    const auto framed = [](int cell) { return Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(); };
+    const auto pulses = [](int cell) {
+        const auto* face = Slot().reels->Cell(cell).face->Find<Animator>();
+        return face != nullptr && face->IsIn("Win");
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    for (int cell = 0; cell < 15; ++cell) {
+        if (Slot().reels->mResult.at(cell) != SCATTER) continue;
+        EXPECT_TRUE(framed(cell)) << "scatter " << cell;
+        EXPECT_TRUE(pulses(cell)) << "scatter " << cell;
+    }
+    PlayOut();
+
+    Deal("eggs-small-win");
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf(); });
+    const WinCells lit = WinCellsOf(Slot().reels->mResult, false);
+    ASSERT_FALSE(lit.framed.empty());
+    for (int cell = 0; cell < 15; ++cell) {
+        EXPECT_EQ(framed(cell), lit.framed.contains(cell)) << "cell " << cell;
+        EXPECT_FALSE(pulses(cell)) << "cell " << cell;
+    }
+    PlayOut();
+    for (const int cell : lit.framed) EXPECT_TRUE(framed(cell)) << "cell " << cell << " after the eggs";
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    for (int cell = 0; cell < 15; ++cell) EXPECT_FALSE(framed(cell)) << "cell " << cell << " in the next spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace prosper_oak
 }  // namespace gh
