@@ -149,6 +149,7 @@ void ProsperOak_QvGM::OnStart() {
     if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
         tree->SetSprite(fmt::format("MoneyTree{}", stage));
     }
+    EatCoins();  // it chews once as the game opens
 }
 
 void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {

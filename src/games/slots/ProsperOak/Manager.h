@@ -35,7 +35,7 @@ public:
     PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
     Ref<PickBoard> freeChoice;
     Ref<Image> tree;
-    int treeMeals = 0;                   // times the tree has eaten the wilds' coins
+    int treeMeals = 0;                   // times the tree has eaten: as the game opens, and the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
     Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
     BlurStrip blur;

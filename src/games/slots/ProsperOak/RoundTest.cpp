@@ -466,16 +466,18 @@ TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
     }
 }
 
-// A wild's five coins set off for the tree 0.1 s apart, and the tree eats once the fifth is on its way.
+// The tree eats once as the game opens. A wild's five coins set off for the tree 0.1 s apart, and the tree eats once
+// the fifth is on its way.
 TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoinsOnceTheLastSetsOff) {
+    EXPECT_EQ(Slot().treeMeals, 1) << "as the game opened";
     Deal("feature-wild");
     Stake();
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_EQ(Slot().treeMeals, 0);
-    Wait(0.44);
-    EXPECT_EQ(Slot().treeMeals, 0) << "the fifth coin is still to go";
-    Wait(0.12);
     EXPECT_EQ(Slot().treeMeals, 1);
+    Wait(0.44);
+    EXPECT_EQ(Slot().treeMeals, 1) << "the fifth coin is still to go";
+    Wait(0.12);
+    EXPECT_EQ(Slot().treeMeals, 2);
     PlayOut();
 }
 
