@@ -66,6 +66,7 @@ LocalJackpotStyle EggStyle() {
         .autoOpenSeconds = 9,
         .countDownFor = 5,
         .autoInOrder = false,
+        .refusesTapsWhileTurning = true,  // an egg that opens takes no other pick until it is open
         .kindName =
             [](int kind) {
                 const std::array names{Tr("po.bonus"), Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")};

@@ -856,6 +856,23 @@ TEST_F(ProsperOakRound, TheFramesStayThroughTheChoiceAndTheEggsUntilTheNextSpin)
     ExpectCreditSettled();
 }
 
+// While an egg opens, a tap on another opens nothing.
+TEST_F(ProsperOakRound, AnEggThatOpensTakesNoOtherPick) {
+    Deal("eggs-bonus");
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    Tap("Pick0");
+    TryTap("Pick1");
+    Wait(0.5);
+    EXPECT_EQ(std::ssize(board.Left()), 17);
+    Tap("Pick1");
+    Wait(0.5);
+    EXPECT_EQ(std::ssize(board.Left()), 16) << "once the first is open";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace prosper_oak
 }  // namespace gh
