@@ -560,12 +560,8 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
 Routine ProsperOak_QvGM::ShowSettlement() {
     co_await RoomAtRest();
     co_await LevelWaysGame::ShowSettlement();
+    // The reels keep the free game's last board, its blanks and its animal's slices, until the next spin.
     FreeType = PO_FreeType::None;
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        Board& board = reels->mResult;
-        if (board.at(cell) >= MonkeyBig) board[cell] = AnimalOf(static_cast<PO_FreeType>(board[cell] - MonkeyBig + 1));
-        PaintCell(reels->Cell(cell), cell);
-    }
 }
 
 std::optional<PlayProbe::Tap> ProsperOak_QvGM::NextFeatureTap() const {

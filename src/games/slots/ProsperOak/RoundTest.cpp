@@ -873,6 +873,27 @@ TEST_F(ProsperOakRound, AnEggThatOpensTakesNoOtherPick) {
     ExpectCreditSettled();
 }
 
+// Once the free game is over, the reels keep its last board as it landed, its blanks and its animal's slices, until the
+// next spin.
+TEST_F(ProsperOakRound, TheFreeGamesLastBoardStaysUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin's score",
+              [] { return IsFreeSpin() && FreeGameEnd() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    WaitUntil("the free game's result", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 30);
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    std::vector<Sprite> landed;
+    for (int cell = 0; cell < 15; ++cell) landed.push_back(Slot().reels->Cell(cell).icon->sprite);
+    PlayOut();
+    ASSERT_FALSE(Slot().freeGame.bonusTime);
+    const Board& board = Slot().reels->mResult;
+    ASSERT_TRUE(std::ranges::any_of(board, [](int symbol) { return symbol == Eight || symbol >= MonkeyBig; }));
+    for (int cell = 0; cell < 15; ++cell) {
+        EXPECT_TRUE(Slot().reels->Cell(cell).icon->sprite == landed.at(cell)) << "cell " << cell;
+        if (board.at(cell) == Eight) EXPECT_TRUE(Slot().reels->Cell(cell).icon->sprite == FindSprite("Blank"));
+    }
+}
+
 }  // namespace
 }  // namespace prosper_oak
 }  // namespace gh
