@@ -365,6 +365,8 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
+    // The free game's totals count the ways and the scatters alone: a local jackpot is the eggs' to pay.
+    if (freeGame.bonusTime) freeGame.bonusWin -= outcome.extra;
     LightWinCells();
     winShow->ShowAmount(SlotWin());
 }
@@ -520,7 +522,8 @@ Routine ProsperOak_QvGM::OpenFreeGame() {
     }
     // A resumed free game comes with its wins so far; a new one begins at the spin that won it.
     const bool resumed = Round().FreeGameRound > 0 || LocalTotalWin == 0;
-    freeGame.Begin(resumed ? Round().FeatureWin : LocalTotalWin, resumed ? Round().FreeGameTotalWin : LocalTotalWin);
+    const double won = LocalTotalWin - outcome.extra;  // without a local jackpot of the same spin
+    freeGame.Begin(resumed ? Round().FeatureWin : won, resumed ? Round().FreeGameTotalWin : won);
     if (Round().FreeGameRound == 0) {
         freeGame.total = FreeSpinsOf(FreeType);  // the server counts them from the first free spin on
         freeGame.spins = freeGame.total;

@@ -894,6 +894,30 @@ TEST_F(ProsperOakRound, TheFreeGamesLastBoardStaysUntilTheNextSpin) {
     }
 }
 
+// The free game's totals leave a local jackpot out, the eggs' to pay: of the spin that won the free game, and of the
+// last free spin.
+TEST_F(ProsperOakRound, TheFreeGamesTotalsLeaveTheLocalJackpotOut) {
+    Deal("scatter-eggs");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    ASSERT_GE(Round().JpGameType, 1);
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, Game().ServerWin() - HeldPrize(), 1e-9);
+    EXPECT_NEAR(Slot().freeGame.bonusWin, Slot().freeGame.FeatureWin, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("last-free-eggs");
+    Stake();
+    PlayUntil("the last free spin",
+              [] { return IsFreeSpin() && FreeGameEnd() && Slot()._S->Is<Slot_State_RollRun>(); });
+    const double before = Slot().freeGame.bonusWin;
+    PlayUntil("its eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    ASSERT_GE(Round().JpGameType, 1);
+    EXPECT_NEAR(Slot().freeGame.bonusWin - before, Game().ServerWin() - HeldPrize(), 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace prosper_oak
 }  // namespace gh
