@@ -145,6 +145,9 @@ void ProsperOak_QvGM::OnStart() {
     reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
     reels->onToldToStop.Subscribe(*this, [this](int reel) { OnToldToStop(reel); });
     winShow->highlight = [this](CellView& view, int cell, bool on) { LightCell(view, cell, on); };
+    // The win stays written until the next spin, through the free game's result too; the choice and the eggs take it
+    // away.
+    winShow->clearsAmount = false;
     LevelWaysGame::OnStart();
     // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
     if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
@@ -187,6 +190,7 @@ void ProsperOak_QvGM::StartRound() {
     blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
     winCells_ = {};  // the last round's frames and effects go only now
     effectsStopped_ = false;
+    winShow->HideAmount();
     LevelWaysGame::StartRound();
 }
 
@@ -610,6 +614,7 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
+    winShow->HideAmount();
     co_await Seconds(kBeforeEggs);
     // The effects stop as the eggs open; the frames stay.
     effectsStopped_ = true;

@@ -244,8 +244,8 @@ TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
     ExpectCreditSettled();
 }
 
-// The server's win is written over the reels from the score to the next spin; a round without one writes nothing, and
-// the free game's choice takes it away.
+// The server's win is written over the reels from the score to the next spin, through the free game's result too; a
+// round without one writes nothing, and the free game's choice takes it away.
 TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     const auto written = [] {
         const Node* amount = Scenes::FindNode("RoundWinText", true);
@@ -269,6 +269,8 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
     EXPECT_EQ(written(), "");
     PlayOut();
+    ASSERT_GT(Game().ServerWin(), 0) << "the last free spin's";
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "after the free game's result";
     // A round of eggs writes its win less the jackpot and its bonus, nothing when that leaves nothing, until the eggs
     // open.
     for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
