@@ -205,6 +205,15 @@ private:
         if (spin.freeGame.total > 0) broadcast.FreeGameAction = judged.action;
     }
 
+    // A free game's total, as the seat reply gives it, leaves out the jackpot of the spin last played, which the reply
+    // names apart.
+    void FillSeatReply(Player& player, GameData& reply) override {
+        SlotDealer::FillSeatReply(player, reply);
+        if (GameInfo* info = reply.gameInfo ? &*reply.gameInfo : nullptr; info && info->FreeGameAction > 0) {
+            info->FreeGameTotalWin -= info->JpGamePoint;
+        }
+    }
+
     // "cells;key_ways_odds_win,...;cell values;red,green,gold,mirror,jackpot;;bought;extra bet"
     std::string RecordText(const Spin& spin) const override {
         const auto& judged = std::any_cast<const Judged&>(spin.detail);

@@ -758,6 +758,8 @@ void LeYunDaHao3_QvGM::Resume() {
     SlotGame::Resume();
     if (!freeGame.bonusTime) return;
     const GameInfoGlobal& round = Round();
+    // The win so far holds the jackpot of the spin last played beside the free game's total.
+    freeGame.bonusWin = round.JpGamePoint + round.FreeGameTotalWin;
     IsRandomJp = false;
     IsBuy6Spin = round.IndepGameMode == 1;
     IsBuy8Spin = round.IndepGameMode == 2;

@@ -474,6 +474,25 @@ TEST_F(LeYunDaHao3Round, AFreeGameIsTakenUpAgainWithItsCoinsInEachMode) {
     }
 }
 
+// Taken up again after a spin that won the jackpot, the free game's win so far is the jackpot and the free game's
+// total.
+TEST_F(LeYunDaHao3Round, AFreeGameTakenUpAfterItsJackpotCountsTheJackpotInItsWin) {
+    Deal("free-jackpot");
+    Stake();
+    PlayUntil("the jackpot's spin", [] { return Round().FreeGameRound == 1 && Round().JpGamePoint > 0; });
+    const double jackpot = Round().JpGamePoint;
+    const double feature = Round().FeatureWin;
+    KillClient();
+    SignIn();
+    TakeSeat("LeYunDaHao3");
+    ASSERT_TRUE(Slot().StepByStepTime());
+    EXPECT_NEAR(Slot().freeGame.bonusWin, jackpot + Round().FreeGameTotalWin, 1e-9);
+    EXPECT_GT(Round().FreeGameTotalWin, 0) << "the seat reply's total, less the jackpot";
+    EXPECT_DOUBLE_EQ(Slot().freeGame.FeatureWin, feature);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A collector taken up again writes what it holds.
 TEST_F(LeYunDaHao3Round, ACollectorTakenUpAgainWritesWhatItHolds) {
     Deal("collect");

@@ -41,6 +41,7 @@ constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
 
 constexpr float kHalfTint = 128.0f / 255;
+constexpr float kWildOnce = 1.7f;    // the effect of a wild that plays once
 constexpr float kScoreHold = 0.6f;   // a won round's
 constexpr float kLeastScore = 0.1f;  // any round's
 
@@ -65,6 +66,7 @@ LocalJackpotStyle EggStyle() {
         .autoOpenSeconds = 9,
         .countDownFor = 5,
         .autoInOrder = false,
+        .refusesTapsWhileTurning = true,  // an egg that opens takes no other pick until it is open
         .kindName =
             [](int kind) {
                 const std::array names{Tr("po.bonus"), Tr("po.mini"), Tr("po.minor"), Tr("po.major"), Tr("po.grand")};
@@ -95,6 +97,12 @@ bool ScatterRings(const Board& board, int reel) {
 
 bool Chains(const Board& board, int reel) {
     return reel > 0 && ScatterRings(board, reel) && Holds(board, reel, {SCATTER});
+}
+
+// The big form that counts for a symbol in a free game, or 0.
+int BigFormFor(int symbol) {
+    if (symbol == Monkey) return MonkeyBig;
+    return symbol >= GDHorse && symbol <= GDDragon ? HorseBig + symbol - GDHorse : 0;
 }
 
 }  // namespace
@@ -136,11 +144,16 @@ void ProsperOak_QvGM::OnStart() {
     reels->hintsUntilLanded = true;
     reels->onHoldBegins.Subscribe(*this, [this](int reel) { reels->ShowHint(reel - 1, true); });
     reels->onToldToStop.Subscribe(*this, [this](int reel) { OnToldToStop(reel); });
+    winShow->highlight = [this](CellView& view, int cell, bool on) { LightCell(view, cell, on); };
+    // The win stays written until the next spin, through the free game's result too; the choice and the eggs take it
+    // away.
+    winShow->clearsAmount = false;
     LevelWaysGame::OnStart();
     // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
     if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
         tree->SetSprite(fmt::format("MoneyTree{}", stage));
     }
+    EatCoins();  // it chews once as the game opens
 }
 
 void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
@@ -175,7 +188,17 @@ void ProsperOak_QvGM::ShowFirstBoard() {
 
 void ProsperOak_QvGM::StartRound() {
     blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
+    winCells_ = {};  // the last round's frames and effects go only now
+    effectsStopped_ = false;
+    winShow->HideAmount();
     LevelWaysGame::StartRound();
+}
+
+// The celebration stops and the win text goes; the frames, and the effects unless the eggs have stopped them, stay
+// until the next spin: through the free game's choice, the eggs and the free game's result too.
+void ProsperOak_QvGM::關閉中獎動畫() {
+    LevelWaysGame::關閉中獎動畫();
+    winShow->ShowCells(winCells_.All(), false);
 }
 
 void ProsperOak_QvGM::OnIdle() {
@@ -226,7 +249,54 @@ Outcome ProsperOak_QvGM::Evaluate(const Board& board) {
     const std::map<int, double> pays = server.empty() ? kPays : std::map<int, double>(server.begin(), server.end());
     Outcome result = AwardCal(board, stake, freeGame.bonusTime, pays);
     result.extra = LocalJackpotPrize();
+    winCells_ = WinCellsOf(board, freeGame.bonusTime);
     return result;
+}
+
+void ProsperOak_QvGM::LightCell(CellView& view, int cell, bool on) {
+    view.Frame(on && winCells_.framed.contains(cell));
+    view.Pulse(on && !effectsStopped_ && (winCells_.animated.contains(cell) || winCells_.once.contains(cell)));
+}
+
+Cells WinCells::All() const {
+    Cells cells(framed.begin(), framed.end());
+    cells.insert(cells.end(), animated.begin(), animated.end());
+    cells.insert(cells.end(), once.begin(), once.end());
+    return cells;
+}
+
+WinCells WinCellsOf(const Board& board, bool freeGame) {
+    WinCells lit;
+    // Whether a cell counts for a symbol; a feature wild counts without a frame of its own.
+    const auto counts = [freeGame](int symbol, int value) {
+        if (symbol == Wild || symbol == FeatureWild) return value == symbol;
+        return value == symbol || value == Wild || value == FeatureWild ||
+               (freeGame && BigFormFor(symbol) != 0 && value == BigFormFor(symbol));
+    };
+    for (int symbol = SCATTER; symbol <= GDDragon; ++symbol) {
+        int run = 0;
+        while (run < kGrid.Reels() &&
+               std::ranges::any_of(kGrid.CellsOf(run), [&](int cell) { return counts(symbol, board.at(cell)); })) {
+            ++run;
+        }
+        if (run < kScattersToStart) continue;
+        for (int reel = 0; reel < run; ++reel) {
+            for (const int cell : kGrid.CellsOf(reel)) {
+                const int value = board.at(cell);
+                if (!counts(symbol, value)) continue;
+                if (value != FeatureWild || symbol == FeatureWild) lit.framed.insert(cell);
+                if ((value == Wild && symbol != Wild) || (value == SCATTER && symbol == SCATTER)) {
+                    lit.animated.insert(cell);
+                }
+            }
+        }
+    }
+    const bool phoenixFirst = Holds(board, 0, {GDPhoenix});
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (board.at(cell) == FeatureWild) lit.animated.insert(cell);
+        if (board.at(cell) == Wild && !phoenixFirst && !lit.animated.contains(cell)) lit.once.insert(cell);
+    }
+    return lit;
 }
 
 std::string CellSprite(const Board& board, int cell, PO_FreeType type) {
@@ -299,7 +369,22 @@ void ProsperOak_QvGM::OnReelLanded(int reel) {
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
+    // The free game's totals count the ways and the scatters alone: a local jackpot is the eggs' to pay.
+    if (freeGame.bonusTime) freeGame.bonusWin -= outcome.extra;
+    LightWinCells();
     winShow->ShowAmount(SlotWin());
+}
+
+// Beside the wins, every wild and feature wild of the board plays its effect; the wilds that play it once go out
+// after it.
+void ProsperOak_QvGM::LightWinCells() {
+    winShow->ShowAll(outcome);
+    winShow->ShowCells(winCells_.All(), false);
+    wildsOnce_.Stop();
+    wildsOnce_ = After(kWildOnce, [this] {
+        for (const int cell : winCells_.once) reels->Cell(cell).Pulse(false);
+        winCells_.once.clear();
+    });
 }
 
 int ProsperOak_QvGM::RoundCelebrationType() const {
@@ -320,7 +405,7 @@ Routine ProsperOak_QvGM::ShowScore() {
     if (!freeGame.bonusTime) {
         FeedTree();
     } else if (!NudgedReels().empty()) {
-        winShow->ShowAll(outcome);  // the wins are lit while the animal slides; their sound waits for the score
+        LightWinCells();  // the wins are lit while the animal slides; their sound waits for the score
         co_await SlideBigAnimals();
     }
     co_await LevelWaysGame::ShowScore();
@@ -441,7 +526,8 @@ Routine ProsperOak_QvGM::OpenFreeGame() {
     }
     // A resumed free game comes with its wins so far; a new one begins at the spin that won it.
     const bool resumed = Round().FreeGameRound > 0 || LocalTotalWin == 0;
-    freeGame.Begin(resumed ? Round().FeatureWin : LocalTotalWin, resumed ? Round().FreeGameTotalWin : LocalTotalWin);
+    const double won = LocalTotalWin - outcome.extra;  // without a local jackpot of the same spin
+    freeGame.Begin(resumed ? Round().FeatureWin : won, resumed ? Round().FreeGameTotalWin : won);
     if (Round().FreeGameRound == 0) {
         freeGame.total = FreeSpinsOf(FreeType);  // the server counts them from the first free spin on
         freeGame.spins = freeGame.total;
@@ -468,6 +554,10 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     } while (board.picked >= allowed);
     GameAudio().PlaySound(Free_click);
     FreeType = static_cast<PO_FreeType>(board.picked + 1);
+    // Every card but the chosen one is covered.
+    for (int card = 0; card < kFreeTypes; ++card) {
+        if (card != board.picked) board.Dim(card);
+    }
     Tweens::PunchScale(board.Item(board.picked).GetNode(), {0.2f, 0.2f, 0}, 0.8);
     co_await Seconds(1);
     GameAudio().PlaySound(Free_close);
@@ -477,12 +567,8 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
 Routine ProsperOak_QvGM::ShowSettlement() {
     co_await RoomAtRest();
     co_await LevelWaysGame::ShowSettlement();
+    // The reels keep the free game's last board, its blanks and its animal's slices, until the next spin.
     FreeType = PO_FreeType::None;
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        Board& board = reels->mResult;
-        if (board.at(cell) >= MonkeyBig) board[cell] = AnimalOf(static_cast<PO_FreeType>(board[cell] - MonkeyBig + 1));
-        PaintCell(reels->Cell(cell), cell);
-    }
 }
 
 std::optional<PlayProbe::Tap> ProsperOak_QvGM::NextFeatureTap() const {
@@ -528,7 +614,11 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
+    winShow->HideAmount();
     co_await Seconds(kBeforeEggs);
+    // The effects stop as the eggs open; the frames stay.
+    effectsStopped_ = true;
+    for (const int cell : winShow->Lit()) reels->Cell(cell).Pulse(false);
     GameAudio().PlaySong(BGM_jp);
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
     CheckBGM();  // the game's song again as the eggs close

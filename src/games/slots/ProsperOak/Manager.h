@@ -3,11 +3,24 @@
 // slides over its reel when it wins. The round is the family's; here is where this game differs.
 #pragma once
 
+#include <set>
+
 #include "games/slots/ProsperOak/Blur.h"
 #include "games/slots/ProsperOak/Rules.h"
 #include "games/slots/level_ways/LevelWaysGame.h"
 
 namespace gh::prosper_oak {
+
+// What the score lights on a board. Each symbol with a run of three reels or more, the wild and the feature wild
+// included, frames its own cells and the wilds that stand in for it on those reels; a feature wild is framed only by a
+// run of feature wilds. Every feature wild on the board plays its effect until the next spin, and so do the wilds and
+// scatters of a run; every other wild plays its effect once, unless the first reel holds the golden phoenix. Ordinary
+// symbols are only framed.
+struct WinCells {
+    std::set<int> framed, animated, once;
+    Cells All() const;  // a cell in several sets more than once
+};
+WinCells WinCellsOf(const Board& board, bool freeGame);
 
 class ProsperOak_QvGM : public LevelWaysGame {
 public:
@@ -17,11 +30,12 @@ public:
     // The gold animals follow the level as it changes.
     void OnFrame() override;
     std::optional<Tap> NextFeatureTap() const override;
+    void 關閉中獎動畫() override;
 
     PO_FreeType FreeType = PO_FreeType::None;  // chosen for the free game; every spin carries it
     Ref<PickBoard> freeChoice;
     Ref<Image> tree;
-    int treeMeals = 0;                   // times the tree has eaten the wilds' coins
+    int treeMeals = 0;                   // times the tree has eaten: as the game opens, and the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
     Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
     BlurStrip blur;
@@ -79,8 +93,14 @@ private:
     // Shown while the game is idle outside free games and auto play; hidden through rounds, eggs and free games.
     void ShowGoldObject();
 
-    int shownLevel_ = 0;      // the level the gold animals show
-    bool quickStop_ = false;  // the reels are all being told to stop by a tap
+    void LightCell(CellView& view, int cell, bool on);
+    void LightWinCells();
+
+    WinCells winCells_;            // of the round in play
+    bool effectsStopped_ = false;  // by the eggs, until the next spin
+    RoutineHandle wildsOnce_;      // puts out the wilds that play their effect once
+    int shownLevel_ = 0;           // the level the gold animals show
+    bool quickStop_ = false;       // the reels are all being told to stop by a tap
     double scoreBegan_ = 0;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};

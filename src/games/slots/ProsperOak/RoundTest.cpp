@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
@@ -32,6 +33,59 @@ double HeldPrize() {
     const GameInfoGlobal& round = Round();
     const std::array shown{round.JPGameMiniShow, round.JPGameMinorShow, round.JPGameMajorShow, round.JPGameGrandShow};
     return shown.at(round.JpGameType - 1) + round.JpBonusPoint;
+}
+
+// Boards worked by hand, cell = 3 x reel + row.
+TEST(ProsperOakWinCells, RunsFrameTheirCellsAndTheirWildsAndEveryWildPlaysItsEffect) {
+    const struct {
+        const char* what;
+        Board board;
+        bool freeGame;
+        std::set<int> framed, animated, once;
+    } kCases[] = {
+        // J and A run over three reels through the wild and the feature wild, which no run of its own frames; the
+        // wild of the runs plays on, the stray one on the last reel once.
+        {"a feature wild in runs",
+         {J, Wild, K, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
+         false,
+         {0, 1, 6, 7, 8},
+         {1, 3},
+         {13}},
+        // The golden phoenix on the first reel keeps the stray wild still.
+        {"the golden phoenix first",
+         {J, Wild, GDPhoenix, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
+         false,
+         {0, 1, 6, 7, 8},
+         {1, 3},
+         {}},
+        // Three feature wilds make a run of their own, which frames them.
+        {"a run of feature wilds",
+         {FeatureWild, J, K, FeatureWild, Q, A, FeatureWild, Horse, Tiger, Eight, Eight, Eight, Eight, Eight, Eight},
+         false,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+         {0, 3, 6},
+         {}},
+        // The tiger's big cells run in a free game, its blanks unframed; outside one they are nothing.
+        {"a big tiger in a free game",
+         {Eight, Eight, TigerBig, TigerBig, TigerBig, TigerBig, TigerBig, Eight, Eight, J, K, Q, J, K, Q},
+         true,
+         {2, 3, 4, 5, 6},
+         {},
+         {}},
+        {"a big tiger outside one",
+         {Eight, Eight, TigerBig, TigerBig, TigerBig, TigerBig, TigerBig, Eight, Eight, J, K, Q, J, K, Q},
+         false,
+         {},
+         {},
+         {}},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.what);
+        const WinCells lit = WinCellsOf(test.board, test.freeGame);
+        EXPECT_EQ(lit.framed, test.framed);
+        EXPECT_EQ(lit.animated, test.animated);
+        EXPECT_EQ(lit.once, test.once);
+    }
 }
 
 class ProsperOakRound : public ClientTest {
@@ -101,7 +155,8 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
 }
 
 // At level 3 the choice counts down from 30 after a pause of 4 s, to the nearest second, a tap on a covered card
-// changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins.
+// changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins; every other
+// card is covered then.
 TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTheLevelAllows) {
     Tap("BetButton");
     Tap("LinesMinus");
@@ -122,6 +177,10 @@ TEST_F(ProsperOakRound, TheChoiceCountsDownAfterAPauseAndTakesTheHighestAnimalTh
     Tap("Pick4");
     Wait(1);
     EXPECT_EQ(count(), "28") << "the covered dragon takes no time back";
+    WaitUntil("the choice made", [] { return Slot().FreeType != PO_FreeType::None; }, 60);
+    for (int card = 0; card < 5; ++card) {
+        EXPECT_EQ(Slot().freeChoice->Item(card).GetNode().alpha < 1, card != 2) << "only the tiger is uncovered";
+    }
     WaitUntil("the first free spin", [] { return IsFreeSpin(); }, 60);
     EXPECT_NEAR(Time::Now() - opened, 34, 1.5);
     EXPECT_EQ(Round().FreeType, static_cast<int>(PO_FreeType::Tiger));
@@ -185,8 +244,8 @@ TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
     ExpectCreditSettled();
 }
 
-// The server's win is written over the reels from the score to the next spin; a round without one writes nothing, and
-// the free game's choice takes it away.
+// The server's win is written over the reels from the score to the next spin, through the free game's result too; a
+// round without one writes nothing, and the free game's choice takes it away.
 TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     const auto written = [] {
         const Node* amount = Scenes::FindNode("RoundWinText", true);
@@ -210,6 +269,8 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
     EXPECT_EQ(written(), "");
     PlayOut();
+    ASSERT_GT(Game().ServerWin(), 0) << "the last free spin's";
+    EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "after the free game's result";
     // A round of eggs writes its win less the jackpot and its bonus, nothing when that leaves nothing, until the eggs
     // open.
     for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
@@ -407,16 +468,18 @@ TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
     }
 }
 
-// A wild's five coins set off for the tree 0.1 s apart, and the tree eats once the fifth is on its way.
+// The tree eats once as the game opens. A wild's five coins set off for the tree 0.1 s apart, and the tree eats once
+// the fifth is on its way.
 TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoinsOnceTheLastSetsOff) {
+    EXPECT_EQ(Slot().treeMeals, 1) << "as the game opened";
     Deal("feature-wild");
     Stake();
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_EQ(Slot().treeMeals, 0);
-    Wait(0.44);
-    EXPECT_EQ(Slot().treeMeals, 0) << "the fifth coin is still to go";
-    Wait(0.12);
     EXPECT_EQ(Slot().treeMeals, 1);
+    Wait(0.44);
+    EXPECT_EQ(Slot().treeMeals, 1) << "the fifth coin is still to go";
+    Wait(0.12);
+    EXPECT_EQ(Slot().treeMeals, 2);
     PlayOut();
 }
 
@@ -728,6 +791,131 @@ TEST_F(ProsperOakRound, TapsDoNotCutTheBigAnimalsSlideShort) {
     }
     WaitUntil("the win's sound", [&] { return plays.Of(ProsPerOak_Sound::WinBGM_01) > 0; }, 10);
     EXPECT_NEAR(Time::Now() - start, 5.4, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The score frames what the runs frame and plays the effects of the wilds, a wild outside a run for 1.7 s only.
+TEST_F(ProsperOakRound, TheScoreFramesTheRunsAndPlaysTheWildsEffects) {
+    Deal("feature-wild");
+    Stake();
+    PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    const Board board = Slot().reels->mResult;
+    const WinCells lit = WinCellsOf(board, false);
+    ASSERT_TRUE(lit.animated.contains(4)) << "the arranged feature wild";
+    const auto pulses = [](int cell) {
+        const auto* face = Slot().reels->Cell(cell).face->Find<Animator>();
+        return face != nullptr && face->IsIn("Win");
+    };
+    for (int cell = 0; cell < 15; ++cell) {
+        SCOPED_TRACE(fmt::format("cell {}", cell));
+        EXPECT_EQ(Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(), lit.framed.contains(cell));
+        EXPECT_EQ(pulses(cell), lit.animated.contains(cell) || lit.once.contains(cell));
+    }
+    Wait(1.7);
+    for (const int cell : lit.once) EXPECT_FALSE(pulses(cell)) << "cell " << cell;
+    for (const int cell : lit.animated) EXPECT_TRUE(pulses(cell)) << "cell " << cell;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The frames stay through the free game's choice, with their effects, and through the eggs, whose opening stops the
+// effects; the next spin puts them out.
+TEST_F(ProsperOakRound, TheFramesStayThroughTheChoiceAndTheEggsUntilTheNextSpin) {
+    const auto framed = [](int cell) { return Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf(); };
+    const auto pulses = [](int cell) {
+        const auto* face = Slot().reels->Cell(cell).face->Find<Animator>();
+        return face != nullptr && face->IsIn("Win");
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    for (int cell = 0; cell < 15; ++cell) {
+        if (Slot().reels->mResult.at(cell) != SCATTER) continue;
+        EXPECT_TRUE(framed(cell)) << "scatter " << cell;
+        EXPECT_TRUE(pulses(cell)) << "scatter " << cell;
+    }
+    PlayOut();
+
+    Deal("eggs-small-win");
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf(); });
+    const WinCells lit = WinCellsOf(Slot().reels->mResult, false);
+    ASSERT_FALSE(lit.framed.empty());
+    for (int cell = 0; cell < 15; ++cell) {
+        EXPECT_EQ(framed(cell), lit.framed.contains(cell)) << "cell " << cell;
+        EXPECT_FALSE(pulses(cell)) << "cell " << cell;
+    }
+    PlayOut();
+    for (const int cell : lit.framed) EXPECT_TRUE(framed(cell)) << "cell " << cell << " after the eggs";
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+    for (int cell = 0; cell < 15; ++cell) EXPECT_FALSE(framed(cell)) << "cell " << cell << " in the next spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// While an egg opens, a tap on another opens nothing.
+TEST_F(ProsperOakRound, AnEggThatOpensTakesNoOtherPick) {
+    Deal("eggs-bonus");
+    Stake();
+    const PickBoard& board = *Slot().jackpotPick;
+    PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    Tap("Pick0");
+    TryTap("Pick1");
+    Wait(0.5);
+    EXPECT_EQ(std::ssize(board.Left()), 17);
+    Tap("Pick1");
+    Wait(0.5);
+    EXPECT_EQ(std::ssize(board.Left()), 16) << "once the first is open";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Once the free game is over, the reels keep its last board as it landed, its blanks and its animal's slices, until the
+// next spin.
+TEST_F(ProsperOakRound, TheFreeGamesLastBoardStaysUntilTheNextSpin) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin's score",
+              [] { return IsFreeSpin() && FreeGameEnd() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    WaitUntil("the free game's result", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 30);
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    std::vector<Sprite> landed;
+    for (int cell = 0; cell < 15; ++cell) landed.push_back(Slot().reels->Cell(cell).icon->sprite);
+    PlayOut();
+    ASSERT_FALSE(Slot().freeGame.bonusTime);
+    const Board& board = Slot().reels->mResult;
+    ASSERT_TRUE(std::ranges::any_of(board, [](int symbol) { return symbol == Eight || symbol >= MonkeyBig; }));
+    for (int cell = 0; cell < 15; ++cell) {
+        EXPECT_TRUE(Slot().reels->Cell(cell).icon->sprite == landed.at(cell)) << "cell " << cell;
+        if (board.at(cell) == Eight) EXPECT_TRUE(Slot().reels->Cell(cell).icon->sprite == FindSprite("Blank"));
+    }
+}
+
+// The free game's totals leave a local jackpot out, the eggs' to pay: of the spin that won the free game, and of the
+// last free spin.
+TEST_F(ProsperOakRound, TheFreeGamesTotalsLeaveTheLocalJackpotOut) {
+    Deal("scatter-eggs");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    ASSERT_GE(Round().JpGameType, 1);
+    EXPECT_NEAR(Slot().freeGame.FeatureWin, Game().ServerWin() - HeldPrize(), 1e-9);
+    EXPECT_NEAR(Slot().freeGame.bonusWin, Slot().freeGame.FeatureWin, 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("last-free-eggs");
+    Stake();
+    PlayUntil("the last free spin",
+              [] { return IsFreeSpin() && FreeGameEnd() && Slot()._S->Is<Slot_State_RollRun>(); });
+    const double before = Slot().freeGame.bonusWin;
+    PlayUntil("its eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    ASSERT_GE(Round().JpGameType, 1);
+    EXPECT_NEAR(Slot().freeGame.bonusWin - before, Game().ServerWin() - HeldPrize(), 1e-9);
     PlayOut();
     ExpectCreditSettled();
 }
