@@ -32,7 +32,7 @@ constexpr Window LineSlot(GameKind game, bool busyThroughClosing = true) {
 }
 
 constexpr Window kWindows[] = {
-    {GameKind::ProsPerOak, false, false, 112, true, 42, false, true, true},
+    {GameKind::ProsPerOak, false, false, 120, true, 42, false, true, true},
     {GameKind::GroovyGibbom, false, false, 0},
     {GameKind::BlazeWhirl, false, true, 125, true, 55},
     {GameKind::LeYunDaHao3, true, false, 125, true, 55, false, true, true},

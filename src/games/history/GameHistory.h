@@ -147,6 +147,8 @@ struct HistoryDescriptor {
     bool marksNeedTheLastRow = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.
     float rowHeight = 0;
+    // The height of the rows of records whose reading asks for a tall one (HistoryRound::tallRow); 0, as the others.
+    float tallRowHeight = 0;
     // The list's content is this much taller than its rows, once a reply has drawn them.
     float roomUnderRows = 0;
     // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size
