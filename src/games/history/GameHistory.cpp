@@ -366,7 +366,7 @@ void GameHistory::ClearRows(const Phrase& notice) {
 }
 
 void GameHistory::ResetPage(const Phrase& notice) {
-    heldAtReset_ = lastReplyRows_;
+    heldAtReset_ = game_.formerListIsTheLastReply ? static_cast<int>(HistoryPage::Get().rows.size()) : lastReplyRows_;
     ClearRows(notice);
     page_ = pageCount_ = 0;
     pageText_->SetText("0/0");

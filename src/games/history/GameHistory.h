@@ -158,6 +158,9 @@ struct HistoryDescriptor {
     // again shows them only if the reply before it held records. Turning back a page when that reply held fewer than a
     // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
     bool marksAfterAFormerList = false;
+    // With marksAfterAFormerList: the former list is the last reply that came, drawn or not, as one that came while
+    // the window was closed; otherwise the last reply drawn.
+    bool formerListIsTheLastReply = false;
     // A page turn goes on at the page size that the page on show was drawn at, and otherwise starts the search again;
     // a reply that draws no row, as one whose only record the round in play holds back (unless
     // heldPageWritesItsNumber), leaves that size as it was.

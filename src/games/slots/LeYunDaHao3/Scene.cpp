@@ -92,6 +92,7 @@ void BuildScene(Node& scene) {
                                .rowHeight = kRowPitch,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kFewRows});

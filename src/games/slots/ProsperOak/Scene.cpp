@@ -49,6 +49,7 @@ void BuildScene(Node& scene) {
                                .tallRowHeight = kTallRowHeight,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kFewRows});
