@@ -24,6 +24,8 @@ struct Window {
     // are written as the other amounts, unless `goldWins`.
     bool lineSlot = false;
     bool goldWins = false;
+    // A button beside the search puts the period and the page size back, and the dates only with the period.
+    bool resetButton = false;
 };
 
 // The records window shared by the line slots that count the former list and leave 55 under it for the round in play.
@@ -32,10 +34,10 @@ constexpr Window LineSlot(GameKind game, bool busyThroughClosing = true) {
 }
 
 constexpr Window kWindows[] = {
-    {GameKind::ProsPerOak, false, false, 112, true, 42, false, true, true},
+    {GameKind::ProsPerOak, false, false, 120, true, 42, false, true, true, true},
     {GameKind::GroovyGibbom, false, false, 0},
     {GameKind::BlazeWhirl, false, true, 125, true, 55},
-    {GameKind::LeYunDaHao3, true, false, 125, true, 55, false, true, true},
+    {GameKind::LeYunDaHao3, true, false, 125, true, 55, false, true, true, true},
     {GameKind::Wingdancer, true, false, 125, true, 5},
     LineSlot(GameKind::SunnyShore),
     LineSlot(GameKind::NovaLounge),
@@ -58,6 +60,18 @@ TEST_P(BetRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
 
 TEST_P(BetRecordWindow, OpeningAndClosingStartAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GetParam().game);
+}
+
+TEST_P(BetRecordWindow, TheResetButtonPutsTheFiltersBackAsTheGameHasIt) {
+    if (!GetParam().resetButton) GTEST_SKIP() << "its reset button, if any, is tried with its kind";
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryResetButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->DataUnitNum, 50);
 }
 
 // A page size chosen while a query is out is the one its reply is drawn at, and the pages then turn at it.

@@ -367,7 +367,7 @@ void GameHistory::ClearRows(const Phrase& notice) {
 }
 
 void GameHistory::ResetPage(const Phrase& notice) {
-    heldAtReset_ = lastReplyRows_;
+    heldAtReset_ = game_.formerListIsTheLastReply ? static_cast<int>(HistoryPage::Get().rows.size()) : lastReplyRows_;
     ClearRows(notice);
     page_ = pageCount_ = 0;
     pageText_->SetText("0/0");
@@ -412,7 +412,14 @@ void GameHistory::ShowReply() {
     pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
     if (!records_.empty()) SetPhrase(*notice_, {});
     const float leftOutRoom = game_.leftOutKeepTheirRoom ? static_cast<float>(leftOut) * list_->RowHeight() : 0;
-    list_->SetCount(RowCount(), (first == 1 ? game_.heldBackRoom : 0) + leftOutRoom + game_.roomUnderRows);
+    std::vector<float> heights;
+    if (game_.tallRowHeight > 0) {
+        for (const Record& record : records_) {
+            heights.push_back(record.round.tallRow ? game_.tallRowHeight : list_->RowHeight());
+        }
+    }
+    list_->SetCount(RowCount(), (first == 1 ? game_.heldBackRoom : 0) + leftOutRoom + game_.roomUnderRows,
+                    std::move(heights));
 }
 
 HistoryRound GameHistory::Read(const HistoryRow& row) {

@@ -150,6 +150,8 @@ struct HistoryDescriptor {
     bool marksNeedTheLastRow = false;
     // The height of a row of the list, upright or not; 0 is the screen's own.
     float rowHeight = 0;
+    // The height of the rows of records whose reading asks for a tall one (HistoryRound::tallRow); 0, as the others.
+    float tallRowHeight = 0;
     // The list's content is this much taller than its rows, once a reply has drawn them.
     float roomUnderRows = 0;
     // A reply is drawn at the page size chosen when it comes, which later page turns then keep; otherwise at the size
@@ -159,6 +161,9 @@ struct HistoryDescriptor {
     // again shows them only if the reply before it held records. Turning back a page when that reply held fewer than a
     // page lets them show; turning on when it held more than a page keeps them only while it holds more still.
     bool marksAfterAFormerList = false;
+    // With marksAfterAFormerList: the former list is the last reply that came, drawn or not, as one that came while
+    // the window was closed; otherwise the last reply drawn.
+    bool formerListIsTheLastReply = false;
     // A page turn goes on at the page size that the page on show was drawn at, and otherwise starts the search again;
     // a reply that draws no row, as one whose only record the round in play holds back (unless
     // heldPageWritesItsNumber), leaves that size as it was.

@@ -149,13 +149,19 @@ void HistoryList::ShowColumn(std::size_t column, bool shown) {
     for (const auto& view : views_) view->columns[column]->SetActive(shown);
 }
 
-void HistoryList::SetCount(int rows, float room) {
+void HistoryList::SetCount(int rows, float room, std::vector<float> heights) {
     count_ = rows;
+    tops_.clear();
+    if (!heights.empty()) {
+        tops_.push_back(0);
+        for (int index = 0; index < rows; ++index) tops_.push_back(tops_.back() + heights.at(index));
+    }
     for (const auto& view : views_) {
         view->index = -1;
         view->SetActive(false);
     }
-    scroll_->content->size.y = std::max(rows * rowHeight_ + room, scroll_->GetNode().size.y);
+    const float rowsHeight = tops_.empty() ? rows * rowHeight_ : tops_.back();
+    scroll_->content->size.y = std::max(rowsHeight + room, scroll_->GetNode().size.y);
     scroll_->StopMovement();
     scroll_->SetVerticalPosition(1);
     OnFrame();
@@ -184,15 +190,35 @@ void HistoryList::OnFrame() {
         }
     }
 
-    const int first = std::max(static_cast<int>(above / rowHeight) - 1, 0);
+    const int first = std::max(RowAt(above) - 1, 0);
     for (int index = first; index < std::min<int>(count_, first + std::ssize(views_)); ++index) {
         HistoryRowView& view = *views_[index % views_.size()];
         if (std::exchange(view.index, index) == index) continue;
-        view.GetNode().name = fmt::format("HistoryRow{}", index);
-        view.GetNode().position.y = -(index + 0.5f) * rowHeight;
+        Node& row = view.GetNode();
+        row.name = fmt::format("HistoryRow{}", index);
+        row.position.y = -TopOf(index) - HeightOf(index) / 2;
+        const float height = HeightOf(index) - kRowGap;
+        if (row.size.y != height) {
+            // The result column keeps its margin within the row.
+            view.columns.back()->size.y += height - row.size.y;
+            row.size.y = height;
+        }
         view.SetActive(true);
         fill(index, view);
     }
+}
+
+float HistoryList::HeightOf(int index) const {
+    return tops_.empty() ? rowHeight_ : tops_.at(index + 1) - tops_.at(index);
+}
+
+float HistoryList::TopOf(int index) const {
+    return tops_.empty() ? index * rowHeight_ : tops_.at(index);
+}
+
+int HistoryList::RowAt(float depth) const {
+    if (tops_.empty()) return static_cast<int>(depth / rowHeight_);
+    return static_cast<int>(std::ranges::upper_bound(tops_, depth) - tops_.begin()) - 1;
 }
 
 }  // namespace gh

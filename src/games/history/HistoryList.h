@@ -43,8 +43,9 @@ public:
     bool headingsStay = false;
     Event<int> Opened;
 
-    // Starts again from the top, with `room` more below the rows.
-    void SetCount(int rows, float room = 0);
+    // Starts again from the top, with `room` more below the rows. Where `heights` is given, it holds each row's own
+    // height, the rows standing one under the other; otherwise every row is RowHeight() high.
+    void SetCount(int rows, float room = 0, std::vector<float> heights = {});
     float RowHeight() const { return rowHeight_; }
     void OnFrame() override;
 
@@ -52,8 +53,13 @@ private:
     void AddHeadings(Node& panel);
     void AddRowView();
     void ShowColumn(std::size_t column, bool shown);
+    float HeightOf(int index) const;
+    float TopOf(int index) const;
+    // The first row whose bottom lies below `depth` from the top of the content.
+    int RowAt(float depth) const;
 
     int count_ = 0;
+    std::vector<float> tops_;  // with rows of their own heights: where each begins, and where the last ends
     float rowHeight_ = 0;
     Ref<ScrollView> scroll_;
     std::vector<Ref<Node>> headings_;

@@ -156,6 +156,7 @@ struct HistoryRound {
 
     HistoryPainter thumbnail{};  // for the list; by default the first step's board or picture
     bool listBare = false;       // the list shows the thumbnail alone, without the note and marks beside it
+    bool tallRow = false;        // its row in the list is HistoryDescriptor::tallRowHeight high, where that is set
     // The list writes the note under the thumbnail, which rises by the inset below to make room, in place of beside it.
     bool listNoteUnder = false;
     float listInset = 0;  // of the thumbnail within the list's cell, above and below

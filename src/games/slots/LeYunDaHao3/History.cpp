@@ -27,11 +27,12 @@ std::string ValuedPicture(int symbol) {
     return "CoinKind0";
 }
 
-// The base board draws every coin, collector, SpinAgain and mirror as a red coin: its own value when it is a red one,
-// else the smallest, 8.
-int BasePicture(int symbol) {
-    if (symbol < Red_Scatter8) return symbol;
-    return symbol <= Red_Scatter888 ? symbol : Red_Scatter8;
+// The base board draws every coin, collector, SpinAgain and mirror as the red coin, with a red coin's value printed
+// on it: its own for a red one, else the smallest, 8.
+std::string BaseValue(int symbol) {
+    constexpr std::array kRedValues{8, 18, 38, 68, 88, 888};
+    const bool red = symbol >= Red_Scatter8 && symbol <= Red_Scatter888;
+    return std::to_string(red ? kRedValues.at(symbol - Red_Scatter8) : kRedValues.front());
 }
 
 // The four-row board has its top row locked unless the extra bet or the eight-spin game opened it: a bought game
@@ -47,9 +48,11 @@ HistoryBoard BoardOf(const std::vector<int>& cells, const std::vector<int>& valu
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const int server = free ? stepReelDict.at(cell) : cell;
         const int symbol = cells.at(server);
-        board.cells.at(cell) = {.sprite = fmt::format("Symbol{}", free ? symbol : BasePicture(symbol))};
-        if (free && symbol >= Red_Scatter8) {
-            board.cells.at(cell) = {.sprite = ValuedPicture(symbol), .text = std::to_string(values.at(server))};
+        board.cells.at(cell) = {.sprite = fmt::format("Symbol{}", symbol)};
+        if (symbol >= Red_Scatter8) {
+            board.cells.at(cell) =
+                free ? HistoryCell{.sprite = ValuedPicture(symbol), .text = std::to_string(values.at(server))}
+                     : HistoryCell{.sprite = ValuedPicture(Red_Scatter8), .text = BaseValue(symbol)};
         }
         if (free && topRowLocked && server >= kTopRowCell)
             board.cells.at(cell) = {.sprite = "TopLock", .overlay = "RowLock"};

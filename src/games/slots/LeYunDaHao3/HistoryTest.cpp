@@ -38,14 +38,20 @@ TEST_F(LeYunDaHao3History, ABonusGameLiftsItsBoardOverItsCaptionInTheList) {
     EXPECT_FALSE(Read("10,11,12,13,14,1,1,2,3,4,5,6,7,8,1;;;;;;").thumbnail) << "five coins are a plain spin";
 }
 
-// The base board shows each coin as a red one with its value; collectors, SpinAgain and mirrors show the red 8.
+// The base board shows each coin as the red one with its value printed on it; collectors, SpinAgain and mirrors as a
+// red 8.
 TEST_F(LeYunDaHao3History, TheBaseBoardDrawsEveryCoinKindAsARedCoin) {
     const HistoryRound round = Read("10,15,16,17,18,19,24,13,1,9,2,3,4,5,6;;;;;;");
     const std::vector<HistoryCell>& cells = round.steps.at(0).board.cells;
     ASSERT_EQ(cells.size(), 15u);
-    const std::string_view expected[] = {"Symbol10", "Symbol15", "Symbol10", "Symbol10", "Symbol10",
-                                         "Symbol10", "Symbol10", "Symbol13", "Symbol1",  "Symbol9"};
-    for (int cell = 0; cell < std::ssize(expected); ++cell) EXPECT_EQ(cells.at(cell).sprite, expected[cell]) << cell;
+    const std::string_view values[] = {"8", "888", "8", "8", "8", "8", "8", "68"};
+    for (int cell = 0; cell < std::ssize(values); ++cell) {
+        EXPECT_EQ(cells.at(cell).sprite, "CoinKind0") << cell;
+        EXPECT_EQ(cells.at(cell).text, values[cell]) << cell;
+    }
+    EXPECT_EQ(cells.at(8).sprite, "Symbol1");
+    EXPECT_EQ(cells.at(9).sprite, "Symbol9");
+    EXPECT_TRUE(cells.at(9).text.empty());
     EXPECT_TRUE(round.thumbnail) << "eight coins of any kind make a bonus game";
 }
 

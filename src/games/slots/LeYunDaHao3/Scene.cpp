@@ -88,10 +88,15 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               // Beside the search, a button puts the period and the page size back to their first
+                               // choices: the dates go to today only as the period does.
+                               .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = kRowPitch,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kFewRows});

@@ -12,6 +12,7 @@ namespace {
 enum Piece { kCellsPiece, kWinsPiece, kJackpotPiece, kScatterPiece, kFreePiece };
 enum JackpotField { kKind, kAmount, kBonus };
 enum ScatterField { kScatterKey, kScatterOdds, kScatterWin };
+enum FreeField { kFreeFirst, kFreeSecond, kFreeType };
 constexpr int kLastEightKey = 3;    // the eights' keys are 1 to 3
 constexpr int kLastSymbolKey = 42;  // the keys after it are the scatter's
 
@@ -22,36 +23,44 @@ int SymbolOfKey(int key) {
     return kFirstOfGroup[std::clamp((key - 1) / 3, 0, 14)];
 }
 
-// A free round's big animal is drawn whole over its cells, out of the window where it stood partly off it, and the
-// blanks beside it as blanks.
-void DrawBigAnimals(HistoryBoard& board, const std::vector<int>& cells) {
+// A free round's big animal stands three cells tall, and is drawn as the free game's type has it, over the cells that
+// the record marks as its own, the blanks beside it as blanks. Where the blanks frame it, it is drawn whole: out of the
+// window where it stood partly off at the top, and its reel raised where it stood off at the bottom. Elsewhere only
+// its part within the window shows.
+void DrawBigAnimals(HistoryBoard& board, const std::vector<int>& cells, int type) {
     constexpr int kTall = 3;
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        HistoryCell& shown = board.cells.at(cell);
-        const int symbol = cells.at(cell);
-        if (symbol == Eight) shown.sprite = "Blank";
-        if (symbol < MonkeyBig) continue;
-        const bool startsRun = kGrid.RowOf(cell) == 0 || cells.at(cell - 1) != symbol;
-        if (!startsRun) {
-            shown.sprite.clear();
-            continue;
-        }
-        shown = {.sprite = fmt::format("Symbol{}_Tall", symbol),
-                 .span = kTall,
-                 .lift = StackPart(cells, kGrid, cell, kTall) - 1};
-    }
-    // An animal standing out of the window at the bottom is drawn whole in it: its reel rises by the rows it stood
-    // out, and the blanks over it rise out at the top.
+    constexpr int kFirstBig = MonkeyBig;
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
-        const auto big = [&](int row) { return cells.at(kGrid.Cell(reel, row)) >= MonkeyBig; };
+        const auto big = [&](int row) { return cells.at(kGrid.Cell(reel, row)) >= kFirstBig; };
         const auto blank = [&](int row) { return cells.at(kGrid.Cell(reel, row)) == Eight; };
+        const bool outAtTheTop = big(0) && (big(1) ? blank(2) && !big(2) : blank(1) && blank(2));
         const int rise = blank(0) && blank(1) && big(2) ? 2 : blank(0) && big(1) && big(2) ? 1 : 0;
-        for (int row = 0; row < kGrid.Rows(reel); ++row) board.cells.at(kGrid.Cell(reel, row)).lift += rise;
+        const bool whole = outAtTheTop || rise > 0 || (big(0) && big(1) && big(2));
+        for (int row = 0; row < kGrid.Rows(reel); ++row) {
+            const int cell = kGrid.Cell(reel, row);
+            HistoryCell& shown = board.cells.at(cell);
+            const int symbol = cells.at(cell);
+            if (symbol == Eight) shown.sprite = "Blank";
+            if (symbol >= kFirstBig) {
+                if (row > 0 && cells.at(cell - 1) == symbol) {
+                    shown.sprite.clear();
+                } else {
+                    const bool typed =
+                        type >= static_cast<int>(PO_FreeType::Monkey) && type <= static_cast<int>(PO_FreeType::Dragon);
+                    const int animal = typed ? kFirstBig - 1 + type : symbol;
+                    shown = {.sprite = fmt::format("Symbol{}_Tall", animal),
+                             .span = kTall,
+                             .lift = StackPart(cells, kGrid, cell, kTall) - 1,
+                             .clipped = !whole};
+                }
+            }
+            shown.lift += rise;
+        }
     }
 }
 
-// A running free game writes its two counts, "(3-10)"; one that has not started but has its animal, "( Free )".
-// An empty section reads as "0_0", which says nothing.
+// A running free game writes its two counts, "(3-10)"; one that has not started but has its animal, "( Free )". Either
+// takes a tall row in the list. An empty section reads as "0_0", which says nothing.
 void NoteFreeGame(HistoryRound& round, const RecordText& free) {
     if (!free.Has(0)) return;
     const std::string second = free[1];
@@ -61,6 +70,7 @@ void NoteFreeGame(HistoryRound& round, const RecordText& free) {
     } else if (free.Count() >= 3) {
         round.note = "( Free )";
     }
+    round.tallRow = !round.note.empty();
 }
 
 }  // namespace
@@ -105,7 +115,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
-    if (free.Has(0)) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints());
+    if (free.Has(0)) DrawBigAnimals(spin.board, parts.Cut(kCellsPiece, ',').Ints(), free.Int(kFreeType));
     HistoryRound round{.steps = {spin}};
     NoteFreeGame(round, free);
     return round;

@@ -55,6 +55,25 @@ TEST_F(ProsperOakHistory, AFreeRoundsBigAnimalIsDrawnWholeWhereverItStood) {
     }
 }
 
+// The free game's type says which animal is drawn; an animal that no blanks frame shows only its part in the window.
+TEST_F(ProsperOakHistory, TheFreeTypesAnimalStandsOutOnlyWhereBlanksFrameIt) {
+    // Reels top to bottom: out at the top, unframed; out at the top over a blank; out at the bottom, unframed; out at
+    // the bottom under two blanks; none.
+    const HistoryRound round = ReadRecord({.result = "18,5,6,18,18,4,5,18,18,4,4,18,5,6,7;;;;3_8_3"});
+    const HistoryBoard& board = round.steps.at(0).board;
+    struct Drawn {
+        int cell;
+        int lift;
+        bool clipped;
+    };
+    for (const Drawn& want : {Drawn{0, 2, true}, Drawn{3, 1, false}, Drawn{7, 0, true}, Drawn{11, 2, false}}) {
+        const HistoryCell& cell = board.cells.at(want.cell);
+        EXPECT_EQ(cell.sprite, fmt::format("Symbol{}_Tall", int{TigerBig})) << "cell " << want.cell;
+        EXPECT_EQ(cell.lift, want.lift) << "cell " << want.cell;
+        EXPECT_EQ(cell.clipped, want.clipped) << "cell " << want.cell;
+    }
+}
+
 // The eights' win shows the blank that the round's eights are drawn as, and the eight itself where they are eights.
 TEST_F(ProsperOakHistory, TheEightsWinIsPicturedAsTheRoundDrawsItsEights) {
     for (const auto& [free, icon] :
@@ -79,6 +98,7 @@ TEST_F(ProsperOakHistory, TheFreeGameIsNotedOnlyOnceItHasSomethingToSay) {
         const HistoryRound round = ReadRecord({.result = fmt::format("5,5,5,6,6,6,7,7,7,8,8,8,9,9,9;;;;{}", c.free)});
         EXPECT_EQ(round.note, c.note) << "'" << c.free << "'";
         EXPECT_EQ(round.free, c.freeLook) << "'" << c.free << "'";
+        EXPECT_EQ(round.tallRow, !c.note.empty()) << "a noted round has a tall row: '" << c.free << "'";
     }
 }
 

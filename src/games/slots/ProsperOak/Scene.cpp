@@ -8,7 +8,11 @@
 namespace gh::prosper_oak {
 
 namespace {
-constexpr float kRowPitch = 112;
+// A record of a free game has a taller row, for its label and the animals standing out of its window. The list holds
+// all of its rows, whatever their heights.
+constexpr float kRowHeight = 120;
+constexpr float kTallRowHeight = 170;
+constexpr float kRecordPitch = 112;
 constexpr float kHeldBackShare = 70;  // what the list takes off for the record that the round in play holds back
 constexpr int kFewRows = 3;           // the mark over the list shows only over more rows than these
 }  // namespace
@@ -36,14 +40,20 @@ void BuildScene(Node& scene) {
                                .marksStayTillTheMiddle = true,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
-                               .heldBackRoom = kRowPitch - kHeldBackShare,
+                               .heldBackRoom = kRecordPitch - kHeldBackShare,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               // Beside the search, a button puts the period and the page size back to their first
+                               // choices: the dates go to today only as the period does.
+                               .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .detailNamesNoRecord = true,
-                               .rowHeight = kRowPitch,
+                               .rowHeight = kRowHeight,
+                               .tallRowHeight = kTallRowHeight,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kFewRows});

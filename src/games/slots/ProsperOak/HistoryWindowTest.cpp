@@ -1,0 +1,77 @@
+// The record page of this game, as its players see it.
+#include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
+#include "games/history/GameHistory.h"
+#include "lobby/HistoryPage.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh::prosper_oak {
+namespace {
+
+class ProsperOakHistoryWindow : public ClientTest {};
+
+// A record of a free game, running or with only its animal, has a tall row; the others stand at the usual height, one
+// under the other.
+TEST_F(ProsperOakHistoryWindow, AFreeGamesRecordHasATallRow) {
+    SignIn();
+    Enter("ProsPerOak");
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::ProsPerOak];
+    records.assign(4, {.TotalBet = 1});
+    constexpr std::string_view kCells = "5,5,5,6,6,6,7,7,7,8,8,8,9,9,9;;;;";
+    // The newest last, so listed first.
+    for (const auto& [record, free] : {std::pair{3, "3_10_2"}, std::pair{2, ""}, std::pair{1, "0_0_4"}, {0, "_5_2"}}) {
+        records[record].SerialNo = std::to_string(record);
+        records[record].LogTime = Time::Date().Format("yyyy/MM/dd");
+        records[record].Result = fmt::format("{}{}", kCells, free);
+    }
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    constexpr float kGap = 6;  // between rows
+    const auto row = [](int index) { return Sight::Find(fmt::format("HistoryRow{}", index)); };
+    const float heights[] = {170, 120, 170, 120};
+    float top = 0;
+    for (int index = 0; index < 4; ++index) {
+        ASSERT_NE(row(index), nullptr);
+        EXPECT_FLOAT_EQ(row(index)->size.y, heights[index] - kGap) << "row " << index;
+        EXPECT_FLOAT_EQ(row(index)->position.y, -top - heights[index] / 2) << "row " << index;
+        top += heights[index];
+    }
+}
+
+// The marks over and under the list wait for a former list that held records: a reply that came while the window was
+// closed counts, though it was never drawn.
+TEST_F(ProsperOakHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    SignIn();
+    Enter("ProsPerOak");
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::ProsPerOak];
+    records.clear();
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+
+    Tap("HistoryCloseButton");
+    // A reply that comes late, to a query of the window that was closed meanwhile.
+    GameData late;
+    late.errorCode = ErrorCode::Ok;
+    late.useraccountdata = UserAccountData{.CurrentPage = 1, .TotalPage = 1};
+    late.usergameaccountdata.assign(50, {});
+    ReadHistoryPage(late, HistoryLayoutOf(GameKind::ProsPerOak));
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0) << "it is not drawn";
+
+    records.assign(60, {.LogTime = Time::Date().Format("yyyy/MM/dd"), .TotalBet = 1});
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+    EXPECT_TRUE(Scenes::FindNode("MoreAbove", true)->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace gh::prosper_oak
