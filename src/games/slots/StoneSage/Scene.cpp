@@ -124,6 +124,13 @@ InformationPanelCtrl& AddInformation(Node& scene) {
     return panel;
 }
 
+// The records window of the line slots; the period, the dates and the page size stay as they were through a closing.
+HistoryDescriptor Records() {
+    HistoryDescriptor records = LineSlotRecords(ReadRecord);
+    records.filtersResetOnOpen = false;
+    return records;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -137,14 +144,7 @@ void BuildScene(Node& scene) {
     game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
     PlaceIdleMonkey(game);
-    // Scrolled to an end, the list shows the mark at that end, but only after a reply that held records. Rows are 125
-    // high; the record that the round in play holds back takes 70 off its row.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .heldBackRoom = 55,
-                               .detailNamesNoRecord = true,
-                               .rowHeight = 125,
-                               .marksAfterAFormerList = true});
+    GameHistory::AddTo(scene, Records());
     game.information = AddInformation(scene);
     // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {
