@@ -2,6 +2,7 @@
 #include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/History.h"
 #include "games/slots/StoneSage/Manager.h"
+#include "games/slots/StoneSage/ScaleWatcher.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "slot/kit/DailyOpening.h"
 #include "slot/kit/InformationPage.h"
@@ -27,9 +28,10 @@ constexpr Vec2 kIdleMonkeySize{170, 190};
 constexpr float kTallScreen = 1366;
 constexpr float kMostGrowth = 2;
 
+// By the shape of the device's screen, not of the design area within it.
 bool KeepsPlainUprightSize() {
-    const Vec2 viewport = Screen::ViewportSize();
-    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 0;
+    const Vec2 window = Screen::WindowSize();
+    const float aspect = window.y > 0 ? window.x / window.y : 0;
     return (aspect >= 0.73f && aspect < 0.77f) || (aspect >= 0.62f && aspect < 0.63f);
 }
 
@@ -146,6 +148,7 @@ void BuildScene(Node& scene) {
     PlaceIdleMonkey(game);
     GameHistory::AddTo(scene, Records());
     game.information = AddInformation(scene);
+    scene.Add<StoneSage_CanvasScaleWatcher>();
     // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {
         DailyOpening::AddTo(scene, kOpeningKeys, PlayOpening, game.information->canvasObj);
