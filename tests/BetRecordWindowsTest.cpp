@@ -147,25 +147,7 @@ TEST_P(BetRecordWindow, AFirstListShowsItsMarksOnceAPageHasBeenTurnedBack) {
 // room, the list scrolls a little: at its bottom the mark under it shows, and at its top none, for three rows are few.
 TEST_P(BetRecordWindow, TheRecordHeldBackLeavesItsRoomAndAShortListItsMarkAtTheBottom) {
     if (!GetParam().lineSlot) GTEST_SKIP();
-    Records(GetParam().game, 4);
-    OpenTheRecords();
-    const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
-    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
-    if (3 * GetParam().rowHeight + GetParam().heldBackRoom <= list.GetNode().size.y) {
-        GTEST_SKIP() << "three of its rows and that room fit the list";
-    }
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    UserInterfaceInfo().IsPlaying = true;
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    UserInterfaceInfo().IsPlaying = false;
-    ASSERT_EQ(Rows(), 3);
-    EXPECT_FLOAT_EQ(list.content->size.y, 3 * GetParam().rowHeight + GetParam().heldBackRoom);
-    EXPECT_FALSE(shown("MoreAbove")) << "three rows at the top";
-    list.SetVerticalPosition(0);
-    Wait(0.1);
-    EXPECT_TRUE(shown("MoreBelow"));
+    ExpectAShortListShowsItsMarkAtTheBottom(GetParam().game, GetParam().rowHeight, GetParam().heldBackRoom);
 }
 
 // A page whose only record the round in play holds back draws nothing, and leaves the page size of the page drawn

@@ -398,6 +398,54 @@ protected:
         }
     }
 
+    // For a list whose marks wait for a former list and go by the ends of the scroll alone: the record held back for
+    // the round in play leaves what is left of its row under the list; with three rows and that room, the list scrolls
+    // a little: at its bottom the mark under it shows, and at its top none, for three rows are few.
+    void ExpectAShortListShowsItsMarkAtTheBottom(GameKind game, float rowHeight = 125, float heldBackRoom = 55) {
+        Records(game, 4);
+        OpenTheRecords();
+        const auto shown = [](std::string_view mark) { return Scenes::FindNode(mark, true)->ActiveInHierarchy(); };
+        ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+        if (3 * rowHeight + heldBackRoom <= list.GetNode().size.y) {
+            GTEST_SKIP() << "three of its rows and that room fit the list";
+        }
+        Tap("HistorySearchButton");  // a former list that held records
+        Wait(0.2);
+        UserInterfaceInfo().IsPlaying = true;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        UserInterfaceInfo().IsPlaying = false;
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+        EXPECT_FLOAT_EQ(list.content->size.y, 3 * rowHeight + heldBackRoom);
+        EXPECT_FALSE(shown("MoreAbove")) << "three rows at the top";
+        list.SetVerticalPosition(0);
+        Wait(0.1);
+        EXPECT_TRUE(shown("MoreBelow"));
+    }
+
+    // For a list whose marks wait for a former list: the mark of the end reached stays as the list is scrolled to the
+    // other end, and both go only as the list stands between its ends.
+    void ExpectTheMarksStayTillTheMiddle(GameKind game) {
+        Records(game, 30);
+        OpenTheRecords();
+        for (int search = 0; search < 2; ++search) {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        }
+        const auto shown = [](std::string_view mark) { return Sight::Find(mark) != nullptr; };
+        EXPECT_TRUE(shown("MoreAbove"));
+        EXPECT_FALSE(shown("MoreBelow"));
+        ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+        list.SetVerticalPosition(0);
+        Wait(0.1);
+        EXPECT_TRUE(shown("MoreAbove")) << "the mark of the top stays till the list is between its ends";
+        EXPECT_TRUE(shown("MoreBelow"));
+        list.SetVerticalPosition(0.5f);
+        Wait(0.1);
+        EXPECT_FALSE(shown("MoreAbove"));
+        EXPECT_FALSE(shown("MoreBelow"));
+    }
+
     // A period without rounds is page 0 of the pages the server counts: the next-page arrow asks for page 1 again.
     void ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind game) {
         std::vector<UserGameAccountData>& records = Records(game, 51);

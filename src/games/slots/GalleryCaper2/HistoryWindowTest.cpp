@@ -80,5 +80,13 @@ TEST_F(GalleryCaper2HistoryWindow, AFreeSpinsRowWritesItsPlaceUnderItsRaisedPict
     EXPECT_FLOAT_EQ(paid.FindDescendant("Thumbnail")->size.y, free.FindDescendant("Thumbnail")->size.y);
 }
 
+// The marks go by the ends of the scroll: the one under the list however little it scrolls, the one over it only over
+// more than three rows.
+TEST_F(GalleryCaper2HistoryWindow, TheMarksGoByTheEndsOfTheScroll) {
+    ExpectAShortListShowsItsMarkAtTheBottom(GameKind::GalleryCaper2);
+    Tap("HistoryCloseButton");
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::GalleryCaper2);
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

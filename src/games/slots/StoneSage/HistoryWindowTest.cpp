@@ -63,5 +63,61 @@ TEST_F(StoneSageHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::StoneSage);
 }
 
+// The marks go by the ends of the scroll: the one under the list however little it scrolls, the one over it only over
+// more than three rows; each stays till the list stands between its ends.
+TEST_F(StoneSageHistoryWindow, TheMarksGoByTheEndsOfTheScroll) {
+    ExpectAShortListShowsItsMarkAtTheBottom(GameKind::StoneSage);
+    Tap("HistoryCloseButton");
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::StoneSage);
+    ExpectTheMarksStayTillTheMiddle(GameKind::StoneSage);
+}
+
+// The line slots' window: every page holds back the round in play, a busy reply and the page after an empty one are
+// handled as the line slots handle them.
+TEST_F(StoneSageHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::StoneSage);
+}
+
+TEST_F(StoneSageHistoryWindow, ABusyReplyWaitsOutTheClock) {
+    ExpectABusyReplyWaitsOutTheClock(GameKind::StoneSage);
+}
+
+TEST_F(StoneSageHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::StoneSage);
+}
+
+// A page whose only record the round in play holds back leaves the page size of the page drawn before: a size chosen
+// while it was asked for makes the next page turn a new search from page 1.
+TEST_F(StoneSageHistoryWindow, APageHeldBackWholeKeepsThePageSizeOfThePageBefore) {
+    const UserAccountData asked = TurnBackFromAHeldBackPageOfAnotherSize(GameKind::StoneSage);
+    EXPECT_EQ(asked.CurrentPage, 1);
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0") << "a new search";
+}
+
+// The period and the page size stay through a closing.
+TEST_F(StoneSageHistoryWindow, TheFiltersStayThroughAClosing) {
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+}
+
+class StoneSagePlayedHistoryWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::StoneSage}).empty()) GTEST_SKIP() << "StoneSage is not built";
+    }
+};
+
+TEST_F(StoneSagePlayedHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("StoneSage");
+}
+
 }  // namespace
 }  // namespace gh::stone_sage

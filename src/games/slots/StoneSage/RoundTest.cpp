@@ -1,3 +1,4 @@
+#include "core/TestLog.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Presenter.h"
@@ -494,6 +495,49 @@ TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
     window.Resize(1200, 4000);
     Wait(0.1);
     EXPECT_FLOAT_EQ(scale(), 2) << "it grows to twice its size at most";
+}
+
+// As the screen turns, the main canvas' scale goes to the testers' log when it changes: the screen's width over the
+// reference width, the small scale at 0.9 or less, at most 1. The factor above 1 is held against the 1 published, so
+// it is written again on each of the two looks of a turn.
+TEST_F(StoneSageRound, EachNewScaleOfTheCanvasGoesToTheTestersLog) {
+    TestLog::TestLogEnable(true);
+    TestLog::ClearText();
+    Window& window = Presenter::Get().GetWindow();
+    const auto written = [] {
+        std::vector<std::string> lines;
+        std::istringstream text(TestLog::InfoText());
+        for (std::string line; std::getline(text, line);) {
+            if (const auto at = line.find("縮小至: "); at != std::string::npos) lines.push_back(line.substr(at));
+        }
+        return lines;
+    };
+    window.Resize(1080, 2400);  // upright, the reference as it was lying down: 1080 / 1366
+    Wait(1);
+    EXPECT_THAT(written(), testing::ElementsAre("縮小至: 0.56222"));
+    window.Resize(2400, 1080);
+    Wait(1);
+    EXPECT_THAT(written(), testing::ElementsAre("縮小至: 0.56222", "縮小至: 1", "縮小至: 1"));
+    window.Resize(1800, 2400);  // a 3:4 screen upright takes a reference of 1820
+    Wait(1);
+    EXPECT_EQ(written().back(), fmt::format("縮小至: {}", 1800.f / 1820));
+    EXPECT_EQ(written().size(), 4);
+    TestLog::TestLogEnable(false);
+}
+
+// Upright screens of 3:4 and of 10:16 keep the idle monkey at its plain upright size, however tall they are.
+TEST_F(StoneSageRound, TheIdleMonkeyKeepsItsSizeOnA3By4Or10By16UprightScreen) {
+    Window& window = Presenter::Get().GetWindow();
+    for (const Vec2 size : {Vec2{1536, 2048}, Vec2{1600, 2560}}) {
+        window.Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Wait(1);
+        ASSERT_TRUE(Screen::IsPortrait());
+        window.Resize(static_cast<int>(size.x) + 4, static_cast<int>(size.y) + 4);
+        Wait(0.1);
+        EXPECT_FLOAT_EQ(Slot().idleSS->scale.x, 0.8f) << size.x << "x" << size.y;
+        window.Resize(2400, 1080);
+        Wait(1);
+    }
 }
 
 // On a tall upright screen the smoke in which the idle monkey goes grows with the height as the monkey does.

@@ -2,6 +2,7 @@
 #include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/History.h"
 #include "games/slots/StoneSage/Manager.h"
+#include "games/slots/StoneSage/ScaleWatcher.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "slot/kit/DailyOpening.h"
 #include "slot/kit/InformationPage.h"
@@ -27,9 +28,10 @@ constexpr Vec2 kIdleMonkeySize{170, 190};
 constexpr float kTallScreen = 1366;
 constexpr float kMostGrowth = 2;
 
+// By the shape of the device's screen, not of the design area within it.
 bool KeepsPlainUprightSize() {
-    const Vec2 viewport = Screen::ViewportSize();
-    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 0;
+    const Vec2 window = Screen::WindowSize();
+    const float aspect = window.y > 0 ? window.x / window.y : 0;
     return (aspect >= 0.73f && aspect < 0.77f) || (aspect >= 0.62f && aspect < 0.63f);
 }
 
@@ -124,6 +126,13 @@ InformationPanelCtrl& AddInformation(Node& scene) {
     return panel;
 }
 
+// The records window of the line slots; the period, the dates and the page size stay as they were through a closing.
+HistoryDescriptor Records() {
+    HistoryDescriptor records = LineSlotRecords(ReadRecord);
+    records.filtersResetOnOpen = false;
+    return records;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -137,15 +146,9 @@ void BuildScene(Node& scene) {
     game.respinCtrl = AddRespinPanel(stage, kWindow);
     game.idleSS = AddImage(stage, "IdleMonkey", "IdleMonkey", kIdleMonkeyAt, kIdleMonkeySize).GetNode();
     PlaceIdleMonkey(game);
-    // Scrolled to an end, the list shows the mark at that end, but only after a reply that held records. Rows are 125
-    // high; the record that the round in play holds back takes 70 off its row.
-    GameHistory::AddTo(scene, {.read = ReadRecord,
-                               .marksTheEndReached = true,
-                               .heldBackRoom = 55,
-                               .detailNamesNoRecord = true,
-                               .rowHeight = 125,
-                               .marksAfterAFormerList = true});
+    GameHistory::AddTo(scene, Records());
     game.information = AddInformation(scene);
+    scene.Add<StoneSage_CanvasScaleWatcher>();
     // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {
         DailyOpening::AddTo(scene, kOpeningKeys, PlayOpening, game.information->canvasObj);

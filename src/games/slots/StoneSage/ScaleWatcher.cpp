@@ -1,0 +1,58 @@
+#include "games/slots/StoneSage/ScaleWatcher.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "core/SysManager.h"
+#include "core/TestLog.h"
+#include "engine/draw/Screen.h"
+
+namespace gh::stone_sage {
+namespace {
+
+// Shared by every watcher of the run; -1 before the first has started. Once published it is at most 1.
+float lastScale = -1;
+
+// As the canvas' reference is set when the screen turns: by the orientation, and upright by the screen's shape.
+float ReferenceWidth(Orientation orientation, float kept) {
+    if (orientation == Orientation::Horizontal) return StoneSage_CanvasScaleWatcher::kLyingWidth;
+    const Vec2 window = Screen::WindowSize();
+    const float aspect = window.y > 0 ? window.x / window.y : 0;
+    if (aspect >= 0.73f && aspect < 0.77f) return StoneSage_CanvasScaleWatcher::kUpright3By4Width;
+    if (aspect >= 0.62f && aspect < 0.63f) return StoneSage_CanvasScaleWatcher::kUpright10By16Width;
+    return kept;
+}
+
+}  // namespace
+
+float StoneSage_CanvasScaleWatcher::CalculateScaleFactor(float screenWidth, float referenceWidth) {
+    const float factor = referenceWidth > 0 ? screenWidth / referenceWidth : 1;
+    return factor <= kShrinksFrom ? kSmallScale : factor;
+}
+
+// The scene lays its canvas out lying down as it opens, whichever way the screen stands.
+void StoneSage_CanvasScaleWatcher::OnStart() {
+    lastScale = CalculateScaleFactor(Screen::WindowSize().x, referenceWidth_);
+    Sys().OnAspectRatioChange.Subscribe(*this, &StoneSage_CanvasScaleWatcher::ApplyScaleFromCurrent);
+}
+
+void StoneSage_CanvasScaleWatcher::ApplyScaleFromCurrent(Orientation orientation) {
+    referenceWidth_ = ReferenceWidth(orientation, referenceWidth_);
+    AspectAdapt();
+}
+
+// Once as the screen has turned and once more after the cameras and canvases are laid out again. The uncapped factor
+// is held against the capped one published last, so a factor above 1 is published as 1 each time.
+void StoneSage_CanvasScaleWatcher::AspectAdapt() {
+    Publish(CalculateScaleFactor(Screen::WindowSize().x, referenceWidth_));
+    Publish(CalculateScaleFactor(Screen::WindowSize().x, referenceWidth_));
+}
+
+void StoneSage_CanvasScaleWatcher::Publish(float factor) {
+    if (std::abs(factor - lastScale) <= kEps) return;
+    lastScale = std::min(factor, 1.f);
+    TestLog::ShowText(fmt::format("縮小至: {}", lastScale));
+}
+
+}  // namespace gh::stone_sage

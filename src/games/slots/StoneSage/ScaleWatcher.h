@@ -1,0 +1,34 @@
+// Follows the scale of the game's main canvas as the device turns, and writes each new one to the testers' log.
+#pragma once
+
+#include "core/screen/ScreenLayout.h"
+#include "engine/Component.h"
+
+namespace gh::stone_sage {
+
+class StoneSage_CanvasScaleWatcher : public Component {
+public:
+    // The canvas' reference width lying down; upright, a 3:4 screen's and a 10:16 screen's. Another upright screen
+    // keeps the width it had.
+    static constexpr float kLyingWidth = 1366;
+    static constexpr float kUpright3By4Width = 1820;
+    static constexpr float kUpright10By16Width = 1520;
+    // A screen this much narrower than the reference, or more, takes the small scale.
+    static constexpr float kShrinksFrom = 0.9f;
+    static constexpr float kSmallScale = 0.56222f;
+    static constexpr float kEps = 0.0001f;
+
+    // The factor of the screen's width against the reference width, uncapped.
+    static float CalculateScaleFactor(float screenWidth, float referenceWidth);
+
+    void OnStart() override;
+
+private:
+    void ApplyScaleFromCurrent(Orientation orientation);
+    void AspectAdapt();
+    void Publish(float factor);
+
+    float referenceWidth_ = kLyingWidth;
+};
+
+}  // namespace gh::stone_sage
