@@ -39,8 +39,11 @@ constexpr TextStyle kTipStyle = [] {
 }();
 constexpr float kTipOpenTime = 0.4f;
 constexpr float kTitleLightEvery = 5;
-constexpr Vec2 kTitlePlace{0, 338};
+// Lying, the title stands in the jackpot bar's gap, between its second and third pills.
+constexpr Vec2 kTitlePlace{57, 340};
+constexpr Vec2 kTitleSize{92, 50};
 constexpr Vec2 kTitlePlaceUpright{0, 420};
+constexpr float kTitleUpright = 1.6f * 130 / 92;  // as large as it was upright
 
 // Multipliers of each path's two readings, and the scatter's, come beside the cells.
 void DecodeRound(const GameData& round) {
@@ -159,8 +162,8 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     // It opens as the game starts.
     winTip->GetNode().Add<Animator>(Clip("WinTipOpen", kTipOpenTime).Pop().FadeIn());
     // The title flashes every five seconds, between the jackpots; the side columns hold the lamps' wins.
-    Image& title = AddImage(scene, "Title", "Title", {}, {130, 70});
-    PlaceByOrientation(title, {kTitlePlace}, {kTitlePlaceUpright, 1.6f});
+    Image& title = AddImage(scene, "Title", "Title", {}, kTitleSize);
+    PlaceByOrientation(title, {kTitlePlace}, {kTitlePlaceUpright, kTitleUpright});
     Animator& light = title.GetNode().Add<Animator>(Clip("Light", 0.6).Pulse(0.08f));
     InvokeRepeating("TitleLight", kTitleLightEvery, kTitleLightEvery, [&light] { light.Play("Light"); });
     ResultEditor = AddNode(scene, "ResultEditor").Add<RoadRush_ResultEditor>();
