@@ -235,7 +235,7 @@ TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
     Stake();
     PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     const double scoring = Time::Now();
-    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd && !Slot().winShow->bingoAnimPlay; });
+    PlayUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
     ASSERT_GT(Time::Now() - scoring, 1) << "a count-up of more than a second";
     Wait(0.1);
     Tap("SpinButton");
@@ -372,6 +372,28 @@ TEST_F(LotusLadRound, AWholeReelShowsItsWildsAndLightsTheLinesAsTheAttackEnds) {
     EXPECT_EQ(Slot().winShow->bingoAnimPlay, !Slot().evaluation.outcome.wins.empty());
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The lines light during a change show, seconds before the score; the score still counts the win up under them.
+TEST_F(LotusLadRound, TheWinCountsUpAfterAChangeShow) {
+    for (const char* scenario : {"change-cells", "change-three-reels"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the change", [] { return Slot().changing; });
+        PlayUntil("the score", [] { return !Slot().changing; });
+        const double win = MainUser().GameWinCredit();
+        ASSERT_GT(win, 0);
+        bool counted = false;
+        PlayUntil("the whole win", [&] {
+            const double shown = MainUser().ArtWinCredit();
+            counted = counted || (shown > 0 && shown < win);
+            return shown >= win;
+        });
+        EXPECT_TRUE(counted);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // Of two turned reels Mr Lee stands on either, at random, but takes his end pose on the lower one.

@@ -251,7 +251,9 @@ Routine LotusLad_QvGM::ShowScore() {
 void LotusLad_QvGM::ShowWins() {
     linesShown_ = true;
     winShow->ShowAll(evaluation.outcome);
-    winShow->HighlightFor(times.highlight);
+    // The show's animation phase runs from here until the celebration, a tap or the next round ends it, so the score
+    // counts up under the lines however long a change show kept them lit first.
+    winShow->bingoAnimPlay = true;
     // The best line chooses the sound, the later of two equal ones.
     const Win* best = nullptr;
     for (const Win& win : evaluation.outcome.wins) {

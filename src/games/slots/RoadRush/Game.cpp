@@ -20,6 +20,7 @@ constexpr Vec2 kWindow{930, 498};
 constexpr int kLampOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 constexpr float kLampInset = 22;
 constexpr float kLampSize = 40;
+constexpr float kLampSeatAlpha = 0.35f;
 // The wins stand beside the lamps either way up. Upright the reels are drawn smaller to leave them the room, and the
 // pills and the tip larger, to be read there.
 constexpr float kWinInset = 106;
@@ -38,8 +39,11 @@ constexpr TextStyle kTipStyle = [] {
 }();
 constexpr float kTipOpenTime = 0.4f;
 constexpr float kTitleLightEvery = 5;
-constexpr Vec2 kTitlePlace{0, 338};
+// Lying, the title stands in the jackpot bar's gap, between its second and third pills.
+constexpr Vec2 kTitlePlace{57, 340};
+constexpr Vec2 kTitleSize{92, 50};
 constexpr Vec2 kTitlePlaceUpright{0, 420};
+constexpr float kTitleUpright = 1.6f * 130 / 92;  // as large as it was upright
 
 // Multipliers of each path's two readings, and the scatter's, come beside the cells.
 void DecodeRound(const GameData& round) {
@@ -97,9 +101,14 @@ LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
     for (int path = 1; path <= kPaths; ++path) {
         const auto place = std::ranges::find(kLampOrder, path) - std::begin(kLampOrder);
         const float y = kWindow.y * (0.5f - (place + 0.5f) / kPaths);
-        Image& lamp =
-            AddImage(reels, "Lamp", "Lamp", {sideSign * (kWindow.x / 2 + kLampInset), y}, {kLampSize, kLampSize});
-        AddText(lamp, "Number", std::to_string(path), {}, {36, 36}, look::kValue.Sized(22).Colored(LineColor(path)));
+        // The lamp lights over a seat of its own, dim, that keeps the path's number in sight while the lamp is off.
+        const Vec2 at{sideSign * (kWindow.x / 2 + kLampInset), y};
+        const TextStyle number = look::kValue.Sized(22).Colored(LineColor(path));
+        Image& seat = AddImage(reels, "LampSeat", "Lamp", at, {kLampSize, kLampSize});
+        seat.GetNode().alpha = kLampSeatAlpha;
+        AddText(seat, "Number", std::to_string(path), {}, {36, 36}, number);
+        Image& lamp = AddImage(reels, "Lamp", "Lamp", at, {kLampSize, kLampSize});
+        AddText(lamp, "Number", std::to_string(path), {}, {36, 36}, number);
         side.lamps[path - 1] = lamp.GetNode();
         Image& pill = AddImage(winLayer, "LampWin", "WinPill", {}, kWinPill);
         PlaceByOrientation(pill, {{sideSign * (kWindow.x / 2 + kWinInset), y}},
@@ -153,8 +162,8 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     // It opens as the game starts.
     winTip->GetNode().Add<Animator>(Clip("WinTipOpen", kTipOpenTime).Pop().FadeIn());
     // The title flashes every five seconds, between the jackpots; the side columns hold the lamps' wins.
-    Image& title = AddImage(scene, "Title", "Title", {}, {130, 70});
-    PlaceByOrientation(title, {kTitlePlace}, {kTitlePlaceUpright, 1.6f});
+    Image& title = AddImage(scene, "Title", "Title", {}, kTitleSize);
+    PlaceByOrientation(title, {kTitlePlace}, {kTitlePlaceUpright, kTitleUpright});
     Animator& light = title.GetNode().Add<Animator>(Clip("Light", 0.6).Pulse(0.08f));
     InvokeRepeating("TitleLight", kTitleLightEvery, kTitleLightEvery, [&light] { light.Play("Light"); });
     ResultEditor = AddNode(scene, "ResultEditor").Add<RoadRush_ResultEditor>();

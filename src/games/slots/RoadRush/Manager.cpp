@@ -24,10 +24,6 @@ constexpr double kCountStride = 0.1;  // a hundredth of a unit, ten at a time
 constexpr double kLeastWin = 0.01;
 constexpr double kCloseEnough = 0.00001;
 
-// A lamp that is off stays in sight, dimmed, so that its path's number can still be read.
-constexpr float kLampOn = 1;
-constexpr float kLampOff = 0.35f;
-
 }  // namespace
 
 RoadRush_QvGM::RoadRush_QvGM() {
@@ -190,7 +186,7 @@ void RoadRush_QvGM::Linelight() {
     for (int path = 1; path <= kPaths; ++path) {
         const bool played = path <= MainUser().LineCount;
         for (LampSide* side : {&left, &right}) {
-            side->lamps.at(path - 1)->alpha = played ? kLampOn : kLampOff;
+            side->lamps.at(path - 1)->SetActive(played);
         }
     }
 }
@@ -198,7 +194,7 @@ void RoadRush_QvGM::Linelight() {
 void RoadRush_QvGM::LampsOff() {
     for (LampSide* side : {&left, &right}) {
         for (int path = 0; path < kPaths; ++path) {
-            side->lamps.at(path)->alpha = kLampOff;
+            side->lamps.at(path)->SetActive(false);
             side->wins.at(path)->GetNode().Parent()->SetActive(false);
         }
     }
@@ -223,7 +219,7 @@ void RoadRush_QvGM::ShowLamps() {
             if ((win.line <= kPaths) != fromLeft) continue;
             const int path = (win.line - 1) % kPaths;
             for (LampSide* side : {&left, &right}) {
-                side->lamps.at(path)->alpha = kLampOn;
+                side->lamps.at(path)->SetActive(true);
             }
             (fromLeft ? left : right).wins.at(path)->GetNode().Parent()->SetActive(true);
             tag(win.cells, win.multiplier);

@@ -101,7 +101,7 @@ TEST_F(RoadRushRound, TheLampsOfAWinningPathLightWithItsWin) {
     for (const Win& win : outcome.wins) winning.insert((win.line - 1) % kPaths);
     ASSERT_LT(std::ssize(winning), kPaths) << "the deal leaves a path without a win";
     const auto lampsOn = [](int path) {
-        return Slot().left.lamps.at(path)->alpha == 1 && Slot().right.lamps.at(path)->alpha == 1;
+        return Slot().left.lamps.at(path)->ActiveSelf() && Slot().right.lamps.at(path)->ActiveSelf();
     };
     for (int path = 0; path < kPaths; ++path) {
         EXPECT_EQ(lampsOn(path), winning.contains(path)) << "in the show, path " << path + 1;
@@ -219,8 +219,8 @@ TEST_F(RoadRushRound, TheLampsOfThePathsPlayedFollowTheLineCount) {
     ASSERT_EQ(MainUser().LineCount, kPaths - 2);
     for (int path = 1; path <= kPaths; ++path) {
         const bool played = path <= kPaths - 2;
-        EXPECT_EQ(Slot().left.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
-        EXPECT_EQ(Slot().right.lamps.at(path - 1)->alpha == 1, played) << "path " << path;
+        EXPECT_EQ(Slot().left.lamps.at(path - 1)->ActiveSelf(), played) << "path " << path;
+        EXPECT_EQ(Slot().right.lamps.at(path - 1)->ActiveSelf(), played) << "path " << path;
     }
 }
 
