@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/store/SysPlayerController.h"
 #include "games/history/RecordText.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/MightyJoker/Rules.h"
 
 namespace gh::mighty_joker {
@@ -16,13 +17,8 @@ constexpr int kPaidKind = 0, kBoughtKind = 2;
 // The boards of a bought game stand on a plate of their own.
 constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
-// A win's text is drawn narrower the longer it is written; a total's, the larger it is.
-float WinScale(double win) {
-    const std::size_t length = HistoryText(win).size();
-    return length > 11 ? 0.7f : length > 10 ? 0.8f : length > 9 ? 0.9f : 1;
-}
-
-float TotalScale(double win) {
+// A total's text is drawn narrower, across only, the larger it is; a win's the longer it is written (HistoryWinWidth).
+float TotalWidth(double win) {
     return win >= 1e6 ? 0.7f : win >= 1e5 ? 0.8f : win >= 1e4 ? 0.9f : 1;
 }
 
@@ -40,7 +36,8 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
         const int key = win.Int(kKey);
         // A win without a symbol still counts towards the page's total, on a row of its amount alone.
         if (key < 1) {
-            step.lines.push_back({.odds = "", .win = win.Number(kAmount), .winScale = WinScale(win.Number(kAmount))});
+            step.lines.push_back(
+                {.odds = "", .win = win.Number(kAmount), .winWidth = HistoryWinWidth(win.Number(kAmount))});
             continue;
         }
         // The step's multiplier stands apart after the odds, as a sign and its number.
@@ -50,7 +47,7 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row) {
                               .oddsTimes = multiplier > 1 ? fmt::format("×{}", multiplier) : "",
                               .bet = lineBet,
                               .win = win.Number(kAmount),
-                              .winScale = WinScale(win.Number(kAmount))});
+                              .winWidth = HistoryWinWidth(win.Number(kAmount))});
     }
     return step;
 }
@@ -84,7 +81,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         for (const HistoryLine& line : step.lines) won += line.win.value_or(0);
         // The stake is the first screen's, and only a paid round's.
         step.total = HistoryTotal{
-            .bet = index == 0 && row.totalBet > 0 ? row.totalBet : 0, .win = won, .winScale = TotalScale(won)};
+            .bet = index == 0 && row.totalBet > 0 ? row.totalBet : 0, .win = won, .winWidth = TotalWidth(won)};
         if (won <= 0) step.total.reset();
     }
     return round;

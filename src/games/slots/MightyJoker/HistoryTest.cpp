@@ -81,12 +81,12 @@ TEST(MightyJokerHistory, AnAwardWithoutAFieldTakesABlankRow) {
     EXPECT_DOUBLE_EQ(round.steps[0].total->win, 1.5);
 }
 
-// A win's text is drawn narrower past nine characters, a total's from ten thousand on; the step's multiplier stands
-// apart from the odds.
+// A win's text is drawn narrower, across only, past nine characters, a total's from ten thousand on; the step's
+// multiplier stands apart from the odds.
 TEST(MightyJokerHistory, LongWinsAreDrawnNarrowerAndTheMultiplierStandsApart) {
     struct Case {
         double win;
-        float lineScale, totalScale;
+        float lineWidth, totalWidth;
     };
     const Case cases[] = {
         {9999.99, 1, 1},           // "9,999.99"
@@ -102,11 +102,13 @@ TEST(MightyJokerHistory, LongWinsAreDrawnNarrowerAndTheMultiplierStandsApart) {
             {.totalBet = 5, .result = fmt::format("{0}!3!53_2_4_{1};{0}!1!;0_0_0", kCells, c.win), .bet = "0.1"});
         ASSERT_FALSE(round.steps[0].lines.empty());
         const HistoryLine& line = round.steps[0].lines[0];
-        EXPECT_FLOAT_EQ(line.winScale, c.lineScale);
+        EXPECT_FLOAT_EQ(line.winWidth, c.lineWidth);
+        EXPECT_FLOAT_EQ(line.winScale, 1);
         EXPECT_EQ(line.odds, "2");
         EXPECT_EQ(line.oddsTimes, "×3");
         ASSERT_TRUE(round.steps[0].total);
-        EXPECT_FLOAT_EQ(round.steps[0].total->winScale, c.totalScale);
+        EXPECT_FLOAT_EQ(round.steps[0].total->winWidth, c.totalWidth);
+        EXPECT_FLOAT_EQ(round.steps[0].total->winScale, 1);
     }
     const HistoryRound plain =
         ReadRecord({.totalBet = 5, .result = fmt::format("{0}!1!53_2_4_1;0_0_0", kCells), .bet = "0.1"});

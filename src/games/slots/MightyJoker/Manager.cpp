@@ -232,6 +232,16 @@ void MightyJoker_QvGM::RollStart() {
     }
 }
 
+// A round that carries a free game, the one that wins it included, is no spin of auto play: only the round that
+// opens it is paid for, and its stake comes off the shown credit.
+void MightyJoker_QvGM::局數計數() {
+    if (!Round().FreeGameAction) {
+        SlotGame::局數計數();
+    } else if (Round().FreeGameRound == 0) {
+        CreditDeducten();
+    }
+}
+
 // A cascade lands on its first screen before the copies; a round of one screen on that screen.
 Board MightyJoker_QvGM::ResultBoard() const {
     if (TsetStaticVar) {

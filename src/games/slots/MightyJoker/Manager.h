@@ -95,6 +95,7 @@ private:
     // The testers' automatic buying is on, and no free game runs.
     static bool TestIndep();
     void RollStart() override;
+    void 局數計數() override;
     bool HasResult() const override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;

@@ -23,14 +23,14 @@ protected:
     }
 };
 
-// Auto play pauses for the free game and counts the spin that won it; it comes back only after a free game of a
-// multiple of ten rounds, with the spins it had left.
+// Auto play pauses for the free game and does not count the spin that won it; it comes back only after a free game of
+// a multiple of ten rounds, with the spins it had left before that spin: ten of them after the one that won.
 TEST_F(MightyJokerRound, AutoPlayComesBackOnlyAfterAFreeGameOfTenRounds) {
     struct Case {
         const char* scenario;
         long paid;
     };
-    for (const Case& c : {Case{"free-games-10", 10}, Case{"free-games-15", 1}}) {
+    for (const Case& c : {Case{"free-games-10", 11}, Case{"free-games-15", 1}}) {
         SCOPED_TRACE(c.scenario);
         const long before = PaidRows();
         Deal(c.scenario);
