@@ -107,6 +107,7 @@ HistoryDescriptor Records() {
             .panels = true,
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .busyWaitsOutTheClock = true,
             .busyThroughClosing = true,
             .holdsFirstOfEveryPage = true,
