@@ -64,11 +64,15 @@ HistoryBoard Miniature(HistoryBoard board) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const ScreenRecord record = ReadScreenRecord(row.result, kCells);
-    HistoryRound round{.note = record.note, .free = record.free, .listNoteRise = kFreeNoteRise};
+    // The list's plate is the free game's only for a free game of kind 1 or more; the detail's for any free game.
+    const bool listedFree = RecordText(row.result, ';').Cut(1, '_').Int(0) >= 1;
+    HistoryRound round{.note = record.note, .free = listedFree, .listNoteRise = kFreeNoteRise};
     const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
     for (int index = 0; index < std::ssize(record.screens); ++index) {
         const RecordScreen& screen = record.screens[index];
-        HistoryStep step{.title = round.note, .board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows())};
+        HistoryStep step{.title = round.note,
+                         .board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows()),
+                         .free = record.free};
         for (int cell = 0; cell < kCells; ++cell) {
             // Five looks by the size of the figure, a hundred drawn smaller to fit.
             const int multiplier = screen.multipliers[cell];
@@ -107,6 +111,7 @@ HistoryDescriptor Records() {
             .panels = true,
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .busyWaitsOutTheClock = true,
             .busyThroughClosing = true,
             .holdsFirstOfEveryPage = true,

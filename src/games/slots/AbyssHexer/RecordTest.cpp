@@ -47,6 +47,13 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     ASSERT_EQ(round.steps.size(), 2u);
     EXPECT_EQ(round.note, "(12-4)");
     EXPECT_TRUE(round.free);
+    // A free-game field of kind 0 is written, but the list draws it on the usual plate; the detail on the free one.
+    HistoryRow kindZero = row;
+    kindZero.result.replace(kindZero.result.rfind(";1_"), 3, ";0_");
+    const HistoryRound zero = ReadRecord(kindZero);
+    EXPECT_EQ(zero.note, "(12-4)");
+    EXPECT_FALSE(zero.free);
+    EXPECT_EQ(zero.steps.at(0).free, true);
     EXPECT_EQ(round.steps[0].board.cells[3].text, "x1") << "a multiplier of 1 is shown";
     EXPECT_EQ(round.steps[0].board.cells[1].text, "") << "no multiplier, no figure";
     EXPECT_EQ(round.steps[1].board.cells[6].text, "x100");

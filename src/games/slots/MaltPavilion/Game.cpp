@@ -144,6 +144,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = scatters.Number(1)});
     }
     round.steps.push_back(std::move(step));
+    // A free game that names no round played is drawn in the list on the base reels, with the record's first board;
+    // its detail still draws the free game's boards.
+    if (!onBase && !free.Has(kPlayed)) {
+        round.thumbnail = [board = BoardOf(boards.Cut(0, ',').Ints())](Node& area) { DrawHistoryBoard(area, board); };
+    }
     const std::string title = free.Has(kPlayed) ? fmt::format("{}-{}", free[kPlayed], free[kTotal]) : "";
     round.note = onBase ? "" : title;
     round.listNote = onBase ? title : "";

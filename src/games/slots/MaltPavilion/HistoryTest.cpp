@@ -3,6 +3,7 @@
 #include "base/Shared.h"
 #include "core/Stores.h"
 #include "games/slots/MaltPavilion/Manager.h"
+#include "tests/support/WidgetTest.h"
 
 namespace gh::malt_pavilion {
 namespace {
@@ -77,6 +78,38 @@ TEST_F(MaltPavilionHistory, AFreeRecordOfTotalZeroIsDrawnOnTheBaseReels) {
     EXPECT_EQ(round.listNote, "1-0");
     EXPECT_EQ(round.listIcon, "Icon_Right");
     EXPECT_FALSE(round.free);
+}
+
+class MaltPavilionHistoryList : public WidgetTest {
+protected:
+    void TearDown() override { DropSharedState(); }
+
+    // The names of what a painter puts into a row's result cell.
+    std::vector<std::string> Painted(const HistoryPainter& paint) {
+        Node& area = AddNode(screen, "Area", {}, {300, 100});
+        paint(area);
+        std::vector<std::string> names;
+        for (const auto& child : area.Children()) names.push_back(child->name);
+        area.Destroy();
+        return names;
+    }
+};
+
+// The list draws a free-game record on the base reels when its free game names no round played, however many rounds
+// it gives; the detail keeps the free game's boards. A free round that names its rounds is drawn as its boards.
+TEST_F(MaltPavilionHistoryList, AFreeRecordWithoutItsPlayedRoundIsListedOnTheBaseReels) {
+    const HistoryRound unplayed =
+        ReadRecord({.result = fmt::format("{}#{};3_5_15_1.5,;;_10_4", kBoardCells, kBoardCells), .bet = "0.5"});
+    ASSERT_TRUE(unplayed.thumbnail);
+    EXPECT_EQ(Painted(unplayed.thumbnail), std::vector<std::string>{"Board"});
+    EXPECT_EQ(Painted(unplayed.steps.at(0).picture),
+              (std::vector<std::string>{"Board0", "Board1", "Board2", "Board3"}));
+    EXPECT_TRUE(unplayed.listNote.empty() && unplayed.note.empty()) << "nor has it a title";
+    EXPECT_TRUE(unplayed.listIcon.empty());
+
+    const HistoryRound played =
+        ReadRecord({.result = fmt::format("{}#{};3_5_15_1.5,;;2_10_2", kBoardCells, kBoardCells), .bet = "0.5"});
+    EXPECT_FALSE(played.thumbnail);
 }
 
 }  // namespace

@@ -47,6 +47,18 @@ TEST_F(MaltPavilionHistoryWindow, TheTotalRowsBetIsTheListsAsAPlainNumber) {
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
 }
 
+// A round that won writes its win in the list as the other amounts are written.
+TEST_F(MaltPavilionHistoryWindow, TheListWritesAWinAsTheOtherAmounts) {
+    UserGameAccountData& record = Records().front();
+    record.Result = kCells + ";3_5_15_1.5;;";
+    record.TotalWin = 1.5;
+    Search();
+    const Node* win = Sight::Find("HistoryRow0/win");
+    const Node* bet = Sight::Find("HistoryRow0/bet");
+    ASSERT_TRUE(win && bet);
+    EXPECT_EQ(win->color, bet->color);
+}
+
 // A page longer than the list shows no marks for the rows out of view, at the top, the middle or the end; a titled
 // free round has its arrow after the title, whether drawn on its boards or on the base reels, and a base round none.
 TEST_F(MaltPavilionHistoryWindow, TheListHasNoScrollMarksAndAFreeRoundsTitleAnArrow) {

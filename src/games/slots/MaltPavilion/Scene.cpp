@@ -60,6 +60,7 @@ void BuildScene(Node& scene) {
                                .plainTotalBet = true,
                                .totalBetAsListed = true,
                                .noScrollMarks = true,
+                               .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,

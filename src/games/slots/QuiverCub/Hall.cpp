@@ -46,8 +46,9 @@ void QuiverCub_GameHallUIManager::MuteControlButton() {
     StartRoutine(ButtonClick(UserInterfaceInfo().IsMute));
 }
 
+// The switch lights in its chosen look, the muted one, for a moment, then shows whether the hall is muted.
 Routine QuiverCub_GameHallUIManager::ButtonClick(bool mute) {
-    VolumeMute->image->SetSprite(look::RoundSprite(look::Tone::Gold));
+    ShowMute(true);
     co_await Seconds(ButtonLightTime);
     ShowMute(mute);
 }

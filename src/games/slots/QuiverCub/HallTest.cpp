@@ -2,6 +2,7 @@
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
+#include "engine/widgets/Image.h"
 #include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -12,6 +13,10 @@ class QuiverCubHall : public LobbyTest {
 protected:
     void SetUp() override { SignIn(); }
     static float XOf(std::string_view node) { return Sight::Find(node)->WorldPosition().x; }
+    static bool Shows(std::string_view button, std::string_view icon) {
+        const Sprite& shown = Sight::Find(button)->Child("Icon").Get<Image>().sprite;
+        return shown && shown == FindSprite(icon);
+    }
 };
 
 // The credit and the four jackpots, Super, Mega, Major and Minor, stand along the top; a credit at the display limit
@@ -32,7 +37,8 @@ TEST_F(QuiverCubHall, ShowsTheCreditAndTheFourJackpots) {
     EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(SpRank().Super(), 0));
 }
 
-// Its sound switch mutes the hall silently, and sounds the cancel as the sound comes back.
+// Its sound switch mutes the hall silently, and sounds the cancel as the sound comes back; each tap lights it a moment
+// in its muted look, which is its lit one.
 TEST_F(QuiverCubHall, ItsSoundSwitchMutesAndUnmutesTheHall) {
     UserInterfaceInfo().IsMute = false;
     OpenLobby(GameKind::QuiverCub);
@@ -41,11 +47,16 @@ TEST_F(QuiverCubHall, ItsSoundSwitchMutesAndUnmutesTheHall) {
     EXPECT_TRUE(UserInterfaceInfo().IsMute);
     EXPECT_TRUE(HallAudio().Player().IsMute());
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    EXPECT_TRUE(Shows("HallMuteButton", "Icon_Mute")) << "it lights in its muted look at once";
     Wait(0.2);
     Tap("HallMuteButton");
     EXPECT_FALSE(UserInterfaceInfo().IsMute);
     EXPECT_FALSE(HallAudio().Player().IsMute());
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    // The switch lights a moment in its muted look, and then shows the sound on.
+    EXPECT_TRUE(Shows("HallMuteButton", "Icon_Mute"));
+    Wait(0.2);
+    EXPECT_TRUE(Shows("HallMuteButton", "Icon_Sound"));
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ HistoryDescriptor Records() {
             .snapping = true,
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = 55,

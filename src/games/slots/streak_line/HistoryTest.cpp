@@ -35,7 +35,7 @@ TEST_F(StreakLineHistory, RowsCountTheCellsAndShowTheBetEachWasPaidOn) {
 }
 
 // An entry that lacks a field has a row that adds nothing, and one that names no line a row without a drawing. The
-// free game's progress reads "( 2 - 10 )" on the detail and "2-10" in the list, and only the list marks it.
+// free game's progress reads "( 2 - 10 )" on the detail and "2-10" in the list, neither of which marks its board.
 TEST_F(StreakLineHistory, ShortEntriesAddNothingAndTheFreeGameReadsAsEachPageWritesIt) {
     const HistoryRound round = ReadRecord(
         {.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_14__7.5,25_14_3_2;11_2_;2_10", .bet = "0.5", .lines = "20"});
@@ -50,9 +50,9 @@ TEST_F(StreakLineHistory, ShortEntriesAddNothingAndTheFreeGameReadsAsEachPageWri
     EXPECT_FALSE(rows[2].win);
     EXPECT_EQ(round.note, "( 2 - 10 )");
     EXPECT_EQ(round.listNote, "2-10");
-    // A feature spin's board lies on the detail's usual plate.
-    EXPECT_TRUE(round.free);
-    EXPECT_EQ(round.steps.at(0).free, false);
+    // A feature spin's board lies on the usual plate, in the list and on the detail.
+    EXPECT_FALSE(round.free);
+    EXPECT_FALSE(round.steps.at(0).free.value_or(round.free));
     EXPECT_TRUE(ReadRecord({.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;"}).note.empty());
 }
 

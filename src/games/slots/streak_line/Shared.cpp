@@ -104,14 +104,11 @@ std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
-    // The detail draws a feature spin's board as any other; only the list marks the free game.
-    spin.free = false;
     for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
     for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
     HistoryRound round{.steps = {std::move(spin)}};
-    // The detail writes the free game's progress as "( 2 - 10 )", the list as "2-10".
+    // The detail writes the free game's progress as "( 2 - 10 )", the list as "2-10"; neither page changes its plate.
     const RecordText free = parts.Cut(kFreeSpins, '_');
-    NoteFreeSpin(round, free);
     if (free.Has(0)) {
         round.note = fmt::format("( {} - {} )", free[0], free[1]);
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
@@ -132,6 +129,7 @@ HistoryDescriptor Records(GameKind kind) {
             .totalBetAsListed = true,
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = kind == GameKind::QuiverCub ? 55.f : 5.f,
