@@ -80,6 +80,10 @@ Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, 
     ++BallCount;
     co_await Fly(sprite, *from, *to, kFlight, kBallSize);
     (frost ? frostHit_ : fireballHit_) = true;
+    if (!frost) {
+        titleHit->SetActive(true);
+        titleHit->Get<Animator>().Play("Hitted_01");
+    }
     Node& hit = AddNode(Scenes::Current(), "Hit", to->WorldPosition().XY());
     SetSorting(hit, SortingLayer::Default, kFeatureOrder + 1);
     AddImage(hit, "Picture", sprite, {}, {kBallSize, kBallSize}).preserveAspect = true;
