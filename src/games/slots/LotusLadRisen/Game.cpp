@@ -168,13 +168,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (won > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, free);
-    if (freeFields) {
-        round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
-        round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
-    }
+    if (freeFields) round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
+    // The list writes the counters only when the first of them is there.
     if (free.Has(kTotal)) {
+        round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
         round.listNoteUnder = true;
         round.listInset = kNoteRise;
+    } else {
+        round.listUnnoted = true;
     }
     return round;
 }
