@@ -87,6 +87,7 @@ HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow
     return {.read = std::move(read),
             .marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldPageWritesItsNumber = true,

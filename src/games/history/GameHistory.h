@@ -209,7 +209,8 @@ HistoryDescriptor PanelledRecords(std::function<HistoryRound(const HistoryRow& r
 // of every page and takes 70 of its row off the list; a busy reply and a closing are waited out on the query's clock;
 // the close button starts the list again; a reply is drawn at the page size chosen as it comes, and the pages turn at
 // the size of the last page drawn or held back, or from an empty page; the marks show the end reached; the first
-// opening during a round lists that round's record; and the detail writes nothing of its record over its table.
+// opening during a round lists that round's record; the wins are written as the other amounts; and the detail writes
+// nothing of its record over its table.
 HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow& row)> read, float rowHeight);
 
 // The same window as the machine halls' lobbies show it: rows 88 apart, and a button that puts the period and the page

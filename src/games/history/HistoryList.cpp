@@ -67,7 +67,9 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
 
     Node& result = *columns[kResult];
     result.DestroyChildren();
-    HistoryRound marks{.note = round.listNote.empty() ? round.note : round.listNote,
+    HistoryRound marks{.note = round.listUnnoted        ? ""
+                               : round.listNote.empty() ? round.note
+                                                        : round.listNote,
                        .marks = round.marksInDetail ? std::vector<Phrase>() : round.marks,
                        .markPictures = round.marksInDetail ? std::vector<std::string>() : round.markPictures,
                        .listIcon = round.listIcon};

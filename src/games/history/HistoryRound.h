@@ -145,6 +145,7 @@ struct HistoryRound {
     // These show in the list and in the detail.
     std::string note{};                       // "(3-10)"
     std::string listNote{};                   // the list's own, where it differs from the note; by default the note
+    bool listUnnoted = false;                 // the list writes no note, whatever the detail writes
     std::vector<Phrase> marks{};              // Tr("history.bought"), Tr("history.extraBet"), "X5"
     std::vector<Phrase> detailMarks{};        // after the marks, in the detail only: the feature a round belongs to
     std::vector<std::string> markPictures{};  // after the marks, in the list and the detail: an ingot for a mode

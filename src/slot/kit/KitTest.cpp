@@ -326,6 +326,32 @@ TEST_F(KitTest, AWinOfNothingShowsOnlyWhereTheGameShowsZero) {
     }
 }
 
+// A flier rises 90 over the straight way at its middle, and a quarter of the way by 4h t (1 - t) or by h sin(pi t).
+TEST_F(KitTest, AFlierRisesByItsArc) {
+    struct Case {
+        FlightArc arc;
+        float quarterRise;
+    };
+    for (const Case& each : {Case{FlightArc::Parabola, 67.5f}, Case{FlightArc::Sine, 63.64f}}) {
+        Node& from = AddNode(Scenes::Current(), "From", {0, 0});
+        Node& to = AddNode(Scenes::Current(), "To", {200, 0});
+        Fly("Circle", from, to, 1, 64, each.arc);
+        Node& flier = *Scenes::Current().FindDescendant("Flier");
+        const auto riseAt = [&](double seconds) {
+            StepUntil([&, until = Time::Now() + seconds] { return Time::Now() >= until - 1e-6; });
+            return flier.position.y;
+        };
+        EXPECT_NEAR(riseAt(0.25), each.quarterRise, 1.5);
+        EXPECT_NEAR(riseAt(0.25), 90, 1.5);
+        riseAt(0.48);
+        EXPECT_NEAR(flier.position.x, 196, 3) << "straight on between its ends";
+        StepUntil([] { return Scenes::Current().FindDescendant("Flier") == nullptr; });
+        from.Destroy();
+        to.Destroy();
+        engine.Step();
+    }
+}
+
 TEST(LampChase, SpeedsUpRunsSlowsFromItsMarkAndLandsOnTheGivenLamp) {
     constexpr float kFrame = 1.f / 60;
     LampChase chase(8);

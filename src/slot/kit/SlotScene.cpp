@@ -1,6 +1,8 @@
 #include "slot/kit/SlotScene.h"
 
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "core/SysManager.h"
 #include "core/traits/Families.h"
@@ -220,14 +222,19 @@ Routine ShakeScreen(Ref<Node> node, float seconds, float level, float delta) {
     node->position = home;
 }
 
-Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds, float size) {
+Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds, float size, FlightArc arc) {
     constexpr float kArc = 90;
     Node& node = AddNode(Scenes::Current(), "Flier", from.node.WorldPosition().XY());
     SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
     node.Add<Trail>(size / 3, 0.25f, look::kGold);
     AddImage(node, "Picture", sprite, {}, {size, size}).preserveAspect = true;
     node.DestroyAfter(seconds);
-    return Tweens::Jump(node, to.node.WorldPosition(), kArc, 1, seconds);
+    if (arc == FlightArc::Parabola) return Tweens::Jump(node, to.node.WorldPosition(), kArc, 1, seconds);
+    const auto rise = [&node, start = node.position, end = to.node.WorldPosition()](double t) {
+        node.position = Lerp(start, end, static_cast<float>(t)) +
+                        Vec3(0, kArc * static_cast<float>(std::sin(std::numbers::pi * t)), 0);
+    };
+    return Tweens::Value(node, 0, 1, seconds, rise).SetEase(Ease::Linear);
 }
 
 Node& AddJackpotBar(NodeArg parent, Vec2 at, Axis axis, const std::vector<JackpotSpot>& spots, Vec2 size) {

@@ -69,8 +69,13 @@ void AddLineMarks(ReelSet& reels, const LineTable& lines, std::function<bool(int
 // 1) on either axis.
 Routine ShakeScreen(Ref<Node> node, float seconds, float level, float delta = 0.005f);
 
+// How a flier rises over the straight way between its ends, h being the arc's height and t the share of the flight:
+// `Parabola` by 4h t (1 - t), `Sine` by h sin(pi t).
+enum class FlightArc { Parabola, Sine };
+
 // A picture flies in an arc from one node to another, over the reels, and is gone. It can be awaited.
-Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds = 0.6f, float size = 64);
+Tween Fly(const SpriteArg& sprite, NodeArg from, NodeArg to, float seconds = 0.6f, float size = 64,
+          FlightArc arc = FlightArc::Parabola);
 
 // A game's own jackpots, in a line. Each value is read every frame.
 struct JackpotSpot {

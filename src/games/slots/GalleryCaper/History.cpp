@@ -61,6 +61,7 @@ HistoryDescriptor Records() {
     constexpr float kRowHeight = 125;
     HistoryDescriptor records = MachineHallRecords(ReadRecord, kRowHeight);
     records.filtersResetOnOpen = true;
+    records.goldWins = true;
     // The detail shows the spin alone; its row in the list names the record.
     records.detailNamesNoRecord = true;
     return records;

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kFinalKeys = 15;  // the final board's cells come after the first board's
 constexpr float kRecordRowHeight = 125;
-constexpr float kNoteRise = 10;  // of the list's board over its place, when the free game's counters are under it
+constexpr float kTitleHitTime = 0.5f;  // the title's flash as a fireball hits it
+constexpr float kNoteRise = 10;        // of the list's board over its place, when the free game's counters are under it
 
 // The first board comes in WildMultiplier and the final one in SlotIcon; both go into the cell map, the first under
 // keys 0 to 14 and the final under 15 to 29. A round without its first board is not shown.
@@ -70,6 +71,9 @@ void BuildScene(Node& scene) {
     }
     game.title = AddImage(stage, "LotusEffects", "LotusTitle", {-kSideColumnX, -120}, {150, 150}).GetNode();
     game.title->Add<Animator>().Add(Clip("Glow", 2).Pulse(0.06f).Looping()).Play("Glow");
+    game.titleHit = Hidden(AddImage(stage, "Hitted_01", "TitleHit", {-kSideColumnX, -120}, {220, 220})).GetNode();
+    game.titleHit->Get<Image>().additive = true;
+    game.titleHit->Add<Animator>(Clip("Hitted_01", kTitleHitTime).Zoom(0.6f, 1.3f).FadeOut());
     game.bigLotusGold = Hidden(AddImage(stage, "BigLotusGold", "BigLotus", {}, {320, 320})).GetNode();
     game.bigLotusGold->Add<Animator>().Add(Clip("Shine", 1.2).Pulse(0.12f).Looping()).Play("Shine");
     game.character = Hidden(AddImage(stage, "Character", "Character", {}, {220, 220})).GetNode();
@@ -164,13 +168,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (won > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, free);
-    if (freeFields) {
-        round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
-        round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
-    }
+    if (freeFields) round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
+    // The list writes the counters only when the first of them is there.
     if (free.Has(kTotal)) {
+        round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
         round.listNoteUnder = true;
         round.listInset = kNoteRise;
+    } else {
+        round.listUnnoted = true;
     }
     return round;
 }

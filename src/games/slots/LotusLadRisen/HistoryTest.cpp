@@ -37,6 +37,15 @@ TEST_F(LotusLadHistory, AFreeRoundShowsTheWinBeforeItsMultiplierAndTheLotusesAft
     EXPECT_EQ(std::pair(spin.total->bet, spin.total->win), std::pair(30.0, 40.0));
     EXPECT_EQ(round.note, "( 3 - 10 )");
     EXPECT_EQ(round.listNote, "3-10");
+    EXPECT_FALSE(round.listUnnoted);
+}
+
+// The detail writes the free-game counters whenever the record has them; the list only when the first is there.
+TEST_F(LotusLadHistory, TheListWritesTheCountersOnlyWithTheFirstOfThem) {
+    const HistoryRound round = ReadRecord({.result = fmt::format("{};;;0;_5_2", kCells), .bet = "1"});
+    EXPECT_EQ(round.note, "(  - 5 )");
+    EXPECT_TRUE(round.listUnnoted);
+    EXPECT_FALSE(round.listNoteUnder);
 }
 
 TEST_F(LotusLadHistory, LotusRowsNeedTheFreeGameFieldsAndInAFreeRoundALine) {

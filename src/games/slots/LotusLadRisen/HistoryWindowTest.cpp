@@ -47,5 +47,17 @@ TEST_F(LotusLadRecords, TheBoardRisesOverTheFreeGamesCounters) {
     EXPECT_FLOAT_EQ(boardY(), 10);
 }
 
+// A round that won has its win written as the other amounts.
+TEST_F(LotusLadRecords, AWinIsWrittenAsTheOtherAmounts) {
+    UserGameAccountData& record = Records(GameKind::LotusLadRisen, 1).front();
+    record.Result = fmt::format("{};5_33_10_40,;;0;", kCells);
+    record.TotalWin = 40;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_TRUE(Scenes::FindNode("HistoryRow0/win"));
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+}
+
 }  // namespace
 }  // namespace gh

@@ -67,6 +67,7 @@ void LotusLad_QvGM::關閉中獎動畫() {
     for (const Ref<Node>& fire : reelFire) fire->SetActive(false);
     for (const Ref<Node>& fall : waterfalls) fall->SetActive(false);
     changeBackdrop->SetActive(false);
+    titleHit->SetActive(false);
     allOfKind->SetActive(false);
     character->SetActive(false);
     fireballHit_ = frostHit_ = particleEnd_ = false;

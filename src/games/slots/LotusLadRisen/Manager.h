@@ -16,6 +16,7 @@ public:
     LotusLad_QvGM();
 
     Ref<Node> title;      // the lotus title, which the lotuses fire at and which fires back
+    Ref<Node> titleHit;   // the flash over the title as each lotus's fire hits it
     Ref<Node> character;  // Mr Lee, for a whole reel that turns
     Ref<Node> allOfKind;  // the all-of-a-kind ribbon, with its amount
     Ref<Text> allOfKindAmount;

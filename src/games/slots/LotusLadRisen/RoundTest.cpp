@@ -162,6 +162,20 @@ TEST_F(LotusLadRound, CellsThatTurnLightTheLinesAsTheyTurn) {
     ExpectCreditSettled();
 }
 
+// The title flashes as a lotus's fireball hits it, the ball's flight after it leaves, and not before.
+TEST_F(LotusLadRound, TheTitleFlashesAsAFireballHitsIt) {
+    Deal("change-cells");
+    Stake();
+    PlayUntil("a fireball", [] { return Slot().BallCount > 0; });
+    const double launched = Time::Now();
+    EXPECT_FALSE(Slot().titleHit->ActiveInHierarchy());
+    PlayUntil("its hit", [] { return Slot().titleHit->ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - launched, 0.7, 0.1);
+    EXPECT_TRUE(Slot().titleHit->Get<Animator>().IsIn("Hitted_01"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // What runs past a reel shows one lotus at most: of the pictures on show as one takes a new symbol while the reel
 // spins, one at most is a lotus (those painted with the landing board's cells are the board's).
 TEST_F(LotusLadRound, ARunningStripShowsOneLotusAtMost) {

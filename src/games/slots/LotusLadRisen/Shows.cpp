@@ -78,8 +78,12 @@ Routine LotusLad_QvGM::FireLotuses(int reel) {
 // A ball flies, and shows its hit where it lands through the pause after it.
 Routine LotusLad_QvGM::Launch(std::string sprite, Ref<Node> from, Ref<Node> to, bool frost) {
     ++BallCount;
-    co_await Fly(sprite, *from, *to, kFlight, kBallSize);
+    co_await Fly(sprite, *from, *to, kFlight, kBallSize, FlightArc::Sine);
     (frost ? frostHit_ : fireballHit_) = true;
+    if (!frost) {
+        titleHit->SetActive(true);
+        titleHit->Get<Animator>().Play("Hitted_01");
+    }
     Node& hit = AddNode(Scenes::Current(), "Hit", to->WorldPosition().XY());
     SetSorting(hit, SortingLayer::Default, kFeatureOrder + 1);
     AddImage(hit, "Picture", sprite, {}, {kBallSize, kBallSize}).preserveAspect = true;
