@@ -19,7 +19,7 @@ std::string Badge(int wild) {
 }
 
 // At most two badges: any number of plain pharaohs, alone or with one ×2, shows a single ×2; two of a kind, or two
-// different ones, show both. Anything else shows a badge for each wild.
+// different ones, show both. Any other mix of wilds shows none.
 std::vector<std::string> Badges(const std::array<int, 4>& counts) {
     const auto& [plain, x2, x3, x4] = counts;
     const auto only = [&](std::array<int, 4> wanted) { return counts == wanted; };
@@ -33,11 +33,7 @@ std::vector<std::string> Badges(const std::array<int, 4>& counts) {
     if (only({0, 0, 1, 1})) return {Badge(PharaohxX3), Badge(PharaohxX4)};
     if (x2 == 0 && x3 == 2 && x4 == 0) return {Badge(PharaohxX3), Badge(PharaohxX3)};
     if (x2 == 0 && x3 == 0 && x4 == 2) return {Badge(PharaohxX4), Badge(PharaohxX4)};
-    std::vector<std::string> badges;
-    for (int wild = Pharaohx; wild <= PharaohxX4; ++wild) {
-        badges.insert(badges.end(), counts.at(wild - Pharaohx), Badge(wild));
-    }
-    return badges;
+    return {};
 }
 
 HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {

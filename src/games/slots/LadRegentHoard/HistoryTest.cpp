@@ -5,7 +5,8 @@
 namespace gh::lad_regent_hoard {
 namespace {
 
-// A line's wild badges, from its counts of the plain pharaoh and the ×2, ×3 and ×4 ones.
+// A line's wild badges, from its counts of the plain pharaoh and the ×2, ×3 and ×4 ones; a mix outside the known
+// pairs shows none.
 TEST(LadRegentHoardHistory, ALineShowsAtMostTwoWildBadges) {
     struct Case {
         const char* counts;
@@ -25,7 +26,9 @@ TEST(LadRegentHoardHistory, ALineShowsAtMostTwoWildBadges) {
              Case{"0_0_1_1", {x3, x4}},
              Case{"0_0_2_0", {x3, x3}},
              Case{"0_0_0_2", {x4, x4}},
-             Case{"1_0_1_0", {x2, x3}},
+             Case{"1_0_1_0", {}},
+             Case{"0_1_2_0", {}},
+             Case{"0_1_1_1", {}},
          }) {
         SCOPED_TRACE(c.counts);
         const HistoryRound round = ReadRecord(
