@@ -795,7 +795,7 @@ TEST_F(EconomyTest, BankListPayoutsTakeTheLimitsOfTheDepositChannelChosen) {
     EXPECT_THAT(Orders(OperationCode::VnpayPayout), ElementsAre(HasSubstr("400")));
 }
 
-TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
+TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndWaitThroughARefusedQuery) {
     for (int number = 119; number >= 0; --number) {
         Payments().records.push_back({.TransactionNo = std::to_string(number),
                                       .TransactionTime = "2026/06/10 09:00:00",
@@ -830,23 +830,34 @@ TEST_F(EconomyTest, TradeRecordsPageAtEitherSizeAndSurviveAFailedQuery) {
     for (int drag = 0; drag < 5; ++drag) Drag({0, -240}, {0, 20});
     EXPECT_EQ(TextOf("Trade19/Number"), "119");
 
+    // A refused query leaves the page waiting under the loading tip, its rows gone and its counter as it was, until
+    // the page is closed.
     Server().Fail(OperationCode::GetUserTransaction);
     Tap("TradeSearchButton");
-    ExpectBalance(10'000);
-    EXPECT_THAT(TextOf("TradeNote"), HasSubstr("could not"));
+    Wait(12);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_FALSE(Sight::Find("Trade0"));
+    EXPECT_EQ(TextOf("TradePage"), "2/2");
+    Tap("TradeRecordCloseButton");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
-// The page opens, and an empty period comes back, without a word: only the rows would say anything.
-TEST_F(EconomyTest, TradeRecordsOfAnEmptyPeriodShowNoRowsAndNoNote) {
+// An empty period shows no rows, and the page counter keeps what it read.
+TEST_F(EconomyTest, TradeRecordsOfAnEmptyPeriodShowNoRowsAndKeepTheCounter) {
+    Payments().records.push_back({.TransactionNo = "7", .TransactionTime = "2026/06/10 09:00:00"});
     SignIn();
     Tap("ToolButton");
     Tap("TradeRecordButton");
-    EXPECT_EQ(TextOf("TradeNote"), "");
+    Choose("TradePeriod", 2);
+    Tap("TradeSearchButton");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("TradePage"), "1/1");
+    Choose("TradePeriod", 0);
     Tap("TradeSearchButton");
     Wait(0.2);
     EXPECT_FALSE(Sys().IsLoadTipShown());
     EXPECT_FALSE(Sight::Find("Trade0"));
-    EXPECT_EQ(TextOf("TradeNote"), "");
+    EXPECT_EQ(TextOf("TradePage"), "1/1");
 }
 
 TEST_F(EconomyTest, CashbackIsClaimedOnceAndMayExpire) {

@@ -1,6 +1,7 @@
 #include "economy/payments/GameTradeRecord.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -33,8 +34,6 @@ constexpr int kFirstSwitchedColumn = 2;
 constexpr std::array<std::string_view, 2> kKinds{"Deposit", "Withdrawal"};
 constexpr std::array<std::string_view, 7> kStatuses{"Pending",  "Initial",   "Failed",  "Expired",
                                                     "Approved", "Completed", "Rejected"};
-constexpr const char* kQueryTimer = "Query";
-constexpr double kQuerySeconds = 10;
 
 Phrase Word(std::string_view key) {
     return Tr(fmt::format("GameTradeRecord.{}", key));
@@ -97,7 +96,6 @@ void GameTradeRecord::BuildTable(Node& panel) {
                                        AddColumns(row, false);
                                    },
                                .fill = [this](Node& row, int item) { FillRow(row, item); }});
-    note_ = AddText(panel, "TradeNote", "", {0, -42}, {900, 44}, look::kNote.Sized(24));
 }
 
 void GameTradeRecord::BuildPager(Node& panel) {
@@ -148,13 +146,12 @@ void GameTradeRecord::OnEnable() {
     lastPerPage = PerPage();
     TimeSelection(0);
     nickName->SetText(MainUser().Nickname);
-    SetPhrase(*note_, "");
     records_.clear();
     ShowPage(0);
 }
 
 void GameTradeRecord::OnDisable() {
-    if (IsInvoking(kQueryTimer)) EndWait("");
+    if (std::exchange(waiting_, false)) Sys().SwitchLoadTip(false);
 }
 
 void GameTradeRecord::TimeSelection(int index) {
@@ -162,32 +159,28 @@ void GameTradeRecord::TimeSelection(int index) {
     EndTimeInput->OutChange(Time::Date());
 }
 
+// The rows go at once; the page counter and the records held stay until the reply. A query that cannot be sent, or
+// is refused, waits under the loading tip as an unanswered one does, until the page is closed or searched again.
 void GameTradeRecord::SendTradeMessage() {
-    records_.clear();
-    ShowPage(0);
-    EndWait("");
-    if (!SocketController::GetUserTransaction(MainUser().UniquelID, StartTimeInput->DateText(),
-                                              EndTimeInput->DateText())) {
-        return EndWait(Word("QueryFailed"));
-    }
+    static_cast<void>(SocketController::GetUserTransaction(MainUser().UniquelID, StartTimeInput->DateText(),
+                                                           EndTimeInput->DateText()));
+    rows_->Show(0);
+    waiting_ = true;
     Sys().SwitchLoadTip(true);
-    Invoke(kQueryTimer, kQuerySeconds, [this] { EndWait(Word("QueryFailed")); }, Clock::Real);
 }
 
 void GameTradeRecord::TakeReply(const GameData& reply) {
-    if (!IsRunning()) return;
-    if (reply.errorCode != ErrorCode::Ok) return EndWait(Word("QueryFailed"));
+    if (!IsRunning() || !waiting_ || reply.errorCode != ErrorCode::Ok) return;
+    waiting_ = false;
+    Sys().SwitchLoadTip(false);
     records_ = reply.usertransaction;
-    // An empty period shows no rows, and no word either.
-    EndWait("");
+    // An empty period shows no rows and leaves the page counter as it was.
+    if (records_.empty()) {
+        currentPage = 0;
+        return;
+    }
     lastPerPage = PerPage();
     ShowPage(1);
-}
-
-void GameTradeRecord::EndWait(const Phrase& note) {
-    CancelInvoke(kQueryTimer);
-    Sys().SwitchLoadTip(false);
-    SetPhrase(*note_, note);
 }
 
 int GameTradeRecord::PerPage() const {

@@ -29,7 +29,6 @@ private:
     void TimeSelection(int index);
     void SendTradeMessage();
     void TakeReply(const GameData& reply);
-    void EndWait(const Phrase& note);
     int PerPage() const;
     // Of the list as it was built.
     int MaxPage() const;
@@ -38,7 +37,6 @@ private:
 
     Ref<Text> nickName;
     Ref<Text> pageText;
-    Ref<Text> note_;
     Ref<Dropdown> timePeriod;
     Ref<Dropdown> resultPerPage;
     Ref<DatePicker> StartTimeInput;
@@ -50,8 +48,9 @@ private:
     std::array<Ref<Toggle>, kColumnCount> columnSwitches_;  // none for a column that always shows
 
     std::vector<UserTransaction> records_;
-    int currentPage = 0;   // from 1; 0 while there are no records
-    int lastPerPage = 50;  // the page size the list was built with
+    int currentPage = 0;    // from 1; 0 while there are no records
+    int lastPerPage = 50;   // the page size the list was built with
+    bool waiting_ = false;  // a search waits for its reply
 };
 
 }  // namespace gh
