@@ -65,7 +65,8 @@ TEST(TrioSerpentsHistory, TheStraightAndTheJackpotHaveARowUnlessTheirFieldReadsZ
     for (const Case& test : cases) {
         const std::string result = fmt::format("2,2,2,3,3,3,4,4,4;;{};{}", test.straight, test.jackpot);
         std::vector<double> wins;
-        for (const HistoryLine& line : ReadRecord({.result = result}).steps.at(0).lines) wins.push_back(*line.win);
+        const HistoryRound round = ReadRecord({.result = result});
+        for (const HistoryLine& line : round.steps.at(0).lines) wins.push_back(*line.win);
         EXPECT_EQ(wins, test.wins) << result;
     }
 }
