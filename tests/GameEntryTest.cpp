@@ -176,10 +176,18 @@ TEST_P(GameEntry, ADamagedSceneOrTextsBundleEndsTheEntryAndIsFetchedAgain) {
         Tap(button);
         ExpectTip(ErrorMessage::DownloadError);
         EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
-        EXPECT_EQ(TextOf("ConnectionStatus"), "The connection to the game server was lost.");
-        EXPECT_EQ(TextOf("ErrorTip_ServerNotConnet/Panel/Ribbon/Title"), "Connection");
-
-        Tap("BackToHallButton");
+        if (kind == GameKind::AnchorOdyssey) {
+            // Its link outlives a failed entry, so no connection tip comes: the error scene's own button leads back.
+            EXPECT_FALSE(Sys().IsConnectionTipShown());
+            Tap("BackToSignInButton");
+            SignIn();
+            Tap("Category_All");
+            Wait(1);
+        } else {
+            EXPECT_EQ(TextOf("ConnectionStatus"), "The connection to the game server was lost.");
+            EXPECT_EQ(TextOf("ErrorTip_ServerNotConnet/Panel/Ribbon/Title"), "Connection");
+            Tap("BackToHallButton");
+        }
         EnterByOneTap();
         EXPECT_THAT(Downloads().requested, Contains(perBundle ? "Android/" + name + "/Android/" + file : served));
     }
