@@ -75,11 +75,12 @@ void DecodeRound(const GameData& round) {
 
 std::vector<HelpPage> Help() {
     const auto pays = [] { return PrairieBison_WinCalculate(Room().MagnificationForm).Pays(); };
+    // Five pages: the pays, the wild and the bonus, the respin game, the grand jackpot and the lines.
     return {PayTablePage(pays),
             FeaturesPage({{{Buffalo_B, Buffalo_Wild}, Tr("slot.wild"), Tr("pb.wild")},
-                          {{Bonus}, Tr("slot.scatter"), Tr("pb.scatter", kFreeGames)},
-                          {{Buffalo_A, Buffalo_B}, Tr("pb.respin"), Tr("pb.respin.text")},
-                          {{Buffalo_A, Buffalo_B}, Tr("pb.grand"), Tr("pb.grand.text")}}),
+                          {{Bonus}, Tr("slot.scatter"), Tr("pb.scatter", kFreeGames)}}),
+            FeaturesPage({{{Buffalo_A, Buffalo_B}, Tr("pb.respin"), Tr("pb.respin.text")}}, Tr("pb.respin")),
+            FeaturesPage({{{Buffalo_A, Buffalo_B}, Tr("pb.grand"), Tr("pb.grand.text")}}, Tr("pb.grand")),
             LinesPage(kGrid, kLines)};
 }
 

@@ -26,6 +26,11 @@ void Decode(GameInfo info) {
     DescribePrairieBison().room.decode(round);
 }
 
+// The help has five pages: the pays, the wild and the bonus, the respin game, the grand jackpot and the lines.
+TEST(PrairieBisonRoom, TheHelpHasFivePages) {
+    EXPECT_EQ(DescribePrairieBison().help.size(), 5u);
+}
+
 // A respin round inside a free game keeps the free game's counters; a plain round clears both features together.
 TEST(PrairieBisonRoom, TheRespinBranchLeavesTheFreeGameStanding) {
     Decode(Broadcast(1, 4, 10));
