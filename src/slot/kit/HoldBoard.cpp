@@ -26,6 +26,7 @@ HoldBoard& HoldBoard::AddTo(NodeArg parent, std::string_view name, Vec2 at, Reel
     board.frames_ = AddNode(reels, "HoldFrames");
     board.lights_ = AddNode(reels, "RowLights");
     board.columnFrames_.resize(layout.grid.Reels());
+    reels.onToldToStop.Subscribe(board, &HoldBoard::OnToldToStop);
     reels.onLanded.Subscribe(board, &HoldBoard::OnLanded);
     return board;
 }
@@ -98,8 +99,20 @@ void HoldBoard::Repaint(int cell, int symbol) {
     reels->Cell(cell).Land();
 }
 
+void HoldBoard::OnToldToStop(int cell) {
+    if (landsWhenToldToStop) {
+        Catch(cell);
+    }
+}
+
 void HoldBoard::OnLanded(int cell) {
-    if (std::ranges::count(caught_, cell) > 0) {
+    if (!landsWhenToldToStop) {
+        Catch(cell);
+    }
+}
+
+void HoldBoard::Catch(int cell) {
+    if (std::ranges::count(caught_, cell) > 0 && !IsHeld(cell)) {
         held_.push_back(cell);
         reels->Cell(cell).Land();
         onCaught.Raise(cell);

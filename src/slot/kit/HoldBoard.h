@@ -19,6 +19,9 @@ public:
     bool framesColumns = true;
     // On: the cell that a column lacks is framed from the first time the column is told to stop, not from the opening.
     bool framesLastCellAtStop = false;
+    // On: a cell lands on its prize, and a column that it fills is framed, as soon as the cell is told to stop, while
+    // its reel still runs into place. By default once the reel is at rest.
+    bool landsWhenToldToStop = false;
     Event<int> onColumnStop;  // told to stop, in its turn
     Event<int> onCaught;      // this cell has landed on a prize
     Event<int> onColumnFull;
@@ -60,7 +63,9 @@ private:
     Routine StopInOrder(Cells order, float gap);
     Routine StopFromTop(Cells open, float gap);
     int GridRow(int rowFromBottom) const { return reels->grid().MaxRows() - 1 - rowFromBottom; }
+    void OnToldToStop(int cell);
     void OnLanded(int cell);
+    void Catch(int cell);
     Cells Missing(int column) const;
     void FrameColumn(int column, Color color);
     void Reframe(int column);

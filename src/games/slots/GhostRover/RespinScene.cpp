@@ -58,6 +58,8 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
 
     HoldBoard& board = HoldBoard::AddTo(stage, "RespinReels", {}, layout);
     board.framesLastCellAtStop = true;
+    // A tire covers its cell as the column is told to stop, and a column that it fills is framed then too.
+    board.landsWhenToldToStop = true;
     manager.board_ = board;
     board.reels->spinSymbol = RandomRespinImage;
     board.reels->paint = [&manager](CellView& view, int cell) { manager.PaintCell(view, cell); };

@@ -406,6 +406,43 @@ TEST_F(GhostRoverRound, AQuickStopSoundsTheStopOnce) {
     PlayOut();
 }
 
+// A tire that a respin brings covers its cell as its column is told to stop, while the reel still runs into place; the
+// column that it fills is framed, with its sound, in the same frame.
+TEST_F(GhostRoverRound, ATireLandsAndFillsItsColumnAsTheColumnIsToldToStop) {
+    SoundPlays plays;
+    Deal("respin-grand");
+    Stake();
+    GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    PlayUntil("the first respin", [&] { return respins.IsSpinning(); });
+    // The first catch that fills its column.
+    Cells held = TiresOn(respins.Info().base);
+    int cell = -1;
+    for (const auto& respin : respins.Info().respins) {
+        for (int caught : respin.caught) {
+            held.push_back(caught);
+            if (cell < 0 && std::ranges::count(FullColumnsOf(held), kGrid.ReelOf(caught)) > 0) {
+                cell = caught;
+            }
+        }
+    }
+    ASSERT_GE(cell, 0);
+    const ReelSet& board = Scenes::FindNode("RespinReels", true)->Get<ReelSet>();
+    int appeared = 0, full = 0;
+    PlayUntil("its stop", [&] {
+        if (IsTire(board.mResult.at(cell)) && board.ReelAt(cell).IsToldToStop()) {
+            return true;
+        }
+        appeared = plays.Of(bonus_appear);
+        full = plays.Of(respin_reel_full);
+        return false;
+    });
+    EXPECT_TRUE(board.ReelAt(cell).IsSpinning()) << "still running into place";
+    EXPECT_EQ(plays.Of(bonus_appear), appeared + 1);
+    EXPECT_EQ(plays.Of(respin_reel_full), full + 1);
+    EXPECT_NE(Scenes::FindNode("ColumnFrame", true), nullptr);
+    PlayOut();
+}
+
 // The wheel's gear turns slowly from the opening, fast as the wheel spins, and slows from the stop that is asked three
 // and a half seconds in; what runs past carries its sums.
 TEST_F(GhostRoverRound, TheWheelsGearKeepsItsPaceAndWhatRunsPastCarriesItsSums) {
