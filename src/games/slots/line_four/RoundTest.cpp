@@ -161,6 +161,8 @@ TEST_P(LineFourSeriesCount, ASeriesSpinCountsUpToItsOwnWinThenShowsTheTotal) {
 INSTANTIATE_TEST_SUITE_P(Built, LineFourSeriesCount,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::RetroDarling, GameKind::SkyFalcon})),
                          [](const auto& kind) { return EnumName(kind.param); });
+// A build may hold neither of the two.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineFourSeriesCount);
 
 }  // namespace
 }  // namespace gh
