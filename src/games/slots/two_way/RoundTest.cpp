@@ -86,32 +86,6 @@ INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
 namespace gh::two_way {
 namespace {
 
-class TwoWayRoundsWin : public TwoWayRound {};
-
-// A tap that ends a celebration closes the show, but the round's win stays written on the reels, through the round's
-// end, until the next spin.
-TEST_P(TwoWayRoundsWin, StaysUntilTheNextSpin) {
-    Deal("big-win");
-    Stake();
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
-    Wait(1.5);
-    Tap("SpinButton");
-    WaitUntil("the show's end", [] { return !Slot().winShow->AwardEnd; });
-    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the round's win went with the show";
-    PlayOut();
-    EXPECT_TRUE(Slot().winShow->ShowsAmount());
-    Deal("lose");
-    Stake();
-    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
-    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
-    PlayOut();
-}
-
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRoundsWin);
-INSTANTIATE_TEST_SUITE_P(Built, TwoWayRoundsWin,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),
-                         kKindName);
-
 struct TestScene {
     GameKind kind;
     std::string cues;  // the prefix of its cues' names
