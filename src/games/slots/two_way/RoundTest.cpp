@@ -86,6 +86,39 @@ INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
 namespace gh::two_way {
 namespace {
 
+struct IdleAuto {
+    GameKind kind;
+    BetButtonMode after;  // the spin button's mode once the idle has begun
+};
+
+class TwoWayIdleAuto : public SlotRoundTest<TwoWayGame>, public testing::WithParamInterface<IdleAuto> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(EnumName(GetParam().kind));
+    }
+};
+
+// An auto play armed while a round is shown, before the idle asks whether auto play goes on: CorsairHoard's idle leaves
+// the button armed, MekongKitchen's redraws it as the spin button.
+TEST_P(TwoWayIdleAuto, TheIdleRedrawsTheAutoButtonOrLeavesIt) {
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Slot().mBetController->SetMode(BetButtonMode::AutoStart);
+    WaitForState<Slot_State_Reset>();
+    Wait(0.5);
+    EXPECT_EQ(Slot().mBetController->NowMode, GetParam().after);
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayIdleAuto);
+INSTANTIATE_TEST_SUITE_P(Built, TwoWayIdleAuto,
+                         testing::ValuesIn(BuiltAmong<IdleAuto>({{GameKind::CorsairHoard, BetButtonMode::AutoStart},
+                                                                 {GameKind::MekongKitchen, BetButtonMode::Nomal}})),
+                         [](const testing::TestParamInfo<IdleAuto>& each) {
+                             return std::string(EnumName(each.param.kind));
+                         });
+
 struct TestScene {
     GameKind kind;
     std::string cues;  // the prefix of its cues' names
