@@ -19,4 +19,14 @@ inline std::vector<GameKind> BuiltKindsAmong(std::initializer_list<GameKind> fam
     return kinds;
 }
 
+// The rows of a table, one a game, whose `kind` this build has.
+template <class Row>
+std::vector<Row> BuiltAmong(std::initializer_list<Row> rows) {
+    std::vector<Row> built;
+    for (const Row& row : rows) {
+        if (!BuiltKindsAmong({row.kind}).empty()) built.push_back(row);
+    }
+    return built;
+}
+
 }  // namespace gh

@@ -26,7 +26,9 @@ void SlotGame_State_Reset::Update(float) {
                 game_.發出開始訊號();
             } else {
                 // Auto play may just have run out of credit, with the button still showing it.
-                game_.mBetController->SettingAutoStatus();
+                if (game_.redrawsAutoAtIdle) {
+                    game_.mBetController->SettingAutoStatus();
+                }
                 if (game_.NextSpinIsFree()) {
                     // A free spin that waits for a tap is still played at the bet that won it.
                     game_.mBetController->ControlPanelButton(true);

@@ -50,6 +50,8 @@ public:
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
         quietTestMode = true;
+        // The idle leaves the auto button as the last round left it.
+        redrawsAutoAtIdle = false;
     }
 };
 

@@ -37,6 +37,7 @@ public:
         boxAfterSettlement = kBoxAfterSettlement;
         darkensLosingPaths = true;
         eachLineOwnScore = true;
+        winStaysUntilSpin = true;
         historyCountMark = "×";
         historyExchangeOrder = true;
         historySideArrows = false;

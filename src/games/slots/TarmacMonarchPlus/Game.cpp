@@ -120,6 +120,7 @@ public:
         times.afterRetrigger = 3;
         songAgainAsSettlementCloses = true;
         boxHeldAfterSettlement = kBoxAfterSettlement;
+        winStaysUntilSpin = true;
     }
 
     void BuildScene(Node& scene);

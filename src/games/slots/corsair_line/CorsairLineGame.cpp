@@ -12,8 +12,18 @@ constexpr float kCelebrationTail = 0.1f;
 
 void CorsairLineGame::OnStart() {
     winShow->dims = true;
+    if (winStaysUntilSpin) {
+        winShow->clearsAmount = false;
+    }
     SlotGame::OnStart();
     CheckBGM();
+}
+
+void CorsairLineGame::ReelRoll() {
+    if (winStaysUntilSpin) {
+        winShow->HideAmount();
+    }
+    SlotGame::ReelRoll();
 }
 
 // The song is checked as a round starts, not as the game comes to rest.

@@ -11,6 +11,7 @@ namespace gh {
 class CorsairLineGame : public SlotGame {
 public:
     void OnStart() override;
+    void ReelRoll() override;
     void QuickResult() override;
 
 protected:
@@ -30,6 +31,9 @@ protected:
     // The box counts the free spins that a retrigger adds only when the wait after its banner is over; by default as
     // the banner closes.
     bool recountsAfterRetrigger = false;
+    // The round's win stays written on the reels until the next spin, though the show is closed before it, as a tap
+    // ends a celebration or a free game begins or ends.
+    bool winStaysUntilSpin = false;
 
     void OnIdle() override;
     void StartRound() override;

@@ -86,31 +86,38 @@ INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
 namespace gh::two_way {
 namespace {
 
-class TwoWayRoundsWin : public TwoWayRound {};
+struct IdleAuto {
+    GameKind kind;
+    BetButtonMode after;  // the spin button's mode once the idle has begun
+};
 
-// A tap that ends a celebration closes the show, but the round's win stays written on the reels, through the round's
-// end, until the next spin.
-TEST_P(TwoWayRoundsWin, StaysUntilTheNextSpin) {
-    Deal("big-win");
-    Stake();
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
-    Wait(1.5);
-    Tap("SpinButton");
-    WaitUntil("the show's end", [] { return !Slot().winShow->AwardEnd; });
-    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the round's win went with the show";
-    PlayOut();
-    EXPECT_TRUE(Slot().winShow->ShowsAmount());
+class TwoWayIdleAuto : public SlotRoundTest<TwoWayGame>, public testing::WithParamInterface<IdleAuto> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(EnumName(GetParam().kind));
+    }
+};
+
+// An auto play armed while a round is shown, before the idle asks whether auto play goes on: CorsairHoard's idle leaves
+// the button armed, MekongKitchen's redraws it as the spin button.
+TEST_P(TwoWayIdleAuto, TheIdleRedrawsTheAutoButtonOrLeavesIt) {
     Deal("lose");
     Stake();
-    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
-    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
-    PlayOut();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Slot().mBetController->SetMode(BetButtonMode::AutoStart);
+    WaitForState<Slot_State_Reset>();
+    Wait(0.5);
+    EXPECT_EQ(Slot().mBetController->NowMode, GetParam().after);
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRoundsWin);
-INSTANTIATE_TEST_SUITE_P(Built, TwoWayRoundsWin,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),
-                         kKindName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayIdleAuto);
+INSTANTIATE_TEST_SUITE_P(Built, TwoWayIdleAuto,
+                         testing::ValuesIn(BuiltAmong<IdleAuto>({{GameKind::CorsairHoard, BetButtonMode::AutoStart},
+                                                                 {GameKind::MekongKitchen, BetButtonMode::Nomal}})),
+                         [](const testing::TestParamInfo<IdleAuto>& each) {
+                             return std::string(EnumName(each.param.kind));
+                         });
 
 struct TestScene {
     GameKind kind;

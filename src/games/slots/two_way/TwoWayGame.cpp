@@ -128,7 +128,6 @@ void TwoWayGame::OnStart() {
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
-    winShow->clearsAmount = !winStaysUntilSpin;
 }
 
 // Only the second and fourth reel blur the wild.
@@ -143,9 +142,6 @@ Outcome TwoWayGame::Evaluate(const Board& board) {
 
 void TwoWayGame::ReelRoll() {
     UnmarkPaths();
-    if (winStaysUntilSpin) {
-        winShow->HideAmount();
-    }
     CorsairLineGame::ReelRoll();
 }
 

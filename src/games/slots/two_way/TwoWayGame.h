@@ -61,8 +61,6 @@ protected:
     // Closing the win show, as a tap ends a celebration, puts the winning paths' markers back as well; by default they
     // stay marked until the next spin.
     bool closingUnmarksPaths = false;
-    // The round's win stays written on the reels until the next spin, though the show is closed before it.
-    bool winStaysUntilSpin = false;
     // The markers down the right-hand side come up only while a spin's line wins show; by default they always stand.
     bool rightMarkersWithLineWins = false;
     // Through bonus time the song is left as it is, a celebration's in its place too; the scene's start still checks
