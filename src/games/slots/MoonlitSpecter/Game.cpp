@@ -59,6 +59,7 @@ maiden_line::MaidenDifferences Differences() {
             .resumeLocksExit = true,
             .filmDecidesAtLoad = true,
             .songAfterFilm = true,
+            .filmHidesRoundWin = true,
             .ambience = {{MSO_GhostSound, 6.576f},
                          {MSO_OwlSound, 3.5f},
                          {MSO_WindSound, 6.478f},

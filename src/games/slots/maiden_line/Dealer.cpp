@@ -119,6 +119,9 @@ DealerDescriptor DescribeMaidenDealer(GameKind kind) {
     const Scenario win{.fits = [](const Spin& spin) { return spin.Win() > 0 && spin.Rate() < 8; }};
     const Scenario more1{.name = "extension-1", .arrange = Put(Scatter, {0, 4, 8}), .fits = Free};
     const Scenario more2{.name = "extension-2", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Free};
+    const Scenario more2Paying{.name = "extension-2-paying",
+                               .arrange = Put(Scatter, {0, 4, 8, 10}),
+                               .fits = [](const Spin& spin) { return Free(spin) && !spin.outcome.wins.empty(); }};
     const Scenarios own{
         {.name = "five-both-ways",
          .arrange = Rows({{Hero1, Item6, Hero2, Item7, Hero3},
@@ -150,6 +153,7 @@ DealerDescriptor DescribeMaidenDealer(GameKind kind) {
          .then = {win, win}},
         {.name = "free-games-extended-by-1", .arrange = trigger, .fits = Free, .then = {win, more1, win}},
         {.name = "free-games-extended-by-2", .arrange = trigger, .fits = Free, .then = {more2, win}},
+        {.name = "free-games-extended-paying", .arrange = trigger, .fits = Free, .then = {more2Paying, win}},
         {.name = "free-games-last-round-love",
          .arrange = trigger,
          .fits = Free,

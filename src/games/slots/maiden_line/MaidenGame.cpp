@@ -330,7 +330,7 @@ void MaidenGame::StartLines() {
     constexpr double kRoundWinAfter = 0.11;
     After(kRoundWinAfter, [this] {
         if (freeTotalUp_) CountFreeTotal();
-        if (LocalTotalWin > 0) winShow->ShowAmount(LocalTotalWin);
+        if (LocalTotalWin > 0 && !filmHidesRoundWin_) winShow->ShowAmount(LocalTotalWin);
     });
     Flags().跳過滾動紀錄 = false;
     if (evaluation.inWild) {
@@ -374,14 +374,18 @@ Routine MaidenGame::FreeGameStart(bool first, int added) {
         關閉中獎動畫();
         Flags().準備完成 = false;
     }
-    if (first || differences.filmOnExtension || !filmSeen_) {
+    // The banner belongs to the film: where the film does not play, only the count tells of the added spins.
+    const bool film = first || differences.filmOnExtension || !filmSeen_;
+    if (film) {
         filmSeen_ = true;
+        if (differences.filmHidesRoundWin) HideRoundWinForFilm(true);
         freeOpening_->SetActive(true);
         freeOpening_->Get<Animator>().Play("Show");
         GameAudio().PlaySound(maidenCues.freeGameStart);
         if (!differences.songAfterFilm) GameAudio().PlaySong(cues.freeSong);
         co_await Seconds(kFreeOpening);
         if (differences.songAfterFilm) GameAudio().PlaySong(cues.freeSong);
+        if (differences.filmHidesRoundWin) HideRoundWinForFilm(false);
     }
     Vibrate();
     關閉中獎動畫();
@@ -392,14 +396,25 @@ Routine MaidenGame::FreeGameStart(bool first, int added) {
         lastSpinsLeft_ = freeGame.spins;
         banner->Open(FreeSpinsWonText(freeGame.spins, std::max(freeGame.mutiplier, 1)));
     } else {
-        banner->Open(MoreFreeSpinsText(added));
+        if (film) banner->Open(MoreFreeSpinsText(added));
         freeGame.Recount();
     }
     LocalUpdate();
     co_await Seconds(kFreeOpened);
-    banner->Close();
+    if (film) banner->Close();
     freeOpening_->SetActive(false);
     FreeGameAnim = 0;
+}
+
+// The round's win over the reels and the box's spins left go while the film plays, and come back as it ends.
+void MaidenGame::HideRoundWinForFilm(bool hidden) {
+    filmHidesRoundWin_ = hidden;
+    if (hidden) {
+        winShow->HideAmount();
+    } else if (LocalTotalWin > 0) {
+        winShow->ShowAmount(LocalTotalWin);
+    }
+    LocalUpdate();
 }
 
 void MaidenGame::TurboAndAutoOff(bool keep) {

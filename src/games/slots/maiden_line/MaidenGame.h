@@ -59,6 +59,7 @@ struct MaidenDifferences {
     // such a free game keeps the film away, as a running one does.
     bool filmDecidesAtLoad = false;
     bool songAfterFilm = false;      // the free game's song starts once its opening film has ended
+    bool filmHidesRoundWin = false;  // the round's win and the spins left are away while the opening film plays
     std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
     bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
     bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round
@@ -181,15 +182,17 @@ private:
     bool freeTotalUp_ = false;
     double freeTotalShown_ = 0;
     void CoverWinWithFreeTotal(bool covered);
+    void HideRoundWinForFilm(bool hidden);
     void CountFreeTotal();
     Ref<DailyOpening> opening_;
 
     Board changed_;                    // the board after the love, as the server sends it
     std::array<bool, 5> wildReels_{};  // reels that land a wild, for its landing sound
     int scattersLanded_ = 0;
-    int stopsGiven_ = 0;         // stops given this spin, a cell stopped twice counting twice
-    int lastSpinsLeft_ = 0;      // the spins left as the count showed them at the last reel start
-    bool countEmptied_ = false;  // the end panel has taken the count away
+    int stopsGiven_ = 0;              // stops given this spin, a cell stopped twice counting twice
+    int lastSpinsLeft_ = 0;           // the spins left as the count showed them at the last reel start
+    bool countEmptied_ = false;       // the end panel has taken the count away
+    bool filmHidesRoundWin_ = false;  // the opening film plays over the round's win and the spins left
     int wildsLanded_ = 0;
     double linesHeldUntil_ = 0;    // the lines' voice holds the round's end until then, quick stops aside
     bool reelsPartEnded_ = false;  // a quick stop has ended the reels' part of the spin

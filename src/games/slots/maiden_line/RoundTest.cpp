@@ -238,7 +238,7 @@ TEST_F(MaidenRound, TheLastFreeSpinsWinCountsUpUnderTheEndPanel) {
 }
 
 // More free games play the opening film again in CrimsonMaiden. MoonlitSpecter plays it only where the free game was
-// come back to, its opening not seen there.
+// come back to, its opening not seen there; without the film no banner tells of the added spins, only the count.
 TEST_F(MaidenRound, AnExtensionPlaysTheOpeningFilmWhereItWasNotSeen) {
     for (const auto& [game, comeBack, film] : {std::tuple{"CrimsonMaiden", false, true},
                                                {"CrimsonMaiden", true, true},
@@ -257,13 +257,55 @@ TEST_F(MaidenRound, AnExtensionPlaysTheOpeningFilmWhereItWasNotSeen) {
             ASSERT_TRUE(Slot().freeGame.bonusTime);
         }
         const int granted = Slot().freeGame.total;
-        bool filmed = false;
-        PlayUntil("the extension", [&] {
+        bool filmed = false, bannered = false;
+        const auto watch = [&] {
             const Node* opening = Scenes::FindNode("FreeOpening", true);
             filmed = filmed || (opening != nullptr && opening->ActiveSelf());
+            bannered = bannered || Sight::Find("BannerCard") != nullptr;
+        };
+        PlayUntil("the extension", [&] {
+            watch();
             return Slot().freeGame.total > granted;
         });
+        // The film and the banner after it take 2.8 s.
+        PlayUntil("the extension's opening", [&, from = Time::Now()] {
+            watch();
+            return Time::Now() - from > 3;
+        });
         EXPECT_EQ(filmed, film);
+        EXPECT_EQ(bannered, film);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// MoonlitSpecter's opening film takes the round's win and the spins left away until it ends; CrimsonMaiden's plays over
+// them. Here the film of an extension, in a free game come back to before its first spin, whose round wins.
+TEST_F(MaidenRound, MoonlitSpectersFilmHidesTheRoundsWinAndTheSpinsLeft) {
+    for (const auto& [game, hides] : {std::pair{"CrimsonMaiden", false}, std::pair{"MoonlitSpecter", true}}) {
+        SCOPED_TRACE(game);
+        Leave();
+        Enter(game);
+        Deal("free-games-extended-paying");
+        Stake();
+        PlayUntil("the free game's opening", [] { return Slot().freeGame.bonusTime && Slot().FreeGameAnim == 0; });
+        KillClient();
+        SignIn();
+        TakeSeat(game);
+        ASSERT_TRUE(Slot().freeGame.bonusTime);
+        const auto film = [] {
+            const Node* opening = Scenes::FindNode("FreeOpening", true);
+            return opening != nullptr && opening->ActiveSelf();
+        };
+        PlayUntil("the film", film);
+        ASSERT_GT(Slot().LocalTotalWin, 0) << "the extending round wins";
+        Wait(0.5);
+        ASSERT_TRUE(film());
+        EXPECT_EQ(Sight::Find("RoundWinText") == nullptr, hides);
+        EXPECT_EQ(Sight::Find("FreeSpinsLeft") == nullptr, hides);
+        PlayUntil("the film's end", [&film] { return !film(); });
+        EXPECT_EQ(TextOf("RoundWinText"), ScoreText(Slot().LocalTotalWin));
+        EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
         PlayOut();
         ExpectCreditSettled();
     }

@@ -77,8 +77,9 @@ void MaidenGame::BuildScene(Node& scene) {
 
     // The free-game box writes the multiplier as a plain number, 1 included.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
-    // The end panel takes the count of spins away; the box goes with the free game's background.
-    freeGamePanel->spinsUp = [this](const FreeGameTracker&) { return !countEmptied_; };
+    // The end panel takes the count of spins away, and so may the opening film; the box goes with the free game's
+    // background.
+    freeGamePanel->spinsUp = [this](const FreeGameTracker&) { return !countEmptied_ && !filmHidesRoundWin_; };
 
     // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
     // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
