@@ -185,6 +185,7 @@ void GameHistory::OnCreate() {
     detail_->saysNoWin = !game_.quiet;
     detail_->keepsItsRecord = game_.detailKeepsItsRecord;
     detail_->namesItsRecord = !game_.detailNamesNoRecord;
+    detail_->panelsWriteTheNote = game_.panelsWriteTheNote;
     detail_->totalBetAsListed = game_.totalBetAsListed;
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->snapRampPerSecond = game_.snapRampPerSecond;

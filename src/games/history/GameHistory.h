@@ -67,6 +67,8 @@ struct HistoryDescriptor {
     // With snapping: the steps' titles are one text over the view, which turns to the title of the step that the
     // arrows step from as soon as that changes, through a drag too. Off, each title moves with its step.
     bool snapTitleStays = false;
+    // With panels: each panel writes the round's note over its board, as a single page does.
+    bool panelsWriteTheNote = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
     // The detail's total row gives the bet that the list's row writes, read back as a number: in the history's money,

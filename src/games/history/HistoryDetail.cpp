@@ -6,6 +6,7 @@
 #include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
+#include "engine/widgets/Layout.h"
 #include "games/history/RoundPager.h"
 #include "games/history/SnapPager.h"
 
@@ -358,7 +359,7 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     }
     HistoryRound marks{.marks = round_.marks, .markPictures = round_.markPictures};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
-    if (!panels_) marks.note = round_.note;
+    if (!panels_ || panelsWriteTheNote) marks.note = round_.note;
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
 
     if (pictured) {
@@ -496,7 +497,8 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
     for (std::size_t index = 0; index < step.lines.size(); ++index) {
         whole &= AddLine(list, fmt::format("HistoryLine{}", index), step.lines[index], rows, height);
     }
-    if (const std::optional<HistoryTotal> total = TotalOf(step, row_)) {
+    const std::optional<HistoryTotal> total = TotalOf(step, row_);
+    if (total) {
         const double shown = totalBetAsListed ? AsListed(total->bet) : total->bet;
         const std::optional<double> bet = shown > 0 || total->zeroBetShown ? std::optional(shown) : std::nullopt;
         AddLine(list, "HistoryTotal",
@@ -512,6 +514,10 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
     } else if (step.lines.empty() && saysNoWin) {
         look::AddLabel(page, "NoWin", Tr("history.noWin"), at, {size.x, 60}, look::kNote.Sized(24));
     }
+    const float spacing = list.content->Get<LinearLayout>().spacing;
+    const auto rowCount = static_cast<float>(step.lines.size() + (total ? 1 : 0));
+    const float rowsLength = rowCount * (height + spacing);  // with the gap before the room
+    if (step.tableLength > rowsLength) AddNode(list.content, "Room", {}, {width, step.tableLength - rowsLength});
     return whole;
 }
 

@@ -22,6 +22,8 @@ public:
     bool keepsItsRecord = false;
     // Its title line names the record's serial number and time.
     bool namesItsRecord = true;
+    // Its panels write the round's note (HistoryDescriptor::panelsWriteTheNote).
+    bool panelsWriteTheNote = false;
     // Its total row's bet is the list's bet text read back (HistoryDescriptor::totalBetAsListed).
     bool totalBetAsListed = false;
     // Its snapping view jumps to a step and locks the arrows it can't use (HistoryDescriptor::snapsAtOnce).

@@ -121,7 +121,10 @@ struct HistoryTotal {
 // One page of the detail: the spin, a respin, a step of a cascade.
 struct HistoryStep {
     Phrase title{};
-    float lineHeight = 0;           // of the table's rows; 0 for the usual
+    float lineHeight = 0;  // of the table's rows; 0 for the usual
+    // The table scrolls at least this far, with room under its rows where they are fewer: what the game's own list
+    // allows for the entries of its record.
+    float tableLength = 0;
     float titleScale = 1;           // of the title's text
     std::string badge{};            // a small picture beside the title: the step's multiplier
     bool badgeClearsTitle = false;  // the badge stands after the title's words however long; off, at a fixed place

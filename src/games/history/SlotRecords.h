@@ -56,6 +56,14 @@ inline HistoryStep BoardStep(const RecordText& parts, int piece, const Grid& gri
     return {.board = HistoryBoard::Of(parts.Cut(piece, ',').Ints(), grid.Reels(), grid.MaxRows())};
 }
 
+// How far a detail's table scrolls when it allows `pitch` for each piece of these parts of the record, each cut at
+// ",": the empty piece after a last "," too, though none for an empty part.
+inline float ListedLength(const RecordText& parts, std::initializer_list<int> pieces, float pitch) {
+    int count = 0;
+    for (const int piece : pieces) count += parts.Cut(piece, ',').Count();
+    return static_cast<float>(count) * pitch;
+}
+
 // Line `number`, counted from 1, at the record's line bet.
 inline HistoryLine PayLineRow(const Grid& grid, const LineTable& lines, int number, std::string odds,
                               const HistoryRow& row, double win) {

@@ -58,6 +58,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, 0, kGrid);
     spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {1, 2}, kDetailLine);
     for (const RecordText& entry : parts.Entries(1)) {
         spin.lines.push_back(entry.Has(kWin) ? ReadLine(entry, row) : HistoryLine());
     }

@@ -10,9 +10,10 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     // The records keep the player's choices through a closing, though the close button starts the list again; a page
     // turn writes its number at once, a query waits for its reply, or for the window's closing, however long it takes,
-    // and the first opening lists the round in play.
+    // the first opening lists the round in play, and the marks wait for a former reply, drawn or not.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
     history.closeResetsPage = true;
+    history.formerListIsTheLastReply = true;
     history.busyThroughClosing = history.clockThroughClosing = false;
     history.pageTextTurnsAtOnce = true;
     history.timesOut = false;

@@ -6,7 +6,15 @@
 namespace gh::payout_torrent {
 namespace {
 
-constexpr float kNoteRise = 10;  // of the list's board over its place, when a free game's note is under it
+constexpr float kNoteRise = 10;         // of the list's board over its place, when a free game's note is under it
+constexpr float kDetailLine = 112;      // of the detail's rows
+constexpr float kRoomUnderLines = 336;  // of each page's table, below its rows
+
+// The detail draws a wild doubled in a free spin whose type is 7 or even: those of the x2 buff.
+bool DoublesWilds(const RecordText& free) {
+    const int type = free.Int(1);
+    return free.Count() > 3 && free[3] != "0" && (type == 7 || (type != 0 && type % 2 == 0));
+}
 
 // A board at `piece` of the record and its wins after it, each "line_key_multiplier_pay_win". The pay is written as
 // an amount, like the win. A burst comes as a line numbered 100 and its bombs: it is written "X" and their count, in
@@ -18,7 +26,9 @@ HistoryBoard BoardOf(const RecordText& parts, int piece, bool doubledWilds) {
 }
 
 HistoryStep ReadStep(const RecordText& parts, int piece, const HistoryRow& row, bool doubledWilds) {
-    HistoryStep step{.board = BoardOf(parts, piece, doubledWilds)};
+    HistoryStep step{.lineHeight = kDetailLine,
+                     .tableLength = ListedLength(parts, {piece + 1}, kDetailLine) + kRoomUnderLines,
+                     .board = BoardOf(parts, piece, doubledWilds)};
     for (const RecordText& win : parts.Entries(piece + 1)) {
         if (!win.Has(4)) {
             step.lines.emplace_back();  // an entry cut short is an empty row, and adds nothing to the total
@@ -46,7 +56,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round;
     NoteFreeSpin(round, free, 2);
     const bool freeSpin = round.free;
-    const bool doubledWilds = freeSpin && Buffs::Of(free.Int(1)).x2;
+    const bool doubledWilds = DoublesWilds(free);
     round.steps.push_back(ReadStep(parts, 0, row, doubledWilds));
     if (parts.Has(2)) {
         round.steps.push_back(ReadStep(parts, 2, row, doubledWilds));

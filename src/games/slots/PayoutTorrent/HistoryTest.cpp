@@ -74,6 +74,22 @@ TEST(PayoutTorrentHistory, AWinsPayIsWrittenAsAnAmount) {
     UserInterfaceInfo().History_MoneyRate = rate;
 }
 
+// A free spin's wilds are drawn doubled in the detail when its type is 7 or even, and while it counts its spins.
+TEST(PayoutTorrentHistory, AFreeSpinOfTypeSevenOrEvenDoublesItsWilds) {
+    struct Case {
+        const char* free;
+        bool doubled;
+    };
+    for (const Case& c :
+         {Case{"1_2_10_3", true}, Case{"1_7_10_3", true}, Case{"1_8_10_3", true}, Case{"1_1_10_3", false},
+          Case{"1_3_10_3", false}, Case{"1_0_10_3", false}, Case{"1_2_10_0", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.free);
+        const HistoryRound round =
+            ReadRecord({.totalBet = 25, .result = fmt::format("10,2,3,4,5,6,7,8,9,1,2,3,4,5,6;;;;{}", c.free)});
+        EXPECT_EQ(round.steps.at(0).board.cells.at(0).sprite, c.doubled ? "Symbol12" : "Symbol10");
+    }
+}
+
 // A win entry cut short, a line's or a burst's, is an empty row: no line, no pay and no win.
 TEST(PayoutTorrentHistory, AnEntryWithoutItsFieldsIsAnEmptyRow) {
     const HistoryRound round =

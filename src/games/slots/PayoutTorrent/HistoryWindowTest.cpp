@@ -8,12 +8,23 @@ struct HoardWindow {
     GameKind game;
     bool pageTurnsAtOnce;  // a page turn writes the new page's number before its records come
     bool timesOut;         // a query unanswered for five seconds frees the search and says the server is busy
+    // A free spin that won on a line (and on scatters, where the game has them), the note that it writes, and how far
+    // its detail's table scrolls: 112 for each piece of its lists of wins, and PayoutTorrent's 336 under them.
+    const char* freeSpin;
+    const char* note;
+    float tableLength;
 };
 
 constexpr HoardWindow kWindows[] = {
-    {GameKind::LadRegentHoard, true, false},
-    {GameKind::PrizeGrizzly, true, true},
-    {GameKind::PayoutTorrent, false, true},
+    {GameKind::LadRegentHoard, true, false,
+     "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6;1_0_5_5_0_0_0_0,2_0_5_5_0_0_0_0,3_0_5_5_0_0_0_0,4_0_5_5_0_0_0_0,5_0_5_5_0_0_0_0,;"
+     "113_0_10,;15_3",
+     "(15-3)", 8 * 112},
+    {GameKind::PrizeGrizzly, true, true,
+     "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6;1_0_5_0.15,2_0_5_0.15,3_0_5_0.15,4_0_5_0.15,5_0_5_0.15,;35_0_1,;15_3;", "(15-3)",
+     8 * 112},
+    {GameKind::PayoutTorrent, false, true, "1,2,3,4,5,6,7,8,9,1,2,3,4,5,6;1_0_1_5_2.5,;;;1_1_10_3", "(10-3)",
+     2 * 112 + 336},
 };
 
 class HoardHistoryWindow : public GameRecordWindowTest<HoardWindow> {
@@ -118,6 +129,49 @@ TEST_P(HoardHistoryWindow, ABusyReplyFreesTheSearch) {
         Search();
         EXPECT_EQ(Rows(), 3);
     }
+}
+
+// A free spin's board rises 10 in its row; its detail writes the free game's counts over the board, and its table has
+// rows 112 high that scroll as far as the record's lists allow for.
+TEST_P(HoardHistoryWindow, AFreeSpinsBoardRisesAndItsDetailWritesItsCounts) {
+    Records(GetParam().game, 1).front().Result = GetParam().freeSpin;
+    OpenTheRecords();
+    Search();
+    ASSERT_EQ(Rows(), 1);
+    const Node* board = Scenes::FindNode("HistoryRow0")->FindDescendant("Thumbnail", false);
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->position.y, 10);
+
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const Node* detail = Scenes::FindNode("HistoryDetail");
+    ASSERT_NE(detail, nullptr);
+    const Node* note = detail->FindDescendant("Note", false);
+    ASSERT_NE(note, nullptr) << "the free game's counts";
+    EXPECT_EQ(note->Get<Text>().GetText(), GetParam().note);
+    EXPECT_FLOAT_EQ(detail->FindDescendant("HistoryLine0", false)->size.y, 112);
+    EXPECT_FLOAT_EQ(detail->FindDescendant("HistoryLines", false)->Get<ScrollView>().content->size.y,
+                    GetParam().tableLength);
+}
+
+// The marks of a search wait for the reply before it, whether it was drawn or came while the window was closed.
+TEST_P(HoardHistoryWindow, TheMarksWaitForTheLastReplyThatCameDrawnOrNot) {
+    Records(GetParam().game, 60);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Search();
+    Tap("HistoryCloseButton");
+    HistoryPage::Get().rows.resize(60);  // the reply comes after all
+    HistoryPage::Get().getData = true;
+    Wait(0.2);
+    OpenTheRecords();
+    if (GetParam().game == GameKind::PayoutTorrent) {
+        Wait(5);  // the query closed on is waited out
+        Tap(Vec2{0, 0});
+    }
+    Search();
+    ASSERT_EQ(Rows(), 50);
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "the reply that came while the window was closed held records";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, HoardHistoryWindow, testing::ValuesIn(HoardHistoryWindow::Built(kWindows)),

@@ -30,9 +30,11 @@ void BuildScene(Node& scene) {
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);
     // The records keep the player's choices through a closing, whose button starts the list again; a page turn writes
-    // its number at once, and the first opening lists the round in play.
+    // its number at once, the first opening lists the round in play, and the marks wait for a former reply, drawn or
+    // not.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
     history.closeResetsPage = true;
+    history.formerListIsTheLastReply = true;
     history.busyThroughClosing = history.clockThroughClosing = false;
     history.pageTextTurnsAtOnce = true;
     history.firstOpeningListsRoundInPlay = true;

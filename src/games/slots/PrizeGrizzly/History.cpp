@@ -5,15 +5,25 @@
 #include "games/slots/PrizeGrizzly/Rules.h"
 
 namespace gh::prize_grizzly {
+namespace {
+
+constexpr float kNoteRise = 10;     // of the list's board over its place, when a free game's note is beside it
+constexpr float kDetailLine = 112;  // of the detail's rows
+
+}  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round{.steps = {BoardStep(parts, 0, kGrid)}};
+    round.steps.front().lineHeight = kDetailLine;
+    round.steps.front().tableLength = ListedLength(parts, {1, 2}, kDetailLine);
     const RecordText free = parts.Cut(3, '_');
     NoteFreeSpin(round, free);
-    // The list writes the free spin without brackets and keeps its usual colour; the detail has both.
+    // The list writes the free spin without brackets and keeps its usual colour, its board raised; the detail has
+    // both.
     if (free.Has(0)) {
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
+        round.listNoteRise = kNoteRise;
     }
     round.steps.front().free = std::exchange(round.free, false);
     const std::string tripled = round.steps.front().free.value() ? "\nFree × 3" : "";
