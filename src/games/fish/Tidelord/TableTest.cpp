@@ -1527,7 +1527,7 @@ TEST_F(TidelordTable, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTu
 }
 
 // The crocodile, the dragon turtle and the angler fish cast a black shadow; the mermaid casts none, and the spider
-// crab's shadow keeps its own colour.
+// crab's shadow keeps its own colour. The octopus's shadow is its figure again in black, which no hit reddens.
 TEST_F(TidelordTable, TheKingsOnAPathCastABlackShadowAndTheMermaidNone) {
     Server().FallSilent(server::LinkKind::Game);
     constexpr Color kBlack{0, 0, 0, 1};
@@ -1547,6 +1547,18 @@ TEST_F(TidelordTable, TheKingsOnAPathCastABlackShadowAndTheMermaidNone) {
             EXPECT_EQ(body->hasShadow, c.casts);
             EXPECT_EQ(body->shadow == kBlack, c.isBlack);
         }
+    }
+
+    auto* octopus = dynamic_cast<FishKing*>(
+        Script({.No = ++fishNo, .FishType = 38, .PathType = 1, .SyncValue = 1, .TotalTime = 40}));
+    ASSERT_NE(octopus, nullptr);
+    const Node* shadow = octopus->GetNode().FindDescendant("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    const std::vector<Image*> parts = shadow->FindAllInChildren<Image>(true);
+    ASSERT_FALSE(parts.empty());
+    for (const Image* part : parts) {
+        EXPECT_EQ(part->GetNode().color, kBlack);
+        EXPECT_EQ(std::ranges::count(octopus->skin, Ref<Node>(part->GetNode())), 0) << "a hit leaves it black";
     }
 }
 

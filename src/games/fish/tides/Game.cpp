@@ -25,7 +25,8 @@ constexpr Color kBlackShadow{0, 0, 0, 1};
 // turns with its path. A special award's banner sets off where the king's node stands. The dragon turtle swims on as
 // it spits fire, and the spin sound under way plays out when it is caught.
 // The kings that move by their own animation cross the sea for as long as the server's time for them runs. The
-// crocodile, the dragon turtle and the angler fish cast a black shadow; the mermaid, drawn as a picture, casts none.
+// crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid, drawn as a picture,
+// casts none.
 fish::FishKind KingKindOf(fish::EFishType type) {
     fish::KingSheet sheet = fish::KingSheetOf(type);
     if (type == King_FireDragon) sheet = {.freezes = true};
@@ -35,7 +36,9 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     sheet.awardsFromNode = true;
     sheet.spinSoundRunsOut = true;
     sheet.swimsThroughItsFire = true;
-    if (type == King_Crocodile || type == King_DragonTurtle || type == King_AnglerFish) sheet.shadow = kBlackShadow;
+    if (type == King_Crocodile || type == King_DragonTurtle || type == King_AnglerFish || type == King_Octopus) {
+        sheet.shadow = kBlackShadow;
+    }
     sheet.castsNoShadow = type == King_Mermaid;
     sheet.crossesForItsWholeTime = type == King_FireDragon || type == King_ThunderDragon || type == King_Mermaid ||
                                    type == King_RedDragon || type == King_Phoenix;
