@@ -1526,6 +1526,42 @@ TEST_F(TidelordTable, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTu
     }
 }
 
+// The crocodile, the dragon turtle and the angler fish cast a black shadow; the mermaid casts none, and the spider
+// crab's shadow keeps its own colour. The octopus's shadow is its figure again in black, which no hit reddens.
+TEST_F(TidelordTable, TheKingsOnAPathCastABlackShadowAndTheMermaidNone) {
+    Server().FallSilent(server::LinkKind::Game);
+    constexpr Color kBlack{0, 0, 0, 1};
+    struct Case {
+        int king;
+        bool casts, isBlack;
+    };
+    int fishNo = 9540;
+    for (const Case& c : {Case{29, true, true}, Case{31, true, true}, Case{35, true, true}, Case{30, true, false},
+                          Case{34, false, false}}) {
+        SCOPED_TRACE(c.king);
+        Fish* king = Script({.No = ++fishNo, .FishType = c.king, .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(king, nullptr);
+        const std::vector<FishBody*> bodies = king->GetNode().FindAllInChildren<FishBody>(true);
+        ASSERT_FALSE(bodies.empty());
+        for (const FishBody* body : bodies) {
+            EXPECT_EQ(body->hasShadow, c.casts);
+            EXPECT_EQ(body->shadow == kBlack, c.isBlack);
+        }
+    }
+
+    auto* octopus = dynamic_cast<FishKing*>(
+        Script({.No = ++fishNo, .FishType = 38, .PathType = 1, .SyncValue = 1, .TotalTime = 40}));
+    ASSERT_NE(octopus, nullptr);
+    const Node* shadow = octopus->GetNode().FindDescendant("Shadow");
+    ASSERT_NE(shadow, nullptr);
+    const std::vector<Image*> parts = shadow->FindAllInChildren<Image>(true);
+    ASSERT_FALSE(parts.empty());
+    for (const Image* part : parts) {
+        EXPECT_EQ(part->GetNode().color, kBlack);
+        EXPECT_EQ(std::ranges::count(octopus->skin, Ref<Node>(part->GetNode())), 0) << "a hit leaves it black";
+    }
+}
+
 // A bomb crab whose catcher leaves stops spinning and is gone half a second later, without a fade.
 // A counting burst counts its amount up in a second at the size of the others, a pulsing one grows from that size by
 // 0.3; after 1.6 s the amount goes and the coins jump with their sound.

@@ -58,6 +58,10 @@ struct KingSheet {
     bool crossesForItsWholeTime = false;
     // A second catch, while the king is still dying, plays its catch again from the start; otherwise it is ignored.
     bool catchesAgain = false;
+    // The colour of the shadow under a king drawn as a swimming body; unset, the family's.
+    std::optional<Color> shadow{};
+    // A king drawn as a swimming body casts no shadow.
+    bool castsNoShadow = false;
 };
 
 class FishKing : public Fish {

@@ -45,6 +45,7 @@ public:
         }
         for (Graphic* part : root_.FindAllInChildren<Graphic>(true)) {
             const auto* image = dynamic_cast<Image*>(part);
+            if (IsInShadow(part->GetNode())) continue;
             if (image ? !image->additive : dynamic_cast<FishBody*>(part) != nullptr) {
                 king_.skin.push_back(part->GetNode());
             }
@@ -52,7 +53,18 @@ public:
     }
 
 private:
+    // A figure's shadow, where it draws one of pictures, lies this far off it and takes no hit's flash.
+    static constexpr std::string_view kShadowName = "Shadow";
+    static constexpr Vec2 kPictureShadowOffset{9, -20};
+
     void Add(const Clip& clip) { king_.figure->Add(clip); }
+
+    bool IsInShadow(const Node& node) const {
+        for (const Node* at = &node; at != nullptr && at != &root_; at = at->Parent()) {
+            if (at->name == kShadowName) return true;
+        }
+        return false;
+    }
 
     Node& Aim(Node& parent, Vec2 at, float radius) {
         Node& point = AddNode(parent, "Attackpiont", at);
@@ -132,20 +144,30 @@ private:
 
     void Octopus() {
         Node& arms = AddNode(root_, "Arms");
-        for (const int arm : {-2, 2, -1, 1}) {
-            Node& joint = AddNode(arms, "Arm", {arm * 40, 20});
-            joint.rotation.z = static_cast<float>(-arm * 26);
-            joint.scale.x = arm < 0 ? -1 : 1;
-            AddPicture(joint, "Show_Tentacle", {0, 150}, 300);
-            Loop(joint, Clip("Wave", 2.2 + 0.3 * arm).Sway(13).Squash());
+        // Its shadow is its own figure again, in the shadow's colour, a little below it; it comes and goes with it.
+        if (king_.sheet.shadow) {
+            Node& shadow = AddNode(arms, kShadowName, kPictureShadowOffset);
+            AddOctopusFigure(shadow);
+            for (Image* part : shadow.FindAllInChildren<Image>(true)) part->GetNode().color = *king_.sheet.shadow;
         }
-        AddPicture(arms, FishIcon(type_), {0, 110}, 300);
+        AddOctopusFigure(arms);
         Aim(root_, {0, 200}, 110);
         Aim(root_, {0, 90}, 110);
         Node& target = AddPicture(root_, "Icon_Target", {0, 200}, 90).GetNode();
         Loop(target, Clip("Turn", 4).Spin()).name = "target";
         Add(Clip("INTO", 1.5).On(arms).Pop());
         Add(Clip("LEAVE", 1.2).On(arms).Shrink());
+    }
+
+    void AddOctopusFigure(Node& parent) {
+        for (const int arm : {-2, 2, -1, 1}) {
+            Node& joint = AddNode(parent, "Arm", {arm * 40, 20});
+            joint.rotation.z = static_cast<float>(-arm * 26);
+            joint.scale.x = arm < 0 ? -1 : 1;
+            AddPicture(joint, "Show_Tentacle", {0, 150}, 300);
+            Loop(joint, Clip("Wave", 2.2 + 0.3 * arm).Sway(13).Squash());
+        }
+        AddPicture(parent, FishIcon(type_), {0, 110}, 300);
     }
 
     void Skull() {

@@ -4,6 +4,7 @@
 #include "games/fish/MusicMessage.h"
 #include "games/fish/kings/GoldenSpiderCrab.h"
 #include "games/fish/kings/KingFigures.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
 
@@ -379,6 +380,10 @@ FishKind KingKind(EFishType type, KingSheet sheet) {
             roaming->normalTimeScale = *sheet.animationSpeed;
         }
         DressKing(king, type);
+        for (FishBody* body : node.FindAllInChildren<FishBody>(true)) {
+            body->hasShadow = !sheet.castsNoShadow;
+            if (sheet.shadow) body->shadow = *sheet.shadow;
+        }
     };
     return {.type = type, .paths = PathsOf(type), .layer = kKingLayer, .build = build};
 }

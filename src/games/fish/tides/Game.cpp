@@ -16,15 +16,17 @@ namespace {
 
 using enum fish::EFishType;
 
-// The whales' shadows are black.
-constexpr Color kWhaleShadow{0, 0, 0, 1};
+// The whales' shadows are black, and so are those of the kings that cast one.
+constexpr Color kBlackShadow{0, 0, 0, 1};
 
 // Here the dragons may also be caught without an awakening: the fire dragon for an award under its ball, as the kings
 // on a path are, and the red dragon for its special award alone; the red dragon keeps time at half speed, as the
 // thunder dragon does. The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab
 // turns with its path. A special award's banner sets off where the king's node stands. The dragon turtle swims on as
 // it spits fire, and the spin sound under way plays out when it is caught.
-// The kings that move by their own animation cross the sea for as long as the server's time for them runs.
+// The kings that move by their own animation cross the sea for as long as the server's time for them runs. The
+// crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid, drawn as a picture,
+// casts none.
 fish::FishKind KingKindOf(fish::EFishType type) {
     fish::KingSheet sheet = fish::KingSheetOf(type);
     if (type == King_FireDragon) sheet = {.freezes = true};
@@ -34,6 +36,10 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     sheet.awardsFromNode = true;
     sheet.spinSoundRunsOut = true;
     sheet.swimsThroughItsFire = true;
+    if (type == King_Crocodile || type == King_DragonTurtle || type == King_AnglerFish || type == King_Octopus) {
+        sheet.shadow = kBlackShadow;
+    }
+    sheet.castsNoShadow = type == King_Mermaid;
     sheet.crossesForItsWholeTime = type == King_FireDragon || type == King_ThunderDragon || type == King_Mermaid ||
                                    type == King_RedDragon || type == King_Phoenix;
     return fish::KingKind(type, sheet);
@@ -43,7 +49,7 @@ fish::FishKind WhaleKindOf(fish::EFishType type) {
     fish::FishKind kind = fish::SpecialKind(type);
     kind.build = [build = std::move(kind.build)](Node& node) {
         build(node);
-        node.Get<fish::Fish>().body->shadow = kWhaleShadow;
+        node.Get<fish::Fish>().body->shadow = kBlackShadow;
     };
     return kind;
 }
