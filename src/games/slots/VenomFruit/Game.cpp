@@ -226,18 +226,6 @@ Routine CountWin(double win, float seconds) {
     CountUpStep(true, win, 0, CreditBeforeShows());
 }
 
-// The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, in whole figures:
-// the credit waits for the respin's end.
-Routine CountLineWin(double win) {
-    const double step = LineWinStep(win);
-    MainUser().SetArtWinCredit(0);
-    for (double shown = 0; win > shown;) {
-        shown = NextLineWinFigure(shown, step, win);
-        MainUser().SetArtWinCredit(shown);
-        co_await NextFrame();
-    }
-}
-
 Routine PlayAfter(float seconds, AudioTag sound) {
     co_await Seconds(seconds);
     GameAudio().PlaySound(sound);
@@ -277,7 +265,6 @@ public:
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;
-        totalSkipsAtOnce = true;
     }
 
     void BuildScene(Node& scene) {
@@ -485,6 +472,8 @@ private:
         // From the round that wins a free game to the first spin after it, the win meter stands in for the real one:
         // it keeps what the real one showed until the free game's total counts up on it.
         plainWin_.reset();
+        lineWinText_.reset();
+        lineWinCount_.Stop();
         winCount_.Stop();
         if (!Round().FreeGameAction) {
             freeWinMeter_.reset();
@@ -637,6 +626,10 @@ private:
         if (!stopOrderedAt_) {
             stopOrderedAt_ = followsAt;
         }
+        // The last round of a won free game lets the player leave as what follows its spin begins.
+        if (!IsBought() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal) {
+            After(followsAt - Time::Now(), [this] { LetThePlayerGo(); });
+        }
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
@@ -652,7 +645,7 @@ private:
                     lineWin += win.amount;
                 }
                 if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
-                    StartRoutine(CountLineWin(lineWin));
+                    lineWinCount_ = StartRoutine(CountLineWin(lineWin));
                 }
             });
         }
@@ -719,6 +712,12 @@ private:
         const double callsAt =
             (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + static_cast<double>(kScattersCall);
         return Until([callsAt] { return Time::Now() >= callsAt; });
+    }
+
+    // The exit opens while the end of the feature is still shown.
+    void LetThePlayerGo() {
+        EndRoundHold();
+        MainPlaneManager::Instance()->IndepLockExit(false);
     }
 
     // A reel that lands backwards jolts the reels for a moment.
@@ -865,6 +864,19 @@ private:
         KeepRoundUntil(Time::Now() + kReverseTail);
     }
 
+    // The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, written as plain
+    // whole figures (the line win as it stands at last): the credit waits for the respin's end.
+    Routine CountLineWin(double win) {
+        const double step = LineWinStep(win);
+        MainUser().SetArtWinCredit(0);
+        for (double shown = 0; win > shown;) {
+            shown = NextLineWinFigure(shown, step, win);
+            MainUser().SetArtWinCredit(shown);
+            lineWinText_ = FormatNumber(shown);
+            co_await NextFrame();
+        }
+    }
+
     // As the sky clears the win meter counts up to the server's win, and then writes it as a plain number until the
     // next spin. The credit waits for the round's settling.
     Routine CountReverseWin() {
@@ -1001,6 +1013,8 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
         // Outside a free game the round's win counts up from 0 as the respin ends, not once it has gone. The line win
         // that the meter showed meanwhile was the meter's alone: the credit counts up from where it waited.
+        lineWinCount_.Stop();
+        lineWinText_.reset();
         if (CountsItsWin()) {
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
@@ -1012,6 +1026,10 @@ private:
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
+        // The last round of a bought game lets the player leave as its respin ends, unless the game is bought again.
+        if (IsBought() && SpinsLeft() <= 0 && !UserInterfaceInfo().IsBuyIndepGame) {
+            LetThePlayerGo();
+        }
 
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             respinBoard_->reels->Cell(cell).Pulse(false);
@@ -1107,7 +1125,7 @@ private:
             co_await AfterStops(1);
             Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
             co_await panel;
-            // A tap meanwhile is kept: it ends the celebration as it begins.
+            // The spin button takes taps meanwhile; the celebration that follows drops those of its first second.
             if (!award_.respin) {
                 Flags().準備完成 = true;
                 const double celebratesAt = stopOrderedAt_.value_or(Time::Now()) + kBoughtTotalHeld;
@@ -1204,7 +1222,9 @@ private:
         if (!tools || !tools->mPlaneManager || !tools->mPlaneManager->win) {
             return;
         }
-        if (plainWin_) {
+        if (lineWinText_) {
+            tools->mPlaneManager->win->SetText(*lineWinText_);
+        } else if (plainWin_) {
             tools->mPlaneManager->win->SetText(*plainWin_);
         } else if (freeWinMeter_) {
             tools->mPlaneManager->win->SetText(ScoreText(*freeWinMeter_));
@@ -1307,9 +1327,11 @@ private:
     bool reversing_ = false;
     bool oddsAfterStop_ = false;  // the respin's cells are spinning
     bool applesWon_ = false;
-    double shownTotal_ = 0;                // of the free game, as the panel shows it
-    std::optional<double> freeWinMeter_;   // what the win meter shows in the real one's place
-    std::optional<std::string> plainWin_;  // the win meter's text after a reverse game
+    double shownTotal_ = 0;                   // of the free game, as the panel shows it
+    std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
+    std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
+    std::optional<std::string> lineWinText_;  // the win meter's text while it counts up to a respin round's line win
+    RoutineHandle lineWinCount_;
     RoutineHandle winCount_;
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;

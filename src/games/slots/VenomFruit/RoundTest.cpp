@@ -472,16 +472,19 @@ TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     ExpectCreditSettled();
 }
 
-// The free game's total is celebrated after its end panel, and a tap ends that celebration at once: here a free
-// game whose respin makes its total a big win.
-TEST_F(VenomFruitRound, ATapEndsTheFreeGamesTotalAtOnce) {
+// The free game's total is celebrated after its end panel; a tap in its first second doesn't end that celebration,
+// one after it does at once: here a free game whose respin makes its total a big win.
+TEST_F(VenomFruitRound, ATapAfterItsFirstSecondEndsTheFreeGamesTotal) {
     Deal("free-games-with-respin");
     Stake();
     WaitUntil("the free game", [] { return Round().FreeGameAction; }, kGameTimeout);
     WaitUntil(
         "its total's celebration", [] { return Slot().winShow->AwardEnd && !Round().FreeGameAction; }, kGameTimeout);
-    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), 0.5f) << "the total lingers";
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), 2) << "the total lingers";
     Wait(0.1);
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "a tap in the first second";
     Tap("SpinButton");
     const double tapped = Time::Now();
     WaitUntil("its end", [] { return !Slot().winShow->AwardEnd; }, 10);
@@ -749,6 +752,75 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsFromTheRespinsCall) {
     WaitUntil("the line win's count", [] { return MainUser().ArtWinCredit() > 0; }, 1);
     EXPECT_LT(Time::Now() - called, 0.05);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Outside a free game the win meter counts up to a respin round's line win in plain whole figures, and the round's
+// whole win takes their place in the display's form as the respin ends.
+TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    SoundPlays plays;
+    Deal("respin-after-badges");
+    Stake();
+    WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+    std::vector<std::string> written;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            if (const std::string text = TextOf("WinText"); written.empty() || written.back() != text) {
+                written.push_back(text);
+            }
+            return shown("AppleBoard");
+        },
+        kGameTimeout);
+    const double lineWin = MainUser().ArtWinCredit();
+    ASSERT_GE(lineWin, 3);
+    ASSERT_NE(FormatNumber(lineWin), ScoreText(lineWin));
+    ASSERT_GE(written.size(), 3U);
+    EXPECT_EQ(written.back(), FormatNumber(lineWin));
+    for (const std::string& text : written) {
+        EXPECT_EQ(text.find_first_of(".,"), std::string::npos) << text;
+    }
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("WinText"), ScoreText(MainUser().GameWinCredit()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The exit opens as what follows the last spin of a won free game begins, before its end panel, and as the respin of
+// a bought game's last spin ends, before its total is celebrated.
+TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
+    Deal("free-games");
+    Tap("SpinButton");
+    WaitUntil(
+        "the last free spin",
+        [] {
+            return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                   Slot()._S->Is<Slot_State_RollRun>() && !Slot().reels->getResult;
+        },
+        kGameTimeout);
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("its stop", [] { return Slot().reels->getResult; }, kGameTimeout);
+    const double stopped = Time::Now();
+    WaitUntil("the exit", [] { return !ExitIsLocked(); }, 5);
+    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    EXPECT_TRUE(Slot().freeGame.bonusTime) << "before the free game's end";
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "before its end panel";
+    PlayOut();
+
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    Deal("buy-ending-in-respin");
+    Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    EXPECT_TRUE(InBoughtGame()) << "before the bought game's total";
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();
 }
 
@@ -1381,7 +1453,8 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
 }
 
 // A bought game's last spin holds its total back until 120 s after its stop, whatever the player taps, and then
-// celebrates it for 120 s and the celebration's own time; a tap made meanwhile ends the celebration as it begins.
+// celebrates it for 120 s and the celebration's own time. A tap made meanwhile, or in the celebration's first second,
+// doesn't end it; one after that does.
 TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
     const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
     for (const bool skips : {false, true}) {
@@ -1400,9 +1473,17 @@ TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
         }
         WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd || BackToNormal(); }, kGameTimeout);
         EXPECT_GT(Time::Now() - stopped, 119.5) << "the total is held back";
+        if (skips) {
+            Wait(0.5);
+            Tap("SpinButton");
+            Wait(0.3);
+            EXPECT_TRUE(Slot().winShow->AwardEnd) << "the tap made meanwhile, and one in the first second";
+            Wait(0.5);
+            Tap("SpinButton");
+        }
         WaitUntil("the normal game", BackToNormal, kGameTimeout);
         if (skips) {
-            EXPECT_LT(Time::Now() - stopped, 122);
+            EXPECT_LT(Time::Now() - stopped, 123);
         } else {
             EXPECT_GT(Time::Now() - stopped, 240);
         }
