@@ -1026,8 +1026,11 @@ private:
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
-        // The last round of a bought game lets the player leave as its respin ends, unless the game is bought again.
+        // The last round of a bought game goes back to the normal game's look as its respin ends, the player free to
+        // leave, unless the game is bought again; its total is celebrated after.
         if (IsBought() && SpinsLeft() <= 0 && !UserInterfaceInfo().IsBuyIndepGame) {
+            boughtWoundUp_ = true;
+            DressReels();
             LetThePlayerGo();
         }
 
@@ -1170,9 +1173,11 @@ private:
         DressReels();
     }
 
-    // From the confirmation on the reels wear the bought game's frame, and in a free game the free game's.
+    // From the confirmation on the reels wear the bought game's frame until its last respin is over, and in a free game
+    // the free game's.
     void DressReels() {
-        const std::string_view look = IsBought()                       ? "IndepReelFrame"
+        const std::string_view look = boughtWoundUp_                   ? "ReelFrame"
+                                      : IsBought()                     ? "IndepReelFrame"
                                       : freeGame.bonusTime && entered_ ? "FreeReelFrame"
                                                                        : "ReelFrame";
         if (look != frameLook_) {
@@ -1198,7 +1203,7 @@ private:
 
     // The buy button wears its bought face, bright though it takes no tap, from the confirmation to the end of the
     // bought game, and while the apples respin.
-    bool BoughtFace() const { return IsBought() || respinning_; }
+    bool BoughtFace() const { return (IsBought() && !boughtWoundUp_) || respinning_; }
 
     void OnFrame() override {
         IndepLineGame::OnFrame();
@@ -1234,6 +1239,7 @@ private:
     // A purchase that lapsed takes the bought game's frame with it.
     void OnIdle() override {
         IndepLineGame::OnIdle();
+        boughtWoundUp_ = false;
         DressReels();
     }
 
@@ -1323,6 +1329,7 @@ private:
     bool reversed_ = false;
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
+    bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;
     bool oddsAfterStop_ = false;  // the respin's cells are spinning

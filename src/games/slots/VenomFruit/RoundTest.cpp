@@ -789,7 +789,8 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {
 }
 
 // The exit opens as what follows the last spin of a won free game begins, before its end panel, and as the respin of
-// a bought game's last spin ends, before its total is celebrated.
+// a bought game's last spin ends, before its total is celebrated: the buy button and the reels' frame then look as in
+// the normal game.
 TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     Deal("free-games");
     Tap("SpinButton");
@@ -810,16 +811,25 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     PlayOut();
 
     const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
+    const auto frame = [] { return Slot().reels->GetNode().Parent()->Child("Frame").Get<Image>().sprite; };
+    const Sprite normalFace = face();
+    const Sprite normalFrame = frame();
+    const std::string price = TextOf("BuyPrice");
     Deal("buy-ending-in-respin");
     Buy();
     WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
     EXPECT_TRUE(ExitIsLocked());
+    EXPECT_NE(frame(), normalFrame);
     WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
     Wait(0.1);
     EXPECT_FALSE(ExitIsLocked());
     EXPECT_TRUE(InBoughtGame()) << "before the bought game's total";
+    EXPECT_EQ(face(), normalFace) << "the normal game's look comes back with the exit";
+    EXPECT_EQ(TextOf("BuyPrice"), price);
+    EXPECT_EQ(frame(), normalFrame);
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();
 }
@@ -1093,7 +1103,7 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     ExpectCreditSettled();
 }
 
-// The buy button wears its bought face and reads nothing from the confirmation to the end of the bought game, and in
+// The buy button wears its bought face and reads nothing from the confirmation until the bought game ends, and in
 // the normal game while the apples respin; then its price and its own face come back.
 TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin) {
     const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
@@ -1124,9 +1134,8 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     Tap("SpinButton");
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
-    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
-    EXPECT_TRUE(InBoughtGame());
-    EXPECT_EQ(face(), bought) << "a respin gives the bought game its face back, not the normal one";
+    Wait(0.1);
+    EXPECT_EQ(face(), bought) << "through the bought game's respin";
     EXPECT_EQ(TextOf("BuyPrice"), "");
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     Wait(0.1);
