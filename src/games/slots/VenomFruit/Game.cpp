@@ -1187,12 +1187,12 @@ private:
     }
 
     // Outside a free or bought game the button takes taps again soon after the reels are told to stop (a second later
-    // when they are to turn back), through the round's show and its celebration, which the dialog then ends. While the
-    // apples respin it takes none.
+    // when they are to turn back), through the round's show and its celebration, which the dialog then ends; so it does
+    // once a bought game's last respin is over. While the apples respin it takes none.
     bool BuyableInShow() const {
         const float after = kBuyBackAfter + (cards_.reverse ? kReverseStarts : 0);
-        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && !IsFeatureRound() && !IsBuySpin() &&
-               !(award_.respin && !featuresShown_) &&
+        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && (!IsFeatureRound() || boughtWoundUp_) &&
+               !IsBuySpin() && !(award_.respin && !featuresShown_) &&
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
 

@@ -830,6 +830,12 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     EXPECT_EQ(face(), normalFace) << "the normal game's look comes back with the exit";
     EXPECT_EQ(TextOf("BuyPrice"), price);
     EXPECT_EQ(frame(), normalFrame);
+    // The button takes taps again: its dialog ends the celebration of the total.
+    WaitUntil("the total's celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    Tap("BuyButton");
+    EXPECT_TRUE(Scenes::Find<BuyPanel>()->IsOpen());
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 5);
+    Tap("BuyCancel");
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();
 }
