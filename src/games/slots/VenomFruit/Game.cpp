@@ -1015,6 +1015,10 @@ private:
         // that the meter showed meanwhile was the meter's alone: the credit counts up from where it waited.
         lineWinCount_.Stop();
         lineWinText_.reset();
+        if (freeGame.bonusTime && !reversed_) {
+            countingTotal_.Stop();
+            countingTotal_ = StartRoutine(CountRespinIntoTotal(freeGame.bonusWin + LocalTotalWin));
+        }
         if (CountsItsWin()) {
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
@@ -1271,14 +1275,26 @@ private:
         } else {
             co_await Seconds(award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
         }
+        co_await CountShownTotal(std::nullopt);
+    }
+
+    // An apple respin's round joins the total a tenth of a second after the respin ends, while its end is shown.
+    Routine CountRespinIntoTotal(double total) {
+        co_await Seconds(kTotalCountAfterRespin);
+        co_await CountShownTotal(total);
+    }
+
+    // Over half a second the shown total goes to `to`, or to what the game has won as it comes in.
+    Routine CountShownTotal(std::optional<double> to) {
+        const auto target = [this, to] { return to.value_or(freeGame.bonusWin); };
         const double from = shownTotal_;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
-            shownTotal_ = from + (freeGame.bonusWin - from) * part;
+            shownTotal_ = from + (target() - from) * part;
             ShowTotal();
             co_await NextFrame();
         }
-        shownTotal_ = freeGame.bonusWin;
+        shownTotal_ = target();
         ShowTotal();
     }
 

@@ -840,6 +840,28 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     ExpectCreditSettled();
 }
 
+// In a free game an apple respin's round adds to the total on the win meter a tenth of a second after the respin ends,
+// over half a second, before the round's own celebration.
+TEST_F(VenomFruitRound, AFreeGamesTotalTakesARespinsWinAsTheRespinEnds) {
+    Deal("free-games-with-respin");
+    Stake();
+    WaitUntil(
+        "the free spin that respins", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; },
+        kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    const double ended = Time::Now();
+    const double before = MainUser().ArtWinCredit();
+    const double total = Slot().freeGame.bonusWin + Slot().LocalTotalWin;
+    ASSERT_GT(total, before);
+    WaitUntil("the total to count", [&] { return MainUser().ArtWinCredit() > before + 1e-9; }, 5);
+    EXPECT_NEAR(Time::Now() - ended, 0.1, 0.05);
+    WaitUntil("the total", [&] { return std::abs(MainUser().ArtWinCredit() - total) < 1e-6; }, 5);
+    EXPECT_NEAR(Time::Now() - ended, 0.6, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free game a reverse game's round adds to the total on the win meter a second after the sky starts to clear.
 TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
     Deal("free-games-with-reverse");
