@@ -63,6 +63,7 @@ constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
 constexpr float kFreeGameBigWin = 3.9f;  // over the end panel, from its start
 constexpr float kBoughtEndPanel = 4;
+constexpr float kBoughtEndPanelAfter = 1;  // what follows the last spin has begun
 // A bought game's last spin holds its total back so long after what follows the spin has begun (unless it respun),
 // and then celebrates it for as long again and its celebration's own time, unless skipped.
 constexpr float kBoughtTotalHeld = 120;
@@ -361,6 +362,9 @@ public:
         history.snapping = true;
         history.snapTitleStays = true;
         GameHistory::AddTo(scene, std::move(history));
+
+        endPanel_ = Banner::AddTo(scene);
+        endPanel_->GetNode().name = "BoughtEndPanel";
 
         // A free game's big win: gold apples rain over its end panel.
         Node& bigWin = AddCanvas(scene, "FreeGameBigWin", SortingLayer::Default, kBannerOrder + 1);
@@ -673,6 +677,12 @@ private:
 
     // The reverse game and the apple respin come before the round's wins are settled.
     Routine ShowScore() override {
+        // A bought game's end panel comes up a second after what follows its last spin has begun, over the apple
+        // respin that the spin may have won.
+        if (IsBought() && SpinsLeft() <= 0) {
+            const double total = freeGame.bonusWin + LocalTotalWin;
+            boughtEndPanel_ = StartRoutine(ShowBoughtEndPanel(total - freeGame.FeatureWin, freeGame.FeatureWin));
+        }
         if (cards_.reverse) {
             co_await ReverseGame();
         }
@@ -1125,13 +1135,20 @@ private:
         co_await Seconds(kFirstRoundHeld - kFreeGameEntry);
     }
 
+    // A bought game's end panel, on a panel of its own.
+    Routine ShowBoughtEndPanel(double gameWin, double featureWin) {
+        const double at = stopOrderedAt_.value_or(Time::Now()) + kBoughtEndPanelAfter;
+        co_await Until([at] { return Time::Now() >= at; });
+        Routine panel = endPanel_->Show(SettlementText(gameWin, featureWin), kBoughtEndPanel);
+        co_await panel;
+    }
+
     // The end panel: what the game won, what the round that opened it won, and both; a won free game's over the
-    // coins of a big win, a bought game's plainly and for a shorter while, its total held back after it.
+    // coins of a big win, a bought game's plainly and for a shorter while (ShowBoughtEndPanel), its total held back
+    // after it.
     Routine CloseFeature() override {
         if (IsBought()) {
-            co_await AfterStops(1);
-            Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
-            co_await panel;
+            co_await Until([this] { return !boughtEndPanel_.IsRunning(); });
             // The spin button takes taps meanwhile; the celebration that follows drops those of its first second.
             if (!award_.respin) {
                 Flags().準備完成 = true;
@@ -1339,6 +1356,8 @@ private:
     Ref<LampRow> flames_;
     Ref<Skeleton> outline_;
     Ref<Skeleton> freeGameBigWin_;
+    Ref<Banner> endPanel_;  // a bought game's, beside what the game's banner shows meanwhile
+    RoutineHandle boughtEndPanel_;
     Ref<Node> stage_;
     RoundCards cards_;
     Award award_;

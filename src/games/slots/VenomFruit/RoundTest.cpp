@@ -1468,12 +1468,13 @@ TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
 // A bought game ends on a plain panel of four seconds, a second after what follows its last round's spin has begun:
 // none of the free game's coins or closing call.
 TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
-    const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
     double lastTold = 0;
     Object watch;
     Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("buy");
     Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
     SoundPlays plays;
@@ -1489,11 +1490,38 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
+// A bought game whose last spin respins shows its end panel a second after what follows the spin has begun, over the
+// respin's opening, and celebrates its total as the respin ends.
+TEST_F(VenomFruitRound, ABoughtGamesEndPanelComesOverItsLastRespin) {
+    const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    Deal("buy-ending-in-respin");
+    Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    WaitUntil("the end panel", panel, 10);
+    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
+    EXPECT_FALSE(shown("AppleBoard")) << "before the respin opens";
+    WaitUntil("its end", [&] { return !panel(); }, 10);
+    EXPECT_TRUE(shown("AppleBoard")) << "over the respin";
+    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
+    const double ended = Time::Now();
+    WaitUntil("the total's celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    EXPECT_LT(Time::Now() - ended, 0.5);
+    EXPECT_FALSE(panel());
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A bought game's last spin holds its total back until 120 s after its stop, whatever the player taps, and then
 // celebrates it for 120 s and the celebration's own time. A tap made meanwhile, or in the celebration's first second,
 // doesn't end it; one after that does.
 TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
-    const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
     for (const bool skips : {false, true}) {
         SCOPED_TRACE(skips ? "skipped" : "waited");
         Deal("buy");
