@@ -84,6 +84,11 @@ void Slot_QvGM_Base::HoldExitWhileRoundIsOut() {
     }
 }
 
+void Slot_QvGM_Base::EndRoundHold() {
+    roundOut_ = false;
+    HoldExitWhileRoundIsOut();
+}
+
 void Slot_QvGM_Base::OnFixedStep() {
     if (tick != Tick::Frame) {
         TickStates(Time::Delta());

@@ -119,6 +119,9 @@ protected:
     std::optional<Tap> SpinButtonTap() const;
     // Holds the idle state until its NextStep, with the spin button not taken.
     void HoldIdleState();
+    // The paid spin's hold on the exit ends before the game is idle again: for the last round of a feature whose end
+    // lets the player leave while it is still shown.
+    void EndRoundHold();
 
 private:
     void 初始化();

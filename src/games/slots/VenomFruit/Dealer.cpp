@@ -158,6 +158,12 @@ DealerDescriptor DescribeVenomFruitDealer() {
              [](const Spin& spin) {
                  return Respins(spin) && !對獎規則試算(CardsOf(spin), spin.stake).outcome.wins.empty();
              }},
+        {.name = "respin-after-badges",
+         .arrange = Both(respin, Put(Badge, {0, 3, 6, 9, 12})),
+         .fits =
+             [](const Spin& spin) {
+                 return Respins(spin) && !對獎規則試算(CardsOf(spin), spin.stake).outcome.wins.empty();
+             }},
         {.name = "respin-two", .arrange = Both(Put(ReSpinApple, {1, 4}), Put(Apple, {7})), .fits = Respins},
         {.name = "reverse", .fits = Reverses},
         {.name = "reverse-big-win",

@@ -63,6 +63,7 @@ constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
 constexpr float kFreeGameBigWin = 3.9f;  // over the end panel, from its start
 constexpr float kBoughtEndPanel = 4;
+constexpr float kBoughtEndPanelAfter = 1;  // what follows the last spin has begun
 // A bought game's last spin holds its total back so long after what follows the spin has begun (unless it respun),
 // and then celebrates it for as long again and its celebration's own time, unless skipped.
 constexpr float kBoughtTotalHeld = 120;
@@ -226,18 +227,6 @@ Routine CountWin(double win, float seconds) {
     CountUpStep(true, win, 0, CreditBeforeShows());
 }
 
-// The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, in whole figures:
-// the credit waits for the respin's end.
-Routine CountLineWin(double win) {
-    const double step = LineWinStep(win);
-    MainUser().SetArtWinCredit(0);
-    for (double shown = 0; win > shown;) {
-        shown = NextLineWinFigure(shown, step, win);
-        MainUser().SetArtWinCredit(shown);
-        co_await NextFrame();
-    }
-}
-
 Routine PlayAfter(float seconds, AudioTag sound) {
     co_await Seconds(seconds);
     GameAudio().PlaySound(sound);
@@ -277,7 +266,6 @@ public:
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;
-        totalSkipsAtOnce = true;
     }
 
     void BuildScene(Node& scene) {
@@ -374,6 +362,9 @@ public:
         history.snapping = true;
         history.snapTitleStays = true;
         GameHistory::AddTo(scene, std::move(history));
+
+        endPanel_ = Banner::AddTo(scene);
+        endPanel_->GetNode().name = "BoughtEndPanel";
 
         // A free game's big win: gold apples rain over its end panel.
         Node& bigWin = AddCanvas(scene, "FreeGameBigWin", SortingLayer::Default, kBannerOrder + 1);
@@ -485,6 +476,8 @@ private:
         // From the round that wins a free game to the first spin after it, the win meter stands in for the real one:
         // it keeps what the real one showed until the free game's total counts up on it.
         plainWin_.reset();
+        lineWinText_.reset();
+        lineWinCount_.Stop();
         winCount_.Stop();
         if (!Round().FreeGameAction) {
             freeWinMeter_.reset();
@@ -637,6 +630,10 @@ private:
         if (!stopOrderedAt_) {
             stopOrderedAt_ = followsAt;
         }
+        // The last round of a won free game lets the player leave as what follows its spin begins.
+        if (!IsBought() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal) {
+            After(followsAt - Time::Now(), [this] { LetThePlayerGo(); });
+        }
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
@@ -652,7 +649,7 @@ private:
                     lineWin += win.amount;
                 }
                 if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
-                    StartRoutine(CountLineWin(lineWin));
+                    lineWinCount_ = StartRoutine(CountLineWin(lineWin));
                 }
             });
         }
@@ -680,6 +677,12 @@ private:
 
     // The reverse game and the apple respin come before the round's wins are settled.
     Routine ShowScore() override {
+        // A bought game's end panel comes up a second after what follows its last spin has begun, over the apple
+        // respin that the spin may have won.
+        if (IsBought() && SpinsLeft() <= 0) {
+            const double total = freeGame.bonusWin + LocalTotalWin;
+            boughtEndPanel_ = StartRoutine(ShowBoughtEndPanel(total - freeGame.FeatureWin, freeGame.FeatureWin));
+        }
         if (cards_.reverse) {
             co_await ReverseGame();
         }
@@ -719,6 +722,12 @@ private:
         const double callsAt =
             (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + static_cast<double>(kScattersCall);
         return Until([callsAt] { return Time::Now() >= callsAt; });
+    }
+
+    // The exit opens while the end of the feature is still shown.
+    void LetThePlayerGo() {
+        EndRoundHold();
+        MainPlaneManager::Instance()->IndepLockExit(false);
     }
 
     // A reel that lands backwards jolts the reels for a moment.
@@ -865,6 +874,19 @@ private:
         KeepRoundUntil(Time::Now() + kReverseTail);
     }
 
+    // The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, written as plain
+    // whole figures (the line win as it stands at last): the credit waits for the respin's end.
+    Routine CountLineWin(double win) {
+        const double step = LineWinStep(win);
+        MainUser().SetArtWinCredit(0);
+        for (double shown = 0; win > shown;) {
+            shown = NextLineWinFigure(shown, step, win);
+            MainUser().SetArtWinCredit(shown);
+            lineWinText_ = FormatNumber(shown);
+            co_await NextFrame();
+        }
+    }
+
     // As the sky clears the win meter counts up to the server's win, and then writes it as a plain number until the
     // next spin. The credit waits for the round's settling.
     Routine CountReverseWin() {
@@ -1001,6 +1023,12 @@ private:
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
         // Outside a free game the round's win counts up from 0 as the respin ends, not once it has gone. The line win
         // that the meter showed meanwhile was the meter's alone: the credit counts up from where it waited.
+        lineWinCount_.Stop();
+        lineWinText_.reset();
+        if (freeGame.bonusTime && !reversed_) {
+            countingTotal_.Stop();
+            countingTotal_ = StartRoutine(CountRespinIntoTotal(freeGame.bonusWin + LocalTotalWin));
+        }
         if (CountsItsWin()) {
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
@@ -1012,6 +1040,13 @@ private:
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
+        // The last round of a bought game goes back to the normal game's look as its respin ends, the player free to
+        // leave, unless the game is bought again; its total is celebrated after.
+        if (IsBought() && SpinsLeft() <= 0 && !UserInterfaceInfo().IsBuyIndepGame) {
+            boughtWoundUp_ = true;
+            DressReels();
+            LetThePlayerGo();
+        }
 
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             respinBoard_->reels->Cell(cell).Pulse(false);
@@ -1100,14 +1135,21 @@ private:
         co_await Seconds(kFirstRoundHeld - kFreeGameEntry);
     }
 
+    // A bought game's end panel, on a panel of its own.
+    Routine ShowBoughtEndPanel(double gameWin, double featureWin) {
+        const double at = stopOrderedAt_.value_or(Time::Now()) + kBoughtEndPanelAfter;
+        co_await Until([at] { return Time::Now() >= at; });
+        Routine panel = endPanel_->Show(SettlementText(gameWin, featureWin), kBoughtEndPanel);
+        co_await panel;
+    }
+
     // The end panel: what the game won, what the round that opened it won, and both; a won free game's over the
-    // coins of a big win, a bought game's plainly and for a shorter while, its total held back after it.
+    // coins of a big win, a bought game's plainly and for a shorter while (ShowBoughtEndPanel), its total held back
+    // after it.
     Routine CloseFeature() override {
         if (IsBought()) {
-            co_await AfterStops(1);
-            Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kBoughtEndPanel);
-            co_await panel;
-            // A tap meanwhile is kept: it ends the celebration as it begins.
+            co_await Until([this] { return !boughtEndPanel_.IsRunning(); });
+            // The spin button takes taps meanwhile; the celebration that follows drops those of its first second.
             if (!award_.respin) {
                 Flags().準備完成 = true;
                 const double celebratesAt = stopOrderedAt_.value_or(Time::Now()) + kBoughtTotalHeld;
@@ -1152,9 +1194,11 @@ private:
         DressReels();
     }
 
-    // From the confirmation on the reels wear the bought game's frame, and in a free game the free game's.
+    // From the confirmation on the reels wear the bought game's frame until its last respin is over, and in a free game
+    // the free game's.
     void DressReels() {
-        const std::string_view look = IsBought()                       ? "IndepReelFrame"
+        const std::string_view look = boughtWoundUp_                   ? "ReelFrame"
+                                      : IsBought()                     ? "IndepReelFrame"
                                       : freeGame.bonusTime && entered_ ? "FreeReelFrame"
                                                                        : "ReelFrame";
         if (look != frameLook_) {
@@ -1164,12 +1208,12 @@ private:
     }
 
     // Outside a free or bought game the button takes taps again soon after the reels are told to stop (a second later
-    // when they are to turn back), through the round's show and its celebration, which the dialog then ends. While the
-    // apples respin it takes none.
+    // when they are to turn back), through the round's show and its celebration, which the dialog then ends; so it does
+    // once a bought game's last respin is over. While the apples respin it takes none.
     bool BuyableInShow() const {
         const float after = kBuyBackAfter + (cards_.reverse ? kReverseStarts : 0);
-        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && !IsFeatureRound() && !IsBuySpin() &&
-               !(award_.respin && !featuresShown_) &&
+        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && (!IsFeatureRound() || boughtWoundUp_) &&
+               !IsBuySpin() && !(award_.respin && !featuresShown_) &&
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
 
@@ -1180,7 +1224,7 @@ private:
 
     // The buy button wears its bought face, bright though it takes no tap, from the confirmation to the end of the
     // bought game, and while the apples respin.
-    bool BoughtFace() const { return IsBought() || respinning_; }
+    bool BoughtFace() const { return (IsBought() && !boughtWoundUp_) || respinning_; }
 
     void OnFrame() override {
         IndepLineGame::OnFrame();
@@ -1204,7 +1248,9 @@ private:
         if (!tools || !tools->mPlaneManager || !tools->mPlaneManager->win) {
             return;
         }
-        if (plainWin_) {
+        if (lineWinText_) {
+            tools->mPlaneManager->win->SetText(*lineWinText_);
+        } else if (plainWin_) {
             tools->mPlaneManager->win->SetText(*plainWin_);
         } else if (freeWinMeter_) {
             tools->mPlaneManager->win->SetText(ScoreText(*freeWinMeter_));
@@ -1214,6 +1260,7 @@ private:
     // A purchase that lapsed takes the bought game's frame with it.
     void OnIdle() override {
         IndepLineGame::OnIdle();
+        boughtWoundUp_ = false;
         DressReels();
     }
 
@@ -1245,14 +1292,26 @@ private:
         } else {
             co_await Seconds(award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
         }
+        co_await CountShownTotal(std::nullopt);
+    }
+
+    // An apple respin's round joins the total a tenth of a second after the respin ends, while its end is shown.
+    Routine CountRespinIntoTotal(double total) {
+        co_await Seconds(kTotalCountAfterRespin);
+        co_await CountShownTotal(total);
+    }
+
+    // Over half a second the shown total goes to `to`, or to what the game has won as it comes in.
+    Routine CountShownTotal(std::optional<double> to) {
+        const auto target = [this, to] { return to.value_or(freeGame.bonusWin); };
         const double from = shownTotal_;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
-            shownTotal_ = from + (freeGame.bonusWin - from) * part;
+            shownTotal_ = from + (target() - from) * part;
             ShowTotal();
             co_await NextFrame();
         }
-        shownTotal_ = freeGame.bonusWin;
+        shownTotal_ = target();
         ShowTotal();
     }
 
@@ -1297,19 +1356,24 @@ private:
     Ref<LampRow> flames_;
     Ref<Skeleton> outline_;
     Ref<Skeleton> freeGameBigWin_;
+    Ref<Banner> endPanel_;  // a bought game's, beside what the game's banner shows meanwhile
+    RoutineHandle boughtEndPanel_;
     Ref<Node> stage_;
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
+    bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;
     bool oddsAfterStop_ = false;  // the respin's cells are spinning
     bool applesWon_ = false;
-    double shownTotal_ = 0;                // of the free game, as the panel shows it
-    std::optional<double> freeWinMeter_;   // what the win meter shows in the real one's place
-    std::optional<std::string> plainWin_;  // the win meter's text after a reverse game
+    double shownTotal_ = 0;                   // of the free game, as the panel shows it
+    std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
+    std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
+    std::optional<std::string> lineWinText_;  // the win meter's text while it counts up to a respin round's line win
+    RoutineHandle lineWinCount_;
     RoutineHandle winCount_;
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;

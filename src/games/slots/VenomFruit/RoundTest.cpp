@@ -472,16 +472,19 @@ TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     ExpectCreditSettled();
 }
 
-// The free game's total is celebrated after its end panel, and a tap ends that celebration at once: here a free
-// game whose respin makes its total a big win.
-TEST_F(VenomFruitRound, ATapEndsTheFreeGamesTotalAtOnce) {
+// The free game's total is celebrated after its end panel; a tap in its first second doesn't end that celebration,
+// one after it does at once: here a free game whose respin makes its total a big win.
+TEST_F(VenomFruitRound, ATapAfterItsFirstSecondEndsTheFreeGamesTotal) {
     Deal("free-games-with-respin");
     Stake();
     WaitUntil("the free game", [] { return Round().FreeGameAction; }, kGameTimeout);
     WaitUntil(
         "its total's celebration", [] { return Slot().winShow->AwardEnd && !Round().FreeGameAction; }, kGameTimeout);
-    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), 0.5f) << "the total lingers";
+    ASSERT_GT(GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin)), 2) << "the total lingers";
     Wait(0.1);
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "a tap in the first second";
     Tap("SpinButton");
     const double tapped = Time::Now();
     WaitUntil("its end", [] { return !Slot().winShow->AwardEnd; }, 10);
@@ -748,6 +751,113 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsFromTheRespinsCall) {
     const double called = Time::Now();
     WaitUntil("the line win's count", [] { return MainUser().ArtWinCredit() > 0; }, 1);
     EXPECT_LT(Time::Now() - called, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Outside a free game the win meter counts up to a respin round's line win in plain whole figures, and the round's
+// whole win takes their place in the display's form as the respin ends.
+TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    SoundPlays plays;
+    Deal("respin-after-badges");
+    Stake();
+    WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+    std::vector<std::string> written;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            if (const std::string text = TextOf("WinText"); written.empty() || written.back() != text) {
+                written.push_back(text);
+            }
+            return shown("AppleBoard");
+        },
+        kGameTimeout);
+    const double lineWin = MainUser().ArtWinCredit();
+    ASSERT_GE(lineWin, 3);
+    ASSERT_NE(FormatNumber(lineWin), ScoreText(lineWin));
+    ASSERT_GE(written.size(), 3U);
+    EXPECT_EQ(written.back(), FormatNumber(lineWin));
+    for (const std::string& text : written) {
+        EXPECT_EQ(text.find_first_of(".,"), std::string::npos) << text;
+    }
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("WinText"), ScoreText(MainUser().GameWinCredit()));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The exit opens as what follows the last spin of a won free game begins, before its end panel, and as the respin of
+// a bought game's last spin ends, before its total is celebrated: the buy button and the reels' frame then look as in
+// the normal game.
+TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
+    Deal("free-games");
+    Tap("SpinButton");
+    WaitUntil(
+        "the last free spin",
+        [] {
+            return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                   Slot()._S->Is<Slot_State_RollRun>() && !Slot().reels->getResult;
+        },
+        kGameTimeout);
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil("its stop", [] { return Slot().reels->getResult; }, kGameTimeout);
+    const double stopped = Time::Now();
+    WaitUntil("the exit", [] { return !ExitIsLocked(); }, 5);
+    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    EXPECT_TRUE(Slot().freeGame.bonusTime) << "before the free game's end";
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "before its end panel";
+    PlayOut();
+
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
+    const auto frame = [] { return Slot().reels->GetNode().Parent()->Child("Frame").Get<Image>().sprite; };
+    const Sprite normalFace = face();
+    const Sprite normalFrame = frame();
+    const std::string price = TextOf("BuyPrice");
+    Deal("buy-ending-in-respin");
+    Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    EXPECT_TRUE(ExitIsLocked());
+    EXPECT_NE(frame(), normalFrame);
+    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    EXPECT_TRUE(InBoughtGame()) << "before the bought game's total";
+    EXPECT_EQ(face(), normalFace) << "the normal game's look comes back with the exit";
+    EXPECT_EQ(TextOf("BuyPrice"), price);
+    EXPECT_EQ(frame(), normalFrame);
+    // The button takes taps again: its dialog ends the celebration of the total.
+    WaitUntil("the total's celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    Tap("BuyButton");
+    EXPECT_TRUE(Scenes::Find<BuyPanel>()->IsOpen());
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 5);
+    Tap("BuyCancel");
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// In a free game an apple respin's round adds to the total on the win meter a tenth of a second after the respin ends,
+// over half a second, before the round's own celebration.
+TEST_F(VenomFruitRound, AFreeGamesTotalTakesARespinsWinAsTheRespinEnds) {
+    Deal("free-games-with-respin");
+    Stake();
+    WaitUntil(
+        "the free spin that respins", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; },
+        kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    const double ended = Time::Now();
+    const double before = MainUser().ArtWinCredit();
+    const double total = Slot().freeGame.bonusWin + Slot().LocalTotalWin;
+    ASSERT_GT(total, before);
+    WaitUntil("the total to count", [&] { return MainUser().ArtWinCredit() > before + 1e-9; }, 5);
+    EXPECT_NEAR(Time::Now() - ended, 0.1, 0.05);
+    WaitUntil("the total", [&] { return std::abs(MainUser().ArtWinCredit() - total) < 1e-6; }, 5);
+    EXPECT_NEAR(Time::Now() - ended, 0.6, 0.05);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -1021,7 +1131,7 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     ExpectCreditSettled();
 }
 
-// The buy button wears its bought face and reads nothing from the confirmation to the end of the bought game, and in
+// The buy button wears its bought face and reads nothing from the confirmation until the bought game ends, and in
 // the normal game while the apples respin; then its price and its own face come back.
 TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin) {
     const auto face = [] { return Scenes::FindNode("BuyButton")->Get<Image>().sprite; };
@@ -1052,9 +1162,8 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     Tap("SpinButton");
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
-    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
-    EXPECT_TRUE(InBoughtGame());
-    EXPECT_EQ(face(), bought) << "a respin gives the bought game its face back, not the normal one";
+    Wait(0.1);
+    EXPECT_EQ(face(), bought) << "through the bought game's respin";
     EXPECT_EQ(TextOf("BuyPrice"), "");
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     Wait(0.1);
@@ -1359,12 +1468,13 @@ TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
 // A bought game ends on a plain panel of four seconds, a second after what follows its last round's spin has begun:
 // none of the free game's coins or closing call.
 TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
-    const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
     double lastTold = 0;
     Object watch;
     Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
     Deal("buy");
     Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
     SoundPlays plays;
@@ -1380,10 +1490,38 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
+// A bought game whose last spin respins shows its end panel a second after what follows the spin has begun, over the
+// respin's opening, and celebrates its total as the respin ends.
+TEST_F(VenomFruitRound, ABoughtGamesEndPanelComesOverItsLastRespin) {
+    const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    Deal("buy-ending-in-respin");
+    Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    WaitUntil("the end panel", panel, 10);
+    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
+    EXPECT_FALSE(shown("AppleBoard")) << "before the respin opens";
+    WaitUntil("its end", [&] { return !panel(); }, 10);
+    EXPECT_TRUE(shown("AppleBoard")) << "over the respin";
+    WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
+    const double ended = Time::Now();
+    WaitUntil("the total's celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    EXPECT_LT(Time::Now() - ended, 0.5);
+    EXPECT_FALSE(panel());
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A bought game's last spin holds its total back until 120 s after its stop, whatever the player taps, and then
-// celebrates it for 120 s and the celebration's own time; a tap made meanwhile ends the celebration as it begins.
+// celebrates it for 120 s and the celebration's own time. A tap made meanwhile, or in the celebration's first second,
+// doesn't end it; one after that does.
 TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
-    const auto panel = [] { return Scenes::Find<Banner>()->IsOpen(); };
+    const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
     for (const bool skips : {false, true}) {
         SCOPED_TRACE(skips ? "skipped" : "waited");
         Deal("buy");
@@ -1400,9 +1538,17 @@ TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
         }
         WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd || BackToNormal(); }, kGameTimeout);
         EXPECT_GT(Time::Now() - stopped, 119.5) << "the total is held back";
+        if (skips) {
+            Wait(0.5);
+            Tap("SpinButton");
+            Wait(0.3);
+            EXPECT_TRUE(Slot().winShow->AwardEnd) << "the tap made meanwhile, and one in the first second";
+            Wait(0.5);
+            Tap("SpinButton");
+        }
         WaitUntil("the normal game", BackToNormal, kGameTimeout);
         if (skips) {
-            EXPECT_LT(Time::Now() - stopped, 122);
+            EXPECT_LT(Time::Now() - stopped, 123);
         } else {
             EXPECT_GT(Time::Now() - stopped, 240);
         }
