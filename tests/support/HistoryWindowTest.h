@@ -312,6 +312,33 @@ protected:
         EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "after a search that found nothing";
     }
 
+    // The marks over and under the list wait for a former list that held records: a reply that came while the window
+    // was closed counts, though it was never drawn.
+    void ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind game) {
+        Records(game, 0);
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+
+        Tap("HistoryCloseButton");
+        // A reply that comes late, to a query of the window that was closed meanwhile.
+        GameData late;
+        late.errorCode = ErrorCode::Ok;
+        late.useraccountdata = UserAccountData{.CurrentPage = 1, .TotalPage = 1};
+        late.usergameaccountdata.assign(50, {});
+        ReadHistoryPage(late, HistoryLayoutOf(game));
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0) << "it is not drawn";
+
+        Records(game, 60);
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
+        EXPECT_TRUE(Scenes::FindNode("MoreAbove", true)->ActiveInHierarchy());
+    }
+
     // While a round is being played, every page leaves out its first record.
     void ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind game) {
         Records(game, 60);

@@ -7,6 +7,7 @@
 #include "games/slots/MiserFrostHoard/BallFont.h"
 #include "games/slots/MiserFrostHoard/Rules.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::miser_frost_hoard {
 namespace {
@@ -163,6 +164,18 @@ TEST_F(MiserFrostHoardHistory, ALongWinIsDrawnNarrower) {
         const std::string text = UserInterfaceInfo().HistoryConvertRatioForText(win);
         EXPECT_EQ(widthOf(win), std::pair(width, width)) << text;
     }
+}
+
+class MiserFrostHoardRecordsWindow : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("MiserFrostHoard");
+    }
+};
+
+TEST_F(MiserFrostHoardRecordsWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::MiserFrostHoard);
 }
 
 }  // namespace

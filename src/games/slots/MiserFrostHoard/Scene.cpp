@@ -91,11 +91,12 @@ void BuildScene(Node& scene) {
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     Node& button = buy.button->GetNode();
     button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
-    // The records window is Stonegaze's: the line slots' window, wins in gold, and a first opening during a round lists
-    // that round.
+    // The records window is Stonegaze's: the line slots' window, wins in gold, a first opening during a round lists
+    // that round, and the marks wait for the records that the last reply brought, drawn or not.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.goldWins = true;
     history.firstOpeningListsRoundInPlay = true;
+    history.formerListIsTheLastReply = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 

@@ -1,4 +1,5 @@
 // The record page of this game, as its players see it.
+#include "tests/support/HistoryWindowTest.h"
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
@@ -10,6 +11,7 @@ namespace gh::prosper_oak {
 namespace {
 
 class ProsperOakHistoryWindow : public ClientTest {};
+class ProsperOakRecordsWindow : public HistoryWindowTest {};
 
 // A record of a free game, running or with only its animal, has a tall row; the others stand at the usual height, one
 // under the other.
@@ -41,36 +43,10 @@ TEST_F(ProsperOakHistoryWindow, AFreeGamesRecordHasATallRow) {
     }
 }
 
-// The marks over and under the list wait for a former list that held records: a reply that came while the window was
-// closed counts, though it was never drawn.
-TEST_F(ProsperOakHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+TEST_F(ProsperOakRecordsWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
     SignIn();
     Enter("ProsPerOak");
-    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::ProsPerOak];
-    records.clear();
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
-
-    Tap("HistoryCloseButton");
-    // A reply that comes late, to a query of the window that was closed meanwhile.
-    GameData late;
-    late.errorCode = ErrorCode::Ok;
-    late.useraccountdata = UserAccountData{.CurrentPage = 1, .TotalPage = 1};
-    late.usergameaccountdata.assign(50, {});
-    ReadHistoryPage(late, HistoryLayoutOf(GameKind::ProsPerOak));
-    Wait(0.2);
-    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0) << "it is not drawn";
-
-    records.assign(60, {.LogTime = Time::Date().Format("yyyy/MM/dd"), .TotalBet = 1});
-    Tap("MenuButton");
-    Tap("HistoryButton");
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 50);
-    EXPECT_TRUE(Scenes::FindNode("MoreAbove", true)->ActiveInHierarchy());
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ProsPerOak);
 }
 
 }  // namespace

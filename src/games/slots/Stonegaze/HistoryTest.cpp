@@ -180,6 +180,10 @@ TEST_F(StonegazeRecordsWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::Stonegaze);
 }
 
+TEST_F(StonegazeRecordsWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::Stonegaze);
+}
+
 TEST_F(StonegazeHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("Stonegaze");
 }

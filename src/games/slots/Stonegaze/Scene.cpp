@@ -112,6 +112,8 @@ void BuildScene(Node& scene) {
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.goldWins = true;
     history.firstOpeningListsRoundInPlay = true;
+    // The marks wait for the records that the last reply brought, drawn or not.
+    history.formerListIsTheLastReply = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 
