@@ -66,14 +66,19 @@ void DecodeRound(const GameData& round) {
     decode::Cells(round);
 }
 
+// Seven pages of the game's own, before the jackpot's: the pays, the wild and the dynamite, the mine carts, the
+// respin bonus, the grand jackpot, the super bonus and the lines.
 std::vector<HelpPage> Help() {
     const auto pays = [] { return MightyDigger_WinCalculate(Room().MagnificationForm).Pays(); };
-    return {PayTablePage(pays),
-            FeaturesPage({{{WILD}, Tr("slot.wild"), Tr("md.help.wild")},
-                          {{Dynamite}, Tr("md.dynamite"), Tr("md.help.dynamite")},
-                          {{FakeWild}, Tr("md.respin"), Tr("md.help.respin")},
-                          {{Miner}, Tr("md.superbonus"), Tr("md.help.superbonus", kSuperBonusSpins)}}),
-            LinesPage(kGrid, kLines)};
+    return {
+        PayTablePage(pays),
+        FeaturesPage(
+            {{{WILD}, Tr("slot.wild"), Tr("md.help.wild")}, {{Dynamite}, Tr("md.dynamite"), Tr("md.help.dynamite")}}),
+        RulesPage(Tr("md.help.carts"), {Tr("md.help.train"), Tr("md.help.cart_pays")}),
+        FeaturesPage({{{FakeWild}, Tr("md.respin"), Tr("md.help.respin")}}, Tr("md.respin")),
+        RulesPage(Tr("md.grand"), {Tr("md.help.grand"), Tr("md.help.jackpots")}),
+        FeaturesPage({{{Miner}, Tr("md.superbonus"), Tr("md.help.superbonus", kSuperBonusSpins)}}, Tr("md.superbonus")),
+        LinesPage(kGrid, kLines)};
 }
 
 }  // namespace

@@ -582,7 +582,9 @@ Routine MightyDigger_QvGM::ShowScore() {
     if (settlesAtOnce) {
         co_await ShowFeatures();
     }
-    if (PaysCartsNow()) {
+    // A respin that blows up carts, short of the five, counts up and celebrates its win before they go off.
+    const bool cartsAfterScore = respinRound_ && !hit_.empty() && !sweep_ && !SettlesSuperBonus();
+    if (PaysCartsNow() && !cartsAfterScore) {
         // Dice among the five, outside the respins, open them: the round then ends with their dice, and the respins
         // celebrate at their end.
         const bool diceEnd = sweep_ && !bonus_.respinTime && HasDice(hit_);
@@ -622,7 +624,12 @@ Routine MightyDigger_QvGM::ShowScore() {
     co_await Celebrate();
     // The carts blown up turn over their awards after the score; the round after pays them. The dice of the carts
     // blown up roll after the score of the award round that blows up no more, for the respins that follow it.
-    if (OwesAwardRound()) {
+    if (cartsAfterScore) {
+        co_await RevealCarts();
+        co_await ShowJackpots(hit_);
+        co_await RollDiceOf(hit_);
+        SetStatus("結算流程從SmallGame進入End");
+    } else if (OwesAwardRound()) {
         co_await RevealCarts();
         owed_ = hit_;
         awardByItself_ = true;

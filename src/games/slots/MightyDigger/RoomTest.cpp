@@ -17,6 +17,11 @@ void Decode(GameInfo info) {
     DescribeMightyDigger().room.decode(round);
 }
 
+// The help has seven pages of the game's own; the jackpot's page comes after them.
+TEST(MightyDiggerRoom, TheHelpHasSevenPages) {
+    EXPECT_EQ(DescribeMightyDigger().help.size(), 7u);
+}
+
 // The respin values keep four entries; lists a broadcast leaves out keep the last round's.
 TEST(MightyDiggerRoom, ListsChangeOnlyWithTheBroadcastsThatCarryThem) {
     GameInfo bonus;

@@ -247,6 +247,38 @@ TEST_F(MightyDiggerRound, ARespinsBlastLeavesItsMarkUntilTheNextRespin) {
     ExpectCreditSettled();
 }
 
+// A respin that blows up a further cart counts its win up to the server's and celebrates it first; then the cart goes
+// off and turns over its award, and the flow leaves its cart sequence for the round's end.
+TEST_F(MightyDiggerRound, ARespinCountsItsWinBeforeItBlowsUpAFurtherCart) {
+    Deal("cart-during-respins");
+    Stake();
+    std::vector<std::string> steps;
+    std::optional<double> shownAtBlast;
+    PlayUntil(
+        "the respin bonus's end",
+        [&] {
+            const std::string text = Slot().StartReciprocalText->GetText();
+            if (steps.empty() || steps.back() != text) {
+                steps.push_back(text);
+            }
+            if (text == "再中Respin結算流程從RespinGame進入SmallGame" && !shownAtBlast) {
+                shownAtBlast = MainUser().ArtWinCredit();
+                EXPECT_DOUBLE_EQ(*shownAtBlast, MainUser().WinCredit());
+                EXPECT_GT(*shownAtBlast, 0);
+            }
+            return shownAtBlast && Slot().IsAtRest();
+        },
+        3 * kRoundTimeout);
+    const std::vector<std::string> respin{"再中Respin結算流程從RespinGame進入SmallGame", "RespinGame入場動畫流程開始",
+                                          "RespinGame入場動畫流程結束", "結算流程從SmallGame進入End"};
+    const auto found = std::ranges::search(steps, respin).begin();
+    ASSERT_NE(found, steps.end()) << fmt::format("{}", fmt::join(steps, " | "));
+    // Its score has gone on past the celebration, whether it had one or not.
+    EXPECT_TRUE(found[-1].starts_with("結算流程從Score進入")) << found[-1];
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every wild that lands sends a coin to the bowl. The respins spin every reel, so the wilds planted for them land and
 // send theirs with each respin. The bowl shows the server's level, which counts the same coins: the practice server
 // fills a level with every six, up to the fourth.

@@ -588,10 +588,11 @@ void PrairieBison_QvGM::ShowWins() {
     }
 }
 
-// A big win's fanfare silences the songs of the base and the free game; the next idle brings them back.
+// A big win's loop silences the songs of the base and the free game; the next idle brings them back. In the test
+// mode it has no loop, and the songs play on.
 void PrairieBison_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
-    if (type >= kFirstCelebratedType) {
+    if (type >= kFirstCelebratedType && !TsetStaticVar) {
         GameAudio().StopSong(cues.normalSong);
         GameAudio().StopSong(cues.freeSong);
     }

@@ -432,7 +432,7 @@ TEST_F(PrairieBisonRound, TheBonusAwardLightsACellForEachOfItsReels) {
     ExpectCreditSettled();
 }
 
-// In the test mode a big win's celebration plays without its loop.
+// In the test mode a big win's celebration plays without its loop, and the base game's song plays on under it.
 TEST_F(PrairieBisonRound, InTheTestModeABigWinPlaysNoLoop) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
     const SoundPlays plays;
@@ -440,6 +440,8 @@ TEST_F(PrairieBisonRound, InTheTestModeABigWinPlaysNoLoop) {
     Deal("big-win");
     Stake();
     WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    Wait(1.5);  // longer than a song's fade
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
     Slot().TsetStaticVar = false;
     PlayOut();
     EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_megawin), 0);
