@@ -39,6 +39,7 @@ constexpr float kBeforeEggs = 1;  // from the round's end
 constexpr float kDecidedAlone = 3;
 constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
+constexpr float kResultPictureGap = 14;
 
 constexpr float kHalfTint = 128.0f / 255;
 constexpr float kWildOnce = 1.7f;    // the effect of a wild that plays once
@@ -615,6 +616,8 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
+    resultPrize->GetNode().SetActive(false);
+    resultBonus->GetNode().SetActive(false);
     co_await Seconds(kBeforeEggs);
     // The effects stop as the eggs open; the frames stay.
     effectsStopped_ = true;
@@ -649,8 +652,22 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
         result += fmt::format("    {}  {}", KindName(0).Str(), ScoreText(Round().JpBonusPoint));
     }
     board.note->SetText(result);
+    ShowResultPictures(prize, TimesPicked(Picks(), 0) >= 3);
     Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
     co_await Seconds(kResultPanel);
+}
+
+// The prize's picture stands before the result's text, the bonus's after it.
+void ProsperOak_QvGM::ShowResultPictures(int prize, bool bonus) {
+    const float halfText = jackpotPick->note->PreferredWidth() / 2;
+    const float gap = kResultPictureGap + resultPrize->GetNode().size.x / 2;
+    const Vec3 note = jackpotPick->note->GetNode().LocalPosition();
+    resultPrize->SetSprite(fmt::format("{}{}", style.prize, prize));
+    resultPrize->GetNode().SetLocalPosition(note - Vec3(halfText + gap, 0, 0));
+    resultPrize->GetNode().SetActive(true);
+    resultBonus->SetSprite(fmt::format("{}0", style.prize));
+    resultBonus->GetNode().SetLocalPosition(note + Vec3(halfText + gap, 0, 0));
+    resultBonus->GetNode().SetActive(bonus);
 }
 
 }  // namespace gh::prosper_oak

@@ -38,6 +38,8 @@ public:
     int treeMeals = 0;                   // times the tree has eaten: as the game opens, and the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
     Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
+    // Beside the eggs' result: the won prize's picture before its amount, and the bonus's after its own once found.
+    Ref<Image> resultPrize, resultBonus;
     BlurStrip blur;
 
 protected:
@@ -80,6 +82,7 @@ protected:
     double LocalJackpotPrize() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine ShowFound(int prize, double amount) override;
+    void ShowResultPictures(int prize, bool bonus);
 
 private:
     static Wait RoomAtRest();

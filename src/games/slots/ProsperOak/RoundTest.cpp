@@ -416,6 +416,33 @@ TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
     ExpectCreditSettled();
 }
 
+// The result shows the won prize's picture before its amount, and the bonus's picture beside it only once the bonus
+// has been found three times; a new pick game starts without them.
+TEST_F(ProsperOakRound, TheEggsResultShowsThePicturesOfWhatWasFound) {
+    for (const auto& [scenario, bonus] : {std::pair{"eggs", false}, std::pair{"eggs-bonus", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        SoundPlays plays;
+        Stake();
+        PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+        EXPECT_FALSE(Slot().resultPrize->GetNode().ActiveSelf());
+        EXPECT_FALSE(Slot().resultBonus->GetNode().ActiveSelf());
+        PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+        const Node& note = Slot().jackpotPick->note->GetNode();
+        const Node& prize = Slot().resultPrize->GetNode();
+        EXPECT_TRUE(prize.ActiveSelf());
+        EXPECT_EQ(Slot().resultPrize->sprite, FindSprite(fmt::format("EggPrize{}", Round().JpGameType)));
+        EXPECT_LT(prize.LocalPosition().x, note.LocalPosition().x);
+        EXPECT_EQ(Slot().resultBonus->GetNode().ActiveSelf(), bonus);
+        if (bonus) {
+            EXPECT_EQ(Slot().resultBonus->sprite, FindSprite("EggPrize0"));
+            EXPECT_GT(Slot().resultBonus->GetNode().LocalPosition().x, note.LocalPosition().x);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Two rows below the window, the monkey shows its head in the bottom cell; it then rises whole over its reel, each cell
 // with its slice.
 TEST_F(ProsperOakRound, ABigAnimalLandsAsItsSlicesAndRisesOverItsReel) {

@@ -15,6 +15,7 @@ constexpr float kTallRowHeight = 170;
 constexpr float kRecordPitch = 112;
 constexpr float kHeldBackShare = 70;  // what the list takes off for the record that the round in play holds back
 constexpr int kFewRows = 3;           // the mark over the list shows only over more rows than these
+constexpr float kResultPicture = 56;
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -30,6 +31,11 @@ void BuildScene(Node& scene) {
     }
     // The hall's jackpots take the top edge, so the eggs' prizes stand in the right-hand column.
     AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
+    // The eggs' result: the won prize's picture, and the bonus's once it has been found.
+    const Vec2 result = game.jackpotPick->note->GetNode().LocalPosition().XY();
+    const Vec2 picture{kResultPicture, kResultPicture};
+    game.resultPrize = Hidden(AddImage(game.jackpotPick->root, "EggResultPrize", "EggPrize0", result, picture));
+    game.resultBonus = Hidden(AddImage(game.jackpotPick->root, "EggResultBonus", "EggPrize0", result, picture));
     std::vector<std::string> cards;
     for (int type = 1; type <= 5; ++type) {
         cards.push_back(fmt::format("FreeCard{}", type));
