@@ -149,6 +149,9 @@ void ProsperOak_QvGM::OnStart() {
     // The win stays written until the next spin, through the free game's result too; the choice and the eggs take it
     // away.
     winShow->clearsAmount = false;
+    const auto freeFace = [this](const FreeGameTracker& game) { return game.bonusTime && !resultClosed_; };
+    freeGamePanel->boxUp = freeFace;
+    freeGamePanel->sceneryUp = freeFace;
     LevelWaysGame::OnStart();
     // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
     if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
@@ -565,9 +568,16 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     board.Close();
 }
 
+// The panel goes back to its normal face as the result closes, a second before normal play.
 Routine ProsperOak_QvGM::ShowSettlement() {
     co_await RoomAtRest();
+    resultClosing_ = After(times.message, [this] {
+        resultClosed_ = true;
+        LocalUpdate();
+    });
     co_await LevelWaysGame::ShowSettlement();
+    resultClosing_.Stop();
+    resultClosed_ = false;
     // The reels keep the free game's last board, its blanks and its animal's slices, until the next spin.
     FreeType = PO_FreeType::None;
 }

@@ -105,6 +105,8 @@ private:
     int shownLevel_ = 0;           // the level the gold animals show
     bool quickStop_ = false;       // the reels are all being told to stop by a tap
     double scoreBegan_ = 0;
+    bool resultClosed_ = false;  // the free game's result has closed, and the panel shows its normal face
+    RoutineHandle resultClosing_;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();

@@ -200,8 +200,15 @@ TEST_F(ProsperOakRound, TheResultOfAFreeGameBringsTheBaseSongBack) {
     WaitUntil("the base game's song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
     EXPECT_LT(Time::Now() - opened, 1.5);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_free));
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
     Wait(4.9 - (Time::Now() - opened));
     EXPECT_TRUE(Slot().banner->IsOpen()) << "the result stands five seconds";
+    EXPECT_TRUE(box.ActiveSelf());
+    // The panel takes its normal face as the result closes; normal play follows a second later.
+    Wait(0.2);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_FALSE(box.ActiveSelf());
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01));
     ExpectCreditSettled();
