@@ -348,7 +348,12 @@ void ProsperOak_QvGM::OnToldToStop(int reel) {
     const Board& board = reels->mResult;
     if (quickStop_ || CheckQuick() || !ScatterRings(board, reel)) return;
     for (const int cell : kGrid.CellsOf(reel)) {
-        if (board.at(cell) == SCATTER) GameAudio().PlaySound(scatter);
+        if (board.at(cell) != SCATTER) continue;
+        GameAudio().PlaySound(scatter);
+        // Its opening lights over its row at once, as the scatter still comes in under it.
+        Node& opening = *scatterOpenings.at(cell);
+        opening.SetActive(true);
+        opening.Get<Animator>().Play("OP");
     }
 }
 
@@ -358,14 +363,8 @@ void ProsperOak_QvGM::QuickResult() {
     quickStop_ = false;
 }
 
-// The ringing scatter plays its landing as it comes to rest.
-void ProsperOak_QvGM::OnReelLanded(int reel) {
-    const Board& board = reels->mResult;
-    if (CheckQuick() || !ScatterRings(board, reel)) return;
-    for (const int cell : kGrid.CellsOf(reel)) {
-        if (board.at(cell) == SCATTER) reels->Cell(cell).Land();
-    }
-}
+// A scatter has no landing of its own: it opened as its reel was told to stop.
+void ProsperOak_QvGM::OnReelLanded(int /*reel*/) {}
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
 // The server's win, less a local jackpot and its bonus, is written over the reels until the next spin, the free game's

@@ -40,6 +40,8 @@ public:
     Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
     // Beside the eggs' result: the won prize's picture before its amount, and the bonus's after its own once found.
     Ref<Image> resultPrize, resultBonus;
+    // Over each cell of the reels, fixed while they roll: a ringing scatter's opening ("OP").
+    std::array<Ref<Node>, 15> scatterOpenings;
     BlurStrip blur;
 
 protected:

@@ -548,17 +548,25 @@ TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     UserInterfaceInfo().IsQuick = false;
 }
 
-// A reel sounds its stop, and a scatter of a run rings, as the reel is told to stop: before it lands. A tap that stops
-// the reels sounds the stop once, and rings no scatter of the reels it stops.
+// A reel sounds its stop, and a scatter of a run rings and lights its opening over its row, as the reel is told to
+// stop: before it lands. A tap that stops the reels sounds the stop once, and rings no scatter of the reels it stops.
 TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
     Deal("scatter-pair");
     SoundPlays plays;
     Stake();
     const ReelSet& reels = *Slot().reels;
+    const auto openings = [] {
+        return std::ranges::count_if(Slot().scatterOpenings, [](const Ref<Node>& node) { return node->ActiveSelf(); });
+    };
     WaitUntil("the first reel told to stop", [&] { return reels.ReelAt(0).IsToldToStop(); }, kRoundTimeout);
     EXPECT_TRUE(reels.ReelAt(0).IsSpinning()) << "it has not landed yet";
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::SlotMid), 1);
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 1);
+    const Cells first = kGrid.CellsOf(0);
+    const int scatterCell =
+        *std::ranges::find(first, static_cast<int>(SCATTER), [&](int cell) { return reels.mResult.at(cell); });
+    EXPECT_TRUE(Slot().scatterOpenings.at(scatterCell)->ActiveSelf());
+    EXPECT_EQ(openings(), 1);
     WaitUntil("the second reel told to stop", [&] { return reels.ReelAt(1).IsToldToStop(); });
     EXPECT_TRUE(reels.ReelAt(1).IsSpinning()) << "it has not landed yet";
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 2);
@@ -572,6 +580,7 @@ TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_EQ(tapped.Of(ProsPerOak_Sound::SlotMid), 1);
     EXPECT_EQ(tapped.Of(ProsPerOak_Sound::scatter), 0);
+    EXPECT_EQ(openings(), 0);
     PlayOut();
 }
 

@@ -16,11 +16,21 @@ constexpr float kRecordPitch = 112;
 constexpr float kHeldBackShare = 70;  // what the list takes off for the record that the round in play holds back
 constexpr int kFewRows = 3;           // the mark over the list shows only over more rows than these
 constexpr float kResultPicture = 56;
+constexpr float kOpening = 0.9f;  // a ringing scatter's light, from its reel's stop command
+constexpr float kOpeningRim = 20;
 }  // namespace
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ProsperOak_QvGM>(scene);
     Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}});
+    ReelSet& reels = *game.reels;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Node& opening = Hidden(AddNode(reels, fmt::format("ScatterOpen{}", cell), reels.CellPosition(cell)));
+        AddBox(opening, "Glow", look::kGold.WithAlpha(0.3f), {}, reels.CellSize(), 14).additive = true;
+        AddImage(opening, "Frame", "WinFrame", {}, reels.CellSize() + Vec2{kOpeningRim, kOpeningRim});
+        opening.Add<Animator>(Clip("OP", kOpening).Pulse(0.15f).Fade(1, 0, Ease::InQuad).SetActiveAt(kOpening, false));
+        game.scatterOpenings.at(cell) = opening;
+    }
     game.tree = AddImage(stage, "MoneyTree", "MoneyTree0", {-kSideColumnX, -150}, {170, 190});
     game.goldObject =
         look::AddLabel(stage, "GoldObject", Tr("po.gold"), {-kSideColumnX, 88}, {160, 36}, look::kLabel).GetNode();
