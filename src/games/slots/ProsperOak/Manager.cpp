@@ -192,6 +192,7 @@ void ProsperOak_QvGM::ShowFirstBoard() {
 
 void ProsperOak_QvGM::StartRound() {
     blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
+    for (const Ref<Image>& back : stripBacks) back->SetSprite(FreeLook() ? "FreeStripBack" : "StripBack");
     winCells_ = {};  // the last round's frames and effects go only now
     effectsStopped_ = false;
     winShow->HideAmount();

@@ -42,6 +42,8 @@ public:
     Ref<Image> resultPrize, resultBonus;
     // Over each cell of the reels, fixed while they roll: a ringing scatter's opening ("OP").
     std::array<Ref<Node>, 15> scatterOpenings;
+    // Behind each reel's running pictures: the free game's while an animal is chosen, else the base game's.
+    std::array<Ref<Image>, 5> stripBacks;
     BlurStrip blur;
 
 protected:

@@ -154,6 +154,29 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     }
 }
 
+// The pictures that run past stand on the base game's strip back, and on the free game's once an animal is chosen;
+// the base game's comes back with the first spin after the free game.
+TEST_F(ProsperOakRound, TheRunningPicturesStandOnTheFreeGamesStripBackInAFreeGame) {
+    const auto backs = [](const char* sprite) {
+        return std::ranges::all_of(Slot().stripBacks,
+                                   [&](const Ref<Image>& back) { return back->sprite == FindSprite(sprite); });
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(backs("StripBack"));
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
+    Tap("Pick0");
+    WaitUntil("the first free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); });
+    EXPECT_TRUE(backs("FreeStripBack"));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(backs("StripBack"));
+    PlayOut();
+}
+
 // At level 3 the choice counts down from 30 after a pause of 4 s, to the nearest second, a tap on a covered card
 // changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins; every other
 // card is covered then.

@@ -31,6 +31,12 @@ void BuildScene(Node& scene) {
         opening.Add<Animator>(Clip("OP", kOpening).Pulse(0.15f).Fade(1, 0, Ease::InQuad).SetActiveAt(kOpening, false));
         game.scatterOpenings.at(cell) = opening;
     }
+    // Behind the pictures that run past, shown only while a reel rolls.
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        Node& strip = reels.ReelAt(reel).GetNode().Child("Strip");
+        game.stripBacks.at(reel) = AddImage(strip, "StripBack", "StripBack", {}, reels.ReelAt(reel).GetNode().size);
+        game.stripBacks.at(reel)->GetNode().SetAsFirstSibling();
+    }
     game.tree = AddImage(stage, "MoneyTree", "MoneyTree0", {-kSideColumnX, -150}, {170, 190});
     game.goldObject =
         look::AddLabel(stage, "GoldObject", Tr("po.gold"), {-kSideColumnX, 88}, {160, 36}, look::kLabel).GetNode();
