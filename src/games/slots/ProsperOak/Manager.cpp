@@ -545,6 +545,7 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     board.countDownRounds = true;  // the time left to the nearest second: 0 for the last half
     const int allowed = std::clamp(MainUser().LineCount, 1, kFreeTypes);
     board.Open();
+    playPanel->SetActive(false);
     for (int card = allowed; card < kFreeTypes; ++card) {
         board.Dim(card);
     }
@@ -566,6 +567,7 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     co_await Seconds(1);
     GameAudio().PlaySound(Free_close);
     board.Close();
+    playPanel->SetActive(true);
 }
 
 // The panel goes back to its normal face as the result closes, a second before normal play.
@@ -633,7 +635,9 @@ Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     effectsStopped_ = true;
     for (const int cell : winShow->Lit()) reels->Cell(cell).Pulse(false);
     GameAudio().PlaySong(BGM_jp);
+    playPanel->SetActive(false);
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    playPanel->SetActive(true);
     CheckBGM();  // the game's song again as the eggs close
     SocketController::SendActorGameEnd(true);
     tree->SetSprite("MoneyTree0");  // its fruit has been picked

@@ -40,6 +40,7 @@ public:
     Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
     // Beside the eggs' result: the won prize's picture before its amount, and the bonus's after its own once found.
     Ref<Image> resultPrize, resultBonus;
+    Ref<Node> playPanel;  // the bet bar, put away while the free game's choice or the eggs cover the screen
     // Over each cell of the reels, fixed while they roll: a ringing scatter's opening ("OP").
     std::array<Ref<Node>, 15> scatterOpenings;
     // Behind each reel's running pictures: the free game's while an animal is chosen, else the base game's.

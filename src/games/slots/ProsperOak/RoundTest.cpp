@@ -155,7 +155,7 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
 }
 
 // The pictures that run past stand on the base game's strip back, and on the free game's once an animal is chosen;
-// the base game's comes back with the first spin after the free game.
+// the base game's comes back with the first spin after the free game. The bet bar is away through the choice.
 TEST_F(ProsperOakRound, TheRunningPicturesStandOnTheFreeGamesStripBackInAFreeGame) {
     const auto backs = [](const char* sprite) {
         return std::ranges::all_of(Slot().stripBacks,
@@ -166,8 +166,10 @@ TEST_F(ProsperOakRound, TheRunningPicturesStandOnTheFreeGamesStripBackInAFreeGam
     WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
     EXPECT_TRUE(backs("StripBack"));
     WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
+    EXPECT_FALSE(Slot().playPanel->ActiveSelf()) << "the choice covers the screen";
     Tap("Pick0");
     WaitUntil("the first free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); });
+    EXPECT_TRUE(Slot().playPanel->ActiveSelf());
     EXPECT_TRUE(backs("FreeStripBack"));
     PlayOut();
     Deal("lose");
@@ -409,12 +411,14 @@ TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     }
 }
 
-// The deciding egg stands alone for 3 s, the others open, and half a second later the result holds 9.5 s.
+// The deciding egg stands alone for 3 s, the others open, and half a second later the result holds 9.5 s; the bet bar
+// is away meanwhile.
 TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     Deal("eggs");
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    EXPECT_FALSE(Slot().playPanel->ActiveSelf()) << "the eggs cover the screen";
     std::size_t left = board.Left().size();
     double decided = Time::Now();
     PlayUntil("the result", [&] {
@@ -428,6 +432,7 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     const double shown = Time::Now();
     PlayUntil("the eggs closed", [&] { return !board.root->ActiveSelf(); });
     EXPECT_NEAR(Time::Now() - shown, 9.5, 0.1);
+    EXPECT_TRUE(Slot().playPanel->ActiveSelf()) << "the bet bar comes back as the eggs close";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -45,6 +45,7 @@ void BuildScene(Node& scene) {
         game.goldIcons[icon] =
             AddImage(stage, fmt::format("GoldIcon{}", icon), SymbolSprite(GDHorse + icon), at, {64, 64}).GetNode();
     }
+    game.playPanel = scene.Child("BetPanels");
     // The hall's jackpots take the top edge, so the eggs' prizes stand in the right-hand column.
     AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
     // The eggs' result: the won prize's picture, and the bonus's once it has been found.
