@@ -39,6 +39,7 @@ constexpr float kBeforeEggs = 1;  // from the round's end
 constexpr float kDecidedAlone = 3;
 constexpr float kOthersOpen = 0.5f;
 constexpr float kResultPanel = 9.5f;  // until the game end
+constexpr float kResultPictureGap = 14;
 
 constexpr float kHalfTint = 128.0f / 255;
 constexpr float kWildOnce = 1.7f;    // the effect of a wild that plays once
@@ -148,6 +149,9 @@ void ProsperOak_QvGM::OnStart() {
     // The win stays written until the next spin, through the free game's result too; the choice and the eggs take it
     // away.
     winShow->clearsAmount = false;
+    const auto freeFace = [this](const FreeGameTracker& game) { return game.bonusTime && !resultClosed_; };
+    freeGamePanel->boxUp = freeFace;
+    freeGamePanel->sceneryUp = freeFace;
     LevelWaysGame::OnStart();
     // The tree stands at the stage it had when the game was entered, of three; any other value leaves it as it is.
     if (const auto stage = static_cast<int>(Round().TreeType); stage >= 0 && stage <= 2) {
@@ -188,6 +192,7 @@ void ProsperOak_QvGM::ShowFirstBoard() {
 
 void ProsperOak_QvGM::StartRound() {
     blur.Choose(FreeLook() ? FreeType : PO_FreeType::None, MainUser().LineCount);
+    for (const Ref<Image>& back : stripBacks) back->SetSprite(FreeLook() ? "FreeStripBack" : "StripBack");
     winCells_ = {};  // the last round's frames and effects go only now
     effectsStopped_ = false;
     winShow->HideAmount();
@@ -344,7 +349,12 @@ void ProsperOak_QvGM::OnToldToStop(int reel) {
     const Board& board = reels->mResult;
     if (quickStop_ || CheckQuick() || !ScatterRings(board, reel)) return;
     for (const int cell : kGrid.CellsOf(reel)) {
-        if (board.at(cell) == SCATTER) GameAudio().PlaySound(scatter);
+        if (board.at(cell) != SCATTER) continue;
+        GameAudio().PlaySound(scatter);
+        // Its opening lights over its row at once, as the scatter still comes in under it.
+        Node& opening = *scatterOpenings.at(cell);
+        opening.SetActive(true);
+        opening.Get<Animator>().Play("OP");
     }
 }
 
@@ -354,14 +364,8 @@ void ProsperOak_QvGM::QuickResult() {
     quickStop_ = false;
 }
 
-// The ringing scatter plays its landing as it comes to rest.
-void ProsperOak_QvGM::OnReelLanded(int reel) {
-    const Board& board = reels->mResult;
-    if (CheckQuick() || !ScatterRings(board, reel)) return;
-    for (const int cell : kGrid.CellsOf(reel)) {
-        if (board.at(cell) == SCATTER) reels->Cell(cell).Land();
-    }
-}
+// A scatter has no landing of its own: it opened as its reel was told to stop.
+void ProsperOak_QvGM::OnReelLanded(int /*reel*/) {}
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
 // The server's win, less a local jackpot and its bonus, is written over the reels until the next spin, the free game's
@@ -541,6 +545,7 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     board.countDownRounds = true;  // the time left to the nearest second: 0 for the last half
     const int allowed = std::clamp(MainUser().LineCount, 1, kFreeTypes);
     board.Open();
+    playPanel->SetActive(false);
     for (int card = allowed; card < kFreeTypes; ++card) {
         board.Dim(card);
     }
@@ -562,11 +567,19 @@ Routine ProsperOak_QvGM::ChooseFreeType() {
     co_await Seconds(1);
     GameAudio().PlaySound(Free_close);
     board.Close();
+    playPanel->SetActive(true);
 }
 
+// The panel goes back to its normal face as the result closes, a second before normal play.
 Routine ProsperOak_QvGM::ShowSettlement() {
     co_await RoomAtRest();
+    resultClosing_ = After(times.message, [this] {
+        resultClosed_ = true;
+        LocalUpdate();
+    });
     co_await LevelWaysGame::ShowSettlement();
+    resultClosing_.Stop();
+    resultClosed_ = false;
     // The reels keep the free game's last board, its blanks and its animal's slices, until the next spin.
     FreeType = PO_FreeType::None;
 }
@@ -615,12 +628,16 @@ double ProsperOak_QvGM::LocalJackpotPrize() const {
 // The round of a local jackpot ends when its eggs have been shown, in a free game too.
 Routine ProsperOak_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
+    resultPrize->GetNode().SetActive(false);
+    resultBonus->GetNode().SetActive(false);
     co_await Seconds(kBeforeEggs);
     // The effects stop as the eggs open; the frames stay.
     effectsStopped_ = true;
     for (const int cell : winShow->Lit()) reels->Cell(cell).Pulse(false);
     GameAudio().PlaySong(BGM_jp);
+    playPanel->SetActive(false);
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    playPanel->SetActive(true);
     CheckBGM();  // the game's song again as the eggs close
     SocketController::SendActorGameEnd(true);
     tree->SetSprite("MoneyTree0");  // its fruit has been picked
@@ -649,8 +666,22 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
         result += fmt::format("    {}  {}", KindName(0).Str(), ScoreText(Round().JpBonusPoint));
     }
     board.note->SetText(result);
+    ShowResultPictures(prize, TimesPicked(Picks(), 0) >= 3);
     Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
     co_await Seconds(kResultPanel);
+}
+
+// The prize's picture stands before the result's text, the bonus's after it.
+void ProsperOak_QvGM::ShowResultPictures(int prize, bool bonus) {
+    const float halfText = jackpotPick->note->PreferredWidth() / 2;
+    const float gap = kResultPictureGap + resultPrize->GetNode().size.x / 2;
+    const Vec3 note = jackpotPick->note->GetNode().LocalPosition();
+    resultPrize->SetSprite(fmt::format("{}{}", style.prize, prize));
+    resultPrize->GetNode().SetLocalPosition(note - Vec3(halfText + gap, 0, 0));
+    resultPrize->GetNode().SetActive(true);
+    resultBonus->SetSprite(fmt::format("{}0", style.prize));
+    resultBonus->GetNode().SetLocalPosition(note + Vec3(halfText + gap, 0, 0));
+    resultBonus->GetNode().SetActive(bonus);
 }
 
 }  // namespace gh::prosper_oak

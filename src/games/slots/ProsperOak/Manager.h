@@ -38,6 +38,13 @@ public:
     int treeMeals = 0;                   // times the tree has eaten: as the game opens, and the wilds' coins
     std::array<Ref<Node>, 4> goldIcons;  // the gold animals, lit from levels 2 to 5
     Ref<Node> goldObject;                // the gold animals' heading, only while the game waits for a spin
+    // Beside the eggs' result: the won prize's picture before its amount, and the bonus's after its own once found.
+    Ref<Image> resultPrize, resultBonus;
+    Ref<Node> playPanel;  // the bet bar, put away while the free game's choice or the eggs cover the screen
+    // Over each cell of the reels, fixed while they roll: a ringing scatter's opening ("OP").
+    std::array<Ref<Node>, 15> scatterOpenings;
+    // Behind each reel's running pictures: the free game's while an animal is chosen, else the base game's.
+    std::array<Ref<Image>, 5> stripBacks;
     BlurStrip blur;
 
 protected:
@@ -80,6 +87,7 @@ protected:
     double LocalJackpotPrize() const override;
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine ShowFound(int prize, double amount) override;
+    void ShowResultPictures(int prize, bool bonus);
 
 private:
     static Wait RoomAtRest();
@@ -102,6 +110,8 @@ private:
     int shownLevel_ = 0;           // the level the gold animals show
     bool quickStop_ = false;       // the reels are all being told to stop by a tap
     double scoreBegan_ = 0;
+    bool resultClosed_ = false;  // the free game's result has closed, and the panel shows its normal face
+    RoutineHandle resultClosing_;
 
     std::array<std::array<int, BlurStrip::kPictures>, BlurStrip::kReels> passerSlices_{};
     Routine ChooseFreeType();

@@ -154,6 +154,31 @@ TEST_F(ProsperOakRound, TheChosenAnimalGivesItsSpinsAndGoesOutWithEveryFreeSpin)
     }
 }
 
+// The pictures that run past stand on the base game's strip back, and on the free game's once an animal is chosen;
+// the base game's comes back with the first spin after the free game. The bet bar is away through the choice.
+TEST_F(ProsperOakRound, TheRunningPicturesStandOnTheFreeGamesStripBackInAFreeGame) {
+    const auto backs = [](const char* sprite) {
+        return std::ranges::all_of(Slot().stripBacks,
+                                   [&](const Ref<Image>& back) { return back->sprite == FindSprite(sprite); });
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(backs("StripBack"));
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
+    EXPECT_FALSE(Slot().playPanel->ActiveSelf()) << "the choice covers the screen";
+    Tap("Pick0");
+    WaitUntil("the first free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); });
+    EXPECT_TRUE(Slot().playPanel->ActiveSelf());
+    EXPECT_TRUE(backs("FreeStripBack"));
+    PlayOut();
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(backs("StripBack"));
+    PlayOut();
+}
+
 // At level 3 the choice counts down from 30 after a pause of 4 s, to the nearest second, a tap on a covered card
 // changing nothing, and then takes the tiger, the highest animal the level allows, with its 8 free spins; every other
 // card is covered then.
@@ -200,8 +225,15 @@ TEST_F(ProsperOakRound, TheResultOfAFreeGameBringsTheBaseSongBack) {
     WaitUntil("the base game's song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
     EXPECT_LT(Time::Now() - opened, 1.5);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_free));
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
     Wait(4.9 - (Time::Now() - opened));
     EXPECT_TRUE(Slot().banner->IsOpen()) << "the result stands five seconds";
+    EXPECT_TRUE(box.ActiveSelf());
+    // The panel takes its normal face as the result closes; normal play follows a second later.
+    Wait(0.2);
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_FALSE(box.ActiveSelf());
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
     PlayOut();
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01));
     ExpectCreditSettled();
@@ -379,12 +411,14 @@ TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     }
 }
 
-// The deciding egg stands alone for 3 s, the others open, and half a second later the result holds 9.5 s.
+// The deciding egg stands alone for 3 s, the others open, and half a second later the result holds 9.5 s; the bet bar
+// is away meanwhile.
 TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     Deal("eggs");
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
+    EXPECT_FALSE(Slot().playPanel->ActiveSelf()) << "the eggs cover the screen";
     std::size_t left = board.Left().size();
     double decided = Time::Now();
     PlayUntil("the result", [&] {
@@ -398,6 +432,7 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     const double shown = Time::Now();
     PlayUntil("the eggs closed", [&] { return !board.root->ActiveSelf(); });
     EXPECT_NEAR(Time::Now() - shown, 9.5, 0.1);
+    EXPECT_TRUE(Slot().playPanel->ActiveSelf()) << "the bet bar comes back as the eggs close";
     PlayOut();
     ExpectCreditSettled();
 }
@@ -414,6 +449,33 @@ TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
     EXPECT_THAT(result, testing::Not(testing::HasSubstr(ScoreText(Round().JPGameGrandShow + Round().JpBonusPoint))));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The result shows the won prize's picture before its amount, and the bonus's picture beside it only once the bonus
+// has been found three times; a new pick game starts without them.
+TEST_F(ProsperOakRound, TheEggsResultShowsThePicturesOfWhatWasFound) {
+    for (const auto& [scenario, bonus] : {std::pair{"eggs", false}, std::pair{"eggs-bonus", true}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        SoundPlays plays;
+        Stake();
+        PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+        EXPECT_FALSE(Slot().resultPrize->GetNode().ActiveSelf());
+        EXPECT_FALSE(Slot().resultBonus->GetNode().ActiveSelf());
+        PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+        const Node& note = Slot().jackpotPick->note->GetNode();
+        const Node& prize = Slot().resultPrize->GetNode();
+        EXPECT_TRUE(prize.ActiveSelf());
+        EXPECT_EQ(Slot().resultPrize->sprite, FindSprite(fmt::format("EggPrize{}", Round().JpGameType)));
+        EXPECT_LT(prize.LocalPosition().x, note.LocalPosition().x);
+        EXPECT_EQ(Slot().resultBonus->GetNode().ActiveSelf(), bonus);
+        if (bonus) {
+            EXPECT_EQ(Slot().resultBonus->sprite, FindSprite("EggPrize0"));
+            EXPECT_GT(Slot().resultBonus->GetNode().LocalPosition().x, note.LocalPosition().x);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // Two rows below the window, the monkey shows its head in the bottom cell; it then rises whole over its reel, each cell
@@ -514,17 +576,25 @@ TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
     UserInterfaceInfo().IsQuick = false;
 }
 
-// A reel sounds its stop, and a scatter of a run rings, as the reel is told to stop: before it lands. A tap that stops
-// the reels sounds the stop once, and rings no scatter of the reels it stops.
+// A reel sounds its stop, and a scatter of a run rings and lights its opening over its row, as the reel is told to
+// stop: before it lands. A tap that stops the reels sounds the stop once, and rings no scatter of the reels it stops.
 TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
     Deal("scatter-pair");
     SoundPlays plays;
     Stake();
     const ReelSet& reels = *Slot().reels;
+    const auto openings = [] {
+        return std::ranges::count_if(Slot().scatterOpenings, [](const Ref<Node>& node) { return node->ActiveSelf(); });
+    };
     WaitUntil("the first reel told to stop", [&] { return reels.ReelAt(0).IsToldToStop(); }, kRoundTimeout);
     EXPECT_TRUE(reels.ReelAt(0).IsSpinning()) << "it has not landed yet";
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::SlotMid), 1);
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 1);
+    const Cells first = kGrid.CellsOf(0);
+    const int scatterCell =
+        *std::ranges::find(first, static_cast<int>(SCATTER), [&](int cell) { return reels.mResult.at(cell); });
+    EXPECT_TRUE(Slot().scatterOpenings.at(scatterCell)->ActiveSelf());
+    EXPECT_EQ(openings(), 1);
     WaitUntil("the second reel told to stop", [&] { return reels.ReelAt(1).IsToldToStop(); });
     EXPECT_TRUE(reels.ReelAt(1).IsSpinning()) << "it has not landed yet";
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::scatter), 2);
@@ -538,6 +608,7 @@ TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_EQ(tapped.Of(ProsPerOak_Sound::SlotMid), 1);
     EXPECT_EQ(tapped.Of(ProsPerOak_Sound::scatter), 0);
+    EXPECT_EQ(openings(), 0);
     PlayOut();
 }
 
