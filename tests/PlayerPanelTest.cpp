@@ -201,13 +201,14 @@ TEST_F(PlayerPanelTest, TheWeekPipsStandEvenlyWhereTheFillReachesThem) {
     EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), 1) << "not in pairs";
 }
 
-// The fill follows the steps of the week; a count outside them leaves it as it was, empty on a tab shown afresh.
+// The fill follows the steps of the week; a count outside them leaves it as it was.
 TEST_F(PlayerPanelTest, AWeekCountOutsideTheBarLightsThePipsItReaches) {
     SignIn();
     Tap("QuestsButton");
     WaitFor("Quest0");
     server::Rewards& rewards = Account().State<server::Rewards>();
-    const std::tuple<int, float, int> cases[] = {{3, 0.4f, 3}, {9, 0, 7}, {7, 1, 7}, {-1, 0, 0}};
+    // The tab is shown again each time, with the fill that it showed before.
+    const std::tuple<int, float, int> cases[] = {{3, 0.4f, 3}, {9, 0.4f, 7}, {7, 1, 7}, {-1, 1, 0}};
     for (const auto& [count, fill, lit] : cases) {
         rewards.weekSteps = count;
         Tap("QuestsTab");
@@ -622,6 +623,39 @@ TEST_F(PlayerPanelTest, ALostLinkClosesThePanelWithItsCancelEvenWhenItIsShut) {
         EXPECT_FALSE(Sight::Find("PlayerData")) << open;
         SignIn();
     }
+}
+
+// A tab shown again stands as it was left until the reply to its request refreshes it; the member tab alone is
+// cleared as it is shown.
+TEST_F(PlayerPanelTest, ATabShownAgainKeepsWhatItShowedUntilItsReply) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days");
+    const std::string month = TextOf("MonthTitle");
+    const std::string days = TextOf("MonthStarText");
+    Tap("QuestsTab");
+    WaitFor("Quest0");
+
+    Server().Fail(OperationCode::GetSelfSignInData, {.kind = Failure::Silence});
+    Tap("CheckInTab");
+    Wait(0.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    EXPECT_EQ(TextOf("MonthTitle"), month);
+    EXPECT_EQ(TextOf("MonthStarText"), days);
+
+    Account().State<server::Rewards>().quests.clear();
+    Tap("QuestsTab");
+    Wait(0.5);
+    EXPECT_FALSE(Sight::Find("Quest0")) << "the reply refreshes the tab";
+
+    Tap("MemberTab");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("MemberName"), "player01 / Male");
+    Tap("QuestsTab");
+    Server().Fail(OperationCode::GetSelfeGameData, {.kind = Failure::Silence});
+    Tap("MemberTab");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("MemberName"), "");
 }
 
 TEST_F(PlayerPanelTest, NoQuestsGiveNoRowsAndTheMemberTabNamesThePlayer) {

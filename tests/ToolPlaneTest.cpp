@@ -292,6 +292,31 @@ TEST_F(ToolPlaneTest, TheBackKeyOnlyClosesTheHelpWhileTheExitIsLocked) {
     WaitForScene(kSlotLobbyScene);
 }
 
+// Leaving the seat ends a win show that is still running; closing the help alone does so too.
+TEST_F(ToolPlaneTest, LeavingTheSeatStopsTheWinShow) {
+    SitAt(GameKind::LadRegentHoard);
+    int stops = 0;
+    Plane().StopWinShow.Subscribe(Plane(), [&stops] { ++stops; });
+    Tap("ExitButton");
+    EXPECT_EQ(stops, 2) << "the help's close, then the seat's";
+    WaitForScene(kSlotLobbyScene);
+}
+
+// The help's close button stands on the exit button, on a landscape screen and on an upright one.
+class ToolPlaneHelpClose : public ToolPlaneTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(ToolPlaneHelpClose, TheHelpsCloseButtonStandsOnTheExitButton) {
+    SitAt(GetParam());
+    TapInMenu("HelpButton");
+    Frame();
+    EXPECT_EQ(WaitFor("HelpCloseButton").WorldPosition(), WaitFor("ExitButton").WorldPosition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneHelpClose, testing::Values(GameKind::LadRegentHoard, GameKind::PayoutTorrent),
+                         [](const testing::TestParamInfo<GameKind>& info) {
+                             return std::string(EnumName(info.param));
+                         });
+
 TEST_F(ToolPlaneTest, TheHistoryLocksTheToolsAndAutoPlayKeepsTheExit) {
     SitAt(GameKind::LadRegentHoard);
     EXPECT_EQ(Scenes::FindNode("HistoryWindow"), nullptr);

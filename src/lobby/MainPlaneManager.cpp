@@ -299,6 +299,8 @@ void MainPlaneManager::ExitClick() {
     Sys().SetGameOrientation(Orientation::Horizontal);
     LoadingPanel::Instance()->LoadingSence();
     StopAllAudio();
+    // A win still being celebrated at the seat ends with it.
+    if (MainUser().InGameServer == Place::Seated) StopWinShow.Raise();
     notices_->ShowUnfinishedGame(false);
     ExitTool();
     if (MainUser().InGameServer == Place::Seated) {

@@ -34,7 +34,7 @@ public:
     Ref<Node> historyObj;
     // The window was opened or closed: its dates and selectors go back to their first values.
     Event<> HistoryReset;
-    // The player is leaving, or the help has been closed: a win celebration should stop.
+    // The player is leaving the seat, or the help has been closed: a win celebration should stop.
     Event<> StopWinShow;
 
     // --- Parts that games read, move or hide ---

@@ -47,6 +47,7 @@ void ChangePageController::OpneMyPlayerData(int tab) {
     if (tab < 0 || tab >= kTabCount || Pages[tab] == nullptr) return;
     StopAllRoutines();
     window_.Remove();
+    pages_ = {};
     layout_ = PageLayout::Current();
     tab_ = tab;
     BuildTogether([this] { BuildWindow(); });
@@ -72,17 +73,24 @@ void ChangePageController::BuildWindow() {
     }
 }
 
+// The page shown before is put away as it stands, and its routines end; a tab shown again comes back with what it
+// showed, and its request refreshes it.
 void ChangePageController::ChagePageEvent(int tab) {
-    if (page_) {
-        page_->SetActive(false);
-        page_->Destroy();
+    if (const Ref<PanelPage> shown = pages_[tab_]) {
+        shown->StopAllRoutines();
+        if (tab != tab_) {
+            shown->OnLeft();
+            shown->GetNode().SetActive(false);
+        }
     }
     ClearFlags();
     tab_ = tab;
-    page_ = AddNode(window_.body, fmt::format("{}Page", kTabs[tab].name), {}, layout_.PageSize());
-    Ref<PanelPage> page;
-    BuildTogether([&] { page = Pages[tab](*page_, layout_); });
-    page->SendMessageToServer();
+    if (!pages_[tab]) {
+        Node& page = AddNode(window_.body, fmt::format("{}Page", kTabs[tab].name), {}, layout_.PageSize());
+        BuildTogether([&] { pages_[tab] = Pages[tab](page, layout_); });
+    }
+    pages_[tab]->GetNode().SetActive(true);
+    pages_[tab]->SendMessageToServer();
 }
 
 // Until the tab has shown its data, the tabs and the close button stand alone over the game: the window's back and
@@ -129,6 +137,7 @@ void ChangePageController::CloseMyPlayerData() {
     if (wasOpen) {
         StopAllRoutines();
         window_.Remove();
+        pages_ = {};
         ClearFlags();
         Sys().SwitchLoadTip_B(false);
     }

@@ -48,7 +48,8 @@ private:
     std::array<int, kTabCount> offered_{1, 1, 1, 1};
     PageWindow window_;
     PageLayout layout_;
-    Ref<Node> page_;
+    // Built as each tab is first shown in this opening.
+    std::array<Ref<PanelPage>, kTabCount> pages_;
     int tab_ = kDayCheck;
     int checks_ = 0;
     int claimCheck_ = 0;  // the first check that the latest claim waits for

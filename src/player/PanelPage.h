@@ -1,4 +1,6 @@
-// A tab of the player-data panel. It is built blank each time it is shown, and its routines end when it is left.
+// A tab of the player-data panel. It is built blank as the panel first shows it, and keeps what it shows while the
+// panel is open: a tab shown again stands as it was left until the reply to its new request refreshes it. Its routines
+// end when it is left.
 #pragma once
 
 #include "player/MyPlayerData.h"
@@ -10,6 +12,8 @@ class PanelPage : public Component {
 public:
     // Asks for the tab's data, and shows it when it arrives.
     virtual void SendMessageToServer() = 0;
+    // Another tab is shown in its place.
+    virtual void OnLeft() {}
 
 protected:
     // From a request until its reply: the spinner turns, the page takes no taps, and the five-second check runs.

@@ -191,7 +191,7 @@ Routine UserLottery::GetTikectReward(LottoTicketData ticket) {
     if (PrizeLevel(ticket.PrizeType) >= 1) {
         co_await celebration_->LottteryCelebrateAnim(PrizeLevel(ticket.PrizeType), *amount);
     }
-    SendMessageToServer();
+    StartRoutine(WaitGetData(lotteryTicket.Issue, true));
 }
 
 }  // namespace gh

@@ -14,8 +14,8 @@ class UserLottery : public PanelPage {
 public:
     static PanelPage& Build(Node& page, PageLayout layout);
 
-    // The issue on show; at first, the current one.
-    void SendMessageToServer() override { StartRoutine(WaitGetData(lotteryTicket.Issue, true)); }
+    // The current issue; the one on show stands until it comes.
+    void SendMessageToServer() override { StartRoutine(WaitGetData("", true)); }
 
 private:
     void BuildHeader(Vec2 at, Vec2 size);

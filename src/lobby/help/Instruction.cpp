@@ -144,9 +144,11 @@ void Instruction::BuildWindow() {
     previous_->onClick.Subscribe(*this, [this] { InfomationNext(false); });
     next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
     // The close button stands where the tool plane's exit button does.
-    look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top}).onClick.Subscribe(*this, [] {
-        MainPlaneManager::Instance()->InfoButtonClick();
-    });
+    Button& close = look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top});
+    close.onClick.Subscribe(*this, [] { MainPlaneManager::Instance()->InfoButtonClick(); });
+    if (const Ref<MainPlaneManager> plane = MainPlaneManager::Instance()) {
+        close.GetNode().SetWorldPosition(plane->ExitButton.button->GetNode().WorldPosition());
+    }
 }
 
 void Instruction::ShowPage(int index) {

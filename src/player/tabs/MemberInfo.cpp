@@ -45,7 +45,10 @@ PanelPage& MemberInfo::Build(Node& page, PageLayout layout) {
     return tab;
 }
 
+// Shown again, the tab is cleared before it asks.
 void MemberInfo::SendMessageToServer() {
+    userName->SetText("");
+    for (const Ref<Node>& row : winRecords_self) row->SetActive(false);
     MyPlayerData::Get().memberInfo_Self = {};
     SocketController::SendGetSelfGameData(MainUser().UniquelID);
     StartRoutine(SetWinRec_Self());

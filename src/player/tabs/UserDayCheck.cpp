@@ -145,6 +145,10 @@ void UserDayCheck::StarEndEvent() {
     for (const Ref<Node>& flash : FlashEffect) flash->SetActive(true);
 }
 
+void UserDayCheck::OnLeft() {
+    for (const Ref<Node>& flash : FlashEffect) flash->SetActive(false);
+}
+
 void UserDayCheck::SendMessageToServer() {
     PanelFlags().dayCheck = DayCheck::NoResponse;
     CheckStar();

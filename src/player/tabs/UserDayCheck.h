@@ -15,6 +15,8 @@ public:
     static PanelPage& Build(Node& page, PageLayout layout);
 
     void SendMessageToServer() override;
+    // The star's flashes stop.
+    void OnLeft() override;
     // The stars and the energy may change in the game behind the panel.
     void OnFrame() override;
 
