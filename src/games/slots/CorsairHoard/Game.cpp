@@ -49,6 +49,8 @@ public:
         reelsOffset = {0, kReelsHigher};
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
+        // Its spins, multiplier and win are three captioned figures.
+        captionsMultiplier = true;
         quietTestMode = true;
         // The idle leaves the auto button as the last round left it.
         redrawsAutoAtIdle = false;

@@ -126,6 +126,9 @@ void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     // The free game's box writes its multiplier as a bare figure, whatever it is.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+    if (captionsMultiplier) {
+        freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
+    }
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
 }

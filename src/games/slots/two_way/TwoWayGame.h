@@ -48,6 +48,8 @@ protected:
     std::optional<Placement> logoBeside{};
     // The free game's box on a landscape screen; by default in the middle of the right-hand column.
     std::optional<Placement> freeBox{};
+    // The box writes its multiplier under a caption of its own, as its third figure; by default bare, beyond its end.
+    bool captionsMultiplier = false;
     // How the history window waits and what it holds back; its reader is the family's.
     HistoryDescriptor history{};
     // Columns, or one reel for each cell.
