@@ -99,5 +99,29 @@ TEST_F(CorsairHoardRound, TheFreeGamesBoxHoldsTheMultiplierUnderItsCaption) {
     PlayOut();
 }
 
+// The free game's own backdrop stands through its spins and fades eleven seconds after the settlement opens, though
+// the round is over before.
+TEST_F(CorsairHoardRound, TheFreeGamesFrameFadesElevenSecondsAfterTheSettlementOpens) {
+    constexpr double kFrameTime = 11;
+    constexpr double kFade = 0.8;
+    constexpr double kMargin = 0.3;
+    const auto frame = [] { return Scenes::FindNode("FreeBackdrop", true); };
+    const auto frameUp = [&] { return frame()->ActiveInHierarchy() && frame()->alpha == 1; };
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_FALSE(frame()->ActiveInHierarchy()) << "before the free game";
+    Deal("free-games");
+    Stake();
+    PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3 && !Slot().reels->AtRest(); });
+    EXPECT_TRUE(frameUp()) << "through the free spins";
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    PlayOut();
+    ASSERT_LT(Time::Now(), start + kFrameTime - kMargin) << "the round outlasted the frame";
+    Wait(start + kFrameTime - kMargin - Time::Now());
+    EXPECT_TRUE(frameUp()) << "gone too soon";
+    Wait(kFade + 2 * kMargin);
+    EXPECT_FALSE(frame()->ActiveInHierarchy()) << "still up";
+}
+
 }  // namespace
 }  // namespace gh::corsair_hoard
