@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/two_way/TwoWayGame.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -69,6 +70,21 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     Stake();
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
     EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
+    PlayOut();
+}
+
+// A free spin costs nothing, so a credit short of the bet doesn't hold back its tap.
+TEST_F(CorsairHoardRound, AFreeSpinIsPlayedThoughTheCreditIsShortOfTheBet) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin waiting for its tap", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == 1 && Slot()._S->Is<Slot_State_Reset>() &&
+               Flags().準備完成 && !Flags().WaitServerLock && !Flags().IsOpenGame;
+    });
+    MainUser().SetCurCredit(MainUser().TotalBet / 2);
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    WaitUntil("the free spin", [&] { return RoundsDealt() > dealt; });
     PlayOut();
 }
 
