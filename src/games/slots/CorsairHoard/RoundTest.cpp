@@ -88,6 +88,20 @@ TEST_F(CorsairHoardRound, AFreeSpinIsPlayedThoughTheCreditIsShortOfTheBet) {
     PlayOut();
 }
 
+// A run across all five reels is found from either end but paid once, and the free game's win grows by what was paid.
+TEST_F(CorsairHoardRound, AFiveRunInAFreeSpinAddsOnceToTheFreeGamesWin) {
+    Deal("free-games-five");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    const double before = Slot().freeGame.bonusWin;
+    PlayUntil("the free spin's wins", [] { return Round().FreeGameRound == 1 && !Slot().winShow->Lit().empty(); });
+    const auto fives = std::ranges::count_if(Slot().outcome.wins, [](const Win& win) { return win.count == 5; });
+    ASSERT_EQ(fives, 1) << "a five-run, listed once";
+    EXPECT_DOUBLE_EQ(Slot().freeGame.bonusWin - before, GetWinCredit_OnlySlot());
+    EXPECT_DOUBLE_EQ(Slot().freeGame.bonusWin - before, Slot().outcome.Total());
+    PlayOut();
+}
+
 // On a landscape screen the free game's box holds its three figures, each under its caption, the multiplier last.
 TEST_F(CorsairHoardRound, TheFreeGamesBoxHoldsTheMultiplierUnderItsCaption) {
     Deal("free-games");
