@@ -102,6 +102,21 @@ TEST_F(CorsairHoardRound, AFiveRunInAFreeSpinAddsOnceToTheFreeGamesWin) {
     PlayOut();
 }
 
+// The spin after a free game celebrates its big win, though the free game's closing is not yet over.
+TEST_F(CorsairHoardRound, TheSpinAfterAFreeGameCelebratesItsBigWin) {
+    constexpr double kClosing = 11;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    PlayOut();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd && Slot().mBigWinArtController->IsOpen; });
+    EXPECT_LT(Time::Now(), start + kClosing) << "the closing was over";
+    PlayOut();
+}
+
 // On a landscape screen the free game's box holds its three figures, each under its caption, the multiplier last.
 TEST_F(CorsairHoardRound, TheFreeGamesBoxHoldsTheMultiplierUnderItsCaption) {
     Deal("free-games");
