@@ -76,6 +76,28 @@ FreeGamePanel& FreeGamePanel::AddTo(NodeArg parent, Vec2 at, Axis axis) {
     return panel;
 }
 
+// The three figures stand a row apart, the win in the middle; the box grows by a row along them.
+void FreeGamePanel::NameMultiplier(const Phrase& caption) {
+    if (multiplierCaption_) {
+        SetPhrase(*multiplierCaption_, caption);
+        return;
+    }
+    const Vec2 row = winAt_ - spinsAt_;
+    const bool upright = row.x == 0;
+    spinsAt_ = -row;
+    winAt_ = {};
+    win_->GetNode().position = Vec3(winAt_ + kFigureBelow);
+    winCaption_->GetNode().position = Vec3(winAt_ + kCaptionAbove);
+    Node& box = *box_;
+    box.size += upright ? Vec2(0, std::abs(row.y)) : Vec2(std::abs(row.x), 0);
+    const Vec2 multiplierAt = row;
+    multiplierCaption_ = look::AddLabel(box, "FreeGameMultiplierCaption", caption, multiplierAt + kCaptionAbove,
+                                        winCaption_->GetNode().size, look::kLabel);
+    Node& figure = multiplier_->GetNode();
+    figure.position = Vec3(multiplierAt + kFigureBelow);
+    figure.size = win_->GetNode().size;
+}
+
 void FreeGamePanel::NameSpins(const Phrase& caption) {
     spinsName_ = caption;
     if (!showsLast_) {

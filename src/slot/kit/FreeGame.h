@@ -47,6 +47,9 @@ public:
     void NameSpins(const Phrase& caption);
     // What the win figure is called: by default "TOTAL WIN".
     void NameWin(const Phrase& caption);
+    // Gives the multiplier a caption and a row of its own after the win, inside the box, which grows by that row; by
+    // default the multiplier stands bare beyond the box's end.
+    void NameMultiplier(const Phrase& caption);
 
     // Fades in with the box: the free game's own backdrop.
     Ref<Node> scenery;
@@ -92,6 +95,7 @@ private:
     Ref<Text> winCaption_;
     Vec2 spinsAt_, winAt_;  // the centres of the two figures; the spins take the middle of both when alone
     Ref<Text> multiplier_;
+    Ref<Text> multiplierCaption_;
     bool backdropShown_ = false;
     bool spinsShown_ = false;  // with spinsFade: the spins are up, or coming up
 

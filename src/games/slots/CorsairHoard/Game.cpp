@@ -4,7 +4,8 @@
 namespace gh {
 namespace corsair_hoard {
 
-// The free game's box goes with its frame's fading, as the settlement's closing ends.
+// From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
+constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
 // From one reel's middle to the next on a landscape screen, and how far the reels stand above the room's middle.
 constexpr float kReelPitch = 204;
@@ -38,6 +39,7 @@ public:
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
         boxAfterSettlement = kBoxAfterSettlement;
+        frameAfterSettlement = kFrameAfterSettlement;
         // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
         // the round's win stays until the next spin.
         closingUnmarksPaths = true;
@@ -49,6 +51,8 @@ public:
         reelsOffset = {0, kReelsHigher};
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
+        // Its spins, multiplier and win are three captioned figures.
+        captionsMultiplier = true;
         quietTestMode = true;
         // The idle leaves the auto button as the last round left it.
         redrawsAutoAtIdle = false;

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/two_way/TwoWayGame.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -70,6 +71,101 @@ TEST_F(CorsairHoardRound, ATapClosesTheShowButLeavesTheRoundsWin) {
     WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
     EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "kept into the next spin";
     PlayOut();
+}
+
+// A free spin costs nothing, so a credit short of the bet doesn't hold back its tap.
+TEST_F(CorsairHoardRound, AFreeSpinIsPlayedThoughTheCreditIsShortOfTheBet) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin waiting for its tap", [] {
+        return Slot().freeGame.bonusTime && Round().FreeGameRound == 1 && Slot()._S->Is<Slot_State_Reset>() &&
+               Flags().準備完成 && !Flags().WaitServerLock && !Flags().IsOpenGame;
+    });
+    MainUser().SetCurCredit(MainUser().TotalBet / 2);
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    WaitUntil("the free spin", [&] { return RoundsDealt() > dealt; });
+    PlayOut();
+}
+
+// A run across all five reels is found from either end but paid once, and the free game's win grows by what was paid.
+TEST_F(CorsairHoardRound, AFiveRunInAFreeSpinAddsOnceToTheFreeGamesWin) {
+    Deal("free-games-five");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    const double before = Slot().freeGame.bonusWin;
+    PlayUntil("the free spin's wins", [] { return Round().FreeGameRound == 1 && !Slot().winShow->Lit().empty(); });
+    const auto fives = std::ranges::count_if(Slot().outcome.wins, [](const Win& win) { return win.count == 5; });
+    ASSERT_EQ(fives, 1) << "a five-run, listed once";
+    EXPECT_DOUBLE_EQ(Slot().freeGame.bonusWin - before, GetWinCredit_OnlySlot());
+    EXPECT_DOUBLE_EQ(Slot().freeGame.bonusWin - before, Slot().outcome.Total());
+    PlayOut();
+}
+
+// The spin after a free game celebrates its big win, though the free game's closing is not yet over.
+TEST_F(CorsairHoardRound, TheSpinAfterAFreeGameCelebratesItsBigWin) {
+    constexpr double kClosing = 11;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    PlayOut();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd && Slot().mBigWinArtController->IsOpen; });
+    EXPECT_LT(Time::Now(), start + kClosing) << "the closing was over";
+    PlayOut();
+}
+
+// On a landscape screen the free game's box holds its three figures, each under its caption, the multiplier last.
+TEST_F(CorsairHoardRound, TheFreeGamesBoxHoldsTheMultiplierUnderItsCaption) {
+    Deal("free-games");
+    Stake();
+    const auto boxUp = [] {
+        const Node* box = Scenes::FindNode("FreeGameBox");
+        return box != nullptr && box->ActiveInHierarchy();
+    };
+    PlayUntil("the free game's box", boxUp);
+    const Rect box = Scenes::FindNode("FreeGameBox")->WorldRect();
+    float lowest = box.max.y;
+    for (const char* name : {"FreeSpinsLeftCaption", "FreeSpinsLeft", "FreeGameWinCaption", "FreeGameWin",
+                             "FreeGameMultiplierCaption", "FreeGameMultiplier"}) {
+        const Node* node = Scenes::FindNode(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_TRUE(node->ActiveInHierarchy()) << name;
+        const Rect rect = node->WorldRect();
+        EXPECT_TRUE(box.Contains(rect.min) && box.Contains(rect.max)) << name << " stands out of the box";
+        EXPECT_LT(rect.Centre().y, lowest) << name << " out of order";
+        lowest = rect.Centre().y;
+    }
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
+              std::to_string(Round().FreeGameMultiplier));
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplierCaption")->Get<Text>().GetText(), "MULTIPLIER");
+    PlayOut();
+}
+
+// The free game's own backdrop stands through its spins and fades eleven seconds after the settlement opens, though
+// the round is over before.
+TEST_F(CorsairHoardRound, TheFreeGamesFrameFadesElevenSecondsAfterTheSettlementOpens) {
+    constexpr double kFrameTime = 11;
+    constexpr double kFade = 0.8;
+    constexpr double kMargin = 0.3;
+    const auto frame = [] { return Scenes::FindNode("FreeBackdrop", true); };
+    const auto frameUp = [&] { return frame()->ActiveInHierarchy() && frame()->alpha == 1; };
+    ASSERT_NE(frame(), nullptr);
+    EXPECT_FALSE(frame()->ActiveInHierarchy()) << "before the free game";
+    Deal("free-games");
+    Stake();
+    PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3 && !Slot().reels->AtRest(); });
+    EXPECT_TRUE(frameUp()) << "through the free spins";
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    PlayOut();
+    ASSERT_LT(Time::Now(), start + kFrameTime - kMargin) << "the round outlasted the frame";
+    Wait(start + kFrameTime - kMargin - Time::Now());
+    EXPECT_TRUE(frameUp()) << "gone too soon";
+    Wait(kFade + 2 * kMargin);
+    EXPECT_FALSE(frame()->ActiveInHierarchy()) << "still up";
 }
 
 }  // namespace

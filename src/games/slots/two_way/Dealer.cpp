@@ -32,9 +32,10 @@ constexpr std::string_view kGrantedAgain = "again";
 constexpr std::string_view kGrantedForABigTotal = "free-games-big-total";  // the first free spin wins 50 times the bet
 constexpr int kGrantedSpins = 5;
 
+// Every scenario whose name begins as kGranted's does, a game's own too.
 bool IsGranted(const Spin& spin) {
-    return spin.scenario == kGranted || spin.scenario == kGrantedOnAWin || spin.scenario == kGrantedWithMore ||
-           spin.scenario == kGrantedForABigTotal || (spin.free && spin.scenario == kGrantedAgain);
+    return spin.scenario.starts_with(kGranted) || spin.scenario == kGrantedWithMore ||
+           (spin.free && spin.scenario == kGrantedAgain);
 }
 
 // Two lines whose wins end on one cell.

@@ -6,7 +6,8 @@
 
 namespace gh::server {
 
-// Spins of these names are granted free spins: "free-games" and "retrigger" begin a free game, "again" adds to one.
+// Spins of these names are granted free spins: those whose name begins "free-games", and "retrigger", begin a free
+// game; "again" adds to one.
 DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more = {});
 
 }  // namespace gh::server

@@ -126,6 +126,15 @@ void TwoWayGame::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
     // The free game's box writes its multiplier as a bare figure, whatever it is.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+    if (captionsMultiplier) {
+        freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
+    }
+    if (frameAfterSettlement > 0) {
+        // While the box is held past the free game, the frame keeps a time of its own.
+        freeGamePanel->sceneryUp = [this](const FreeGameTracker& shown) {
+            return frameHeld_ || (shown.bonusTime && !boxHeld_);
+        };
+    }
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
 }
@@ -202,6 +211,14 @@ Routine TwoWayGame::ShowSettlement() {
         boxHeld_ = true;
         boxRelease_.Stop();
         boxRelease_ = After(boxAfterSettlement, [this] { ReleaseBox(); });
+    }
+    if (frameAfterSettlement > 0) {
+        frameHeld_ = true;
+        frameRelease_.Stop();
+        frameRelease_ = After(frameAfterSettlement, [this] {
+            frameHeld_ = false;
+            LocalUpdate();
+        });
     }
     co_await CorsairLineGame::ShowSettlement();
     if (songAgainAtSettlement) {

@@ -48,6 +48,8 @@ protected:
     std::optional<Placement> logoBeside{};
     // The free game's box on a landscape screen; by default in the middle of the right-hand column.
     std::optional<Placement> freeBox{};
+    // The box writes its multiplier under a caption of its own, as its third figure; by default bare, beyond its end.
+    bool captionsMultiplier = false;
     // How the history window waits and what it holds back; its reader is the family's.
     HistoryDescriptor history{};
     // Columns, or one reel for each cell.
@@ -58,6 +60,9 @@ protected:
     // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
     // unless the round is over first; 0: it goes as the settlement closes.
     float boxAfterSettlement = 0;
+    // The free game's own backdrop, its frame, stands through the free game and fades so long after the settlement
+    // opens, whenever the round and the box are over; 0: it goes with the box.
+    float frameAfterSettlement = 0;
     // Closing the win show, as a tap ends a celebration, puts the winning paths' markers back as well; by default they
     // stay marked until the next spin.
     bool closingUnmarksPaths = false;
@@ -94,6 +99,8 @@ private:
     std::vector<Ref<Node>> markers_;  // one per line, where it starts
     bool boxHeld_ = false;
     RoutineHandle boxRelease_;
+    bool frameHeld_ = false;
+    RoutineHandle frameRelease_;
 };
 
 // The free game counted, with its bet check waived while free rounds remain; or counted alone, the bet check left to
