@@ -2991,6 +2991,26 @@ TEST_F(Tidelord8Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirs
     ExpectTheRockSkullBreaksTheGroundAgainOnlyOnceItsFirstBreakIsOver();
 }
 
+// At the normal speed the mermaid calls once, with its kiss, 3 s after it comes, and the phoenix once, with its
+// flight, 7.6 s after.
+TEST_F(Tidelord8Table, TheMermaidKissesAndThePhoenixFliesOnceOnCue) {
+    SitAt(1);
+    for (const auto& [king, call, at] : {std::tuple{King_Mermaid, FishSound::Tidelord_Boss_Mermaid_Kiss, 3.0},
+                                         std::tuple{King_Phoenix, FishSound::Tidelord_Boss_Phoenix_Fly, 7.6}}) {
+        SCOPED_TRACE(EnumName(king));
+        const SoundPlays plays;
+        const int fishNo = Dealer().Spawn(king).no;
+        Dealer().SendScript();
+        WaitUntil("the king", [&] { return Table().fishManager->FindFishNo(fishNo) != nullptr; }, 1);
+        Wait(at - 0.1);
+        EXPECT_EQ(plays.Of(call), 0) << "not yet";
+        Wait(0.2);
+        EXPECT_EQ(plays.Of(call), 1) << "on cue";
+        Wait(3);
+        EXPECT_EQ(plays.Of(call), 1) << "and only once";
+    }
+}
+
 // The mermaid, the phoenix, Poseidon and the rock skull cast no shadow; the spider crab casts its own.
 TEST_F(Tidelord8Table, OfTheKingsWithoutASkeletalShadowOnlyTheSpiderCrabCastsOne) {
     SitAt(1);
