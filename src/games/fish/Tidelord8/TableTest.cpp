@@ -3011,6 +3011,23 @@ TEST_F(Tidelord8Table, TheMermaidKissesAndThePhoenixFliesOnceOnCue) {
     }
 }
 
+// A hit turns the rock skull red, and it whitens again in 0.35 s; a second hit meanwhile starts no flash of its own.
+TEST_F(Tidelord8Table, TheRockSkullFlashesOnceForTwoHitsWithinItsFlash) {
+    SitAt(1);
+    auto* skull = dynamic_cast<FishKing*>(
+        Script({.No = 9460, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(skull, nullptr);
+    ASSERT_FALSE(skull->skin.empty());
+    const Node& skin = *skull->skin.front();
+    skull->Hit();
+    Frame();
+    EXPECT_LT(skin.color.g, 0.2f) << "red";
+    Wait(0.18);
+    skull->Hit();
+    Wait(0.17);
+    EXPECT_FLOAT_EQ(skin.color.g, 1) << "white again 0.35 s after the first hit";
+}
+
 // The mermaid, the phoenix, Poseidon and the rock skull cast no shadow; the spider crab casts its own.
 TEST_F(Tidelord8Table, OfTheKingsWithoutASkeletalShadowOnlyTheSpiderCrabCastsOne) {
     SitAt(1);
