@@ -61,7 +61,8 @@ GameDescriptor DescribeTidelord8() {
     // counting amount keeps its size, hovering coins stop one step into their fall, and an amount that starts off the
     // screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special
     // award's rings hold still, both setting off from red as the banner starts. The crab's tip slides in to 600. The
-    // squid's and the dragon boat's power-up titles hold their ribbon still as their win shows.
+    // squid's and the dragon boat's power-up titles hold their ribbon still as their win shows. The rock skull's lights
+    // fade evenly from lit to dark in each breath and each blink.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -85,6 +86,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .redDragonShapedFlashes = true,
                                                   .rockSkullStageStays = true,
                                                   .rockSkullLightPoint = true,
+                                                  .rockSkullLightsFadeEvenly = true,
                                                   .icePhoenixPanelCues = true,
                                                   .ghostShipPanelCues = true,
                                                   .phoenixPanelCues = true,

@@ -1724,8 +1724,9 @@ TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
     WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 30);
 }
 
-// The rock skull's lights breathe out four times, two seconds a breath, as they come on, and then stand lit until its
-// strikes; at the end only its count fades, while the skull and its lights stay until the show is over.
+// The rock skull's lights breathe out four times, evenly, two seconds a breath, as they come on, and then stand lit
+// until its strikes, the first of which blinks one group out; at the end only its count fades, while the skull and its
+// lights stay until the show is over.
 TEST_F(Tidelord8Table, TheRockSkullsLightsBreatheFourTimesAndItsStageStaysToTheEnd) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
@@ -1735,15 +1736,25 @@ TEST_F(Tidelord8Table, TheRockSkullsLightsBreatheFourTimesAndItsStageStaysToTheE
                                 .win = 30,
                                 .plan = ReadAwakening(King_RockSkull, "1,10_30,10_30")});
     const Node& show = *manager.GetNode().FindDescendant("King_RockSkullAwakening");
+    const Node& rig = *show.FindDescendant("Lights");
     const Node& lights = *show.FindDescendant("LightGroupA");
-    WaitUntil("the first breath", [&] { return lights.alpha < 0.9f; }, 5);
-    const double breathing = Time::Now();
+    WaitUntil("the lights coming on", [&] { return rig.ActiveInHierarchy(); }, 5);
+    const double breathing = Time::Now() - Time::Delta();
+    Wait(1.02);
+    EXPECT_NEAR(lights.alpha, 0.5f, 0.03f) << "half way through the first breath, which fades evenly";
     Wait(7.5 - Time::Now() + breathing);
     EXPECT_LT(lights.alpha, 0.5f) << "in the fourth breath";
     Wait(8.3 - Time::Now() + breathing);
     EXPECT_FLOAT_EQ(lights.alpha, 1) << "lit after the fourth";
     Wait(0.5);
     EXPECT_FLOAT_EQ(lights.alpha, 1) << "and it stays so";
+
+    // Four blinks of 0.15 s, each fading from lit to dark, leave the first group dark when the second strike, 0.55 s
+    // on, blinks the other.
+    const Node& point = *show.FindDescendant("LightPoint");
+    WaitUntil("the first strike", [&] { return point.ActiveInHierarchy(); }, 8);
+    Wait(0.7);
+    EXPECT_FLOAT_EQ(lights.alpha, 0) << "the first group stays dark after its blinks";
 
     const Ref<Node> stage = show.FindChild("Stage");
     const Node& panel = *show.FindDescendant("HitPanel");
@@ -2978,6 +2989,43 @@ TEST_F(Tidelord8Table, ThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurnsWith
 TEST_F(Tidelord8Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirstBreakIsOver) {
     SitAt(1);
     ExpectTheRockSkullBreaksTheGroundAgainOnlyOnceItsFirstBreakIsOver();
+}
+
+// At the normal speed the mermaid calls once, with its kiss, 3 s after it comes, and the phoenix once, with its
+// flight, 7.6 s after.
+TEST_F(Tidelord8Table, TheMermaidKissesAndThePhoenixFliesOnceOnCue) {
+    SitAt(1);
+    for (const auto& [king, call, at] : {std::tuple{King_Mermaid, FishSound::Tidelord_Boss_Mermaid_Kiss, 3.0},
+                                         std::tuple{King_Phoenix, FishSound::Tidelord_Boss_Phoenix_Fly, 7.6}}) {
+        SCOPED_TRACE(EnumName(king));
+        const SoundPlays plays;
+        const int fishNo = Dealer().Spawn(king).no;
+        Dealer().SendScript();
+        WaitUntil("the king", [&] { return Table().fishManager->FindFishNo(fishNo) != nullptr; }, 1);
+        Wait(at - 0.1);
+        EXPECT_EQ(plays.Of(call), 0) << "not yet";
+        Wait(0.2);
+        EXPECT_EQ(plays.Of(call), 1) << "on cue";
+        Wait(3);
+        EXPECT_EQ(plays.Of(call), 1) << "and only once";
+    }
+}
+
+// A hit turns the rock skull red, and it whitens again in 0.35 s; a second hit meanwhile starts no flash of its own.
+TEST_F(Tidelord8Table, TheRockSkullFlashesOnceForTwoHitsWithinItsFlash) {
+    SitAt(1);
+    auto* skull = dynamic_cast<FishKing*>(
+        Script({.No = 9460, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(skull, nullptr);
+    ASSERT_FALSE(skull->skin.empty());
+    const Node& skin = *skull->skin.front();
+    skull->Hit();
+    Frame();
+    EXPECT_LT(skin.color.g, 0.2f) << "red";
+    Wait(0.18);
+    skull->Hit();
+    Wait(0.17);
+    EXPECT_FLOAT_EQ(skin.color.g, 1) << "white again 0.35 s after the first hit";
 }
 
 // The mermaid, the phoenix, Poseidon and the rock skull cast no shadow; the spider crab casts its own.
