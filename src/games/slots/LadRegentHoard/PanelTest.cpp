@@ -255,6 +255,24 @@ TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
     EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
 }
 
+// Fewer than five bets make no full column: the plane's own background goes, and the short column stands left of the
+// middle with the extra bet's plane mirroring it on the right.
+TEST_F(BetPanel, FewerThanFiveBetsStandInTheLastColumnLeftOfTheMiddle) {
+    Room().SettingBetUnit("1_2_5");
+    UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
+    Tap("BetButton");
+    const Node& plane = *WaitFor("Bets").Parent();
+    const Rect last = WaitFor("BetsExtra").WorldRect();
+    const Rect extra = WaitFor("ExtraBetPlane").WorldRect();
+    const float middle = plane.WorldRect().Centre().x;
+    EXPECT_FALSE(plane.Get<Image>().Enabled());
+    EXPECT_TRUE(WaitFor("Bets").Children().empty());
+    EXPECT_LT(last.max.x, middle);
+    EXPECT_GT(extra.min.x, middle);
+    EXPECT_NEAR(extra.min.x - middle, middle - last.max.x, 0.5f);
+    EXPECT_LT(WaitFor("Bet2").WorldRect().max.x, middle);
+}
+
 // Each plane of the design with a button per bet opens and closes by itself; the one opened last is drawn in front.
 TEST_F(BetPanel, ABetButtonPanelsPlanesLeaveEachOtherAsTheyAre) {
     UsePanelOf(GameKind::LuckyMaru3);
