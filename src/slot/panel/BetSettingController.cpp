@@ -109,7 +109,7 @@ void BetSettingController::SettingInfo() {
 void BetSettingController::ShowSwitches() {
     const InterfaceInfomation& display = UserInterfaceInfo();
     IsOpen.SetButton(display.IsBetSetting);
-    IsQuick.SetButton(display.IsQuick);
+    IsQuick.SetOnOffButton(display.IsQuick);
     IsAuto.SetOnOffButton(display.IsAuto);
     IsExtraBet.SetOnOffButton(display.IsExtraBet);
 }

@@ -108,6 +108,23 @@ TEST_F(BetPanel, ASingleBetUnitLeavesTheBetPlusFreeAndItsStepChangesNothing) {
     EXPECT_FALSE(BetLocks::Now(false).higherBet);
 }
 
+// The steppers' turbo switch reads ON or OFF on the turbo button, also when a game turns turbo back on by itself.
+TEST_F(BetPanel, TheStepperTurboSwitchReadsOnOrOff) {
+    const auto shows = [](const char* sprite) {
+        const Sprite& shown = Scenes::FindNode("TurboOnOff")->Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    };
+    EXPECT_TRUE(shows("Bet_Off"));
+    Tap("TurboButton");
+    EXPECT_TRUE(shows("Bet_On"));
+    Tap("TurboButton");
+    EXPECT_TRUE(shows("Bet_Off"));
+    UserInterfaceInfo().IsQuick = true;
+    Spin().SwitchTurbo();
+    EXPECT_TRUE(shows("Bet_On"));
+}
+
 TEST_F(BetPanel, CountedAutoPlayLocksTheToolsAndEndsByItself) {
     DealLosses(20);
     Tap("TurboButton");
