@@ -78,8 +78,10 @@ bool BetSettingController::設定按鈕鎖() {
     return SetLock() && !FreeSpinsRemain();
 }
 
+// The sound is played by the hall's helper but looked for in the game's, which holds none of the panel's sounds: a
+// quick second tap is heard again.
 void BetSettingController::PlayUnlessPlaying(Sound sound) {
-    if (!HallAudio().IsSoundPlaying(sound)) HallAudio().PlaySound(sound);
+    if (!GameAudio().IsSoundPlaying(sound)) HallAudio().PlaySound(sound);
 }
 
 void BetSettingController::UpdateTotalBet() {

@@ -7,6 +7,7 @@
 #include "slot/panel/BetPanels.h"
 #include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -123,6 +124,14 @@ TEST_F(BetPanel, TheStepperTurboSwitchReadsOnOrOff) {
     UserInterfaceInfo().IsQuick = true;
     Spin().SwitchTurbo();
     EXPECT_TRUE(shows("Bet_On"));
+}
+
+// The plane sounds are looked for in the game's helper, not in the hall's that plays them: a quick close is heard too.
+TEST_F(BetPanel, AQuickSecondTapOnAPlaneIsHeardAgain) {
+    SoundPlays plays;
+    Tap("AutoButton");
+    Tap("AutoButton");
+    EXPECT_EQ(plays.Of(Sound::Test_次數面板開關), 2);
 }
 
 TEST_F(BetPanel, CountedAutoPlayLocksTheToolsAndEndsByItself) {
