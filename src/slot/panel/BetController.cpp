@@ -113,7 +113,7 @@ void BetController::ControlPanelButton(bool locked) {
 }
 
 void BetController::SwitchTurbo() {
-    for (const auto& settings : mBetSettingController) settings->IsQuick.SetButton(UserInterfaceInfo().IsQuick);
+    for (const auto& settings : mBetSettingController) settings->IsQuick.SetOnOffButton(UserInterfaceInfo().IsQuick);
     ChangeBetSprite();
 }
 

@@ -276,6 +276,9 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
     BetController& spin = controllers.first;
     BetSettingController& settings = controllers.second;
     settings.IsOpen = {bar.bet.image, NumberedSprites("Bet_Coins", 2)};
+    // The turbo button keeps its picture; the switch on it reads ON or OFF in the player's language.
+    const float switchY = -layout.turbo.size.y / 2 + 8;
+    settings.IsQuick = {AddImage(bar.turbo, "TurboOnOff", "Bet_Off", {0, switchY}, {layout.turbo.size.x * 0.8f, 0})};
     spin.mAutoPlayTime = AddText(bar.spin, "AutoLeftText", "", {0, 12}, {110, 60}, look::kValue.Sized(52));
     spin.LoopImage02 = AddImage(bar.spin, "AutoLoop", "Bet_Endless", {0, 14}, {88, 0}).GetNode();
     const bool extraBet = options.extraBet || Sys().mGameKind == GameKind::LeYunDaHao3;

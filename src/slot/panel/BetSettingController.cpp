@@ -78,8 +78,10 @@ bool BetSettingController::設定按鈕鎖() {
     return SetLock() && !FreeSpinsRemain();
 }
 
+// The sound is played by the hall's helper but looked for in the game's, which holds none of the panel's sounds: a
+// quick second tap is heard again.
 void BetSettingController::PlayUnlessPlaying(Sound sound) {
-    if (!HallAudio().IsSoundPlaying(sound)) HallAudio().PlaySound(sound);
+    if (!GameAudio().IsSoundPlaying(sound)) HallAudio().PlaySound(sound);
 }
 
 void BetSettingController::UpdateTotalBet() {
@@ -109,7 +111,7 @@ void BetSettingController::SettingInfo() {
 void BetSettingController::ShowSwitches() {
     const InterfaceInfomation& display = UserInterfaceInfo();
     IsOpen.SetButton(display.IsBetSetting);
-    IsQuick.SetButton(display.IsQuick);
+    IsQuick.SetOnOffButton(display.IsQuick);
     IsAuto.SetOnOffButton(display.IsAuto);
     IsExtraBet.SetOnOffButton(display.IsExtraBet);
 }

@@ -50,6 +50,8 @@ bool BetSettingController_3rd::IsHeld() {
 // --- The bet buttons ---
 
 // Full columns of five stand in the plane; the bets left over stand in a shorter column of their own, to its left.
+// Without a full column the plane's own background shrinks to nothing, and the short column stands left of the middle
+// with the extra bet's plane right of it.
 void BetSettingController_3rd::SetBetButton() {
     units_ = Room().BetUnit;
     buttons_.assign(units_.size(), {});
@@ -61,10 +63,10 @@ void BetSettingController_3rd::SetBetButton() {
     const int count = static_cast<int>(units_.size() - std::ranges::count(units_, 0.0));
     const int full = count / kRows;
     const int left = count % kRows;
-    // Without a full column the plane holds the few bets itself.
-    const bool extraColumn = full > 0 && left > 0;
-    const Vec2 cells = extraColumn || left == 0 ? Vec2(full, kRows) : Vec2(1, left);
-    plane.size = cells * kCell + kPlaneMargins;
+    const bool extraColumn = left > 0;
+    const Vec2 cells{full, kRows};
+    plane.size = cells * kCell + (full > 0 ? kPlaneMargins : Vec2(0, kPlaneMargins.y));
+    plane.Get<Image>().SetEnabled(full > 0);
     if (extraColumn) {
         Node& column =
             look::AddPanel(plane, "BetsExtra", {-kColumnGap, 0}, Vec2(1, left) * kCell + kPlaneMargins).GetNode();
@@ -83,7 +85,7 @@ void BetSettingController_3rd::SetBetButton() {
     int place = 0;
     for (int level = 0; level < std::ssize(units_); ++level) {
         if (units_[level] == 0) continue;
-        const bool inFull = !extraColumn || place < full * kRows;
+        const bool inFull = place < full * kRows;
         const int at = inFull ? place : place - full * kRows;
         const Vec2 grid = inFull ? cells : Vec2(1, left);
         const Vec2 middle = Vec2(at / kRows - (grid.x - 1) / 2, (grid.y - 1) / 2 - at % kRows) * kCell;

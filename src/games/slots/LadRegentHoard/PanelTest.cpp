@@ -7,6 +7,7 @@
 #include "slot/panel/BetPanels.h"
 #include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -106,6 +107,31 @@ TEST_F(BetPanel, ASingleBetUnitLeavesTheBetPlusFreeAndItsStepChangesNothing) {
     EXPECT_EQ(MainUser().BetUnitIndex, 0);
     EXPECT_EQ(MainUser().TotalBet, total);
     EXPECT_FALSE(BetLocks::Now(false).higherBet);
+}
+
+// The steppers' turbo switch reads ON or OFF on the turbo button, also when a game turns turbo back on by itself.
+TEST_F(BetPanel, TheStepperTurboSwitchReadsOnOrOff) {
+    const auto shows = [](const char* sprite) {
+        const Sprite& shown = Scenes::FindNode("TurboOnOff")->Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    };
+    EXPECT_TRUE(shows("Bet_Off"));
+    Tap("TurboButton");
+    EXPECT_TRUE(shows("Bet_On"));
+    Tap("TurboButton");
+    EXPECT_TRUE(shows("Bet_Off"));
+    UserInterfaceInfo().IsQuick = true;
+    Spin().SwitchTurbo();
+    EXPECT_TRUE(shows("Bet_On"));
+}
+
+// The plane sounds are looked for in the game's helper, not in the hall's that plays them: a quick close is heard too.
+TEST_F(BetPanel, AQuickSecondTapOnAPlaneIsHeardAgain) {
+    SoundPlays plays;
+    Tap("AutoButton");
+    Tap("AutoButton");
+    EXPECT_EQ(plays.Of(Sound::Test_次數面板開關), 2);
 }
 
 TEST_F(BetPanel, CountedAutoPlayLocksTheToolsAndEndsByItself) {
@@ -253,6 +279,24 @@ TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
     EXPECT_NEAR(extra.min.x - full.max.x, full.min.x - last.max.x, 0.5f);
     EXPECT_NEAR(extra.max.y, full.max.y, 0.5f);
     EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
+}
+
+// Fewer than five bets make no full column: the plane's own background goes, and the short column stands left of the
+// middle with the extra bet's plane mirroring it on the right.
+TEST_F(BetPanel, FewerThanFiveBetsStandInTheLastColumnLeftOfTheMiddle) {
+    Room().SettingBetUnit("1_2_5");
+    UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
+    Tap("BetButton");
+    const Node& plane = *WaitFor("Bets").Parent();
+    const Rect last = WaitFor("BetsExtra").WorldRect();
+    const Rect extra = WaitFor("ExtraBetPlane").WorldRect();
+    const float middle = plane.WorldRect().Centre().x;
+    EXPECT_FALSE(plane.Get<Image>().Enabled());
+    EXPECT_TRUE(WaitFor("Bets").Children().empty());
+    EXPECT_LT(last.max.x, middle);
+    EXPECT_GT(extra.min.x, middle);
+    EXPECT_NEAR(extra.min.x - middle, middle - last.max.x, 0.5f);
+    EXPECT_LT(WaitFor("Bet2").WorldRect().max.x, middle);
 }
 
 // Each plane of the design with a button per bet opens and closes by itself; the one opened last is drawn in front.
