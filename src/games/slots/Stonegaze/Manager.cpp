@@ -249,6 +249,13 @@ void Stonegaze_QvGM::發出開始訊號() {
 void Stonegaze_QvGM::點擊命令() {
     const bool closes =
         _S && (_S->Is<Slot_State_Reset>() || _S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    if (_S && _S->Is<Slot_State_RollRun>() && lastReelLands_) {
+        // The last reel is stopping already: the tap asks only for a quick end, and the spin button stays free.
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = true;
+        CloseLevel();
+        return;
+    }
     SingleBetGame::點擊命令();
     if (closes) {
         CloseLevel();
@@ -741,7 +748,9 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
                 }
             });
         }
+        // A jackpot box comes up as its reel lands.
         if (const Stonegaze_Jackpot mark = MarkOf(cell); mark >= Stonegaze_Jackpot::Mini) {
+            BoxMotion(reels->Cell(cell)).Play("Appear");
             GameAudio().PlaySound(SG_snd_prog_appear);
         }
     }
@@ -1027,14 +1036,21 @@ void Stonegaze_QvGM::JackpotAppear(int cell) {
     StartRoutine(JackpotVibration(kind));
 }
 
-void Stonegaze_QvGM::PumpBox(CellView& view) {
-    constexpr float kPump = 0.45f;  // seconds, as a landing's
+Animator& Stonegaze_QvGM::BoxMotion(CellView& view) {
+    constexpr float kPump = 0.45f;    // seconds, as a landing's
+    constexpr float kAppear = 0.35f;  // seconds
     Node& box = view.label->GetNode();
-    Animator* pump = box.Find<Animator>();
-    if (pump == nullptr) {
-        pump = &box.Add<Animator>().Add(Clip("Still", 0.05f).Zoom(1, 1)).Add(Clip("Pump", kPump).Pulse(0.25f));
+    if (Animator* motion = box.Find<Animator>()) {
+        return *motion;
     }
-    pump->Play("Pump");
+    return box.Add<Animator>()
+        .Add(Clip("Still", 0.05f).Zoom(1, 1))
+        .Add(Clip("Appear", kAppear).Pop())
+        .Add(Clip("Pump", kPump).Pulse(0.25f));
+}
+
+void Stonegaze_QvGM::PumpBox(CellView& view) {
+    BoxMotion(view).Play("Pump");
 }
 
 Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {

@@ -105,6 +105,8 @@ private:
     void Rest(int cell);
     void PlayOnPicture(int cell, const char* clip);
     void JackpotAppear(int cell);
+    // The motions of a cell's value or jackpot box: it appears as its reel lands, and pumps when won.
+    static Animator& BoxMotion(CellView& view);
     // The jackpot box alone pumps, over a picture that stays.
     static void PumpBox(CellView& view);
     // The jackpot bar's places go out with the award: as the next round starts, or as free games open.

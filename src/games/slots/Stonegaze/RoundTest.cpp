@@ -467,6 +467,27 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
     EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
 }
 
+// A jackpot box comes up as the last reel lands, with its sound.
+TEST_F(StonegazeRound, AJackpotBoxAppearsAsItsReelLands) {
+    Object probe;
+    bool landed = false;
+    Slot().reels->ReelAt(kReels - 1).onLanded.Subscribe(probe, [&landed] { landed = true; });
+    SoundPlays plays;
+    Deal("jackpot-mini");
+    Stake();
+    WaitUntil("the last reel's landing", [&landed] { return landed; });
+    const auto cells = kGrid.CellsOf(kReels - 1);
+    const auto box = std::ranges::find_if(
+        cells, [](int cell) { return JackpotAt(Round().LeftWild_X, cell) != Stonegaze_Jackpot::None; });
+    ASSERT_NE(box, cells.end());
+    const Animator* motion = Slot().reels->Cell(*box).label->GetNode().Find<Animator>();
+    ASSERT_NE(motion, nullptr) << "the box did not appear";
+    EXPECT_TRUE(motion->IsIn("Appear"));
+    EXPECT_EQ(plays.Of(SG_snd_prog_appear), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A jackpot box over a wild pumps alone: the wild under it stays still.
 TEST_F(StonegazeRound, AJackpotBoxOverAWildPumpsWithoutIt) {
     Deal("jackpot-on-wild");
@@ -597,6 +618,33 @@ TEST_F(StonegazeRound, AReelsStopSoundsAsItIsToldToStop) {
     Tap("SpinButton");
     PlayOut();
     EXPECT_EQ(plays.Of(SG_snd_reel_stop), 1);
+    ExpectCreditSettled();
+}
+
+// A tap on the rolling reels stops them and rests the spin button until the round is scored; once the last reel is
+// stopping of itself, a tap only asks for a quick end, and the button stays free.
+TEST_F(StonegazeRound, ATapAsTheLastReelStopsLeavesTheSpinButtonFree) {
+    Object probe;
+    bool lastStops = false;
+    Slot().reels->onMayStop.Subscribe(probe, [&lastStops](int reel) { lastStops = lastStops || reel == kReels - 1; });
+    for (const bool early : {true, false}) {
+        lastStops = false;
+        Deal("243-ways");
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        if (!early) {
+            WaitUntil("the last reel's stop", [&lastStops] { return lastStops; });
+        }
+        ASSERT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+        Tap("SpinButton");
+        Wait(0.02);
+        EXPECT_TRUE(Flags().跳過滾動紀錄) << early;
+        if (Slot()._S->Is<Slot_State_RollRun>()) {
+            EXPECT_EQ(Flags().準備完成, !early) << early;
+            EXPECT_EQ(Slot().mBetController->isLock, early) << early;
+        }
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 
