@@ -292,7 +292,7 @@ void Stonegaze_QvGM::MarkLevel(bool open) {
     const int level = SetStonegazeLevel();
     for (int mark = 0; mark < kLevels; ++mark) {
         if (levelMarks.at(mark)) {
-            levelMarks.at(mark)->Play(open && mark == level ? "Select" : "On");
+            levelMarks.at(mark)->Play(mark != level ? "Still" : open ? "Select" : "On");
         }
     }
 }
@@ -418,6 +418,9 @@ void Stonegaze_QvGM::StartRound() {
     SingleBetGame::StartRound();
     SetReelCount(HeightsOf(reels->mResult));
     waysShown_ = kLeastWays;
+    if (ways3) {
+        ways3->Play("Reset");
+    }
     ShowWays(kLeastWays);
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
@@ -479,6 +482,11 @@ void Stonegaze_QvGM::AddExpansionEffects() {
         beam.additive = true;
         beam.GetNode().color = kJadeLight.WithAlpha(0.4f);
         AddBox(column, "Light", kJadeLight.WithAlpha(0.22f), {}, strip.size, 14).additive = true;
+        // The light comes up, and then shimmers until it goes.
+        column.Add<Animator>()
+            .Add(Clip("In", kEffectsBeforeWays))
+            .Add(Clip("Loop", 1.2).Looping().On("Light").Blink(1, 0.45f))
+            .Then("In", "Loop");
         column.SetActive(false);
         extensions.at(reel) = column;
     }
@@ -690,6 +698,7 @@ void Stonegaze_QvGM::ShowExtensions() {
         effect->scale.y = static_cast<float>(reelCount[reel]) / kMostRows;
         Tweens::Fade(*effect, 1, kEffectsBeforeWays);
         Tweens::ScaleY(*effect, 1, kEffectsBeforeWays).SetEase(Ease::OutQuad);
+        effect->Get<Animator>().Play("In");
     }
     GameAudio().PlaySound(SG_snd_reel_expand_1);
 }
@@ -1215,6 +1224,9 @@ void Stonegaze_QvGM::RollDivideAway() {
 // The ways count up from where the counter stands to `ways`, ending on it exactly; halves round to the even
 // neighbour. An expansion played again after a quick stop so counts from the round's ways to themselves.
 void Stonegaze_QvGM::CountWaysTo(int ways) {
+    if (ways3) {
+        ways3->Play("Hit");
+    }
     GameAudio().PlaySound(SG_snd_ways_2);
     ShowWays(static_cast<int>(std::nearbyint(waysShown_)));
     Tweens::Value(*this, waysShown_, ways, kWaysCountUp, [this](double shown) {

@@ -18,7 +18,8 @@ public:
     Stonegaze_QvGM();
 
     Ref<BuyPanel> indepMgr;
-    Ref<Text> wayNum;  // the ways of the round, counted up as reels grow
+    Ref<Text> wayNum;     // the ways of the round, counted up as reels grow
+    Ref<Animator> ways3;  // on the ways counter: "Reset" then "On" as each spin starts, "Hit" as the ways count up
     Ref<Animator> levelPanel;
     Ref<Node> levelFrame;  // compact at rest; taller, and a little to the right, while the bet setting panel is open
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout

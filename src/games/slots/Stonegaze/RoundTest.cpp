@@ -119,7 +119,12 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     const double start = Time::Now();
     SoundPlays plays;
+    EXPECT_TRUE(Slot().ways3->IsIn("Reset") || Slot().ways3->IsIn("On")) << "the counter settles as the spin starts";
     WaitUntil("the omen", omen);
+    WaitUntil("the ways counting", [] { return Slot().ways3->IsIn("Hit"); }, 5);
+    const Node* light = Sight::Find("ReelExtend4");
+    ASSERT_NE(light, nullptr);
+    WaitUntil("the light's shimmer", [light] { return light->Get<Animator>().IsIn("Loop"); }, 1);
     WaitUntil("the first reel's stop", [] { return !Slot().reels->ReelAt(0).IsSpinning(); }, 10);
     EXPECT_GT(Time::Now() - start, 5.6);
     EXPECT_EQ(TextOf("WaysCount"), "3087") << "the ways had not counted up before the reels stopped";
@@ -845,14 +850,17 @@ TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
     PlayOut();
 }
 
-// While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.
+// While the bet is being set the level's lamp is picked out, and once the display closes it glows on at rest.
 // The level sounds when the display opens at another level than it last opened at: a seat that comes back at a higher
 // level sounds it once, and then not for a bet within that level.
 TEST_F(StonegazeRound, TheLevelsLampIsPickedOutWhileTheBetIsSet) {
     const auto marks = [] {
         std::string states;
         for (const Ref<Animator>& mark : Slot().levelMarks) {
-            states += mark->IsIn("On") ? '-' : 'S';
+            states += mark->IsIn("Still")                                ? '-'
+                      : mark->IsIn("On") || mark->IsIn("Loop")           ? 'O'
+                      : mark->IsIn("Select") || mark->IsIn("SelectLoop") ? 'S'
+                                                                         : '?';
         }
         return states;
     };
@@ -862,7 +870,8 @@ TEST_F(StonegazeRound, TheLevelsLampIsPickedOutWhileTheBetIsSet) {
     EXPECT_EQ(marks(), "--S--");
     Deal("lose");
     Play();
-    EXPECT_EQ(marks(), "-----");
+    EXPECT_EQ(marks(), "--O--");
+    EXPECT_TRUE(Slot().levelMarks.at(2)->IsIn("Loop")) << "the closed lamp loops after its own animation";
     Leave();
     SoundPlays plays;
     Enter("Stonegaze");
