@@ -85,8 +85,12 @@ void BuildScene(Node& scene) {
          .offset = {0, -40},
          .panel = {.turboLevels = kSpeedLevels}});
     AddJackpots(stage, game);
-    // The ways count is the plain number; the frame around it names it.
-    game.wayNum = AddText(stage, "WaysCount", "243", {-kSideColumnX, 66}, {170, 36}, look::kGoldValue);
+    // The ways count is the plain number, named beside it, on one line under the title: the floating button's place
+    // lies below.
+    constexpr float kWaysLine = 130;
+    constexpr float kWaysSplit = 12;  // right of the column's middle: where the number ends and, a little on, its name
+    game.wayNum = AddText(stage, "WaysCount", "243", {-kSideColumnX + kWaysSplit - 47, kWaysLine}, {94, 36},
+                          look::kGoldValue.Aligned(Align::Right));
     // The counter settles as each spin starts and then glows on; it jumps as the ways count up.
     game.ways3 = game.wayNum->GetNode()
                      .Add<Animator>()
@@ -94,7 +98,9 @@ void BuildScene(Node& scene) {
                      .Add(Clip("On", 1.6).Looping().Pulse(0.04f))
                      .Add(Clip("Hit", 0.5).Pulse(0.12f))
                      .Then("Reset", "On");
-    SetPhrase(AddText(stage, "WaysCaption", "", {-kSideColumnX, 40}, {170, 20}, look::kLabel.Sized(15)), Tr("sg.ways"));
+    SetPhrase(AddText(stage, "WaysCaption", "", {-kSideColumnX + kWaysSplit + 41, kWaysLine - 5}, {70, 20},
+                      look::kLabel.Sized(15).Aligned(Align::Left)),
+              Tr("sg.ways"));
     AddLevelPanel(stage, game);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
     game.indepMgr->formatPrice = false;
