@@ -249,6 +249,13 @@ void Stonegaze_QvGM::發出開始訊號() {
 void Stonegaze_QvGM::點擊命令() {
     const bool closes =
         _S && (_S->Is<Slot_State_Reset>() || _S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+    if (_S && _S->Is<Slot_State_RollRun>() && lastReelLands_) {
+        // The last reel is stopping already: the tap asks only for a quick end, and the spin button stays free.
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = true;
+        CloseLevel();
+        return;
+    }
     SingleBetGame::點擊命令();
     if (closes) {
         CloseLevel();
@@ -285,7 +292,7 @@ void Stonegaze_QvGM::MarkLevel(bool open) {
     const int level = SetStonegazeLevel();
     for (int mark = 0; mark < kLevels; ++mark) {
         if (levelMarks.at(mark)) {
-            levelMarks.at(mark)->Play(open && mark == level ? "Select" : "On");
+            levelMarks.at(mark)->Play(mark != level ? "Still" : open ? "Select" : "On");
         }
     }
 }
@@ -411,6 +418,9 @@ void Stonegaze_QvGM::StartRound() {
     SingleBetGame::StartRound();
     SetReelCount(HeightsOf(reels->mResult));
     waysShown_ = kLeastWays;
+    if (ways3) {
+        ways3->Play("Reset");
+    }
     ShowWays(kLeastWays);
     if (isReelChange) {
         GameAudio().PlaySound(SG_snd_ways_1);
@@ -472,6 +482,11 @@ void Stonegaze_QvGM::AddExpansionEffects() {
         beam.additive = true;
         beam.GetNode().color = kJadeLight.WithAlpha(0.4f);
         AddBox(column, "Light", kJadeLight.WithAlpha(0.22f), {}, strip.size, 14).additive = true;
+        // The light comes up, and then shimmers until it goes.
+        column.Add<Animator>()
+            .Add(Clip("In", kEffectsBeforeWays))
+            .Add(Clip("Loop", 1.2).Looping().On("Light").Blink(1, 0.45f))
+            .Then("In", "Loop");
         column.SetActive(false);
         extensions.at(reel) = column;
     }
@@ -683,6 +698,7 @@ void Stonegaze_QvGM::ShowExtensions() {
         effect->scale.y = static_cast<float>(reelCount[reel]) / kMostRows;
         Tweens::Fade(*effect, 1, kEffectsBeforeWays);
         Tweens::ScaleY(*effect, 1, kEffectsBeforeWays).SetEase(Ease::OutQuad);
+        effect->Get<Animator>().Play("In");
     }
     GameAudio().PlaySound(SG_snd_reel_expand_1);
 }
@@ -741,7 +757,9 @@ void Stonegaze_QvGM::OnReelLanded(int reel) {
                 }
             });
         }
+        // A jackpot box comes up as its reel lands.
         if (const Stonegaze_Jackpot mark = MarkOf(cell); mark >= Stonegaze_Jackpot::Mini) {
+            BoxMotion(reels->Cell(cell)).Play("Appear");
             GameAudio().PlaySound(SG_snd_prog_appear);
         }
     }
@@ -1027,14 +1045,21 @@ void Stonegaze_QvGM::JackpotAppear(int cell) {
     StartRoutine(JackpotVibration(kind));
 }
 
-void Stonegaze_QvGM::PumpBox(CellView& view) {
-    constexpr float kPump = 0.45f;  // seconds, as a landing's
+Animator& Stonegaze_QvGM::BoxMotion(CellView& view) {
+    constexpr float kPump = 0.45f;    // seconds, as a landing's
+    constexpr float kAppear = 0.35f;  // seconds
     Node& box = view.label->GetNode();
-    Animator* pump = box.Find<Animator>();
-    if (pump == nullptr) {
-        pump = &box.Add<Animator>().Add(Clip("Still", 0.05f).Zoom(1, 1)).Add(Clip("Pump", kPump).Pulse(0.25f));
+    if (Animator* motion = box.Find<Animator>()) {
+        return *motion;
     }
-    pump->Play("Pump");
+    return box.Add<Animator>()
+        .Add(Clip("Still", 0.05f).Zoom(1, 1))
+        .Add(Clip("Appear", kAppear).Pop())
+        .Add(Clip("Pump", kPump).Pulse(0.25f));
+}
+
+void Stonegaze_QvGM::PumpBox(CellView& view) {
+    BoxMotion(view).Play("Pump");
 }
 
 Routine Stonegaze_QvGM::JackpotVibration(Stonegaze_Jackpot kind) {
@@ -1199,6 +1224,9 @@ void Stonegaze_QvGM::RollDivideAway() {
 // The ways count up from where the counter stands to `ways`, ending on it exactly; halves round to the even
 // neighbour. An expansion played again after a quick stop so counts from the round's ways to themselves.
 void Stonegaze_QvGM::CountWaysTo(int ways) {
+    if (ways3) {
+        ways3->Play("Hit");
+    }
     GameAudio().PlaySound(SG_snd_ways_2);
     ShowWays(static_cast<int>(std::nearbyint(waysShown_)));
     Tweens::Value(*this, waysShown_, ways, kWaysCountUp, [this](double shown) {

@@ -18,7 +18,8 @@ public:
     Stonegaze_QvGM();
 
     Ref<BuyPanel> indepMgr;
-    Ref<Text> wayNum;  // the ways of the round, counted up as reels grow
+    Ref<Text> wayNum;     // the ways of the round, counted up as reels grow
+    Ref<Animator> ways3;  // on the ways counter: "Reset" then "On" as each spin starts, "Hit" as the ways count up
     Ref<Animator> levelPanel;
     Ref<Node> levelFrame;  // compact at rest; taller, and a little to the right, while the bet setting panel is open
     Ref<Text> levelText, levelPayout;  // the bet level, and its highest extra payout
@@ -105,6 +106,8 @@ private:
     void Rest(int cell);
     void PlayOnPicture(int cell, const char* clip);
     void JackpotAppear(int cell);
+    // The motions of a cell's value or jackpot box: it appears as its reel lands, and pumps when won.
+    static Animator& BoxMotion(CellView& view);
     // The jackpot box alone pumps, over a picture that stays.
     static void PumpBox(CellView& view);
     // The jackpot bar's places go out with the award: as the next round starts, or as free games open.

@@ -119,7 +119,12 @@ TEST_F(StonegazeRound, AnExpansionHoldsTheReelsThroughItsOmenAndCountsTheWaysFir
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     const double start = Time::Now();
     SoundPlays plays;
+    EXPECT_TRUE(Slot().ways3->IsIn("Reset") || Slot().ways3->IsIn("On")) << "the counter settles as the spin starts";
     WaitUntil("the omen", omen);
+    WaitUntil("the ways counting", [] { return Slot().ways3->IsIn("Hit"); }, 5);
+    const Node* light = Sight::Find("ReelExtend4");
+    ASSERT_NE(light, nullptr);
+    WaitUntil("the light's shimmer", [light] { return light->Get<Animator>().IsIn("Loop"); }, 1);
     WaitUntil("the first reel's stop", [] { return !Slot().reels->ReelAt(0).IsSpinning(); }, 10);
     EXPECT_GT(Time::Now() - start, 5.6);
     EXPECT_EQ(TextOf("WaysCount"), "3087") << "the ways had not counted up before the reels stopped";
@@ -467,6 +472,27 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
     EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
 }
 
+// A jackpot box comes up as the last reel lands, with its sound.
+TEST_F(StonegazeRound, AJackpotBoxAppearsAsItsReelLands) {
+    Object probe;
+    bool landed = false;
+    Slot().reels->ReelAt(kReels - 1).onLanded.Subscribe(probe, [&landed] { landed = true; });
+    SoundPlays plays;
+    Deal("jackpot-mini");
+    Stake();
+    WaitUntil("the last reel's landing", [&landed] { return landed; });
+    const auto cells = kGrid.CellsOf(kReels - 1);
+    const auto box = std::ranges::find_if(
+        cells, [](int cell) { return JackpotAt(Round().LeftWild_X, cell) != Stonegaze_Jackpot::None; });
+    ASSERT_NE(box, cells.end());
+    const Animator* motion = Slot().reels->Cell(*box).label->GetNode().Find<Animator>();
+    ASSERT_NE(motion, nullptr) << "the box did not appear";
+    EXPECT_TRUE(motion->IsIn("Appear"));
+    EXPECT_EQ(plays.Of(SG_snd_prog_appear), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A jackpot box over a wild pumps alone: the wild under it stays still.
 TEST_F(StonegazeRound, AJackpotBoxOverAWildPumpsWithoutIt) {
     Deal("jackpot-on-wild");
@@ -597,6 +623,33 @@ TEST_F(StonegazeRound, AReelsStopSoundsAsItIsToldToStop) {
     Tap("SpinButton");
     PlayOut();
     EXPECT_EQ(plays.Of(SG_snd_reel_stop), 1);
+    ExpectCreditSettled();
+}
+
+// A tap on the rolling reels stops them and rests the spin button until the round is scored; once the last reel is
+// stopping of itself, a tap only asks for a quick end, and the button stays free.
+TEST_F(StonegazeRound, ATapAsTheLastReelStopsLeavesTheSpinButtonFree) {
+    Object probe;
+    bool lastStops = false;
+    Slot().reels->onMayStop.Subscribe(probe, [&lastStops](int reel) { lastStops = lastStops || reel == kReels - 1; });
+    for (const bool early : {true, false}) {
+        lastStops = false;
+        Deal("243-ways");
+        Stake();
+        WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        if (!early) {
+            WaitUntil("the last reel's stop", [&lastStops] { return lastStops; });
+        }
+        ASSERT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+        Tap("SpinButton");
+        Wait(0.02);
+        EXPECT_TRUE(Flags().跳過滾動紀錄) << early;
+        if (Slot()._S->Is<Slot_State_RollRun>()) {
+            EXPECT_EQ(Flags().準備完成, !early) << early;
+            EXPECT_EQ(Slot().mBetController->isLock, early) << early;
+        }
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 
@@ -797,14 +850,17 @@ TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
     PlayOut();
 }
 
-// While the bet is being set the level's lamp is picked out, and it rests with the others once the display closes.
+// While the bet is being set the level's lamp is picked out, and once the display closes it glows on at rest.
 // The level sounds when the display opens at another level than it last opened at: a seat that comes back at a higher
 // level sounds it once, and then not for a bet within that level.
 TEST_F(StonegazeRound, TheLevelsLampIsPickedOutWhileTheBetIsSet) {
     const auto marks = [] {
         std::string states;
         for (const Ref<Animator>& mark : Slot().levelMarks) {
-            states += mark->IsIn("On") ? '-' : 'S';
+            states += mark->IsIn("Still")                                ? '-'
+                      : mark->IsIn("On") || mark->IsIn("Loop")           ? 'O'
+                      : mark->IsIn("Select") || mark->IsIn("SelectLoop") ? 'S'
+                                                                         : '?';
         }
         return states;
     };
@@ -814,7 +870,8 @@ TEST_F(StonegazeRound, TheLevelsLampIsPickedOutWhileTheBetIsSet) {
     EXPECT_EQ(marks(), "--S--");
     Deal("lose");
     Play();
-    EXPECT_EQ(marks(), "-----");
+    EXPECT_EQ(marks(), "--O--");
+    EXPECT_TRUE(Slot().levelMarks.at(2)->IsIn("Loop")) << "the closed lamp loops after its own animation";
     Leave();
     SoundPlays plays;
     Enter("Stonegaze");

@@ -58,13 +58,17 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
     game.levelLamps =
         LampRow::AddTo(panel, "BetLevelLamps", {0, -14},
                        {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {27, 27}, .pitch = 31});
-    // The level's lamp is picked out while the bet is being set, and rests with the others in the compact display.
+    // The level's lamp is picked out while the bet is being set, and glows softly in the compact display; the others
+    // stand still.
     for (int level = 0; level < kLevels; ++level) {
         game.levelMarks.at(level) = game.levelLamps->Socket(level)
                                         .Add<Animator>()
-                                        .Add(Clip("On", 1))
+                                        .Add(Clip("Still", 1))
+                                        .Add(Clip("On", 0.3).Zoom(1.1f, 1))
+                                        .Add(Clip("Loop", 1.6).Looping().Pulse(0.05f))
                                         .Add(Clip("Select", 0.35).Pop())
                                         .Add(Clip("SelectLoop", 1.2).Looping().Pulse(0.14f))
+                                        .Then("On", "Loop")
                                         .Then("Select", "SelectLoop");
     }
     game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -14}, {31, 24}, look::kButtonText.Sized(15));
@@ -81,9 +85,22 @@ void BuildScene(Node& scene) {
          .offset = {0, -40},
          .panel = {.turboLevels = kSpeedLevels}});
     AddJackpots(stage, game);
-    // The ways count is the plain number; the frame around it names it.
-    game.wayNum = AddText(stage, "WaysCount", "243", {-kSideColumnX, 66}, {170, 36}, look::kGoldValue);
-    SetPhrase(AddText(stage, "WaysCaption", "", {-kSideColumnX, 40}, {170, 20}, look::kLabel.Sized(15)), Tr("sg.ways"));
+    // The ways count is the plain number, named beside it, on one line under the title: the floating button's place
+    // lies below.
+    constexpr float kWaysLine = 130;
+    constexpr float kWaysSplit = 12;  // right of the column's middle: where the number ends and, a little on, its name
+    game.wayNum = AddText(stage, "WaysCount", "243", {-kSideColumnX + kWaysSplit - 47, kWaysLine}, {94, 36},
+                          look::kGoldValue.Aligned(Align::Right));
+    // The counter settles as each spin starts and then glows on; it jumps as the ways count up.
+    game.ways3 = game.wayNum->GetNode()
+                     .Add<Animator>()
+                     .Add(Clip("Reset", 0.2).Zoom(0.9f, 1))
+                     .Add(Clip("On", 1.6).Looping().Pulse(0.04f))
+                     .Add(Clip("Hit", 0.5).Pulse(0.12f))
+                     .Then("Reset", "On");
+    SetPhrase(AddText(stage, "WaysCaption", "", {-kSideColumnX + kWaysSplit + 41, kWaysLine - 5}, {70, 20},
+                      look::kLabel.Sized(15).Aligned(Align::Left)),
+              Tr("sg.ways"));
     AddLevelPanel(stage, game);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -170});
     game.indepMgr->formatPrice = false;
