@@ -99,11 +99,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.steps.push_back(std::move(step));
     }
     // With wheels, a bought game's main board is titled too and every board takes the bought colour; without, the
-    // board is drawn as any other. The titles and colours are the only marks of a bought game.
+    // board is drawn as any other. The titles, the colours and the detail's buy arrow are all that mark a bought game.
     const bool wheels = round.steps.size() > 1;
     if (bought && wheels) {
         round.steps[0].title = "Wheel";
         round.free = true;
+        // The detail's buy arrow.
+        round.detailMarks.push_back(Tr("history.bought"));
     }
     if (bought) {
         TotalBought(round, row.totalBet, kPriceInTotalBets);
