@@ -110,12 +110,11 @@ inline float HistoryWinWidth(double amount) {
     return length >= 12 ? 0.7f : length == 11 ? 0.8f : length == 10 ? 0.9f : 1;
 }
 
-// Marks a round of a bought game. The total of a step that won shows the bet that was played, not the price that was
+// Totals a round of a bought game. The total of a step that won shows the bet that was played, not the price that was
 // paid: the price over `multiple`, by default the room's; a step without a win has no total row, as in any other
 // record.
-inline void MarkBought(HistoryRound& round, double paid, double multiple = 0) {
+inline void TotalBought(HistoryRound& round, double paid, double multiple = 0) {
     if (multiple <= 0) multiple = Room().IndepGameBetMulti;
-    round.marks.push_back(Tr("history.bought"));
     for (HistoryStep& step : round.steps) {
         double win = 0;
         for (const HistoryLine& line : step.lines) {
@@ -127,6 +126,12 @@ inline void MarkBought(HistoryRound& round, double paid, double multiple = 0) {
             step.total.reset();
         }
     }
+}
+
+// Marks a round of a bought game "Bought", and totals it as above.
+inline void MarkBought(HistoryRound& round, double paid, double multiple = 0) {
+    round.marks.push_back(Tr("history.bought"));
+    TotalBought(round, paid, multiple);
 }
 
 }  // namespace gh

@@ -15,7 +15,7 @@ HistoryPainter BombedBoard(HistoryBoard board, std::vector<int> booms) {
         constexpr float kMarkerHeight = 0.34f;  // of a cell
         Node& place = AddNode(area, "Bombed", {0, 0}, area.size * Vec2(1, 1 - kMarkerHeight / kGrid.MaxRows()));
         place.position.y = -area.size.y * kMarkerHeight / kGrid.MaxRows() / 2;
-        DrawHistoryBoard(place, board, true);
+        DrawHistoryBoard(place, board);
         if (place.ChildCount() == 0) return;
         const Vec2 drawn = place.Child(place.ChildCount() - 1).size;
         const float side = drawn.x / (kGrid.Reels() + 0.12f);
@@ -61,15 +61,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round;
     const RecordText series = parts.Cut(kSeries, '_');
     if (series.Has(0)) {
+        // The series' place and its bombs are all that mark a bought spin: its board keeps the usual colour.
         round.note = fmt::format("{}-{}", series[0], series[1]);
-        round.free = true;
         if (std::ranges::any_of(booms, [](int count) { return count > 0; })) {
             spin.picture = BombedBoard(spin.board, booms);
         }
     }
     round.steps.push_back(std::move(spin));
     if (series.Has(0)) {
-        MarkBought(round, row.totalBet, kPriceInTotalBets);
+        TotalBought(round, row.totalBet, kPriceInTotalBets);
     }
     return round;
 }

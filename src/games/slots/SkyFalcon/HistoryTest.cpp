@@ -11,12 +11,13 @@ namespace {
 constexpr std::string_view kCells = "14,1,14,2,3,4,5,6,7,8,9,10,13,14,11,1,2,3,4,5";
 
 // A spin of a bought series notes its place in it and counts each reel's bomb wilds over a board that draws them as
-// wilds; a way shows its reels and its count.
+// wilds, on the usual colour and without any other mark; a way shows its reels and its count.
 TEST(SkyFalconHistory, ABoughtSpinCountsItsBombWildsOverTheBoard) {
     const std::string result = fmt::format("{};13_1500_6_90,;2_10", kCells);
     const HistoryRound round = ReadRecord({.result = result, .bet = "0.01"});
     EXPECT_EQ(round.note, "2-10");
-    EXPECT_TRUE(round.free);
+    EXPECT_FALSE(round.free);
+    EXPECT_TRUE(round.marks.empty());
     const HistoryStep& spin = round.steps.at(0);
     EXPECT_TRUE(spin.picture);
     EXPECT_EQ(spin.board.cells[0].sprite, "Symbol13");

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/StoneSage/Manager.h"
+#include "games/slots/StoneSage/ScaleWatcher.h"
 #include "games/slots/StoneSage/Sounds.h"
 #include "platform/Device.h"
 #include "slot/TestDraws.h"
@@ -497,12 +498,16 @@ TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
     EXPECT_FLOAT_EQ(scale(), 2) << "it grows to twice its size at most";
 }
 
-// As the screen turns, the main canvas' scale goes to the testers' log when it changes: the screen's width over the
-// reference width, the small scale at 0.9 or less, at most 1. The factor above 1 is held against the 1 published, so
-// it is written again on each of the two looks of a turn.
+// As the screen turns, the main canvas' scale is published, and goes to the testers' log, when it changes: the
+// screen's width over the reference width, the small scale at 0.9 or less, at most 1. The factor above 1 is held
+// against the 1 published, so it is published again on each of the two looks of a turn.
 TEST_F(StoneSageRound, EachNewScaleOfTheCanvasGoesToTheTestersLog) {
     TestLog::TestLogEnable(true);
     TestLog::ClearText();
+    std::vector<std::string> published;
+    const Object listener;
+    StoneSage_CanvasScaleWatcher::OnCanvasScaleChanged.Subscribe(
+        listener, [&published](float scale) { published.push_back(fmt::format("縮小至: {}", scale)); });
     Window& window = Presenter::Get().GetWindow();
     const auto written = [] {
         std::vector<std::string> lines;
@@ -522,6 +527,7 @@ TEST_F(StoneSageRound, EachNewScaleOfTheCanvasGoesToTheTestersLog) {
     Wait(1);
     EXPECT_EQ(written().back(), fmt::format("縮小至: {}", 1800.f / 1820));
     EXPECT_EQ(written().size(), 4);
+    EXPECT_EQ(published, written());
     TestLog::TestLogEnable(false);
 }
 

@@ -53,6 +53,7 @@ void StoneSage_CanvasScaleWatcher::Publish(float factor) {
     if (std::abs(factor - lastScale) <= kEps) return;
     lastScale = std::min(factor, 1.f);
     TestLog::ShowText(fmt::format("縮小至: {}", lastScale));
+    OnCanvasScaleChanged.Raise(lastScale);
 }
 
 }  // namespace gh::stone_sage

@@ -1,6 +1,7 @@
-// Follows the scale of the game's main canvas as the device turns, and writes each new one to the testers' log.
+// Follows the scale of the game's main canvas as the device turns, and publishes each new one, to the testers' log too.
 #pragma once
 
+#include "base/Event.h"
 #include "core/screen/ScreenLayout.h"
 #include "engine/Component.h"
 
@@ -17,6 +18,9 @@ public:
     static constexpr float kShrinksFrom = 0.9f;
     static constexpr float kSmallScale = 0.56222f;
     static constexpr float kEps = 0.0001f;
+
+    // Each newly published scale of the canvas, at most 1, to whatever follows it: the particle effects, say.
+    static inline Event<float> OnCanvasScaleChanged;
 
     // The factor of the screen's width against the reference width, uncapped.
     static float CalculateScaleFactor(float screenWidth, float referenceWidth);

@@ -1,5 +1,6 @@
 #include "games/slots/Strongroom/History.h"
 
+#include "core/ui/Look.h"
 #include "games/history/HistoryPictures.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/Strongroom/Rules.h"
@@ -47,6 +48,23 @@ HistoryLine BonusLineRow(const RecordText& win, int kind, const HistoryRow& row)
     return line;
 }
 
+// The list's main board and wheel boards, two by two, each under its title; a bought game's on the bought colour.
+HistoryPainter TitledBoards(std::vector<HistoryBoard> boards, std::vector<Phrase> titles, bool bought) {
+    return [boards = std::move(boards), titles = std::move(titles), bought](Node& area) {
+        constexpr float kTitleShare = 0.26f;  // of a board's place
+        const Vec2 half = area.size * 0.5f;
+        for (int number = 0; number < std::ssize(boards); ++number) {
+            const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
+            Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
+            const float strip = place.size.y * kTitleShare;
+            const Vec2 boardSize{place.size.x, place.size.y - strip};
+            DrawHistoryBoard(AddNode(place, "Cells", {0, -strip / 2}, boardSize), boards[number], bought);
+            look::AddLabel(place, "Title", titles[number], {0, boardSize.y / 2}, {place.size.x, strip},
+                           look::kGoldValue.Sized(strip * 0.85f));
+        }
+    };
+}
+
 // A bought record's total bet is its price, a hundred total bets, whatever the room's multiple.
 constexpr double kPriceInTotalBets = 100;
 
@@ -80,21 +98,27 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         round.steps.push_back(std::move(step));
     }
-    // With wheels, a bought game's main board is titled too; without, the detail draws it on the usual background.
-    if (bought && round.steps.size() > 1) {
+    // With wheels, a bought game's main board is titled too and every board takes the bought colour; without, the
+    // board is drawn as any other. The titles, the colours and the detail's buy arrow are all that mark a bought game.
+    const bool wheels = round.steps.size() > 1;
+    if (bought && wheels) {
         round.steps[0].title = "Wheel";
-    } else if (bought) {
-        round.steps[0].free = false;
+        round.free = true;
+        // The detail's buy arrow.
+        round.detailMarks.push_back(Tr("history.bought"));
     }
     if (bought) {
-        round.free = true;
-        MarkBought(round, row.totalBet, kPriceInTotalBets);
+        TotalBought(round, row.totalBet, kPriceInTotalBets);
     }
-    // The list shows the main board and the wheels' together.
-    if (round.steps.size() > 1) {
+    // The list shows the main board and the wheels' together, each under its title.
+    if (wheels) {
         std::vector<HistoryBoard> boards;
-        for (const HistoryStep& step : round.steps) boards.push_back(step.board);
-        round.thumbnail = BoardSquare(std::move(boards), static_cast<int>(round.steps.size()), {}, bought);
+        std::vector<Phrase> titles;
+        for (const HistoryStep& step : round.steps) {
+            boards.push_back(step.board);
+            titles.push_back(step.title);
+        }
+        round.thumbnail = TitledBoards(std::move(boards), std::move(titles), round.free);
     }
     // A wheel's list ends in a total of its own when it won, without a bet, in a bought game too.
     for (auto wheel = round.steps.begin() + 1; wheel != round.steps.end(); ++wheel) {

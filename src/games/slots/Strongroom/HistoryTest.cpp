@@ -68,7 +68,8 @@ TEST(StrongroomHistory, AWheelsWildLinesShowTheirAwardAndTheTablesOdds) {
     }
 }
 
-// The boards are titled "Wheel_1" to "Wheel_3" after the main board, which a bought game titles "Wheel".
+// The boards are titled "Wheel_1" to "Wheel_3" after the main board, which a bought game titles "Wheel"; a bought
+// game's boards take its colour, and only the detail marks it further, with the buy arrow.
 TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
     for (const auto& [bought, main] : {std::pair{"", ""}, std::pair{"1_9", "Wheel"}}) {
         SCOPED_TRACE(bought);
@@ -79,12 +80,16 @@ TEST(StrongroomHistory, TheBoardsAreTitledByTheirWheel) {
         EXPECT_EQ(round.steps[2].title.Str(), "Wheel_2");
         EXPECT_EQ(round.free, *bought != 0);
         EXPECT_EQ(round.note, "");
+        EXPECT_TRUE(round.marks.empty()) << "the list's row has no mark";
+        EXPECT_EQ(round.detailMarks.size(), *bought != 0 ? 1u : 0u) << "the detail's buy arrow";
         EXPECT_TRUE(round.thumbnail) << "the list shows every board";
     }
     const HistoryRound single = ReadRecord({.result = fmt::format("{};;;;1_9", kCells)});
     EXPECT_FALSE(single.thumbnail);
     EXPECT_EQ(single.steps.at(0).title.Str(), "") << "a bought board without wheels";
-    EXPECT_EQ(single.steps[0].free, false) << "the detail's usual background";
+    EXPECT_FALSE(single.free) << "drawn as any other board, in the list and the detail";
+    EXPECT_TRUE(single.marks.empty());
+    EXPECT_TRUE(single.detailMarks.empty());
 }
 
 // An entry of the main list or of a wheel's without its first two fields or its win leaves its line empty.

@@ -34,5 +34,21 @@ TEST_F(StrongroomHistoryWindow, TheBoardsSnapSideBySideInAQuarterOfASecond) {
     EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
+// The list's row draws the main board and the wheel's, each under its title: none over the main board of a game that
+// was not bought.
+TEST_F(StrongroomHistoryWindow, TheRowTitlesItsBoards) {
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* row = Sight::Find("HistoryRow1");
+    ASSERT_NE(row, nullptr);
+    const Node* main = row->FindDescendant("Board0");
+    const Node* wheel = row->FindDescendant("Board1");
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(main->Child("Title").Get<Text>().GetText(), "");
+    EXPECT_EQ(wheel->Child("Title").Get<Text>().GetText(), "Wheel_1");
+}
+
 }  // namespace
 }  // namespace gh
