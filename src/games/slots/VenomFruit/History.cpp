@@ -13,6 +13,8 @@ namespace {
 enum Field { kCells, kLineWins, kFree, kBought, kReverse, kRespin, kApples };
 
 constexpr double kBoughtPriceToBet = 100;
+// The list's small reels stand higher beside a free game's count.
+constexpr float kNotedBoardRise = 10;
 // The line numbers of the apples' rows, which have the apple's mark in place of a line and no bet.
 constexpr int kAppleRows[] = {505, 506};
 // Of the detail's rows; the table allows one for every entry of the line wins, the free game, the bought game and the
@@ -85,6 +87,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // The detail writes the count once, as its first page's title.
     if (free.Has(0)) {
         round.listNote = fmt::format("({}-{})", free[0], free[1]);
+        round.listNoteRise = kNotedBoardRise;
         round.free = true;
         spin.title = round.listNote;
     }

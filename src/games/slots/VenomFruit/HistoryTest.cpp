@@ -128,6 +128,8 @@ TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
     EXPECT_TRUE(first.marks.empty()) << "the list leaves the mark to the detail";
     EXPECT_EQ(first.detailMarks, std::vector<Phrase>{Tr("history.bought")});
     EXPECT_EQ(Read("2_0_5_5;3_10").listNote, "(3-10)");
+    EXPECT_EQ(Read("2_0_5_5;3_10").listNoteRise, 10) << "the small reels rise beside the count";
+    EXPECT_EQ(Read("2_0_5_5").listNoteRise, 0);
     EXPECT_EQ(Read("2_0_5_5;3_10").note, "") << "the detail's title alone writes it";
     Room().IndepGameBetMulti = multiple;
 }
