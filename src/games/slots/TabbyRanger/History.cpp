@@ -13,6 +13,8 @@ enum SpinField { kLevels, kValues, kSpinWin };
 enum FreeField { kBought, kPlayed, kTotal };
 
 constexpr Color kBoughtPlate = Rgb(0x6B3A12, 0.9f);
+// The list's small reels stand higher beside a free game's count.
+constexpr float kNotedBoardRise = 10;
 
 // An empty cell shows a wild spinning by; a boots cell carries its value, in the colour of its level.
 HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
@@ -54,6 +56,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText free = parts.Cut(kFree, '_');
     if (free.Has(kBought)) {
         round.note = fmt::format("({}-{})", free[kPlayed], free[kTotal]);
+        round.listNoteRise = kNotedBoardRise;
         // A bought game's reels have a background of their own, a free game's another.
         round.free = free[kBought] != "0" || free[kTotal] != "0";
         if (free[kBought] != "0") {

@@ -61,6 +61,8 @@ TEST_F(TabbyRangerHistory, FreeRoundsShowTheirCountAndTheOpeningRoundIsLeftOut) 
     EXPECT_TRUE(Read(";;;1_3_10").steps.at(0).board.freePlate) << "a bought game's";
     EXPECT_TRUE(Read(";;;2_3_10").steps.at(0).board.freePlate);
     EXPECT_FALSE(Read(";;;0_3_0").free) << "no spins: the base game's";
+    EXPECT_EQ(Read(";;;0_3_0").listNoteRise, 10) << "the small reels rise beside the count";
+    EXPECT_EQ(Read(";;;").listNoteRise, 0);
 }
 
 }  // namespace

@@ -52,6 +52,25 @@ TEST_F(TabbyRangerHistoryWindow, ALeftOutOpeningRoundKeepsItsRoomAndALastOneLeav
     EXPECT_EQ(Sight::Find("MoreAbove"), nullptr);
 }
 
+// A round in play holds back the newest record only where it would be listed: a left-out one keeps its whole row's
+// room, and the next record is listed.
+TEST_F(TabbyRangerHistoryWindow, ALeftOutNewestRecordIsNotTheOneThatARoundInPlayHoldsBack) {
+    std::vector<UserGameAccountData>& records = Rounds(5);
+    OpenTheRecords();
+    Search();
+    const float full = Sight::Find("HistoryList")->Get<ScrollView>().content->size.y;
+    records.back().Result = fmt::format("{};;;;1_0_10", kCells);  // the newest
+    UserInterfaceInfo().IsPlaying = true;
+    Search();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 4);
+    EXPECT_FLOAT_EQ(Sight::Find("HistoryList")->Get<ScrollView>().content->size.y, full);
+    records.back().Result = fmt::format("{};;;;", kCells);
+    Search();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 4) << "a listed one is held back";
+    EXPECT_LT(Sight::Find("HistoryList")->Get<ScrollView>().content->size.y, full);
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 TEST_F(TabbyRangerHistoryWindow, APageTurnWritesItsNumberBeforeItsRecordsCome) {
     Rounds(120);
     OpenTheRecords();

@@ -132,9 +132,11 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     kitty_ = kitty;
     settlement_ = AddSettlement(stage);
     // The records window of its family; the opening round of a free game is left out of the list but keeps its room,
-    // and a page whose last record it is shows no marks.
+    // and a page whose last record it is shows no marks. Left out as the newest record, it is not the one that a round
+    // in play holds back.
     HistoryDescriptor history = SmallGameLineSlotRecords(ReadRecord, false);
     history.leftOutKeepTheirRoom = true;
+    history.leftOutBeforeRoundInPlay = true;
     history.marksNeedTheLastRow = true;
     GameHistory::AddTo(scene, std::move(history));
 }

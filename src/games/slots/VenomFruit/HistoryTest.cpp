@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Stores.h"
+#include "games/slots/VenomFruit/Rules.h"
 
 namespace gh::venom_fruit {
 namespace {
@@ -85,6 +86,34 @@ TEST(VenomFruitHistory, TheBoardsTakeAFreeGamesColourEachByItsOwnRule) {
     EXPECT_EQ(odds.steps[0].lines[1].odds, "-") << "none";
 }
 
+// Lines 505 and 506 are the apples' rows: the apple's mark, and no bet.
+TEST(VenomFruitHistory, TheApplesLineNumbersHaveTheirMarkAndNoBet) {
+    const HistoryRound round = Read("2_0_5_5,506_0_3_30,505_0_0_12,;");
+    ASSERT_EQ(round.steps.at(0).lines.size(), 3u);
+    for (const int row : {1, 2}) {
+        const HistoryLine& apples = round.steps[0].lines[row];
+        EXPECT_EQ(apples.icon, fmt::format("Symbol{}", static_cast<int>(Apple)));
+        EXPECT_TRUE(apples.path.empty());
+        EXPECT_FALSE(apples.bet);
+    }
+    EXPECT_EQ(round.steps[0].lines[1].odds, "3");
+    EXPECT_EQ(round.steps[0].lines[2].odds, "-");
+    EXPECT_EQ(round.steps[0].lines[1].win, 30);
+}
+
+// The table allows a row's room for every entry of the line wins, the free game, the bought game and the apples, on
+// both pages.
+TEST(VenomFruitHistory, TheTableAllowsARowForEveryEntryOfTheRecordsFeatures) {
+    const HistoryRound round =
+        Read(fmt::format("2_0_5_5,;3_10;4_3;;{};12_300_12,0,0,3,0,0,5,0,0,0,0,0,0,0,0", kSecond));
+    ASSERT_EQ(round.steps.size(), 2u);
+    for (const HistoryStep& step : round.steps) {
+        EXPECT_EQ(step.lineHeight, 112);
+        EXPECT_EQ(step.tableLength, (2 + 1 + 1 + 15) * 112.f);
+    }
+    EXPECT_EQ(Read("").steps.at(0).tableLength, 0) << "a round without entries";
+}
+
 TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
     const int multiple = std::exchange(Room().IndepGameBetMulti, 100);
     const HistoryRound first = Read("2_0_5_5;;7_0", 2500);
@@ -93,9 +122,14 @@ TEST(VenomFruitHistory, ABoughtGamesPurchaseIsTotalledAtTheBetItWasBoughtFor) {
     ASSERT_TRUE(Read("2_0_5_5;;4_3").steps.at(0).total);
     EXPECT_EQ(Read("2_0_5_5;;4_3").steps.at(0).total->bet, 0) << "later rounds have no bet of their own";
     EXPECT_FALSE(Read(";;4_3").steps.at(0).total) << "a bought round that won nothing";
+    ASSERT_TRUE(Read("2_0_5_5;;3_1,4_0").steps.at(0).total);
+    EXPECT_EQ(Read("2_0_5_5;;3_1,4_0").steps.at(0).total->bet, 0) << "the first entry tells the purchase";
+    EXPECT_EQ(Read("2_0_5_5;;3_0,4_1", 2500).steps.at(0).total->bet, 25);
     EXPECT_TRUE(first.marks.empty()) << "the list leaves the mark to the detail";
     EXPECT_EQ(first.detailMarks, std::vector<Phrase>{Tr("history.bought")});
     EXPECT_EQ(Read("2_0_5_5;3_10").listNote, "(3-10)");
+    EXPECT_EQ(Read("2_0_5_5;3_10").listNoteRise, 10) << "the small reels rise beside the count";
+    EXPECT_EQ(Read("2_0_5_5").listNoteRise, 0);
     EXPECT_EQ(Read("2_0_5_5;3_10").note, "") << "the detail's title alone writes it";
     Room().IndepGameBetMulti = multiple;
 }
