@@ -28,6 +28,7 @@ constexpr float kLineHeight = 72;
 constexpr float kIconRaised = 12;
 constexpr float kBadgesUnder = -35.5f;
 constexpr float kBadgesApart = 20;
+constexpr float kThreeUnderScale = 0.8f;  // of three badges under the picture, which would not fit at full size
 constexpr float kSwipe = 60;
 constexpr std::array kDefaultHeadings{"history.award", "history.odds", "history.bet", "history.win"};
 // The middle and the width of each column, as shares of the table's width.
@@ -94,11 +95,16 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     if (!line.path.empty() || !line.icon.empty()) left += kPicture.x;
 
     if (badgesUnder) {
-        // One in the middle under the picture, two either side of it.
-        const bool two = line.badges.size() > 1;
-        for (std::size_t index = 0; index < std::min<std::size_t>(line.badges.size(), 2); ++index) {
-            const float x = two ? (index == 0 ? -kBadgesApart : kBadgesApart) : 0;
-            whole &= AddRecordPicture(card, line.badges[index], {picture.x + x, kBadgesUnder}, {kBadge, kBadge});
+        // One in the middle under the picture, two either side of it; three smaller, a badge apart, the first on the
+        // left.
+        const bool two = line.badges.size() == 2;
+        const bool three = line.badges.size() > 2;
+        const float side = three ? kBadge * kThreeUnderScale : kBadge;
+        for (std::size_t index = 0; index < std::min<std::size_t>(line.badges.size(), 3); ++index) {
+            const float x = three ? (static_cast<float>(index) - 1) * side
+                            : two ? (index == 0 ? -kBadgesApart : kBadgesApart)
+                                  : 0;
+            whole &= AddRecordPicture(card, line.badges[index], {picture.x + x, kBadgesUnder}, {side, side});
         }
     } else if (line.badgesStacked && !line.badges.empty()) {
         // Three at three quarters of the size, 20 apart; two 15 either side of the middle.

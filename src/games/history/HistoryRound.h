@@ -78,7 +78,7 @@ struct HistoryLine {
     // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;
-    // The picture rises a little and the badges stand under it, one in the middle or two side by side.
+    // The picture rises a little and the badges stand under it, one in the middle, or two or three side by side.
     bool badgesUnderIcon = false;
     std::string odds = "-";
     float oddsWidth = 1;  // of the odds' text, across only

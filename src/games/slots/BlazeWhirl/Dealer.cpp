@@ -17,6 +17,9 @@ const std::array<std::string, kModeCount> kModeScenarios{"x2",           "x3",  
                                                          "two-features", "one-ray", "two-rays"};
 // One ray with two wild cells on the grid.
 const std::string kOneRayTwoWilds = "one-ray-two-wilds";
+// Five free rounds, the last of them nine alike: four of the scenario's own, then the alike one.
+const std::string kAlikeAtTheEnd = "free-alike-end";
+constexpr int kAlikeAtTheEndRounds = 5;
 
 // What the broadcast and the record need beyond the first grid.
 struct BlazeSpin {
@@ -77,6 +80,9 @@ private:
     }
 
     int RoundsFor(const std::string& scenario) {
+        if (scenario == kAlikeAtTheEnd) {
+            return kAlikeAtTheEndRounds;
+        }
         for (int rounds : kFreeRoundCounts) {
             if (scenario == fmt::format("free-{}", rounds)) {
                 return rounds;
@@ -165,6 +171,9 @@ Scenarios FreeGames() {
     scenarios.push_back({.name = "free-5", .arrange = trigger, .then = modes({1, 2, 3, 4, 5})});
     scenarios.push_back({.name = "free-10", .arrange = trigger, .then = modes({6, 5, 4, 3, 2, 1})});
     scenarios.push_back({.name = "free-rays", .arrange = trigger, .then = {{.name = kOneRayTwoWilds}}});
+    Scenarios alikeAtTheEnd = modes({1, 3, 5, 2});
+    alikeAtTheEnd.push_back({.name = kModeScenarios.at(0), .arrange = Fill(Diamond)});
+    scenarios.push_back({.name = kAlikeAtTheEnd, .arrange = trigger, .then = alikeAtTheEnd});
     for (int rounds : {15, 88}) {
         scenarios.push_back(
             {.name = fmt::format("free-{}", rounds), .arrange = trigger, .then = modes({1, 2, 3, 4, 5, 6})});

@@ -800,7 +800,6 @@ Routine BlazeWhirl_QvGM::ShowScore() {
     } else {
         co_await StateSeconds(kScoreTime);
     }
-    co_await settlement;
 
     SettleWin();
     EndStep();
@@ -809,6 +808,9 @@ Routine BlazeWhirl_QvGM::ShowScore() {
     } else if (!CheckFreeGame()) {
         co_await CelebrateRound(GetWinCredit_OnlySlot());
     }
+    // The celebration starts on time, the settlement closing under it after a title; the round ends only once the
+    // settlement has gone, so that the next one never starts under it.
+    co_await settlement;
     Flags().準備完成 = true;
     // The reels' stop may still run its timed waits, the cells at rest.
     co_await Until([this] { return !stopRun_.IsRunning() && !finalStep_.IsRunning(); });

@@ -553,5 +553,24 @@ TEST_F(BlazeWhirlRound, TheMoneyUnitSwitchWritesThePlainLinePays) {
     PlayOut();
 }
 
+// A whole-grid award on the last free round: its title stands ten of the state's seconds (5 s), then the settlement
+// takes its place, and the celebration of the free game's total starts ten of the state's seconds later, while the
+// settlement (6 s) still closes; the round itself ends only once the settlement has gone.
+TEST_F(BlazeWhirlRound, ATitleOnTheLastFreeRoundCelebratesBeforeTheSettlementHasGone) {
+    Deal("free-alike-end");
+    Stake();
+    PlayUntil("the last free round", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the title", [] { return Slot().banner->IsOpen(); });
+    const double title = Time::Now();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    EXPECT_NEAR(Time::Now() - title, 10, 0.1);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the settlement still closes";
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Round().FreeGameAction);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl

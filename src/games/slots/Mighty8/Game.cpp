@@ -84,7 +84,7 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    HistoryStep spin = ReadCellsAndLines(parts, row);
+    HistoryStep spin = ReadCellsAndLinesWithRoom(parts, row);
     for (const RecordText& entry : parts.Entries(2)) {
         spin.lines.push_back(ReadAward(entry, row));
     }

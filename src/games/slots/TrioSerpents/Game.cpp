@@ -88,6 +88,8 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
             line.badges.push_back(SymbolPicture(entry.Int(field)));
         }
     }
+    // With a dragon the line's picture rises, its dragons under it.
+    line.badgesUnderIcon = true;
     // A third dragon on the line writes "-" for its bet.
     if (entry.Int(kFirstDragon + kSide - 1) <= 0) {
         line.bet = ParseDouble(row.betLevel);
@@ -121,7 +123,7 @@ void DrawDragons(HistoryBoard& shown, const Board& board) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    HistoryStep spin{.board = ReadCells(parts)};
+    HistoryStep spin{.lineHeight = kDetailLine, .board = ReadCells(parts)};
     const Board board = parts.Cut(0, ',').Ints();
     DrawDragons(spin.board, board);
     for (const RecordText& entry : parts.Entries(1)) {

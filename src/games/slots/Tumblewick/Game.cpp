@@ -102,7 +102,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const bool freeSpin = free.Has(0) && free[1] != "0";
     const std::vector<RecordText> first = parts.Entries(2);
     const double bet = freeSpin && !first.empty() ? first.front().Number(2) / 100 : row.totalBet;
-    HistoryStep spin = ReadCellsAndLines(parts, row);
+    HistoryStep spin = ReadCellsAndLinesWithRoom(parts, row);
     for (int field : {2, 3}) {
         if (const std::vector<RecordText> awards = parts.Entries(field); !awards.empty()) {
             const int award = awards.front().Int(0);

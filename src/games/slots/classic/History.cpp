@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/classic/Rules.h"
 
 namespace gh::classic {
@@ -28,6 +29,13 @@ HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {
         line.bet = ParseDouble(row.bet);
         line.win = entry.Number(kWin);
     }
+    return spin;
+}
+
+HistoryStep ReadCellsAndLinesWithRoom(const RecordText& parts, const HistoryRow& row) {
+    HistoryStep spin = ReadCellsAndLines(parts, row);
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {1, 2}, kDetailLine);
     return spin;
 }
 

@@ -7,11 +7,16 @@ namespace gh::classic {
 
 std::string SymbolPicture(int symbol);
 
+// Of the detail's rows.
+inline constexpr float kDetailLine = 112;
+
 HistoryBoard ReadCells(const RecordText& parts);
 // A row with the line's diagram and number.
 HistoryLine LineRow(int line);
 // Field 0, the cells, and field 1: "line_key_odds_win" for each line.
 HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row);
+// The same, on a table that allows a row for every entry of fields 1 and 2, an empty field allowing none.
+HistoryStep ReadCellsAndLinesWithRoom(const RecordText& parts, const HistoryRow& row);
 
 // How the games' windows differ.
 struct HistoryWindow {

@@ -278,6 +278,56 @@ TEST_F(HistoryWindowTest, GroovyGibbonsMarkOverTheListWantsMoreThanThreeRows) {
     EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "three rows";
 }
 
+// The detail of Mighty8 and Tumblewick allows 112 for every entry of the record's lines and awards as "," cuts them,
+// an empty field none, whatever rows it draws; TrioSerpents' rows are as high, and a line with dragons raises its
+// picture 12 over them.
+TEST_F(HistoryWindowTest, TheDetailsRowsAndTheRoomTheirTablesAllowFor) {
+    struct Case {
+        GameKind game;
+        std::string result;
+        float tableLength;  // 0: the rows alone
+    };
+    const Case cases[] = {
+        // A line and its total, on a table that allows for six entries.
+        {GameKind::Mighty8, "1,1,1,2,2,2,3,3,3;1_0_5_2,,,,,;", 6 * 112},
+        {GameKind::Mighty8, "1,1,1,2,2,2,3,3,3;1_0_5_2,,;14_0_8,,", 6 * 112},
+        {GameKind::Tumblewick3, "1,1,1,2,2,2,3,3,3;1_0_5_2,,,,,;;;", 6 * 112},
+        {GameKind::TrioSerpents, "7,1,1,2,2,2,3,3,3;1_7_10_20_7,2_3_10_20;0;0_0", 0},
+    };
+    SignIn();
+    for (const Case& test : cases) {
+        if (!Server().Describe(test.game)) continue;
+        SCOPED_TRACE(test.result);
+        Enter(EnumName(test.game));
+        Records(test.game, 1).front().Result = test.result;
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        Tap("HistoryRow0");
+        Wait(0.2);
+        const Node* detail = Scenes::FindNode("HistoryDetail");
+        ASSERT_NE(detail, nullptr);
+        const Node* first = detail->FindDescendant("HistoryLine0", false);
+        ASSERT_NE(first, nullptr);
+        EXPECT_FLOAT_EQ(first->size.y, 112);
+        const Node& content = *detail->FindDescendant("HistoryLines", false)->Get<ScrollView>().content;
+        if (test.tableLength > 0) {
+            EXPECT_FLOAT_EQ(content.size.y, test.tableLength);
+        } else {
+            // The dragon's line, then the line without one.
+            const Node* withDragon = first->FindChild("PayLine1");
+            const Node* without = detail->FindDescendant("HistoryLine1", false)->FindChild("PayLine2");
+            ASSERT_TRUE(withDragon != nullptr && without != nullptr);
+            EXPECT_FLOAT_EQ(withDragon->position.y, 12);
+            EXPECT_FLOAT_EQ(without->position.y, 0);
+            const Node* marker = first->FindChild("Symbol7");
+            ASSERT_NE(marker, nullptr);
+            EXPECT_LT(marker->position.y, 0) << "under the picture";
+        }
+        Leave();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Games, ClassicRecords,
     testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true},
