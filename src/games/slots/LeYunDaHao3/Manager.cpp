@@ -224,6 +224,9 @@ void LeYunDaHao3_QvGM::OnStart() {
         set->paint = [set](CellView& view, int cell) { view.Show(set->mResult.at(cell)); };
     }
     freeReels->onLanded.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelLanded);
+    for (const Ref<ReelSet>& set : {baseReels, freeReels}) {
+        set->onToldToStop.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelReleased);
+    }
     freeReels->onHoldBegins.Subscribe(*this, [this](int reel) { LightColumn(reel, true); });
     // A turning reel shows any symbol up to the red coin of 88, its value on it.
     const auto turning = [](int) { return Random::Range(Ace, Red_Scatter88 + 1); };
@@ -575,17 +578,20 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
     return reels->StopInTurn(free, [held](int) { return held >= kPrewinFrom; });
 }
 
-// A reel that brings a new coin plays its landing as it stops, at most one a reel. Stopped by a tap, the free reels
-// sound the coin of each column at once and the base reels the first coin of all; the base reels stopped together in
-// turbo sound none. A coin's landing plays over its own; a spin-again's and a mirror's don't.
-void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
+// A reel sounds its stop as it is released, before it lands, and a reel that brings a new coin its landing with it, at
+// most one a reel; its lightning frames go with it. Stopped by a tap, the free reels sound the coin of each column at
+// once and the base reels the first coin of all; the base reels stopped together in turbo sound none. A coin's landing
+// plays over its own; a spin-again's and a mirror's don't.
+void LeYunDaHao3_QvGM::OnReelReleased(int reel) {
     PlayOnce(cues.reelStop);
-    const bool free = StepByStepTime();
-    if (free) LightColumn(reel, false);
-    const int cell = NewCoinOf(reel);
-    if (cell < 0) return;
-    reels->Cell(cell).Land();
-    if (!landingsSilent_) SoundLanding(reels->mResult.at(cell));
+    if (StepByStepTime()) LightColumn(reel, false);
+    if (landingsSilent_) return;
+    if (const int cell = NewCoinOf(reel); cell >= 0) SoundLanding(reels->mResult.at(cell));
+}
+
+// The new coin of a reel that has landed plays its landing animation.
+void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
+    if (const int cell = NewCoinOf(reel); cell >= 0) reels->Cell(cell).Land();
 }
 
 int LeYunDaHao3_QvGM::NewCoinOf(int reel) const {

@@ -73,6 +73,7 @@ protected:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    void OnReelReleased(int reel);
     void QuickResult() override;
     // The first cell of the reel that holds a coin new to this spin, or -1.
     int NewCoinOf(int reel) const;

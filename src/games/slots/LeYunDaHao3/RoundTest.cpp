@@ -869,6 +869,61 @@ TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     ExpectCreditSettled();
 }
 
+// Each reel sounds its stop, and its new coin's landing, as it is released, before it has landed; a free reel's
+// lightning frames go with it.
+TEST_F(LeYunDaHao3Round, AReelSoundsItsStopAndItsCoinAsItIsReleased) {
+    for (const char* scenario : {"collect", "lightning"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        if (std::string_view(scenario) == "lightning") {
+            PlayUntil("the second free spin",
+                      [] { return Round().FreeGameRound == 2 && Slot().reels->ReelAt(0).IsSpinning(); });
+        } else {
+            PlayUntil("the reels turning", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+        }
+        const ReelSet& reels = *Slot().reels;
+        std::vector<std::pair<std::string, int>> heard;  // the sound and the reels released by then
+        const Object listener;
+        const auto released = [&reels] {
+            int told = 0;
+            for (int reel = 0; reel < 5; ++reel) told += reels.ReelAt(reel).IsToldToStop() ? 1 : 0;
+            return told;
+        };
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == "LYDH3_Normal_Stop" || info.clip.name.ends_with("Scatter_Stop")) {
+                heard.emplace_back(info.clip.name, released());
+            }
+        });
+        bool framesUpAfterRelease = false;
+        WaitUntil("the reels to rest", [&] {
+            for (int reel = 0; reel < 5; ++reel) {
+                if (!reels.ReelAt(reel).IsToldToStop()) continue;
+                for (const int cell : reels.CellsOf(reel)) {
+                    framesUpAfterRelease |= reels.Front(cell).GetNode().Child("Frame").ActiveSelf();
+                }
+            }
+            return reels.AtRest();
+        });
+        SysAudio::onPlay.Unsubscribe(listener);
+        ASSERT_FALSE(heard.empty());
+        for (const auto& [name, count] : heard) {
+            // Released and not yet landed: each reel's sounds come while the next is still turning, the last's before
+            // it rests.
+            EXPECT_GE(count, 1) << name;
+        }
+        int stops = 0;
+        for (const auto& [name, count] : heard) {
+            if (name != "LYDH3_Normal_Stop") continue;
+            ++stops;
+            EXPECT_EQ(count, stops) << "stop " << stops << " sounds as its reel is released";
+        }
+        EXPECT_FALSE(framesUpAfterRelease);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The base game opens on any symbol up to the wild; a turning reel shows any symbol up to the red coin of 88.
 TEST_F(LeYunDaHao3Round, TheReelsTurnWithTheWildAndTheRedCoins) {
     std::set<int> opening, turning;
