@@ -235,7 +235,7 @@ void LeYunDaHao3_QvGM::OnStart() {
     freeReels->ShowRandom();
     // Either backdrop takes the other's place at once as the curtain starts to rise.
     freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return freeBackdrop_; };
-    // The free spins left and the free game's win go as the settlement starts.
+    // The free spins left and the free game's win go as the settlement's panel closes.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
     freeGamePanel->sceneryFade = 0;
     // A winning cell plays its symbol's animation, with no frame.
@@ -1048,8 +1048,6 @@ Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
 
 // The free game's three wins, then the curtain closes over the free board and opens on the base game.
 Routine LeYunDaHao3_QvGM::ShowSettlement() {
-    settling_ = true;
-    LocalUpdate();
     SettleWin();
     GameAudio().StopSong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                     : AudioTag(Song::LYDH3_FreeGame_BGM));
@@ -1059,6 +1057,9 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     banner->Open(settlement);
     co_await Seconds(kSettlement);
     banner->Close();
+    // The free game's interface fades as the panel closes, and its box goes with it.
+    settling_ = true;
+    LocalUpdate();
     co_await Seconds(kAfterSettlement);
     co_await CloseCurtain();
     GameAudio().StopSong(Song::LYDH3_Settlement_BGM);

@@ -177,7 +177,7 @@ TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
 }
 
 // The last free round ends, and tells the server so, before the settlement: the settlement and the curtain come in
-// the idle game, which waits for them. The free game's box goes as the settlement starts.
+// the idle game, which waits for them. The free game's box goes 4 s on, as the panel closes.
 TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     Deal("free-games");
     Stake();
@@ -187,9 +187,12 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     const int dealt = RoundsDealt();
     const Ref<Node> box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
     EXPECT_TRUE(box->ActiveInHierarchy()) << "the free spins left and the free game's win";
-    PlayUntil("the settlement",
-              [] { return GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM); });
-    EXPECT_FALSE(box->ActiveInHierarchy()) << "gone as the settlement starts";
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double settles = Time::Now();
+    EXPECT_TRUE(box->ActiveInHierarchy()) << "up as the settlement starts";
+    WaitUntil("the box to go", [&box] { return !box->ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - settles, 4, 0.05) << "gone as the interface fades, with the panel";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM));
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_EQ(GameEnds(), ends + 1);
     EXPECT_FALSE(Game().IsAtRest());
