@@ -2,7 +2,9 @@
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/LeYunDaHao3/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -11,6 +13,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::le_yun {
@@ -37,6 +40,7 @@ constexpr float kExtraBetLogoIn = 0.5f;
 constexpr float kExtraBetLogo = 4;  // from its coming in to its going out
 constexpr float kExtraBetLogoOut = 0.3f;
 constexpr float kSpinSparkFlight = 2.5f;
+constexpr float kSpinSparkRise = 1.1f;  // of the counter's height, half way
 constexpr float kPlusTwoIn = 1;
 constexpr float kPlusTwoStands = 2;
 constexpr float kPlusTwoOut = 0.5f;
@@ -185,6 +189,17 @@ AudioTag StopSoundOf(int symbol) {
     if (symbol == SpinAgain) return LYDH3_Spin_Stop;
     if (IsMirror(symbol)) return LYDH3_EightTrigramsMirror_Stop;
     return {};
+}
+
+// A spark of the extra bet's bonus: it shows at `from`, trails gold, and is gone after `seconds`.
+Node& BonusSpark(const Node& from, float seconds) {
+    constexpr float kSize = 72;
+    Node& spark = AddNode(Scenes::Current(), "BonusSpark", from.WorldPosition().XY());
+    SetSorting(spark, SortingLayer::Default, kFeatureOrder + 1);
+    spark.Add<Trail>(kSize / 3, 0.25f, look::kGold);
+    AddImage(spark, "Picture", "CoinSpark", {}, {kSize, kSize}).preserveAspect = true;
+    spark.DestroyAfter(seconds);
+    return spark;
 }
 
 }  // namespace
@@ -688,8 +703,18 @@ Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
     co_await Seconds(kExtraBetLogo);
     co_await Tweens::Scale(logo, 0, kExtraBetLogoOut).SetEase(Ease::InBack);
     logo.SetActive(false);
+    // The spin's spark moves across to the counter, rising meanwhile to 1.1 times the counter's height and coming down
+    // to it.
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
-    co_await Fly("CoinSpark", extraLogo, spinCounter, kSpinSparkFlight, 72);
+    {
+        Node& spark = BonusSpark(*extraLogo, kSpinSparkFlight);
+        const Vec3 to = spinCounter->WorldPosition();
+        Tweens::MoveX(spark, to.x, kSpinSparkFlight).SetEase(Ease::Linear);
+        Tweens::Sequence(spark)
+            .Append(Tweens::MoveY(spark, to.y * kSpinSparkRise, kSpinSparkFlight / 2))
+            .Append(Tweens::MoveY(spark, to.y, kSpinSparkFlight / 2));
+        co_await Seconds(kSpinSparkFlight);
+    }
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     plusTwo->SetActive(true);
     plusTwo->SetScale(0);
@@ -699,8 +724,9 @@ Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
     co_await Seconds(kPlusTwoStands);
     co_await Tweens::Scale(*plusTwo, 0, kPlusTwoOut);
     plusTwo->SetActive(false);
+    // The lock's spark moves straight to it.
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
-    co_await Fly("CoinSpark", extraLogo, topLock, kLockSparkFlight, 72);
+    co_await Tweens::Move(BonusSpark(*extraLogo, kLockSparkFlight), topLock->WorldPosition(), kLockSparkFlight);
     co_await OpenTopRow();
 }
 

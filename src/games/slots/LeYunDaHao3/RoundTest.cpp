@@ -225,6 +225,53 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
     }
 }
 
+// The extra bet's spin spark moves steadily across to the counter, rising to 1.1 times the counter's height half way
+// and coming down to it; the lock's spark moves straight to the lock.
+TEST_F(LeYunDaHao3Round, TheExtraBetsSparksMoveAsTheyAreTold) {
+    Start(kFreeGames[1], *this);
+    struct Seen {
+        double at;
+        Vec3 where;
+    };
+    std::vector<std::vector<Seen>> sparks;  // each spark's flight
+    const Node* flying = nullptr;
+    PlayUntil("the first free spin", [&] {
+        const Node* spark = Scenes::Current().FindChild("BonusSpark");
+        if (spark != nullptr) {
+            if (spark != flying) sparks.emplace_back();
+            sparks.back().push_back({Time::Now(), spark->WorldPosition()});
+        }
+        flying = spark;
+        return Round().FreeGameAction && Round().FreeGameRound == 1;
+    });
+    ASSERT_EQ(sparks.size(), 2u);
+    const std::vector<Seen>& spin = sparks[0];
+    const Vec3 start = spin.front().where;
+    const Vec3 counter = Slot().spinCounter->WorldPosition();
+    const double begun = spin.front().at;
+    float highest = start.y;
+    for (const Seen& seen : spin) {
+        const auto share = static_cast<float>((seen.at - begun) / 2.5);
+        EXPECT_NEAR(seen.where.x, start.x + (counter.x - start.x) * share, 10) << "at " << seen.at - begun;  // a frame
+        highest = std::max(highest, seen.where.y);
+        if (std::abs(seen.at - begun - 1.25) < 0.02) EXPECT_NEAR(seen.where.y, 1.1f * counter.y, 2);
+    }
+    EXPECT_NEAR(highest, std::max(start.y, 1.1f * counter.y), 2);
+
+    const std::vector<Seen>& lock = sparks[1];
+    const Vec3 from = lock.front().where;
+    const Vec3 to = Slot().topLock->WorldPosition();
+    for (const Seen& seen : lock) {
+        // Off the straight way by the cross product's share of its length.
+        const Vec3 way = to - from;
+        const Vec3 off = seen.where - from;
+        const float cross = way.x * off.y - way.y * off.x;
+        EXPECT_NEAR(cross / std::hypot(way.x, way.y), 0, 1) << "at " << seen.at - lock.front().at;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's song, or the bought game's, comes as the curtain starts to fall, and its opening sounds as it has
 // fallen. Where the top row opens, the extra bet's logo stands 4 s and goes out in 0.3 s, a spark flies to the counter
 // in 2.5 s, and the counter has its two more spins a second later;
