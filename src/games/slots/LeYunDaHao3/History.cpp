@@ -18,6 +18,14 @@ constexpr float kCaptionHeight = 20;
 // The board of a bought step-by-step game stands on a plate of its own.
 constexpr Color kBoughtPlate = Rgb(0x1B2A5C, 0.9f);
 
+// The picture of a way's award: its symbol's, for the keys of the eight symbols that pay (symbol x 10 + 3 to 5 reels).
+std::string AwardIcon(int key) {
+    const int symbol = key / 10;
+    const int reels = key % 10;
+    return symbol >= Ace && symbol <= LuckyBag && reels >= 3 && reels <= 5 ? fmt::format("Symbol{}", symbol)
+                                                                           : "OtherAward";
+}
+
 // A free round prints every coin's and mirror's value on it, from the record, over the plain picture of its kind: a
 // green or gold collector, a mirror, and a red coin for the rest.
 std::string ValuedPicture(int symbol) {
@@ -85,7 +93,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
         const int key = entry.Int(kKey);
         const int ways = entry.Int(kNumber);
-        spin.lines.push_back({.icon = fmt::format("Symbol{}", key / 10),
+        spin.lines.push_back({.icon = AwardIcon(key),
                               .label = ways >= 1 ? Tr("ly.history.reels_number", key % 10, ways) : Phrase(),
                               .odds = entry[kOdds],
                               .bet = unit,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/LocalizationManager.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/LeYunDaHao3/Rules.h"
 #include "tests/support/ClientTest.h"
@@ -110,6 +111,24 @@ TEST_F(LeYunDaHao3History, TheDetailCountsCoinsInTheOddsColumnAndABonusGameBetsI
 
     EXPECT_FALSE(Read("10,11,12,13,14,1,1,2,3,4,5,6,7,8,1;53_4_10_2.5;;;;;").steps.at(0).total)
         << "five coins: the window's own total, on the record's bet";
+}
+
+// A key of none of the eight symbols that pay has the award picture of its own; each symbol's keys have the symbol's.
+TEST_F(LeYunDaHao3History, AnAwardOfAnotherKeyHasTheOtherAwardsPicture) {
+    const HistoryRound round = Read("1,2,3,4,5,6,7,8,1,2,3,4,5,6,7;13_1_5_1,85_1_5_1,93_1_5_1,12_1_5_1,86_1_5_1;;;;;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 5u);
+    const char* icons[] = {"Symbol1", "Symbol8", "OtherAward", "OtherAward", "OtherAward"};
+    for (std::size_t line = 0; line < lines.size(); ++line) EXPECT_EQ(lines[line].icon, icons[line]) << line;
+}
+
+// The list's captions are the game's own words, in every language.
+TEST_F(LeYunDaHao3History, TheListsCaptionsReadTheSameInEveryLanguage) {
+    for (const TargetLanguage language : {TargetLanguage::Chinese_Simple, TargetLanguage::English}) {
+        Localization().SwitchLanguage(language);
+        EXPECT_EQ(Tr("ly.step_by_step").Str(), "Step By Step");
+        EXPECT_EQ(Tr("ly.bonus_game").Str(), "Bonus Game");
+    }
 }
 
 // A free round prints the record's value on every coin and mirror, over the plain picture of its kind, and a bought

@@ -2,7 +2,9 @@
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/LeYunDaHao3/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -11,6 +13,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
+#include "slot/kit/SlotLayers.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::le_yun {
@@ -37,6 +40,7 @@ constexpr float kExtraBetLogoIn = 0.5f;
 constexpr float kExtraBetLogo = 4;  // from its coming in to its going out
 constexpr float kExtraBetLogoOut = 0.3f;
 constexpr float kSpinSparkFlight = 2.5f;
+constexpr float kSpinSparkRise = 1.1f;  // of the counter's height, half way
 constexpr float kPlusTwoIn = 1;
 constexpr float kPlusTwoStands = 2;
 constexpr float kPlusTwoOut = 0.5f;
@@ -187,6 +191,17 @@ AudioTag StopSoundOf(int symbol) {
     return {};
 }
 
+// A spark of the extra bet's bonus: it shows at `from`, trails gold, and is gone after `seconds`.
+Node& BonusSpark(const Node& from, float seconds) {
+    constexpr float kSize = 72;
+    Node& spark = AddNode(Scenes::Current(), "BonusSpark", from.WorldPosition().XY());
+    SetSorting(spark, SortingLayer::Default, kFeatureOrder + 1);
+    spark.Add<Trail>(kSize / 3, 0.25f, look::kGold);
+    AddImage(spark, "Picture", "CoinSpark", {}, {kSize, kSize}).preserveAspect = true;
+    spark.DestroyAfter(seconds);
+    return spark;
+}
+
 }  // namespace
 
 LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
@@ -224,6 +239,9 @@ void LeYunDaHao3_QvGM::OnStart() {
         set->paint = [set](CellView& view, int cell) { view.Show(set->mResult.at(cell)); };
     }
     freeReels->onLanded.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelLanded);
+    for (const Ref<ReelSet>& set : {baseReels, freeReels}) {
+        set->onToldToStop.Subscribe(*this, &LeYunDaHao3_QvGM::OnReelReleased);
+    }
     freeReels->onHoldBegins.Subscribe(*this, [this](int reel) { LightColumn(reel, true); });
     // A turning reel shows any symbol up to the red coin of 88, its value on it.
     const auto turning = [](int) { return Random::Range(Ace, Red_Scatter88 + 1); };
@@ -232,7 +250,7 @@ void LeYunDaHao3_QvGM::OnStart() {
     freeReels->ShowRandom();
     // Either backdrop takes the other's place at once as the curtain starts to rise.
     freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return freeBackdrop_; };
-    // The free spins left and the free game's win go as the settlement starts.
+    // The free spins left and the free game's win go as the settlement's panel closes.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
     freeGamePanel->sceneryFade = 0;
     // A winning cell plays its symbol's animation, with no frame.
@@ -575,17 +593,20 @@ Routine LeYunDaHao3_QvGM::ReelStop() {
     return reels->StopInTurn(free, [held](int) { return held >= kPrewinFrom; });
 }
 
-// A reel that brings a new coin plays its landing as it stops, at most one a reel. Stopped by a tap, the free reels
-// sound the coin of each column at once and the base reels the first coin of all; the base reels stopped together in
-// turbo sound none. A coin's landing plays over its own; a spin-again's and a mirror's don't.
-void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
+// A reel sounds its stop as it is released, before it lands, and a reel that brings a new coin its landing with it, at
+// most one a reel; its lightning frames go with it. Stopped by a tap, the free reels sound the coin of each column at
+// once and the base reels the first coin of all; the base reels stopped together in turbo sound none. A coin's landing
+// plays over its own; a spin-again's and a mirror's don't.
+void LeYunDaHao3_QvGM::OnReelReleased(int reel) {
     PlayOnce(cues.reelStop);
-    const bool free = StepByStepTime();
-    if (free) LightColumn(reel, false);
-    const int cell = NewCoinOf(reel);
-    if (cell < 0) return;
-    reels->Cell(cell).Land();
-    if (!landingsSilent_) SoundLanding(reels->mResult.at(cell));
+    if (StepByStepTime()) LightColumn(reel, false);
+    if (landingsSilent_) return;
+    if (const int cell = NewCoinOf(reel); cell >= 0) SoundLanding(reels->mResult.at(cell));
+}
+
+// The new coin of a reel that has landed plays its landing animation.
+void LeYunDaHao3_QvGM::OnReelLanded(int reel) {
+    if (const int cell = NewCoinOf(reel); cell >= 0) reels->Cell(cell).Land();
 }
 
 int LeYunDaHao3_QvGM::NewCoinOf(int reel) const {
@@ -682,8 +703,18 @@ Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
     co_await Seconds(kExtraBetLogo);
     co_await Tweens::Scale(logo, 0, kExtraBetLogoOut).SetEase(Ease::InBack);
     logo.SetActive(false);
+    // The spin's spark moves across to the counter, rising meanwhile to 1.1 times the counter's height and coming down
+    // to it.
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
-    co_await Fly("CoinSpark", extraLogo, spinCounter, kSpinSparkFlight, 72);
+    {
+        Node& spark = BonusSpark(*extraLogo, kSpinSparkFlight);
+        const Vec3 to = spinCounter->WorldPosition();
+        Tweens::MoveX(spark, to.x, kSpinSparkFlight).SetEase(Ease::Linear);
+        Tweens::Sequence(spark)
+            .Append(Tweens::MoveY(spark, to.y * kSpinSparkRise, kSpinSparkFlight / 2))
+            .Append(Tweens::MoveY(spark, to.y, kSpinSparkFlight / 2));
+        co_await Seconds(kSpinSparkFlight);
+    }
     GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
     plusTwo->SetActive(true);
     plusTwo->SetScale(0);
@@ -693,8 +724,9 @@ Routine LeYunDaHao3_QvGM::ExtraBetBonus() {
     co_await Seconds(kPlusTwoStands);
     co_await Tweens::Scale(*plusTwo, 0, kPlusTwoOut);
     plusTwo->SetActive(false);
+    // The lock's spark moves straight to it.
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
-    co_await Fly("CoinSpark", extraLogo, topLock, kLockSparkFlight, 72);
+    co_await Tweens::Move(BonusSpark(*extraLogo, kLockSparkFlight), topLock->WorldPosition(), kLockSparkFlight);
     co_await OpenTopRow();
 }
 
@@ -1042,8 +1074,6 @@ Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
 
 // The free game's three wins, then the curtain closes over the free board and opens on the base game.
 Routine LeYunDaHao3_QvGM::ShowSettlement() {
-    settling_ = true;
-    LocalUpdate();
     SettleWin();
     GameAudio().StopSong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
                                                     : AudioTag(Song::LYDH3_FreeGame_BGM));
@@ -1053,6 +1083,9 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     banner->Open(settlement);
     co_await Seconds(kSettlement);
     banner->Close();
+    // The free game's interface fades as the panel closes, and its box goes with it.
+    settling_ = true;
+    LocalUpdate();
     co_await Seconds(kAfterSettlement);
     co_await CloseCurtain();
     GameAudio().StopSong(Song::LYDH3_Settlement_BGM);

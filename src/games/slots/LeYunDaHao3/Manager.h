@@ -73,6 +73,7 @@ protected:
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
     void OnReelLanded(int reel) override;
+    void OnReelReleased(int reel);
     void QuickResult() override;
     // The first cell of the reel that holds a coin new to this spin, or -1.
     int NewCoinOf(int reel) const;
@@ -147,7 +148,7 @@ private:
     bool triggered_ = false;          // the last base spin won the free game
     bool settlementDue_ = false;      // the free game's last round has been shown, and its settlement not yet
     bool totalDue_ = false;           // and its total not yet celebrated
-    bool settling_ = false;           // the settlement has started, and the free game's box is down
+    bool settling_ = false;           // the settlement's panel has closed, and the free game's box is down
     int offeredSpins_ = 0;
     bool landingsSilent_ = false;  // the coins of the spin under way have sounded, or sound none, as they land
     UncheckedSpins spins_;

@@ -177,7 +177,7 @@ TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
 }
 
 // The last free round ends, and tells the server so, before the settlement: the settlement and the curtain come in
-// the idle game, which waits for them. The free game's box goes as the settlement starts.
+// the idle game, which waits for them. The free game's box goes 4 s on, as the panel closes.
 TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     Deal("free-games");
     Stake();
@@ -187,9 +187,12 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     const int dealt = RoundsDealt();
     const Ref<Node> box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
     EXPECT_TRUE(box->ActiveInHierarchy()) << "the free spins left and the free game's win";
-    PlayUntil("the settlement",
-              [] { return GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM); });
-    EXPECT_FALSE(box->ActiveInHierarchy()) << "gone as the settlement starts";
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    const double settles = Time::Now();
+    EXPECT_TRUE(box->ActiveInHierarchy()) << "up as the settlement starts";
+    WaitUntil("the box to go", [&box] { return !box->ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - settles, 4, 0.05) << "gone as the interface fades, with the panel";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_Settlement_BGM));
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_EQ(GameEnds(), ends + 1);
     EXPECT_FALSE(Game().IsAtRest());
@@ -220,6 +223,53 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
         EXPECT_FALSE(Slot().StepByStepTime()) << "the base board is back";
         EXPECT_FALSE(UserInterfaceInfo().IsExtraBetLock);
     }
+}
+
+// The extra bet's spin spark moves steadily across to the counter, rising to 1.1 times the counter's height half way
+// and coming down to it; the lock's spark moves straight to the lock.
+TEST_F(LeYunDaHao3Round, TheExtraBetsSparksMoveAsTheyAreTold) {
+    Start(kFreeGames[1], *this);
+    struct Seen {
+        double at;
+        Vec3 where;
+    };
+    std::vector<std::vector<Seen>> sparks;  // each spark's flight
+    const Node* flying = nullptr;
+    PlayUntil("the first free spin", [&] {
+        const Node* spark = Scenes::Current().FindChild("BonusSpark");
+        if (spark != nullptr) {
+            if (spark != flying) sparks.emplace_back();
+            sparks.back().push_back({Time::Now(), spark->WorldPosition()});
+        }
+        flying = spark;
+        return Round().FreeGameAction && Round().FreeGameRound == 1;
+    });
+    ASSERT_EQ(sparks.size(), 2u);
+    const std::vector<Seen>& spin = sparks[0];
+    const Vec3 start = spin.front().where;
+    const Vec3 counter = Slot().spinCounter->WorldPosition();
+    const double begun = spin.front().at;
+    float highest = start.y;
+    for (const Seen& seen : spin) {
+        const auto share = static_cast<float>((seen.at - begun) / 2.5);
+        EXPECT_NEAR(seen.where.x, start.x + (counter.x - start.x) * share, 10) << "at " << seen.at - begun;  // a frame
+        highest = std::max(highest, seen.where.y);
+        if (std::abs(seen.at - begun - 1.25) < 0.02) EXPECT_NEAR(seen.where.y, 1.1f * counter.y, 2);
+    }
+    EXPECT_NEAR(highest, std::max(start.y, 1.1f * counter.y), 2);
+
+    const std::vector<Seen>& lock = sparks[1];
+    const Vec3 from = lock.front().where;
+    const Vec3 to = Slot().topLock->WorldPosition();
+    for (const Seen& seen : lock) {
+        // Off the straight way by the cross product's share of its length.
+        const Vec3 way = to - from;
+        const Vec3 off = seen.where - from;
+        const float cross = way.x * off.y - way.y * off.x;
+        EXPECT_NEAR(cross / std::hypot(way.x, way.y), 0, 1) << "at " << seen.at - lock.front().at;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The free game's song, or the bought game's, comes as the curtain starts to fall, and its opening sounds as it has
@@ -867,6 +917,61 @@ TEST_F(LeYunDaHao3Round, EachReelWithACoinSoundsItsLanding) {
     EXPECT_EQ(landings, std::ssize(reels));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Each reel sounds its stop, and its new coin's landing, as it is released, before it has landed; a free reel's
+// lightning frames go with it.
+TEST_F(LeYunDaHao3Round, AReelSoundsItsStopAndItsCoinAsItIsReleased) {
+    for (const char* scenario : {"collect", "lightning"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        if (std::string_view(scenario) == "lightning") {
+            PlayUntil("the second free spin",
+                      [] { return Round().FreeGameRound == 2 && Slot().reels->ReelAt(0).IsSpinning(); });
+        } else {
+            PlayUntil("the reels turning", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+        }
+        const ReelSet& reels = *Slot().reels;
+        std::vector<std::pair<std::string, int>> heard;  // the sound and the reels released by then
+        const Object listener;
+        const auto released = [&reels] {
+            int told = 0;
+            for (int reel = 0; reel < 5; ++reel) told += reels.ReelAt(reel).IsToldToStop() ? 1 : 0;
+            return told;
+        };
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == "LYDH3_Normal_Stop" || info.clip.name.ends_with("Scatter_Stop")) {
+                heard.emplace_back(info.clip.name, released());
+            }
+        });
+        bool framesUpAfterRelease = false;
+        WaitUntil("the reels to rest", [&] {
+            for (int reel = 0; reel < 5; ++reel) {
+                if (!reels.ReelAt(reel).IsToldToStop()) continue;
+                for (const int cell : reels.CellsOf(reel)) {
+                    framesUpAfterRelease |= reels.Front(cell).GetNode().Child("Frame").ActiveSelf();
+                }
+            }
+            return reels.AtRest();
+        });
+        SysAudio::onPlay.Unsubscribe(listener);
+        ASSERT_FALSE(heard.empty());
+        for (const auto& [name, count] : heard) {
+            // Released and not yet landed: each reel's sounds come while the next is still turning, the last's before
+            // it rests.
+            EXPECT_GE(count, 1) << name;
+        }
+        int stops = 0;
+        for (const auto& [name, count] : heard) {
+            if (name != "LYDH3_Normal_Stop") continue;
+            ++stops;
+            EXPECT_EQ(count, stops) << "stop " << stops << " sounds as its reel is released";
+        }
+        EXPECT_FALSE(framesUpAfterRelease);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The base game opens on any symbol up to the wild; a turning reel shows any symbol up to the red coin of 88.

@@ -169,20 +169,24 @@ void ProsperOak_QvGM::DressPasser(int reel, int passer, int symbol) {
     }
 }
 
+// A stored board is shown as it stands. Its big animals are drawn only while a free game is on, as their small
+// animals; otherwise their cells keep the scene's own pictures, those it opens with when nothing is stored.
 void ProsperOak_QvGM::ShowFirstBoard() {
+    constexpr std::array kStartSymbols{SCATTER, Wild,   FeatureWild, Eight,   J,         K,       Q,
+                                       A,       Monkey, GDHorse,     GDTiger, GDPhoenix, GDDragon};
+    const auto startSymbol = [&kStartSymbols] { return kStartSymbols.at(Random::Range(0, std::ssize(kStartSymbols))); };
     Board board = SymbolsOf(Round().SlotInfo);
     const bool stored = std::ssize(board) == kGrid.CellCount() &&
                         std::ranges::all_of(board, [](int symbol) { return symbol >= SCATTER && symbol <= DragonBig; });
     if (!stored) {
-        constexpr std::array kStartSymbols{SCATTER, Wild,   FeatureWild, Eight,   J,         K,       Q,
-                                           A,       Monkey, GDHorse,     GDTiger, GDPhoenix, GDDragon};
         board.assign(kGrid.CellCount(), 0);
-        for (int& symbol : board) symbol = kStartSymbols.at(Random::Range(0, std::ssize(kStartSymbols)));
+        std::ranges::generate(board, startSymbol);
         reels->Show(board);
         return;
     }
     for (int& symbol : board) {
-        if (IsBig(symbol)) symbol = AnimalOf(static_cast<PO_FreeType>(symbol - MonkeyBig + 1));
+        if (!IsBig(symbol)) continue;
+        symbol = Round().FreeGameAction ? AnimalOf(static_cast<PO_FreeType>(symbol - MonkeyBig + 1)) : startSymbol();
     }
     reels->Show(board);
     for (int cell = 0; Round().FreeGameAction && cell < kGrid.CellCount(); ++cell) {

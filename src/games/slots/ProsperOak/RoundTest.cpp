@@ -530,6 +530,40 @@ TEST_F(ProsperOakRound, TheFirstBoardHasNoOrdinaryAnimal) {
     }
 }
 
+// A stored board is shown as it stands; its big animals, where no free game is on, keep the scene's own pictures,
+// which are the opening symbols. In a free game they are their small animals.
+TEST_F(ProsperOakRound, AStoredBoardShowsItsBigAnimalsOnlyInAFreeGame) {
+    struct Peek : SlotGame {
+        static void FirstBoard(SlotGame& game) { (game.*&Peek::ShowFirstBoard)(); }
+    };
+    const Board stored{J, K, Q, TigerBig, TigerBig, TigerBig, A, Eight, Eight, J, K, Q, A, J, K};
+    Round().SlotInfo.clear();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) Round().SlotInfo[cell] = stored[cell];
+    for (const bool freeGame : {false, true}) {
+        SCOPED_TRACE(freeGame ? "in a free game" : "after it");
+        Round().FreeGameAction = freeGame;
+        Peek::FirstBoard(Slot());
+        const Board& shown = Slot().reels->mResult;
+        ASSERT_EQ(std::ssize(shown), kGrid.CellCount());
+        int animals = 0;  // of the big one's three cells, those that show its small animal
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (stored[cell] != TigerBig) {
+                EXPECT_EQ(shown[cell], stored[cell]) << "cell " << cell;
+                continue;
+            }
+            animals += shown[cell] == GDTiger ? 1 : 0;
+            EXPECT_LT(shown[cell], MonkeyBig) << "cell " << cell;
+            EXPECT_NE(shown[cell], Tiger) << "cell " << cell << ": an opening symbol";
+        }
+        if (freeGame) {
+            EXPECT_EQ(animals, 3);
+        } else {
+            EXPECT_LT(animals, 3) << "the opening symbols, drawn at random";
+        }
+    }
+    Round().FreeGameAction = false;
+}
+
 // The tree eats once as the game opens. A wild's five coins set off for the tree 0.1 s apart, and the tree eats once
 // the fifth is on its way.
 TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoinsOnceTheLastSetsOff) {
