@@ -66,6 +66,7 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
     endDelay = 1.3f;
     closingCountsUp = true;
     resumedFeatureForgetsTurbo = true;
+    resumedBoughtLocksExitAfter = 0.2f;
     times.countUpSlow = 0.5;
 }
 

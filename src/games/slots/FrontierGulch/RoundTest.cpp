@@ -42,6 +42,24 @@ TEST_F(FrontierGulchRound, TheLastCreditBuysAGameThatResumesAndSettlesWithItsWho
     Leave();
 }
 
+// A bought game taken up with the seat shows its spins and win at once, and locks the exit 0.2 s after the scene opens.
+TEST_F(FrontierGulchRound, AResumedBoughtGameLocksTheExitAMomentAfterTheSceneOpens) {
+    Deal("buy");
+    Stake();
+    PlayUntil("the second spin", [] { return Round().IndepGameThisRound == 2; });
+    KillClient();
+    SignIn();
+    Tap("Game_FrontierGulch");
+    WaitFor("FreeGameBox");
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().IndepGameRestRound));
+    Wait(0.15);
+    EXPECT_TRUE(ExitIsLocked());
+    PlayOut();
+    Leave();
+}
+
 // The purchase goes out as 2,000 bet units in a room whose multiple makes the panel's price another, and the rounds
 // of the bought game after it go out as plain spins.
 TEST_F(FrontierGulchRound, APurchaseSendsTwoThousandBetUnits) {
