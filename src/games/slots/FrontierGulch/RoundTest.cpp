@@ -534,6 +534,20 @@ TEST_F(FrontierGulchRound, TheFeaturesBoxBearsTheBoughtOrTheFreeGamesTitle) {
     ExpectCreditSettled();
 }
 
+// The price and the barrels' prizes are reckoned on every line of the room at the bet unit, whatever lines are played;
+// the room's range for buying, times its multiple, bounds the price, its ends included.
+TEST_F(FrontierGulchRound, ThePriceAndTheBarrelsAreReckonedOnTheRoomsLines) {
+    const double unit = Room().GetBetUnitValue();
+    const double miniOnTwenty = Slot().BarrelPrize(0);
+    Room().LineMaxLimit = 25;
+    EXPECT_DOUBLE_EQ(Slot().buyFreeSpin->Price(), unit * 25 * Room().IndepGameBetMulti);
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), miniOnTwenty * 25 / 20);
+    Room().IndepMinRateLimit = Room().IndepMaxRateLimit = unit * 25;
+    EXPECT_TRUE(Slot().buyFreeSpin->CanBuy());
+    Room().IndepMaxRateLimit = unit * 24;
+    EXPECT_FALSE(Slot().buyFreeSpin->CanBuy());
+}
+
 // The barrels take the server's odds as the bet changes and as each round starts, in a feature as outside one.
 TEST_F(FrontierGulchRound, EveryRoundTakesTheServersBarrelOdds) {
     Deal("free-games");
