@@ -67,6 +67,8 @@ void BuildScene(Node& scene) {
     game.BigWinSpine = AddBigWinIntro(stage);
     game.Wood = AddPurchaseSign(stage);
     game.buyFreeSpin = BuyPanel::AddTo(scene, game, {-kSideColumnX, -60});
+    game.buyFreeSpin->price = &FrontierGulch_QvGM::BuyPrice;
+    game.buyFreeSpin->inRange = &FrontierGulch_QvGM::BuyPriceInRange;
     game.buyFreeSpin->formatPrice = false;
     game.buyFreeSpin->priceScale = [panel = game.buyFreeSpin](std::size_t) { return BuyPriceScale(panel->Price()); };
     // From the confirmation to the end of the bought game the button wears the bought game's face, with no price, and

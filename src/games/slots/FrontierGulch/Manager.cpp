@@ -66,6 +66,7 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
     endDelay = 1.3f;
     closingCountsUp = true;
     resumedFeatureForgetsTurbo = true;
+    resumedBoughtLocksExitAfter = 0.2f;
     times.countUpSlow = 0.5;
 }
 
@@ -141,7 +142,17 @@ bool FrontierGulch_QvGM::GetNewMagnificationForm() {
 }
 
 double FrontierGulch_QvGM::BarrelPrize(int size) const {
-    return MainUser().TotalBet * barrelOdds_.at(size);
+    return Room().GetBetUnitValue() * Room().LineMaxLimit * barrelOdds_.at(size);
+}
+
+double FrontierGulch_QvGM::BuyPrice() {
+    return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti);
+}
+
+bool FrontierGulch_QvGM::BuyPriceInRange() {
+    const double price = CorrectionPrecision(BuyPrice());
+    return price >= CorrectionPrecision(Room().IndepMinRateLimit * Room().IndepGameBetMulti) &&
+           price <= CorrectionPrecision(Room().IndepMaxRateLimit * Room().IndepGameBetMulti);
 }
 
 // The feature's box bears the title of the bought game or of the free game that was won.

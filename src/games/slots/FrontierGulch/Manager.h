@@ -22,8 +22,12 @@ public:
     Ref<Node> Wood;            // the sign that a purchase puts up
     Ref<Text> TotalWinText;    // the spin's win, beside the buy button
 
-    // What a barrel of that size pays at the present bet.
+    // What a barrel of that size pays at the present bet: the bet unit on every line of the room.
     double BarrelPrize(int size) const;
+    // The buy button's price, the bet unit on every line of the room times the room's multiple, and whether the room
+    // sells at it.
+    static double BuyPrice();
+    static bool BuyPriceInRange();
 
     void OnCreate() override;
     void OnStart() override;

@@ -42,6 +42,24 @@ TEST_F(FrontierGulchRound, TheLastCreditBuysAGameThatResumesAndSettlesWithItsWho
     Leave();
 }
 
+// A bought game taken up with the seat shows its spins and win at once, and locks the exit 0.2 s after the scene opens.
+TEST_F(FrontierGulchRound, AResumedBoughtGameLocksTheExitAMomentAfterTheSceneOpens) {
+    Deal("buy");
+    Stake();
+    PlayUntil("the second spin", [] { return Round().IndepGameThisRound == 2; });
+    KillClient();
+    SignIn();
+    Tap("Game_FrontierGulch");
+    WaitFor("FreeGameBox");
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().IndepGameRestRound));
+    Wait(0.15);
+    EXPECT_TRUE(ExitIsLocked());
+    PlayOut();
+    Leave();
+}
+
 // The purchase goes out as 2,000 bet units in a room whose multiple makes the panel's price another, and the rounds
 // of the bought game after it go out as plain spins.
 TEST_F(FrontierGulchRound, APurchaseSendsTwoThousandBetUnits) {
@@ -514,6 +532,20 @@ TEST_F(FrontierGulchRound, TheFeaturesBoxBearsTheBoughtOrTheFreeGamesTitle) {
         PlayOut();
     }
     ExpectCreditSettled();
+}
+
+// The price and the barrels' prizes are reckoned on every line of the room at the bet unit, whatever lines are played;
+// the room's range for buying, times its multiple, bounds the price, its ends included.
+TEST_F(FrontierGulchRound, ThePriceAndTheBarrelsAreReckonedOnTheRoomsLines) {
+    const double unit = Room().GetBetUnitValue();
+    const double miniOnTwenty = Slot().BarrelPrize(0);
+    Room().LineMaxLimit = 25;
+    EXPECT_DOUBLE_EQ(Slot().buyFreeSpin->Price(), unit * 25 * Room().IndepGameBetMulti);
+    EXPECT_DOUBLE_EQ(Slot().BarrelPrize(0), miniOnTwenty * 25 / 20);
+    Room().IndepMinRateLimit = Room().IndepMaxRateLimit = unit * 25;
+    EXPECT_TRUE(Slot().buyFreeSpin->CanBuy());
+    Room().IndepMaxRateLimit = unit * 24;
+    EXPECT_FALSE(Slot().buyFreeSpin->CanBuy());
 }
 
 // The barrels take the server's odds as the bet changes and as each round starts, in a feature as outside one.

@@ -54,6 +54,8 @@ public:
         reelWidth = 5 * 204;  // the reels stand 204 apart, and the logo gives way to the line numbers beside them
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
+        // The board holds its spins, multiplier and win.
+        captionsMultiplier = true;
     }
 
     // Through a free game the music is left as it is, until the settlement brings the game's song back.

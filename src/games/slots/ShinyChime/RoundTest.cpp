@@ -64,6 +64,21 @@ TEST_F(ShinyChimeRound, TheFreeGamesBoardWritesItsMultiplierWhateverItIs) {
     game.freeGamePanel->LocalUpdate({});
 }
 
+// The board holds its multiplier beside its spins and win, not beyond its edge.
+TEST_F(ShinyChimeRound, TheFreeGamesBoardHoldsItsMultiplier) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's board", [] {
+        const Node* board = Scenes::FindNode("FreeGameBox");
+        return board != nullptr && board->ActiveInHierarchy();
+    });
+    const Rect board = Scenes::FindNode("FreeGameBox")->WorldRect();
+    const Rect figure = Scenes::FindNode("FreeGameMultiplier")->WorldRect();
+    EXPECT_TRUE(board.Contains(figure.min) && board.Contains(figure.max)) << "the multiplier stands off the board";
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(Round().FreeGameMultiplier));
+    PlayOut();
+}
+
 // As the win shows, a line that a wild doubles rings the wild's sound and the lines' own gives way to it; without a
 // wild the lines ring their own; a chain rings its own beside either.
 TEST_F(ShinyChimeRound, AWildLineRingsTheWildsSoundInPlaceOfTheLines) {

@@ -85,6 +85,10 @@ void IndepLineGame::Resume() {
     }
     if (IsBought()) {
         BeginFeature(Round().IndepGameFeatureWin, Round().IndepGameWinAcc);
+        if (resumedBoughtLocksExitAfter > 0) {
+            MainPlaneManager::Instance()->IndepLockExit(false);
+            After(resumedBoughtLocksExitAfter, [] { MainPlaneManager::Instance()->IndepLockExit(IsBought()); });
+        }
     } else {
         BeginFeature(Round().FeatureWin, Round().FreeGameTotalWin);
     }

@@ -40,6 +40,8 @@ protected:
     // A feature taken up again with the seat switches turbo and auto play off for good: they are not kept, and its end
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
+    // A bought game taken up with the seat locks the exit only so long after the scene starts; by default at once.
+    float resumedBoughtLocksExitAfter = 0;
     // A bought game's total is celebrated for so long and its celebration's own time more, unless the player skips
     // it; by default for the celebration's own time.
     float boughtTotalHeld = 0;
