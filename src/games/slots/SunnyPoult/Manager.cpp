@@ -290,7 +290,9 @@ Routine SunnyPoult_QvGM::CountUp() {
         co_await StateSecondsOrSkip(UserInterfaceInfo().CheckAuto() ? kFiguresInAutoPlay : kFigures);
     }
     SettleWin();
-    if (!freeGame.bonusTime) {
+    if (freeGame.bonusTime) {
+        LocalUpdate();  // the free game's box takes the spin's win with the final figures
+    } else {
         winShow->ShowAmount(RoundOwnWin());
     }
 }

@@ -455,6 +455,29 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     ExpectCreditSettled();
 }
 
+// A free spin's win joins the free game's box with the spin's final figures, 0.8 s into its score, not as the score
+// begins; in turbo at once.
+TEST_F(SunnyPoultRound, TheFreeGamesBoxTakesEachSpinsWinWithItsFinalFigures) {
+    const Text& boxWin = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").Get<Text>();
+    Deal("free-scatter-10");
+    Stake();
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo);
+        PlayUntil("a free spin that wins",
+                  [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Slot().outcome.Total() > 0; });
+        UserInterfaceInfo().IsQuick = turbo;
+        const std::string before = boxWin.GetText();
+        WaitForScore();
+        const double scored = Time::Now();
+        if (!turbo) EXPECT_EQ(boxWin.GetText(), before) << "as the score begins";
+        WaitUntil("the box's new win", [&] { return boxWin.GetText() != before; });
+        EXPECT_NEAR(Time::Now() - scored, turbo ? 0 : 0.8, 0.06);
+    }
+    UserInterfaceInfo().IsQuick = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Lanterns that the server does not grant a free game for are announced all the same; the game is at rest only once
 // the announcement is over, and no free spin follows.
 TEST_F(SunnyPoultRound, AFreeGameTheServerRefusesIsAnnouncedAndNotPlayed) {
