@@ -379,6 +379,28 @@ TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {
     EXPECT_EQ(most, 1U);
 }
 
+// Letting go of the normal gun settles it into its idle sway at once, while the last shot's recoil still runs; auto
+// fire switched off leaves the recoil to run out.
+TEST_F(TidelordTable, TheNormalGunIdlesAsThePlayerLetsGo) {
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Animator& barrel = gun.GetNode().Child("Recoil").Get<Animator>();
+    const auto untilAShot = [this, &barrel] {
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.5f; }, 2);
+    };
+    const Vec2 ahead = gun.Position() + Vec2(0, 300);
+    Input::InjectPointerDown(ahead);
+    untilAShot();
+    Input::InjectPointerUp(ahead);
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "let go";
+
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Shoot") << "auto fire switched off";
+}
+
 // A phoenix feather flies out for a second, then lies where it landed, its flying picture gone, for 0.6 s.
 TEST_F(TidelordTable, ThePhoenixsFeathersLieWhereTheyLandForAWhile) {
     Server().FallSilent(server::LinkKind::Game);

@@ -149,6 +149,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .bulletSpeed = 10,
                                         .tintsNeighboursBullets = false,
                                         .lockGunRoars = false,
+                                        .normalGunIdlesOnRelease = true,
                                         .lockGunFiresBeforeItTurns = true,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .accumulateFrameWritesZero = true,
