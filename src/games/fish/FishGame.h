@@ -231,6 +231,9 @@ struct Edition {
     // The normal gun alone settles into its idle sway as the player lets go, cutting the last shot's recoil short;
     // otherwise as gunsIdleOnLetGo says.
     bool normalGunIdlesOnRelease = false;
+    // The lock and the lightning gun each stand on a base of its own, shown under its seat's gun while it is in hand;
+    // otherwise every gun stands on the seat's base alone.
+    bool gunsStandOnPlatforms = false;
     // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
     // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
     bool basicGunsOpenBriefly = false;

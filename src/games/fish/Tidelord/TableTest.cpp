@@ -772,6 +772,22 @@ TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
 }
 
+// The lock and the lightning gun each stand on a base of their own while in hand; the normal gun has none.
+TEST_F(TidelordTable, TheLockAndLightningGunsStandOnTheirOwnBases) {
+    const Node& seat = Table().MainPlayer->GetNode();
+    const auto bases = [&seat] {
+        return std::pair(seat.Child("LockPlatform").ActiveSelf(), seat.Child("LightningPlatform").ActiveSelf());
+    };
+    EXPECT_EQ(bases(), std::pair(false, false)) << "the normal gun";
+    Tap("LockButton");
+    EXPECT_EQ(bases(), std::pair(true, false)) << "the lock gun";
+    Tap("LightningButton");
+    EXPECT_EQ(bases(), std::pair(false, true)) << "the lightning gun";
+    Tap("LightningButton");
+    EXPECT_EQ(bases(), std::pair(false, false)) << "the normal gun again";
+    EXPECT_LT(seat.Child("LockPlatform").SiblingIndex(), seat.Child("Gun").SiblingIndex()) << "under the gun";
+}
+
 TEST_F(TidelordTable, TurningTheLightningGunOnAndOffLeavesTheAutoFireOn) {
     Tap("AutoButton");
     Tap("LightningButton");

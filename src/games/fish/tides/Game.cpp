@@ -150,6 +150,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .tintsNeighboursBullets = false,
                                         .lockGunRoars = false,
                                         .normalGunIdlesOnRelease = true,
+                                        .gunsStandOnPlatforms = true,
                                         .lockGunFiresBeforeItTurns = true,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .accumulateFrameWritesZero = true,
