@@ -228,6 +228,12 @@ struct Edition {
     // The normal and lock guns settle into their idle sway as the player lets go, as auto fire is switched, and (the
     // lock gun) as its fish is lost; otherwise only once a shot's recoil has run out.
     bool gunsIdleOnLetGo = false;
+    // The normal gun alone settles into its idle sway as the player lets go, cutting the last shot's recoil short;
+    // otherwise as gunsIdleOnLetGo says.
+    bool normalGunIdlesOnRelease = false;
+    // The lock and the lightning gun each stand on a base of its own, shown under its seat's gun while it is in hand;
+    // otherwise every gun stands on the seat's base alone.
+    bool gunsStandOnPlatforms = false;
     // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
     // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
     bool basicGunsOpenBriefly = false;

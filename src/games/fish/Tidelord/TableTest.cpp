@@ -379,6 +379,28 @@ TEST_F(TidelordTable, ThePhoenixOfTheHitsIsOneBird) {
     EXPECT_EQ(most, 1U);
 }
 
+// Letting go of the normal gun settles it into its idle sway at once, while the last shot's recoil still runs; auto
+// fire switched off leaves the recoil to run out.
+TEST_F(TidelordTable, TheNormalGunIdlesAsThePlayerLetsGo) {
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const Animator& barrel = gun.GetNode().Child("Recoil").Get<Animator>();
+    const auto untilAShot = [this, &barrel] {
+        WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot" && barrel.NormalizedTime() < 0.5f; }, 2);
+    };
+    const Vec2 ahead = gun.Position() + Vec2(0, 300);
+    Input::InjectPointerDown(ahead);
+    untilAShot();
+    Input::InjectPointerUp(ahead);
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel") << "let go";
+
+    UserInterfaceInfo().Auto = true;
+    untilAShot();
+    UserInterfaceInfo().Auto = false;
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Shoot") << "auto fire switched off";
+}
+
 // A phoenix feather flies out for a second, then lies where it landed, its flying picture gone, for 0.6 s.
 TEST_F(TidelordTable, ThePhoenixsFeathersLieWhereTheyLandForAWhile) {
     Server().FallSilent(server::LinkKind::Game);
@@ -748,6 +770,22 @@ TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
     Tap("AutoButton");
     EXPECT_FALSE(UserInterfaceInfo().Auto);
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+}
+
+// The lock and the lightning gun each stand on a base of their own while in hand; the normal gun has none.
+TEST_F(TidelordTable, TheLockAndLightningGunsStandOnTheirOwnBases) {
+    const Node& seat = Table().MainPlayer->GetNode();
+    const auto bases = [&seat] {
+        return std::pair(seat.Child("LockPlatform").ActiveSelf(), seat.Child("LightningPlatform").ActiveSelf());
+    };
+    EXPECT_EQ(bases(), std::pair(false, false)) << "the normal gun";
+    Tap("LockButton");
+    EXPECT_EQ(bases(), std::pair(true, false)) << "the lock gun";
+    Tap("LightningButton");
+    EXPECT_EQ(bases(), std::pair(false, true)) << "the lightning gun";
+    Tap("LightningButton");
+    EXPECT_EQ(bases(), std::pair(false, false)) << "the normal gun again";
+    EXPECT_LT(seat.Child("LockPlatform").SiblingIndex(), seat.Child("Gun").SiblingIndex()) << "under the gun";
 }
 
 TEST_F(TidelordTable, TurningTheLightningGunOnAndOffLeavesTheAutoFireOn) {

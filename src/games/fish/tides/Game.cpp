@@ -149,6 +149,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .bulletSpeed = 10,
                                         .tintsNeighboursBullets = false,
                                         .lockGunRoars = false,
+                                        .normalGunIdlesOnRelease = true,
+                                        .gunsStandOnPlatforms = true,
                                         .lockGunFiresBeforeItTurns = true,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .accumulateFrameWritesZero = true,

@@ -96,6 +96,8 @@ public:
             Fire(0);
             MusicMessage::Gun_Shoot();
         }
+        const bool released = std::exchange(wasHeld_, Game().input.onClick) && !Game().input.onClick;
+        if (released && Game().edition.normalGunIdlesOnRelease) GunCtrl.PlayIdle();
         IdleOnLetGo();
     }
 
@@ -130,6 +132,7 @@ private:
     }
 
     float aimReportIn_ = 0;
+    bool wasHeld_ = false;
 };
 
 // A gun that follows one fish: the one touched, or else any of the type touched last.

@@ -49,6 +49,15 @@ void WeaponController::OnCreate() {
         .Then("Open", "Idel");
     states->transitions.push_back({"Shoot", "Idel", {IsFalse(std::string(kHoldsShot))}, 1.f});
     animator_ = recoil.Add<Animator>(std::move(states));
+    if (Game().edition.gunsStandOnPlatforms) {
+        // On the seat, under the gun, so that they do not turn with it.
+        for (auto& [platform, name] :
+             {std::pair(&lockPlatform_, "LockPlatform"), {&lightningPlatform_, "LightningPlatform"}}) {
+            *platform =
+                Hidden(AddImage(PlayerCtrl, name, fmt::format("Sea_{}", name), GetNode().position.XY())).GetNode();
+            (*platform)->SetSiblingIndex(GetNode().SiblingIndex());
+        }
+    }
 
     const float inward = PlayerCtrl.IsAtTop() ? -1 : 1;
     const float outward = Position().x < 0 ? -1 : 1;
@@ -72,6 +81,8 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
     }
 
     PlayerCtrl.awardTitleControler->SpecialWeaponTitleReset();
+    if (lockPlatform_) lockPlatform_->SetActive(type == WeaponType::Lock);
+    if (lightningPlatform_) lightningPlatform_->SetActive(type == WeaponType::Lightning);
     if (currentWeapon) {
         currentWeapon->WeaponReset();
         currentWeapon->SetActive(false);

@@ -112,6 +112,7 @@ private:
     };
     std::deque<PendingGrant> grants_;
     Ref<Image> barrel_, lockIcon_;
+    Ref<Node> lockPlatform_, lightningPlatform_;  // with gunsStandOnPlatforms
     Ref<Text> lockOdds_;
     Ref<Animator> animator_;
     Ref<FreeGun> freeGun_;

@@ -133,9 +133,9 @@ void SunnyPoult_QvGM::TickStates(float dt) {
     // The egg board brings up a nest of its own.
     if (treasureBox) treasureBox->SetActive(!freeGame.bonusTime && !jackpotPick->root->ActiveSelf());
     if (!goldBoard) return;
-    // A round is open from its result until what it won has been shown: the eggs, the free game's result, and the
-    // announcement of a free game.
-    const bool open = Flags().IsOpenGame || roundOpen_ || announcement_.IsRunning();
+    // A round is open from its result until what it won has been shown: the eggs and the free game's result. The
+    // announcement of a free game outlasts its round's score, and the board comes back under it once the score is over.
+    const bool open = Flags().IsOpenGame || roundOpen_;
     goldBoard->SetActive(!open && !UserInterfaceInfo().Auto);
 }
 
@@ -273,6 +273,7 @@ Routine SunnyPoult_QvGM::ShowScore() {
 // A free game that the server has not granted: its announcement runs out before the next spin may start.
 Routine SunnyPoult_QvGM::BeforeSpin() {
     if (announcement_.IsRunning() && !WonFreeSpins()) {
+        roundOpen_ = HasLocalJackpot();  // the score is over; eggs still to come keep the round open
         Flags().準備完成 = false;
         MainPlaneManager::Instance()->LockExit(true);
         co_await Until([this] { return !announcement_.IsRunning(); });
@@ -289,7 +290,9 @@ Routine SunnyPoult_QvGM::CountUp() {
         co_await StateSecondsOrSkip(UserInterfaceInfo().CheckAuto() ? kFiguresInAutoPlay : kFigures);
     }
     SettleWin();
-    if (!freeGame.bonusTime) {
+    if (freeGame.bonusTime) {
+        LocalUpdate();  // the free game's box takes the spin's win with the final figures
+    } else {
         winShow->ShowAmount(RoundOwnWin());
     }
 }
@@ -308,6 +311,7 @@ Routine SunnyPoult_QvGM::Announce(int spins) {
 
 // The free game's box comes up 0.7 s after the announcement has closed.
 Routine SunnyPoult_QvGM::OpenFreeGame() {
+    roundOpen_ = false;  // the round that won it has been shown: what is left is the announcement
     co_await Until([this] { return announcedBox_ || !announcement_.IsRunning(); });
     announcedBox_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);

@@ -60,7 +60,7 @@ protected:
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
     // waits half a second longer for the celebration. A skip ends the wait. The round's own win then shows in large
-    // figures over the reels, outside a free game, until the next spin or the eggs.
+    // figures over the reels, outside a free game, until the next spin or the eggs; in a free game the box takes it.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
     // The base song comes back as the result of the free game shows, if a celebration had replaced it. The free game's

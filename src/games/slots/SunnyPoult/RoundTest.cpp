@@ -455,6 +455,29 @@ TEST_F(SunnyPoultRound, TheFreeGamesPanelsKeepTheirTimes) {
     ExpectCreditSettled();
 }
 
+// A free spin's win joins the free game's box with the spin's final figures, 0.8 s into its score, not as the score
+// begins; in turbo at once.
+TEST_F(SunnyPoultRound, TheFreeGamesBoxTakesEachSpinsWinWithItsFinalFigures) {
+    const Text& boxWin = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").Get<Text>();
+    Deal("free-scatter-10");
+    Stake();
+    for (const bool turbo : {false, true}) {
+        SCOPED_TRACE(turbo);
+        PlayUntil("a free spin that wins",
+                  [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>() && Slot().outcome.Total() > 0; });
+        UserInterfaceInfo().IsQuick = turbo;
+        const std::string before = boxWin.GetText();
+        WaitForScore();
+        const double scored = Time::Now();
+        if (!turbo) EXPECT_EQ(boxWin.GetText(), before) << "as the score begins";
+        WaitUntil("the box's new win", [&] { return boxWin.GetText() != before; });
+        EXPECT_NEAR(Time::Now() - scored, turbo ? 0 : 0.8, 0.06);
+    }
+    UserInterfaceInfo().IsQuick = false;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Lanterns that the server does not grant a free game for are announced all the same; the game is at rest only once
 // the announcement is over, and no free spin follows.
 TEST_F(SunnyPoultRound, AFreeGameTheServerRefusesIsAnnouncedAndNotPlayed) {
@@ -716,17 +739,19 @@ TEST_F(SunnyPoultRound, TheGoldenBoardShowsOnlyWhileTheGameWaits) {
     PlayOut();
     EXPECT_TRUE(shown());
 
-    // The round that wins a free game is open until its announcement has closed, the box's 1.4 s after it included.
+    // The round that wins a free game is open while it is scored; the announcement runs on beyond its score, and the
+    // board is back under it until the first free spin.
     Deal("free-scatter-10");
     Stake();
     WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
     const double announced = Time::Now();
-    bool shownInAnnouncement = false;
-    WaitUntil("the announcement's end", [&] {
-        shownInAnnouncement |= shown();
-        return Time::Now() - announced >= 5.3;
-    });
-    EXPECT_FALSE(shownInAnnouncement);
+    EXPECT_FALSE(shown()) << "as the round that won it is scored";
+    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    EXPECT_LT(Time::Now() - announced, 4);
+    Wait(0.1);
+    EXPECT_TRUE(shown()) << "under the announcement, once its round has been scored";
+    WaitUntil("the first free spin", IsFreeSpin, kRoundTimeout);
+    EXPECT_NEAR(Time::Now() - announced, 5.4, 0.15);
     // Through the free game's result too, the banner's next showing: its round is open until the result has closed.
     bool shownInResult = false;
     WaitUntil(
