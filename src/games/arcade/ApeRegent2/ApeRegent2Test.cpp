@@ -416,6 +416,10 @@ TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
     EXPECT_THAT(filled(), ElementsAre(0));
 }
 
+TEST_F(ApeRegent2Test, ACancelSendsTheEmptyFormOnce) {
+    ExpectCancelSendsTheEmptyFormOnce();
+}
+
 TEST_F(ApeRegent2Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {
     ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut();
 }
