@@ -18,6 +18,7 @@
 #include "games/arcade/TableGame.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
 #include "tests/support/ClientTest.h"
 
@@ -160,6 +161,28 @@ protected:
         form = played;
         PlayOut();
         ExpectCreditSettled();
+    }
+
+    // Taking every stake back tells the server of the empty form once.
+    void ExpectCancelSendsTheEmptyFormOnce() {
+        Sit();
+        PlayTo<State_BetTime>();
+        Tap("Bet1");
+        PlayFor(0.1f);
+        ASSERT_GT(MainUser().TotalBet, 0);
+        const std::size_t before = Server().requests().size();
+        Tap("CancelButton");
+        PlayFor(0.1f);
+        int updates = 0;
+        for (std::size_t k = before; k < Server().requests().size(); ++k) {
+            const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+            if (request == nullptr || !request->betInfo) continue;
+            ++updates;
+            EXPECT_THAT(request->betInfo->Info, testing::Each(0.0));
+        }
+        EXPECT_EQ(updates, 1);
+        EXPECT_EQ(MainUser().TotalBet, 0);
+        EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
     }
 
     // Last round's stakes beyond what is left of the credit: whether the repeat button is enabled. Pressed, it places

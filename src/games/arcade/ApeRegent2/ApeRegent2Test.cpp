@@ -10,6 +10,7 @@
 #include "games/arcade/ApeRegent2/Sounds.h"
 #include "games/arcade/ApeRegent2/States.h"
 #include "games/arcade/TableGameTest.h"
+#include "lobby/help/Instruction.h"
 #include "net/protocol/GameData.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
@@ -370,6 +371,26 @@ TEST_F(ApeRegent2Test, TheJackpotSharesAreWrittenAsPercentages) {
     EXPECT_EQ(TextOf("WholeJackpotBet"), "@" + ScoreText(SpRank().AllJPGetMinBet));
 }
 
+// The bet panel's instruction button opens the instruction, with the shares of the jackpots, and sounds as the other
+// tools do, within the bet time and once it is over.
+TEST_F(ApeRegent2Test, TheInstructionButtonOpensTheInstructionWithTheToolsSound) {
+    Sit();
+    PlayTo<State_BetTime>();
+    SoundPlays plays;
+    Tap("InstructionButton");
+    ASSERT_TRUE(Instruction::IsOpen());
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 1);
+    for (int page = 0; page < 10 && Sight::Find("HalfJackpotBetRow") == nullptr; ++page) Tap("HelpNextButton");
+    EXPECT_EQ(TextOf("HalfJackpotBetRow/Share"), "50%");
+    Tap("HelpCloseButton");
+    ASSERT_FALSE(Instruction::IsOpen());
+
+    PlayUntil("the bets to close", [this] { return !game().mBetPlaneController->IsBet; });
+    Tap("InstructionButton");
+    EXPECT_TRUE(Instruction::IsOpen());
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Bet1), 2);
+}
+
 // The help marks its pages by a row of dots, the current one filled, and writes no page number; it does not turn past
 // its last page, and opens again on the first.
 TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
@@ -393,6 +414,10 @@ TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
     Tap("HelpCloseButton");
     Tap("HelpButton");
     EXPECT_THAT(filled(), ElementsAre(0));
+}
+
+TEST_F(ApeRegent2Test, ACancelSendsTheEmptyFormOnce) {
+    ExpectCancelSendsTheEmptyFormOnce();
 }
 
 TEST_F(ApeRegent2Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {

@@ -9,6 +9,7 @@
 #include "games/arcade/lampring/UprightDeck.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/help/Instruction.h"
 #include "slot/celebration/Effects.h"
 
 namespace gh::ape_regent2 {
@@ -69,6 +70,12 @@ void AddBetPanel(Node& scene, QvGM& game) {
     game.mBetPlaneController->silentRefusedDouble = true;
     // Cancel, repeat and double act whenever they are pressed, outside the bet time too.
     game.mBetPlaneController->toolsActOutsideBetTime = true;
+    // The game's instruction, with the shares of the jackpots, opens from the right end of the chips' tray.
+    game.mBetPlaneController->AddInstructionButton({395, -209}, [] {
+        if (const Ref<Instruction> help = Instruction::Instance(); help && !Instruction::IsOpen()) {
+            help->InfomationSwitch();
+        }
+    });
     game.mHistoryManager->shownCount = ShownOnTheStrip;
     game.mHistoryManager->arrangement = StripPlaces;
     // A seat shows only whether it is taken, in one picture for everybody.

@@ -360,6 +360,10 @@ TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
 }
 
+TEST_F(Goalfest2022Test, ACancelSendsTheEmptyFormOnce) {
+    ExpectCancelSendsTheEmptyFormOnce();
+}
+
 TEST_F(Goalfest2022Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {
     ExpectAutoRepeatsOnlyWhatTheCreditCoversUncut();
 }

@@ -19,8 +19,8 @@ struct UprightDeckLook {
 };
 
 // Adds the deck "BetPage" and hands the table its panel, clock and player line; gives back the results strip. The
-// second of the room's units is chosen as the deck opens, a bet flies five coins for each step up the chips, and a
-// double needs a credit of twice the stakes before the room's limit cuts them.
+// second of the room's units is chosen as the deck opens, a bet flies five coins for each step up the chips, a double
+// needs a credit of twice the stakes before the room's limit cuts them, and a cancel sends the empty form once.
 HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 size, BetCues cues,
                                   const BoardLook& fields, UprightDeckLook look = {});
 

@@ -138,6 +138,15 @@ void BetPlaneController::AddDoubleButton(Vec2 at, Vec2 size) {
     double_->onClick.Subscribe(*this, &BetPlaneController::PressDouble);
 }
 
+void BetPlaneController::AddInstructionButton(Vec2 at, std::function<void()> open, float diameter) {
+    Button& button = look::AddIconButton(*this, "InstructionButton", "Icon_Info", at, diameter);
+    button.silent = true;
+    button.onClick.Subscribe(*this, [this, open = std::move(open)] {
+        open();
+        GameAudio().PlaySound(cues_.feature);
+    });
+}
+
 void BetPlaneController::AddRoomAndSeat(Vec2 at, RoomSeatStyle style) {
     look::AddValueBox(*this, "RoomAndSeat", Tr("table.room_seat"), at, {150, 68})
         .SetText(RoomAndSeatText(Sys().roomNumber, Sys().seatNumber, style));

@@ -135,6 +135,9 @@ public:
     void AddFeatureButtons(Vec2 first, Vec2 step, Vec2 size = {196, 64});
     // "DoubleButton": every stake twice over.
     void AddDoubleButton(Vec2 at, Vec2 size = {196, 64});
+    // "InstructionButton": `open` shows the game's instruction, whether or not bets are taken, and the tools' sound
+    // follows.
+    void AddInstructionButton(Vec2 at, std::function<void()> open, float diameter = 60);
     void AddRoomAndSeat(Vec2 at, RoomSeatStyle style = RoomSeatStyle::Cabinet);
     // One chip ("Unit") whose tap takes the next of the room's units, back to the first after the last.
     void AddUnitCycler(Vec2 at);
