@@ -230,19 +230,22 @@ Routine LotusLad_QvGM::ShowScore() {
     if (Changes(first_, final_)) {
         co_await ChangeShow();
     }
+    // A tap that stopped the reels stands: once the score has run its first second, it closes the win show as the
+    // celebration begins.
     if (!linesShown_) ShowWins();
-    Flags().跳過滾動紀錄 = false;
 
     const bool freeRound = freeGame.bonusTime;
     const bool last = freeRound && IsLastFreeSpin();
-    // Each free round's win, as the server paid it, joins the free games' total once.
+    // Each free round's win, as the server paid it, joins the free games' total once. The box writes it as the
+    // all-of-a-kind ribbon comes up, as the exit show begins, or else once the round's count-up is done.
     freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
-    LocalUpdate();
     if (evaluation.allOfKind != none) {
         CheckArtWinCredit(true);
+        LocalUpdate();
         co_await AllOfKindShow();
     }
     if (last) {
+        LocalUpdate();
         co_await ExitShow();
         co_await FinalCelebration();
     } else if (!(freeRound && evaluation.allOfKind != none)) {
@@ -301,6 +304,7 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
         seconds += Celebrated(type) ? GetAwardShowTime(type) : kFreeRoundAward;
     }
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+    if (freeRound) LocalUpdate();
     co_await HoldCelebration(seconds);
 }
 
