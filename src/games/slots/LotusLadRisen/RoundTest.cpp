@@ -306,6 +306,28 @@ TEST_F(LotusLadRound, ATapThatStoppedTheReelsSkipsTheCelebrationOnceTheScoreHasR
     ExpectCreditSettled();
 }
 
+// The run of four's scenery stays through the base game's rounds after it, and the free game's opening changes it.
+TEST_F(LotusLadRound, TheRunOfFoursSceneryStaysUntilTheFreeGameOpens) {
+    Deal("run-of-four");
+    Stake();
+    PlayUntil("the run of four", [] { return Slot().changeBackdrop->ActiveSelf(); });
+    EXPECT_TRUE(Slot().waterfalls.at(3)->ActiveSelf());
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayUntil("the next round's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().changeBackdrop->ActiveSelf());
+    EXPECT_FALSE(Slot().waterfalls.at(3)->ActiveSelf()) << "the waterfalls go as the round's show closes";
+    PlayOut();
+    EXPECT_TRUE(Slot().changeBackdrop->ActiveSelf());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().changeBackdrop->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free-game box writes the multiplier that the gold lotuses fixed, x1 as well.
 TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
     const std::pair<const char*, const char*> kCases[] = {

@@ -194,7 +194,8 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
 }
 
 // Three turned reels beside a reel of one symbol make a run of four: the scenery changes, the waterfalls run, and
-// the song changes, but not for a run on the last reel beside reels 1 to 3.
+// the song changes, but not for a run on the last reel beside reels 1 to 3. The scenery stays so until the free
+// game's opening or closing changes it again.
 void LotusLad_QvGM::LightRunOfFour(int first) {
     const auto oneSymbol = [this](int reel) {
         const Cells cells = kGrid.CellsOf(reel);
@@ -313,6 +314,7 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 // The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery and song.
 Routine LotusLad_QvGM::EntryShow() {
     co_await Seconds(0.5f);
+    changeBackdrop->SetActive(false);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
     BannerText text = FreeSpinsWonText(freeGame.spins);
     text.note = Tr("slot.wins_times", freeOdd_);  // x1 too
@@ -328,6 +330,7 @@ Routine LotusLad_QvGM::EntryShow() {
 Routine LotusLad_QvGM::ExitShow() {
     CheckArtWinCredit(true);
     co_await Seconds(0.5f);
+    changeBackdrop->SetActive(false);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(3);
     freeGame.bonusTime = false;
