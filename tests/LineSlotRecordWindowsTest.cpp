@@ -53,7 +53,7 @@ constexpr Window kWindows[] = {
     {GameKind::ShadowBlade, Closing::KeepsBusy, 55, true, 125, false, true, true},
     {GameKind::FrontierGulch3H, Closing::KeepsBusy, 55, true, 125, false, true, true},
     {GameKind::FrontierGulch3, Closing::KeepsBusy, 55, true, 125, false, true, true},
-    {GameKind::RoadRush, Closing::RunsOn, 18, true, 88, false, true},
+    {GameKind::RoadRush, Closing::RunsOn, 18, true, 88, false, true, true},
     {GameKind::VastAzure, Closing::RunsOn, 55, true},
     {GameKind::LotusLadRisen, Closing::RunsOn, 55, true},
     {GameKind::Stonegaze, Closing::KeepsBusy, 55, true, 125, false, false, false, true, true, true},

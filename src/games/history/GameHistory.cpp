@@ -108,6 +108,7 @@ HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const Histo
     constexpr float kRowHeight = 88;
     HistoryDescriptor records = MachineHallRecords(std::move(read), kRowHeight);
     records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
     return records;
 }
 

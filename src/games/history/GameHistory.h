@@ -216,7 +216,7 @@ HistoryDescriptor PanelledRecords(std::function<HistoryRound(const HistoryRow& r
 HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow& row)> read, float rowHeight);
 
 // The same window as the machine halls' lobbies show it: rows 88 apart, and a button that puts the period and the page
-// size back.
+// size back, and the dates with the period only where it moves.
 HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
 // The records window of the line slots with small games and jackpots. As LineSlotRecords, it waits out a query's five

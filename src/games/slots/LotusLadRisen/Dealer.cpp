@@ -42,6 +42,7 @@ Cells Turned(const std::string& scenario, const Board& first, Chance& chance) {
     if (scenario == "change-reel") return reels(chance.Range(1, 4), 1);
     if (scenario == "change-two-reels") return reels(chance.Range(0, 4), 2);
     if (scenario == "change-three-reels") return reels(chance.Range(0, 3), 3);
+    if (scenario == "run-of-four") return reels(0, 3);
     const bool hasLotus = std::ranges::any_of(first, IsLotus);
     if (scenario == "red-turns-gold" || !hasLotus) return {};
     if (scenario != "change-cells" && chance.Unit() >= kChanceOfChange) return {};
@@ -162,6 +163,14 @@ DealerDescriptor DescribeLotusLadRisenDealer() {
         {.name = "change-reel", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
         {.name = "change-two-reels", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
         {.name = "change-three-reels", .arrange = Put(Lotus_Glod, {0}), .fits = ChangesOnly},
+        // The first three reels turn beside a fourth of one symbol.
+        {.name = "run-of-four",
+         .arrange =
+             [](Spin& spin) {
+                 spin.board[13] = Lotus_Glod;
+                 for (const int cell : kGrid.CellsOf(3)) spin.board[cell] = Boss;
+             },
+         .fits = ChangesOnly},
         {.name = "red-turns-gold", .arrange = Put(Lotus_Red_to_Glod, {4}), .fits = TurnsWithoutChange},
         {.name = "all-of-a-kind", .arrange = allOfAKind.arrange, .fits = IsPlain},
         {.name = "warning", .arrange = Put(Lotus_Glod, {1, 4}), .fits = IsPlain},

@@ -66,7 +66,6 @@ void LotusLad_QvGM::關閉中獎動畫() {
     GameAudio().StopSound(LotusLad_MegaWin);
     for (const Ref<Node>& fire : reelFire) fire->SetActive(false);
     for (const Ref<Node>& fall : waterfalls) fall->SetActive(false);
-    changeBackdrop->SetActive(false);
     titleHit->SetActive(false);
     allOfKind->SetActive(false);
     character->SetActive(false);

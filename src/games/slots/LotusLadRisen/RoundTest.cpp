@@ -104,6 +104,32 @@ TEST_F(LotusLadRound, TheLastFreeRoundEndsOnceItsScoreStateHasRunTwoSecondsOrSix
     }
 }
 
+// A free round's win joins the box's total once the round's count-up is done, not as its lines light.
+TEST_F(LotusLadRound, AFreeRoundsWinJoinsTheBoxOnceItHasCountedUp) {
+    Deal("free-games");
+    Stake();
+    const auto counting = [] {
+        return Slot()._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameRound >= 1 &&
+               MainUser().ArtWinCredit() > 0 && MainUser().ArtWinCredit() < GetWinCredit_OnlySlot();
+    };
+    PlayUntil("a free round's count-up", counting);
+    const std::string total = ScoreText(Slot().freeGame.GameWin());
+    int frames = 0;
+    PlayUntil("the count-up's end", [&] {
+        if (counting()) {
+            ++frames;
+            EXPECT_NE(TextOf("FreeGameWin"), total) << "while the win counts up";
+        }
+        return !counting();
+    });
+    EXPECT_GT(frames, 1);
+    const double counted = Time::Now();
+    PlayUntil("the box's total", [&] { return TextOf("FreeGameWin") == total; });
+    EXPECT_LT(Time::Now() - counted, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free round the all-of-a-kind ribbon writes the award with the free games' multiplier, which is what the round
 // pays.
 TEST_F(LotusLadRound, AFreeRoundsAllOfAKindRibbonShowsWhatTheRoundPays) {
@@ -256,6 +282,48 @@ TEST_F(LotusLadRound, ATapEndsACelebrationOnceTheScoreHasRunASecond) {
     const double tapped = Time::Now();
     WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     EXPECT_LT(Time::Now() - tapped, 0.3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A tap that stops the reels is still the player's wish to skip once the score has run a second: after the
+// all-of-a-kind show of the big win, its celebration closes as it begins.
+TEST_F(LotusLadRound, ATapThatStoppedTheReelsSkipsTheCelebrationOnceTheScoreHasRunASecond) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>() && Flags().準備完成; });
+    ASSERT_FALSE(Slot().reels->AtRest());
+    Tap("SpinButton");
+    ASSERT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+    PlayUntil("the all-of-a-kind show", [] { return Slot().allOfKind->ActiveInHierarchy(); });
+    PlayUntil("its end", [] { return !Slot().allOfKind->ActiveInHierarchy(); });
+    const double shown = Time::Now();
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_LT(Time::Now() - shown, 0.3) << "no celebration after the all-of-a-kind show";
+    EXPECT_TRUE(Slot().winShow->Lit().empty()) << "the win show is closed";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The run of four's scenery stays through the base game's rounds after it, and the free game's opening changes it.
+TEST_F(LotusLadRound, TheRunOfFoursSceneryStaysUntilTheFreeGameOpens) {
+    Deal("run-of-four");
+    Stake();
+    PlayUntil("the run of four", [] { return Slot().changeBackdrop->ActiveSelf(); });
+    EXPECT_TRUE(Slot().waterfalls.at(3)->ActiveSelf());
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayUntil("the next round's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().changeBackdrop->ActiveSelf());
+    EXPECT_FALSE(Slot().waterfalls.at(3)->ActiveSelf()) << "the waterfalls go as the round's show closes";
+    PlayOut();
+    EXPECT_TRUE(Slot().changeBackdrop->ActiveSelf());
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().changeBackdrop->ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
 }

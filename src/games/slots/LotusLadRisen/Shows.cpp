@@ -194,7 +194,8 @@ Routine LotusLad_QvGM::TurnWholeReels(const std::vector<int>& turned) {
 }
 
 // Three turned reels beside a reel of one symbol make a run of four: the scenery changes, the waterfalls run, and
-// the song changes, but not for a run on the last reel beside reels 1 to 3.
+// the song changes, but not for a run on the last reel beside reels 1 to 3. The scenery stays so until the free
+// game's opening or closing changes it again.
 void LotusLad_QvGM::LightRunOfFour(int first) {
     const auto oneSymbol = [this](int reel) {
         const Cells cells = kGrid.CellsOf(reel);
@@ -230,19 +231,22 @@ Routine LotusLad_QvGM::ShowScore() {
     if (Changes(first_, final_)) {
         co_await ChangeShow();
     }
+    // A tap that stopped the reels stands: once the score has run its first second, it closes the win show as the
+    // celebration begins.
     if (!linesShown_) ShowWins();
-    Flags().跳過滾動紀錄 = false;
 
     const bool freeRound = freeGame.bonusTime;
     const bool last = freeRound && IsLastFreeSpin();
-    // Each free round's win, as the server paid it, joins the free games' total once.
+    // Each free round's win, as the server paid it, joins the free games' total once. The box writes it as the
+    // all-of-a-kind ribbon comes up, as the exit show begins, or else once the round's count-up is done.
     freeGame.BonusWinAdd(GetWinCredit_OnlySlot());
-    LocalUpdate();
     if (evaluation.allOfKind != none) {
         CheckArtWinCredit(true);
+        LocalUpdate();
         co_await AllOfKindShow();
     }
     if (last) {
+        LocalUpdate();
         co_await ExitShow();
         co_await FinalCelebration();
     } else if (!(freeRound && evaluation.allOfKind != none)) {
@@ -301,6 +305,7 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
         seconds += Celebrated(type) ? GetAwardShowTime(type) : kFreeRoundAward;
     }
     CelebratAnim_Start(type, seconds, GetWinCredit_OnlySlot());
+    if (freeRound) LocalUpdate();
     co_await HoldCelebration(seconds);
 }
 
@@ -309,6 +314,7 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 // The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery and song.
 Routine LotusLad_QvGM::EntryShow() {
     co_await Seconds(0.5f);
+    changeBackdrop->SetActive(false);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
     BannerText text = FreeSpinsWonText(freeGame.spins);
     text.note = Tr("slot.wins_times", freeOdd_);  // x1 too
@@ -324,6 +330,7 @@ Routine LotusLad_QvGM::EntryShow() {
 Routine LotusLad_QvGM::ExitShow() {
     CheckArtWinCredit(true);
     co_await Seconds(0.5f);
+    changeBackdrop->SetActive(false);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(3);
     freeGame.bonusTime = false;

@@ -39,6 +39,8 @@ constexpr TextStyle kTipStyle = [] {
 }();
 constexpr float kTipOpenTime = 0.4f;
 constexpr float kTitleLightEvery = 5;
+constexpr float kWildBingoTime = 0.8f;
+constexpr float kScatterBingoTime = 1.2f;
 // Lying, the title stands in the jackpot bar's gap, between its second and third pills.
 constexpr Vec2 kTitlePlace{57, 340};
 constexpr Vec2 kTitleSize{92, 50};
@@ -152,6 +154,16 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
                                  {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車},
                                   .lines = Lines(),
                                   .sideRoom = kWinInsetUpright + kWinPill.x * kWinPillUpright / 2 - kFrameRim});
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        CellView& view = reels->Cell(cell);
+        Image& glow = Hidden(AddImage(*view.face, "SpecialIcon", "Glow", {}, view.GetNode().size));
+        glow.additive = true;
+        glow.GetNode()
+            .Add<Animator>()
+            .Add(Clip("WildBingo", kWildBingoTime).Looping().Pulse(0.15f).Blink(1, 0.4f))
+            .Add(Clip("ScatterBingo", kScatterBingoTime).Looping().Sway(10, 2).Blink(2, 0.3f));
+        specialIcons.push_back(glow.GetNode());
+    }
     Node& winLayer = AddNode(stage, "LampWins");
     left = AddLamps(*reels, winLayer, -1);
     right = AddLamps(*reels, winLayer, 1);

@@ -34,10 +34,13 @@ RoadRush_QvGM::RoadRush_QvGM() {
 
 void RoadRush_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(方向盤, Scatter + 1); };
-    // Every winning cell is lit; only wilds and scatters play their animation.
-    winShow->highlight = [](CellView& view, int, bool on) {
+    // Every winning cell is lit; only wilds and scatters play their animation, each its own, over the cell.
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
         view.Frame(on);
-        view.Pulse(on && (view.Symbol() == Wild || view.Symbol() == Scatter));
+        Node& special = *specialIcons.at(cell);
+        const bool plays = on && (view.Symbol() == Wild || view.Symbol() == Scatter);
+        special.SetActive(plays);
+        if (plays) special.Get<Animator>().Play(view.Symbol() == Scatter ? "ScatterBingo" : "WildBingo");
     };
     if (TsetStaticVar) {
         UseTestRoom();

@@ -32,6 +32,8 @@ public:
     LampSide left, right;
     Ref<RoadRush_ResultEditor> ResultEditor;  // hand-made boards, played while the results are not real
     Ref<Text> winTip;
+    // Over each cell: a lit wild plays "WildBingo" on it, a lit scatter "ScatterBingo".
+    std::vector<Ref<Node>> specialIcons;
     Ref<Node>
         mVirPanel;  // the developer's calculator, there while the results are not real; PageDown shows or hides it
 

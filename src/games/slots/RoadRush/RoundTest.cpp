@@ -38,6 +38,31 @@ TEST_F(RoadRushRound, TheCountUpEndsOnTheServersWinAndTheRoundWaitsForTheRoom) {
     ExpectCreditSettled();
 }
 
+// Over a lit wild its "WildBingo" plays, over a lit scatter its "ScatterBingo"; other cells, and cells not lit, play
+// neither.
+TEST_F(RoadRushRound, LitWildsAndScattersPlayTheirOwnAnimations) {
+    for (const char* scenario : {"multiplied-left", "chain-both"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the win show",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        int playing = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            const bool lit = std::ranges::count(Slot().winShow->Lit(), cell) > 0;
+            const Node& special = *Slot().specialIcons.at(cell);
+            const bool plays = lit && (symbol == Wild || symbol == Scatter);
+            EXPECT_EQ(special.ActiveInHierarchy(), plays) << "cell " << cell;
+            if (!plays) continue;
+            ++playing;
+            EXPECT_TRUE(special.Get<Animator>().IsIn(symbol == Wild ? "WildBingo" : "ScatterBingo")) << "cell " << cell;
+        }
+        EXPECT_GT(playing, 0);
+        PlayOut();
+    }
+}
+
 // The tip under the reels opens with its clip as the game starts.
 TEST_F(RoadRushRound, TheTipOpensAsTheGameStarts) {
     const Animator* tip = Slot().winTip->GetNode().Find<Animator>();
@@ -266,7 +291,10 @@ TEST_F(RoadRushRound, AWinningRunLightsEveryCellAndAnimatesOnlyItsWilds) {
         plainCells += special ? 0 : 1;
         const Animator* animator = view.face->Find<Animator>();
         EXPECT_TRUE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
-        EXPECT_EQ(animator && animator->IsIn("Win"), special) << "cell " << cell << ", symbol " << view.Symbol();
+        // The wilds' animation plays over the cell; the picture itself stays still.
+        EXPECT_FALSE(animator && animator->IsIn("Win")) << "cell " << cell;
+        EXPECT_EQ(Slot().specialIcons.at(cell)->ActiveSelf(), special)
+            << "cell " << cell << ", symbol " << view.Symbol();
     }
     EXPECT_GT(plainCells, 0);
     PlayOut();
