@@ -161,7 +161,8 @@ HistoryDescriptor Records() {
             .pageSizeAtTheReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
-            .topMarkOverRows = 3};
+            .topMarkOverRows = 3,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 }  // namespace gh::anchor_odyssey_plus

@@ -22,6 +22,10 @@ TEST_F(AnchorOdysseyPlusRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::AnchorOdysseyPlus);
 }
 
+TEST_F(AnchorOdysseyPlusRecords, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::AnchorOdysseyPlus);
+}
+
 // A watch game is no round in play, but its record is held back until it is over.
 TEST_F(AnchorOdysseyPlusRecords, AWatchGameHoldsBackItsRecord) {
     Records(GameKind::AnchorOdysseyPlus, 3);
