@@ -81,6 +81,11 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
         rise = inset;
         AddText(result, "Note", std::exchange(marks.note, {}), {0, (noteHeight - result.size.y) / 2},
                 {result.size.x, noteHeight}, look::kValue.Sized(noteHeight * 0.9f).Colored(look::kGold));
+    } else if (round.listNoteOver && !marks.note.empty() && marks.listIcon.empty()) {
+        // Between the thumbnail, risen where it rises, and the cell's top.
+        const float noteHeight = std::max(inset - round.listRise, 12.f);
+        AddText(result, "Note", std::exchange(marks.note, {}), {0, (result.size.y - noteHeight) / 2},
+                {result.size.x, noteHeight}, look::kValue.Sized(noteHeight * 0.9f).Colored(look::kGold));
     }
     rise += round.listRise;
     const bool unmarked = marks.marks.empty() && marks.markPictures.empty() && marks.listIcon.empty();

@@ -163,6 +163,8 @@ struct HistoryRound {
     bool tallRow = false;        // its row in the list is HistoryDescriptor::tallRowHeight high, where that is set
     // The list writes the note under the thumbnail, which rises by the inset below to make room, in place of beside it.
     bool listNoteUnder = false;
+    // The list writes the note over the thumbnail, in the room that the inset leaves above it, less its listRise.
+    bool listNoteOver = false;
     float listInset = 0;  // of the thumbnail within the list's cell, above and below
     // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
     float listNoteRise = 0;

@@ -20,10 +20,10 @@ constexpr int kEmptyKind = 0;
 constexpr Color kBoughtPlate = Rgb(0x1E4E6E, 0.9f);
 constexpr int kFirstJackpotKind = 2;
 constexpr int kLastJackpotKind = 5;
-// In the list a watch game's board stands higher in its row than a plain round's, drawn a little smaller to stay in
-// it.
+// In the list a watch game's board stands higher in its row than a plain round's, under its caption, drawn smaller to
+// leave the caption room.
 constexpr float kBonusBoardRise = 10;
-constexpr float kBonusBoardInset = 10;
+constexpr float kBonusBoardInset = 26;
 
 bool IsJackpotKind(int kind) {
     return kind >= kFirstJackpotKind && kind <= kLastJackpotKind;
@@ -122,6 +122,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     round.free = true;
     round.listNote = Tr("aop.bonus_game").Str();
+    round.listNoteOver = true;
     round.listRise = kBonusBoardRise;
     round.listInset = kBonusBoardInset;
     const int rows = std::clamp(watches.Int(kRows), kRowsAtStart, kMostRows);
@@ -161,7 +162,8 @@ HistoryDescriptor Records() {
             .pageSizeAtTheReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
-            .topMarkOverRows = 3};
+            .topMarkOverRows = 3,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 }  // namespace gh::anchor_odyssey_plus

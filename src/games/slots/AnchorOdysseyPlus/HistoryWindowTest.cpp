@@ -22,6 +22,10 @@ TEST_F(AnchorOdysseyPlusRecords, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::AnchorOdysseyPlus);
 }
 
+TEST_F(AnchorOdysseyPlusRecords, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::AnchorOdysseyPlus);
+}
+
 // A watch game is no round in play, but its record is held back until it is over.
 TEST_F(AnchorOdysseyPlusRecords, AWatchGameHoldsBackItsRecord) {
     Records(GameKind::AnchorOdysseyPlus, 3);
@@ -98,8 +102,9 @@ TEST_F(AnchorOdysseyPlusRecords, TheDetailNamesNoRecord) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
-// A watch game's board stands 10 higher in its row than a plain round's, which sits in the middle.
-TEST_F(AnchorOdysseyPlusRecords, AWatchGamesBoardStandsHigherInItsRow) {
+// A watch game's board stands 10 higher in its row than a plain round's, which sits in the middle, and "Bonus Game" is
+// written over it.
+TEST_F(AnchorOdysseyPlusRecords, AWatchGamesBoardStandsHigherInItsRowUnderItsCaption) {
     constexpr std::string_view kCells = "12,2,3,12,5,6,12,8,9,10,11,1,2,3,4";
     const std::string grid =
         "1,1,2,1,5,0,0,0,0,0,1,5,1,0,0,0,0,0,0,0_20,50,10,10,1000,0,0,0,0,0,5,1000,10,0,0,0,0,0,0,0";
@@ -116,7 +121,17 @@ TEST_F(AnchorOdysseyPlusRecords, AWatchGamesBoardStandsHigherInItsRow) {
         OpenTheRecords();
         Tap("HistorySearchButton");
         Wait(0.2);
-        EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0/result/Thumbnail")->position.y, row.y);
+        const Node& board = *Scenes::FindNode("HistoryRow0/result/Thumbnail");
+        EXPECT_FLOAT_EQ(board.position.y, row.y);
+        const Node* caption = Scenes::FindNode("HistoryRow0/result/Note");
+        if (row.y == 0) {
+            EXPECT_EQ(caption, nullptr);
+        } else {
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->Get<Text>().GetText(), "Bonus Game");
+            EXPECT_GE(caption->position.y - caption->size.y / 2, board.position.y + board.size.y / 2)
+                << "over the board";
+        }
         Tap("HistoryCloseButton");
     }
 }

@@ -14,6 +14,8 @@ enum Field { kCellsField, kRubiesField, kWindowsField, kLinesField, kFreeGameFie
 // In the list a main-game spin's board sits lower in its row than a free spin's, drawn a little smaller to stay in it.
 constexpr float kMainBoardDrop = 10;
 constexpr float kMainBoardInset = 10;
+// The detail's rows, the lines', the rubies' and the total's.
+constexpr float kDetailRow = 112;
 
 constexpr int kRubyValues[] = {1, 2, 3, 5, 6, 9, 10, 15, 20, 25, 30, 50, 60, 90, 100, 150, 200, 250, 300, 500, 1000};
 
@@ -46,6 +48,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         step.lines.push_back({.icon = fmt::format("Symbol{}", int{ruby}), .odds = rubies[1], .win = rubies.Number(2)});
     }
     step.totalLabel = Phrase("Total");
+    step.lineHeight = kDetailRow;
     HistoryRound round{.steps = {std::move(step)}};
     NoteFreeSpin(round, parts.Cut(kFreeGameField, '_'), 1, false);
     // Any free-game field puts the board on the free game's plate, whatever its counts.

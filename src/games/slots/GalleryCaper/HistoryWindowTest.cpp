@@ -24,6 +24,24 @@ TEST_F(GalleryCaperRecords, TheDetailNamesNoRecord) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
+// The detail's rows, a line's, the rubies' and the total's, are 112 high.
+TEST_F(GalleryCaperRecords, TheDetailsRowsStand112High) {
+    Records(GameKind::GalleryCaper, 1).front().Result =
+        "11,1,2,3,4,11,5,6,7,8,9,10,1,2,3,4,5,6,7,8;250,0,0,0,0,15,0,0,0,0,0,0,0,0,0,0,0,0,0,0_265_66.25;0;1_13_5_5;";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const Node* detail = Scenes::FindNode("HistoryDetail");
+    ASSERT_NE(detail, nullptr);
+    for (const char* row : {"HistoryLine0", "HistoryLine1", "HistoryTotal"}) {
+        const Node* line = detail->FindDescendant(row, false);
+        ASSERT_NE(line, nullptr) << row;
+        EXPECT_FLOAT_EQ(line->size.y, 112) << row;
+    }
+}
+
 // A main-game spin's board sits 10 lower in its row than a free spin's, which stands in the middle.
 TEST_F(GalleryCaperRecords, AMainGameSpinsBoardSitsLowerInItsRow) {
     constexpr std::string_view kCells = "11,1,2,3,4,11,5,6,7,8,9,10,1,2,3,4,5,6,7,8";
