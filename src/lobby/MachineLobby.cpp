@@ -34,12 +34,13 @@ private:
     Ref<Text> text_;
 };
 
-// Its box, from the screen's top left corner, y down. Like the developers' log, it is drawn over the tool plane.
+// Its box, from the screen's top left corner, y down. It is drawn over the tool plane, as the marquees are, and under
+// the lobby's records window, whose title it would otherwise cross.
 constexpr Vec2 kSignInStateCorner{30, 50};
 constexpr Vec2 kSignInStateSize{400, 20};
 
 void AddSignInState(Node& scene) {
-    Node& canvas = AddCanvas(scene, "SignInStateCanvas", SortingLayer::Sys, SysOrder::kTestLog);
+    Node& canvas = AddCanvas(scene, "SignInStateCanvas", SortingLayer::Sys, SysOrder::kMarquees);
     const Vec2 topLeft{-Screen::Size().x / 2 + kSignInStateCorner.x, Screen::Size().y / 2 - kSignInStateCorner.y};
     const Vec2 centre = topLeft + Vec2{kSignInStateSize.x, -kSignInStateSize.y} / 2;
     Text& text = AddText(canvas, "SignInState", "", centre, kSignInStateSize, look::kNote.Aligned(Align::Left));

@@ -2,6 +2,7 @@
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/CreditDisplay.h"
+#include "engine/draw/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
@@ -16,6 +17,15 @@ protected:
     static bool Shows(std::string_view button, std::string_view icon) {
         const Sprite& shown = Sight::Find(button)->Child("Icon").Get<Image>().sprite;
         return shown && shown == FindSprite(icon);
+    }
+    // The layer and order of the nearest canvas above the node that gives one.
+    static std::pair<SortingLayer, int> SortingOf(const Node& node) {
+        for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+            if (const Canvas* canvas = at->Find<Canvas>(); canvas != nullptr && canvas->layer) {
+                return {*canvas->layer, canvas->order};
+            }
+        }
+        return {SortingLayer::Default, 0};
     }
 };
 
@@ -57,6 +67,15 @@ TEST_F(QuiverCubHall, ItsSoundSwitchMutesAndUnmutesTheHall) {
     EXPECT_TRUE(Shows("HallMuteButton", "Icon_Mute"));
     Wait(0.2);
     EXPECT_TRUE(Shows("HallMuteButton", "Icon_Sound"));
+}
+
+// The sign-in line in the corner stands over the hall, but the records window covers it, title and all.
+TEST_F(QuiverCubHall, TheRecordsWindowCoversTheSignInLine) {
+    OpenLobby(GameKind::QuiverCub);
+    const Node& line = WaitFor("SignInState");
+    Tap("RecordButton");
+    EXPECT_LT(SortingOf(line), SortingOf(WaitFor("HistorySheet")));
+    EXPECT_GT(SortingOf(line), SortingOf(WaitFor("HallMuteButton")));
 }
 
 }  // namespace
