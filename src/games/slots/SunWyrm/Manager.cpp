@@ -4,8 +4,11 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "games/slots/level_ways/JackpotDeck.h"
+#include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/Offline.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
@@ -28,9 +31,12 @@ constexpr double kTreesFrom = 50;       // the scene's freeGameWin from which th
 constexpr float kTreeGrowth = 0.6f;
 constexpr int kPoolCopies = 8;  // of each of the level's mid symbols
 constexpr float kBowlJump = 1.2f;
-constexpr int kBowlShakes = 3;        // the device shakes with the bowl's first three jumps
-constexpr float kFoundGlow = 2;       // the prize's coins glow before its board comes up
-constexpr float kPrizeBoard = 2.5f;   // the prize board, before it starts closing
+constexpr int kBowlShakes = 3;       // the device shakes with the bowl's first three jumps
+constexpr float kFoundGlow = 2;      // the prize's coins glow before its board comes up
+constexpr float kPrizeBoard = 2.5f;  // the prize board, before it starts closing
+constexpr float kMarkLights = 0.4f;  // a prize's mark jumps as it lights
+constexpr float kSparkSwell = 1.3f;  // the spark of the prize found swells to this, and back, again and again
+constexpr float kSparkBeat = 0.35f;
 constexpr float kWinTextHold = 0.5f;  // a round's own win, in the free game or without a celebration of its own
 constexpr float kStepGuard = 0.01f;   // the score's last step waits this long before it ends the round
 // Without the server: the room's bet units, the total bet at the start, and what a spin is played at.
@@ -159,6 +165,16 @@ void SunWyrm_QvGM::FillPool() {
     }
 }
 
+void SunWyrm_QvGM::Resume() {
+    if (!CheckFreeGame()) {
+        return;
+    }
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+    endHeld_ = FreeGameEnd();
+    LocalUpdate();
+}
+
 void SunWyrm_QvGM::ShowFirstBoard() {
     FillPool();
     if (std::ssize(Round().SlotInfo) >= kGrid.CellCount()) {
@@ -209,7 +225,7 @@ void SunWyrm_QvGM::ReelRoll() {
     winShow->HideAmount();
     LevelWaysGame::ReelRoll();
     if (outcome.scatters.isWin && !freeGame.bonusTime) {
-        StartRoutine(AnnounceFreeGame());
+        announcement_ = StartRoutine(AnnounceFreeGame());
     }
 }
 
@@ -389,8 +405,10 @@ void SunWyrm_QvGM::StartRound() {
 
 Routine SunWyrm_QvGM::PlayLocalJackpot(int tier, double prize) {
     winShow->HideAmount();
+    HidePrizeMarks();
     StartRoutine(ShakeWithTheBowl());
     co_await LevelWaysGame::PlayLocalJackpot(tier, prize);
+    HidePrizeMarks();
     if (freeGame.bonusTime) {
         freeGame.bonusWin += prize;
         LocalUpdate();
@@ -411,6 +429,12 @@ Routine SunWyrm_QvGM::ShakeWithTheBowl() {
 // board comes up with the prize's coin, name and amount; it sounds as it ends, as every board of the game does.
 Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
     MainUser().AddArtCredit(amount);
+    if (const Ref<Node>& mark = prizeMarks.at(prize)) {
+        mark->SetActive(true);
+        Node& spark = mark->Child("Spark");
+        spark.SetActive(true);
+        Tweens::Scale(spark, kSparkSwell, kSparkBeat).SetLoops(kForever, LoopType::Yoyo);
+    }
     for (std::size_t pick = 0; pick < Picks().size(); ++pick) {
         if (Picks()[pick] == prize) {
             Tweens::PunchScale(jackpotPick->Item(PickedCoins()[pick]).GetNode(), {0.25f, 0.25f, 0}, kFoundGlow, 4);
@@ -426,6 +450,30 @@ Routine SunWyrm_QvGM::ShowFound(int prize, double amount) {
     co_await EachTick([this] { return boardClosed_; });
 }
 
+// Every prize that has turned up twice lights its mark, however many there are; the marks say it, not the note.
+void SunWyrm_QvGM::AfterPick(std::vector<int>& /*deck*/, int /*tier*/, const std::vector<int>& picks) {
+    for (int prize = 0; prize < std::ssize(prizeMarks); ++prize) {
+        Node* mark = prizeMarks[prize].Get();
+        if (mark && !mark->ActiveSelf() && TimesPicked(picks, prize) >= 2) {
+            mark->SetActive(true);
+            Tweens::PunchScale(*mark, {0.3f, 0.3f, 0}, kMarkLights);
+        }
+    }
+    jackpotPick->note->SetText("");
+}
+
+void SunWyrm_QvGM::HidePrizeMarks() {
+    for (const Ref<Node>& mark : prizeMarks) {
+        if (mark) {
+            Node& spark = mark->Child("Spark");
+            Tweens::Kill(spark);
+            spark.SetScale(1);
+            spark.SetActive(false);
+            mark->SetActive(false);
+        }
+    }
+}
+
 // Outside a free game. A bowl found on the last free spin celebrates within the free game's win, after its end board.
 // Once its time is up the game is idle again, the celebration still showing as a round's does: the next spin closes it.
 Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
@@ -437,13 +485,14 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
 }
 
 // The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it. The
-// first free spin starts only once the start board has gone.
+// start board waits for the dragon to have gone, and the first free spin for the start board.
 Routine SunWyrm_QvGM::OpenFreeGame() {
     const double own = LocalTotalWin - outcome.extra;
     startBoardUp_ = true;
     freeGame.Begin(own, own);
     CheckBGM();
     LocalUpdate();
+    co_await announcement_;
     GameAudio().PlaySound(cues.freeGameStart);
     boardClosed_ = false;
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);

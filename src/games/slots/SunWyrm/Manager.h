@@ -21,6 +21,9 @@ public:
     Ref<Node> batNest;                  // where the bats fly
     std::vector<Ref<Node>> moneyTrees;  // stand beside the reels at a free spin's presentation
     double freeGameWin = 0;             // the trees show only from 50 on
+    // Beside the bowl's coins, one per prize from the smallest: lit once the prize has turned up twice, and the one
+    // found sparkling (its child "Spark") until the bowl closes.
+    std::array<Ref<Node>, 4> prizeMarks;
     // A tap while the game is idle: the celebrations of the free game's end and of the bowl's prize end at once.
     // Cleared each time the game is idle again.
     bool SkipSpecialGameBigAward = false;
@@ -32,6 +35,9 @@ private:
     bool HasResult() const override;
 
     void ShowFirstBoard() override;
+    // Whenever the store holds a free game, the one whose last spin has been played too: its end board then shows at
+    // the first idle.
+    void Resume() override;
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;
@@ -60,6 +66,8 @@ private:
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine AfterLocalJackpot(double prize) override;
     Routine ShowFound(int prize, double amount) override;
+    void AfterPick(std::vector<int>& deck, int tier, const std::vector<int>& picks) override;
+    void HidePrizeMarks();
     Routine ShakeWithTheBowl();
     Routine OpenFreeGame() override;
     Routine EndFreeGame();
@@ -78,12 +86,13 @@ private:
     int PoolSymbol() const;
 
     UncheckedSpins spins_;
-    std::vector<int> pool_;      // what the reels show before the first result, by the level at the start
-    bool endHeld_ = false;       // the last free spin has been played; its end board waits for the idle
-    bool endShown_ = false;      // this idle has shown it
-    bool scattersLit_ = false;   // the last result's scatter win has been shown
-    bool boardClosed_ = false;   // the last board opened has faded out
-    bool startBoardUp_ = false;  // the free game's start board has not yet gone
+    RoutineHandle announcement_;  // the dragon, which the start board waits for
+    std::vector<int> pool_;       // what the reels show before the first result, by the level at the start
+    bool endHeld_ = false;        // the last free spin has been played; its end board waits for the idle
+    bool endShown_ = false;       // this idle has shown it
+    bool scattersLit_ = false;    // the last result's scatter win has been shown
+    bool boardClosed_ = false;    // the last board opened has faded out
+    bool startBoardUp_ = false;   // the free game's start board has not yet gone
 };
 
 void BuildScene(Node& scene);

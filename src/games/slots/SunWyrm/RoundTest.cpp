@@ -1,9 +1,11 @@
+#include "core/SceneNames.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/SunWyrm/Manager.h"
 #include "games/slots/SunWyrm/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
@@ -649,6 +651,55 @@ TEST_F(SunWyrmRound, TheBowlsCountDownShowsTheNearestSecond) {
     Wait(0.8);
     EXPECT_EQ(board.Left().size(), left - 1) << "the next opened by itself";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Every prize that has turned up twice lights its mark beside the coins, several at once; the prize found sparkles
+// until the bowl has closed, and the marks go with it.
+TEST_F(SunWyrmRound, EachPrizeFoundTwiceLightsItsMarkAndTheOneFoundSparkles) {
+    using enum SunWyrm_Sound;
+    Deal("bowl-4");  // the deck holds two of every other prize, and the Jackpot's third comes last
+    SoundPlays plays;
+    Stake();
+    PlayUntil("three alike", [&] { return plays.Of(SPU_JPGame3Same) > 0; });
+    Wait(0.1);
+    for (int prize = 0; prize < 4; ++prize) {
+        const Node& mark = *Slot().prizeMarks[prize];
+        EXPECT_TRUE(mark.ActiveInHierarchy()) << "prize " << prize;
+        EXPECT_EQ(mark.Child("Spark").ActiveSelf(), prize == 3) << "prize " << prize;
+    }
+    EXPECT_EQ(TextOf("PickNote"), "") << "the marks name them";
+    WaitUntil("the prize board", [] { return Slot().banner->IsOpen(); });
+    EXPECT_TRUE(Slot().prizeMarks[3]->Child("Spark").ActiveInHierarchy()) << "under the board too";
+    WaitUntil("the bowl's end", [] { return !Slot().jackpotPick->root->ActiveSelf(); }, kRoundTimeout);
+    for (const Ref<Node>& mark : Slot().prizeMarks) EXPECT_FALSE(mark->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game whose last spin was played before the scene closed ends as it opens again: the end board writes the
+// store's total, with the exit locked until the free game is over.
+TEST_F(SunWyrmRound, AFreeGameLeftAfterItsLastSpinEndsAsTheSceneOpensAgain) {
+    using enum SunWyrm_Sound;
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = round.FreeGameRound = 10;
+    round.FeatureWin = 2;
+    round.FreeGameTotalWin = 12;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    SoundPlays plays;
+    Scenes::Load(GameScense(GameKind::SunWyrm));
+    WaitUntil("the scene", [&] { return loaded; });
+    WaitUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 0) << "no start board";
+    WaitUntil("rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     ExpectCreditSettled();
 }
 

@@ -10,6 +10,12 @@ namespace {
 constexpr Vec2 kGoldenIcon{34, 34};
 constexpr float kGoldenIconInset = 8;    // its middle from the left end of its prize, over the rim
 constexpr float kGoldenIconGlow = 0.8f;  // seconds of one swell of an icon's glow
+// The bowl's prize marks stand in a column right of its coins, the biggest at the top.
+constexpr float kMarksX = 460;
+constexpr float kMarksTop = 165;
+constexpr float kMarkStep = 110;
+constexpr Vec2 kMark{88, 88};
+constexpr Vec2 kSpark{56, 56};
 
 // A golden icon on each prize that the bet level has unlocked; one that lights up glows on and on, until the panel
 // hides. Then the icons rest, and only one that lights up later glows again.
@@ -58,6 +64,18 @@ void AddGoldenIcons(Node& bar) {
     }
 }
 
+void AddPrizeMarks(SunWyrm_QvGM& game) {
+    Node& board = *game.jackpotPick->root;
+    for (int prize = 0; prize < std::ssize(game.prizeMarks); ++prize) {
+        const Vec2 at{kMarksX, kMarksTop - (std::ssize(game.prizeMarks) - 1 - prize) * kMarkStep};
+        Node& mark =
+            Hidden(AddImage(board, fmt::format("BowlPrizeMark{}", prize), fmt::format("BowlPrize{}", prize), at, kMark))
+                .GetNode();
+        Hidden(AddImage(mark, "Spark", "BowlSpark", kMark / 2.f - kSpark / 4.f, kSpark));
+        game.prizeMarks[prize] = mark;
+    }
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -71,6 +89,7 @@ void BuildScene(Node& scene) {
     game.dragon = Hidden(AddImage(stage, "DragonAnnouncement", "Dragon", {0, 0}, {640, 420})).GetNode();
     AddLocalJackpot(scene, game, scene, {0, 336}, Axis::Horizontal);
     AddGoldenIcons(*game.jackpotPanel->bar);
+    AddPrizeMarks(game);
     GameHistory::AddTo(scene, LineSlotRecords(ReadRecord));
 }
 
