@@ -126,7 +126,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return {.steps = {spin},
             .note = fmt::format("({}-{})", free[0], free[1]),
             .listNote = fmt::format("{}-{}", free[0], free[1]),
-            .free = freeSpin};
+            .free = freeSpin,
+            .listNoteBesideStays = true};
 }
 
 namespace {

@@ -217,6 +217,49 @@ TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
 }
 
+// A free round's row writes its counts beside its board, which keeps the middle of its cell across: Nova97's rises 10
+// over them, Tumblewick's stays. Nova97's detail writes the multiplier and shows its picture.
+TEST_F(HistoryWindowTest, AFreeRoundsBoardKeepsItsPlaceBesideItsCounts) {
+    struct Case {
+        GameKind game;
+        std::string result;
+        std::string note;
+        float rise;
+        std::string multiplierPicture;  // in the detail; empty for none
+    };
+    const Case cases[] = {
+        {GameKind::Nova97, "1,1,1,1,1,1,1,1,1;;;;10_3_8", "8-3", 10, "Symbol110"},
+        {GameKind::Nova97, "1,1,1,1,1,1,1,1,1;;;;7_3_8", "8-3", 10, ""},
+        {GameKind::Tumblewick3, "1,1,1,1,1,1,1,1,1;;;;8_3", "8-3", 0, ""},
+    };
+    SignIn();
+    for (const Case& test : cases) {
+        if (!Server().Describe(test.game)) continue;
+        SCOPED_TRACE(test.result);
+        Enter(EnumName(test.game));
+        std::vector<UserGameAccountData>& records = Records(test.game, 2);
+        records[0].Result = "1,1,1,1,1,1,1,1,1;;;;";
+        records[1].Result = test.result;  // the newer, on top
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const Node& free = *Scenes::FindNode("HistoryRow0");
+        const Node& paid = *Scenes::FindNode("HistoryRow1");
+        const Node* note = free.FindDescendant("Note");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->Get<Text>().GetText(), test.note);
+        EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.x, 0);
+        EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.y, test.rise);
+        EXPECT_EQ(free.FindDescendant("Thumbnail")->size, paid.FindDescendant("Thumbnail")->size);
+        Tap("HistoryRow0");
+        Wait(0.2);
+        const Node* picture = Scenes::FindNode("HistoryDetail")->FindDescendant("MarkPicture");
+        EXPECT_EQ(picture != nullptr, !test.multiplierPicture.empty());
+        if (picture) EXPECT_EQ(picture->Get<Image>().sprite, FindSprite(test.multiplierPicture));
+        Leave();
+    }
+}
+
 // With the round in play, Nova97 passes over an opening of a free game before the round could hold it back: the rest
 // of the page is listed under that row's whole height, and the page alone still writes its number.
 TEST_F(HistoryWindowTest, Nova97PassesOverAnOpeningOfAFreeGameBeforeTheRoundInPlay) {
