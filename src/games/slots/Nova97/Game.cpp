@@ -209,6 +209,7 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true,
                                                                    .closeResetsFilters = true,
                                                                    .marksWaitForAFormerList = true,
+                                                                   .formerListIsTheLastReply = true,
                                                                    .leftOutKeepTheirRoom = true}));
 }
 

@@ -17,7 +17,8 @@ struct Window {
     bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
     bool resetButton = false;              // beside the search, for the period and the page size
     bool firstOpeningListsRoundInPlay = false;
-    bool detailNamesNoRecord = true;  // the list's row alone gives the serial number and time
+    bool detailNamesNoRecord = true;        // the list's row alone gives the serial number and time
+    bool formerListIsTheLastReply = false;  // a reply that came while the window was closed counts as the former list
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -198,6 +199,11 @@ TEST_P(ClassicRecords, TheFirstOpeningDuringARoundListsItsRecordAsTheGameDoes) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
+TEST_P(ClassicRecords, AReplyThatCameWhileClosedCountsAsTheFormerListAsTheGameHasIt) {
+    if (!GetParam().formerListIsTheLastReply) GTEST_SKIP() << "the former list is the last drawn";
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam().game);
+}
+
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
     if (!GetParam().tellsBusy) GTEST_SKIP() << "the game takes a busy reply for no reply";
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
@@ -373,10 +379,10 @@ TEST_F(HistoryWindowTest, TheDetailsRowsAndTheRoomTheirTablesAllowFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, ClassicRecords,
-    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true},
+    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true, true, true},
                     Window{GameKind::Mighty8, false, false, true, 125, false, 70, false, false, true},
                     Window{GameKind::TrioSerpents, false, true, false, 112, false, 70, false, false, true},
-                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true},
+                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true, true, true},
                     Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true, true},
                     Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true, true},
                     // Its rows keep the screen's own height, and a held-back one all of it.
