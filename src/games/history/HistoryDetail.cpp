@@ -285,6 +285,8 @@ bool HistoryDetail::DrawTogether(Node& page) {
     constexpr float kTitleHeight = 44;
     HistoryRound marks{.note = round_.note, .marks = round_.marks, .markPictures = round_.markPictures};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
+    marks.markPictures.insert(marks.markPictures.end(), round_.detailMarkPictures.begin(),
+                              round_.detailMarkPictures.end());
     DrawMarks(AddNode(page, "Above", {layout.board.x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
     const float side = std::min((layout.boardSize.x - kGap) / 2, layout.boardSize.y - kTitleHeight);
     const float tableHeight = (layout.tableSize.y - kGap) / 2;
@@ -365,6 +367,8 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     }
     HistoryRound marks{.marks = round_.marks, .markPictures = round_.markPictures};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());
+    marks.markPictures.insert(marks.markPictures.end(), round_.detailMarkPictures.begin(),
+                              round_.detailMarkPictures.end());
     if (!panels_ || panelsWriteTheNote) marks.note = round_.note;
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
 

@@ -89,7 +89,8 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
     }
     rise += round.listRise;
     const bool unmarked = marks.marks.empty() && marks.markPictures.empty() && marks.listIcon.empty();
-    const float marksWidth = marks.note.empty() && unmarked ? 0 : kMarksWidth;
+    const bool besideOnly = round.listNoteBesideStays && unmarked;
+    const float marksWidth = (marks.note.empty() && unmarked) || besideOnly ? 0 : kMarksWidth;
     Node& area = AddNode(result, "Thumbnail", {-marksWidth / 2, rise}, result.size - Vec2(marksWidth, 2 * inset));
     DrawMarks(AddNode(result, "Side", {(result.size.x - kMarksWidth) / 2, 0}), marks, {kMarksWidth - 4, 24},
               Axis::Vertical);

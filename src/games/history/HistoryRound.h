@@ -152,8 +152,9 @@ struct HistoryRound {
     std::vector<Phrase> marks{};              // Tr("history.bought"), Tr("history.extraBet"), "X5"
     std::vector<Phrase> detailMarks{};        // after the marks, in the detail only: the feature a round belongs to
     std::vector<std::string> markPictures{};  // after the marks, in the list and the detail: an ingot for a mode
-    std::string listIcon{};                   // a picture after the note in the list: "Icon_Right"
-    bool free = false;                        // the board has the colour of a free game
+    std::vector<std::string> detailMarkPictures{};  // after those, in the detail only: the picture of a multiplier
+    std::string listIcon{};                         // a picture after the note in the list: "Icon_Right"
+    bool free = false;                              // the board has the colour of a free game
     // The detail's boards keep the colour, free or not, that the last record which set one gave them; the list's
     // thumbnail still takes `free`.
     bool detailKeepsColour = false;
@@ -168,6 +169,9 @@ struct HistoryRound {
     float listInset = 0;  // of the thumbnail within the list's cell, above and below
     // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
     float listNoteRise = 0;
+    // The thumbnail keeps the middle of the list's cell across while the note stands beside it; off, it moves aside
+    // to make room for the note.
+    bool listNoteBesideStays = false;
     // The thumbnail stands this much higher in the list's cell (lower, below 0), besides any rise for a note.
     float listRise = 0;
     HistoryPainter detail{};       // the whole detail page, in place of the steps

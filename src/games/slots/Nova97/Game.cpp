@@ -155,18 +155,23 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (!free.Has(0)) {
         return {.steps = {spin}};
     }
-    // The multiplier stands over the detail alone; the list writes the spins only, and raises the board over them.
+    // The multiplier, written and pictured, stands over the detail alone; the list writes the spins only, beside the
+    // board, which rises over them but keeps its place across.
     constexpr float kBoardRise = 10;
     std::vector<Phrase> multiplier;
+    std::vector<std::string> multiplierPicture;
     if (std::ranges::count(kMultipliers, free.Int(0)) > 0) {
         multiplier.push_back("*" + free[0]);
+        multiplierPicture.push_back(SymbolPicture(kMultiplierPictureBase + free.Int(0)));
     }
     return {.steps = {spin},
             .note = fmt::format("({}-{})", free[2], free[1]),
             .listNote = fmt::format("{}-{}", free[2], free[1]),
             .detailMarks = multiplier,
+            .detailMarkPictures = multiplierPicture,
             .free = true,
             .listNoteRise = kBoardRise,
+            .listNoteBesideStays = true,
             .hidden = free[1] == "0"};
 }
 
@@ -204,6 +209,7 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true,
                                                                    .closeResetsFilters = true,
                                                                    .marksWaitForAFormerList = true,
+                                                                   .formerListIsTheLastReply = true,
                                                                    .leftOutKeepTheirRoom = true}));
 }
 

@@ -9,7 +9,6 @@
 namespace gh::nova97 {
 namespace {
 
-constexpr int kPictureBase = 100;  // the picture of ×5 is symbol 105
 constexpr float kOpeningTime = 0.6f;
 constexpr int kRolls = 12;
 constexpr float kRollTime = 0.25f;
@@ -44,8 +43,8 @@ Routine MultiplierBoard::Roll(int multiplier, int spins) {
     co_await Seconds(kOpeningTime);
 
     // A multiplier that has no picture leaves the board on the last one rolled past.
-    reel_->mResult = {known == kMultipliers.end() ? kPictureBase + kMultipliers[lastIndex_]
-                                                  : kPictureBase + multiplier};
+    reel_->mResult = {known == kMultipliers.end() ? kMultiplierPictureBase + kMultipliers[lastIndex_]
+                                                  : kMultiplierPictureBase + multiplier};
     reel_->ReelRoll(StopAfter(reel_, kRollTime * (CheckQuick() ? kRolls / 2 : kRolls)));
     co_await Until([this] { return reel_->AtRest(); });
 
@@ -61,7 +60,7 @@ Routine MultiplierBoard::Roll(int multiplier, int spins) {
 int MultiplierBoard::NextPicture() {
     constexpr int kCount = kMultipliers.size();
     lastIndex_ = (lastIndex_ + Random::Range(1, kCount)) % kCount;
-    return kPictureBase + kMultipliers[lastIndex_];
+    return kMultiplierPictureBase + kMultipliers[lastIndex_];
 }
 
 }  // namespace gh::nova97

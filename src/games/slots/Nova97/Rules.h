@@ -66,6 +66,7 @@ inline constexpr std::array<SymbolAwards, 10> kSymbolAwards{{
 inline constexpr int kFewestSevens = 2;
 inline constexpr int kMostSevens = 8;
 inline constexpr std::array kMultipliers{2, 3, 4, 5, 10};
+inline constexpr int kMultiplierPictureBase = 100;  // the picture of ×5 is symbol 105
 
 // In the order of the room's settings.
 enum Jackpot { kAllSevens, kAllBars, kAllFruit, kJackpotCount };

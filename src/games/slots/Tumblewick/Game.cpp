@@ -126,7 +126,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return {.steps = {spin},
             .note = fmt::format("({}-{})", free[0], free[1]),
             .listNote = fmt::format("{}-{}", free[0], free[1]),
-            .free = freeSpin};
+            .free = freeSpin,
+            .listNoteBesideStays = true};
 }
 
 namespace {
@@ -147,9 +148,10 @@ void BuildScene(Node& scene) {
     game.bandBoard = AwardBoard::AddTo(scene, "BandBonuses", {kBoardX, 205}, {kBoardWidth, 166}, bands);
     game.freeBoard = AwardBoard::AddTo(scene, "FreeSymbols", {kBoardX, -29}, {kBoardWidth, 286}, FreeSpinCounts());
     game.boards = {game.symbolBoard, game.bandBoard, game.freeBoard};
-    GameHistory::AddTo(
-        scene, classic::ClassicHistory(
-                   ReadRecord, {.pageTextAtOnce = true, .closeResetsFilters = true, .marksWaitForAFormerList = true}));
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.pageTextAtOnce = true,
+                                                                   .closeResetsFilters = true,
+                                                                   .marksWaitForAFormerList = true,
+                                                                   .formerListIsTheLastReply = true}));
 }
 
 }  // namespace

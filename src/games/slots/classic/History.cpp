@@ -56,6 +56,7 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .rowHeight = window.rowHeight,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = window.marksWaitForAFormerList,
+            .formerListIsTheLastReply = window.formerListIsTheLastReply,
             .topMarkOverRows = kTopMarkOverRows,
             .firstOpeningListsRoundInPlay = true};
 }

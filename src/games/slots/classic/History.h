@@ -26,6 +26,9 @@ struct HistoryWindow {
     // The marks at the list's ends wait for a former list: a search shows them only if the reply before it held
     // records, and the pages turned since keep count of them.
     bool marksWaitForAFormerList = false;
+    // With marksWaitForAFormerList: the reply before is the last that came, drawn or not, as one that came while the
+    // window was closed; otherwise the last drawn.
+    bool formerListIsTheLastReply = false;
     // A record that the game's reading leaves out keeps its row's height, empty, under the rows; the first record is
     // left out so before the round in play could hold it back.
     bool leftOutKeepTheirRoom = false;

@@ -17,7 +17,8 @@ struct Window {
     bool turnsFromAnEmptyPage = false;     // a reply without records leaves the next-page arrow asking for page 1
     bool resetButton = false;              // beside the search, for the period and the page size
     bool firstOpeningListsRoundInPlay = false;
-    bool detailNamesNoRecord = true;  // the list's row alone gives the serial number and time
+    bool detailNamesNoRecord = true;        // the list's row alone gives the serial number and time
+    bool formerListIsTheLastReply = false;  // a reply that came while the window was closed counts as the former list
 };
 
 class ClassicRecords : public HistoryWindowTest, public testing::WithParamInterface<Window> {
@@ -198,6 +199,11 @@ TEST_P(ClassicRecords, TheFirstOpeningDuringARoundListsItsRecordAsTheGameDoes) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
+TEST_P(ClassicRecords, AReplyThatCameWhileClosedCountsAsTheFormerListAsTheGameHasIt) {
+    if (!GetParam().formerListIsTheLastReply) GTEST_SKIP() << "the former list is the last drawn";
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam().game);
+}
+
 TEST_P(ClassicRecords, ABusyReplyEndsTheWaitOnlyWhenTheQuerysTimeIsOut) {
     if (!GetParam().tellsBusy) GTEST_SKIP() << "the game takes a busy reply for no reply";
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
@@ -215,6 +221,49 @@ TEST_F(HistoryWindowTest, Nova97sOpeningOfAFreeGameLeavesItsRowsRoom) {
     Wait(0.2);
     ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 28);
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 30 * 125);
+}
+
+// A free round's row writes its counts beside its board, which keeps the middle of its cell across: Nova97's rises 10
+// over them, Tumblewick's stays. Nova97's detail writes the multiplier and shows its picture.
+TEST_F(HistoryWindowTest, AFreeRoundsBoardKeepsItsPlaceBesideItsCounts) {
+    struct Case {
+        GameKind game;
+        std::string result;
+        std::string note;
+        float rise;
+        std::string multiplierPicture;  // in the detail; empty for none
+    };
+    const Case cases[] = {
+        {GameKind::Nova97, "1,1,1,1,1,1,1,1,1;;;;10_3_8", "8-3", 10, "Symbol110"},
+        {GameKind::Nova97, "1,1,1,1,1,1,1,1,1;;;;7_3_8", "8-3", 10, ""},
+        {GameKind::Tumblewick3, "1,1,1,1,1,1,1,1,1;;;;8_3", "8-3", 0, ""},
+    };
+    SignIn();
+    for (const Case& test : cases) {
+        if (!Server().Describe(test.game)) continue;
+        SCOPED_TRACE(test.result);
+        Enter(EnumName(test.game));
+        std::vector<UserGameAccountData>& records = Records(test.game, 2);
+        records[0].Result = "1,1,1,1,1,1,1,1,1;;;;";
+        records[1].Result = test.result;  // the newer, on top
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const Node& free = *Scenes::FindNode("HistoryRow0");
+        const Node& paid = *Scenes::FindNode("HistoryRow1");
+        const Node* note = free.FindDescendant("Note");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->Get<Text>().GetText(), test.note);
+        EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.x, 0);
+        EXPECT_FLOAT_EQ(free.FindDescendant("Thumbnail")->position.y, test.rise);
+        EXPECT_EQ(free.FindDescendant("Thumbnail")->size, paid.FindDescendant("Thumbnail")->size);
+        Tap("HistoryRow0");
+        Wait(0.2);
+        const Node* picture = Scenes::FindNode("HistoryDetail")->FindDescendant("MarkPicture");
+        EXPECT_EQ(picture != nullptr, !test.multiplierPicture.empty());
+        if (picture) EXPECT_EQ(picture->Get<Image>().sprite, FindSprite(test.multiplierPicture));
+        Leave();
+    }
 }
 
 // With the round in play, Nova97 passes over an opening of a free game before the round could hold it back: the rest
@@ -330,10 +379,10 @@ TEST_F(HistoryWindowTest, TheDetailsRowsAndTheRoomTheirTablesAllowFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, ClassicRecords,
-    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true},
+    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true, true, true},
                     Window{GameKind::Mighty8, false, false, true, 125, false, 70, false, false, true},
                     Window{GameKind::TrioSerpents, false, true, false, 112, false, 70, false, false, true},
-                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true},
+                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true, true, true},
                     Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true, true},
                     Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true, true},
                     // Its rows keep the screen's own height, and a held-back one all of it.
