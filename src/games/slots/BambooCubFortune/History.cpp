@@ -22,9 +22,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     const RecordText free = parts.Cut(kFree, '_');
     const bool freeSpin = free.Has(1) && free.Int(1) > 0;
+    // An item up to the first empty one takes its row; one that lacks any of its first four fields, or a jackpot's
+    // code or win, is left unfilled.
     for (const RecordText& entry : parts.Entries(kWins)) {
-        if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kWin)) {
-            break;
+        if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+            spin.lines.push_back({.blank = true});
+            continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         // The odds in general form, whatever the record's digits: "5.00" is written "5".
@@ -39,7 +42,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     for (const RecordText& entry : parts.Entries(kJackpots)) {
         if (!entry.Has(kCoinKey) || !entry.Has(kCoinWin)) {
-            break;
+            spin.lines.push_back({.blank = true});
+            continue;
         }
         spin.lines.push_back({.icon = kAwardIcon,
                               .label = fmt::format("X{}", entry.Int(kCoinKey) - kJackpotKey),

@@ -53,5 +53,18 @@ TEST(BambooCubFortuneHistory, ALinesOddsAreWrittenInGeneralForm) {
     }
 }
 
+// A line item without any of its first four fields, or a jackpot item without its code or win, still has its row,
+// unfilled and adding nothing to the total; the items after it are read up to the first empty one.
+TEST(BambooCubFortuneHistory, AnIncompleteItemKeepsItsRowUnfilled) {
+    const HistoryRound round = Read("1_113__0.15_1_0,2_113_15_0.15_1_0,;163,164_2,;;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[0].blank);
+    EXPECT_EQ(lines[1].win, 0.15);
+    EXPECT_TRUE(lines[2].blank);
+    EXPECT_EQ(lines[3].label, Phrase("X4"));
+    EXPECT_DOUBLE_EQ(round.steps[0].total->win, 2.15);
+}
+
 }  // namespace
 }  // namespace gh::bamboo_cub

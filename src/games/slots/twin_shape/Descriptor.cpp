@@ -26,11 +26,13 @@ std::string WholeScreenIcon(int key) {
     }
 }
 
-// The line items of one group, up to the first that is empty.
+// The line items of one group, up to the first that is empty. An item without its line, code or win still takes its
+// row, left unfilled.
 void ReadLines(HistoryStep& step, std::string_view group, const HistoryRow& row) {
     for (const RecordText& item : RecordText(group, ';').Entries(0)) {
         if (!item.Has(kLine) || !item.Has(kCode) || !item.Has(kWin)) {
-            break;
+            step.lines.push_back({.blank = true});
+            continue;
         }
         const int line = std::clamp(item.Int(kLine), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, OddsText(item, kOdds), row, item.Number(kWin));

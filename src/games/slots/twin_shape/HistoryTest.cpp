@@ -46,5 +46,17 @@ TEST(TwinShapeHistory, AJackpotGameHasNoBoardAndAFreeSpinReadsEveryGroupOfLines)
     EXPECT_EQ(Read("100_800_80;;;;8_3").steps.at(0).lines.at(0).icon, "WholeScreenAny");
 }
 
+// An item that lacks its line, code or win still has its row, unfilled, and the items after it are read; only an empty
+// item ends the group.
+TEST(TwinShapeHistory, AnIncompleteLineItemKeepsItsRowUnfilled) {
+    const HistoryRound round = Read(";1_13_3_0.3,5_,2_23_2_0.2,,3_33_3_0.3;;;");
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FALSE(lines[0].blank);
+    EXPECT_TRUE(lines[1].blank);
+    EXPECT_FALSE(lines[1].win);
+    EXPECT_EQ(lines[2].win, 0.2);
+}
+
 }  // namespace
 }  // namespace gh::twin_shape
