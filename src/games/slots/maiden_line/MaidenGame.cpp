@@ -536,6 +536,8 @@ Routine MaidenGame::ShowScore() {
         CheckArtWinCredit(false, kCountUpSlow);
     }
     SettleWin();
+    // The box takes the round's win as the round's own count ends.
+    if (freeGame.bonusTime) LocalUpdate();
     EndStep();
 
     if (ends) {

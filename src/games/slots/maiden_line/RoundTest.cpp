@@ -776,6 +776,28 @@ TEST_F(MaidenRound, TheTestScenePlaysOnARoomOfItsOwn) {
     PlayOut();
 }
 
+// The box takes a free round's win as the round's count ends, while its win still shows, not at the next spin.
+TEST_F(MaidenRound, TheBoxTakesAFreeRoundsWinAsItsCountEnds) {
+    for (const char* game : {"CrimsonMaiden", "MoonlitSpecter"}) {
+        SCOPED_TRACE(game);
+        Leave();
+        Enter(game);
+        Deal("free-games");
+        Stake();
+        PlayUntil("a paying free round's score", [] {
+            return Slot().freeGame.bonusTime && Round().FreeGameRound >= 1 && Slot().LocalTotalWin > 0 &&
+                   Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        const double before = Slot().freeGame.bonusWin;
+        PlayUntil("the count", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit() - 1e-6; });
+        Wait(0.1);
+        ASSERT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+        ASSERT_GT(Slot().freeGame.bonusWin, before);
+        EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(Slot().freeGame.bonusWin));
+        PlayOut();
+    }
+}
+
 // From the free game's opening the bet plane's win gives way to the free game's total, which counts up in half a second
 // as each round's wins show, and stays through the end panel until the next base round's reels start.
 TEST_F(MaidenRound, TheFreeGamesTotalStandsInForTheWinAndCountsUp) {
