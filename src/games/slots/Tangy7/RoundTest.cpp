@@ -74,6 +74,35 @@ TEST_F(Tangy7Round, ALandedScattersArtStaysThroughALandingAgainAndTheAwardsDimmi
     EXPECT_EQ(Tint(kScatterCell), Gray(1, 0.5f));
 }
 
+// A scatter's art lasts only as long as its cell shows the scatter: a respin that lands another symbol there takes it
+// away, so the awards' dimming does not bring it back, and the next spin clears the scatters that are still up.
+TEST_F(Tangy7Round, AScattersArtGoesWhenItsCellNoLongerShowsIt) {
+    constexpr int kScatterCell = 6;
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    CellView& front = Slot().reels->FrontCell(kScatterCell);
+    art.round.page = Board(kCells, J);
+    Slot().reels->mResult = Board(kCells, J);
+    Slot().reels->mResult[kScatterCell] = Scatter;
+    art.Appear(kScatterCell);
+    ASSERT_EQ(front.Symbol(), Scatter);
+    Slot().reels->mResult[kScatterCell] = K;
+    front.Show(0);
+    art.Appear(kScatterCell);
+    art.BBingo();
+    EXPECT_NE(front.Symbol(), Scatter) << "a respin landed a K on the scatter's cell";
+    art.IIingo();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the landed scatters", [] { return Slot().reels->AtRest() && Slot().count_Scatter >= kFewestScatters; });
+    const Cells scatters = CellsWith(Slot().reels->mResult, Scatter);
+    ASSERT_FALSE(scatters.empty());
+    PlayUntil("the first free spin", [] { return !Slot().reels->AtRest(); });
+    for (int cell : scatters) EXPECT_NE(Slot().reels->FrontCell(cell).Symbol(), Scatter) << "cell " << cell;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Through the ways' awards, the scatters that landed stand in full strength over the dimmed reels.
 TEST_F(Tangy7Round, TheLandedScattersStandOverTheAwardsDimming) {
     int seen = 0;
