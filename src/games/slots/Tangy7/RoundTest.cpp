@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Tangy7/Manager.h"
+#include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -123,6 +124,24 @@ TEST_F(Tangy7Round, TheLandedScattersStandOverTheAwardsDimming) {
     }
     EXPECT_GT(seen, 0) << "no winning round landed a scatter";
     ExpectCreditSettled();
+}
+
+// Back in an unfinished free game, the game shows it as it stands: the free look, the count played of the total, the
+// free games' win so far and a locked exit. (The server keeps the next free spin back, so that it stands still.)
+TEST_F(Tangy7Round, AFreeGameLeftUnfinishedResumesWhereItStood) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    SignIn();
+    TakeSeat("Tangy7");
+    WaitUntil("the next free spin's bet", [] { return Flags().WaitServerLock; }, kRoundTimeout);
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().crl_Panel->free_Text->GetText(), fmt::format("2/{}", Round().FreeGameRoundTotal));
+    EXPECT_TRUE(Slot().crl_Panel->free->ActiveInHierarchy());
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
 }
 
 // The free games' opening plays its own variant for 5, 7 and 10 games, and another for any other number.
