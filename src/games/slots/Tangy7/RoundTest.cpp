@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Tangy7/Manager.h"
+#include "lobby/MainPlaneManager.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -74,6 +75,35 @@ TEST_F(Tangy7Round, ALandedScattersArtStaysThroughALandingAgainAndTheAwardsDimmi
     EXPECT_EQ(Tint(kScatterCell), Gray(1, 0.5f));
 }
 
+// A scatter's art lasts only as long as its cell shows the scatter: a respin that lands another symbol there takes it
+// away, so the awards' dimming does not bring it back, and the next spin clears the scatters that are still up.
+TEST_F(Tangy7Round, AScattersArtGoesWhenItsCellNoLongerShowsIt) {
+    constexpr int kScatterCell = 6;
+    Tangy7_BingoArtControl& art = *Slot().bingoArtController;
+    CellView& front = Slot().reels->FrontCell(kScatterCell);
+    art.round.page = Board(kCells, J);
+    Slot().reels->mResult = Board(kCells, J);
+    Slot().reels->mResult[kScatterCell] = Scatter;
+    art.Appear(kScatterCell);
+    ASSERT_EQ(front.Symbol(), Scatter);
+    Slot().reels->mResult[kScatterCell] = K;
+    front.Show(0);
+    art.Appear(kScatterCell);
+    art.BBingo();
+    EXPECT_NE(front.Symbol(), Scatter) << "a respin landed a K on the scatter's cell";
+    art.IIingo();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the landed scatters", [] { return Slot().reels->AtRest() && Slot().count_Scatter >= kFewestScatters; });
+    const Cells scatters = CellsWith(Slot().reels->mResult, Scatter);
+    ASSERT_FALSE(scatters.empty());
+    PlayUntil("the first free spin", [] { return !Slot().reels->AtRest(); });
+    for (int cell : scatters) EXPECT_NE(Slot().reels->FrontCell(cell).Symbol(), Scatter) << "cell " << cell;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Through the ways' awards, the scatters that landed stand in full strength over the dimmed reels.
 TEST_F(Tangy7Round, TheLandedScattersStandOverTheAwardsDimming) {
     int seen = 0;
@@ -94,6 +124,24 @@ TEST_F(Tangy7Round, TheLandedScattersStandOverTheAwardsDimming) {
     }
     EXPECT_GT(seen, 0) << "no winning round landed a scatter";
     ExpectCreditSettled();
+}
+
+// Back in an unfinished free game, the game shows it as it stands: the free look, the count played of the total, the
+// free games' win so far and a locked exit. (The server keeps the next free spin back, so that it stands still.)
+TEST_F(Tangy7Round, AFreeGameLeftUnfinishedResumesWhereItStood) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    SignIn();
+    TakeSeat("Tangy7");
+    WaitUntil("the next free spin's bet", [] { return Flags().WaitServerLock; }, kRoundTimeout);
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().crl_Panel->free_Text->GetText(), fmt::format("2/{}", Round().FreeGameRoundTotal));
+    EXPECT_TRUE(Slot().crl_Panel->free->ActiveInHierarchy());
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
 }
 
 // The free games' opening plays its own variant for 5, 7 and 10 games, and another for any other number.
