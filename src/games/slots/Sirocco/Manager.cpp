@@ -292,11 +292,15 @@ void Sirocco_QvGM::StartRound() {
     SlotGame::StartRound();
 }
 
+// A counted auto run whose count runs out as this spin starts is switched off by the bet panel; the respins this spin
+// brings still go on by themselves. One the player stops goes no further.
 void Sirocco_QvGM::RollStart() {
-    if (SiroccoGM_ReSpinInfo.ReSpinLeft < 1) {
-        countedAutoRun_ = UserInterfaceInfo().CheckAutoType() == kAutoCounted;
-    }
+    const bool paid = SiroccoGM_ReSpinInfo.ReSpinLeft < 1;
+    const bool counted = UserInterfaceInfo().CheckAutoType() == kAutoCounted;
     SlotGame::RollStart();
+    if (paid) {
+        countedAutoRun_ = counted && !UserInterfaceInfo().CheckAuto();
+    }
     if (!freeRunning_ && Round().LeftRollActor > 0) {
         MainPlaneManager::Instance()->IndepLockExit(true);
     }

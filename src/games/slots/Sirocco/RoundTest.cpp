@@ -78,6 +78,21 @@ TEST_F(SiroccoRound, RespinsCarryASpentAutoRunOn) {
     ExpectCreditSettled();
 }
 
+// Auto play that the player stops during a spin with a lamp wild leaves its respin waiting for a tap.
+TEST_F(SiroccoRound, AStoppedAutoRunLeavesItsRespinToATap) {
+    UserInterfaceInfo().AutoStart_Times(5);
+    Deal("lamp-respin");
+    Slot().點擊命令();
+    WaitUntil("the spin rolling", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Slot().mBetController->IndepGameAutoReset();
+    WaitUntil("the respin", [] { return RespinWaits(); });
+    Wait(2);
+    EXPECT_TRUE(RespinWaits()) << "the respin waits";
+    EXPECT_EQ(Rounds(), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The price is the total bet times the room's multiple, on the button and taken once; the bought game starts with
 // three lamps and runs until they are spent and no sprite gives a respin.
 TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
