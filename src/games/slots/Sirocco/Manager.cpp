@@ -65,6 +65,12 @@ void Sirocco_QvGM::OnStart() {
     }
     // The box counts collected lamps, not spins: the free game lasts while they do.
     SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
+    // The summary darkens its shade in its own way; every other banner has the stock one.
+    const Ref<Node> shade = banner->GetNode().Child("BannerRoot").Child("BannerShade");
+    banner->onClosed.Subscribe(*this, [shade, color = shade->color] {
+        shade->color = color;
+        shade->alpha = 1;
+    });
     SlotGame::OnStart();
     reels->hintsUntilLanded = true;
 }
