@@ -284,6 +284,7 @@ TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
     EXPECT_TRUE(Slot().BuyFreeGame);
     EXPECT_EQ(Round().SCWild_X, 0) << "the bet is free while the purchase waits";
+    EXPECT_FALSE(Round().FreeGameAction) << "no free game runs until the bought one starts";
     // A bet changed meanwhile is the one the purchase goes out at.
     const double bet = MainUser().TotalBet;
     MainUser().TotalBet = 2 * bet;

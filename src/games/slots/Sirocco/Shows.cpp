@@ -341,8 +341,9 @@ Routine Sirocco_QvGM::FreeGameExit() {
             GameAudio().PlaySong(cues.normalSong);
         }
     }
-    Round().FreeGameAction = false;
     LeaveFreeGame(record);
+    // Also when the free game's end has bought the next one: its own start raises the flag again.
+    Round().FreeGameAction = false;
 }
 
 // Back to the base game, or with auto-buy into the next bought free game.
