@@ -357,6 +357,9 @@ TEST_F(SiroccoRound, TheSummaryFadesInAndOutInItsOwnTime) {
     const Node& summary = Slot().banner->GetNode().Child("BannerRoot");
     const Node& shade = summary.Child("BannerShade");
     const Color stockShade{0, 0, 0, 0.65f};
+    std::vector<std::string> pictures;
+    for (const Image* image : summary.FindAllInChildren<Image>()) pictures.push_back(image->GetNode().name);
+    EXPECT_THAT(pictures, testing::UnorderedElementsAre("BannerShade", "Panel")) << "two pictures under the words";
     const double opened = Time::Now();
     const struct {
         double at;

@@ -303,6 +303,10 @@ Routine Sirocco_QvGM::FreeGameExit() {
     Node* card = LiveCard(summary);
     if (card) {
         card->Get<Animator>().Play("Open", 1);
+        // Two pictures only, the shade and the panel, under the words.
+        for (const char* picture : {"Rays", "Emblem"}) {
+            if (Node* node = card->FindChild(picture)) node->SetActive(false);
+        }
         if (Node* total = card->FindChild("BannerHeadline")) {
             NarrowAmount(*total->Find<Text>(), AmountPlace::SummaryTotal);
         }
