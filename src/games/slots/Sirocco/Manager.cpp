@@ -65,6 +65,12 @@ void Sirocco_QvGM::OnStart() {
     }
     // The box counts collected lamps, not spins: the free game lasts while they do.
     SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
+    // The summary darkens its shade in its own way; every other banner has the stock one.
+    const Ref<Node> shade = banner->GetNode().Child("BannerRoot").Child("BannerShade");
+    banner->onClosed.Subscribe(*this, [shade, color = shade->color] {
+        shade->color = color;
+        shade->alpha = 1;
+    });
     SlotGame::OnStart();
     reels->hintsUntilLanded = true;
 }
@@ -292,11 +298,15 @@ void Sirocco_QvGM::StartRound() {
     SlotGame::StartRound();
 }
 
+// A counted auto run whose count runs out as this spin starts is switched off by the bet panel; the respins this spin
+// brings still go on by themselves. One the player stops goes no further.
 void Sirocco_QvGM::RollStart() {
-    if (SiroccoGM_ReSpinInfo.ReSpinLeft < 1) {
-        countedAutoRun_ = UserInterfaceInfo().CheckAutoType() == kAutoCounted;
-    }
+    const bool paid = SiroccoGM_ReSpinInfo.ReSpinLeft < 1;
+    const bool counted = UserInterfaceInfo().CheckAutoType() == kAutoCounted;
     SlotGame::RollStart();
+    if (paid) {
+        countedAutoRun_ = counted && !UserInterfaceInfo().CheckAuto();
+    }
     if (!freeRunning_ && Round().LeftRollActor > 0) {
         MainPlaneManager::Instance()->IndepLockExit(true);
     }

@@ -139,7 +139,7 @@ private:
     bool freeRunning_ = false;
     bool boughtLook_ = false;  // a bought free game holds the screen: the buy button is a dimmed stand-in
     bool startsByItself_ = false;
-    bool countedAutoRun_ = false;  // the spin that brought the due respins was played in a counted auto run
+    bool countedAutoRun_ = false;  // the count of an auto run ran out as the spin that brought the due respins started
     bool buysByItself_ = false;    // the end of a free game confirms the next purchase
     bool quickPending_ = false;
     bool stopping_ = false;   // the stop sequence has begun

@@ -78,6 +78,21 @@ TEST_F(SiroccoRound, RespinsCarryASpentAutoRunOn) {
     ExpectCreditSettled();
 }
 
+// Auto play that the player stops during a spin with a lamp wild leaves its respin waiting for a tap.
+TEST_F(SiroccoRound, AStoppedAutoRunLeavesItsRespinToATap) {
+    UserInterfaceInfo().AutoStart_Times(5);
+    Deal("lamp-respin");
+    Slot().點擊命令();
+    WaitUntil("the spin rolling", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Slot().mBetController->IndepGameAutoReset();
+    WaitUntil("the respin", [] { return RespinWaits(); });
+    Wait(2);
+    EXPECT_TRUE(RespinWaits()) << "the respin waits";
+    EXPECT_EQ(Rounds(), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The price is the total bet times the room's multiple, on the button and taken once; the bought game starts with
 // three lamps and runs until they are spent and no sprite gives a respin.
 TEST_F(SiroccoRound, ABoughtFreeGameCostsThePriceShownAndRunsOnItsLamps) {
@@ -269,6 +284,7 @@ TEST_F(SiroccoRound, AutoBuyBuysTheNextFreeGameAtTheEndOfOne) {
     EXPECT_TRUE(Slot().IsBuySpin()) << "the next purchase is armed";
     EXPECT_TRUE(Slot().BuyFreeGame);
     EXPECT_EQ(Round().SCWild_X, 0) << "the bet is free while the purchase waits";
+    EXPECT_FALSE(Round().FreeGameAction) << "no free game runs until the bought one starts";
     // A bet changed meanwhile is the one the purchase goes out at.
     const double bet = MainUser().TotalBet;
     MainUser().TotalBet = 2 * bet;
@@ -330,7 +346,8 @@ TEST_F(SiroccoRound, ACollectedLampShrinksAwayAndLeavesItsCellEmpty) {
     ExpectCreditSettled();
 }
 
-// The free game's summary fades in over 1.3 s, stands whole, fades out from 6.3 s to 7.4 s and is gone at 7.5 s.
+// The free game's summary fades in over 1.3 s, stands whole, fades out from 6.3 s to 7.4 s and is gone at 7.5 s. Its
+// shade darkens at the same pace to 0.8 only, and clears first; later banners have the stock shade again.
 TEST_F(SiroccoRound, TheSummaryFadesInAndOutInItsOwnTime) {
     Deal("buy");
     Tap("BuyButton");
@@ -338,16 +355,52 @@ TEST_F(SiroccoRound, TheSummaryFadesInAndOutInItsOwnTime) {
     PlayUntil("the free game", [] { return Slot().InFreeGame(); });
     PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
     const Node& summary = Slot().banner->GetNode().Child("BannerRoot");
+    const Node& shade = summary.Child("BannerShade");
+    const Color stockShade{0, 0, 0, 0.65f};
+    std::vector<std::string> pictures;
+    for (const Image* image : summary.FindAllInChildren<Image>()) pictures.push_back(image->GetNode().name);
+    EXPECT_THAT(pictures, testing::UnorderedElementsAre("BannerShade", "Panel")) << "two pictures under the words";
     const double opened = Time::Now();
     const struct {
         double at;
-        float alpha;
-    } kSeen[] = {{0.05, 0.04f}, {0.65, 0.5f}, {1.4, 1}, {6.2, 1}, {6.85, 0.5f}, {7.45, 0}};
+        float card, shade;
+    } kSeen[] = {{0.05, 0.04f, 0.04f}, {0.65, 0.5f, 0.5f}, {1.1, 0.85f, 0.8f}, {1.4, 1, 0.8f},
+                 {6.2, 1, 0.8f},       {6.85, 0.5f, 0.3f}, {7.25, 0.1f, 0},    {7.45, 0, 0}};
     for (const auto& seen : kSeen) {
         Wait(opened + seen.at - Time::Now());
         EXPECT_TRUE(summary.ActiveSelf()) << seen.at;
-        EXPECT_NEAR(summary.alpha, seen.alpha, 0.06) << seen.at;
+        EXPECT_NEAR(summary.alpha, 1, 1e-6) << seen.at;
+        EXPECT_NEAR(summary.Child("BannerCard").alpha, seen.card, 0.06) << seen.at;
+        EXPECT_NEAR(shade.alpha * shade.color.a, seen.shade, 0.06) << seen.at;
     }
+    PlayOut();
+    Wait(1);
+    EXPECT_NEAR(shade.alpha * shade.color.a, stockShade.a, 1e-6) << "the stock shade is back";
+    ExpectCreditSettled();
+}
+
+// The summary narrows its own amounts, not those of the banner before it.
+TEST_F(SiroccoRound, TheSummaryNarrowsItsLongAmounts) {
+    Tap("BetButton");
+    for (int step = 0; step < 6; ++step) Tap("LineBetPlus");
+    Tap("BetButton");
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    const Node& card = Slot().banner->GetNode().Child("BannerRoot").Child("BannerCard");
+    bool sawLong = false;
+    for (int child = 0; child < card.ChildCount(); ++child) {
+        const Node& value = card.Child(child);
+        if (value.name != "BannerValue") continue;
+        const std::size_t length = DecodeUtf8(value.Get<Text>().GetText()).size();
+        sawLong = sawLong || length >= 7;
+        const Vec2 scale = AmountScale(AmountPlace::SummaryPart, length);
+        EXPECT_NEAR(value.scale.x, scale.x, 1e-5) << value.Get<Text>().GetText();
+        EXPECT_NEAR(value.scale.y, scale.y, 1e-5) << value.Get<Text>().GetText();
+    }
+    EXPECT_TRUE(sawLong) << "a part of seven characters or more";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/Sirocco/Amounts.h"
 #include "games/slots/Sirocco/Manager.h"
@@ -18,10 +19,12 @@ constexpr float kEndHold = 0.02f;
 constexpr double kCountUpSlow = 0.5;
 constexpr float kOpening = 6;
 constexpr float kSummary = 7.5f;
-// The summary fades in over its first 1.3 s, stands, and fades out from 6.3 s to 7.4 s.
+// The summary fades in over its first 1.3 s, stands, and fades out from 6.3 s to 7.4 s. Its shade darkens at the same
+// pace but only to 0.8, so it clears first, at about 7.18 s.
 constexpr float kSummaryFadeIn = 1.3f;
 constexpr float kSummaryKeep = 6.3f;
 constexpr float kSummaryFadeOut = 7.4f;
+constexpr float kSummaryShade = 0.8f;
 // A collected lamp shrinks to nothing in 15 frames.
 constexpr int kZipFrames = 15;
 constexpr float kBuyOpening = 3.6f;
@@ -45,6 +48,22 @@ void FadeScenery(const Ref<Node>& scenery, bool in) {
     Tweens::Fade(*scenery, in ? 1 : 0, kBackdropFade).SetEase(Ease::Linear).OnComplete([node = scenery] {
         node->SetActive(node->alpha > 0);
     });
+}
+
+Node* LiveCard(Node& summary) {
+    for (int child = summary.ChildCount() - 1; child >= 0; --child) {
+        Node& card = summary.Child(child);
+        if (card.name == "BannerCard" && !card.IsBeingDestroyed()) return &card;
+    }
+    return nullptr;
+}
+
+// The summary's alpha `seconds` after it opened, of its shade or of the rest of it.
+float SummaryAlpha(double seconds, float most) {
+    const auto t = static_cast<float>(seconds);
+    if (t < kSummaryFadeIn) return std::min(t / kSummaryFadeIn, most);
+    if (t <= kSummaryKeep) return most;
+    return std::max(most - (t - kSummaryKeep) / (kSummaryFadeOut - kSummaryKeep), 0.f);
 }
 
 // The total bet lies within the room's limits for buying, and the credit covers the price.
@@ -280,10 +299,14 @@ Routine Sirocco_QvGM::FreeGameExit() {
         GameAudio().PlaySound(Sirocco_BuyFreeED);
     }
     Node& summary = banner->GetNode().Child("BannerRoot");
-    if (Node* card = summary.FindChild("BannerCard")) {
+    // The card that opened this frame; the one before it is still there until the frame ends.
+    Node* card = LiveCard(summary);
+    if (card) {
         card->Get<Animator>().Play("Open", 1);
-    }
-    if (Node* card = summary.FindChild("BannerCard")) {
+        // Two pictures only, the shade and the panel, under the words.
+        for (const char* picture : {"Rays", "Emblem"}) {
+            if (Node* node = card->FindChild(picture)) node->SetActive(false);
+        }
         if (Node* total = card->FindChild("BannerHeadline")) {
             NarrowAmount(*total->Find<Text>(), AmountPlace::SummaryTotal);
         }
@@ -293,11 +316,16 @@ Routine Sirocco_QvGM::FreeGameExit() {
             }
         }
     }
-    summary.alpha = 0;
-    Tweens::Fade(summary, 1, kSummaryFadeIn).SetEase(Ease::Linear);
-    co_await Seconds(kSummaryKeep);
-    Tweens::Fade(summary, 0, kSummaryFadeOut - kSummaryKeep).SetEase(Ease::Linear);
-    co_await Seconds(kSummary - kSummaryKeep);
+    // The shade is drawn black at the alpha it is given here; the banner's close puts its own back.
+    Node& shade = summary.Child("BannerShade");
+    shade.color = kBlack;
+    const double opened = Time::Now();
+    for (double seconds = 0; seconds < kSummary; seconds = Time::Now() - opened) {
+        shade.alpha = SummaryAlpha(seconds, kSummaryShade);
+        if (card) card->alpha = SummaryAlpha(seconds, 1);
+        co_await NextFrame();
+    }
+    shade.alpha = 0;
     banner->Close();
     if (TesterIgnoreFGAuto) {
         GameAudio().PlaySong(cues.normalSong);
@@ -317,8 +345,9 @@ Routine Sirocco_QvGM::FreeGameExit() {
             GameAudio().PlaySong(cues.normalSong);
         }
     }
-    Round().FreeGameAction = false;
     LeaveFreeGame(record);
+    // Also when the free game's end has bought the next one: its own start raises the flag again.
+    Round().FreeGameAction = false;
 }
 
 // Back to the base game, or with auto-buy into the next bought free game.
