@@ -13,7 +13,11 @@ namespace {
 enum StepField { kCells, kMultiplier, kWins };
 enum WinField { kKey, kOdds, kWays, kAmount };
 enum FreeField { kKind, kTotal, kPlayed };
-constexpr int kPaidKind = 0, kBoughtKind = 2;
+constexpr int kPaidKind = 0, kFreeKind = 1, kBoughtKind = 2;
+// The list's small board stands higher beside a free or a bought game's counts; every board leaves room above and
+// below in its row, so that a raised one stays within it.
+constexpr float kNotedBoardRise = 10;
+constexpr float kBoardInset = 6;
 // The boards of a bought game stand on a plate of their own.
 constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
 
@@ -62,6 +66,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::string note = kind != kPaidKind ? fmt::format("({}-{})", free[kTotal], free[kPlayed]) : "";
     // The list gives the free game's counts beside the round; on the detail's pages the titles carry them.
     round.listNote = note;
+    round.listInset = kBoardInset;
+    if (kind == kFreeKind || kind == kBoughtKind) {
+        round.listNoteRise = kNotedBoardRise;
+    }
     if (kind == kBoughtKind) {
         round.marks.push_back(Tr("history.bought"));
     }

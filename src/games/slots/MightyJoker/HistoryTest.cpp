@@ -15,17 +15,19 @@ HistoryRound Read(std::string_view free) {
 }
 
 // Each screen has its page, titled from the second on by its number and its multiplier, and in a free game by the
-// game's counts; a bought game's pages stand on their own plate. Only the first page's total gives a bet.
+// game's counts; a bought game's pages stand on their own plate. Only the first page's total gives a bet. In the
+// list, a free or a bought game's small board stands higher beside its counts.
 TEST(MightyJokerHistory, PagesAreTitledByTheirStepMultiplierAndFreeGame) {
     struct Case {
         std::string_view free;
         std::array<std::string_view, 3> titles;
         bool freeBoard, boughtPlate;
+        float listRise;
     };
     const Case cases[] = {
-        {"0_0_0", {"", "R-1   ×2", "R-2   ×3"}, false, false},
-        {"1_3_10", {"(3-10)", "(3-10)R-1   ×2", "(3-10)R-2   ×3"}, true, false},
-        {"2_1_10", {"(1-10)", "(1-10)R-1   ×2", "(1-10)R-2   ×3"}, true, true},
+        {"0_0_0", {"", "R-1   ×2", "R-2   ×3"}, false, false, 0},
+        {"1_3_10", {"(3-10)", "(3-10)R-1   ×2", "(3-10)R-2   ×3"}, true, false, 10},
+        {"2_1_10", {"(1-10)", "(1-10)R-1   ×2", "(1-10)R-2   ×3"}, true, true, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.free);
@@ -38,6 +40,7 @@ TEST(MightyJokerHistory, PagesAreTitledByTheirStepMultiplierAndFreeGame) {
         EXPECT_EQ(round.free, c.freeBoard);
         EXPECT_TRUE(round.note.empty()) << "the titles carry the counts";
         EXPECT_EQ(round.listNote, c.titles[0]);
+        EXPECT_FLOAT_EQ(round.listNoteRise, c.listRise);
         ASSERT_TRUE(round.steps[0].total);
         EXPECT_EQ(round.steps[0].total->bet, 5);
         ASSERT_TRUE(round.steps[1].total);

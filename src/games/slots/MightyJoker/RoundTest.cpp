@@ -514,6 +514,35 @@ TEST_F(MightyJokerRound, TheDetailsPagesTurnAtOnceAndTheArrowsGoAtTheEnds) {
     EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
+// The round's end closes the celebration alone, whether its time ran out or a tap cut it short: the cards stand as
+// they landed, not dealt afresh as the next spin's start deals them.
+TEST_F(MightyJokerRound, TheCardsStayAsTheyLandedUntilTheNextSpin) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped);
+        Deal(tapped ? "big-win" : "lose");
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        if (tapped) {
+            WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+            Wait(0.5);
+            Tap("SpinButton");
+        }
+        WaitUntil("the round to end", [&] { return game.IsAtRest(); });
+        EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+        int cards = 0;
+        for (int cell = 0; cell < kCellsPerStep; ++cell) {
+            const Skeleton* figure = game.reels->Cell(cell).Figure();
+            if (!figure || !figure->Current(0) || figure->Current(0)->Name() != "Front") continue;
+            SCOPED_TRACE(cell);
+            ++cards;
+            EXPECT_TRUE(figure->Current(0)->IsComplete());
+        }
+        EXPECT_GT(cards, 0);
+    }
+    Leave();
+}
+
 // A quick stop skips nothing of the show that follows: a big win's celebration still runs its whole time.
 TEST_F(MightyJokerRound, AQuickStopLeavesTheCelebrationItsTime) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();

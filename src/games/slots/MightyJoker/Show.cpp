@@ -80,8 +80,9 @@ Routine MightyJoker_QvGM::ShowScore() {
         SettleShownCredit();
         if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot());
     }
-    // The celebration's time is up: it closes before the round ends, and does not stay for the next spin.
-    關閉中獎動畫();
+    // The celebration's time is up: it closes before the round ends, and does not stay for the next spin. The cards
+    // stay as the show left them until the next spin clears them.
+    SlotGame::關閉中獎動畫();
     co_await HoldEnd();
 }
 
