@@ -88,6 +88,8 @@ public:
     double Price() const;
     // The game is at rest, the credit covers the price, and the total bet lies within the room's limits for buying.
     bool CanBuy() const;
+    // The total bet lies within the room's range for buying (or `inRange` holds).
+    bool BetInRange() const;
     bool IsOpen() const { return dialog.root->ActiveSelf() && !closing_; }
     // While it is open, auto play is reset and the spin button is dead.
     void Open();
@@ -102,7 +104,6 @@ public:
 
 private:
     bool IsAffordable() const;
-    bool BetInRange() const;
     void FitPrice(std::string_view shown);
     void Confirm();
     void Close(bool confirmed = false);

@@ -1,3 +1,4 @@
+#include "core/BetFormulas.h"
 #include "engine/Engine.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
@@ -7,6 +8,7 @@
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/kit/BuyPanel.h"
 #include "slot/kit/InformationPage.h"
 #include "slot/kit/SlotScene.h"
 
@@ -236,6 +238,15 @@ void DressFreeGamePanel(FreeGamePanel& panel) {
     panel.lastSpin = Tr("glory.last_spin");
 }
 
+// Under its open question, and through the purchase's show until the bought spin starts, the buy button keeps the
+// colour that the bet's range and the shown credit give it: no round runs yet.
+void KeepBuyButtonLitUnderItsQuestion(BuyPanel& panel) {
+    panel.litWhileLocked = [&panel] {
+        return panel.IsOpen() && panel.BetInRange() &&
+               CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(panel.Price());
+    };
+}
+
 // The step's win stands 249.5 below the middle of the screen at 0.7 of its size lying down, and 472 above the
 // screen's lower edge at 0.9 upright.
 void PlaceStepScore(Node& scene, TileGloryUltraSpread_QvGM& game) {
@@ -263,6 +274,7 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     DressFreeGamePanel(*game.freeGamePanel);
+    KeepBuyButtonLitUnderItsQuestion(*game.buyPanel);
     game.banner->lyingAt = kPanelLying;
     game.banner->uprightAt = kPanelUpright;
     AddDragons(stage, game);

@@ -772,6 +772,33 @@ TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
     EXPECT_EQ(colours(), std::set<float>{1});
 }
 
+// Under its open question, and through the purchase's show, the buy button keeps its colour while the shown credit
+// covers the price; a shown credit a cent short greys it, open question or not.
+TEST_F(TileGloryRound, TheBuyButtonKeepsItsColourUnderItsQuestion) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    const auto colours = [&] {
+        return std::set<float>{button.color.r, button.Child("BuyCaption").color.r, button.Child("BuyPrice").color.r};
+    };
+    const auto open = [] { return Slot().buyPanel->IsOpen(); };
+    Tap("BuyButton");
+    WaitUntil("the buy panel", open);
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{1}) << "open";
+    const double credit = MainUser().ArtCredit();
+    MainUser().SetArtCredit(Slot().buyPanel->Price() - 0.01);
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{0.5f}) << "a cent short";
+    MainUser().SetArtCredit(credit);
+    Frame();
+    Deal("buy");
+    Tap("BuyConfirm");
+    Wait(0.6);
+    ASSERT_TRUE(open()) << "under the show";
+    EXPECT_EQ(colours(), std::set<float>{1}) << "through the show";
+    WaitUntil("the bought spin", [] { return Slot().IsBuySpin() || !Slot()._S->Is<Slot_State_Reset>(); }, 3);
+    PlayOut();
+}
+
 // Confirmed, the buy panel clicks and stays open under the purchase's show, a whirl that makes no sound of its own; it
 // clicks again as it closes, and the bought spin starts.
 TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
