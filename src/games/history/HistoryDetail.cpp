@@ -27,6 +27,8 @@ constexpr float kLineHeight = 72;
 // Where a line's picture and its badges stand when the badges go under it.
 constexpr float kIconRaised = 12;
 constexpr float kBadgesUnder = -35.5f;
+// Where a line's picture and label stand when its count goes under them.
+constexpr float kCountRaised = 10;
 constexpr float kBadgesApart = 20;
 constexpr float kThreeUnderScale = 0.8f;  // of three badges under the picture, which would not fit at full size
 constexpr float kSwipe = 60;
@@ -74,7 +76,9 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     float left = 10 - card.size.x / 2;
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
     const bool badgesUnder = line.badgesUnderIcon && !line.badges.empty();
-    const Vec2 picture{left + kPicture.x / 2, badgesUnder ? kIconRaised : 0};
+    const bool countUnder = line.countUnder && !line.count.IsEmpty();
+    const float cellLeft = left;
+    const Vec2 picture{left + kPicture.x / 2, badgesUnder ? kIconRaised : countUnder ? kCountRaised : 0};
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture * line.iconScale);
     if (Node* icon = line.icon.empty() ? nullptr : card.FindChild(line.icon)) {
         icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};
@@ -135,6 +139,15 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
         // Narrowed from its left end, where it starts.
         label.scale.x = line.labelWidth;
         label.position.x -= (1 - line.labelWidth) * label.size.x / 2;
+        return whole;
+    }
+    if (countUnder) {
+        // The label beside the risen picture, the count under both.
+        const float half = (height - 10) / 2;
+        look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, kCountRaised}, {right - left - 8, half},
+                       look::kButtonText.Sized(kLabelSize).Aligned(Align::Left));
+        look::AddLabel(card, "Count", line.count, {(cellLeft + right) / 2, kCountRaised - half},
+                       {right - cellLeft - 8, half}, look::kButtonText.Sized(kLabelSize * line.countScale));
         return whole;
     }
     // The reels take a third of the room, the count the rest.

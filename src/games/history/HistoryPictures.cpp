@@ -101,7 +101,8 @@ bool AddRecordPicture(Node& parent, const std::string& sprite, Vec2 at, Vec2 siz
 
 bool DrawHistoryBoard(Node& area, const HistoryBoard& board, bool free) {
     if (board.heights.empty()) return true;
-    const Vec2 cells{board.heights.size(), std::ranges::max(board.heights)};
+    const bool fixedWindow = board.reelsFill && board.windowRows > 0;
+    const Vec2 cells{board.heights.size(), fixedWindow ? board.windowRows : std::ranges::max(board.heights)};
     // Rows of pictures that stand out of the window above and below it, to fit them in too.
     float above = 0;
     float below = 0;

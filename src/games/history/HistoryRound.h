@@ -50,6 +50,9 @@ struct HistoryBoard {
     // Every reel spans the tallest one's rows, the cells of a shorter reel the taller for it, as reels whose heights
     // change with each spin are drawn. Off, the shorter reels are centred at the size of a cell of the others.
     bool reelsFill = false;
+    // With reelsFill: the window's height, in cells as wide as they are high, whatever the tallest reel; 0 for the
+    // tallest reel's rows. A window of fixed shape whose reels' cells are the flatter the more there are.
+    float windowRows = 0;
     std::vector<HistoryCover> covers{};
 
     // The pictures `prefix` + id, for ids given reel by reel. A negative id is a gap.
@@ -72,7 +75,9 @@ struct HistoryLine {
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};
     float countScale = 1;
-    bool countOneLine = false;          // the label and the count each keep to one line, drawn smaller where they must
+    bool countOneLine = false;  // the label and the count each keep to one line, drawn smaller where they must
+    // The count stands under the picture and the label, in the middle of their cell, and they rise to make room.
+    bool countUnder = false;
     std::vector<std::string> badges{};  // small pictures after the label
     float badgeWidth = 1;               // of the badges' pictures, across only: a wider one at the same height
     // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
