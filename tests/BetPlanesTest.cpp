@@ -99,6 +99,30 @@ TEST_F(PortraitPlaneTest, TheHandSwapsTheBetAndAutoButtonsAndTheLinesAndLineBet)
     expectPlaces(218.1f, -232.1f, {-114, -1.5f}, {128, -1.5f});
 }
 
+// The plane with a button per bet shows and hides its pop-ups at once, where the stepper planes slide theirs up.
+class ButtonPlaneTest : public BetPlanesTest {
+protected:
+    GameKind Slot() const override { return GameKind::TileTriumph; }
+};
+
+TEST_F(ButtonPlaneTest, ThePopUpsAreShownAndHiddenAtOnce) {
+    for (const char* name : {"BetSettingPlane", "AutoSettingPlane"}) {
+        const bool bet = std::string_view(name) == "BetSettingPlane";
+        const auto open = [&](bool isOpen) {
+            bet ? Plane().SwitchBetSettingPlane(isOpen) : Plane().SwitchAutoSettingPlane(isOpen);
+        };
+        open(true);
+        Frame();
+        const Node& panel = *Scenes::FindNode(name);
+        const Rect first = Screen::RectOf(panel);
+        EXPECT_EQ(panel.alpha, 1) << name;
+        Wait(0.5);
+        EXPECT_EQ(Screen::RectOf(panel).min, first.min) << name << " stands still from its first frame";
+        open(false);
+        EXPECT_FALSE(Shown(name));
+    }
+}
+
 // The tool plane dresses the records window of the game as it opens.
 using RecordsHeaderTest = BetPlanesTest;
 
