@@ -1,10 +1,12 @@
 // The bet planes of a slot, as the tool plane and the bet panel drive them.
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/panel/BetPlanes.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -121,6 +123,35 @@ TEST_F(ButtonPlaneTest, ThePopUpsAreShownAndHiddenAtOnce) {
         open(false);
         EXPECT_FALSE(Shown(name));
     }
+}
+
+// From LusterTokens on, the landscape panel's auto button wears the language's mix-switch pictures: one at rest, the
+// other while a finger is on it.
+class MixSwitchTest : public BetPlanesTest {
+protected:
+    GameKind Slot() const override { return GameKind::LadRegentHoard; }
+
+    static bool Shows(const Node& node, std::string_view sprite) {
+        const Sprite& shown = node.Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    }
+};
+
+TEST_F(MixSwitchTest, TheAutoButtonWearsTheLanguagesPicturesAndAnotherWhilePressed) {
+    const Node& button = WaitFor("AutoButton");
+    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+    const Vec2 point = *Input::FindTapPoint(button);
+    Input::InjectPointerDown(point);
+    Frame();
+    EXPECT_TRUE(Shows(button, "Bet_MixSwitch1"));
+    Input::InjectPointerUp(point);
+    Frame();
+    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+
+    ExpectedErrors missing("無 MixSwitchButton");
+    Scenes::Find<BetSettingController>()->SetMixButtonImage(WaitFor("TotalBetText"));
+    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
 }
 
 // The tool plane dresses the records window of the game as it opens.

@@ -20,6 +20,11 @@ namespace {
 constexpr KindSet kLevelAndPlayGames{GameKind::SunnyPoult, GameKind::ProsPerOak, GameKind::LeYunDaHao3,
                                      GameKind::SkyFalcon,  GameKind::Tangy7,     GameKind::FrontierGulchMultiPath,
                                      GameKind::SunWyrm};
+// The slots numbered from LusterTokens to MightyJoker: the auto button of their landscape panel wears the language's
+// mix-switch pictures, one at rest and one while pressed. The oldest slots and those numbered after keep the panel's
+// own picture.
+constexpr KindSet kMixSwitchGames = KindSet::Range(GameKind::LusterTokens, GameKind::MightyJoker) - kArcadeGames -
+                                    kFishGames - KindSet{GameKind::DazUdida};
 constexpr float kAutoHoldTime = 0.6f;
 constexpr float kPlaneWidth = 470;
 constexpr float kRowHeight = 76;
@@ -294,7 +299,11 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
         AddPortraitStepperPlane(bar, settings, extraBet);
     } else {
         AddStepperPlane(bar, settings, extraBet);
-        settings.SetMixButtonImage(bar.node);
+        if (kMixSwitchGames.Contains(Sys().mGameKind)) {
+            settings.SetMixButtonImage(bar.node);
+        } else {
+            bar.autoPlay.image->SetSprite("Bet_Loop");
+        }
     }
     AddSliderPlane(bar, spin, settings);
 

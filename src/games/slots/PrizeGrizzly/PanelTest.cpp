@@ -3,7 +3,6 @@
 
 #include "engine/Input.h"
 #include "engine/Scenes.h"
-#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -23,21 +22,17 @@ protected:
     }
 };
 
-// The auto button wears the language's pictures: one at rest, the other while a finger is on it.
-TEST_F(StepperPanel, TheAutoButtonWearsTheLanguagesPicturesAndAnotherWhilePressed) {
+// One of the oldest slots: its auto button keeps the panel's own picture, also while a finger is on it.
+TEST_F(StepperPanel, TheAutoButtonKeepsThePanelsOwnPictureWhilePressed) {
     const Node& button = WaitFor("AutoButton");
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+    EXPECT_TRUE(Shows(button, "Bet_Loop"));
     const Vec2 point = *Input::FindTapPoint(button);
     Input::InjectPointerDown(point);
     Frame();
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch1"));
+    EXPECT_TRUE(Shows(button, "Bet_Loop"));
     Input::InjectPointerUp(point);
     Frame();
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
-
-    ExpectedErrors missing("無 MixSwitchButton");
-    Scenes::Find<BetSettingController>()->SetMixButtonImage(WaitFor("TotalBetText"));
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+    EXPECT_TRUE(Shows(button, "Bet_Loop"));
 }
 
 TEST_F(StepperPanel, TheLinesAndTheLineBetAreWrittenInGrey) {
