@@ -126,10 +126,16 @@ TEST_F(ButtonPlaneTest, ThePopUpsAreShownAndHiddenAtOnce) {
 }
 
 // From LusterTokens on, the landscape panel's auto button wears the language's mix-switch pictures: one at rest, the
-// other while a finger is on it.
-class MixSwitchTest : public BetPlanesTest {
+// other while a finger is on it. The oldest slots keep the panel's own picture, also while pressed.
+struct AutoButtonCase {
+    GameKind kind;
+    const char* atRest;
+    const char* pressed;
+};
+
+class AutoButtonPictures : public BetPlanesTest, public testing::WithParamInterface<AutoButtonCase> {
 protected:
-    GameKind Slot() const override { return GameKind::LadRegentHoard; }
+    GameKind Slot() const override { return GetParam().kind; }
 
     static bool Shows(const Node& node, std::string_view sprite) {
         const Sprite& shown = node.Get<Image>().sprite;
@@ -138,21 +144,28 @@ protected:
     }
 };
 
-TEST_F(MixSwitchTest, TheAutoButtonWearsTheLanguagesPicturesAndAnotherWhilePressed) {
+TEST_P(AutoButtonPictures, TheAutoButtonWearsItsPictureAtRestAndWhilePressed) {
     const Node& button = WaitFor("AutoButton");
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+    EXPECT_TRUE(Shows(button, GetParam().atRest));
     const Vec2 point = *Input::FindTapPoint(button);
     Input::InjectPointerDown(point);
     Frame();
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch1"));
+    EXPECT_TRUE(Shows(button, GetParam().pressed));
     Input::InjectPointerUp(point);
     Frame();
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+    EXPECT_TRUE(Shows(button, GetParam().atRest));
 
     ExpectedErrors missing("無 MixSwitchButton");
     Scenes::Find<BetSettingController>()->SetMixButtonImage(WaitFor("TotalBetText"));
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
+    EXPECT_TRUE(Shows(button, GetParam().atRest));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AutoButtonPictures,
+                         testing::Values(AutoButtonCase{GameKind::LadRegentHoard, "Bet_MixSwitch0", "Bet_MixSwitch1"},
+                                         AutoButtonCase{GameKind::PrizeGrizzly, "Bet_Loop", "Bet_Loop"}),
+                         [](const testing::TestParamInfo<AutoButtonCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
 
 // The tool plane dresses the records window of the game as it opens.
 using RecordsHeaderTest = BetPlanesTest;

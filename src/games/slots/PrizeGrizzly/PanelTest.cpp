@@ -1,7 +1,6 @@
 // The bet panel with steppers, played on this game.
 #include <gmock/gmock.h>
 
-#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "tests/support/ClientTest.h"
 
@@ -14,26 +13,7 @@ protected:
         SignIn();
         Enter("PrizeGrizzly");
     }
-
-    static bool Shows(const Node& node, std::string_view sprite) {
-        const Sprite& shown = node.Get<Image>().sprite;
-        const Sprite wanted = FindSprite(sprite);
-        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
-    }
 };
-
-// One of the oldest slots: its auto button keeps the panel's own picture, also while a finger is on it.
-TEST_F(StepperPanel, TheAutoButtonKeepsThePanelsOwnPictureWhilePressed) {
-    const Node& button = WaitFor("AutoButton");
-    EXPECT_TRUE(Shows(button, "Bet_Loop"));
-    const Vec2 point = *Input::FindTapPoint(button);
-    Input::InjectPointerDown(point);
-    Frame();
-    EXPECT_TRUE(Shows(button, "Bet_Loop"));
-    Input::InjectPointerUp(point);
-    Frame();
-    EXPECT_TRUE(Shows(button, "Bet_Loop"));
-}
 
 TEST_F(StepperPanel, TheLinesAndTheLineBetAreWrittenInGrey) {
     Tap("BetButton");
