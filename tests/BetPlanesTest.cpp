@@ -1,10 +1,12 @@
 // The bet planes of a slot, as the tool plane and the bet panel drive them.
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/panel/BetPlanes.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -98,6 +100,72 @@ TEST_F(PortraitPlaneTest, TheHandSwapsTheBetAndAutoButtonsAndTheLinesAndLineBet)
     Tap("HandButton");
     expectPlaces(218.1f, -232.1f, {-114, -1.5f}, {128, -1.5f});
 }
+
+// The plane with a button per bet shows and hides its pop-ups at once, where the stepper planes slide theirs up.
+class ButtonPlaneTest : public BetPlanesTest {
+protected:
+    GameKind Slot() const override { return GameKind::TileTriumph; }
+};
+
+TEST_F(ButtonPlaneTest, ThePopUpsAreShownAndHiddenAtOnce) {
+    for (const char* name : {"BetSettingPlane", "AutoSettingPlane"}) {
+        const bool bet = std::string_view(name) == "BetSettingPlane";
+        const auto open = [&](bool isOpen) {
+            bet ? Plane().SwitchBetSettingPlane(isOpen) : Plane().SwitchAutoSettingPlane(isOpen);
+        };
+        open(true);
+        Frame();
+        const Node& panel = *Scenes::FindNode(name);
+        const Rect first = Screen::RectOf(panel);
+        EXPECT_EQ(panel.alpha, 1) << name;
+        Wait(0.5);
+        EXPECT_EQ(Screen::RectOf(panel).min, first.min) << name << " stands still from its first frame";
+        open(false);
+        EXPECT_FALSE(Shown(name));
+    }
+}
+
+// From LusterTokens on, the landscape panel's auto button wears the language's mix-switch pictures: one at rest, the
+// other while a finger is on it. The oldest slots keep the panel's own picture, also while pressed.
+struct AutoButtonCase {
+    GameKind kind;
+    const char* atRest;
+    const char* pressed;
+};
+
+class AutoButtonPictures : public BetPlanesTest, public testing::WithParamInterface<AutoButtonCase> {
+protected:
+    GameKind Slot() const override { return GetParam().kind; }
+
+    static bool Shows(const Node& node, std::string_view sprite) {
+        const Sprite& shown = node.Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    }
+};
+
+TEST_P(AutoButtonPictures, TheAutoButtonWearsItsPictureAtRestAndWhilePressed) {
+    const Node& button = WaitFor("AutoButton");
+    EXPECT_TRUE(Shows(button, GetParam().atRest));
+    const Vec2 point = *Input::FindTapPoint(button);
+    Input::InjectPointerDown(point);
+    Frame();
+    EXPECT_TRUE(Shows(button, GetParam().pressed));
+    Input::InjectPointerUp(point);
+    Frame();
+    EXPECT_TRUE(Shows(button, GetParam().atRest));
+
+    ExpectedErrors missing("無 MixSwitchButton");
+    Scenes::Find<BetSettingController>()->SetMixButtonImage(WaitFor("TotalBetText"));
+    EXPECT_TRUE(Shows(button, GetParam().atRest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AutoButtonPictures,
+                         testing::Values(AutoButtonCase{GameKind::LadRegentHoard, "Bet_MixSwitch0", "Bet_MixSwitch1"},
+                                         AutoButtonCase{GameKind::PrizeGrizzly, "Bet_Loop", "Bet_Loop"}),
+                         [](const testing::TestParamInfo<AutoButtonCase>& info) {
+                             return std::string(EnumName(info.param.kind));
+                         });
 
 // The tool plane dresses the records window of the game as it opens.
 using RecordsHeaderTest = BetPlanesTest;

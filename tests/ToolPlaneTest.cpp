@@ -497,6 +497,35 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ToolPlaneCredit,
                              return std::string(EnumName(info.param.kind));
                          });
 
+// Each form of the jackpot bar hangs at its own height: the machine lobby's row and the lamp rings' at 334, the
+// slots' row at 353, the fish games' sum at 345.
+struct JackpotBarCase {
+    GameKind kind;
+    bool seated;
+    float y;
+};
+
+class ToolPlaneJackpotBar : public ToolPlaneTest, public testing::WithParamInterface<JackpotBarCase> {};
+
+TEST_P(ToolPlaneJackpotBar, TheJackpotBarHangsWhereItsFormDoes) {
+    if (GetParam().seated) {
+        SitAt(GetParam().kind);
+    } else {
+        OpenLobby(GetParam().kind);
+    }
+    const Vec3 at = WaitFor("JpAward").WorldPosition();
+    EXPECT_EQ(Vec2(at.x, at.y), Vec2(0, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ToolPlaneJackpotBar,
+                         testing::Values(JackpotBarCase{GameKind::LadRegentHoard, false, 334},
+                                         JackpotBarCase{GameKind::Goalfest2022, true, 334},
+                                         JackpotBarCase{GameKind::LusterTokens, true, 353},
+                                         JackpotBarCase{GameKind::Tidelord, true, 345}),
+                         [](const testing::TestParamInfo<JackpotBarCase>& info) {
+                             return std::string(EnumName(info.param.kind)) + (info.param.seated ? "Seated" : "Lobby");
+                         });
+
 // The lamp ring lays itself out at a larger size, and so is drawn smaller; the plane over it keeps its own size.
 TEST_F(ToolPlaneTest, ThePlaneKeepsItsSizeOverTheLampRingLaidOutLarger) {
     SitAt(GameKind::VRQ_EastwardTrek);

@@ -24,13 +24,13 @@ constexpr float kHalfRow = JackpotBar::kRowHeight / 2;
 using Places = std::array<Vec2, 4>;
 // Each pill stands where the jackpot sparkles of its level play, so that they play on it.
 constexpr Places kNarrowRow = {{{-288, 0}, {-96, 0}, {96, 0}, {288, 0}}};
-constexpr Places kLampRingRow = {{{-325, -20}, {-170, -20}, {-15, -20}, {140, -20}}};
-constexpr Places kWideRow = {{{-372.5f, 3}, {-86.5f, 3}, {200.5f, 3}, {486, 3}}};
+constexpr Places kLampRingRow = {{{-325, -4}, {-170, -4}, {-15, -4}, {140, -4}}};
+constexpr Places kWideRow = {{{-372.5f, 0}, {-86.5f, 0}, {200.5f, 0}, {486, 0}}};
 // Two rows, from the node hung half a row below the bar's own place.
 constexpr Places kUprightSquare = {{{-82.5f, 24}, {202, 24}, {-82.5f, -28}, {202, -28}}};
 static_assert(kUprightSquare[0].x + kUprightSquare[1].x == 2 * JackpotBar::kUprightSquareMiddle);
 // Below the sum, from the node hung a row and a half below it.
-constexpr Places kFishSquare = {{{-90, 23}, {210, 23}, {-90, -32}, {210, -32}}};
+constexpr Places kFishSquare = {{{-90, 28}, {210, 28}, {-90, -27}, {210, -27}}};
 
 const Places& PlacesOf(JPPlaneType_enum form, bool atLampRing) {
     if (atLampRing) return kLampRingRow;
@@ -93,7 +93,7 @@ void JackpotBar::FitScreen() {
     folded_ = upright;
     const Places& places = upright ? kUprightSquare : kWideRow;
     for (std::size_t i = 0; i < values_.size(); ++i) values_[i]->GetNode().Parent()->position = places[i];
-    pills_->position.y = upright ? -kHalfRow : 0;
+    pills_->position.y = upright ? PlaceOf(JPPlaneType_enum::JpIn_V).y - PlaceOf(form_).y : 0;
 }
 
 void JackpotBar::OnFrame() {

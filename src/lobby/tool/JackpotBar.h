@@ -16,6 +16,19 @@ public:
     // The upright square of four stands this far right of its node, clear of the tool plane's exit and number.
     static constexpr float kUprightSquareMiddle = 59.75f;
 
+    // Where the tool plane hangs the bar of each form, from the middle of the screen's top edge: the lobby's row at
+    // (0, 334), the in-game row at (0, 353) and the fish sum at (0, 345) from the middle of the landscape screen. The
+    // upright square hangs half a row below the in-game row's old place.
+    static constexpr Vec2 PlaceOf(JPPlaneType_enum form) {
+        constexpr float kTop = 384;
+        switch (form) {
+            case JPPlaneType_enum::JpAward: return {0, 334 - kTop};
+            case JPPlaneType_enum::JpIn_H: return {0, 353 - kTop};
+            case JPPlaneType_enum::JpIn_Fishing: return {0, 345 - kTop};
+            default: return {0, 350 - kTop - kRowHeight / 2};
+        }
+    }
+
     // At a lamp-ring table the row is narrower than in a machine lobby, under that table's sparkles.
     explicit JackpotBar(JPPlaneType_enum form, bool atLampRing = false) : form_(form), atLampRing_(atLampRing) {}
 

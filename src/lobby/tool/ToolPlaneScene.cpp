@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kButtonSize = 62;
 constexpr float kInset = 42;
-constexpr float kBarY = -34;
 // (-500, 340) from the middle of the landscape screen.
 constexpr Vec2 kCreditAt = {683 - 500, 340 - 384};
 // From the middle of the screen, so that it stands beyond the left edge while upright.
@@ -62,8 +61,7 @@ void MainPlaneManager::Build() {
         roomNumber_ = AddText(left, "RoomNumber", "", {124, -kInset}, {66, 30}, look::kLabel.Sized(22));
     }
 
-    const bool twoRows = traits_.jackpotBar == JPPlaneType_enum::JpIn_V;
-    JpAward = AddNode(middle, "JpAward", {0, kBarY - (twoRows ? JackpotBar::kRowHeight / 2 : 0)});
+    JpAward = AddNode(middle, "JpAward", JackpotBar::PlaceOf(traits_.jackpotBar));
     if (traits_.jackpotBar != JPPlaneType_enum::None)
         JpAward->Add<JackpotBar>(traits_.jackpotBar, seated_ && kLampRingGames.Contains(kind_));
 

@@ -1,5 +1,7 @@
 #include "slot/panel/BetPanels.h"
 
+#include <type_traits>
+
 #include "core/SysManager.h"
 #include "core/traits/ToolPlane.h"
 #include "core/ui/Look.h"
@@ -18,6 +20,11 @@ namespace {
 constexpr KindSet kLevelAndPlayGames{GameKind::SunnyPoult, GameKind::ProsPerOak, GameKind::LeYunDaHao3,
                                      GameKind::SkyFalcon,  GameKind::Tangy7,     GameKind::FrontierGulchMultiPath,
                                      GameKind::SunWyrm};
+// The slots numbered from LusterTokens to MightyJoker: the auto button of their landscape panel wears the language's
+// mix-switch pictures, one at rest and one while pressed. The oldest slots and those numbered after keep the panel's
+// own picture.
+constexpr KindSet kMixSwitchGames = KindSet::Range(GameKind::LusterTokens, GameKind::MightyJoker) - kArcadeGames -
+                                    kFishGames - KindSet{GameKind::DazUdida};
 constexpr float kAutoHoldTime = 0.6f;
 constexpr float kPlaneWidth = 470;
 constexpr float kRowHeight = 76;
@@ -95,6 +102,8 @@ struct Bar {
     Button& turbo;
     Button& autoPlay;
     Button& spin;
+    // The pop-up planes slide up as they open; those of the plane with a button per bet are shown and hidden at once.
+    bool popUpsSlide;
 };
 
 bool ShowsToolCredit(const BarLayout& layout) {
@@ -139,7 +148,8 @@ Bar AddBar(Node& canvas, const BarLayout& layout) {
                   AddBarButton(node, "BetButton", "Bet_Coins0", layout.bet),
                   AddBarButton(node, "TurboButton", "Bet_Turbo0", layout.turbo),
                   AddBarButton(node, "AutoButton", "Bet_Auto0", layout.autoPlay),
-                  AddBarButton(node, "SpinButton", "Bet_Spin", layout.spin)};
+                  AddBarButton(node, "SpinButton", "Bet_Spin", layout.spin),
+                  !std::is_same_v<Plane, PlaneManager_H_3rd>};
     for (Button* button : {&bar.bet, &bar.turbo, &bar.autoPlay, &bar.spin}) {
         plane.FollowHand(button->GetNode(), LeftShiftOf(layout));
     }
@@ -150,7 +160,7 @@ Bar AddBar(Node& canvas, const BarLayout& layout) {
 Node& AddPopUp(const Bar& bar, std::string_view name, Vec2 size) {
     Node& panel = Hidden(look::AddPanel(bar.node, name, bar.layout.plane, size)).GetNode();
     panel.pivot = {0.5, 0};
-    panel.Add<Animator>(Clip("Open", 0.16).Slide({0, -24}, {}).FadeIn());
+    if (bar.popUpsSlide) panel.Add<Animator>(Clip("Open", 0.16).Slide({0, -24}, {}).FadeIn());
     bar.plane.FollowHand(panel, LeftShiftOf(bar.layout));
     return panel;
 }
@@ -289,7 +299,11 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
         AddPortraitStepperPlane(bar, settings, extraBet);
     } else {
         AddStepperPlane(bar, settings, extraBet);
-        settings.SetMixButtonImage(bar.node);
+        if (kMixSwitchGames.Contains(Sys().mGameKind)) {
+            settings.SetMixButtonImage(bar.node);
+        } else {
+            bar.autoPlay.image->SetSprite("Bet_Loop");
+        }
     }
     AddSliderPlane(bar, spin, settings);
 

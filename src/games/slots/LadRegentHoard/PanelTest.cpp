@@ -364,6 +364,8 @@ TEST_F(BetPanel, ATypedCountSurvivesATurnAndOnePressStartsAndStopsIt) {
     Sys().SetGameOrientation(Orientation::Vertical);
     Sys().OnAspectRatioChange.Raise(Orientation::Vertical);
     EXPECT_EQ(TextOf("V_Plane/AutoSettingPlane/AutoCountInput"), "37");
+    // The screen is laid out anew over the next frames; the player's finger comes after.
+    Wait(0.5);
 
     DealLosses(3);
     Tap("AutoConfirmButton");

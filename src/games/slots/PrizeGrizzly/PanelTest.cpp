@@ -1,9 +1,7 @@
 // The bet panel with steppers, played on this game.
 #include <gmock/gmock.h>
 
-#include "engine/Input.h"
 #include "engine/Scenes.h"
-#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh {
@@ -15,30 +13,7 @@ protected:
         SignIn();
         Enter("PrizeGrizzly");
     }
-
-    static bool Shows(const Node& node, std::string_view sprite) {
-        const Sprite& shown = node.Get<Image>().sprite;
-        const Sprite wanted = FindSprite(sprite);
-        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
-    }
 };
-
-// The auto button wears the language's pictures: one at rest, the other while a finger is on it.
-TEST_F(StepperPanel, TheAutoButtonWearsTheLanguagesPicturesAndAnotherWhilePressed) {
-    const Node& button = WaitFor("AutoButton");
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
-    const Vec2 point = *Input::FindTapPoint(button);
-    Input::InjectPointerDown(point);
-    Frame();
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch1"));
-    Input::InjectPointerUp(point);
-    Frame();
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
-
-    ExpectedErrors missing("無 MixSwitchButton");
-    Scenes::Find<BetSettingController>()->SetMixButtonImage(WaitFor("TotalBetText"));
-    EXPECT_TRUE(Shows(button, "Bet_MixSwitch0"));
-}
 
 TEST_F(StepperPanel, TheLinesAndTheLineBetAreWrittenInGrey) {
     Tap("BetButton");
