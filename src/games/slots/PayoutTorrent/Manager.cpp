@@ -106,7 +106,8 @@ void PayoutTorrent_QvGM::AddWinPlate() {
     winPlate_->SetSiblingIndex(winBox_->SiblingIndex());
 }
 
-// The box comes and goes with the figure, takes its pop and shake, and is as wide as the figure is long.
+// The box comes and goes with the figure, takes its pop and shake, and is as wide as the figure is long, within the
+// reels.
 void PayoutTorrent_QvGM::FitWinPlate() {
     constexpr float kMargin = 36;  // on either side of the figure
     constexpr float kLeast = 240;
@@ -115,8 +116,9 @@ void PayoutTorrent_QvGM::FitWinPlate() {
     if (!winBox_->ActiveSelf()) {
         return;
     }
-    const float figure = std::min(winBox_->Get<Text>().PreferredWidth(), winBox_->size.x);
-    winPlate_->size = {std::max(figure + 2 * kMargin, kLeast), kHeight};
+    const float room = winBox_->size.x;  // the reels' width, within which a long figure shrinks
+    const float wide = std::clamp(winBox_->Get<Text>().PreferredWidth() + 2 * kMargin, kLeast, room);
+    winPlate_->size = {wide, kHeight};
     winPlate_->position = winBox_->position;
     winPlate_->scale = winBox_->scale;
     winPlate_->alpha = winBox_->alpha;

@@ -524,6 +524,7 @@ TEST_F(PayoutTorrentRound, TheWinIsWrittenOnItsBox) {
         EXPECT_EQ(box->Parent(), figure.Parent());
         EXPECT_LT(box->SiblingIndex(), figure.SiblingIndex()) << "it lies under the figure";
         EXPECT_GT(box->size.x, figure.Get<Text>().PreferredWidth());
+        EXPECT_LE(box->size.x, figure.size.x);
         EXPECT_EQ(box->position, figure.position);
         PlayUntil("the figure's end", [] { return Sight::Find("RoundWinText") == nullptr; });
         Frame();
