@@ -49,6 +49,7 @@ void PayoutTorrent_QvGM::OnStart() {
     // The x3 buff bursts the win box before it counts the win up.
     winBox_ = winShow->GetNode().FindChild("RoundWinText");
     winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));
+    AddWinPlate();
     Round().SCWild_X = 0;
     // The roulette takes the banner's shade away from under the free spins' words; the next banner has it again.
     banner->onClosed.Subscribe(*this, [this] { banner->GetNode().Child("BannerRoot/BannerShade").SetActive(true); });
@@ -67,6 +68,7 @@ void PayoutTorrent_QvGM::AddBombReelMarks() {
         AddBox(mark, "Glow", kBombGlow.WithAlpha(0.3f), {}, column.size, 14).additive = true;
         AddImage(mark, "Rim", "WinFrame", {}, column.size + kRim).GetNode().color = kBombGlow;
         mark.Add<Animator>(Clip("Glow", 0.6).Looping().Blink(1, 0.5f));
+        mark.SetSiblingIndex(winShow->GetNode().SiblingIndex());  // under the win box
         bombReelMarks_.emplace_back(mark);
     }
 }
@@ -98,6 +100,30 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
     });
 }
 
+// The win is written on a box of its own, which keeps the figure clear of the symbols under it.
+void PayoutTorrent_QvGM::AddWinPlate() {
+    winPlate_ = Hidden(AddImage(*winBox_->Parent(), "RoundWinBox", "WinPlate", winBox_->position.XY())).GetNode();
+    winPlate_->SetSiblingIndex(winBox_->SiblingIndex());
+}
+
+// The box comes and goes with the figure, takes its pop and shake, and is as wide as the figure is long, within the
+// reels.
+void PayoutTorrent_QvGM::FitWinPlate() {
+    constexpr float kMargin = 36;  // on either side of the figure
+    constexpr float kLeast = 240;
+    constexpr float kHeight = 88;
+    winPlate_->SetActive(winBox_->ActiveSelf());
+    if (!winBox_->ActiveSelf()) {
+        return;
+    }
+    const float room = winBox_->size.x;  // the reels' width, within which a long figure shrinks
+    const float wide = std::clamp(winBox_->Get<Text>().PreferredWidth() + 2 * kMargin, kLeast, room);
+    winPlate_->size = {wide, kHeight};
+    winPlate_->position = winBox_->position;
+    winPlate_->scale = winBox_->scale;
+    winPlate_->alpha = winBox_->alpha;
+}
+
 bool PayoutTorrent_QvGM::CanBuyGame() const {
     return !confirmed_ && (IsAtRest() || indepGameManager->windingUp());
 }
@@ -118,6 +144,7 @@ void PayoutTorrent_QvGM::OnFrame() {
     constexpr float kBoxX = -70;
     constexpr float kButtonBesideBox = 255;
     SlotGame::OnFrame();
+    FitWinPlate();
     const Ref<Node>& scenery = freeGamePanel->scenery;
     crl_SmallGgame->ChangeImage(scenery && scenery->ActiveSelf() ? scenery->alpha : 0);
     crl_SmallGgame->burn->SetActive(InBoughtGame());

@@ -45,6 +45,8 @@ private:
     bool IsOwedASpin() const { return respin || freeGame.bonusTime; }
     void WireBuyPanel();
     void ShowFreeGameScenery();
+    void AddWinPlate();
+    void FitWinPlate();
     void TurnBombsWild(const Cells& bombs);
     void ShowResumedFreeGame();
     void ResumeWithRespin();
@@ -100,7 +102,8 @@ private:
     // The reels that stop in turn, which alone mark their bombs and ring their scatters; turbo and a tap stop the
     // others all at once.
     std::vector<bool> stopsInTurn_;
-    Ref<Node> winBox_;  // the round's win under the reels
+    Ref<Node> winBox_;    // the round's win under the reels
+    Ref<Node> winPlate_;  // the box that the win is written on
     std::vector<RoutineHandle> stopCues_;
     bool bought_ = false;
     bool confirmed_ = false;  // a purchase confirmed for the next spin

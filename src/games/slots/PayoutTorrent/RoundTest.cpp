@@ -480,28 +480,57 @@ TEST_F(PayoutTorrentRound, TheFeaturesMessagesTakeTheHistoryOutOfTheMenu) {
     }
 }
 
-// Each of the burst's messages, and the free spins', stands on its own backdrop.
-TEST_F(PayoutTorrentRound, EachMessageTakesItsOwnBackdrop) {
+// Each of the burst's messages, and the free spins', stands on its own backdrop; only the burst's come with a blast
+// over them.
+TEST_F(PayoutTorrentRound, EachMessageTakesItsOwnBackdropAndOnlyTheBurstsHaveTheBlast) {
     const auto panel = [] { return Sight::Find("BannerRoot/BannerCard/Panel"); };
     const auto standsOn = [&](const char* backdrop) {
         const Node* node = panel();
         return node != nullptr && node->Get<Image>().sprite == FindSprite(backdrop);
     };
+    const auto blasted = [] { return Sight::Find("BannerRoot/BannerCard/Emblem") != nullptr; };
     Deal("respin");
     Stake();
     PlayUntil("the pot message", [] { return Sight::Find("BannerHeadline") != nullptr; });
     EXPECT_TRUE(standsOn("MessageBackdrop1"));
+    EXPECT_TRUE(blasted());
     PlayUntil("the burst's message", [] { return Sight::Find("BannerHeadline") == nullptr; });
     EXPECT_TRUE(standsOn("MessageBackdrop2"));
+    EXPECT_TRUE(blasted());
     PlayUntil("the respin's message", [] { return Sight::Find("BannerHeadline") != nullptr; });
     EXPECT_TRUE(standsOn("MessageBackdrop3"));
+    EXPECT_TRUE(blasted());
     PlayOut();
 
     Deal("roulette-1");
     Stake();
     PlayUntil("the free spins' message", [] { return Sight::Find("BannerHeadline") != nullptr; });
     EXPECT_TRUE(standsOn("MessageBackdrop2"));
+    EXPECT_FALSE(blasted());
     PlayOut();
+}
+
+// The win is written on a box under it, which comes and goes with the figure and is wide enough for it.
+TEST_F(PayoutTorrentRound, TheWinIsWrittenOnItsBox) {
+    for (const char* scenario : {"win", "burst"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the win box", [] { return Sight::Find("RoundWinText") != nullptr; });
+        Frame();
+        const Node* box = Sight::Find("RoundWinBox");
+        ASSERT_NE(box, nullptr);
+        const Node& figure = *Sight::Find("RoundWinText");
+        EXPECT_EQ(box->Parent(), figure.Parent());
+        EXPECT_LT(box->SiblingIndex(), figure.SiblingIndex()) << "it lies under the figure";
+        EXPECT_GT(box->size.x, figure.Get<Text>().PreferredWidth());
+        EXPECT_LE(box->size.x, figure.size.x);
+        EXPECT_EQ(box->position, figure.position);
+        PlayUntil("the figure's end", [] { return Sight::Find("RoundWinText") == nullptr; });
+        Frame();
+        EXPECT_EQ(Sight::Find("RoundWinBox"), nullptr);
+        PlayOut();
+    }
 }
 
 // The free game is heard in with its scatters and its title, and out with its farewell as the base song returns.

@@ -50,6 +50,16 @@ void HideBannerBackdrop(Node& banner) {
     }
 }
 
+// Only the burst's messages come with a blast over them; the free spins' stands on its backdrop alone. The card is
+// found from its headline, since the card it replaced may linger until the frame's end.
+void TakeBlastOff(const Banner& banner) {
+    if (const Text* headline = banner.Headline()) {
+        if (Node* blast = headline->GetNode().Parent()->FindChild("Emblem")) {
+            blast->SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 
 std::string BigWinPotNumber(int bombs) {
@@ -273,6 +283,7 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     BannerText freeSpins = FreeSpinsWonText(freeGame.spins);
     freeSpins.panel = kTorrentBackdrop;
     banner->Open(freeSpins);
+    TakeBlastOff(*banner);
     GameAudio().PlaySound(TFI_FreeGame_title);
     GameAudio().PlaySound(PTA_reel_spin_ScatterTo);
     CurrentStep = "SmallGgameIn";
