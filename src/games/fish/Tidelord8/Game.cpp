@@ -62,7 +62,8 @@ GameDescriptor DescribeTidelord8() {
     // screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special
     // award's rings hold still, both setting off from red as the banner starts. The crab's tip slides in to 600. The
     // squid's and the dragon boat's power-up titles hold their ribbon still as their win shows. The rock skull's lights
-    // fade evenly from lit to dark in each breath and each blink.
+    // fade evenly from lit to dark in each breath and each blink. A crit fish swims in a drift of motes, and its
+    // catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -96,6 +97,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .showCoinsOnTheTable = true,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
+                                                  .critExplosionEndsEarly = true,
+                                                  .critRingUnderTheFish = true,
+                                                  .critFishCarriesMotes = true,
                                                   .hitFlash = {1, 0, 0, 1},
                                                   .tintsNeighboursBullets = false,
                                                   .normalGunStandsUp = true,

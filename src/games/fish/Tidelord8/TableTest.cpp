@@ -1045,6 +1045,29 @@ TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
     }
 }
 
+// A crit fish swims in a drift of motes. Its catch's ring stands two orders under the fish as it lived, so under the
+// dying fish, and its explosion and motes go out 0.4 s in, as the fish starts to fade.
+TEST_F(Tidelord8Table, ACritFishsRingStandsUnderItAndItsExplosionAndMotesGoOutAsItFades) {
+    SitAt(1);
+    const Fish& fish = BringIntoSight(GaintWingdancerFish);
+    const Node* motes = fish.GetNode().FindChild("Motes");
+    ASSERT_NE(motes, nullptr);
+    EXPECT_TRUE(motes->ActiveInHierarchy());
+    const int lived = fish.GetNode().Get<Canvas>().order;
+    Catch(fish, "1;250");
+    Wait(0.3);
+    const Node* ring = Sight::Find("AwardCircle");
+    const Node* explosion = Sight::Find("FXExplos");
+    ASSERT_TRUE(ring != nullptr && explosion != nullptr);
+    EXPECT_EQ(ring->Get<Canvas>().order, lived - 2);
+    EXPECT_LT(ring->Get<Canvas>().order, fish.GetNode().Get<Canvas>().order);
+    EXPECT_TRUE(explosion->ActiveInHierarchy());
+    EXPECT_TRUE(motes->ActiveInHierarchy());
+    Wait(0.2);
+    EXPECT_FALSE(explosion->ActiveSelf());
+    EXPECT_FALSE(motes->ActiveSelf());
+}
+
 // The rabbit's winner picks a cake: its light goes out as its multiplier shows, the number swells to 1.8 in 0.3 s and
 // settles at 1.4 by 0.5 s, and the four other values go on the other cakes in their order. The win leaves the cake as
 // one coin burst, with no shower of coins over the plane.
