@@ -130,6 +130,8 @@ InformationPanelCtrl& AddInformation(Node& scene) {
 HistoryDescriptor Records() {
     HistoryDescriptor records = LineSlotRecords(ReadRecord);
     records.filtersResetOnOpen = false;
+    // The list before a search is the last reply that came, one that came while the window was closed too.
+    records.formerListIsTheLastReply = true;
     return records;
 }
 
