@@ -88,6 +88,10 @@ TEST_F(GalleryCaper2HistoryWindow, TheMarksGoByTheEndsOfTheScroll) {
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::GalleryCaper2);
 }
 
+TEST_F(GalleryCaper2HistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::GalleryCaper2);
+}
+
 TEST_F(GalleryCaper2HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::GalleryCaper2);
 }

@@ -17,8 +17,8 @@ void BuildScene(Node& scene) {
     // held records, the last reply that came, to a closed window too; a busy reply waited out to the end of its five
     // seconds, and a query out as the window closes waited out once it opens again; the close button starting the list
     // again, and every opening and closing putting the filters back; a page's text turning once its records have come;
-    // a reply drawn at the page size chosen as it comes. The detail's boards lie side by side, a step or a let-go
-    // landing on its board at once.
+    // a reply drawn at the page size chosen as it comes; the first opening during a round listing that round's record
+    // till it is over. The detail's boards lie side by side, a step or a let-go landing on its board at once.
     constexpr float kRowHeight = 125;
     constexpr float kHeldBackShare = 70;
     constexpr int kTopMarkOverRows = 3;
@@ -39,7 +39,8 @@ void BuildScene(Node& scene) {
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
                                .formerListIsTheLastReply = true,
-                               .topMarkOverRows = kTopMarkOverRows});
+                               .topMarkOverRows = kTopMarkOverRows,
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace gh::gallery_caper2
