@@ -19,6 +19,8 @@ constexpr float kNarrow = 0.5f / 0.7f;  // across; the height stays
 constexpr Color kSilver = Rgb(0xE8EDF2);
 // On a respin's board the symbols below the thieves are drawn grey, at full opacity; their credits stay as they are.
 constexpr Color kGreyedSymbol = Gray(0.5f);
+constexpr float kDetailLine = 112;      // of the detail's rows
+constexpr float kRoomUnderLines = 336;  // of the detail's table, past a row for each award entry
 
 // An amount of nine characters in the player's money is drawn a little narrower, one of ten or more narrower still, at
 // its height.
@@ -88,13 +90,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     std::optional<HistoryTotal> total;
     if (won > 0) total = HistoryTotal{.bet = row.totalBet, .win = won, .winWidth = WinWidth(won)};
+    // The table scrolls a row's length for each award entry, the empty one after a last "," too, and three more.
+    const float tableLength = ListedLength(parts, {kAwards}, kDetailLine) + kRoomUnderLines;
     HistoryRound round;
     for (int page = 0; page < boards; ++page) {
         std::vector<int> board(heist::kCells, -1);
         for (int cell = 0; cell < heist::kCells && page * heist::kCells + cell < std::ssize(ids); ++cell) {
             board[cell] = ids[page * heist::kCells + cell];
         }
-        HistoryStep step{.board = HistoryBoard::Of(board, heist::kGrid.Reels(), heist::kGrid.MaxRows()),
+        HistoryStep step{.lineHeight = kDetailLine,
+                         .tableLength = tableLength,
+                         .board = HistoryBoard::Of(board, heist::kGrid.Reels(), heist::kGrid.MaxRows()),
                          .lines = awards,
                          .total = total};
         for (int cell = 0; cell < heist::kCells; ++cell) {

@@ -150,6 +150,17 @@ TEST(GalleryCaper2History, LongWinsAreNarrowerAndUnknownLinesWriteWhatTheyHave) 
     EXPECT_EQ(round.steps[0].total->win, 5);
 }
 
+// The award table scrolls 112 for each entry, the empty one after a last "," too, and 336 more, on every page.
+TEST(GalleryCaper2History, TheTableScrollsARowForEachAwardEntryAndThreeMore) {
+    const std::pair<std::string_view, float> cases[] = {{"", 336}, {"3_35_10_5,", 336 + 2 * 112}, {"3_35_10_5", 448}};
+    for (const auto& [awards, length] : cases) {
+        for (const HistoryStep& step : Read(3, awards, "").steps) {
+            EXPECT_EQ(step.lineHeight, 112) << awards;
+            EXPECT_EQ(step.tableLength, length) << awards;
+        }
+    }
+}
+
 TEST(GalleryCaper2History, ASpinWithoutARespinIsOnePageWithoutATitle) {
     const HistoryRound round = Read(1, "3_35_10_5,", "");
     ASSERT_EQ(round.steps.size(), 1u);

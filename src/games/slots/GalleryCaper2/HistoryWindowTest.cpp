@@ -88,5 +88,13 @@ TEST_F(GalleryCaper2HistoryWindow, TheMarksGoByTheEndsOfTheScroll) {
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::GalleryCaper2);
 }
 
+TEST_F(GalleryCaper2HistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::GalleryCaper2);
+}
+
+TEST_F(GalleryCaper2HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::GalleryCaper2);
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

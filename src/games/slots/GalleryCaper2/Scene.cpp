@@ -14,10 +14,11 @@ void BuildScene(Node& scene) {
     game.bigWin = AddBigWinLayers(stage, kWindow);
     // Rows 125 apart; the round in play held back on every page, 55 of its row kept under the others; the marks at
     // the list's ends showing as an end is reached, the one over it only over more than three rows, once a former list
-    // held records; a busy reply waited out to the end of its five seconds, and a query out as the window closes
-    // waited out once it opens again; the close button starting the list again, and every opening and closing putting
-    // the filters back; a page's text turning once its records have come; a reply drawn at the page size chosen as it
-    // comes. The detail's boards lie side by side, a step or a let-go landing on its board at once.
+    // held records, the last reply that came, to a closed window too; a busy reply waited out to the end of its five
+    // seconds, and a query out as the window closes waited out once it opens again; the close button starting the list
+    // again, and every opening and closing putting the filters back; a page's text turning once its records have come;
+    // a reply drawn at the page size chosen as it comes; the first opening during a round listing that round's record
+    // till it is over. The detail's boards lie side by side, a step or a let-go landing on its board at once.
     constexpr float kRowHeight = 125;
     constexpr float kHeldBackShare = 70;
     constexpr int kTopMarkOverRows = 3;
@@ -37,7 +38,9 @@ void BuildScene(Node& scene) {
                                .rowHeight = kRowHeight,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
-                               .topMarkOverRows = kTopMarkOverRows});
+                               .formerListIsTheLastReply = true,
+                               .topMarkOverRows = kTopMarkOverRows,
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace gh::gallery_caper2

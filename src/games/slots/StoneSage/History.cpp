@@ -1,12 +1,16 @@
 #include "games/slots/StoneSage/History.h"
 
+#include "games/history/SlotRecords.h"
 #include "games/slots/StoneSage/Rules.h"
 #include "games/slots/heist/History.h"
 
 namespace gh::stone_sage {
 namespace {
 
-constexpr float kNoteRise = 10;  // of the list's miniature over its place, when a note is under it
+enum Piece { kLineAwards = 2, kMode = 4 };
+constexpr float kDetailLine = 112;      // of the detail's rows
+constexpr float kRoomUnderLines = 336;  // of the detail's table, past a row for each line award
+constexpr float kNoteRise = 10;         // of the list's miniature over its place, when a note is under it
 // A respin's board draws the symbols below the peach at half brightness.
 constexpr Color kDimmedSymbol = Gray(0.5f);
 
@@ -40,17 +44,22 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     round.thumbnail = Miniature(round.steps.front().board);
     if (std::erase(round.marks, Tr("history.respin")) > 0) round.listNote = "Respin";
-    // A free spin's boards each write its place in the free game before their step, as one title; the list keeps the
-    // place alone.
-    if (round.steps.size() > 1 && !round.note.empty()) {
-        for (HistoryStep& step : round.steps) step.title = Phrase(round.note + step.title.Str());
-        round.listNote = std::exchange(round.note, {});
+    // A free spin's or a bought game's boards each write the mode's place, "(played-total)", before their step, as one
+    // title; the list keeps a free spin's place alone.
+    const RecordText parts(row.result, ';');
+    if (const RecordText mode = parts.Cut(kMode, '_'); round.steps.size() > 1 && mode.Has(0)) {
+        const std::string place = fmt::format("({}-{})", mode[1], mode[2]);
+        for (HistoryStep& step : round.steps) step.title = Phrase(place + step.title.Str());
+        if (!round.note.empty()) round.listNote = std::exchange(round.note, {});
     }
-    // The list writes its note under the miniature, which rises to make room.
-    if (!round.note.empty() || !round.listNote.empty()) {
-        round.listNoteUnder = true;
-        round.listInset = kNoteRise;
+    // The table scrolls a row's length for each line award, and three more, whatever the monkeys' awards add.
+    for (HistoryStep& step : round.steps) {
+        step.lineHeight = kDetailLine;
+        step.tableLength = ListedLength(parts, {kLineAwards}, kDetailLine) + kRoomUnderLines;
     }
+    // The list writes its note under the miniature, which rises to make room; every row's miniature is of one size.
+    round.listNoteUnder = true;
+    round.listInset = kNoteRise;
     round.stepsUnnumbered = true;
     round.arrowsLockAtTheEnds = true;
     return round;

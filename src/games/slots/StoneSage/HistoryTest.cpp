@@ -34,8 +34,8 @@ TEST(StoneSageHistory, TheAwardsStandBesideEveryBoardOfARespin) {
     EXPECT_EQ(round.steps[2].title.Str(), "(R-2)");
 }
 
-// A cell's value is written on it, a long one smaller; "0" writes nothing.
-TEST(StoneSageHistory, ALongValueIsWrittenSmaller) {
+// A cell's value is written on it, a long one narrower at its height; "0" writes nothing.
+TEST(StoneSageHistory, ALongValueIsWrittenNarrower) {
     std::vector<std::string> values(25, "0");
     values[1] = "2.5";
     values[2] = "12345.5";
@@ -44,26 +44,28 @@ TEST(StoneSageHistory, ALongValueIsWrittenSmaller) {
     const std::vector<HistoryCell>& cells = round.steps.at(0).board.cells;
     EXPECT_EQ(cells[0].text, "");
     EXPECT_FALSE(cells[1].text.empty());
-    EXPECT_EQ(cells[1].textScale, 1);
-    EXPECT_LT(cells[2].textScale, 1);
+    EXPECT_EQ(cells[1].textWidth, 1);
+    EXPECT_FLOAT_EQ(cells[2].textWidth, 0.5f / 0.66f);
+    EXPECT_EQ(cells[2].textScale, 1);
 }
 
 // A free spin that respins is noted by its place in the free game alone; a paid or bought one says "Respin" in the
-// list, and only there: the detail titles its boards by their steps, a free spin's after its place in the free game.
-// The bought mark shows in both. The list's note stands under its miniature, which rises over it.
+// list, and only there: the detail titles its boards by their steps, a free spin's or a bought game's after the mode's
+// place. The bought mark shows in both. The list's note stands under its miniature, which rises over it; the miniature
+// is of one size on every row.
 TEST(StoneSageHistory, OnlyARespinOutsideTheFreeGameIsMarkedAsOne) {
     struct Case {
         int steps;
         std::string_view mode, note, listNote, lastTitle;
         std::size_t marks;
-        float rise;  // of the list's miniature, over its note
     };
-    const Case cases[] = {{1, "", "", "", "", 0, 0},
-                          {2, "", "", "Respin", "(R-1)", 0, 10},
-                          {2, "2", "", "Respin", "(R-1)", 1, 10},
-                          {1, "2", "", "", "", 1, 0},
-                          {2, "1_3_8", "", "(3-8)", "(3-8)(R-1)", 0, 10},
-                          {1, "1_3_8", "(3-8)", "", "", 0, 10}};
+    const Case cases[] = {{1, "", "", "", "", 0},
+                          {2, "", "", "Respin", "(R-1)", 0},
+                          {2, "2", "", "Respin", "(-)(R-1)", 1},
+                          {2, "2_1_4", "", "Respin", "(1-4)(R-1)", 1},
+                          {1, "2", "", "", "", 1},
+                          {2, "1_3_8", "", "(3-8)", "(3-8)(R-1)", 0},
+                          {1, "1_3_8", "(3-8)", "", "", 0}};
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", each.steps, each.mode));
         const HistoryRound round = Read(each.steps, each.mode);
@@ -71,8 +73,8 @@ TEST(StoneSageHistory, OnlyARespinOutsideTheFreeGameIsMarkedAsOne) {
         EXPECT_EQ(round.listNote, each.listNote);
         EXPECT_EQ(round.steps.back().title.Str(), each.lastTitle);
         EXPECT_EQ(round.marks.size(), each.marks);
-        EXPECT_EQ(round.listNoteUnder, each.rise > 0);
-        EXPECT_EQ(round.listInset, each.rise);
+        EXPECT_TRUE(round.listNoteUnder);
+        EXPECT_EQ(round.listInset, 10);
         EXPECT_TRUE(round.stepsUnnumbered);
         EXPECT_TRUE(round.arrowsLockAtTheEnds);
     }
@@ -93,11 +95,13 @@ TEST(StoneSageHistory, LongWinsAreNarrowerAndIncompleteAwardsBlank) {
     HistoryRound round = read("", "130_3_0.5_123456.5,140_3_0.5_1.5,");
     for (const HistoryStep& step : round.steps) {
         ASSERT_EQ(step.lines.size(), 2u);
-        EXPECT_EQ(step.lines[0].winScale, 0.8f);
-        EXPECT_EQ(step.lines[1].winScale, 1);
+        EXPECT_EQ(step.lines[0].winWidth, 0.8f);
+        EXPECT_EQ(step.lines[0].winScale, 1) << "its height stays";
+        EXPECT_EQ(step.lines[1].winWidth, 1);
         ASSERT_TRUE(step.total.has_value());
         EXPECT_EQ(step.total->win, 123458.0);
-        EXPECT_EQ(step.total->winScale, 0.8f);
+        EXPECT_EQ(step.total->winWidth, 0.8f);
+        EXPECT_EQ(step.total->winScale, 1);
     }
 
     round = read("3__0.1_2,3_20_0.1_2,", "_3_0.5_1.5,130_3_0.5_,");
@@ -111,8 +115,28 @@ TEST(StoneSageHistory, LongWinsAreNarrowerAndIncompleteAwardsBlank) {
     EXPECT_FALSE(lines[3].win.has_value());
     ASSERT_TRUE(round.steps[0].total.has_value());
     EXPECT_EQ(round.steps[0].total->win, 2);
-    EXPECT_EQ(round.steps[0].total->winScale, 1);
+    EXPECT_EQ(round.steps[0].total->winWidth, 1);
     EXPECT_FALSE(read("", "").steps[0].total.has_value()) << "nothing won, no total line";
+}
+
+// The detail's table scrolls 112 for each line award, the empty entry after a last "," too, and 336 more; the monkeys'
+// awards add nothing to it.
+TEST(StoneSageHistory, TheTableScrollsARowForEachLineAwardAndThreeMore) {
+    struct Case {
+        std::string_view lines, monkeys;
+        float length;
+    };
+    const Case cases[] = {{"", "130_3_0.5_1.5,140_3_0.5_1.5,", 336},
+                          {"3_20_0.1_2,", "", 336 + 2 * 112},
+                          {"3_20_0.1_2,4_20_0.1_2", "130_3_0.5_1.5,", 336 + 2 * 112}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.lines);
+        const std::string result = fmt::format("{};{};{};{};", Steps(2, "5"), Steps(2, "0"), each.lines, each.monkeys);
+        for (const HistoryStep& step : ReadRecord({.totalBet = 5, .result = result, .bet = "0.1"}).steps) {
+            EXPECT_EQ(step.lineHeight, 112);
+            EXPECT_EQ(step.tableLength, each.length);
+        }
+    }
 }
 
 class StoneSageHistoryDrawn : public CoreTest {};

@@ -63,6 +63,10 @@ TEST_F(StoneSageHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::StoneSage);
 }
 
+TEST_F(StoneSageHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::StoneSage);
+}
+
 // The marks go by the ends of the scroll: the one under the list however little it scrolls, the one over it only over
 // more than three rows; each stays till the list stands between its ends.
 TEST_F(StoneSageHistoryWindow, TheMarksGoByTheEndsOfTheScroll) {

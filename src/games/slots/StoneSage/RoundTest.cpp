@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/ScaleWatcher.h"
 #include "games/slots/StoneSage/Sounds.h"
@@ -529,6 +530,27 @@ TEST_F(StoneSageRound, EachNewScaleOfTheCanvasGoesToTheTestersLog) {
     EXPECT_EQ(written().size(), 4);
     EXPECT_EQ(published, written());
     TestLog::TestLogEnable(false);
+}
+
+// Each new scale of the canvas sizes every particle effect of the scene to it, a hidden one's too.
+TEST_F(StoneSageRound, TheSceneParticleEffectsTakeEachNewScaleOfTheCanvas) {
+    const std::vector<Particles*> effects = Scenes::Current().FindAllInChildren<Particles>(true);
+    ASSERT_GE(effects.size(), 3u);
+    ASSERT_TRUE(
+        std::ranges::any_of(effects, [](const Particles* effect) { return !effect->GetNode().ActiveInHierarchy(); }));
+    Window& window = Presenter::Get().GetWindow();
+    const auto expectScaled = [&effects](float scale) {
+        for (const Particles* effect : effects) {
+            EXPECT_FLOAT_EQ(effect->GetNode().scale.x, scale) << effect->GetNode().name;
+            EXPECT_FLOAT_EQ(effect->GetNode().scale.z, scale) << effect->GetNode().name;
+        }
+    };
+    window.Resize(1080, 2400);
+    Wait(1);
+    expectScaled(StoneSage_CanvasScaleWatcher::kSmallScale);
+    window.Resize(2400, 1080);
+    Wait(1);
+    expectScaled(1);
 }
 
 // Upright screens of 3:4 and of 10:16 keep the idle monkey at its plain upright size, however tall they are.

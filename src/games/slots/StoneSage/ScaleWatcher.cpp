@@ -6,6 +6,7 @@
 
 #include "core/SysManager.h"
 #include "core/TestLog.h"
+#include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 
 namespace gh::stone_sage {
@@ -54,6 +55,26 @@ void StoneSage_CanvasScaleWatcher::Publish(float factor) {
     lastScale = std::min(factor, 1.f);
     TestLog::ShowText(fmt::format("縮小至: {}", lastScale));
     OnCanvasScaleChanged.Raise(lastScale);
+}
+
+void StoneSage_MaterialMgr::OnCreate() {
+    ScanScene();
+    StoneSage_CanvasScaleWatcher::OnCanvasScaleChanged.Subscribe(*this, &StoneSage_MaterialMgr::OnScaleChanged);
+}
+
+void StoneSage_MaterialMgr::ScanScene() {
+    particleSystems_.clear();
+    const Node& scene = Scenes::Current();
+    for (Particles* effect : scene.FindAllInChildren<Particles>(true)) particleSystems_.emplace_back(*effect);
+}
+
+// The scene builds some of its effects as they are first needed, the opening's say: they are looked for again.
+void StoneSage_MaterialMgr::OnScaleChanged(float newScale) {
+    ScanScene();
+    newSize_ = newScale;
+    for (const Ref<Particles>& effect : particleSystems_) {
+        if (effect) effect->GetNode().SetScale(kBaseScale * newSize_);
+    }
 }
 
 }  // namespace gh::stone_sage

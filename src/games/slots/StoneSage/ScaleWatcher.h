@@ -1,9 +1,12 @@
 // Follows the scale of the game's main canvas as the device turns, and publishes each new one, to the testers' log too.
 #pragma once
 
+#include <vector>
+
 #include "base/Event.h"
 #include "core/screen/ScreenLayout.h"
 #include "engine/Component.h"
+#include "engine/motion/Particles.h"
 
 namespace gh::stone_sage {
 
@@ -33,6 +36,22 @@ private:
     void Publish(float factor);
 
     float referenceWidth_ = kLyingWidth;
+};
+
+// Sizes the scene's particle effects to the canvas: each new scale that the watcher publishes becomes the scale of
+// every effect that the scene held when it was built, hidden ones too.
+class StoneSage_MaterialMgr : public Component {
+public:
+    static constexpr float kBaseScale = 1;
+
+    void OnCreate() override;
+
+private:
+    void ScanScene();
+    void OnScaleChanged(float newScale);
+
+    std::vector<Ref<Particles>> particleSystems_;
+    float newSize_ = 1;
 };
 
 }  // namespace gh::stone_sage

@@ -130,6 +130,8 @@ InformationPanelCtrl& AddInformation(Node& scene) {
 HistoryDescriptor Records() {
     HistoryDescriptor records = LineSlotRecords(ReadRecord);
     records.filtersResetOnOpen = false;
+    // The list before a search is the last reply that came, one that came while the window was closed too.
+    records.formerListIsTheLastReply = true;
     return records;
 }
 
@@ -149,6 +151,7 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, Records());
     game.information = AddInformation(scene);
     scene.Add<StoneSage_CanvasScaleWatcher>();
+    scene.Add<StoneSage_MaterialMgr>();
     // A free game taken up again goes straight on once the pages are closed.
     if (!Round().FreeGameAction) {
         DailyOpening::AddTo(scene, kOpeningKeys, PlayOpening, game.information->canvasObj);

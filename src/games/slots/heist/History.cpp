@@ -9,15 +9,16 @@ namespace {
 enum Piece { kBoards, kValues, kLineAwards, kThieves, kMode };
 enum AwardField { kWhat, kOdds, kBet, kWin };
 constexpr const char* kBoughtMode = "2";
-// A value of so many characters is written smaller: at half the cell's width where a shorter one takes two thirds.
+// A value of so many characters is written narrower: at half its width where a shorter one takes two thirds.
 constexpr int kLongValue = 7;
-constexpr float kLongValueScale = 0.5f / 0.66f;
+constexpr float kLongValueWidth = 0.5f / 0.66f;
 constexpr int kLongWin = 9;
-constexpr float kLongWinScale = 0.8f;
+constexpr float kLongWinWidth = 0.8f;
 
-float WinScale(double win, HistoryLook look) {
+// Across only: a long win keeps its height.
+float WinWidth(double win, HistoryLook look) {
     if (!look.narrowsLongWins) return 1;
-    return std::ssize(UserInterfaceInfo().HistoryConvertRatioForText(win)) >= kLongWin ? kLongWinScale : 1;
+    return std::ssize(UserInterfaceInfo().HistoryConvertRatioForText(win)) >= kLongWin ? kLongWinWidth : 1;
 }
 
 bool Incomplete(const RecordText& entry, HistoryLook look) {
@@ -37,7 +38,7 @@ HistoryLine ReadThief(const RecordText& entry, HistoryLook look) {
             .odds = entry[kOdds],
             .bet = entry.Number(kBet),
             .win = entry.Number(kWin),
-            .winScale = WinScale(entry.Number(kWin), look)};
+            .winWidth = WinWidth(entry.Number(kWin), look)};
 }
 
 HistoryStep ReadBoard(const RecordText& ids, const RecordText& values, bool respin, HistoryLook look) {
@@ -46,7 +47,7 @@ HistoryStep ReadBoard(const RecordText& ids, const RecordText& values, bool resp
         HistoryCell& shown = step.board.cells[cell];
         if (values.Has(cell) && values[cell] != "0") {
             shown.text = UserInterfaceInfo().HistoryConvertRatioForText(values.Number(cell));
-            shown.textScale = std::ssize(shown.text) >= kLongValue ? kLongValueScale : 1;
+            shown.textWidth = std::ssize(shown.text) >= kLongValue ? kLongValueWidth : 1;
         }
         shown.dim = respin && ids.Int(cell) < look.firstFeatureSymbol;
     }
@@ -83,7 +84,7 @@ HistoryRound ReadHeistRecord(const HistoryRow& row, HistoryLook look) {
     if (look.narrowsLongWins) {
         double win = 0;
         for (const HistoryLine& line : spin.lines) win += line.win.value_or(0);
-        if (win > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = win, .winScale = WinScale(win, look)};
+        if (win > 0) spin.total = HistoryTotal{.bet = row.totalBet, .win = win, .winWidth = WinWidth(win, look)};
     }
     if (look.awardsOnEveryBoard) {
         for (auto step = round.steps.begin() + 1; step != round.steps.end(); ++step) {
