@@ -1,5 +1,6 @@
 #include "games/history/HistoryDetail.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/Strings.h"
@@ -332,22 +333,23 @@ bool HistoryDetail::DrawInARow(Node& page) {
     const float side = std::min(column - kArrow - kGap, band - kTitleHeight);
     const float top = size.y / 2;
     const float tableHeight = size.y - band - kHeadings - kGap;
+    const auto pictured = [](const HistoryStep& step) { return step.picture || !step.board.heights.empty(); };
+    const bool arrows = std::ranges::count_if(round_.steps, pictured) >= 2;
     bool whole = true;
-    bool first = true;
     for (int index = 0; index < count; ++index) {
         const HistoryStep& step = round_.steps[index];
         const float x = -size.x / 2 + kGap + column / 2 + static_cast<float>(index) * (column + kGap);
-        if (step.picture || !step.board.heights.empty()) {
+        const Vec2 at{x, top - kTitleHeight - side / 2};
+        if (pictured(step)) {
             look::AddLabel(page, fmt::format("HistoryStepTitle{}", index), step.title, {x, top - kTitleHeight / 2},
                            {column, kTitleHeight}, look::kTitle.Sized(24));
-            const Vec2 at{x, top - kTitleHeight - side / 2};
             whole &= DrawStep(AddNode(page, fmt::format("HistoryBoard{}", index), at, {side, side}), step,
                               step.free.value_or(round_.free));
-            if (!std::exchange(first, false)) {
-                AddImage(page, fmt::format("HistoryBoardArrow{}", index), "Icon_Right",
-                         {x - side / 2 - (kArrow + kGap) / 2, at.y}, {kArrow, kArrow})
-                    .preserveAspect = true;
-            }
+        }
+        if (arrows && index > 0) {
+            AddImage(page, fmt::format("HistoryBoardArrow{}", index), "Icon_Right",
+                     {x - side / 2 - (kArrow + kGap) / 2, at.y}, {kArrow, kArrow})
+                .preserveAspect = true;
         }
         Node& table = AddNode(page, fmt::format("HistoryTable{}", index), {x, top - band - kHeadings - tableHeight / 2},
                               {column, tableHeight});

@@ -189,8 +189,9 @@ struct HistoryRound {
     // tables one above the other, the first step's on top. A grid and its re-spin, say.
     bool stepsTogether = false;
     // Every step shares one page, without arrows to turn it: the steps stand side by side in order, each with its
-    // board and title, if it has one, across the page's top, an arrow before each board but the first, and its table
-    // under them, a table for every step. With one step, its page.
+    // board and title, if it has one, across the page's top, and its table under them, a table for every step. When
+    // two boards or more stand on the page, every gap between the steps has its arrow, before a step without a board
+    // too; with fewer, none. With one step, its page.
     bool stepsInARow = false;
 };
 

@@ -228,15 +228,14 @@ void BambooCub_QvGM::Resume() {
         resumedOpening_ = true;  // BeforeSpin finds free spins not yet told of, and opens the free game
         return;
     }
-    // The seat's bet record keeps the last pick as it was sent.
+    // The seat's bet record keeps the last pick as it was sent; one that names none goes on with the first bamboo's
+    // coin on the box.
     bambooCubFortune_FreeType = static_cast<BambooCubFortune_FreeType>(std::clamp(store.FreeGameMultiplier, 1, 3));
     store.FreeGameMultiplier = 0;
     freeGame.Resume();
     freeGame.mutiplier = 1;
-    if (seatCoin_) {
-        coin->SetSprite(fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
-        coin->GetNode().SetActive(true);
-    }
+    coin->SetSprite(fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
+    coin->GetNode().SetActive(true);
     LocalUpdate();
 }
 
