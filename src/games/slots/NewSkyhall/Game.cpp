@@ -35,13 +35,15 @@ constexpr float kBoughtStopGap = 0.4f;
 constexpr float kRedLight = 1;  // the flash of a winning stop, from the order that stops the last reel
 constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
+// A bought game taken up again with the seat holds the exit from so long after the scene starts.
+constexpr float kResumedExitLockAfter = 0.2f;
 constexpr int kBackdropChangeOneIn = 21;
 
 // The end of a bought game, from the order that stops the reels of its last round.
 constexpr float kEndPanelUp = 2.6f;
 constexpr float kEndRoundWinGone = 3.6f;
 constexpr float kEndPanelDown = 6.6f;
-constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again
+constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again, and the player may leave
 // From the last round's score: the game's total is celebrated then.
 constexpr float kEndCelebration = 8;
 // The buy button takes taps again so long after the reels were told to stop, through the round's show.
@@ -105,6 +107,7 @@ public:
         buySpinAfter = kPurchaseAfter;
         // A game bought again by itself goes out as soon as the last one's celebration is over.
         rebuySpinAfter = 0;
+        resumedBoughtLocksExitAfter = kResumedExitLockAfter;
     }
 
     void BuildScene(Node& scene) {

@@ -319,13 +319,17 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     ExpectCreditSettled();
 }
 
+// A game left at its third round is played out on return; the exit is held from 0.2 s after the scene opens.
 TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();
     WaitUntil("the third round", [] { return AtRound(3); }, kGameTimeout);
     KillClient();
     SignIn();
-    TakeSeat("NewSkyhall");
-    Wait(1);
+    Tap("Game_NewSkyhall");
+    WaitFor("FreeGameWin");
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    Wait(0.15);
     EXPECT_TRUE(ExitIsLocked());
     WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
