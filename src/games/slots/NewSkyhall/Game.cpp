@@ -7,6 +7,7 @@
 #include "games/slots/NewSkyhall/History.h"
 #include "games/slots/NewSkyhall/Rules.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
+#include "lobby/MainPlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/Offline.h"
@@ -281,11 +282,19 @@ private:
         co_await Seconds(kEndRoundWinGone - kEndPanelUp);
         winShow->HideAmount();
         co_await Seconds(kEndPanelDown - kEndRoundWinGone);
-        if (!UserInterfaceInfo().IsBuyIndepGame) {
-            Round().IndepGameMode = 0;
-            freeGame.bonusTime = false;
-            LocalUpdate();
+        if (UserInterfaceInfo().IsBuyIndepGame) {
+            co_return;
         }
+        Round().IndepGameMode = 0;
+        freeGame.bonusTime = false;
+        LocalUpdate();
+        // The bet can be changed again at once, and a second later the player may leave, while the total is still to
+        // be celebrated.
+        Round().SCWild_X = 0;
+        mBetController->ControlPanelButton(false);
+        co_await Seconds(kEndBuyBack - kEndPanelDown);
+        EndRoundHold();
+        MainPlaneManager::Instance()->IndepLockExit(false);
     }
 
     // In a bought round a cell that the server turned into a wild lands as it was, with the change's effect and sound,

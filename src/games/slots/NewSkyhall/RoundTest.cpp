@@ -148,7 +148,7 @@ TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfThe
 
 // The last round's reels are told to stop; 2.6 s later the end panel comes up with the game's win, at 3.6 s the round's
 // win goes, at 6.6 s the panel closes and the credit comes back, at 7.6 s the buy button takes taps and shows its price
-// on its own face again, and the total is celebrated 8 s into the score.
+// on its own face again and the exit is free, and the total is celebrated 8 s into the score.
 TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCelebrated) {
     IndepLineGame& game = *Scenes::Find<IndepLineGame>();
     Buy();
@@ -158,7 +158,7 @@ TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCeleb
     const double stopped = Time::Now();
     const auto amountShown = [] { return Scenes::FindNode("RoundWinText", true)->ActiveSelf(); };
     const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
-    std::optional<double> scored, panelUp, panelDown, creditBack, buyBack, priceBack, celebrated, amountGone;
+    std::optional<double> scored, panelUp, panelDown, creditBack, buyBack, priceBack, exitFree, celebrated, amountGone;
     bool amountUp = false;
     WaitUntil(
         "the celebration",
@@ -172,13 +172,15 @@ TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCeleb
             if (!creditBack && creditShown()) creditBack = at;
             if (!buyBack && game.buyFreeSpin->button->interactable) buyBack = at;
             if (!priceBack && TextOf("BuyPrice") != "8/8") priceBack = at;
+            if (!exitFree && !ExitIsLocked()) exitFree = at;
             if (!celebrated && game.winShow->AwardEnd) celebrated = at;
-            return celebrated && buyBack;
+            return celebrated && buyBack && exitFree;
         },
         20);
-    ASSERT_TRUE(scored && panelUp && panelDown && creditBack && priceBack);
+    ASSERT_TRUE(scored && panelUp && panelDown && creditBack && priceBack && exitFree);
     EXPECT_NEAR(*buyBack, 7.6, 0.05);
     EXPECT_NEAR(*priceBack, 7.6, 0.05);
+    EXPECT_NEAR(*exitFree, 7.6, 0.05);
     EXPECT_NEAR(*panelUp, 2.6, 0.05);
     EXPECT_NEAR(*panelDown, 6.6, 0.05);
     EXPECT_NEAR(*creditBack, 6.6, 0.05);
