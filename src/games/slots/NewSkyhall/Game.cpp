@@ -109,6 +109,7 @@ public:
         // A game bought again by itself goes out as soon as the last one's celebration is over.
         rebuySpinAfter = 0;
         resumedBoughtLocksExitAfter = kResumedExitLockAfter;
+        purchaseKeepsTurbo = true;
     }
 
     void BuildScene(Node& scene) {

@@ -321,6 +321,39 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     ExpectCreditSettled();
 }
 
+// Turbo stays as it stood through a game bought at rest: its rounds release the six reels together. A game confirmed
+// while a round is still shown turns turbo off as that round ends.
+TEST_F(NewSkyhallRound, ABoughtGameKeepsTurboUnlessConfirmedDuringARoundsShow) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const auto stopOrderAfterStart = [&] {
+        WaitUntil("a roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+        const double start = Time::Now();
+        WaitUntil("the stop order", [&] { return game.reels->getResult; });
+        return Time::Now() - start;
+    };
+    UserInterfaceInfo().IsQuick = true;
+    Buy();
+    WaitUntil("the first round", [] { return AtRound(1); });
+    EXPECT_LT(stopOrderAfterStart(), 0.1);
+    WaitUntil("the third round", [] { return AtRound(3); }, kGameTimeout);
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_LT(stopOrderAfterStart(), 0.1);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the stop", [&] { return game.reels->getResult; });
+    WaitUntil("the button", [&] { return game.buyFreeSpin->button->interactable; });
+    Buy();
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    WaitUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+    UserInterfaceInfo().IsQuick = false;
+}
+
 // A game left at its third round is played out on return; the exit is held from 0.2 s after the scene opens.
 TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();

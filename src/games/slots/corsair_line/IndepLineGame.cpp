@@ -38,6 +38,7 @@ int IndepLineGame::SpinsLeft() {
 void IndepLineGame::OnStart() {
     buyFreeSpin->offered = [this] { return !IsBuySpin(); };
     buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+        confirmedInShow_ = purchaseKeepsTurbo && !IsIdle();
         Buy(buySpinAfter);
         Flags().準備完成 = false;
         After(purchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
@@ -107,6 +108,9 @@ void IndepLineGame::BeginFeature(double featureWin, double winSoFar) {
 
 // Nothing is held once the feature is over, or a purchase has lapsed or opened none.
 void IndepLineGame::OnIdle() {
+    if (std::exchange(confirmedInShow_, false) && IsBuySpin()) {
+        ChangeQuickImg();
+    }
     if (Round().SCWild_X == 1 && !freeGame.bonusTime && !IsBuySpin()) {
         Round().IndepGameMode = 0;
         HoldTheSeat(false);
@@ -156,7 +160,9 @@ Routine IndepLineGame::ShowScore() {
     if (SpinsLeft() > 0 && first) {
         Flags().準備完成 = false;
         co_await OpenFeature();
-        ChangeQuickImg();
+        if (!purchaseKeepsTurbo || !IsBought()) {
+            ChangeQuickImg();
+        }
     } else if (SpinsLeft() <= 0) {
         const bool bought = IsBought();
         LocalUpdate();

@@ -40,6 +40,9 @@ protected:
     // A feature taken up again with the seat switches turbo and auto play off for good: they are not kept, and its end
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
+    // A bought game keeps turbo as it stood, unless it was confirmed while a round was still being shown, whose end
+    // turns turbo off; by default turbo goes off once the feature's first spin has been shown.
+    bool purchaseKeepsTurbo = false;
     // A bought game taken up with the seat locks the exit only so long after the scene starts; by default at once.
     float resumedBoughtLocksExitAfter = 0;
     // A bought game's total is celebrated for so long and its celebration's own time more, unless the player skips
@@ -82,6 +85,7 @@ private:
     bool ifquick = false;
     bool ifauto = false;
     int autotimes = 0;
+    bool confirmedInShow_ = false;
 };
 
 }  // namespace gh
