@@ -106,6 +106,7 @@ public:
         rhythm = {.gap = kStopGap, .turboWait = 0.03f};
         endDelay = 1.6f;
         buySpinAfter = kPurchaseAfter;
+        purchaseShow.reset();
         // A game bought again by itself goes out as soon as the last one's celebration is over.
         rebuySpinAfter = 0;
         resumedBoughtLocksExitAfter = kResumedExitLockAfter;

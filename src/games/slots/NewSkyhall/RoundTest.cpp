@@ -321,6 +321,20 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     ExpectCreditSettled();
 }
 
+// From the confirmation the spin button stays locked until the purchase goes out by itself, 2.4 s later.
+TEST_F(NewSkyhallRound, TheSpinButtonStaysLockedUntilThePurchaseGoesOut) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const std::size_t before = Server().requests().size();
+    Buy();
+    const double confirmed = Time::Now();
+    WaitUntil("the purchase", [&] {
+        EXPECT_TRUE(game.mBetController->isLock) << Time::Now() - confirmed;
+        return Server().requests().size() > before;
+    });
+    EXPECT_NEAR(Time::Now() - confirmed, 2.4, 0.05);
+    PlayOut();
+}
+
 // Turbo stays as it stood through a game bought at rest: its rounds release the six reels together. A game confirmed
 // while a round is still shown turns turbo off as that round ends.
 TEST_F(NewSkyhallRound, ABoughtGameKeepsTurboUnlessConfirmedDuringARoundsShow) {

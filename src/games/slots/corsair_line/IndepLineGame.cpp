@@ -41,7 +41,9 @@ void IndepLineGame::OnStart() {
         confirmedInShow_ = purchaseKeepsTurbo && !IsIdle();
         Buy(buySpinAfter);
         Flags().準備完成 = false;
-        After(purchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
+        if (purchaseShow) {
+            After(*purchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
+        }
     });
     CorsairLineGame::OnStart();
 }
@@ -59,6 +61,8 @@ void IndepLineGame::Buy(std::optional<float> sendAfter) {
 // A purchase that no longer stands, because the bet was changed or the credit fell short, is dropped.
 Routine IndepLineGame::SendPurchase(float after) {
     co_await Seconds(after);
+    // Held from the confirmation, the spin button is freed only for the purchase to take it in the same frame.
+    Flags().準備完成 |= !purchaseShow && IsBuySpin();
     co_await Until([this] { return IsIdle() || !IsBuySpin(); });
     if (PurchaseStands()) {
         點擊命令();

@@ -30,8 +30,8 @@ protected:
     // A purchase goes out by itself so long after it was confirmed, once the game is idle; without it, by the spin
     // button.
     std::optional<float> buySpinAfter;
-    // From the confirmation, no spin is taken for so long.
-    float purchaseShow = 1.1f;
+    // From the confirmation, no spin is taken for so long; without it, none until the purchase has gone out by itself.
+    std::optional<float> purchaseShow = 1.1f;
     // The same for a game bought again by itself when the last one ends; without it, as buySpinAfter.
     std::optional<float> rebuySpinAfter;
     // The last spin of a feature counts its win up (at times.countUpSlow, frame by frame) while the feature closes,
