@@ -1,6 +1,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 
 namespace gh {
 namespace {
@@ -61,9 +62,12 @@ void IndepLineGame::Buy(std::optional<float> sendAfter) {
 // A purchase that no longer stands, because the bet was changed or the credit fell short, is dropped.
 Routine IndepLineGame::SendPurchase(float after) {
     co_await Seconds(after);
-    // Held from the confirmation, the spin button is freed only for the purchase to take it in the same frame.
-    Flags().準備完成 |= !purchaseShow && IsBuySpin();
-    co_await Until([this] { return IsIdle() || !IsBuySpin(); });
+    co_await Until([this] {
+        // Held from the confirmation, the spin button is freed only once the round is over, for the purchase to take
+        // it in the same frame.
+        Flags().準備完成 |= !purchaseShow && IsBuySpin() && _S->Is<Slot_State_Reset>();
+        return IsIdle() || !IsBuySpin();
+    });
     if (PurchaseStands()) {
         點擊命令();
     } else if (IsBuySpin()) {
