@@ -131,9 +131,12 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
+        // The count stays on the button until it takes taps again, though the game's end has set it back.
         buyFreeSpin->caption = [this]() -> std::optional<std::string> {
-            return WearsBoughtFace() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
-                                     : std::nullopt;
+            if (IsBought()) {
+                roundShown_ = Round().IndepGameThisRound;
+            }
+            return WearsBoughtFace() ? std::optional(fmt::format("{}/{}", roundShown_, kBoughtRounds)) : std::nullopt;
         };
         // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
         freeGamePanel->GetNode().SetActive(false);
@@ -287,7 +290,7 @@ private:
         if (UserInterfaceInfo().IsBuyIndepGame) {
             co_return;
         }
-        Round().IndepGameMode = 0;
+        Round().IndepGameMode = Round().IndepGameThisRound = 0;
         freeGame.bonusTime = false;
         LocalUpdate();
         // The bet can be changed again at once, and a second later the player may leave, while the total is still to
@@ -312,6 +315,15 @@ private:
         view.Land();
         GameAudio().PlaySound(NSE_wildchange);
         After(kWildChange - kFlipToFace, [&view, symbol] { view.FlipTo(symbol); });
+    }
+
+    // A purchase confirmed while the round is shown leaves the round's own win uncelebrated.
+    Routine Celebrate() override {
+        if (IsBought()) {
+            EndStep();
+            co_return;
+        }
+        co_await IndepLineGame::Celebrate();
     }
 
     Routine ShowScore() override {
@@ -414,6 +426,7 @@ private:
     CreditStandIn winInPlaceOfCredit_;
     double boughtWin_ = 0;  // as shown in the credit's place
     bool boughtFace_ = false;
+    int roundShown_ = 0;  // on the button
     float idleFor_ = 0;
 };
 

@@ -35,6 +35,12 @@ protected:
     }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool AtRound(int round) { return Round().IndepGameMode == 1 && Round().IndepGameThisRound == round; }
+    std::size_t BetsSent() {
+        return std::ranges::count_if(Server().requests(), [](const AnyMessage& message) {
+            const GameData* request = std::get_if<GameData>(&message);
+            return request && request->betInfo;
+        });
+    }
 };
 
 // Reels that stop on a win flash red around them for a moment; a losing stop leaves them dark.
@@ -324,19 +330,20 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
 // From the confirmation the spin button stays locked until the purchase goes out by itself, 2.4 s later.
 TEST_F(NewSkyhallRound, TheSpinButtonStaysLockedUntilThePurchaseGoesOut) {
     const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
-    const std::size_t before = Server().requests().size();
+    const std::size_t before = BetsSent();
     Buy();
     const double confirmed = Time::Now();
     WaitUntil("the purchase", [&] {
         EXPECT_TRUE(game.mBetController->isLock) << Time::Now() - confirmed;
-        return Server().requests().size() > before;
+        return BetsSent() > before;
     });
     EXPECT_NEAR(Time::Now() - confirmed, 2.4, 0.05);
     PlayOut();
 }
 
 // Turbo stays as it stood through a game bought at rest: its rounds release the six reels together. A game confirmed
-// while a round is still shown turns turbo off as that round ends.
+// while a round is still shown leaves that round as it was, turns turbo off as it ends, and goes out half a second
+// later.
 TEST_F(NewSkyhallRound, ABoughtGameKeepsTurboUnlessConfirmedDuringARoundsShow) {
     IndepLineGame& game = *Scenes::Find<IndepLineGame>();
     const auto stopOrderAfterStart = [&] {
@@ -359,10 +366,16 @@ TEST_F(NewSkyhallRound, ABoughtGameKeepsTurboUnlessConfirmedDuringARoundsShow) {
     Stake();
     WaitUntil("the stop", [&] { return game.reels->getResult; });
     WaitUntil("the button", [&] { return game.buyFreeSpin->button->interactable; });
+    const std::size_t bets = BetsSent();
     Buy();
+    const double confirmed = Time::Now();
     EXPECT_TRUE(UserInterfaceInfo().IsQuick);
     WaitUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    const double ended = Time::Now();
+    EXPECT_LT(ended - confirmed, 1) << "the round shown is not the bought game's last";
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    WaitUntil("the purchase", [&] { return BetsSent() > bets; });
+    EXPECT_NEAR(Time::Now() - ended, 0.5, 0.05);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
     PlayOut();
     UserInterfaceInfo().IsQuick = false;

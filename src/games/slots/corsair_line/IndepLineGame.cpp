@@ -118,6 +118,7 @@ void IndepLineGame::BeginFeature(double featureWin, double winSoFar) {
 void IndepLineGame::OnIdle() {
     if (std::exchange(confirmedInShow_, false) && IsBuySpin()) {
         ChangeQuickImg();
+        StartRoutine(SendPurchase(kNextSpinDelay));
     }
     if (Round().SCWild_X == 1 && !freeGame.bonusTime && !IsBuySpin()) {
         Round().IndepGameMode = 0;
@@ -133,6 +134,7 @@ Routine IndepLineGame::BeforeSpin() {
 }
 
 void IndepLineGame::StartRound() {
+    featureRound_ = IsFeatureRound();
     CorsairLineGame::StartRound();
     stake.multiplier = 1;
     freeGame.spins = SpinsLeft();
@@ -146,7 +148,8 @@ void IndepLineGame::局數計數() {
 }
 
 Routine IndepLineGame::ShowScore() {
-    if (!IsFeatureRound()) {
+    // A purchase confirmed while a round of the normal game is shown begins with the next round.
+    if (!featureRound_) {
         // The server has the last word on whether a feature still runs.
         freeGame.bonusTime = false;
         LocalUpdate();

@@ -41,7 +41,8 @@ protected:
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
     // A bought game keeps turbo as it stood, unless it was confirmed while a round was still being shown, whose end
-    // turns turbo off; by default turbo goes off once the feature's first spin has been shown.
+    // turns turbo off and sends the purchase half a second later, if it has not gone out by then; by default turbo
+    // goes off once the feature's first spin has been shown.
     bool purchaseKeepsTurbo = false;
     // A bought game taken up with the seat locks the exit only so long after the scene starts; by default at once.
     float resumedBoughtLocksExitAfter = 0;
@@ -86,6 +87,7 @@ private:
     bool ifauto = false;
     int autotimes = 0;
     bool confirmedInShow_ = false;
+    bool featureRound_ = false;  // as the round started
 };
 
 }  // namespace gh
