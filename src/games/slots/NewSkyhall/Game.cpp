@@ -36,6 +36,8 @@ constexpr float kBoughtStopGap = 0.4f;
 constexpr float kRedLight = 1;  // the flash of a winning stop, from the order that stops the last reel
 constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
+// The shown credit loses so many total bets as the bought game's first round starts, whatever the room's multiple.
+constexpr double kBoughtRoundTakesBets = 100;
 // A bought game taken up again with the seat holds the exit from so long after the scene starts.
 constexpr float kResumedExitLockAfter = 0.2f;
 constexpr int kBackdropChangeOneIn = 21;
@@ -111,6 +113,7 @@ public:
         rebuySpinAfter = 0;
         resumedBoughtLocksExitAfter = kResumedExitLockAfter;
         purchaseKeepsTurbo = true;
+        boughtRoundTakesBets = kBoughtRoundTakesBets;
     }
 
     void BuildScene(Node& scene) {

@@ -327,6 +327,25 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     ExpectCreditSettled();
 }
 
+// The first bought round takes 100 total bets off the shown credit, though the room's multiple makes another price;
+// the later rounds take nothing.
+TEST_F(NewSkyhallRound, TheFirstBoughtRoundShowsAHundredTotalBetsTakenOff) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Room().IndepGameBetMulti = 50;
+    const double bet = MainUser().TotalBet;
+    const double before = MainUser().ArtCredit();
+    Buy();
+    WaitUntil("the first round's roll", [&] { return AtRound(1) && game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), before - 100 * bet);
+    WaitUntil("the second round", [&] { return AtRound(2) && game._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    const double shown = MainUser().ArtCredit();
+    WaitUntil("the third round's roll", [&] { return AtRound(3) && game._S->Is<Slot_State_RollRun>(); }, kGameTimeout);
+    EXPECT_GE(MainUser().ArtCredit(), shown);
+    Room().IndepGameBetMulti = 100;
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+}
+
 // From the confirmation the spin button stays locked until the purchase goes out by itself, 2.4 s later.
 TEST_F(NewSkyhallRound, TheSpinButtonStaysLockedUntilThePurchaseGoesOut) {
     const IndepLineGame& game = *Scenes::Find<IndepLineGame>();

@@ -147,6 +147,14 @@ void IndepLineGame::局數計數() {
     }
 }
 
+double IndepLineGame::CreditDeducten() {
+    if (purchase <= 0 || !boughtRoundTakesBets) {
+        return CorsairLineGame::CreditDeducten();
+    }
+    MainUser().AddArtCredit(-*boughtRoundTakesBets * MainUser().TotalBet);
+    return MainUser().ArtCredit();
+}
+
 Routine IndepLineGame::ShowScore() {
     // A purchase confirmed while a round of the normal game is shown begins with the next round.
     if (!featureRound_) {

@@ -44,6 +44,9 @@ protected:
     // turns turbo off and sends the purchase half a second later, if it has not gone out by then; by default turbo
     // goes off once the feature's first spin has been shown.
     bool purchaseKeepsTurbo = false;
+    // The round that buys the feature takes so many total bets off the shown credit, whatever price the room's
+    // multiple makes; the server's credit puts it right as the round settles. By default it takes the price.
+    std::optional<double> boughtRoundTakesBets;
     // A bought game taken up with the seat locks the exit only so long after the scene starts; by default at once.
     float resumedBoughtLocksExitAfter = 0;
     // A bought game's total is celebrated for so long and its celebration's own time more, unless the player skips
@@ -71,6 +74,7 @@ protected:
     Routine BeforeSpin() override;
     void StartRound() override;
     void 局數計數() override;
+    double CreditDeducten() override;
     Routine ShowScore() override;
 
 private:
