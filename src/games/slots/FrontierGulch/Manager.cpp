@@ -67,6 +67,7 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
     closingCountsUp = true;
     resumedFeatureForgetsTurbo = true;
     resumedBoughtLocksExitAfter = 0.2f;
+    boughtRoundTakesBets = 100;
     times.countUpSlow = 0.5;
 }
 
@@ -160,17 +161,6 @@ void FrontierGulch_QvGM::LocalUpdate() {
     freeGamePanel->NameSpins(Tr(IsBought() ? "fgr.bought_spins" : "slot.free_spins"));
     IndepLineGame::LocalUpdate();
     BoomMoneyPanel->SetActive(!freeGame.bonusTime);
-}
-
-// The round that buys the feature takes 100 total bets off the shown credit, whatever price the room's multiple makes;
-// the server's credit puts it right as the round settles.
-double FrontierGulch_QvGM::CreditDeducten() {
-    constexpr double kBoughtBets = 100;
-    if (purchase <= 0) {
-        return IndepLineGame::CreditDeducten();
-    }
-    MainUser().AddArtCredit(-kBoughtBets * MainUser().TotalBet);
-    return MainUser().ArtCredit();
 }
 
 void FrontierGulch_QvGM::SendBet() {

@@ -44,7 +44,6 @@ private:
     void MoneyUnitChanged();
     bool GetNewMagnificationForm();
     void LocalUpdate() override;
-    double CreditDeducten() override;
     // A purchase goes out at 2,000 bet units, whatever the room's multiple makes of the price on the panel.
     void SendBet() override;
     Routine WaitServer() override;

@@ -7,6 +7,7 @@
 #include "games/slots/NewSkyhall/History.h"
 #include "games/slots/NewSkyhall/Rules.h"
 #include "games/slots/corsair_line/IndepLineGame.h"
+#include "lobby/MainPlaneManager.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/Offline.h"
@@ -35,13 +36,17 @@ constexpr float kBoughtStopGap = 0.4f;
 constexpr float kRedLight = 1;  // the flash of a winning stop, from the order that stops the last reel
 constexpr float kRedLightMargin = 30;
 constexpr int kBackdrops = 3;
+// The shown credit loses so many total bets as the bought game's first round starts, whatever the room's multiple.
+constexpr double kBoughtRoundTakesBets = 100;
+// A bought game taken up again with the seat holds the exit from so long after the scene starts.
+constexpr float kResumedExitLockAfter = 0.2f;
 constexpr int kBackdropChangeOneIn = 21;
 
 // The end of a bought game, from the order that stops the reels of its last round.
 constexpr float kEndPanelUp = 2.6f;
 constexpr float kEndRoundWinGone = 3.6f;
 constexpr float kEndPanelDown = 6.6f;
-constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again
+constexpr float kEndBuyBack = 7.6f;  // the buy button takes taps again, and the player may leave
 // From the last round's score: the game's total is celebrated then.
 constexpr float kEndCelebration = 8;
 // The buy button takes taps again so long after the reels were told to stop, through the round's show.
@@ -103,8 +108,12 @@ public:
         rhythm = {.gap = kStopGap, .turboWait = 0.03f};
         endDelay = 1.6f;
         buySpinAfter = kPurchaseAfter;
+        purchaseShow.reset();
         // A game bought again by itself goes out as soon as the last one's celebration is over.
         rebuySpinAfter = 0;
+        resumedBoughtLocksExitAfter = kResumedExitLockAfter;
+        purchaseKeepsTurbo = true;
+        boughtRoundTakesBets = kBoughtRoundTakesBets;
     }
 
     void BuildScene(Node& scene) {
@@ -125,9 +134,12 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         // From the confirmation on, the button counts the bought game's rounds.
+        // The count stays on the button until it takes taps again, though the game's end has set it back.
         buyFreeSpin->caption = [this]() -> std::optional<std::string> {
-            return WearsBoughtFace() ? std::optional(fmt::format("{}/{}", Round().IndepGameThisRound, kBoughtRounds))
-                                     : std::nullopt;
+            if (IsBought()) {
+                roundShown_ = Round().IndepGameThisRound;
+            }
+            return WearsBoughtFace() ? std::optional(fmt::format("{}/{}", roundShown_, kBoughtRounds)) : std::nullopt;
         };
         // The button counts the rounds and the credit's place shows the win: the kit's box has nothing to add.
         freeGamePanel->GetNode().SetActive(false);
@@ -278,11 +290,19 @@ private:
         co_await Seconds(kEndRoundWinGone - kEndPanelUp);
         winShow->HideAmount();
         co_await Seconds(kEndPanelDown - kEndRoundWinGone);
-        if (!UserInterfaceInfo().IsBuyIndepGame) {
-            Round().IndepGameMode = 0;
-            freeGame.bonusTime = false;
-            LocalUpdate();
+        if (UserInterfaceInfo().IsBuyIndepGame) {
+            co_return;
         }
+        Round().IndepGameMode = Round().IndepGameThisRound = 0;
+        freeGame.bonusTime = false;
+        LocalUpdate();
+        // The bet can be changed again at once, and a second later the player may leave, while the total is still to
+        // be celebrated.
+        Round().SCWild_X = 0;
+        mBetController->ControlPanelButton(false);
+        co_await Seconds(kEndBuyBack - kEndPanelDown);
+        EndRoundHold();
+        MainPlaneManager::Instance()->IndepLockExit(false);
     }
 
     // In a bought round a cell that the server turned into a wild lands as it was, with the change's effect and sound,
@@ -298,6 +318,15 @@ private:
         view.Land();
         GameAudio().PlaySound(NSE_wildchange);
         After(kWildChange - kFlipToFace, [&view, symbol] { view.FlipTo(symbol); });
+    }
+
+    // A purchase confirmed while the round is shown leaves the round's own win uncelebrated.
+    Routine Celebrate() override {
+        if (IsBought()) {
+            EndStep();
+            co_return;
+        }
+        co_await IndepLineGame::Celebrate();
     }
 
     Routine ShowScore() override {
@@ -400,6 +429,7 @@ private:
     CreditStandIn winInPlaceOfCredit_;
     double boughtWin_ = 0;  // as shown in the credit's place
     bool boughtFace_ = false;
+    int roundShown_ = 0;  // on the button
     float idleFor_ = 0;
 };
 

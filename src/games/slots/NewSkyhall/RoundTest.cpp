@@ -35,6 +35,12 @@ protected:
     }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool AtRound(int round) { return Round().IndepGameMode == 1 && Round().IndepGameThisRound == round; }
+    std::size_t BetsSent() {
+        return std::ranges::count_if(Server().requests(), [](const AnyMessage& message) {
+            const GameData* request = std::get_if<GameData>(&message);
+            return request && request->betInfo;
+        });
+    }
 };
 
 // Reels that stop on a win flash red around them for a moment; a losing stop leaves them dark.
@@ -148,7 +154,7 @@ TEST_F(NewSkyhallRound, TheBoughtGameCountsOnTheButtonAndShowsItsWinInPlaceOfThe
 
 // The last round's reels are told to stop; 2.6 s later the end panel comes up with the game's win, at 3.6 s the round's
 // win goes, at 6.6 s the panel closes and the credit comes back, at 7.6 s the buy button takes taps and shows its price
-// on its own face again, and the total is celebrated 8 s into the score.
+// on its own face again and the exit is free, and the total is celebrated 8 s into the score.
 TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCelebrated) {
     IndepLineGame& game = *Scenes::Find<IndepLineGame>();
     Buy();
@@ -158,7 +164,7 @@ TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCeleb
     const double stopped = Time::Now();
     const auto amountShown = [] { return Scenes::FindNode("RoundWinText", true)->ActiveSelf(); };
     const auto creditShown = [] { return Scenes::FindNode("CreditText") != nullptr; };
-    std::optional<double> scored, panelUp, panelDown, creditBack, buyBack, priceBack, celebrated, amountGone;
+    std::optional<double> scored, panelUp, panelDown, creditBack, buyBack, priceBack, exitFree, celebrated, amountGone;
     bool amountUp = false;
     WaitUntil(
         "the celebration",
@@ -172,13 +178,15 @@ TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCeleb
             if (!creditBack && creditShown()) creditBack = at;
             if (!buyBack && game.buyFreeSpin->button->interactable) buyBack = at;
             if (!priceBack && TextOf("BuyPrice") != "8/8") priceBack = at;
+            if (!exitFree && !ExitIsLocked()) exitFree = at;
             if (!celebrated && game.winShow->AwardEnd) celebrated = at;
-            return celebrated && buyBack;
+            return celebrated && buyBack && exitFree;
         },
         20);
-    ASSERT_TRUE(scored && panelUp && panelDown && creditBack && priceBack);
+    ASSERT_TRUE(scored && panelUp && panelDown && creditBack && priceBack && exitFree);
     EXPECT_NEAR(*buyBack, 7.6, 0.05);
     EXPECT_NEAR(*priceBack, 7.6, 0.05);
+    EXPECT_NEAR(*exitFree, 7.6, 0.05);
     EXPECT_NEAR(*panelUp, 2.6, 0.05);
     EXPECT_NEAR(*panelDown, 6.6, 0.05);
     EXPECT_NEAR(*creditBack, 6.6, 0.05);
@@ -319,13 +327,90 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     ExpectCreditSettled();
 }
 
+// The first bought round takes 100 total bets off the shown credit, though the room's multiple makes another price;
+// the later rounds take nothing.
+TEST_F(NewSkyhallRound, TheFirstBoughtRoundShowsAHundredTotalBetsTakenOff) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Room().IndepGameBetMulti = 50;
+    const double bet = MainUser().TotalBet;
+    const double before = MainUser().ArtCredit();
+    Buy();
+    WaitUntil("the first round's roll", [&] { return AtRound(1) && game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), before - 100 * bet);
+    WaitUntil("the second round", [&] { return AtRound(2) && game._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    const double shown = MainUser().ArtCredit();
+    WaitUntil("the third round's roll", [&] { return AtRound(3) && game._S->Is<Slot_State_RollRun>(); }, kGameTimeout);
+    EXPECT_GE(MainUser().ArtCredit(), shown);
+    Room().IndepGameBetMulti = 100;
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+}
+
+// From the confirmation the spin button stays locked until the purchase goes out by itself, 2.4 s later.
+TEST_F(NewSkyhallRound, TheSpinButtonStaysLockedUntilThePurchaseGoesOut) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const std::size_t before = BetsSent();
+    Buy();
+    const double confirmed = Time::Now();
+    WaitUntil("the purchase", [&] {
+        EXPECT_TRUE(game.mBetController->isLock) << Time::Now() - confirmed;
+        return BetsSent() > before;
+    });
+    EXPECT_NEAR(Time::Now() - confirmed, 2.4, 0.05);
+    PlayOut();
+}
+
+// Turbo stays as it stood through a game bought at rest: its rounds release the six reels together. A game confirmed
+// while a round is still shown leaves that round as it was, turns turbo off as it ends, and goes out half a second
+// later.
+TEST_F(NewSkyhallRound, ABoughtGameKeepsTurboUnlessConfirmedDuringARoundsShow) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const auto stopOrderAfterStart = [&] {
+        WaitUntil("a roll", [&] { return game._S->Is<Slot_State_RollRun>() && !game.reels->getResult; });
+        const double start = Time::Now();
+        WaitUntil("the stop order", [&] { return game.reels->getResult; });
+        return Time::Now() - start;
+    };
+    UserInterfaceInfo().IsQuick = true;
+    Buy();
+    WaitUntil("the first round", [] { return AtRound(1); });
+    EXPECT_LT(stopOrderAfterStart(), 0.1);
+    WaitUntil("the third round", [] { return AtRound(3); }, kGameTimeout);
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    EXPECT_LT(stopOrderAfterStart(), 0.1);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+
+    Deal("lose");
+    Stake();
+    WaitUntil("the stop", [&] { return game.reels->getResult; });
+    WaitUntil("the button", [&] { return game.buyFreeSpin->button->interactable; });
+    const std::size_t bets = BetsSent();
+    Buy();
+    const double confirmed = Time::Now();
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
+    WaitUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
+    const double ended = Time::Now();
+    EXPECT_LT(ended - confirmed, 1) << "the round shown is not the bought game's last";
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    WaitUntil("the purchase", [&] { return BetsSent() > bets; });
+    EXPECT_NEAR(Time::Now() - ended, 0.5, 0.05);
+    WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
+    UserInterfaceInfo().IsQuick = false;
+}
+
+// A game left at its third round is played out on return; the exit is held from 0.2 s after the scene opens.
 TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();
     WaitUntil("the third round", [] { return AtRound(3); }, kGameTimeout);
     KillClient();
     SignIn();
-    TakeSeat("NewSkyhall");
-    Wait(1);
+    Tap("Game_NewSkyhall");
+    WaitFor("FreeGameWin");
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    Wait(0.15);
     EXPECT_TRUE(ExitIsLocked());
     WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);

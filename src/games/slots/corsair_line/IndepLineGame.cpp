@@ -1,6 +1,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 
 namespace gh {
 namespace {
@@ -38,9 +39,12 @@ int IndepLineGame::SpinsLeft() {
 void IndepLineGame::OnStart() {
     buyFreeSpin->offered = [this] { return !IsBuySpin(); };
     buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+        confirmedInShow_ = purchaseKeepsTurbo && !IsIdle();
         Buy(buySpinAfter);
         Flags().準備完成 = false;
-        After(purchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
+        if (purchaseShow) {
+            After(*purchaseShow, [this] { Flags().準備完成 |= IsBuySpin(); });
+        }
     });
     CorsairLineGame::OnStart();
 }
@@ -58,7 +62,12 @@ void IndepLineGame::Buy(std::optional<float> sendAfter) {
 // A purchase that no longer stands, because the bet was changed or the credit fell short, is dropped.
 Routine IndepLineGame::SendPurchase(float after) {
     co_await Seconds(after);
-    co_await Until([this] { return IsIdle() || !IsBuySpin(); });
+    co_await Until([this] {
+        // Held from the confirmation, the spin button is freed only once the round is over, for the purchase to take
+        // it in the same frame.
+        Flags().準備完成 |= !purchaseShow && IsBuySpin() && _S->Is<Slot_State_Reset>();
+        return IsIdle() || !IsBuySpin();
+    });
     if (PurchaseStands()) {
         點擊命令();
     } else if (IsBuySpin()) {
@@ -107,6 +116,10 @@ void IndepLineGame::BeginFeature(double featureWin, double winSoFar) {
 
 // Nothing is held once the feature is over, or a purchase has lapsed or opened none.
 void IndepLineGame::OnIdle() {
+    if (std::exchange(confirmedInShow_, false) && IsBuySpin()) {
+        ChangeQuickImg();
+        StartRoutine(SendPurchase(kNextSpinDelay));
+    }
     if (Round().SCWild_X == 1 && !freeGame.bonusTime && !IsBuySpin()) {
         Round().IndepGameMode = 0;
         HoldTheSeat(false);
@@ -121,6 +134,7 @@ Routine IndepLineGame::BeforeSpin() {
 }
 
 void IndepLineGame::StartRound() {
+    featureRound_ = IsFeatureRound();
     CorsairLineGame::StartRound();
     stake.multiplier = 1;
     freeGame.spins = SpinsLeft();
@@ -133,8 +147,17 @@ void IndepLineGame::局數計數() {
     }
 }
 
+double IndepLineGame::CreditDeducten() {
+    if (purchase <= 0 || !boughtRoundTakesBets) {
+        return CorsairLineGame::CreditDeducten();
+    }
+    MainUser().AddArtCredit(-*boughtRoundTakesBets * MainUser().TotalBet);
+    return MainUser().ArtCredit();
+}
+
 Routine IndepLineGame::ShowScore() {
-    if (!IsFeatureRound()) {
+    // A purchase confirmed while a round of the normal game is shown begins with the next round.
+    if (!featureRound_) {
         // The server has the last word on whether a feature still runs.
         freeGame.bonusTime = false;
         LocalUpdate();
@@ -156,7 +179,9 @@ Routine IndepLineGame::ShowScore() {
     if (SpinsLeft() > 0 && first) {
         Flags().準備完成 = false;
         co_await OpenFeature();
-        ChangeQuickImg();
+        if (!purchaseKeepsTurbo || !IsBought()) {
+            ChangeQuickImg();
+        }
     } else if (SpinsLeft() <= 0) {
         const bool bought = IsBought();
         LocalUpdate();

@@ -30,8 +30,8 @@ protected:
     // A purchase goes out by itself so long after it was confirmed, once the game is idle; without it, by the spin
     // button.
     std::optional<float> buySpinAfter;
-    // From the confirmation, no spin is taken for so long.
-    float purchaseShow = 1.1f;
+    // From the confirmation, no spin is taken for so long; without it, none until the purchase has gone out by itself.
+    std::optional<float> purchaseShow = 1.1f;
     // The same for a game bought again by itself when the last one ends; without it, as buySpinAfter.
     std::optional<float> rebuySpinAfter;
     // The last spin of a feature counts its win up (at times.countUpSlow, frame by frame) while the feature closes,
@@ -40,6 +40,13 @@ protected:
     // A feature taken up again with the seat switches turbo and auto play off for good: they are not kept, and its end
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
+    // A bought game keeps turbo as it stood, unless it was confirmed while a round was still being shown, whose end
+    // turns turbo off and sends the purchase half a second later, if it has not gone out by then; by default turbo
+    // goes off once the feature's first spin has been shown.
+    bool purchaseKeepsTurbo = false;
+    // The round that buys the feature takes so many total bets off the shown credit, whatever price the room's
+    // multiple makes; the server's credit puts it right as the round settles. By default it takes the price.
+    std::optional<double> boughtRoundTakesBets;
     // A bought game taken up with the seat locks the exit only so long after the scene starts; by default at once.
     float resumedBoughtLocksExitAfter = 0;
     // A bought game's total is celebrated for so long and its celebration's own time more, unless the player skips
@@ -67,6 +74,7 @@ protected:
     Routine BeforeSpin() override;
     void StartRound() override;
     void 局數計數() override;
+    double CreditDeducten() override;
     Routine ShowScore() override;
 
 private:
@@ -82,6 +90,8 @@ private:
     bool ifquick = false;
     bool ifauto = false;
     int autotimes = 0;
+    bool confirmedInShow_ = false;
+    bool featureRound_ = false;  // as the round started
 };
 
 }  // namespace gh
