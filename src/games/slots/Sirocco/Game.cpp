@@ -56,7 +56,10 @@ void BuildScene(Node& scene) {
         game.freeGameInterface = frame->Find<Image>();
     }
     if (const Node* logo = scene.FindChild("Logo")) {
+        constexpr int kLogoFramesPerSecond = 4;
         game.logo = logo->Find<Image>();
+        game.logoAnimation =
+            LogoAnimation::AddTo(*game.logo, {"Logo", "Logo2", "Logo3", "Logo2"}, kLogoFramesPerSecond);
     }
     game.openingArt = Hidden(AddImage(stage, "FreeGameOpening", "Opening", {}, {560, 400})).GetNode();
     game.UIBuyFreeSpin = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);

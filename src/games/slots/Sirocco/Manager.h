@@ -6,6 +6,7 @@
 
 #include "games/slots/Sirocco/Lamps.h"
 #include "games/slots/Sirocco/Rules.h"
+#include "games/slots/Sirocco/Scenery.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/SlotGame.h"
 
@@ -26,6 +27,7 @@ public:
     // The reels' frame and the logo, which a free game dresses in its own: a won one and a bought one each in theirs.
     Ref<Image> freeGameInterface;
     Ref<Image> logo;
+    Ref<LogoAnimation> logoAnimation;  // the logo's frames, still while a free game's title stands in its place
 
     // The records of the last board evaluated.
     Sirocco_ScatterInfo scatterInfo;

@@ -138,8 +138,15 @@ TEST_F(SiroccoRound, ABoughtSpinAsksForAHundredBetsOnEveryPlayedLine) {
 // A free game puts on its own frame and title in the logo's place and writes its multiplier "1X" and up, a bought one
 // another frame, a resumed one the frame of its kind; the base game's come back with the summary.
 TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
+    // The base game's logo is any of its running frames.
     const auto wears = [](const char* frame, const char* logo) {
-        return Slot().freeGameInterface->sprite == TryFindSprite(frame) && Slot().logo->sprite == TryFindSprite(logo);
+        const std::vector<std::string>& frames = Slot().logoAnimation->LogoAni;
+        const bool logoShown =
+            std::string_view(logo) == "Logo"
+                ? std::ranges::any_of(
+                      frames, [](const std::string& each) { return Slot().logo->sprite == TryFindSprite(each); })
+                : Slot().logo->sprite == TryFindSprite(logo);
+        return Slot().freeGameInterface->sprite == TryFindSprite(frame) && logoShown;
     };
     ASSERT_TRUE(wears("ReelFrame", "Logo"));
     Deal("free-games");
@@ -267,6 +274,40 @@ TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     EXPECT_EQ(node.position.y, 0);
     Wait(1);
     EXPECT_NEAR(node.position.x, CloudMove::RightLimit - 60, 8);
+}
+
+// The logo shows its frames in turn at its rate, round and round; a free game's title stands still in its place, and
+// after it the frames begin again with the first.
+TEST_F(SiroccoRound, TheLogoRunsItsFramesAndBeginsAgainAfterTheFreeTitle) {
+    LogoAnimation& animation = *Slot().logoAnimation;
+    const std::vector<std::string>& frames = animation.LogoAni;
+    ASSERT_GE(frames.size(), 2u);
+    const float perFrame = 1.f / static_cast<float>(animation.FramePerSecond);
+    const auto shows = [](const std::string& frame) { return Slot().logo->sprite == TryFindSprite(frame); };
+    const int from = animation.Index();
+    ASSERT_TRUE(shows(frames[from]));
+    std::vector<int> seen;
+    for (std::size_t step = 0; step < frames.size(); ++step) {
+        Wait(perFrame);
+        seen.push_back(animation.Index());
+        EXPECT_TRUE(shows(frames[animation.Index()]));
+    }
+    std::vector<int> expected;
+    for (std::size_t step = 1; step <= frames.size(); ++step) {
+        expected.push_back(static_cast<int>((from + step) % frames.size()));
+    }
+    EXPECT_EQ(seen, expected) << "one frame a period, wrapping to the first after the last";
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().InFreeGame(); });
+    Wait(3 * perFrame);
+    EXPECT_TRUE(shows("FreeTitle"));
+    PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
+    EXPECT_EQ(animation.Index(), 0);
+    EXPECT_TRUE(shows(frames[0]));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // With auto-buy on, the end of a bought free game buys the next one, in silence, and the next spin waits 3.6 s for it.

@@ -29,4 +29,38 @@ void CloudMove::OnFrame() {
     node.position = {movingLeft ? LeftLimit : RightLimit, 0, 0};
 }
 
+LogoAnimation& LogoAnimation::AddTo(Image& logo, std::vector<std::string> frames, int framesPerSecond) {
+    LogoAnimation& animation = logo.GetNode().Add<LogoAnimation>();
+    animation.image_ = logo;
+    animation.LogoAni = std::move(frames);
+    animation.FramePerSecond = framesPerSecond;
+    return animation;
+}
+
+void LogoAnimation::OnStart() {
+    timer_ = 0;
+    index_ = 0;
+    timePerFrame_ = 1.f / static_cast<float>(FramePerSecond);
+    if (!LogoAni.empty()) {
+        image_->SetSprite(LogoAni.front());
+    }
+}
+
+void LogoAnimation::OnEnable() {
+    timer_ = 0;
+    index_ = 0;
+}
+
+void LogoAnimation::OnFrame() {
+    if (LogoAni.empty()) {
+        return;
+    }
+    timer_ += Time::Delta();
+    if (timer_ > timePerFrame_) {
+        timer_ -= timePerFrame_;
+        index_ = (index_ + 1) % static_cast<int>(LogoAni.size());
+        image_->SetSprite(LogoAni[index_]);
+    }
+}
+
 }  // namespace gh::sirocco

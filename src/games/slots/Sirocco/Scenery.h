@@ -1,4 +1,4 @@
-// The cloud that drifts over Sirocco's desert by itself.
+// The scenery that runs by itself: the cloud that drifts over Sirocco's desert, and the logo's frames.
 #pragma once
 
 #include "engine/Component.h"
@@ -25,6 +25,28 @@ public:
 
 private:
     Ref<Image> image_;
+};
+
+// Shows its frames one after another at a steady rate, round and round; shown again, it begins with the first.
+class LogoAnimation : public Component {
+public:
+    // On the logo's own image.
+    static LogoAnimation& AddTo(Image& logo, std::vector<std::string> frames, int framesPerSecond);
+
+    std::vector<std::string> LogoAni;
+    int FramePerSecond = 1;
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnFrame() override;
+
+    int Index() const { return index_; }
+
+private:
+    Ref<Image> image_;
+    float timer_ = 0;
+    float timePerFrame_ = 1;
+    int index_ = 0;
 };
 
 }  // namespace gh::sirocco

@@ -412,13 +412,17 @@ void Sirocco_QvGM::ChangaBGWhenEndFreeGame() {
     SetLampDeActive(LampCount());
 }
 
-// The free game's title stands in the logo's place while its frame is on.
+// The free game's title stands still in the logo's place while its frame is on; the logo's frames run again from the
+// first once it is off.
 void Sirocco_QvGM::FreeGameLook(bool on, bool bought) {
     if (freeGameInterface) {
         freeGameInterface->SetSprite(!on ? "ReelFrame" : bought ? "BuyFreeReelFrame" : "FreeReelFrame");
     }
     if (logo) {
         logo->SetSprite(on ? "FreeTitle" : "Logo");
+    }
+    if (logoAnimation) {
+        logoAnimation->SetEnabled(!on);
     }
 }
 
