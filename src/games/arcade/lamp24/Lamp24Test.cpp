@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Strings.h"
 #include "core/EnergyBar.h"
 #include "core/Stores.h"
@@ -164,6 +166,36 @@ TEST_F(Lamp24Test, TheDoorShowsItsPrizeAndAllPrizesLightTheRing) {
         }
         PlayOut();
         ExpectCreditSettled();
+    }
+}
+
+// A shot's entry writes the pay table's odds of its field, the main entry the round's; the super bonus writes its
+// extra on its own board and adds it to the main odds.
+TEST_F(Lamp24Test, ThePrizeBoardWritesTheShotsPayTableOddsAndTheSuperBonusExtra) {
+    SignIn();
+    for (const char* kind : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(kind);
+        Enter(kind);
+        for (int index = 0; index < kResultKeys; ++index) Room().MagnificationForm[index] = 100 + index;
+        PrizeBoard& board = *game().prizeBoard;
+        Node& shots = board.GetNode().Child("ShootLightMagnificationan");
+        // Result 14 is field 2, results 3 and 24 fields 3 and 12.
+        board.SetShootLightMagnificationan(14, {3, 24}, 7);
+        const std::vector<std::pair<int, int>> entries{{2, 7}, {3, 102}, {12, 111}};
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            const Node& shot = shots.Child(fmt::format("Shot{}", entry));
+            EXPECT_EQ(shot.Child("Icon").Get<Image>().sprite, FindSprite(fmt::format("Icon{}", entries[entry].first)));
+            EXPECT_THAT(Sight::TextOf(shot.Child("Odds")), testing::EndsWith(std::to_string(entries[entry].second)))
+                << entry;
+        }
+        if (std::string_view(kind) == "Motrix3D") {
+            board.SetSuperBonusMagnificationan(20, 10);
+            const Node& bonus = board.GetNode().Child(fmt::format("Bonus{}", ToInt(GameType::SuperBonus)));
+            EXPECT_EQ(Sight::TextOf(bonus.Child("Extra")), "20");
+            EXPECT_THAT(Sight::TextOf(board.GetNode().Child("MainLampMagnificationan").Child("Odds")),
+                        testing::EndsWith("30"));
+        }
+        Leave();
     }
 }
 
