@@ -564,6 +564,12 @@ private:
         EndStep();
     }
 
+    // While a watch game is under way its watch cells end the wait too, the room storing them last. A purchase
+    // answered without a watch game still ends it with its cells.
+    bool HasResult() const override {
+        return (Round().SCWild_X == 1 && !Round().LeftWild_X.empty()) || SlotGame::HasResult();
+    }
+
     // The cells and the watch cells go out empty; the room stores the new ones.
     Routine WaitServer() override {
         if (DebugMode) DebugCtrl->SetSocketDisplay(false, false);

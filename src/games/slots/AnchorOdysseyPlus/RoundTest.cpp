@@ -788,6 +788,17 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsThe
     EXPECT_EQ(bet->betInfo->GameMode, 0) << "the spin after is not bought";
 }
 
+// In a bought game the watch cells end the wait for the round, as the cells do in any other.
+TEST_F(AnchorOdysseyPlusRound, ABoughtGamesWatchCellsEndTheWaitForItsRound) {
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    BuyAndSpin();
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; }, 5);
+    Wait(0.5);
+    ASSERT_TRUE(Flags().WaitServerLock) << "nothing has come";
+    Round().LeftWild_X = {3, 7};
+    WaitUntil("the end of the wait", [] { return !Flags().WaitServerLock && Flags().IsOpenGame; }, 1);
+}
+
 // A purchase arms the next spin: nothing goes out by itself, the spin button is dead while the bubble shows, and its
 // tap after that starts the bought game.
 TEST_F(AnchorOdysseyPlusRound, APurchaseWaitsForTheSpinButton) {
