@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -15,6 +16,10 @@ namespace {
 class MaidenRound : public ClientTest {
 protected:
     void SetUp() override {
+        // The line's rounds are played in both of its games.
+        if (BuiltKindsAmong({GameKind::CrimsonMaiden, GameKind::MoonlitSpecter}).size() < 2) {
+            GTEST_SKIP() << "a build without both maiden games";
+        }
         SignIn();
         Enter("CrimsonMaiden");
     }
