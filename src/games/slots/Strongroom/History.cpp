@@ -48,18 +48,21 @@ HistoryLine BonusLineRow(const RecordText& win, int kind, const HistoryRow& row)
     return line;
 }
 
-// The list's main board and wheel boards, two by two, each under its title; a bought game's on the bought colour.
-HistoryPainter TitledBoards(std::vector<HistoryBoard> boards, std::vector<Phrase> titles, bool bought) {
-    return [boards = std::move(boards), titles = std::move(titles), bought](Node& area) {
+// The list's main board and wheel boards, two by two, each under its title at its own place (0 the main board's, 1 to
+// 3 the wheels'); a bought game's on the bought colour.
+HistoryPainter TitledBoards(std::vector<HistoryBoard> boards, std::vector<Phrase> titles, std::vector<int> places,
+                            bool bought) {
+    return [boards = std::move(boards), titles = std::move(titles), places = std::move(places), bought](Node& area) {
         constexpr float kTitleShare = 0.26f;  // of a board's place
         const Vec2 half = area.size * 0.5f;
-        for (int number = 0; number < std::ssize(boards); ++number) {
+        for (int board = 0; board < std::ssize(boards); ++board) {
+            const int number = places[board];
             const Vec2 at{(number % 2 == 0 ? -0.5f : 0.5f) * half.x, (number < 2 ? 0.5f : -0.5f) * half.y};
             Node& place = AddNode(area, fmt::format("Board{}", number), at, half * 0.96f);
             const float strip = place.size.y * kTitleShare;
             const Vec2 boardSize{place.size.x, place.size.y - strip};
-            DrawHistoryBoard(AddNode(place, "Cells", {0, -strip / 2}, boardSize), boards[number], bought);
-            look::AddLabel(place, "Title", titles[number], {0, boardSize.y / 2}, {place.size.x, strip},
+            DrawHistoryBoard(AddNode(place, "Cells", {0, -strip / 2}, boardSize), boards[board], bought);
+            look::AddLabel(place, "Title", titles[board], {0, boardSize.y / 2}, {place.size.x, strip},
                            look::kGoldValue.Sized(strip * 0.85f));
         }
     };
@@ -85,6 +88,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     const RecordText boards = parts.Cut(kBonusBoards, '/');
     const RecordText lines = parts.Cut(kBonusLines, '/');
+    // Each wheel's board keeps its wheel's place in the list's row, whatever the wheels before it hold.
+    std::vector<int> places{0};
     for (int spin = 0; spin < boards.Count(); ++spin) {
         const RecordText board = boards.Cut(spin, ':');
         if (!board.Has(kBoardCells)) {
@@ -97,6 +102,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             step.lines.push_back(BonusLineRow(win, kind, row));
         }
         round.steps.push_back(std::move(step));
+        places.push_back(spin + 1);
     }
     // With wheels, a bought game's main board is titled too and every board takes the bought colour; without, the
     // board is drawn as any other. The titles, the colours and the detail's buy arrow are all that mark a bought game.
@@ -118,7 +124,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             boards.push_back(step.board);
             titles.push_back(step.title);
         }
-        round.thumbnail = TitledBoards(std::move(boards), std::move(titles), round.free);
+        round.thumbnail = TitledBoards(std::move(boards), std::move(titles), std::move(places), round.free);
     }
     // A wheel's list ends in a total of its own when it won, without a bet, in a bought game too.
     for (auto wheel = round.steps.begin() + 1; wheel != round.steps.end(); ++wheel) {

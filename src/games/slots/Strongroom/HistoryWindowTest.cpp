@@ -50,5 +50,20 @@ TEST_F(StrongroomHistoryWindow, TheRowTitlesItsBoards) {
     EXPECT_EQ(wheel->Child("Title").Get<Text>().GetText(), "Wheel_1");
 }
 
+// A wheel's board keeps its wheel's place in the row when a wheel before it holds no board.
+TEST_F(StrongroomHistoryWindow, AWheelsBoardKeepsItsPlace) {
+    const std::string cells = "1,2,3,4,5,6,7,8,9,10,11,12,1,2,3,4,5,6,7,8";
+    Records(GameKind::Strongroom, 1).front().Result = fmt::format("{0};;/0:{0}:0/;//;", cells);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* row = Sight::Find("HistoryRow0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->FindDescendant("Board1"), nullptr);
+    const Node* wheel = row->FindDescendant("Board2");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->Child("Title").Get<Text>().GetText(), "Wheel_2");
+}
+
 }  // namespace
 }  // namespace gh

@@ -20,6 +20,8 @@ HistoryDescriptor LineFourRecords(std::function<HistoryRound(const HistoryRow& r
     // A turn goes on at the size of the page last drawn; a page without a row leaves that size as it was.
     records.turnsAtTheDrawnSize = true;
     records.turnsOnFromAnEmptyPage = true;
+    // The window's first opening during a round lists that round's record, till the round is over.
+    records.firstOpeningListsRoundInPlay = true;
     // A button beside the search puts the period and the page size back to their first choices; the dates follow
     // only a period that goes back to today.
     records.resetButton = true;
