@@ -95,6 +95,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .ghostShipCountBeats = false,
                                                   .fastHitCountsRunOn = true,
                                                   .showCoinsOnTheTable = true,
+                                                  .rockSkullTitleShowsTheTotal = true,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
                                                   .critExplosionEndsEarly = true,

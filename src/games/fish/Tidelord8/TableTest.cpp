@@ -1747,6 +1747,28 @@ TEST_F(Tidelord8Table, TheRockSkullsPanelBeatsWithEachHitAndRestsOnTheTotal) {
     WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 30);
 }
 
+// As the rock skull's count lands on the total hits, its title writes the total win that the text gives, and then
+// runs to the sum of the attacks' wins in two seconds.
+TEST_F(Tidelord8Table, TheRockSkullsTitleTakesTheTextsTotalWinAsTheCountLands) {
+    SitAt(1);
+    Table().onAwakenKing.Raise({.kingType = King_RockSkull,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 50,
+                                .plan = ReadAwakening(King_RockSkull, "2,10_30,5_15,16_50")});
+    const Node& show = *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant("King_RockSkullAwakening");
+    const Text& hits = show.FindDescendant("AwakenHits")->Get<Text>();
+    const Text& title = TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenFrameTitleWin")->Get<Text>();
+    WaitUntil("the attacks' sum", [&] { return title.GetText() == Score(45); }, 20);
+    WaitUntil("the next win written", [&] { return title.GetText() != Score(45); }, 3);
+    std::string shown = title.GetText();
+    std::erase(shown, ',');
+    EXPECT_GT(std::stod(shown) / 100, 49.5) << "the text's total as the count lands";
+    EXPECT_NE(hits.GetText(), "16") << "which it does a moment later";
+    Wait(2.1);
+    EXPECT_EQ(title.GetText(), Score(45)) << "and back to the sum";
+}
+
 // The rock skull's lights breathe out four times, evenly, two seconds a breath, as they come on, and then stand lit
 // until its strikes, the first of which blinks one group out; at the end only its count fades, while the skull and its
 // lights stay until the show is over.
