@@ -114,6 +114,8 @@ public:
         resumedBoughtLocksExitAfter = kResumedExitLockAfter;
         purchaseKeepsTurbo = true;
         boughtRoundTakesBets = kBoughtRoundTakesBets;
+        // The round's win, over the reels, stays through a tap that ends the show, until the next spin.
+        winStaysUntilSpin = true;
     }
 
     void BuildScene(Node& scene) {
@@ -125,6 +127,8 @@ public:
         light.GetNode().Add<Animator>(Clip("Q", kRedLight).Blink(2).FadeOut());
         redLight_ = light.GetNode();
         skyline_ = Skyline::AddTo(scene);
+        // Reels 1 and 3 blur any symbol but the multiplying wilds; the others no scatter either.
+        reels->spinSymbol = [this](int reel) { return 隨機_針對海豚(reels->CellsOf(reel).front()); };
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
         buyFreeSpin->priceScale = [this](std::size_t) {

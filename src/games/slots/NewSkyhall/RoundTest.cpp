@@ -1,6 +1,8 @@
 // The bought game as the player meets it: its price on the button, its counter from the confirmation on; it goes out
 // by itself, plays its eight rounds, can be bought again by itself,
 // and is taken up again after the client was lost.
+#include <set>
+
 #include "core/audio/SysAudio.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -86,6 +88,23 @@ TEST_F(NewSkyhallRound, TheWinsComeUpAMomentIntoTheScore) {
         PlayOut();
     }
     UserInterfaceInfo().IsQuick = false;
+}
+
+// While they spin, the second and fourth reels blur any of the symbols 1 to 12, the others any of them but the scatter;
+// none blurs a multiplying wild.
+TEST_F(NewSkyhallRound, OnlyTheSecondAndFourthReelsBlurTheScatter) {
+    const IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    for (int reel = 0; reel < new_skyhall::kGrid.Reels(); ++reel) {
+        std::set<int> seen;
+        for (int draw = 0; draw < 2000; ++draw) {
+            seen.insert(game.reels->spinSymbol(reel));
+        }
+        std::set<int> blurred{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, new_skyhall::Wildx1};
+        if (reel == 1 || reel == 3) {
+            blurred.insert(new_skyhall::Scatter);
+        }
+        EXPECT_EQ(seen, blurred) << "reel " << reel;
+    }
 }
 
 // While the rounds are dealt here, the purchase still goes to the server, which charges it.

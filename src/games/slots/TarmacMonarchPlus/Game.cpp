@@ -193,15 +193,6 @@ private:
     // A reel lands with its stop sound alone; its scatters don't stir until the wins show.
     void OnReelLanded(int) override { PlayOnce(cues.reelStop); }
 
-    // Reels 1 and 3 blur every symbol but Wildx3 and Wildx4; the others no scatter either.
-    int SpinSymbol(int reel) const {
-        if (reel % 2 == 1) {
-            return Random::Range(方向盤, Wild + 1);
-        }
-        const int symbol = Random::Range(方向盤, Scatter + 1);
-        return symbol == Scatter ? Wild : symbol;
-    }
-
     Routine ReelStop() override {
         if (!bigwin_) {
             co_await CorsairLineGame::ReelStop();
@@ -293,7 +284,8 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
     BuildSlotScene(scene, *this,
                    {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = Scatter}, .lines = kLines});
     roadside_ = Roadside::AddTo(scene);
-    reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    // Reels 1 and 3 blur every symbol but Wildx3 and Wildx4; the others no scatter either.
+    reels->spinSymbol = [this](int reel) { return 隨機_針對海豚(reels->CellsOf(reel).front()); };
     AddLineMarks(*reels, {kLines.begin(), kLines.begin() + kPaths}, [this](int) { return numbersUp_; });
     GameHistory::AddTo(scene, {.read =
                                    [](const HistoryRow& row) {

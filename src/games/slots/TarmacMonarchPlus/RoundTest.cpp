@@ -1,5 +1,6 @@
 // A won round turns every symbol to gold until its wins are closed: at the next spin, or when a free game opens.
 #include "engine/Scenes.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -90,6 +91,26 @@ TEST_F(TarmacMonarchPlusRound, TheLineNumbersComeWithTheLinesWins) {
     EXPECT_EQ(shown(), 0) << "while the reels spin";
     PlayOut();
     EXPECT_EQ(shown(), 0) << "after a round without a line win";
+}
+
+// A five of a kind in a free spin is won on its path from both ends, and adds to the free game's total once, as the
+// server pays it once.
+TEST_F(TarmacMonarchPlusRound, AFiveOfAKindAddsToTheFreeGamesTotalOnce) {
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("free-games");
+    Stake();
+    WaitUntil(
+        "the first free spin",
+        [&] { return game.freeGame.bonusTime && game._S->Is<Slot_State_Reset>() && Flags().準備完成; }, kGameTimeout);
+    const double before = game.freeGame.bonusWin;
+    Deal("five-both-ways");
+    Tap("SpinButton");
+    WaitUntil("its wins", [&] { return !game.winShow->Lit().empty(); }, kGameTimeout);
+    ASSERT_TRUE(std::ranges::any_of(game.outcome.wins, [](const Win& win) { return win.line > 9; }))
+        << "the five from the right";
+    EXPECT_NEAR(game.freeGame.bonusWin - before, MainUser().GameWinCredit(), 1e-9);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The reels stand 192.5 apart, and the free game's board writes its multiplier as a bare number, 1 as well.

@@ -1,5 +1,6 @@
 #include "games/slots/corsair_line/CorsairLineGame.h"
 
+#include "engine/Time.h"
 #include "slot/kit/LineScores.h"
 
 namespace gh {
@@ -35,6 +36,15 @@ void CorsairLineGame::OnIdle() {
 void CorsairLineGame::StartRound() {
     CheckBGM();
     SlotGame::StartRound();
+}
+
+int CorsairLineGame::隨機_針對海豚(int firstCell) {
+    constexpr int kRows = 3;
+    const int reel = firstCell / kRows;
+    if (reel == 1 || reel == 3) {
+        return Random::Range(1, 13);
+    }
+    return (Random::Range(0, 11) + 11) % 12 + 1;
 }
 
 Routine CorsairLineGame::ReelStop() {

@@ -38,6 +38,10 @@ protected:
     void OnIdle() override;
     void StartRound() override;
 
+    // The symbol that runs past on a spinning reel of three rows, by the reel's first cell: the second and fourth
+    // reels (cells 3 to 5 and 9 to 11) may blur any of symbols 1 to 12, every other reel any of them but 11.
+    static int 隨機_針對海豚(int firstCell);
+
     // A game that overrides it calls ReelEndSetAnim after its last stop.
     Routine ReelStop() override;
     // The round doesn't end sooner than this from now, if it wins and is not skipped.

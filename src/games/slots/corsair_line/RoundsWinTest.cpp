@@ -38,7 +38,8 @@ const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorsairLineRoundsWin);
 INSTANTIATE_TEST_SUITE_P(Built, CorsairLineRoundsWin,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen,
-                                                            GameKind::ShinyChime, GameKind::TarmacMonarchPlus})),
+                                                            GameKind::ShinyChime, GameKind::TarmacMonarchPlus,
+                                                            GameKind::NewSkyhall})),
                          kKindName);
 
 }  // namespace
