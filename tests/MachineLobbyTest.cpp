@@ -17,7 +17,24 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-using MachineLobbyTest = SeatTest;
+class MachineLobbyTest : public SeatTest {
+protected:
+    // Opens a player's details in the lobby of `kind`, leaves, and has the details arrive while the link is still up.
+    void HearAPlayerWhileLeaving(GameKind kind) {
+        OpenLobby(kind);
+        Tap("Player_3_1");
+        WaitFor("Record");
+        Tap("SeePlayerButton");
+        WaitFor("Record");
+        Sys().ExitGameServer();
+        UserData player;
+        player.Nickname = "Lin";
+        player.Sex = 1;
+        GameData reply(OperationCode::GetOtherGameData);
+        reply.userData = player;
+        SocketController::Get().GetOtherUserGamedataCompleted.Raise(reply);
+    }
+};
 
 GameData RoomList(std::initializer_list<std::vector<std::string>> seats) {
     GameData list(OperationCode::GetAllRoomInfo);
@@ -79,22 +96,17 @@ TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
 
 // Leaving a game's own lobby waits for the link to close, and a player's details that come meanwhile are shown.
 TEST_F(MachineLobbyTest, AGamesOwnLobbyShowsAPlayerWhileItLeaves) {
-    OpenLobby(GameKind::VastAzure);
-    Tap("Player_3_1");
-    WaitFor("Record");
-    Tap("SeePlayerButton");
-    WaitFor("Record");
-    Sys().ExitGameServer();
-    UserData player;
-    player.Nickname = "Lin";
-    player.Sex = 1;
-    GameData reply(OperationCode::GetOtherGameData);
-    reply.userData = player;
-    SocketController::Get().GetOtherUserGamedataCompleted.Raise(reply);
+    HearAPlayerWhileLeaving(GameKind::VastAzure);
     EXPECT_EQ(TextOf("MemberName"), "Lin / Male");
     // A reply without awards adds no line of its own, and no picture stands beside the name.
     EXPECT_EQ(Scenes::FindNode("NoRecords"), nullptr);
     EXPECT_EQ(Scenes::FindNode("MemberInfo/Portrait"), nullptr);
+}
+
+// QuiverCub's lobby lets every reply go as it leaves, the other player's too.
+TEST_F(MachineLobbyTest, QuiverCubsLobbyHearsNoPlayerOnceItLeaves) {
+    HearAPlayerWhileLeaving(GameKind::QuiverCub);
+    EXPECT_NE(TextOf("MemberName"), "Lin / Male");
 }
 
 // A machine that has given no awards yet shows its counts over an empty list, without a line in its place.

@@ -99,8 +99,9 @@ void MachineLobby::OnCreate() {
     server.JoinRoomCompleted.Subscribe(owner, [this](const GameData& reply) { OnJoinReply(reply); });
     server.GetMachineGameDataCompleted.Subscribe(owner,
                                                  [this](const GameData& reply) { machineInfo_->ShowReply(reply); });
-    server.GetOtherUserGamedataCompleted.Subscribe(rules_.plain ? memberListening_.emplace() : owner,
-                                                   [this](const GameData& reply) { memberInfo_->ShowReply(reply); });
+    server.GetOtherUserGamedataCompleted.Subscribe(
+        rules_.keepsMemberRepliesThroughExit ? memberListening_.emplace() : owner,
+        [this](const GameData& reply) { memberInfo_->ShowReply(reply); });
     server.GetUserAccountDataCompleted.Subscribe(owner, [this](const GameData& reply) {
         if (rules_.history) ReadHistoryPage(reply, *rules_.history);
     });

@@ -35,7 +35,7 @@ private:
     GameKind kind_;
     std::optional<std::vector<RoomInfo>> rooms_;
     std::optional<Object> listening_;  // owns the subscriptions to the server's replies
-    // A game's own lobby keeps its member replies through its exit, to the end of the lobby or a seat.
+    // The other player's replies, where the exit keeps them (LobbyRules::keepsMemberRepliesThroughExit).
     std::optional<Object> memberListening_;
     Ref<RoomManager> list_;
     Ref<MachineInfo> machineInfo_;

@@ -55,11 +55,12 @@ LobbyRules ArcadeLobbyRules(GameKind kind) {
 }
 
 std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
-    LobbyRules rules = {.readJoin = ReadOwnLobbyJoin, .plain = true};
+    LobbyRules rules = {.readJoin = ReadOwnLobbyJoin, .plain = true, .keepsMemberRepliesThroughExit = true};
     switch (kind) {
         case GameKind::QuiverCub:
             rules.showsSignInState = true;
             rules.hasToolPlane = false;
+            rules.keepsMemberRepliesThroughExit = false;
             [[fallthrough]];
         case GameKind::PorpoiseLagoon: rules.history = Quiet(HistoryLayoutOf(kind)); break;
         case GameKind::SunnyPoult:

@@ -15,6 +15,8 @@ struct LobbyRules {
     bool readsJackpotShows = false;
     // It has no tips and no loading panel, and goes to the hall when, and only when, the game link is down.
     bool plain = false;
+    // Its exit lets the other replies go but keeps the other player's, to the end of the lobby or a seat.
+    bool keepsMemberRepliesThroughExit = false;
     bool showsSignInState = false;
     // Without the tool plane's bar at the top the lobby has an exit button of its own.
     bool hasToolPlane = true;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Stores.h"
 #include "games/arcade/lampring/LampBoard.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 
@@ -279,6 +280,32 @@ TEST(Results, TheLampsDecideWhatIsShown) {
     EXPECT_FALSE(kindOf(static_cast<EGameType>(13), {}));
     EXPECT_FALSE(kindOf(一般獎, {}, {}));
     EXPECT_FALSE(kindOf(一般獎, {}, {{1, 0}}, 4));
+}
+
+// The broadcast of every kind carries further lamps and a bonus; the records take what their kind has.
+TEST(ResultProcessor, EachKindTakesOnlyItsOwnLampsAndBonus) {
+    using enum EGameType;
+    struct Case {
+        EGameType kind;
+        std::size_t subLamps;
+        double bonus;
+    };
+    for (const auto& [kind, subLamps, bonus] :
+         {Case{一般獎, 0, 0}, {連線彩金, 0, 1234}, {三連, 2, 0}, {四大天王, 2, 0}, {腳色全中, 2, 0}}) {
+        SCOPED_TRACE(ToInt(kind));
+        Round().Prize = ToInt(kind);
+        Round().BankerPlayer = 2;
+        Round().Bonus = 1234;
+        ServerLamps::Get().main = {{10, 0}};
+        ServerLamps::Get().sub = {{11, 1}, {12, 0}};
+        const RtBaseGame result = ResultProcessor::CalculateRealResult();
+        EXPECT_EQ(result.gameType, kind);
+        EXPECT_EQ(result.mainResult, (LightDictionary{{10, 0}}));
+        EXPECT_EQ(result.subResult.size(), subLamps);
+        EXPECT_EQ(result.LotteryBonus, bonus);
+        EXPECT_EQ(result.bpResult, EGameResultZXH::Xian);
+    }
+    DropSharedState();
 }
 
 TEST(ResultEditor, ExchangesOnlyEntriesThatExist) {

@@ -31,13 +31,18 @@ void StoreResult(const GameData& round) {
     if (!round.mRoomInfo.empty()) Room().BackGroundIndex = round.mRoomInfo.front().BackGroundIndex;
 }
 
+// The ordinary prize and the linked bonus stop on their main lamps alone, and only the linked bonus has a bonus: what
+// the broadcast holds besides is not theirs.
 RtBaseGame CalculateRealResult() {
-    return {.gameType = static_cast<EGameType>(Round().Prize),
+    const auto kind = static_cast<EGameType>(Round().Prize);
+    const bool linkedBonus = kind == EGameType::連線彩金;
+    const bool mainLampsOnly = linkedBonus || kind == EGameType::一般獎;
+    return {.gameType = kind,
             .mainResult = ServerLamps::Get().main,
-            .subResult = ServerLamps::Get().sub,
+            .subResult = mainLampsOnly ? LightDictionary{} : ServerLamps::Get().sub,
             .bpResult = static_cast<EGameResultZXH>(Round().BankerPlayer),
             .OpenPrizeType = Round().OpenPrizeType,
-            .LotteryBonus = Round().Bonus};
+            .LotteryBonus = linkedBonus ? Round().Bonus : 0};
 }
 
 }  // namespace ResultProcessor
