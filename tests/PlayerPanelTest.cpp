@@ -386,6 +386,18 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
         EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
     }
     EXPECT_FALSE(CreditStandInOf(kLoadingScene));
+
+    // The games that turn write it from the top left while they stand upright, and centred across.
+    const auto alignIn = [](GameKind kind, Orientation game) {
+        const TextStyle style = CreditStandInOf(GameScense(kind), game)->style.value();
+        return std::pair(style.align, style.valign);
+    };
+    for (const GameKind kind :
+         {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread, GameKind::StoneSage}) {
+        EXPECT_EQ(alignIn(kind, Orientation::Vertical), std::pair(Align::Left, VAlign::Top)) << EnumName(kind);
+        EXPECT_EQ(alignIn(kind, Orientation::Horizontal).first, Align::Center) << EnumName(kind);
+    }
+    EXPECT_EQ(alignIn(GameKind::Stonegaze, Orientation::Vertical).first, Align::Center);
 }
 
 // Each scene's row sizes the display: the slots' info panels at 1.3, a few at their own size, the hall, the lobbies and

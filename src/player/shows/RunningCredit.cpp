@@ -29,6 +29,9 @@ constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,  GameKind::Motrix
                                         GameKind::MightyNugget, GameKind::ApeRegent2, GameKind::Nova97,
                                         GameKind::Goalfest2022, GameKind::Q12Prize,   GameKind::LotusLadRisen,
                                         GameKind::VenomFruit,   GameKind::DazUdida,   GameKind::RoadRush};
+// Upright, these write it from the left.
+constexpr GameKind kTurningGames[] = {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread,
+                                      GameKind::StoneSage};
 // The fish halls place it without restyling it.
 constexpr GameKind kFishHalls[] = {GameKind::Tidelord,  GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
                                    GameKind::Tidelord5, GameKind::Tidelord6, GameKind::Tidelord7, GameKind::Tidelord8};
@@ -88,7 +91,7 @@ Vec2 CreditPlace() {
 
 }  // namespace
 
-std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
+std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation game) {
     if (scene == kHallScene) return CreditStandIn{};
     const bool lobby = scene == kSlotLobbyScene || scene == kArcadeLobbyScene;
     if (!lobby && (!scene.starts_with("Scean005_") || IsSceneOf(scene, kOwnCreditGames))) return std::nullopt;
@@ -104,6 +107,10 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
         style.color = {0.9843137f, 0.09019608f, 0.09019608f, 1};
         style.align = Align::Right;
         standIn.textScale = kInfoPanelScale;
+    }
+    if (game == Orientation::Vertical && IsSceneOf(scene, kTurningGames)) {
+        style.align = Align::Left;
+        style.valign = VAlign::Top;
     }
     standIn.style = style;
     standIn.scaledByLength = scene == GameScense(GameKind::SkyFalcon);
@@ -136,7 +143,8 @@ void RunningCredit::TakeSnapshot() {
 
 void RunningCredit::SwapIn() {
     if (CreditNumber >= UserInterfaceInfo().GetCreditDisplay_MaxLimit()) return;
-    const std::optional<CreditStandIn> standIn = CreditStandInOf(Scenes::CurrentName());
+    const std::optional<CreditStandIn> standIn =
+        CreditStandInOf(Scenes::CurrentName(), UserInterfaceInfo().GameOientation);
     if (!standIn) return;
     text_->style = standIn->style.value_or(ownStyle_);
     GetNode().scale =
