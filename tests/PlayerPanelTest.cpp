@@ -887,4 +887,28 @@ TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {
 }
 
 }  // namespace
+// A game standing upright has its credit low at the left: the running credit, drawn larger than its own, stays wholly
+// on the screen there, and is written from its left.
+TEST_F(PlayerPanelTest, UprightTheRunningCreditStaysOnTheScreenWrittenFromTheLeft) {
+    if (!Server().Describe(GameKind::LuckyMaru3)) GTEST_SKIP() << "needs LuckyMaru3";
+    FinishQuests();
+    SignIn();
+    Enter("LuckyMaru3");
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("Quest0/ClaimButton");
+    const Node& credit = WaitFor("RunningCredit");
+    const Rect drawn = Screen::RectOf(credit);
+    const Rect screen = Rect::Around({}, Screen::Size());
+    EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max))
+        << drawn.min.x << "," << drawn.min.y << " " << drawn.max.x << "," << drawn.max.y;
+    EXPECT_EQ(credit.Child("RunningCreditText").Get<Text>().style.align, Align::Left);
+    WaitUntilGone("RedEnvelopes");
+    Tap("PlayerDataCloseButton");
+    ExpectCreditSettled();
+}
+
 }  // namespace gh

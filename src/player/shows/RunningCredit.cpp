@@ -81,8 +81,9 @@ Node* SceneCredit() {
     return nullptr;
 }
 
-Vec2 CreditPlace() {
-    const Vec2 corner = (Screen::Size() - kPurseSize) / 2;
+// Over the scene's own display, and wholly on the screen at the scale it is drawn.
+Vec2 CreditPlace(Vec2 scale = {1, 1}) {
+    const Vec2 corner = (Screen::Size() - kPurseSize * scale) / 2;
     const Node* credit = SceneCredit();
     if (credit == nullptr) return -corner;
     const Vec2 place = Screen::RectOf(*credit).Centre();
@@ -150,7 +151,7 @@ void RunningCredit::SwapIn() {
     GetNode().scale =
         standIn->scaledByLength ? StandInScaleForLength(DecodeUtf8(text_->GetText()).size()) : standIn->scale;
     text_->GetNode().scale = standIn->textScale;
-    GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace());
+    GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace(GetNode().scale.XY()));
     SetActive(true);
     swappedOut_ = SceneCredit();
     if (swappedOut_) swappedOut_->alpha = 0;
