@@ -386,6 +386,18 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
         EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
     }
     EXPECT_FALSE(CreditStandInOf(kLoadingScene));
+
+    // The games that turn write it from the top left while they stand upright, and centred across.
+    const auto alignIn = [](GameKind kind, Orientation game) {
+        const TextStyle style = CreditStandInOf(GameScense(kind), game)->style.value();
+        return std::pair(style.align, style.valign);
+    };
+    for (const GameKind kind :
+         {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread, GameKind::StoneSage}) {
+        EXPECT_EQ(alignIn(kind, Orientation::Vertical), std::pair(Align::Left, VAlign::Top)) << EnumName(kind);
+        EXPECT_EQ(alignIn(kind, Orientation::Horizontal).first, Align::Center) << EnumName(kind);
+    }
+    EXPECT_EQ(alignIn(GameKind::Stonegaze, Orientation::Vertical).first, Align::Center);
 }
 
 // Each scene's row sizes the display: the slots' info panels at 1.3, a few at their own size, the hall, the lobbies and
@@ -875,4 +887,28 @@ TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {
 }
 
 }  // namespace
+// A game standing upright has its credit low at the left: the running credit, drawn larger than its own, stays wholly
+// on the screen there, and is written from its left.
+TEST_F(PlayerPanelTest, UprightTheRunningCreditStaysOnTheScreenWrittenFromTheLeft) {
+    if (!Server().Describe(GameKind::LuckyMaru3)) GTEST_SKIP() << "needs LuckyMaru3";
+    FinishQuests();
+    SignIn();
+    Enter("LuckyMaru3");
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(1);
+    ASSERT_TRUE(Screen::IsPortrait());
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("Quest0/ClaimButton");
+    const Node& credit = WaitFor("RunningCredit");
+    const Rect drawn = Screen::RectOf(credit);
+    const Rect screen = Rect::Around({}, Screen::Size());
+    EXPECT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max))
+        << drawn.min.x << "," << drawn.min.y << " " << drawn.max.x << "," << drawn.max.y;
+    EXPECT_EQ(credit.Child("RunningCreditText").Get<Text>().style.align, Align::Left);
+    WaitUntilGone("RedEnvelopes");
+    Tap("PlayerDataCloseButton");
+    ExpectCreditSettled();
+}
+
 }  // namespace gh

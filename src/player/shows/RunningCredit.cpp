@@ -29,6 +29,9 @@ constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,  GameKind::Motrix
                                         GameKind::MightyNugget, GameKind::ApeRegent2, GameKind::Nova97,
                                         GameKind::Goalfest2022, GameKind::Q12Prize,   GameKind::LotusLadRisen,
                                         GameKind::VenomFruit,   GameKind::DazUdida,   GameKind::RoadRush};
+// Upright, these write it from the left.
+constexpr GameKind kTurningGames[] = {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread,
+                                      GameKind::StoneSage};
 // The fish halls place it without restyling it.
 constexpr GameKind kFishHalls[] = {GameKind::Tidelord,  GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
                                    GameKind::Tidelord5, GameKind::Tidelord6, GameKind::Tidelord7, GameKind::Tidelord8};
@@ -78,8 +81,9 @@ Node* SceneCredit() {
     return nullptr;
 }
 
-Vec2 CreditPlace() {
-    const Vec2 corner = (Screen::Size() - kPurseSize) / 2;
+// Over the scene's own display, and wholly on the screen at the scale it is drawn.
+Vec2 CreditPlace(Vec2 scale = {1, 1}) {
+    const Vec2 corner = (Screen::Size() - kPurseSize * scale) / 2;
     const Node* credit = SceneCredit();
     if (credit == nullptr) return -corner;
     const Vec2 place = Screen::RectOf(*credit).Centre();
@@ -88,7 +92,7 @@ Vec2 CreditPlace() {
 
 }  // namespace
 
-std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
+std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation game) {
     if (scene == kHallScene) return CreditStandIn{};
     const bool lobby = scene == kSlotLobbyScene || scene == kArcadeLobbyScene;
     if (!lobby && (!scene.starts_with("Scean005_") || IsSceneOf(scene, kOwnCreditGames))) return std::nullopt;
@@ -104,6 +108,10 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene) {
         style.color = {0.9843137f, 0.09019608f, 0.09019608f, 1};
         style.align = Align::Right;
         standIn.textScale = kInfoPanelScale;
+    }
+    if (game == Orientation::Vertical && IsSceneOf(scene, kTurningGames)) {
+        style.align = Align::Left;
+        style.valign = VAlign::Top;
     }
     standIn.style = style;
     standIn.scaledByLength = scene == GameScense(GameKind::SkyFalcon);
@@ -136,13 +144,14 @@ void RunningCredit::TakeSnapshot() {
 
 void RunningCredit::SwapIn() {
     if (CreditNumber >= UserInterfaceInfo().GetCreditDisplay_MaxLimit()) return;
-    const std::optional<CreditStandIn> standIn = CreditStandInOf(Scenes::CurrentName());
+    const std::optional<CreditStandIn> standIn =
+        CreditStandInOf(Scenes::CurrentName(), UserInterfaceInfo().GameOientation);
     if (!standIn) return;
     text_->style = standIn->style.value_or(ownStyle_);
     GetNode().scale =
         standIn->scaledByLength ? StandInScaleForLength(DecodeUtf8(text_->GetText()).size()) : standIn->scale;
     text_->GetNode().scale = standIn->textScale;
-    GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace());
+    GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace(GetNode().scale.XY()));
     SetActive(true);
     swappedOut_ = SceneCredit();
     if (swappedOut_) swappedOut_->alpha = 0;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/store/InterfaceInfomation.h"
 #include "engine/Build.h"
 
 namespace gh {
@@ -22,8 +23,9 @@ struct CreditStandIn {
 };
 // The scale of a display sized by the length of its text.
 Vec3 StandInScaleForLength(std::size_t characters);
-// Nothing for a scene that keeps its own display through a reward.
-std::optional<CreditStandIn> CreditStandInOf(std::string_view scene);
+// Nothing for a scene that keeps its own display through a reward. The games that turn with the device write it from
+// the left while they stand upright.
+std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation game = Orientation::Horizontal);
 
 class RunningCredit : public Component {
 public:

@@ -1,4 +1,5 @@
 #include "core/notices/Marquees.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/GhostRover/RespinGame.h"
 #include "games/slots/GhostRover/TireFace.h"
 #include "slot/kit/SlotScene.h"
@@ -17,6 +18,9 @@ constexpr float kJackpotLabelY = -16;  // under its name
 constexpr Vec2 kTireMultAt{-74, 32};
 constexpr Vec2 kTireMultSize{50, 50};
 constexpr float kFlierGrows = 2;  // as a wheel's value takes off
+// Where it comes down to as it grows, above the middle of the screen: 0.9 of the camera's units, which are a tenth of
+// the screen's reference height of 768.
+constexpr float kFlierPausesAt = 0.9f * 768 / 10;
 constexpr Vec2 kCollectPlate{420, kWheelHeight + 16};
 constexpr float kGearSize = 64;
 constexpr Vec2 kAwardedGlow{1.15f, 1.6f};
@@ -268,7 +272,7 @@ Routine GhostRover_RespinGameManager::AddBonusShow(int column, int value, int ce
     WheelCell(column).Dim(true);
     music::Play(respin_fly);
 
-    Tweens::MoveY(flier, top - kWheelRise, 0.8);
+    Tweens::MoveY(flier, Screen::ToLocal(*flier.Parent(), {0, kFlierPausesAt}).y, 0.8);
     co_await Tweens::Scale(flier, kFlierGrows, 0.8);
     co_await Tweens::MoveY(flier, to.y, 0.5);
     co_await Tweens::Scale(flier, 0.f, 0.5);

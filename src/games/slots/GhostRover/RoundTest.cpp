@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/GhostRover/Manager.h"
 #include "games/slots/GhostRover/TireFace.h"
 #include "slot/RoundChecks.h"
@@ -236,11 +237,17 @@ TEST_F(GhostRoverRound, AWheelsValueSwellsToTwiceItsSizeAsItTakesOff) {
     Stake();
     PlayUntil("a value's flight", [] { return Scenes::FindNode("BonusAwardText", true) != nullptr; });
     float largest = 0;
+    float heightAtLargest = 0;
     while (const Node* flier = Scenes::FindNode("BonusAwardText", true)) {
-        largest = std::max(largest, flier->scale.x);
+        if (flier->scale.x > largest) {
+            largest = flier->scale.x;
+            heightAtLargest = Screen::RectOf(*flier).Centre().y;
+        }
         Frame();
     }
     EXPECT_NEAR(largest, 2, 0.01);
+    // It grows on its way down to 0.9 of the camera's units above the middle, 76.8 pixels each.
+    EXPECT_NEAR(heightAtLargest, 69.12f, 1);
     PlayOut();
 }
 
