@@ -168,5 +168,30 @@ TEST_F(CorsairHoardRound, TheFreeGamesFrameFadesElevenSecondsAfterTheSettlementO
     EXPECT_FALSE(frame()->ActiveInHierarchy()) << "still up";
 }
 
+// Spins granted during the free game: their message stands four seconds; three seconds after it has closed the box
+// counts them and the next spin goes.
+TEST_F(CorsairHoardRound, MoreSpinsAreToldForFourSecondsAndCountedThreeAfter) {
+    constexpr double kMargin = 0.1;
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the message of more spins", [] { return Round().FreeGameRound == 1 && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    const int before = Slot().freeGame.spins;
+    const auto spinsShown = [] { return Scenes::FindNode("FreeSpinsLeft")->Get<Text>().GetText(); };
+    const std::string shownBefore = spinsShown();
+    Wait(4 - kMargin);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "closed too soon";
+    Wait(2 * kMargin);
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "still open";
+    Wait(3 - 3 * kMargin);
+    EXPECT_EQ(Slot().freeGame.spins, before) << "counted too soon";
+    EXPECT_EQ(spinsShown(), shownBefore);
+    EXPECT_EQ(Round().FreeGameRound, 1) << "the next spin went too soon";
+    PlayUntil("the count", [&] { return Slot().freeGame.spins != before; });
+    EXPECT_NEAR(Time::Now() - start, 7, kMargin);
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::corsair_hoard
