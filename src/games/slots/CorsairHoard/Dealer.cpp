@@ -7,10 +7,8 @@ namespace gh::server {
 
 DealerDescriptor DescribeCorsairHoardDealer() {
     using namespace two_way;
-    // A free spin with a run of five nines on the path that dips to the bottom row, found from both ends; and a free
-    // game whose first spin is granted five more.
-    const Scenarios own{{.name = "free-games-five", .then = {{.arrange = Put(牌9, {0, 4, 8, 10, 12})}}},
-                        {.name = "retrigger", .then = {{.name = "again"}}}};
+    // A free spin with a run of five nines on the path that dips to the bottom row, found from both ends.
+    const Scenarios own{{.name = "free-games-five", .then = {{.arrange = Put(牌9, {0, 4, 8, 10, 12})}}}};
     return DescribeTwoWayDealer(GameKind::CorsairHoard, own);
 }
 

@@ -4,13 +4,6 @@
 namespace gh {
 namespace corsair_hoard {
 
-// From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
-constexpr float kFrameAfterSettlement = 11;
-constexpr float kBoxAfterSettlement = 12;
-// Spins granted during the free game: their message stands so long, and the box counts them, and the next spin goes,
-// so long after it has closed.
-constexpr float kMoreSpinsMessage = 4;
-constexpr float kAfterMoreSpins = 3;
 // From one reel's middle to the next on a landscape screen, and how far the reels stand above the room's middle.
 constexpr float kReelPitch = 204;
 constexpr float kReelsHigher = 6;
@@ -42,11 +35,7 @@ public:
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
-        boxAfterSettlement = kBoxAfterSettlement;
-        times.retrigger = kMoreSpinsMessage;
-        times.afterRetrigger = kAfterMoreSpins;
-        recountsAfterRetrigger = true;
-        frameAfterSettlement = kFrameAfterSettlement;
+        TimeFreeGameMessages();
         // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
         // the round's win stays until the next spin.
         closingUnmarksPaths = true;
