@@ -281,6 +281,32 @@ TEST_P(TwoWaySettlement, MoreSpinsAreToldForFourSecondsAndCountedThreeAfter) {
     PlayOut();
 }
 
+// A scene that opens on a free game still running takes it up: the box with the spins left, the multiplier and the win
+// so far, the exit locked, and the next free spin asked for as any other.
+TEST_P(TwoWaySettlement, TakesUpAFreeGameThatTheSceneOpensOn) {
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = 10;
+    round.FreeGameRound = 4;
+    round.FreeGameMultiplier = 2;
+    round.FreeGameTotalWin = 5;
+    round.FeatureWin = 1;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    Scenes::Load(GameScense(GetParam()));
+    WaitUntil("the scene", [&] { return loaded; });
+    Wait(0.5);
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "6");
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "2");
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(5));
+    EXPECT_DOUBLE_EQ(Slot().freeGame.GameWin(), 4);
+    EXPECT_FALSE(Scenes::FindNode("ExitButton", true)->Get<Button>().interactable) << "the exit is free";
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Flags().準備完成) << "the next spin can't be asked for";
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWaySettlement);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWaySettlement,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),
