@@ -11,10 +11,6 @@ std::string PriceText(double price, bool formatted, double shortenFrom) {
     return UserInterfaceInfo().CreditConvertRatioForText_Symbol(price, formatted, true, shortenFrom);
 }
 
-bool CreditCovers(double price) {
-    return CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price);
-}
-
 }  // namespace
 
 BuyPanel& BuyPanel::AddTo(Node& scene, Slot_QvGM_Base& game, Vec2 at) {
@@ -98,8 +94,13 @@ bool BuyPanel::BetInRange() const {
     return bet >= Room().IndepMinRateLimit && bet <= Room().IndepMaxRateLimit;
 }
 
+bool BuyPanel::Covers(double price) const {
+    const double credit = coveredByShownCredit ? MainUser().ArtCredit() : MainUser().CurCredit();
+    return CorrectionPrecision(credit) >= CorrectionPrecision(price);
+}
+
 bool BuyPanel::IsAffordable() const {
-    return CreditCovers(Price()) && BetInRange();
+    return Covers(Price()) && BetInRange();
 }
 
 bool BuyPanel::CanBuy() const {
@@ -156,8 +157,7 @@ void BuyPanel::OnFrame() {
     button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
     for (const Offer& offer : offers_) {
         offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple, formatPrice, shortenFrom));
-        offer.button->interactable =
-            CreditCovers(MainUser().TotalBet * offer.multiple) && (!opensWhenShort || BetInRange());
+        offer.button->interactable = Covers(MainUser().TotalBet * offer.multiple) && (!opensWhenShort || BetInRange());
     }
     if (opensWhenShort && offers_.empty()) {
         dialog.panel->Child("BuyConfirm").Get<Button>().interactable = IsAffordable();

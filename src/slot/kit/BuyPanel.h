@@ -48,6 +48,9 @@ public:
     // While this holds, a button that can't be pressed is drawn as one that can: through a bought series, say, where
     // it does nothing. By default it is dimmed. With `lockedTint`, it keeps the tints of a button that can be pressed.
     std::function<bool()> litWhileLocked;
+    // The price is covered by the credit shown on the bet plane rather than by the player's credit: a win still
+    // counting into it, or a price taken off it, counts as it is shown.
+    bool coveredByShownCredit = false;
     // A condition of the game's own, on top of CanBuy's.
     std::function<bool()> offered;
     // Where set, whether the purchase lies in the room's range for buying, in place of the total bet's lying within
@@ -104,6 +107,7 @@ public:
 
 private:
     bool IsAffordable() const;
+    bool Covers(double price) const;
     void FitPrice(std::string_view shown);
     void Confirm();
     void Close(bool confirmed = false);

@@ -111,6 +111,8 @@ void BambooCub_QvGM::OnStart() {
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     reels->hintsUntilLanded = true;
+    // The free game's spins and total come up with the bamboo picked.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& shown) { return shown.bonusTime && !picking_; };
     StartRoutine(UpdatJpScore());
 }
 
@@ -256,6 +258,12 @@ bool BambooCub_QvGM::CheckBGM() {
 // wins start from the server's win of the round that won it; one taken up with the seat, from the seat's record.
 Routine BambooCub_QvGM::OpenFreeGame() {
     Sys().mMarqueeManagerCtrl(false);
+    picking_ = true;
+    // Also when the opening is cut short.
+    struct Picking {
+        bool& on;
+        ~Picking() { on = false; }
+    } picking{picking_};
     if (std::exchange(resumedOpening_, false)) {
         freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
     } else {
@@ -275,6 +283,8 @@ Routine BambooCub_QvGM::PickBamboo() {
     co_await bamboos->PickPastZero(PickCount(), false);  // the count-down runs unseen
     const int bamboo = std::clamp(bamboos->picked, 0, 2);
     bambooCubFortune_FreeType = FreeTypeOfPick(bamboo);
+    picking_ = false;
+    LocalUpdate();
     GameAudio().PlaySound(BC_BambooCubGolden);
     bamboos->Reveal(bamboo, fmt::format("Symbol{}", WildOf(bambooCubFortune_FreeType)));
     LogInfo("Bamboo {} picked", bamboo);

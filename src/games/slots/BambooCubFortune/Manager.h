@@ -72,6 +72,7 @@ private:
     BambooCubFortune_FreeType bambooCubFortune_FreeType = BambooCubFortune_FreeType::None;
     JackPotInformation jackpot_;
     bool resumedOpening_ = false;  // the free game to open was taken up with the seat
+    bool picking_ = false;         // from the free game's intro until its bamboo is picked, the box waits
     // The seat's record named a pick: its coin shows through the rest of a free game taken up, and on its settlement.
     bool seatCoin_ = false;
     bool isBonus_ = false;

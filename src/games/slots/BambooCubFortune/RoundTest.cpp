@@ -361,6 +361,24 @@ TEST_F(BambooCubRound, TheCountDownPicksABambooAfterThirtyOneSeconds) {
     ExpectCreditSettled();
 }
 
+// The free game's box, its spins and its total, comes up only once the bamboo is picked: not under the intro, nor
+// under the pick.
+TEST_F(BambooCubRound, TheFreeGamesBoxComesUpWithTheBambooPicked) {
+    const auto boxUp = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the intro", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(boxUp()) << "under the intro";
+    WaitForThePick();
+    EXPECT_FALSE(boxUp()) << "under the pick";
+    Tap("Pick1");
+    Frame();
+    EXPECT_TRUE(boxUp()) << "with the bamboo picked";
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taken up with all eight spins left, the free game opens again with its pick; with fewer, it goes on with the
 // bamboo picked before.
 TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {

@@ -4,9 +4,6 @@
 namespace gh {
 namespace corsair_hoard {
 
-// From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
-constexpr float kFrameAfterSettlement = 11;
-constexpr float kBoxAfterSettlement = 12;
 // From one reel's middle to the next on a landscape screen, and how far the reels stand above the room's middle.
 constexpr float kReelPitch = 204;
 constexpr float kReelsHigher = 6;
@@ -38,8 +35,7 @@ public:
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
-        boxAfterSettlement = kBoxAfterSettlement;
-        frameAfterSettlement = kFrameAfterSettlement;
+        TimeFreeGameMessages();
         // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
         // the round's win stays until the next spin.
         closingUnmarksPaths = true;

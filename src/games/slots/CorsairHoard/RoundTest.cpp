@@ -117,33 +117,6 @@ TEST_F(CorsairHoardRound, TheSpinAfterAFreeGameCelebratesItsBigWin) {
     PlayOut();
 }
 
-// On a landscape screen the free game's box holds its three figures, each under its caption, the multiplier last.
-TEST_F(CorsairHoardRound, TheFreeGamesBoxHoldsTheMultiplierUnderItsCaption) {
-    Deal("free-games");
-    Stake();
-    const auto boxUp = [] {
-        const Node* box = Scenes::FindNode("FreeGameBox");
-        return box != nullptr && box->ActiveInHierarchy();
-    };
-    PlayUntil("the free game's box", boxUp);
-    const Rect box = Scenes::FindNode("FreeGameBox")->WorldRect();
-    float lowest = box.max.y;
-    for (const char* name : {"FreeSpinsLeftCaption", "FreeSpinsLeft", "FreeGameWinCaption", "FreeGameWin",
-                             "FreeGameMultiplierCaption", "FreeGameMultiplier"}) {
-        const Node* node = Scenes::FindNode(name);
-        ASSERT_NE(node, nullptr) << name;
-        EXPECT_TRUE(node->ActiveInHierarchy()) << name;
-        const Rect rect = node->WorldRect();
-        EXPECT_TRUE(box.Contains(rect.min) && box.Contains(rect.max)) << name << " stands out of the box";
-        EXPECT_LT(rect.Centre().y, lowest) << name << " out of order";
-        lowest = rect.Centre().y;
-    }
-    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
-              std::to_string(Round().FreeGameMultiplier));
-    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplierCaption")->Get<Text>().GetText(), "MULTIPLIER");
-    PlayOut();
-}
-
 // The free game's own backdrop stands through its spins and fades eleven seconds after the settlement opens, though
 // the round is over before.
 TEST_F(CorsairHoardRound, TheFreeGamesFrameFadesElevenSecondsAfterTheSettlementOpens) {

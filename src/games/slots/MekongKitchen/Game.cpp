@@ -5,9 +5,6 @@
 namespace gh {
 namespace mekong_kitchen {
 
-// The free game's box goes with its frame's fading, as the settlement's closing ends.
-constexpr float kBoxAfterSettlement = 12;
-
 GH_ENUM(MekongKitchen_Song, MK_NormalGameBGM, MK_megawin);
 GH_ENUM(MekongKitchen_Sound, MK_reelstop, MK_reelstart, MK_symbol_normal, MK_symbol_scatter, MK_symbol_wild);
 
@@ -40,11 +37,13 @@ public:
         winStaysUntilSpin = true;
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
-        boxAfterSettlement = kBoxAfterSettlement;
+        TimeFreeGameMessages();
         // The reels stand 204 apart, and the logo and the free game's box give way to the line markers beside them.
         reelWidth = 5 * 204;
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};
+        // Its spins, multiplier and win are three captioned figures.
+        captionsMultiplier = true;
         quietTestMode = true;
     }
 

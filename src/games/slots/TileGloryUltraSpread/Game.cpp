@@ -238,9 +238,10 @@ void DressFreeGamePanel(FreeGamePanel& panel) {
     panel.lastSpin = Tr("glory.last_spin");
 }
 
-// Under its open question, and through the purchase's show until the bought spin starts, the buy button keeps the
-// colour that the bet's range and the shown credit give it: no round runs yet.
+// The buy button is lit while the bet lies in the room's range and the credit shown covers the price. Under its open
+// question, and through the purchase's show until the bought spin starts, it keeps that colour: no round runs yet.
 void KeepBuyButtonLitUnderItsQuestion(BuyPanel& panel) {
+    panel.coveredByShownCredit = true;
     panel.litWhileLocked = [&panel] {
         return panel.IsOpen() && panel.BetInRange() &&
                CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(panel.Price());

@@ -772,6 +772,24 @@ TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
     EXPECT_EQ(colours(), std::set<float>{1});
 }
 
+// At rest the buy button goes by the credit shown, not the player's: a shown credit a cent short greys and locks it
+// though the credit would pay, and one that covers the price lights it though the credit falls short.
+TEST_F(TileGloryRound, TheBuyButtonGoesByTheShownCredit) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    const double price = Slot().buyPanel->Price();
+    struct Case {
+        double credit, shown;
+        bool lit;
+    };
+    for (const auto& [credit, shown, lit] : {Case{price + 100, price - 0.01, false}, Case{price - 0.01, price, true}}) {
+        MainUser().SetCurCredit(credit);
+        MainUser().SetArtCredit(shown);
+        Frame();
+        EXPECT_EQ(Slot().buyPanel->button->interactable, lit) << shown;
+        EXPECT_EQ(button.color.r, lit ? 1 : 0.5f) << shown;
+    }
+}
+
 // Under its open question, and through the purchase's show, the buy button keeps its colour while the shown credit
 // covers the price; a shown credit a cent short greys it, open question or not.
 TEST_F(TileGloryRound, TheBuyButtonKeepsItsColourUnderItsQuestion) {

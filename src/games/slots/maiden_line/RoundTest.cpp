@@ -87,6 +87,38 @@ TEST_F(MaidenRound, TheFreeGameBoxWritesItsMultiplier) {
     PlayOut();
 }
 
+class MoonlitSpecterRound : public ClientTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::MoonlitSpecter}).empty()) GTEST_SKIP() << "MoonlitSpecter is not built";
+        SignIn();
+        Enter("MoonlitSpecter");
+    }
+
+    static MaidenGame& Slot() { return *Scenes::Find<MaidenGame>(); }
+};
+
+// MoonlitSpecter's free-game box holds its three figures, each under its caption inside the box, the multiplier last.
+TEST_F(MoonlitSpecterRound, TheFreeGameBoxHoldsItsMultiplierUnderItsCaption) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free spins", [] { return IsFreeSpin() && !Slot().reels->AtRest(); });
+    const Rect box = Scenes::FindNode("FreeGameBox")->WorldRect();
+    float lowest = box.max.y;
+    for (const char* name : {"FreeSpinsLeftCaption", "FreeSpinsLeft", "FreeGameWinCaption", "FreeGameWin",
+                             "FreeGameMultiplierCaption", "FreeGameMultiplier"}) {
+        const Node* node = Scenes::FindNode(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_TRUE(node->ActiveInHierarchy()) << name;
+        const Rect rect = node->WorldRect();
+        EXPECT_TRUE(box.Contains(rect.min) && box.Contains(rect.max)) << name << " stands out of the box";
+        EXPECT_LT(rect.Centre().y, lowest) << name << " out of order";
+        lowest = rect.Centre().y;
+    }
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(Round().FreeGameMultiplier));
+    PlayOut();
+}
+
 // The kiss writes the scatter into the shown board, and that third scatter wins the free games.
 TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {
     Deal("love-third-scatter");

@@ -77,6 +77,9 @@ void MaidenGame::BuildScene(Node& scene) {
 
     // The free-game box writes the multiplier as a plain number, 1 included.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+    if (differences.captionsMultiplier) {
+        freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
+    }
     // The end panel takes the count of spins away, and so may the opening film; the box goes with the free game's
     // background.
     freeGamePanel->spinsUp = [this](const FreeGameTracker&) { return !countEmptied_ && !filmHidesRoundWin_; };

@@ -93,6 +93,8 @@ DealerDescriptor DescribeTwoWayDealer(GameKind kind, const Scenarios& more) {
          .rich = true,
          .then = {{.fits = IsSmallWin}}},
         {.name = std::string(kGrantedForABigTotal), .then = {{.fits = PaysBetween(50, 100), .rich = true}}},
+        // The first free spin is granted more.
+        {.name = std::string(kGrantedWithMore), .then = {{.name = std::string(kGrantedAgain)}}},
     };
     return DescribeSlot<TwoWayDealer>({kind}, DefaultRoom(kPaths), StockScenarios() + own + more);
 }

@@ -229,6 +229,84 @@ TEST_P(TwoWaySettlement, KeepsTheBoxUpThroughTheTotalsCelebration) {
     ExpectCreditSettled();
 }
 
+// On a landscape screen the free game's box holds its three figures, each under its caption, the multiplier last.
+TEST_P(TwoWaySettlement, TheFreeGamesBoxHoldsTheMultiplierUnderItsCaption) {
+    Deal("free-games");
+    Stake();
+    const auto boxUp = [] {
+        const Node* box = Scenes::FindNode("FreeGameBox");
+        return box != nullptr && box->ActiveInHierarchy();
+    };
+    PlayUntil("the free game's box", boxUp);
+    const Rect box = Scenes::FindNode("FreeGameBox")->WorldRect();
+    float lowest = box.max.y;
+    for (const char* name : {"FreeSpinsLeftCaption", "FreeSpinsLeft", "FreeGameWinCaption", "FreeGameWin",
+                             "FreeGameMultiplierCaption", "FreeGameMultiplier"}) {
+        const Node* node = Scenes::FindNode(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_TRUE(node->ActiveInHierarchy()) << name;
+        const Rect rect = node->WorldRect();
+        EXPECT_TRUE(box.Contains(rect.min) && box.Contains(rect.max)) << name << " stands out of the box";
+        EXPECT_LT(rect.Centre().y, lowest) << name << " out of order";
+        lowest = rect.Centre().y;
+    }
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier")->Get<Text>().GetText(),
+              std::to_string(Round().FreeGameMultiplier));
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplierCaption")->Get<Text>().GetText(), "MULTIPLIER");
+    PlayOut();
+}
+
+// Spins granted during the free game: their message stands four seconds; three seconds after it has closed the box
+// counts them and the next spin goes.
+TEST_P(TwoWaySettlement, MoreSpinsAreToldForFourSecondsAndCountedThreeAfter) {
+    constexpr double kMargin = 0.1;
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the message of more spins", [] { return Round().FreeGameRound == 1 && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    const int before = Slot().freeGame.spins;
+    const auto spinsShown = [] { return Scenes::FindNode("FreeSpinsLeft")->Get<Text>().GetText(); };
+    const std::string shownBefore = spinsShown();
+    Wait(4 - kMargin);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "closed too soon";
+    Wait(2 * kMargin);
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "still open";
+    Wait(3 - 3 * kMargin);
+    EXPECT_EQ(Slot().freeGame.spins, before) << "counted too soon";
+    EXPECT_EQ(spinsShown(), shownBefore);
+    EXPECT_EQ(Round().FreeGameRound, 1) << "the next spin went too soon";
+    PlayUntil("the count", [&] { return Slot().freeGame.spins != before; });
+    EXPECT_NEAR(Time::Now() - start, 7, kMargin);
+    EXPECT_EQ(Slot().freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    PlayOut();
+}
+
+// A scene that opens on a free game still running takes it up: the box with the spins left, the multiplier and the win
+// so far, the exit locked, and the next free spin asked for as any other.
+TEST_P(TwoWaySettlement, TakesUpAFreeGameThatTheSceneOpensOn) {
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = 10;
+    round.FreeGameRound = 4;
+    round.FreeGameMultiplier = 2;
+    round.FreeGameTotalWin = 5;
+    round.FeatureWin = 1;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    Scenes::Load(GameScense(GetParam()));
+    WaitUntil("the scene", [&] { return loaded; });
+    Wait(0.5);
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "6");
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "2");
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(5));
+    EXPECT_DOUBLE_EQ(Slot().freeGame.GameWin(), 4);
+    EXPECT_FALSE(Scenes::FindNode("ExitButton", true)->Get<Button>().interactable) << "the exit is free";
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Flags().準備完成) << "the next spin can't be asked for";
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWaySettlement);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWaySettlement,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen})),

@@ -16,6 +16,12 @@ constexpr int kMarkerOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 // Behind a win the reels' pictures turn see-through rather than dark.
 constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 
+// Seconds, of the free game's messages in TimeFreeGameMessages.
+constexpr float kMoreSpinsMessage = 4;
+constexpr float kAfterMoreSpins = 3;
+constexpr float kFrameAfterSettlement = 11;
+constexpr float kBoxAfterSettlement = 12;
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows,
@@ -63,6 +69,14 @@ TwoWayGame::TwoWayGame() {
     times.message = 6;
     times.afterMessage = 0;
     eachLineOwnScore = true;
+}
+
+void TwoWayGame::TimeFreeGameMessages() {
+    times.retrigger = kMoreSpinsMessage;
+    times.afterRetrigger = kAfterMoreSpins;
+    recountsAfterRetrigger = true;
+    frameAfterSettlement = kFrameAfterSettlement;
+    boxAfterSettlement = kBoxAfterSettlement;
 }
 
 void TwoWayGame::BuildScene(Node& scene) {

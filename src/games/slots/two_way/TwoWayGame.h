@@ -72,6 +72,11 @@ protected:
     // it before a free game is taken up.
     bool songLeftThroughBonusTime = false;
 
+    // The free game's messages as CorsairHoard's design times them: spins granted during the free game are told for
+    // four seconds, and counted three seconds after, as the next spin goes; from the settlement's opening the frame
+    // fades at 11 seconds and the box goes at 12, unless the round is over first.
+    void TimeFreeGameMessages();
+
     // The developers' scene (TsetStaticVar) plays in a room of its own, with no cue but the songs, and doesn't check
     // its song as a round starts.
     bool quietTestMode = false;
