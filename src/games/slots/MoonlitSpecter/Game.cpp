@@ -60,7 +60,6 @@ maiden_line::MaidenDifferences Differences() {
             .filmDecidesAtLoad = true,
             .songAfterFilm = true,
             .filmHidesRoundWin = true,
-            .captionsMultiplier = true,
             .ambience = {{MSO_GhostSound, 6.576f},
                          {MSO_OwlSound, 3.5f},
                          {MSO_WindSound, 6.478f},

@@ -60,8 +60,6 @@ struct MaidenDifferences {
     bool filmDecidesAtLoad = false;
     bool songAfterFilm = false;      // the free game's song starts once its opening film has ended
     bool filmHidesRoundWin = false;  // the round's win and the spins left are away while the opening film plays
-    // The free game's box holds its multiplier under a caption, its third figure; by default bare, beyond its end.
-    bool captionsMultiplier = false;
     std::vector<Ambience> ambience;  // played after a quiet spell without spins; none for no ambience
     bool logsStops = true;           // the log follows the marks, the boards and the stops' waits
     bool logsFreeSteps = false;      // the log follows the steps of a free game's opening round

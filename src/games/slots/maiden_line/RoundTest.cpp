@@ -98,8 +98,21 @@ protected:
     static MaidenGame& Slot() { return *Scenes::Find<MaidenGame>(); }
 };
 
-// MoonlitSpecter's free-game box holds its three figures, each under its caption inside the box, the multiplier last.
-TEST_F(MoonlitSpecterRound, TheFreeGameBoxHoldsItsMultiplierUnderItsCaption) {
+struct MaidenGameName {
+    GameKind kind;
+    const char* name;
+};
+
+class MaidenBox : public ClientTest, public ::testing::WithParamInterface<MaidenGameName> {
+protected:
+    static MaidenGame& Slot() { return *Scenes::Find<MaidenGame>(); }
+};
+
+// Each maiden game's free-game box holds its three figures, each under its caption inside the box, the multiplier last.
+TEST_P(MaidenBox, HoldsItsMultiplierUnderItsCaption) {
+    if (BuiltKindsAmong({GetParam().kind}).empty()) GTEST_SKIP() << GetParam().name << " is not built";
+    SignIn();
+    Enter(GetParam().name);
     Deal("free-games");
     Stake();
     PlayUntil("the free spins", [] { return IsFreeSpin() && !Slot().reels->AtRest(); });
@@ -118,6 +131,11 @@ TEST_F(MoonlitSpecterRound, TheFreeGameBoxHoldsItsMultiplierUnderItsCaption) {
     EXPECT_EQ(TextOf("FreeGameMultiplier"), std::to_string(Round().FreeGameMultiplier));
     PlayOut();
 }
+
+INSTANTIATE_TEST_SUITE_P(Built, MaidenBox,
+                         ::testing::Values(MaidenGameName{GameKind::CrimsonMaiden, "CrimsonMaiden"},
+                                           MaidenGameName{GameKind::MoonlitSpecter, "MoonlitSpecter"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The kiss writes the scatter into the shown board, and that third scatter wins the free games.
 TEST_F(MaidenRound, TheKissTurnsItsCellIntoTheThirdScatter) {

@@ -75,11 +75,9 @@ void MaidenGame::BuildScene(Node& scene) {
     freeOpening_ = Hidden(AddImage(stage, "FreeOpening", "FreeOpening", {0, 20}, {640, 220})).GetNode();
     freeOpening_->Add<Animator>(Clip("Show", 0.5).Pop());
 
-    // The free-game box writes the multiplier as a plain number, 1 included.
+    // The free-game box writes the multiplier as a plain number, 1 included, under its caption: the box's third figure.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
-    if (differences.captionsMultiplier) {
-        freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
-    }
+    freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
     // The end panel takes the count of spins away, and so may the opening film; the box goes with the free game's
     // background.
     freeGamePanel->spinsUp = [this](const FreeGameTracker&) { return !countEmptied_ && !filmHidesRoundWin_; };
