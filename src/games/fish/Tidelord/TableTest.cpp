@@ -727,6 +727,36 @@ TEST_F(TidelordTable, ADragonCaughtWithoutAnAwakeningTakesItsAwardAndDies) {
     }
 }
 
+// A crab's weapon or a king's weapon that kills a king: the king dies as for a plain award, whatever text came with
+// the catch, and starts no awakening.
+TEST_F(TidelordTable, AKingKilledByAWeaponTakesItsAwardAndDies) {
+    struct Kill {
+        int gun;  // by its number here: a bomb, a drill bomb, the crocodile's
+        const char* info;
+    };
+    int fishNo = 9400;
+    for (const Kill& each : {Kill{4, ""}, {10, "3;"}, {11, "3;"}}) {
+        SCOPED_TRACE(each.gun);
+        ASSERT_NE(Script({.No = ++fishNo, .FishType = 29, .PathType = 1, .SyncValue = 5, .TotalTime = 40}), nullptr);
+        Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .GunType = each.gun,
+                                      .BetCoin = 1,
+                                      .FishNo = fishNo,
+                                      .Credit = MainUser().CurCredit() + 50,
+                                      .Win = 50,
+                                      .Info = each.info});
+        Frame();
+        ASSERT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+        EXPECT_TRUE(Table().fishManager->FindFishNo(fishNo)->isDead);
+        EXPECT_FALSE(Table().IsBossAnim);
+        Wait(2.6);
+        EXPECT_NE(Table().MainPlayer->awardTrans->FindDescendant("AwardBall", false), nullptr);
+        EXPECT_TRUE(IsEnded());
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        Wait(8);
+    }
+}
+
 TEST_F(TidelordTable, ACrabOrJellyfishSwimsInWithoutABanner) {
     const SoundPlays plays;
     int fishNo = 9400;

@@ -243,6 +243,30 @@ TEST_F(Tidelord7Table, OnlyTheBossScenesKingsShowTheirAwakeningAndOnlySomeDimThe
     }
 }
 
+// A change of boss scene in the middle of an awakening takes its show away, and its ending still runs, once: the
+// server is told, the shown credit follows the server's again and the seat's frame closes.
+TEST_F(Tidelord7Table, AnAwakeningCutShortByTheNextBossSceneStillEndsOnce) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const std::size_t ended = Sent("SFOk").size();
+    CatchKing(9190, King_FireDragon, 0, "2;3;");
+    if (HasFatalFailure()) return;
+    Wait(4);
+    ASSERT_FALSE(manager.IsEnd());
+    ASSERT_TRUE(Table().IsBossAnim);
+    ASSERT_NE(manager.GetNode().FindDescendant("King_FireDragonAwakening"), nullptr);
+    const tidelord7::KingStage& next = tidelord7::kStages[1];
+    SendCommand(fmt::format("Start,{},{}", ToInt(next.background), ToInt(next.king)));
+    Frame();
+    EXPECT_TRUE(manager.IsEnd());
+    EXPECT_FALSE(Table().IsBossAnim);
+    ASSERT_EQ(Sent("SFOk").size(), ended + 1);
+    EXPECT_EQ(Sent("SFOk").back().FishNo, ToInt(King_FireDragon));
+    Wait(20);
+    EXPECT_EQ(manager.GetNode().FindDescendant("King_FireDragonAwakening"), nullptr);
+    EXPECT_EQ(Sent("SFOk").size(), ended + 1);
+    EXPECT_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+}
+
 // A king that is told to awaken without an awakening dies as its award would have it, but with nothing to hand over:
 // no award ball, no show and no SFOk, only the special award's banner when the text has one, which pops up where the
 // king's node stands.

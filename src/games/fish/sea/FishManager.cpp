@@ -166,6 +166,10 @@ void FishManager::CallDeadFish(SeatAction action) {
     Fish* fish = FindFishNo(action.FishNo);
     if (fish == nullptr) return;
     if (BossRange(fish->type)) action.Info = Game().edition.numbering.KindedCatch(fish->type, action.Info);
+    // A weapon's kill takes the place of the text; a king reads it in the same form, as the award that it is.
+    const auto weaponKill = [&fish](const std::string& kill) {
+        return BossRange(fish->type) ? Game().edition.numbering.KindedCatch(fish->type, kill) : kill;
+    };
     PlayerController& seat = Game().Seat(action.Seat);
     BetPlaneController& panel = *Game().mBetPlaneController;
     if (seat.IsMain()) {
@@ -175,11 +179,11 @@ void FishManager::CallDeadFish(SeatAction action) {
 
     if (Accumulates(action.GunType)) {
         fish->updateCredit = false;
-        action.Info = "0";
+        action.Info = weaponKill("0");
         panel.AddAccumulateScore(action.Seat, action.Win);
     } else if (PowersUp(action.GunType)) {
         fish->updateCredit = false;
-        action.Info = "1";
+        action.Info = weaponKill("1");
         panel.AddPowerUpScore(action.Seat, action.Win);
     } else if (action.GunType == WeaponType::BuddhaPalm) {
         Game().onPalmWin.Raise(seat, action.Win);

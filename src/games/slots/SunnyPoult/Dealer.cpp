@@ -18,8 +18,9 @@ const std::vector<SymbolOdds> kOdds{
 constexpr std::array kEggPrizes{30.0, 90.0, 300.0, 1200.0};
 constexpr int kEggOneIn = 250;
 
-// Lanterns enough for a free game that the server does not grant.
+// Lanterns enough for a free game that the server does not grant; and the same with eggs.
 constexpr const char* kFreeGameRefused = "free-games-refused";
+constexpr const char* kFreeGameRefusedWithEggs = "free-games-refused-eggs";
 
 int LevelOf(const Spin& spin) {
     return spin.stake.lines;
@@ -58,7 +59,8 @@ private:
         Award award = CalAll(spin.board, spin.stake);
         spin.outcome = std::move(award.outcome);
         // A free game brings no more free games.
-        spin.freeSpinsWon = spin.free || spin.scenario == kFreeGameRefused ? 0 : award.freeGames;
+        const bool refused = spin.scenario == kFreeGameRefused || spin.scenario == kFreeGameRefusedWithEggs;
+        spin.freeSpinsWon = spin.free || refused ? 0 : award.freeGames;
         int tier = spin.info.JpGameType;
         if (tier == 0 && spin.scenario.empty() && LevelOf(spin) >= 2 && chance().OneIn(kEggOneIn)) {
             tier = chance().Range(1, std::min(LevelOf(spin), kTopLevel));
@@ -171,6 +173,10 @@ DealerDescriptor DescribeSunnyPoultDealer() {
                        return spin.freeSpinsWon == 0 && CalAll(spin.board, spin.stake).freeGames == 10 &&
                               !HasEggs(spin);
                    }});
+    own.push_back(
+        {.name = kFreeGameRefusedWithEggs,
+         .arrange = Both(Put(SCATTER, {1, 4, 7}), Eggs(2)),
+         .fits = [](const Spin& spin) { return HasEggs(spin) && CalAll(spin.board, spin.stake).freeGames == 10; }});
     // Scatters with wilds over four reels, and the wilds alone over three, which set the count: both runs shine.
     own.push_back({.name = "free-scatters-and-wilds",
                    .arrange = PutBoard(BoardFromRows(

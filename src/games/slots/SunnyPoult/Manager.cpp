@@ -270,17 +270,19 @@ Routine SunnyPoult_QvGM::ShowScore() {
     }
 }
 
-// A free game that the server has not granted: its announcement runs out before the next spin may start.
+// A free game that the server has not granted: its announcement runs out before the next spin may start. The round's
+// eggs come as its score ends all the same, under the announcement, as they do when the free game is granted.
 Routine SunnyPoult_QvGM::BeforeSpin() {
-    if (announcement_.IsRunning() && !WonFreeSpins()) {
-        roundOpen_ = HasLocalJackpot();  // the score is over; eggs still to come keep the round open
+    const bool refused = announcement_.IsRunning() && !WonFreeSpins();
+    if (refused) roundOpen_ = HasLocalJackpot();  // the score is over; eggs still to come keep the round open
+    co_await LevelWaysGame::BeforeSpin();
+    if (refused && announcement_.IsRunning()) {
         Flags().準備完成 = false;
         MainPlaneManager::Instance()->LockExit(true);
         co_await Until([this] { return !announcement_.IsRunning(); });
         MainPlaneManager::Instance()->LockExit(false);
         Flags().準備完成 = true;
     }
-    co_await LevelWaysGame::BeforeSpin();
     roundOpen_ = false;
 }
 

@@ -494,6 +494,20 @@ TEST_F(SunnyPoultRound, AFreeGameTheServerRefusesIsAnnouncedAndNotPlayed) {
     ExpectCreditSettled();
 }
 
+// In a round of eggs whose free game the server refuses, the eggs come as the score ends, under the announcement, as
+// they do under a granted free game's; no free spin follows them.
+TEST_F(SunnyPoultRound, TheEggsOfARoundWhoseFreeGameIsRefusedComeUnderItsAnnouncement) {
+    Deal("free-games-refused-eggs");
+    Stake();
+    WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    EXPECT_FALSE(Round().FreeGameAction);
+    WaitUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the announcement shows still";
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    ExpectCreditSettled();
+}
+
 // The base song comes back as the free game's result shows, where the last spin's celebration had replaced it: without
 // it the celebration's song would play on to the next spin.
 TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
