@@ -31,6 +31,8 @@ public:
         times.settle = 0.8f;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        // The box takes the added spins only as the wait after the "again" message is over.
+        recountsAfterRetrigger = true;
         endDelay = 1.4f;
         freeSpinsNeedNoCredit = true;  // free rounds cost nothing, so the credit never holds them back
         songAgainAtSettlement = true;

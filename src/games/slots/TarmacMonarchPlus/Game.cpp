@@ -118,6 +118,8 @@ public:
         times.afterMessage = 0;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        // The box takes the added spins only as the wait after the "again" message is over.
+        recountsAfterRetrigger = true;
         songAgainAsSettlementCloses = true;
         boxHeldAfterSettlement = kBoxAfterSettlement;
         winStaysUntilSpin = true;
