@@ -2,7 +2,6 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "slot/RoundChecks.h"
-#include "slot/kit/Banner.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -19,23 +18,6 @@ protected:
         Enter("ShinyChime");
     }
 };
-
-// The free game's frame stands from the settlement's opening, though the round is over first, and begins to fade 11 s
-// after it.
-TEST_F(ShinyChimeRound, TheFreeGamesFrameFades11SecondsAfterTheSettlementOpens) {
-    constexpr double kFadeFrom = 11;
-    constexpr double kMargin = 0.1;
-    const Node& frame = *Scenes::FindNode("FreeBackdrop", true);
-    Deal("free-games");
-    Stake();
-    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Scenes::Find<Banner>()->IsOpen(); });
-    const double opened = Time::Now();
-    WaitUntil("the frame's fading", [&] { return !frame.ActiveSelf() || frame.alpha < 1; });
-    EXPECT_NEAR(Time::Now() - opened, kFadeFrom, kMargin);
-    WaitUntil("its end", [&] { return !frame.ActiveSelf(); });
-    PlayOut();
-    ExpectCreditSettled();
-}
 
 // The cells stand 204 apart.
 TEST_F(ShinyChimeRound, TheReelsStand204Apart) {

@@ -28,7 +28,8 @@ constexpr double kFireRate = 20;
 constexpr float kFireHold = 2.25f;
 constexpr float kFireShow = 3.4f;
 constexpr float kDusk = 1.5f;  // the change of light
-// The free game's box goes as the settlement's closing ends, when its frame has faded.
+// From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
+constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
 // The phases that the server sends in SCWild_X.
 constexpr int kDay = 0;
@@ -122,6 +123,7 @@ public:
         recountsAfterRetrigger = true;
         songAgainAsSettlementCloses = true;
         boxHeldAfterSettlement = kBoxAfterSettlement;
+        frameAfterSettlement = kFrameAfterSettlement;
         winStaysUntilSpin = true;
     }
 
