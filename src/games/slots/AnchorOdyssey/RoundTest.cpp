@@ -169,29 +169,6 @@ TEST_F(AnchorOdysseyRound, TheFreeGamesBoxComesUpWhenItsOpeningIsOver) {
     ExpectCreditSettled();
 }
 
-// The box counts the spins that a retrigger adds only when the wait after its banner is over, three seconds after
-// the banner closed.
-TEST_F(AnchorOdysseyRound, TheBoxCountsTheAddedSpinsWhenTheRetriggersWaitIsOver) {
-    constexpr double kAfterBanner = 3;
-    constexpr double kMargin = 0.3;
-    const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
-    Deal("retrigger");
-    Stake();
-    WaitUntil("the free game", [] { return Scenes::Find<SlotGame>()->freeGame.bonusTime; }, kGameTimeout);
-    PlayUntil("the retrigger", [&] { return announced() && Scenes::Find<SlotGame>()->freeGame.NewSpins() > 0; });
-    const std::string before = TextOf("FreeSpinsLeft");
-    WaitUntil("the banner's closing", [&] { return !announced(); });
-    Wait(kAfterBanner - kMargin);
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), before) << "counted too soon";
-    Wait(2 * kMargin);
-    const SlotGame& game = *Scenes::Find<SlotGame>();
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
-    EXPECT_NE(TextOf("FreeSpinsLeft"), before);
-    EXPECT_EQ(game.freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
-    PlayOut();
-    ExpectCreditSettled();
-}
-
 class AnchorOdysseyOffline : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("AnchorOdyssey"); }

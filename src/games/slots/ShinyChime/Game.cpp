@@ -13,7 +13,8 @@ GH_ENUM(ShinyChime_Sound, ShinyChime_ReelStart, ShinyChime_symbol_normal, ShinyC
         ShinyChime_symbol_wild);
 
 constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
-// The free game's box goes as the settlement's closing ends, when its frame has faded.
+// From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
+constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
 
 class ShinyChime_QvGM : public two_way::TwoWayGame {
@@ -31,10 +32,13 @@ public:
         times.settle = 0.8f;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        // The box takes the added spins only as the wait after the "again" message is over.
+        recountsAfterRetrigger = true;
         endDelay = 1.4f;
         freeSpinsNeedNoCredit = true;  // free rounds cost nothing, so the credit never holds them back
         songAgainAtSettlement = true;
         boxAfterSettlement = kBoxAfterSettlement;
+        frameAfterSettlement = kFrameAfterSettlement;
         darkensLosingPaths = true;
         eachLineOwnScore = true;
         winStaysUntilSpin = true;

@@ -28,7 +28,8 @@ constexpr double kFireRate = 20;
 constexpr float kFireHold = 2.25f;
 constexpr float kFireShow = 3.4f;
 constexpr float kDusk = 1.5f;  // the change of light
-// The free game's box goes as the settlement's closing ends, when its frame has faded.
+// From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
+constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
 // The phases that the server sends in SCWild_X.
 constexpr int kDay = 0;
@@ -38,7 +39,8 @@ constexpr Vec2 kReelWindow{5 * 192.5f, 498};
 // A winning path's number beside the reels, against the others'.
 constexpr float kWonNumber = 1.45f;
 
-// The scenery behind the reels: the night that falls over the day, its street lights, and the fire.
+// The scenery behind the reels: the night that falls over the day, its street lights, and the fire, which burns over
+// the free game's frame as well.
 class Roadside : public Component {
 public:
     static Roadside& AddTo(Node& scene) {
@@ -53,7 +55,10 @@ public:
         roadside.night_->alpha = 0;
         roadside.night_->SetActive(false);
 
-        roadside.fire_ = Hidden(AddNode(node, "Fire"));
+        // The fire burns over the free game's frame too.
+        Node* frame = scene.FindChild("FreeBackdrop");
+        roadside.fire_ = Hidden(AddNode(scene, "Fire"));
+        roadside.fire_->SetSiblingIndex((frame != nullptr ? *frame : node).SiblingIndex() + 1);
         int flame = 0;
         for (const Vec2 at : {Vec2(-600, -130), Vec2(-520, -200), Vec2(520, -200), Vec2(600, -130)}) {
             Image& image = AddImage(roadside.fire_, fmt::format("Flame{}", flame), "Flame", at, {220, 330});
@@ -118,8 +123,11 @@ public:
         times.afterMessage = 0;
         times.retrigger = 4;
         times.afterRetrigger = 3;
+        // The box takes the added spins only as the wait after the "again" message is over.
+        recountsAfterRetrigger = true;
         songAgainAsSettlementCloses = true;
         boxHeldAfterSettlement = kBoxAfterSettlement;
+        frameAfterSettlement = kFrameAfterSettlement;
         winStaysUntilSpin = true;
     }
 

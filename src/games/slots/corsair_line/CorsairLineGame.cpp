@@ -13,6 +13,12 @@ constexpr float kCelebrationTail = 0.1f;
 
 void CorsairLineGame::OnStart() {
     winShow->dims = true;
+    if (frameAfterSettlement > 0) {
+        // While the box is held past the free game, the frame keeps a time of its own.
+        freeGamePanel->sceneryUp = [this](const FreeGameTracker& shown) {
+            return frameHeld_ || (shown.bonusTime && !HoldsBox());
+        };
+    }
     if (winStaysUntilSpin) {
         winShow->clearsAmount = false;
     }
@@ -169,6 +175,14 @@ Routine CorsairLineGame::ShowSettlement() {
         boxHeld_ = true;
         boxRelease_.Stop();
         boxRelease_ = After(boxHeldAfterSettlement, [this] { ReleaseHeldBox(); });
+    }
+    if (frameAfterSettlement > 0) {
+        frameHeld_ = true;
+        frameRelease_.Stop();
+        frameRelease_ = After(frameAfterSettlement, [this] {
+            frameHeld_ = false;
+            LocalUpdate();
+        });
     }
     co_await SlotGame::ShowSettlement();
     if (songAgainAsSettlementCloses) {

@@ -28,6 +28,9 @@ protected:
     // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
     // unless the round is over first; 0: it goes as the settlement closes.
     float boxHeldAfterSettlement = 0;
+    // The free game's own backdrop, its frame, stands through the free game and fades so long after the settlement
+    // opens, whenever the round and the box are over; 0: it goes with the box.
+    float frameAfterSettlement = 0;
     // The box counts the free spins that a retrigger adds only when the wait after its banner is over; by default as
     // the banner closes.
     bool recountsAfterRetrigger = false;
@@ -70,6 +73,8 @@ protected:
     Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
     void LocalUpdate() override;
+    // The free game's box is held up past the free game.
+    virtual bool HoldsBox() const { return boxHeld_; }
 
 private:
     void ReleaseHeldBox();
@@ -78,6 +83,8 @@ private:
     bool opening_ = false;
     bool boxHeld_ = false;
     RoutineHandle boxRelease_;
+    bool frameHeld_ = false;
+    RoutineHandle frameRelease_;
 };
 
 }  // namespace gh

@@ -63,11 +63,36 @@ TEST_P(CorsairLineSettlement, TheSongStartsAgainAsItClosesAndTheBoxStaysUntilThe
     ExpectCreditSettled();
 }
 
+// The games whose free-game frame keeps a time of its own after the settlement.
+class CorsairLineSettlementFrame : public CorsairLineSettlement {};
+
+// The free game's frame stands from the settlement's opening, though the round is over first, and begins to fade 11 s
+// after it.
+TEST_P(CorsairLineSettlementFrame, TheFramesFadeBegins11SecondsAfterTheSettlementOpens) {
+    constexpr double kFadeFrom = 11;
+    const Node& frame = *Scenes::FindNode("FreeBackdrop", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    EXPECT_TRUE(frame.ActiveSelf());
+    WaitUntil("the frame's fading", [&] { return !frame.ActiveSelf() || frame.alpha < 1; });
+    EXPECT_NEAR(Time::Now() - opened, kFadeFrom, 0.1);
+    WaitUntil("its end", [&] { return !frame.ActiveSelf(); });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorsairLineSettlement);
 INSTANTIATE_TEST_SUITE_P(Built, CorsairLineSettlement,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::TarmacMonarchPlus, GameKind::AnchorOdyssey,
                                                             GameKind::ShinyChime})),
+                         kKindName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorsairLineSettlementFrame);
+INSTANTIATE_TEST_SUITE_P(Built, CorsairLineSettlementFrame,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::TarmacMonarchPlus, GameKind::ShinyChime,
+                                                            GameKind::CorsairHoard})),
                          kKindName);
 
 }  // namespace

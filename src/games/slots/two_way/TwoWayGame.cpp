@@ -143,12 +143,6 @@ void TwoWayGame::OnStart() {
     if (captionsMultiplier) {
         freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
     }
-    if (frameAfterSettlement > 0) {
-        // While the box is held past the free game, the frame keeps a time of its own.
-        freeGamePanel->sceneryUp = [this](const FreeGameTracker& shown) {
-            return frameHeld_ || (shown.bonusTime && !boxHeld_);
-        };
-    }
     CorsairLineGame::OnStart();
     winShow->dimming = {.picture = kSeenThrough, .label = kSeenThrough};
 }
@@ -225,14 +219,6 @@ Routine TwoWayGame::ShowSettlement() {
         boxHeld_ = true;
         boxRelease_.Stop();
         boxRelease_ = After(boxAfterSettlement, [this] { ReleaseBox(); });
-    }
-    if (frameAfterSettlement > 0) {
-        frameHeld_ = true;
-        frameRelease_.Stop();
-        frameRelease_ = After(frameAfterSettlement, [this] {
-            frameHeld_ = false;
-            LocalUpdate();
-        });
     }
     co_await CorsairLineGame::ShowSettlement();
     if (songAgainAtSettlement) {

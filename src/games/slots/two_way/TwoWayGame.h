@@ -60,9 +60,6 @@ protected:
     // The free game's box stays up so long from the settlement's opening, through the celebration of its total,
     // unless the round is over first; 0: it goes as the settlement closes.
     float boxAfterSettlement = 0;
-    // The free game's own backdrop, its frame, stands through the free game and fades so long after the settlement
-    // opens, whenever the round and the box are over; 0: it goes with the box.
-    float frameAfterSettlement = 0;
     // Closing the win show, as a tap ends a celebration, puts the winning paths' markers back as well; by default they
     // stay marked until the next spin.
     bool closingUnmarksPaths = false;
@@ -87,6 +84,7 @@ protected:
     void OnIdle() override;
     Routine ShowSettlement() override;
     void LocalUpdate() override;
+    bool HoldsBox() const override { return boxHeld_ || CorsairLineGame::HoldsBox(); }
 
 private:
     // Without auto play each free spin waits for a tap.
@@ -104,8 +102,6 @@ private:
     std::vector<Ref<Node>> markers_;  // one per line, where it starts
     bool boxHeld_ = false;
     RoutineHandle boxRelease_;
-    bool frameHeld_ = false;
-    RoutineHandle frameRelease_;
 };
 
 // The free game counted, with its bet check waived while free rounds remain; or counted alone, the bet check left to
