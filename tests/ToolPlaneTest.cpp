@@ -317,6 +317,20 @@ INSTANTIATE_TEST_SUITE_P(Games, ToolPlaneHelpClose, testing::Values(GameKind::La
                              return std::string(EnumName(info.param));
                          });
 
+// A game that follows the device turns to landscape for its help as it opens; the close button goes with the turn.
+TEST_F(ToolPlaneTest, TheHelpsCloseButtonStaysOnTheExitButtonOfAGameThatTurnsForIt) {
+    options.width = 768;
+    options.height = 1366;
+    SitAt(GameKind::HoardOfTolan);
+    ASSERT_EQ(UserInterfaceInfo().GameOientation, Orientation::Vertical);
+    TapInMenu("HelpButton");
+    Wait(0.5);
+    ASSERT_EQ(UserInterfaceInfo().GameOientation, Orientation::Horizontal);
+    EXPECT_EQ(WaitFor("HelpCloseButton").WorldPosition(), WaitFor("ExitButton").WorldPosition());
+    Tap("HelpCloseButton");
+    EXPECT_FALSE(Instruction::IsOpen());
+}
+
 TEST_F(ToolPlaneTest, TheHistoryLocksTheToolsAndAutoPlayKeepsTheExit) {
     SitAt(GameKind::LadRegentHoard);
     EXPECT_EQ(Scenes::FindNode("HistoryWindow"), nullptr);

@@ -143,12 +143,22 @@ void Instruction::BuildWindow() {
 
     previous_->onClick.Subscribe(*this, [this] { InfomationNext(false); });
     next_->onClick.Subscribe(*this, [this] { InfomationNext(true); });
-    // The close button stands where the tool plane's exit button does.
     Button& close = look::AddCloseButton(window_, "HelpCloseButton", {62 - screen.x / 2, top});
     close.onClick.Subscribe(*this, [] { MainPlaneManager::Instance()->InfoButtonClick(); });
+    close_ = close.GetNode();
+    PutCloseOnExit();
+}
+
+// The close button stands where the tool plane's exit button does. A game that follows the device turns to landscape
+// as its help opens, and the exit button takes its landscape place only once the turned screen is laid out.
+void Instruction::PutCloseOnExit() {
     if (const Ref<MainPlaneManager> plane = MainPlaneManager::Instance()) {
-        close.GetNode().SetWorldPosition(plane->ExitButton.button->GetNode().WorldPosition());
+        close_->SetWorldPosition(plane->ExitButton.button->GetNode().WorldPosition());
     }
+}
+
+void Instruction::OnFrame() {
+    if (IsOpen()) PutCloseOnExit();
 }
 
 void Instruction::ShowPage(int index) {

@@ -22,8 +22,11 @@ public:
     // Turns a page forward or back; there is no wrapping around.
     void InfomationNext(bool forward);
 
+    void OnFrame() override;
+
 private:
     void BuildWindow();
+    void PutCloseOnExit();
     void ShowPage(int index);
     void LayOverlays(Node& page) const;
     void AddNovaFigures(Node& page) const;
@@ -41,6 +44,7 @@ private:
     std::vector<Ref<Image>> dots_;
     Ref<Button> previous_;
     Ref<Button> next_;
+    Ref<Node> close_;
 };
 
 }  // namespace gh

@@ -17,17 +17,17 @@ constexpr std::array kAutoCounts{10, 20, 30, 40, 50, 100, 200};
 constexpr int kResumesEndlessFrom = 100;
 
 // Empty to leave the picture as it is.
-std::string_view SpinSprite(BetButtonMode mode, bool locked) {
+std::string_view SpinSprite(BetButtonMode mode, bool locked, const TurboFaces& turboFaces) {
     const bool armed = mode == BetButtonMode::AutoStart;
     const bool stopsAuto = mode == BetButtonMode::AutoStop;
     if (locked) return stopsAuto ? "" : armed ? "Bet_StartLocked" : "Bet_SpinLocked";
 
     const bool turbo = UserInterfaceInfo().IsQuick;
     const bool running = UserInterfaceInfo().CheckAuto();
-    if (Flags().CanQuickClick && !running) return turbo ? "Bet_StopTurbo" : "Bet_Stop";
-    if (running || stopsAuto) return turbo ? "Bet_RunningTurbo" : "Bet_Running";
-    if (armed) return turbo ? "Bet_StartTurbo" : "Bet_Start";
-    return turbo ? "Bet_SpinTurbo" : "Bet_Spin";
+    if (Flags().CanQuickClick && !running) return turbo ? turboFaces.quickStop : "Bet_Stop";
+    if (running || stopsAuto) return turbo ? turboFaces.running : "Bet_Running";
+    if (armed) return turbo ? turboFaces.armed : "Bet_Start";
+    return turbo ? turboFaces.spin : "Bet_Spin";
 }
 
 }  // namespace
@@ -118,7 +118,8 @@ void BetController::SwitchTurbo() {
 }
 
 void BetController::ChangeBetSprite() {
-    const std::string_view sprite = wornFace.empty() ? SpinSprite(NowMode, isLock) : std::string_view(wornFace);
+    const std::string_view sprite =
+        wornFace.empty() ? SpinSprite(NowMode, isLock, turboFaces) : std::string_view(wornFace);
     if (!sprite.empty()) GetNode().Get<Image>().SetSprite(sprite);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Enum.h"
@@ -20,6 +21,14 @@ class Text;
 // AutoStart: auto play is armed, and the next tap starts it. AutoStop: it runs, and the next tap stops it.
 GH_ENUM(BetButtonMode, None, Nomal, SettingAuto, AutoStart, AutoStop);
 
+// The spin button's pictures at turbo speed. A plane without a turbo picture for a face shows another one there.
+struct TurboFaces {
+    std::string_view spin = "Bet_SpinTurbo";
+    std::string_view armed = "Bet_StartTurbo";
+    std::string_view running = "Bet_RunningTurbo";
+    std::string_view quickStop = "Bet_StopTurbo";
+};
+
 class BetController : public Component {
 public:
     explicit BetController(Slot_QvGM_Base& game);
@@ -35,6 +44,7 @@ public:
     // --- Wired by BuildBetPanels ---
     std::vector<Ref<BetSettingController>> mBetSettingController;
     Ref<PlaneManager> planeManager;
+    TurboFaces turboFaces;
     Ref<Text> mAutoPlayTime;  // on the button: the spins left, and the endless mark
     Ref<Node> LoopImage02;
     Ref<Node> mAutoTime;  // on the auto plane: the chosen count, and the endless mark

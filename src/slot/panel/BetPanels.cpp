@@ -20,11 +20,11 @@ namespace {
 constexpr KindSet kLevelAndPlayGames{GameKind::SunnyPoult, GameKind::ProsPerOak, GameKind::LeYunDaHao3,
                                      GameKind::SkyFalcon,  GameKind::Tangy7,     GameKind::FrontierGulchMultiPath,
                                      GameKind::SunWyrm};
-// The slots numbered from LusterTokens to MightyJoker: the auto button of their landscape panel wears the language's
-// mix-switch pictures, one at rest and one while pressed. The oldest slots and those numbered after keep the panel's
-// own picture.
-constexpr KindSet kMixSwitchGames = KindSet::Range(GameKind::LusterTokens, GameKind::MightyJoker) - kArcadeGames -
-                                    kFishGames - KindSet{GameKind::DazUdida};
+// The slots numbered from LusterTokens to MightyJoker. The auto button of their landscape panel wears the language's
+// mix-switch pictures, one at rest and one while pressed, and only that panel's spin button has a turbo picture of
+// auto play running. The oldest slots and those numbered after keep the panel's own auto picture.
+constexpr KindSet kNumberedSlots = KindSet::Range(GameKind::LusterTokens, GameKind::MightyJoker) - kArcadeGames -
+                                   kFishGames - KindSet{GameKind::DazUdida};
 constexpr float kAutoHoldTime = 0.6f;
 constexpr float kPlaneWidth = 470;
 constexpr float kRowHeight = 76;
@@ -197,6 +197,15 @@ std::pair<Spin&, Settings&> AddControllers(const Bar& bar, Slot_QvGM_Base& game,
 
 // --- The design with steppers and a slider ---
 
+// Where a stepper plane has no turbo picture of auto play running, turbo shows that of normal speed. The portrait
+// plane shows its turbo quick stop with the picture of auto play running: the turbo one in the numbered slots, and
+// the one of normal speed in the others.
+TurboFaces StepperTurboFaces(bool portrait, GameKind kind) {
+    const bool numbered = kNumberedSlots.Contains(kind);
+    if (!portrait) return numbered ? TurboFaces{} : TurboFaces{.running = "Bet_Running"};
+    return {.running = "Bet_Running", .quickStop = numbered ? "Bet_RunningTurbo" : "Bet_Running"};
+}
+
 void AddStepperPlane(const Bar& bar, BetSettingController& settings, bool extraBet) {
     using Settings = BetSettingController;
     const int rows = extraBet ? 3 : 2;
@@ -285,6 +294,7 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
     const auto controllers = AddControllers<BetController, BetSettingController>(bar, game, 2);
     BetController& spin = controllers.first;
     BetSettingController& settings = controllers.second;
+    spin.turboFaces = StepperTurboFaces(portrait, Sys().mGameKind);
     settings.IsOpen = {bar.bet.image, NumberedSprites("Bet_Coins", 2)};
     // The turbo button keeps its picture; the switch on it reads ON or OFF in the player's language.
     const float switchY = -layout.turbo.size.y / 2 + 8;
@@ -299,7 +309,7 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
         AddPortraitStepperPlane(bar, settings, extraBet);
     } else {
         AddStepperPlane(bar, settings, extraBet);
-        if (kMixSwitchGames.Contains(Sys().mGameKind)) {
+        if (kNumberedSlots.Contains(Sys().mGameKind)) {
             settings.SetMixButtonImage(bar.node);
         } else {
             bar.autoPlay.image->SetSprite("Bet_Loop");

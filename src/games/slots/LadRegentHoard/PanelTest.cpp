@@ -194,6 +194,49 @@ TEST_F(BetPanel, ChangesSidesWithTheHandAndKeepsItsChoice) {
     EXPECT_EQ(TextOf("AutoCountText"), "20");
 }
 
+// Only the landscape steppers of the slots numbered from LusterTokens to MightyJoker have a turbo picture of auto play
+// running; elsewhere turbo shows the one of normal speed, and upright the quick stop wears a picture of auto play
+// running. StoneSage has a landscape plane and an upright one.
+TEST_F(BetPanel, TheSpinButtonsTurboPicturesFollowItsPlaneAndGame) {
+    struct Faces {
+        const char* running;
+        const char* quickStop;
+    };
+    struct Case {
+        GameKind kind;
+        std::vector<Faces> planes;
+    };
+    const Case cases[] = {
+        {GameKind::LadRegentHoard, {{"Bet_RunningTurbo", "Bet_StopTurbo"}}},
+        {GameKind::PorpoiseLagoon, {{"Bet_Running", "Bet_StopTurbo"}}},
+        {GameKind::Strongroom, {{"Bet_Running", "Bet_RunningTurbo"}}},
+        {GameKind::StoneSage, {{"Bet_Running", "Bet_StopTurbo"}, {"Bet_Running", "Bet_Running"}}},
+    };
+    const auto shows = [](const BetController& button, const char* sprite) {
+        const Sprite& shown = button.GetNode().Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    };
+    UserInterfaceInfo().IsQuick = true;
+    for (const Case& game : cases) {
+        UsePanelOf(game.kind);
+        const std::vector<Ref<BetController>>& buttons = Spin().BetControllers_三組;
+        ASSERT_EQ(buttons.size(), game.planes.size()) << EnumName(game.kind);
+        for (std::size_t plane = 0; plane < buttons.size(); ++plane) {
+            BetController& button = *buttons[plane];
+            const Faces& faces = game.planes[plane];
+            button.SetMode(BetButtonMode::AutoStop);
+            EXPECT_TRUE(shows(button, faces.running)) << EnumName(game.kind) << " plane " << plane;
+            Flags().CanQuickClick = true;
+            button.SetMode(BetButtonMode::Nomal);
+            EXPECT_TRUE(shows(button, faces.quickStop)) << EnumName(game.kind) << " plane " << plane;
+            Flags().CanQuickClick = false;
+            button.SetMode(BetButtonMode::Nomal);
+            EXPECT_TRUE(shows(button, "Bet_SpinTurbo")) << EnumName(game.kind) << " plane " << plane;
+        }
+    }
+}
+
 TEST_F(BetPanel, AButtonPerBetShowsTheExtraBetAndRulesOutWhatCannotBePaid) {
     Room().SettingBetUnit("0.2_0_1_2_5_10_20_150");
     Room().ExtraBetUnit = {0.5, 1};
