@@ -44,10 +44,11 @@ constexpr Window kWindows[] = {
     {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true, true},
     {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true, true},
     {GameKind::GalleryCaper, Closing::RunsOn, 55, true, 125, false, false, false, true, true},
-    {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true},
-    {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true},
-    {GameKind::Strongroom, Closing::KeepsBusy, 120, false, 120, true},
-    {GameKind::Wendimere, Closing::KeepsBusy, 125, false, 125, true},
+    {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
+    {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
+    {GameKind::Strongroom, Closing::KeepsBusy, 120, false, 120, true, true, true, false, false, true},
+    {GameKind::Wendimere, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
+    {GameKind::StoneSage, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true, true},
     {GameKind::CrimsonMaiden, Closing::KeepsBusy, 55},
     {GameKind::MoonlitSpecter, Closing::KeepsBusy, 55},
     {GameKind::ShadowBlade, Closing::KeepsBusy, 55, true, 125, false, true, true},
@@ -74,13 +75,14 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
-// The four games of one line, and the five older line slots, go on from a page without records to the first page the
-// server reported.
+// The four games of one line, StoneSage and the five older line slots go on from a page without records to the first
+// page the server reported.
 TEST_P(LineSlotRecordWindow, TheLineFourAndOlderGamesNextPageAsksAgainAfterAnEmptyPage) {
     const GameKind game = GetParam().game;
     constexpr GameKind kGoOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
                                   GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
-                                  GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+                                  GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
+                                  GameKind::StoneSage};
     if (std::ranges::find(kGoOn, game) == std::end(kGoOn)) GTEST_SKIP();
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(game);
 }

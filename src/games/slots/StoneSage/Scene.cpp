@@ -132,6 +132,12 @@ HistoryDescriptor Records() {
     records.filtersResetOnOpen = false;
     // The list before a search is the last reply that came, one that came while the window was closed too.
     records.formerListIsTheLastReply = true;
+    // A button beside the search puts the period and the page size back to their first choices; the dates follow
+    // only a period that goes back to today.
+    records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
+    // The window's first opening during a round lists that round's record, till the round is over.
+    records.firstOpeningListsRoundInPlay = true;
     return records;
 }
 

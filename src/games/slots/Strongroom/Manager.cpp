@@ -220,6 +220,8 @@ void Strongroom_QvGM::StartRound() {
         }
     }
     isFall_ = isWildHit_ = false;
+    // Through the round's whole show, its last bonus game's too, after which the series may already be over.
+    laterSeriesRound_ = IsBought() && store.IndepGameThisRound != 1;
     BoughtLineGame::StartRound();
 }
 
@@ -309,6 +311,14 @@ Routine Strongroom_QvGM::ShowScore() {
         co_await BonusGame();
     }
     co_await HoldEnd();
+}
+
+bool Strongroom_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
+    if (!End || !laterSeriesRound_) {
+        return BoughtLineGame::CheckArtWinCredit(End, SlowTime);
+    }
+    const double shown = Round().IndepGameWinAcc - MainUser().WinCredit() + GetWinCredit_OnlySlot();
+    return CountUpStep(true, shown, 0, CreditBeforeShows());
 }
 
 // In the bonus game the reels stay faded, a grid without a line too; its winning cells light up out of them.

@@ -41,6 +41,9 @@ private:
     void OnReelLanded(int reel) override;
 
     Routine ShowScore() override;
+    // From a bought series' second round on, the shown win ends at the series' win so far: what the rounds before
+    // won, and what this one has shown of its own.
+    bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     void ShowLines(const Outcome& lines);
     void PlayWinSound(const Outcome& lines) const;
     Routine BonusGame();
@@ -61,10 +64,11 @@ private:
     std::vector<Strongroom_BonusInformation> bonus_;  // the filled records, in order
     double bonusTotal_ = 0;
     bool inBonus_ = false;
-    bool wheelClosed_ = false;  // the wheel has shown its award, and the reels may stop
-    bool isFall_ = false;       // a Wild_S landed on the second reel
-    bool isWildHit_ = false;    // the two-reel effect plays
-    bool backdrop_ = false;     // the series' backdrop is up
+    bool wheelClosed_ = false;       // the wheel has shown its award, and the reels may stop
+    bool isFall_ = false;            // a Wild_S landed on the second reel
+    bool isWildHit_ = false;         // the two-reel effect plays
+    bool backdrop_ = false;          // the series' backdrop is up
+    bool laterSeriesRound_ = false;  // a bought series' round after its first
 };
 
 void BuildScene(Node& scene);

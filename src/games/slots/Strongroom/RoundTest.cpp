@@ -1,11 +1,14 @@
 // Strongroom's bought series starts at the player's tap, costs the price that its button showed and its dialog
 // checked, and ends after its last bonus game.
+#include <map>
+
 #include "engine/Scenes.h"
 #include "games/slots/Strongroom/Manager.h"
 #include "games/slots/Strongroom/Rules.h"
 #include "games/slots/Strongroom/Sounds.h"
 #include "games/slots/line_four/BoughtLineGame.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -123,6 +126,36 @@ TEST_F(StrongroomRound, TheSeriesEndsAsItsTotalCloses) {
         Deal("lose");
         Play();
         EXPECT_FALSE(backdrop());
+    }
+}
+
+// From the series' second round on, each round's show leaves its win at the series' win so far, not at its own.
+TEST_F(StrongroomRound, ALaterRoundOfTheSeriesEndsAtTheSeriesWinSoFar) {
+    const auto& game = *Scenes::Find<SlotGame>();
+    struct Shown {
+        double win = 0, seriesSoFar = 0, roundWin = 0;
+    };
+    std::map<int, Shown> lastShown;  // by the series' round, as its show leaves off
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    Tap("SpinButton");
+    WaitUntil(
+        "the series' end",
+        [&] {
+            if (game._S->Is<Slot_State_ScoreAnimation>() && Round().IndepGameThisRound >= 1) {
+                lastShown[Round().IndepGameThisRound] = {MainUser().ArtWinCredit(), Round().IndepGameWinAcc,
+                                                         MainUser().GameWinCredit()};
+            }
+            return Round().IndepGameMode == 0 && game.IsAtRest();
+        },
+        kSeriesTimeout);
+    ASSERT_EQ(lastShown.size(), static_cast<std::size_t>(strongroom::kSeriesRounds));
+    EXPECT_NEAR(lastShown[1].win, lastShown[1].roundWin, 1e-9);
+    for (int round = 2; round <= strongroom::kSeriesRounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_GT(lastShown[round].seriesSoFar, lastShown[round].roundWin) << "the rounds before won something";
+        EXPECT_NEAR(lastShown[round].win, lastShown[round].seriesSoFar, 1e-9);
     }
 }
 

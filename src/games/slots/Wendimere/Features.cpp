@@ -145,7 +145,7 @@ void Wendimere_QvGM::Resume() {
 }
 
 // What the scene took up plays before the next round: the menu waits for its pick, the wheel comes up, or the free
-// spins open; the round that follows is the feature's first.
+// spins open as a pick opens them; the round that follows is the feature's first.
 Routine Wendimere_QvGM::BeforeSpin() {
     switch (std::exchange(reconnect_, Reconnect::None)) {
         case Reconnect::Menu:
@@ -157,7 +157,11 @@ Routine Wendimere_QvGM::BeforeSpin() {
             co_await AfterPick(false);
             break;
         case Reconnect::Wheel: co_await WheelIntro(); break;
-        case Reconnect::FreeSpins: co_await FreeSpinsTransition(); break;
+        case Reconnect::FreeSpins:
+            // The free spins open again with the pick's transition, and its sound.
+            GameAudio().PlaySound(Sound::FreespinOpening);
+            co_await FreeSpinsTransition();
+            break;
         case Reconnect::None: break;
     }
 }

@@ -399,6 +399,20 @@ TEST_F(WendimereRound, AFeatureLeftUnderWayAsksOnceForEachRoundLeft) {
     }
 }
 
+// Free spins taken up again open with the transition's sound, as the pick that opened them did.
+TEST_F(WendimereRound, ResumedFreeSpinsOpenWithTheTransitionsSound) {
+    Deal("free-spins");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeType == 3 && Round().FreeGameRound >= 2; });
+    KillClient();
+    SignIn();
+    SoundPlays plays;
+    TakeSeat("Wendimere");
+    WaitUntil("the free spins' opening", [] { return Sight::Find("BannerHeadline") != nullptr; });
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::FreespinOpening), 1);
+    ExpectAtRestAndPaid();
+}
+
 // The game welcomes the player with a sound of its own as it starts.
 class WendimereStart : public ClientTest {};
 
