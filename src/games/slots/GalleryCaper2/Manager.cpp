@@ -50,8 +50,6 @@ constexpr float kSplash = 1.4f;
 constexpr float kSplashInRespin = 0.5f;
 constexpr float kSplashLength = 2.8f;
 constexpr float kSplashRate = 12;  // coins a second over a thief that took little
-// The coin after the last strongroom's counts as this for its sound.
-constexpr int kLastCoinSound = 30;
 constexpr int kCoinLooks = 6;
 constexpr int kMostCoins = 15;
 // In seconds: a grading of a big take, and of a small one; the two halves of a big blue steal's ending.
@@ -90,7 +88,6 @@ std::string CoinLook(int place) {
 AudioTag CoinCollectSound(int turn) {
     using enum GalleryCaper2_Sound;
     constexpr std::array kFirst{snd_money_collect_1, snd_money_collect_2, snd_money_collect_3, snd_money_collect_4};
-    if (turn == kLastCoinSound) return snd_money_collect_6;
     return turn >= 0 && turn < std::ssize(kFirst) ? AudioTag(kFirst[turn]) : AudioTag(snd_money_collect_5);
 }
 
@@ -601,8 +598,11 @@ void GalleryCaper2_QvGM::GiveValue(const heist::Strongroom& strongroom, bool wit
 // The thief's take counts up and it collects the harder the more it holds; the first thief's coin sounds, higher
 // for each strongroom and highest for the last.
 void GalleryCaper2_QvGM::CoinLanded(int taker, int place, int turn, int lastTurn) {
-    if (place == 0) {
-        GameAudio().PlaySound(CoinCollectSound(turn == lastTurn ? kLastCoinSound : turn));
+    if (place == 0 && turn == lastTurn) {
+        // The last strongroom's collect begins anew should the one before still sound.
+        RestartSound(GalleryCaper2_Sound::snd_money_collect_6);
+    } else if (place == 0) {
+        GameAudio().PlaySound(CoinCollectSound(turn));
     }
     CountTakeUp(taker, turn);
     const double bets = stake.totalBet > 0 ? TakenBy(taker) / stake.totalBet : 0;

@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/GalleryCaper2/Manager.h"
+#include "games/slots/GalleryCaper2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -193,6 +194,44 @@ TEST_F(GalleryCaper2Round, WinsTakeTheValuesOffTheStrongrooms) {
         EXPECT_GT(strongrooms, 0);
         PlayOut();
     }
+}
+
+// Each strongroom's coin lands to a higher collect, the first four in turn and the fifth on; the last strongroom's is
+// the sixth, and begins anew should one still sound.
+TEST_F(GalleryCaper2Round, TheLastStrongroomsCollectSoundsAnew) {
+    using enum GalleryCaper2_Sound;
+    const AudioTag last = snd_money_collect_6;
+    const auto lastSounding = [&last] {
+        return std::ranges::count_if(GameAudio().Player().SoundingNow(AudioInfo::AudioType::sound),
+                                     [&](const SysAudio::Sounding& each) { return each.name == last.name; });
+    };
+    std::vector<std::string> collects;
+    std::ptrdiff_t soundingAtLast = -1;
+    bool leftSounding = false;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (leftSounding || !info.clip.name.starts_with("snd_money_collect_")) return;
+        if (info.clip.name == last.name) soundingAtLast = lastSounding();
+        collects.push_back(info.clip.name);
+    });
+    Deal("big-steal");
+    Stake();
+    // Each collect before the last leaves the last one sounding, as a collect of an earlier steal would.
+    std::size_t heard = 0;
+    PlayUntil("the last collect", [&] {
+        if (collects.size() > heard && collects.back() != last.name) {
+            leftSounding = true;
+            GameAudio().PlaySound(last);
+            leftSounding = false;
+        }
+        heard = collects.size();
+        return !collects.empty() && collects.back() == last.name;
+    });
+    PlayOut();
+    const std::vector<std::string> expected{"snd_money_collect_1", "snd_money_collect_2", "snd_money_collect_3",
+                                            last.name};
+    EXPECT_EQ(collects, expected);
+    EXPECT_EQ(soundingAtLast, 0) << "the sixth collect played over its own";
 }
 
 // Every coin of a steal stays on the thief it flew to while the bags are thrown and the coins splash, and all go

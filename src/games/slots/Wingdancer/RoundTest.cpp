@@ -153,15 +153,21 @@ TEST_F(WingdancerLobby, GivesAGreetingInTheReadersLanguageAndNoneInOthers) {
 TEST_F(WingdancerRound, TheCreditCountsUpWithTheWin) {
     Deal("big-win");
     Stake();
-    WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
-    const double credit = MainUser().ArtCredit();
+    // The credit before the count: its first step may come in the very frame that the score begins.
+    double credit = 0;
+    WaitUntil("the reels", [&] {
+        if (MainUser().ArtWinCredit() <= 0) credit = MainUser().ArtCredit();
+        return Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    // The credit is read to its last decimal, the win as it stands.
+    const double rounding = 0.5 * std::pow(10, -UserInterfaceInfo().CreditRound) + 1e-9;
     int steps = 0;
     double last = -1;
     PlayUntil("the count", [&] {
         const double win = MainUser().ArtWinCredit();
         const bool settled = MainUser().ArtCredit() - credit >= MainUser().GameWinCredit() - 1e-6;
         if (win > 0 && !settled) {
-            EXPECT_NEAR(MainUser().ArtCredit() - credit, win, 1e-6);
+            EXPECT_NEAR(MainUser().ArtCredit() - credit, win, rounding);
             steps += win != last;
             last = win;
         }
