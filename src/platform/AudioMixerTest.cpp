@@ -79,6 +79,14 @@ void WaitForSamples(const AudioMixer& mixer, int channels) {
     ASSERT_GE(mixer.HeldBytes(), whole);
 }
 
+// The decoding worker may still hold a clip it has just finished for a moment; what it let go of is freed there.
+std::size_t HeldOnceFreed(const AudioMixer& mixer, std::size_t bytes) {
+    for (int wait = 0; wait < 5000 && mixer.HeldBytes() != bytes; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return mixer.HeldBytes();
+}
+
 // Block by block, as the card asks; `before` is told each block's number first.
 std::vector<float> Render(AudioMixer& mixer, std::size_t blocks, const std::function<void(std::size_t)>& before = {}) {
     std::vector<float> frames(blocks * kBlock * AudioMixer::kChannels);
@@ -209,7 +217,7 @@ TEST(AudioMixerTest, AnEffectGoesWithItsSceneOnceNoVoicePlaysItAndIsDecodedAgain
     EXPECT_EQ(mixer.HeldBytes(), whole) << "still heard";
     const std::vector<float> heard = Render(mixer, BlocksOf(1.2));
     mixer.Update(playing, {});
-    EXPECT_EQ(mixer.HeldBytes(), 0u) << "over";
+    EXPECT_EQ(HeldOnceFreed(mixer, 0), 0u) << "over";
 
     mixer.Play(effect, 0, {});
     WaitForSamples(mixer, 1);
