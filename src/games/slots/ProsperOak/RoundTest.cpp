@@ -303,16 +303,15 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     PlayOut();
     ASSERT_GT(Game().ServerWin(), 0) << "the last free spin's";
     EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "after the free game's result";
-    // A round of eggs writes its win less the jackpot and its bonus, nothing when that leaves nothing, until the eggs
-    // open.
+    // A round of eggs writes the server's whole win, the jackpot and its bonus included, until the eggs open.
     for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
         Wait(0.05);
-        const double own = Game().ServerWin() - HeldPrize();
-        EXPECT_EQ(written(), own > 0 ? ScoreText(own) : "");
+        ASSERT_GT(HeldPrize(), 0);
+        EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
         PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
         EXPECT_EQ(written(), "");
         PlayOut();
