@@ -303,7 +303,10 @@ WinCells WinCellsOf(const Board& board, bool freeGame) {
     const bool phoenixFirst = Holds(board, 0, {GDPhoenix});
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (board.at(cell) == FeatureWild) lit.animated.insert(cell);
-        if (board.at(cell) == Wild && !phoenixFirst && !lit.animated.contains(cell)) lit.once.insert(cell);
+        if (board.at(cell) == Wild && !phoenixFirst) {
+            lit.animated.erase(cell);
+            lit.once.insert(cell);
+        }
     }
     return lit;
 }

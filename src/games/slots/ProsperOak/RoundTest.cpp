@@ -44,14 +44,14 @@ TEST(ProsperOakWinCells, RunsFrameTheirCellsAndTheirWildsAndEveryWildPlaysItsEff
         std::set<int> framed, animated, once;
     } kCases[] = {
         // J and A run over three reels through the wild and the feature wild, which no run of its own frames; the
-        // wild of the runs plays on, the stray one on the last reel once.
+        // feature wild plays on, and each wild once, the runs' and the stray one on the last reel alike.
         {"a feature wild in runs",
          {J, Wild, K, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
          false,
          {0, 1, 6, 7, 8},
-         {1, 3},
-         {13}},
-        // The golden phoenix on the first reel keeps the stray wild still.
+         {3},
+         {1, 13}},
+        // The golden phoenix on the first reel keeps the stray wild still, and the runs' wild plays on.
         {"the golden phoenix first",
          {J, Wild, GDPhoenix, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
          false,
@@ -899,7 +899,7 @@ TEST_F(ProsperOakRound, TapsDoNotCutTheBigAnimalsSlideShort) {
     ExpectCreditSettled();
 }
 
-// The score frames what the runs frame and plays the effects of the wilds, a wild outside a run for 1.7 s only.
+// The score frames what the runs frame and plays the effects of the wilds, each wild for 1.7 s only.
 TEST_F(ProsperOakRound, TheScoreFramesTheRunsAndPlaysTheWildsEffects) {
     Deal("feature-wild");
     Stake();
