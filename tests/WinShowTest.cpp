@@ -55,7 +55,7 @@ const WinLook kLooks[] = {
     // Its round's win comes over the reels with the count's end, after the time this looks at.
     {.game = "SunnyPoult", .scenario = "ways", .amount = std::nullopt, .frames = true},
     {.game = "SunWyrm", .scenario = "win", .amount = std::nullopt, .frames = false},
-    {.game = "LeYunDaHao3", .scenario = "ways", .frames = false},
+    {.game = "LeYunDaHao3", .scenario = "ways", .frames = true},
     {.game = "LusterTokens", .scenario = "win", .amount = true, .frames = false},
     {.game = "MightyDigger", .scenario = "win", .frames = true, .tags = false},
     {.game = "FrontierGulch3", .scenario = "win", .amount = true, .others = Gray(0.4f)},

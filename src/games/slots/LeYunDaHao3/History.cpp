@@ -15,6 +15,7 @@ constexpr int kJackpotPosition = 4;
 constexpr int kCoinKinds = 4;     // red, green, gold, mirror
 constexpr float kBonusLift = 10;  // the base board of a bonus game stands over its caption
 constexpr float kCaptionHeight = 20;
+constexpr float kDetailLine = 112;
 // The board of a bought step-by-step game stands on a plate of its own.
 constexpr Color kBoughtPlate = Rgb(0x1B2A5C, 0.9f);
 
@@ -110,6 +111,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (coins.Has(kJackpotPosition)) {
         spin.lines.push_back({.icon = "JackpotPlate", .win = coins.Number(kJackpotPosition)});
     }
+    // The detail scrolls a line's room for every award entry and every kind of coin with an entry, one that paid
+    // nothing too; never less than its lines.
+    int listed = parts.Cut(kAwardsPiece, ',').Count();
+    for (int kind = 0; kind < kCoinKinds; ++kind) listed += coins.Has(kind) ? 1 : 0;
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = static_cast<float>(listed) * kDetailLine;
     const std::vector<int> base(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(std::ssize(cells), kBaseCells));
     const bool bonusGame =
         std::ranges::count_if(base, [](int symbol) { return symbol >= Red_Scatter8; }) >= kScattersToStart;

@@ -108,6 +108,11 @@ TEST_F(LeYunDaHao3History, TheDetailCountsCoinsInTheOddsColumnAndABonusGameBetsI
     EXPECT_DOUBLE_EQ(spin.total->bet, 0.88) << "unit 0.01 at level 88";
     EXPECT_DOUBLE_EQ(spin.total->win, 2.5 + 1 + 150 + 9);
     EXPECT_EQ(spin.totalLabel, Phrase("Total"));
+    EXPECT_FLOAT_EQ(spin.lineHeight, 112);
+    EXPECT_FLOAT_EQ(spin.tableLength, (2 + 2) * 112) << "two awards, and the gold and green coins' entries";
+    EXPECT_FLOAT_EQ(Read("10,1,1,1,1,1,1,2,3,4,5,6,7,8,1;;;0_40,0_30,3_150,,;;;").steps.at(0).tableLength, 3 * 112)
+        << "coins that paid nothing keep their room, though they have no line";
+    EXPECT_FLOAT_EQ(Read("10,1,1,1,1,1,1,2,3,4,5,6,7,8,1;;;;;;").steps.at(0).tableLength, 0);
 
     EXPECT_FALSE(Read("10,11,12,13,14,1,1,2,3,4,5,6,7,8,1;53_4_10_2.5;;;;;").steps.at(0).total)
         << "five coins: the window's own total, on the record's bet";

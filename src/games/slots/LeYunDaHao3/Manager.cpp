@@ -253,8 +253,15 @@ void LeYunDaHao3_QvGM::OnStart() {
     // The free spins left and the free game's win go as the settlement's panel closes.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
     freeGamePanel->sceneryFade = 0;
-    // A winning cell plays its symbol's animation, with no frame.
-    for (const Ref<WinShow>& show : {baseWins, freeWins}) show->frames = false;
+    // A winning way's cell plays its symbol's animation within its border; a coin plays its own with none.
+    for (const Ref<WinShow>& show : {baseWins, freeWins}) {
+        show->highlight = [this](CellView& view, int cell, bool on) {
+            view.Frame(on && std::ranges::any_of(outcome.wins, [cell](const Win& win) {
+                           return std::ranges::count(win.cells, cell) > 0;
+                       }));
+            view.Pulse(on);
+        };
+    }
 
     buyPanel->price = [] {
         const double six = MainUser().TotalBet * Room().IndepGameBetMulti;

@@ -621,6 +621,32 @@ TEST_F(LeYunDaHao3Round, OnlyTheRedCoinsOfATriggerPlayTheirAnimation) {
     ExpectCreditSettled();
 }
 
+// A winning way's cells play their animation within their borders; the coins that open the free game play theirs
+// with none.
+TEST_F(LeYunDaHao3Round, AWaysCellsPlayWithinTheirBordersAndACoinsWithNone) {
+    const auto framed = [](int cell) { return Slot().baseReels->Front(cell).GetNode().Child("Frame").ActiveSelf(); };
+    Deal("ways");
+    Stake();
+    PlayUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Frame();
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    std::set<int> ways;
+    for (const Win& win : Slot().outcome.wins) ways.insert(win.cells.begin(), win.cells.end());
+    for (int cell = 0; cell < kBaseCells; ++cell) EXPECT_EQ(framed(cell), ways.contains(cell)) << "cell " << cell;
+    PlayOut();
+    Deal("collect");
+    Stake();
+    PlayUntil("the opening round's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Frame();
+    ASSERT_FALSE(Slot().outcome.scatters.cells.empty());
+    for (const int cell : Slot().outcome.scatters.cells) {
+        EXPECT_GT(std::ranges::count(Slot().winShow->Lit(), cell), 0) << "cell " << cell << " plays";
+        EXPECT_FALSE(framed(cell)) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A bought free game's settlement stands on a panel of its own; the others on the game's.
 TEST_F(LeYunDaHao3Round, ABoughtGamesSettlementHasItsOwnPanel) {
     for (const bool bought : {true, false}) {

@@ -303,7 +303,10 @@ WinCells WinCellsOf(const Board& board, bool freeGame) {
     const bool phoenixFirst = Holds(board, 0, {GDPhoenix});
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (board.at(cell) == FeatureWild) lit.animated.insert(cell);
-        if (board.at(cell) == Wild && !phoenixFirst && !lit.animated.contains(cell)) lit.once.insert(cell);
+        if (board.at(cell) == Wild && !phoenixFirst) {
+            lit.animated.erase(cell);
+            lit.once.insert(cell);
+        }
     }
     return lit;
 }
@@ -372,15 +375,15 @@ void ProsperOak_QvGM::QuickResult() {
 void ProsperOak_QvGM::OnReelLanded(int /*reel*/) {}
 
 // A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
-// The server's win, less a local jackpot and its bonus, is written over the reels until the next spin, the free game's
-// choice or the eggs; nothing is written when that leaves nothing.
+// The server's whole win, a local jackpot and its bonus included, is written over the reels until the next spin, the
+// free game's choice or the eggs; nothing is written for a round that won nothing.
 void ProsperOak_QvGM::ShowWins() {
     if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
     // The free game's totals count the ways and the scatters alone: a local jackpot is the eggs' to pay.
     if (freeGame.bonusTime) freeGame.bonusWin -= outcome.extra;
     LightWinCells();
-    winShow->ShowAmount(SlotWin());
+    winShow->ShowAmount(GetWinCredit_OnlySlot());
 }
 
 // Beside the wins, every wild and feature wild of the board plays its effect; the wilds that play it once go out

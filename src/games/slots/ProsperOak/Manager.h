@@ -13,9 +13,10 @@ namespace gh::prosper_oak {
 
 // What the score lights on a board. Each symbol with a run of three reels or more, the wild and the feature wild
 // included, frames its own cells and the wilds that stand in for it on those reels; a feature wild is framed only by a
-// run of feature wilds. Every feature wild on the board plays its effect until the next spin, and so do the wilds and
-// scatters of a run; every other wild plays its effect once, unless the first reel holds the golden phoenix. Ordinary
-// symbols are only framed.
+// run of feature wilds. Every feature wild on the board plays its effect until the next spin, and so do the scatters
+// of a run. Every wild plays its effect once, for 1.7 s, a wild of a run too: its one-off puts out the effect that the
+// run lit. Only when the first reel holds the golden phoenix does no wild play it once, and the wilds of a run play on.
+// Ordinary symbols are only framed.
 struct WinCells {
     std::set<int> framed, animated, once;
     Cells All() const;  // a cell in several sets more than once

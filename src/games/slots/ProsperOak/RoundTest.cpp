@@ -44,14 +44,14 @@ TEST(ProsperOakWinCells, RunsFrameTheirCellsAndTheirWildsAndEveryWildPlaysItsEff
         std::set<int> framed, animated, once;
     } kCases[] = {
         // J and A run over three reels through the wild and the feature wild, which no run of its own frames; the
-        // wild of the runs plays on, the stray one on the last reel once.
+        // feature wild plays on, and each wild once, the runs' and the stray one on the last reel alike.
         {"a feature wild in runs",
          {J, Wild, K, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
          false,
          {0, 1, 6, 7, 8},
-         {1, 3},
-         {13}},
-        // The golden phoenix on the first reel keeps the stray wild still.
+         {3},
+         {1, 13}},
+        // The golden phoenix on the first reel keeps the stray wild still, and the runs' wild plays on.
         {"the golden phoenix first",
          {J, Wild, GDPhoenix, FeatureWild, Q, Q, J, A, A, Horse, Horse, Horse, Tiger, Wild, Tiger},
          false,
@@ -303,16 +303,15 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     PlayOut();
     ASSERT_GT(Game().ServerWin(), 0) << "the last free spin's";
     EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "after the free game's result";
-    // A round of eggs writes its win less the jackpot and its bonus, nothing when that leaves nothing, until the eggs
-    // open.
+    // A round of eggs writes the server's whole win, the jackpot and its bonus included, until the eggs open.
     for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
         Wait(0.05);
-        const double own = Game().ServerWin() - HeldPrize();
-        EXPECT_EQ(written(), own > 0 ? ScoreText(own) : "");
+        ASSERT_GT(HeldPrize(), 0);
+        EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
         PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
         EXPECT_EQ(written(), "");
         PlayOut();
@@ -900,7 +899,7 @@ TEST_F(ProsperOakRound, TapsDoNotCutTheBigAnimalsSlideShort) {
     ExpectCreditSettled();
 }
 
-// The score frames what the runs frame and plays the effects of the wilds, a wild outside a run for 1.7 s only.
+// The score frames what the runs frame and plays the effects of the wilds, each wild for 1.7 s only.
 TEST_F(ProsperOakRound, TheScoreFramesTheRunsAndPlaysTheWildsEffects) {
     Deal("feature-wild");
     Stake();
