@@ -196,7 +196,7 @@ void BuyPanel::Open() {
         }
         BetController& bets = *game_->mBetController;
         if (leavesAnOpenBetPlane && UserInterfaceInfo().IsBetSetting) {
-            // A count being chosen would start auto play under the dialog, which then closes itself.
+            // An auto count still being chosen is dropped: while it stands the dialog closes itself.
             if (bets.AllMode == BetButtonMode::AutoStart) {
                 bets.IndepGameAutoReset();
             }
