@@ -194,8 +194,14 @@ void BuyPanel::Open() {
         } else {
             game_->關閉中獎動畫();
         }
-        if (!leavesBetPlane) {
-            game_->mBetController->BetPlaneCloseReset();
+        BetController& bets = *game_->mBetController;
+        if (leavesAnOpenBetPlane && UserInterfaceInfo().IsBetSetting) {
+            // An auto count still being chosen is dropped: while it stands the dialog closes itself.
+            if (bets.AllMode == BetButtonMode::AutoStart) {
+                bets.IndepGameAutoReset();
+            }
+        } else if (!leavesBetPlane) {
+            bets.BetPlaneCloseReset();
         }
     }
     Flags().準備完成 = false;

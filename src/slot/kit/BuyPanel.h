@@ -65,6 +65,9 @@ public:
     bool opensOverTheGame = false;
     // Opening the dialog closes the win show but leaves the bet plane as it stands, open or shut.
     bool leavesBetPlane = false;
+    // Opening the dialog while the bet setting plane is open leaves both setting planes as they stand, and auto play
+    // too unless its count is being chosen; with the bet plane shut it closes them as usual.
+    bool leavesAnOpenBetPlane = false;
     // The button opens the dialog whenever the game is at rest, and the dialog greys out each price that the credit
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.

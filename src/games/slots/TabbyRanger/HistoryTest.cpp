@@ -24,6 +24,8 @@ TEST_F(TabbyRangerHistory, ASpinGameHasARowAtItsOddsAndItsLastBoardBesideTheCell
     const HistoryStep& spin = round.steps[0];
     ASSERT_EQ(spin.lines.size(), 2u);
     EXPECT_EQ(spin.lines[0].odds, "24");
+    EXPECT_TRUE(spin.lines[0].label.IsEmpty()) << "the line's picture alone";
+    EXPECT_FALSE(spin.lines[0].path.empty());
     EXPECT_EQ(Read("2_0_024_96,;;;").steps.at(0).lines.at(0).odds, "24") << "written as a whole number";
     EXPECT_EQ(spin.lines[1].odds, "25") << "2500 at a line bet of 4 on 25 lines";
     EXPECT_EQ(spin.lines[1].win, 2500);

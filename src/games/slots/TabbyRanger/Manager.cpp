@@ -178,9 +178,12 @@ void TabbyRanger_QvGM::OnStart() {
                MainPlaneManager::Instance()->LoadGame;
     };
     buy_->keepsWinShow = true;
+    // A bet plane the player has open stays open under the dialog.
+    buy_->leavesAnOpenBetPlane = true;
     buy_->shortConfirmStaysOpen = true;
     buy_->onOpen.Subscribe(*this, [this] {
         plainPrice_ = false;
+        UserInterfaceInfo().IsAutoSetting = false;
         if (mBetController->AllMode == BetButtonMode::AutoStop) {
             mBetController->PanelButten();
         }

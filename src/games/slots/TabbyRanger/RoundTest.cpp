@@ -345,6 +345,31 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
     ExpectCreditSettled();
 }
 
+// The dialog opens over a bet plane the player has open and leaves it open; with the bet plane shut it closes the
+// auto plane, and the count being chosen there does not start auto play.
+TEST_F(TabbyRangerRound, TheBuyDialogLeavesAnOpenBetPlaneOpen) {
+    const auto shown = [](std::string_view name) { return Scenes::FindNode(name) != nullptr; };
+    Tap("BetButton");
+    ASSERT_TRUE(shown("BetSettingPlane"));
+    Tap("BuyButton");
+    EXPECT_TRUE(shown("BuyDialog"));
+    EXPECT_TRUE(shown("BetSettingPlane"));
+    EXPECT_TRUE(UserInterfaceInfo().IsBetSetting);
+    EXPECT_FALSE(UserInterfaceInfo().IsAutoSetting);
+    Tap("BuyCancel");
+    EXPECT_TRUE(shown("BetSettingPlane"));
+
+    Tap("BetButton");
+    ASSERT_FALSE(shown("BetSettingPlane"));
+    Tap("AutoButton");
+    ASSERT_TRUE(shown("AutoSettingPlane"));
+    Tap("BuyButton");
+    Wait(0.1);
+    EXPECT_TRUE(shown("BuyDialog"));
+    EXPECT_FALSE(shown("AutoSettingPlane"));
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+}
+
 // The button's price is drawn narrower as the price grows.
 TEST_F(TabbyRangerRound, TheBuyPriceNarrowsAtAMillionAndAtTenMillion) {
     struct Case {

@@ -66,10 +66,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (win.Has(0) && ParseInt(win[1]) && win.Has(2) && win.Has(3)) {
             const int line = win.Int(0);
             const int odds = win.Int(2);
-            spin.lines.push_back(
-                std::ranges::count(kAppleRows, line) > 0
-                    ? AppleRow(odds, win.Number(3))
-                    : PayLineRow(kGrid, kLines, line, odds == 0 ? "-" : std::to_string(odds), row, win.Number(3)));
+            if (std::ranges::count(kAppleRows, line) > 0) {
+                spin.lines.push_back(AppleRow(odds, win.Number(3)));
+                continue;
+            }
+            HistoryLine paid =
+                PayLineRow(kGrid, kLines, line, odds == 0 ? "-" : std::to_string(odds), row, win.Number(3));
+            paid.label = {};  // the line's picture alone names it
+            spin.lines.push_back(std::move(paid));
         }
     }
     // The apples' win is in the total whatever their odds; it has a row of its own only when the odds are not 0.

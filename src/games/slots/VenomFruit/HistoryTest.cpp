@@ -25,6 +25,8 @@ TEST(VenomFruitHistory, ApplesShowTheirMultipliersAndPayInARowOfTheirOwn) {
     EXPECT_EQ(spin.lines[1].odds, "12");
     EXPECT_EQ(spin.lines[1].win, 300);
     EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the apple's mark alone";
+    EXPECT_TRUE(spin.lines[0].label.IsEmpty()) << "the line's picture alone";
+    EXPECT_FALSE(spin.lines[0].path.empty());
 
     EXPECT_EQ(Read("2_0_5_5").steps.at(0).lines.size(), 1u) << "a record of four parts";
     EXPECT_FALSE(spin.total) << "the table totals its rows";
