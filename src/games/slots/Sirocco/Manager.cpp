@@ -103,12 +103,14 @@ void Sirocco_QvGM::PaintTesterSwitch() {
 // --- Taking up a round that was left ---
 
 // The board on the reels is the stored one when it is whole, else random symbols, also when a respin or a free game
-// is stored with an empty board.
+// is stored with an empty board. The store keeps the game mode of the last round it was sent, so a free game is taken
+// up only while the store also holds one running: the last spin of a finished free game leaves its mode behind.
 void Sirocco_QvGM::Resume() {
     const int mode = Round().LeftRollActor;
     LogInfo("Flag {}", mode);
     ShowStoredBoard();
-    if (mode == static_cast<int>(Mode::FreeGame) || mode == static_cast<int>(Mode::BoughtFreeGame)) {
+    const bool freeMode = mode == static_cast<int>(Mode::FreeGame) || mode == static_cast<int>(Mode::BoughtFreeGame);
+    if (freeMode && Round().FreeGameAction) {
         Round().IgnoreBetCheck = true;
         Round().FreeGameAction = true;
         SiroccoGM_FreeGameInfo = {.Mode = mode,

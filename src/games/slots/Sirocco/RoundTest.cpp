@@ -506,6 +506,31 @@ TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
     ExpectCreditSettled();
 }
 
+// A free game left by a closed client is taken up again; one that has ended is not, though the store still holds the
+// game mode of its last spin.
+TEST_F(SiroccoRound, OnlyAFreeGameStillRunningIsTakenUpOnReturn) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().InFreeGame() && Round().FreeGameRound > 0; });
+    KillClient();
+    SignIn();
+    TakeSeat("Sirrocco");
+    EXPECT_TRUE(Slot().InFreeGame());
+    PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().IsAtRest(); });
+    EXPECT_EQ(Round().LeftRollActor, static_cast<int>(Mode::FreeGame));
+
+    Leave();
+    Enter("Sirrocco");
+    const double credit = MainUser().ArtCredit();
+    Wait(10);
+    EXPECT_FALSE(Slot().InFreeGame());
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "no second summary";
+    EXPECT_EQ(MainUser().ArtCredit(), credit);
+    EXPECT_EQ(Round().SCWild_X, 0);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_NormalGameBGM));
+    ExpectCreditSettled();
+}
+
 // The testers' switch, there only with the machine-number display, ends a free game on its summary: no celebration,
 // and the round store keeps the free game's flag until the next round comes (which holds the exit until then).
 TEST_F(SiroccoRound, TheTestersSwitchEndsAFreeGameOnItsSummary) {
