@@ -63,8 +63,9 @@ void Sirocco_QvGM::OnStart() {
     if (TsetStaticVar || MachineNumberShow::Instance()) {
         AddTesterSwitch();
     }
-    // The box counts collected lamps, not spins: the free game lasts while they do.
-    SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
+    // The free game counts no spins: the box holds its running win and multiplier, and the collected lamps stand
+    // above the reels.
+    freeGamePanel->spinsUp = [](const FreeGameTracker&) { return false; };
     // The summary darkens its shade in its own way; every other banner has the stock one.
     const Ref<Node> shade = banner->GetNode().Child("BannerRoot").Child("BannerShade");
     banner->onClosed.Subscribe(*this, [shade, color = shade->color] {
@@ -336,7 +337,7 @@ Board Sirocco_QvGM::ResultBoard() const {
     return board;
 }
 
-// The box beside the reels: lamps collected, the free game's win and its multiplier.
+// The box beside the reels: the free game's win and its multiplier.
 void Sirocco_QvGM::LocalUpdate() {
     freeGame.bonusTime = freeRunning_;
     freeGame.spins = LampCount();

@@ -154,6 +154,10 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     PlayUntil("the free game", [] { return Slot().InFreeGame(); });
     EXPECT_TRUE(wears("FreeReelFrame", "FreeTitle"));
     EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", Slot().SiroccoGM_FreeGameInfo.ExOdds));
+    // Its running win and multiplier; no count of spins or lamps beside them.
+    EXPECT_NE(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeSpinsLeftCaption"), nullptr);
     PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
     EXPECT_TRUE(wears("ReelFrame", "Logo"));
     PlayOut();
