@@ -157,7 +157,22 @@ Spin SlotDealer::PlainSpin(Player& player, const Spin& blank) {
     }
 }
 
-void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jackpot) {
+GameInfo SlotDealer::PlayOutFreeGame(Player& player) {
+    Session& session = player.State<Session>();
+    session.following.clear();
+    while (session.IsOwedASpin()) {
+        const Spin blank = BeginSpin(session, session.last->bet);
+        Spin spin = Search(player, blank, {});
+        AddToFreeGame(spin);
+        Announce(player, spin, 0, JpAward::None, false);
+        session.last = std::move(spin);
+    }
+    GameInfo info = session.broadcast;
+    info.Bonus = session.last->stake.totalBet;
+    return info;
+}
+
+void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jackpot, bool sent) {
     GameInfo info = spin.info;
     if (info.SlotIcon.empty()) {
         info.SlotIcon = spin.board;
@@ -179,6 +194,9 @@ void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jack
                 .playInfo = PlayInfo(spin, jackpotPaid),
                 .jackpot = jackpot,
                 .jackpotWin = jackpotPaid});
+    if (!sent) {
+        return;
+    }
 
     GameData reply = Reply(player);
     reply.userData->WinCredit = spin.Win() + info.JPPoint;
@@ -187,11 +205,16 @@ void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jack
 }
 
 void SlotDealer::FillSeatReply(Player& player, GameData& reply) {
-    const Session& session = player.State<Session>();
+    Session& session = player.State<Session>();
     if (!session.IsOwedASpin()) {
         return;
     }
-    reply.gameInfo = session.broadcast;
+    if (!ResumesFreeGames() && session.last->freeGame.HasSpinsLeft()) {
+        reply.gameInfo = PlayOutFreeGame(player);
+        reply.userData = player.account.VerifiedUserData();
+    } else {
+        reply.gameInfo = session.broadcast;
+    }
     reply.betInfo->LevelInfo = session.last->stake.lines;
     reply.betInfo->PlayInfo = session.last->stake.betUnit;
 }

@@ -21,6 +21,7 @@ public:
     SlotDealer(const DealerContext& context, Grid grid, std::vector<SymbolOdds> odds, const gh::PayTable& pays = {});
 
     void OnBet(Player& player, const BetInfo& bet) override;
+    // Without ResumesFreeGames, a seat taken up again in a free game plays the rest of it out first.
     void FillSeatReply(Player& player, GameData& reply) override;
     // Free spins or a respin; a game whose features keep data of their own adds theirs.
     bool Owes(Player& player) override;
@@ -48,6 +49,11 @@ protected:
     // Whether the scenario's `then` list deals respins too, or only free spins: a game whose respins follow from the
     // board before them (a cascade dealt step by step) keeps its list for the free spins.
     virtual bool RespinsTakeScenarios() const { return true; }
+    // Whether a client that comes back to a seat in a free game takes the free game up again. A game whose client
+    // does not has the dealer play the spins left out as the seat is taken up again, pay them and write their rows; the
+    // seat reply then tells of an unfinished game: FreeGameAction 1, the free game's whole win and, as Bonus, the total
+    // bet.
+    virtual bool ResumesFreeGames() const { return true; }
     // Whether the spin is paid for; by default free spins and respins are not.
     virtual bool IsPaid(const Spin& spin) const { return !spin.free && !spin.respin; }
     // The spin stands and its broadcast is filled: keep what later spins need, and change what this game sends
@@ -69,7 +75,11 @@ private:
     Spin PlainSpin(Player& player, const Spin& blank);
     void Crowd(Board& board);
     int Draw(int reel, const std::function<bool(const SymbolOdds&)>& allowed);
-    void Announce(Player& player, Spin& spin, double price, JpAward jackpot);
+    // Pays, records and keeps the spin's broadcast; sends it unless the spin is played out with nobody watching.
+    void Announce(Player& player, Spin& spin, double price, JpAward jackpot, bool sent = true);
+    // The spins left of the free game, dealt, paid and recorded; what the last one broadcast, with the total bet as
+    // Bonus.
+    GameInfo PlayOutFreeGame(Player& player);
 
     Grid grid_;
     std::vector<SymbolOdds> odds_;

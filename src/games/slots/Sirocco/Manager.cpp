@@ -63,8 +63,9 @@ void Sirocco_QvGM::OnStart() {
     if (TsetStaticVar || MachineNumberShow::Instance()) {
         AddTesterSwitch();
     }
-    // The box counts collected lamps, not spins: the free game lasts while they do.
-    SetPhrase(freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeftCaption").Get<Text>(), Tr("sir.lamps"));
+    // The free game counts no spins: the box holds its running win and multiplier, and the collected lamps stand
+    // above the reels.
+    freeGamePanel->spinsUp = [](const FreeGameTracker&) { return false; };
     // The summary darkens its shade in its own way; every other banner has the stock one.
     const Ref<Node> shade = banner->GetNode().Child("BannerRoot").Child("BannerShade");
     banner->onClosed.Subscribe(*this, [shade, color = shade->color] {
@@ -103,12 +104,14 @@ void Sirocco_QvGM::PaintTesterSwitch() {
 // --- Taking up a round that was left ---
 
 // The board on the reels is the stored one when it is whole, else random symbols, also when a respin or a free game
-// is stored with an empty board.
+// is stored with an empty board. The store keeps the game mode of the last round it was sent, so a free game is taken
+// up only while the store also holds one running: the last spin of a finished free game leaves its mode behind.
 void Sirocco_QvGM::Resume() {
     const int mode = Round().LeftRollActor;
     LogInfo("Flag {}", mode);
     ShowStoredBoard();
-    if (mode == static_cast<int>(Mode::FreeGame) || mode == static_cast<int>(Mode::BoughtFreeGame)) {
+    const bool freeMode = mode == static_cast<int>(Mode::FreeGame) || mode == static_cast<int>(Mode::BoughtFreeGame);
+    if (freeMode && Round().FreeGameAction) {
         Round().IgnoreBetCheck = true;
         Round().FreeGameAction = true;
         SiroccoGM_FreeGameInfo = {.Mode = mode,
@@ -334,7 +337,7 @@ Board Sirocco_QvGM::ResultBoard() const {
     return board;
 }
 
-// The box beside the reels: lamps collected, the free game's win and its multiplier.
+// The box beside the reels: the free game's win and its multiplier.
 void Sirocco_QvGM::LocalUpdate() {
     freeGame.bonusTime = freeRunning_;
     freeGame.spins = LampCount();

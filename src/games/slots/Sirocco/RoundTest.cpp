@@ -154,6 +154,10 @@ TEST_F(SiroccoRound, AFreeGameWearsTheFrameOfItsKindAndItsTitle) {
     PlayUntil("the free game", [] { return Slot().InFreeGame(); });
     EXPECT_TRUE(wears("FreeReelFrame", "FreeTitle"));
     EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", Slot().SiroccoGM_FreeGameInfo.ExOdds));
+    // Its running win and multiplier; no count of spins or lamps beside them.
+    EXPECT_NE(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeSpinsLeftCaption"), nullptr);
     PlayUntil("the summary", [] { return !Slot().InFreeGame(); });
     EXPECT_TRUE(wears("ReelFrame", "Logo"));
     PlayOut();
@@ -503,6 +507,31 @@ TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
     const double staked = Staked();
     PlayOut();
     EXPECT_NEAR(Staked(), staked, 1e-6);
+    ExpectCreditSettled();
+}
+
+// A free game left by a closed client is taken up again; one that has ended is not, though the store still holds the
+// game mode of its last spin.
+TEST_F(SiroccoRound, OnlyAFreeGameStillRunningIsTakenUpOnReturn) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().InFreeGame() && Round().FreeGameRound > 0; });
+    KillClient();
+    SignIn();
+    TakeSeat("Sirrocco");
+    EXPECT_TRUE(Slot().InFreeGame());
+    PlayUntil("the end of the free game", [] { return !Slot().InFreeGame() && Slot().IsAtRest(); });
+    EXPECT_EQ(Round().LeftRollActor, static_cast<int>(Mode::FreeGame));
+
+    Leave();
+    Enter("Sirrocco");
+    const double credit = MainUser().ArtCredit();
+    Wait(10);
+    EXPECT_FALSE(Slot().InFreeGame());
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "no second summary";
+    EXPECT_EQ(MainUser().ArtCredit(), credit);
+    EXPECT_EQ(Round().SCWild_X, 0);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Sirocco_Song::Sirocco_NormalGameBGM));
     ExpectCreditSettled();
 }
 

@@ -44,6 +44,9 @@ public:
     explicit SunWyrmDealer(const DealerContext& context) : LevelWaysDealer(context, kGrid, kOdds, kPays, kBowlPrizes) {}
 
 private:
+    // A client that comes back is told of the free game it left as an unfinished game, which is played out here.
+    bool ResumesFreeGames() const override { return false; }
+
     void Judge(Player&, Spin& spin) override {
         spin.outcome = AwardCal(spin.board, spin.stake.totalBet);
         spin.freeSpinsWon = spin.outcome.scatters.isWin ? kFreeSpins : 0;

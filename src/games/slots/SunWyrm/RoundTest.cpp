@@ -703,5 +703,35 @@ TEST_F(SunWyrmRound, AFreeGameLeftAfterItsLastSpinEndsAsTheSceneOpensAgain) {
     ExpectCreditSettled();
 }
 
+// A free game left by a closed client is not taken up again: the server plays its spins out, and the seat that is
+// taken up again tells of it as an unfinished game, its whole win paid. The next spin is an ordinary one.
+TEST_F(SunWyrmRound, AFreeGameLeftByAClosedClientIsPlayedOutAndToldOfAsUnfinished) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Round().FreeGameRound > 1; });
+    const double bet = MainUser().TotalBet;
+    KillClient();
+    SignIn();
+    TakeSeat("SunWyrm");
+    const auto& rows = Server().account().history[GameKind::SunWyrm];
+    ASSERT_EQ(rows.size(), 1u + kFreeSpins) << "every free spin played and written";
+    double won = 0;
+    for (const auto& row : rows) won += row.TotalWin;
+    EXPECT_TRUE(Round().PreGameUnFinished);
+    EXPECT_NEAR(Round().PreGameWin, won, 1e-6);
+    EXPECT_NEAR(Round().PreGameTotalBet, bet, 1e-6);
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, 1e-6);
+
+    const double balance = Server().account().balance;
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(rows.size(), 2u + kFreeSpins);
+    EXPECT_NEAR(rows.back().TotalBet, bet, 1e-6) << "an ordinary spin, paid";
+    EXPECT_NEAR(Server().account().balance, balance - bet + rows.back().TotalWin, 1e-6);
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm
