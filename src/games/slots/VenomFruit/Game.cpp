@@ -70,6 +70,8 @@ constexpr float kFreeGameEndAfter = 2;     // the same, for a won free game's en
 constexpr float kBoughtTotalHeld = 120;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
+// The bought game's first round takes so many total bets off the shown credit, whatever the room's multiple.
+constexpr double kBoughtRoundTakesBets = 100;
 constexpr float kPurchaseShow = 3;
 constexpr int kConfirmRings = 3;  // a confirmed purchase rings so often, so far apart
 constexpr float kConfirmRingGap = 0.85f;
@@ -269,6 +271,7 @@ public:
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;
+        boughtRoundTakesBets = kBoughtRoundTakesBets;
     }
 
     void BuildScene(Node& scene) {

@@ -1148,6 +1148,19 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     ExpectCreditSettled();
 }
 
+// The round that buys the game takes 100 total bets off the shown credit, whatever price the room's multiple makes;
+// the server's credit puts it right as the round settles.
+TEST_F(VenomFruitRound, TheBoughtRoundTakes100TotalBetsOffTheShownCredit) {
+    Room().IndepGameBetMulti = 60;
+    const double before = MainUser().ArtCredit();
+    Deal("buy");
+    Buy();
+    WaitUntil("the bought round", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kGameTimeout);
+    EXPECT_NEAR(before - MainUser().ArtCredit(), 100 * MainUser().TotalBet, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The buy button wears its bought face and reads nothing from the confirmation until the bought game ends, and in
 // the normal game while the apples respin; then its price and its own face come back.
 TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin) {
