@@ -470,6 +470,7 @@ private:
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
+        freeGameEndStarted_ = false;
         applesLanded_ = scattersLanded_ = 0;
         together_ = rungTogether_ = false;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
