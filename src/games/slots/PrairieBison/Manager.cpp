@@ -376,6 +376,9 @@ Routine PrairieBison_QvGM::BeforeSpin() {
     if (mini_.respinTime) {
         MainPlaneManager::Instance()->LockExit(true);
     }
+    // An owed respin costs nothing: the spin button sends it whatever the credit. A paid spin needs its bet, which the
+    // server would refuse, leaving the round waiting for good.
+    Round().IgnoreBetCheck = NextSpinIsFree();
     CheckBGM();
     co_await SlotGame::BeforeSpin();
 }

@@ -229,6 +229,27 @@ TEST_F(PrairieBisonRound, ARespinGamesRoundsWriteTheirWinsAtOnce) {
     ExpectCreditSettled();
 }
 
+// A respin that is owed goes out with a tap even when the credit no longer covers the bet; a paid spin still needs it.
+TEST_F(PrairieBisonRound, AnOwedRespinGoesOutWhateverTheCredit) {
+    Deal("respin-buffalo-b");
+    Stake();
+    WaitUntil("the owed respin", [] { return Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; }, 600);
+    ASSERT_TRUE(Slot().MiniGame().respinTime);
+    MainUser().SetCurCredit(0);
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    WaitUntil("the respin", [this, dealt] { return RoundsDealt() > dealt; });
+    PlayUntil("the respin game's end", [this] { return Game().IsAtRest() && !Slot().MiniGame().respinTime; }, 600);
+    MainUser().SetCurCredit(0);
+    Wait(0.5);
+    const int played = RoundsDealt();
+    TryTap("SpinButton");
+    Wait(0.5);
+    EXPECT_EQ(RoundsDealt(), played) << "a paid spin needs its bet";
+    MainUser().SetCurCredit(*ServerBalance());
+    ExpectCreditSettled();
+}
+
 // A window of buffalos that fills no reel with one kind shows its jackpot for the celebration time of the round's win.
 TEST_F(PrairieBisonRound, AWindowOfBuffalosShowsItsJackpotForItsWinsCelebrationTime) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });

@@ -63,12 +63,15 @@ constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
 constexpr float kFreeGameBigWin = 3.9f;  // over the end panel, from its start
 constexpr float kBoughtEndPanel = 4;
-constexpr float kBoughtEndPanelAfter = 1;  // what follows the last spin has begun
+constexpr float kBoughtEndPanelAfter = 1;  // once what follows the last spin has reached its end panels
+constexpr float kFreeGameEndAfter = 2;     // the same, for a won free game's end
 // A bought game's last spin holds its total back so long after what follows the spin has begun (unless it respun),
 // and then celebrates it for as long again and its celebration's own time, unless skipped.
 constexpr float kBoughtTotalHeld = 120;
 constexpr float kEndPanelSound = 1;
 constexpr float kRebuyAfter = 5;
+// The bought game's first round takes so many total bets off the shown credit, whatever the room's multiple.
+constexpr double kBoughtRoundTakesBets = 100;
 constexpr float kPurchaseShow = 3;
 constexpr int kConfirmRings = 3;  // a confirmed purchase rings so often, so far apart
 constexpr float kConfirmRingGap = 0.85f;
@@ -87,9 +90,11 @@ constexpr float kScatterComesUp = 0.2f;
 constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
 constexpr float kLoneScattersLinger = 0.5f;     // after the reels come to rest: one or two scatters open nothing
 constexpr float kAfterStops = 0.3f;             // from the last reel's stop to what follows the spin
-constexpr float kBuyBackAfter = 0.3f;           // from what follows the spin to the buy button taking taps again
-constexpr float kReverseStarts = 1;             // from what follows the spin to the reels turning back
-constexpr float kLandingLinger = 1;             // a round that rang a landing and won nothing ends so long after that
+// What follows the spin waits so long after starting an apple respin, the scatters' call or nothing, before the buy
+// button takes taps again and the end panels are due.
+constexpr float kAfterFeatureStarts = 0.3f;
+constexpr float kReverseStarts = 1;  // from what follows the spin to the reels turning back
+constexpr float kLandingLinger = 1;  // a round that rang a landing and won nothing ends so long after that
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
 
@@ -266,6 +271,7 @@ public:
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;
+        boughtRoundTakesBets = kBoughtRoundTakesBets;
     }
 
     void BuildScene(Node& scene) {
@@ -464,6 +470,7 @@ private:
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
+        freeGameEndStarted_ = false;
         applesLanded_ = scattersLanded_ = 0;
         together_ = rungTogether_ = false;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -630,9 +637,9 @@ private:
         if (!stopOrderedAt_) {
             stopOrderedAt_ = followsAt;
         }
-        // The last round of a won free game lets the player leave as what follows its spin begins.
-        if (!IsBought() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal) {
-            After(followsAt - Time::Now(), [this] { LetThePlayerGo(); });
+        // The last round of a won free game lets the player leave as what follows its spin reaches its end.
+        if (IsLastWonRound()) {
+            After(followsAt + FeaturesStartFor() - Time::Now(), [this] { LetThePlayerGo(); });
         }
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
@@ -675,13 +682,30 @@ private:
         }
     }
 
+    static bool IsLastWonRound() {
+        return !IsBought() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal;
+    }
+
+    // How long what follows the spin takes, from its start, before it comes to its end panels: a second for a reverse
+    // game to be started, then a moment after the respin or the scatters' call, which is a second later.
+    float FeaturesStartFor() const {
+        const bool calls = !award_.respin && std::ssize(award_.outcome.scatters.cells) > 2;
+        return (cards_.reverse ? kReverseStarts : 0) + (calls ? kScattersCall : 0) + kAfterFeatureStarts;
+    }
+
+    double EndPanelsDueAt() const { return stopOrderedAt_.value_or(Time::Now()) + FeaturesStartFor(); }
+
     // The reverse game and the apple respin come before the round's wins are settled.
     Routine ShowScore() override {
-        // A bought game's end panel comes up a second after what follows its last spin has begun, over the apple
-        // respin that the spin may have won.
+        // A bought game's end panel comes up a second after what follows its last spin has reached it, over the apple
+        // respin that the spin may have won; a won free game's two seconds after, over its reverse game.
+        const double total = freeGame.bonusWin + LocalTotalWin;
+        const BannerText settlement = SettlementText(total - freeGame.FeatureWin, freeGame.FeatureWin);
         if (IsBought() && SpinsLeft() <= 0) {
-            const double total = freeGame.bonusWin + LocalTotalWin;
-            boughtEndPanel_ = StartRoutine(ShowBoughtEndPanel(total - freeGame.FeatureWin, freeGame.FeatureWin));
+            boughtEndPanel_ = StartRoutine(ShowBoughtEndPanel(settlement));
+        } else if (IsLastWonRound() && !award_.respin) {
+            freeGameEnd_ = StartRoutine(ShowFreeGameEnd(settlement, EndPanelsDueAt() + kFreeGameEndAfter));
+            freeGameEndStarted_ = true;
         }
         if (cards_.reverse) {
             co_await ReverseGame();
@@ -710,12 +734,6 @@ private:
         co_await ScattersCall();
         Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
         co_await call;
-    }
-
-    // So long after what follows the spin has begun; after an apple respin or a reverse game, so long after its end.
-    Wait AfterStops(float seconds) const {
-        const double from = award_.respin || reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now());
-        return Until([at = from + seconds] { return Time::Now() >= at; });
     }
 
     Wait ScattersCall() const {
@@ -1136,10 +1154,22 @@ private:
     }
 
     // A bought game's end panel, on a panel of its own.
-    Routine ShowBoughtEndPanel(double gameWin, double featureWin) {
-        const double at = stopOrderedAt_.value_or(Time::Now()) + kBoughtEndPanelAfter;
+    Routine ShowBoughtEndPanel(BannerText settlement) {
+        const double at = EndPanelsDueAt() + kBoughtEndPanelAfter;
         co_await Until([at] { return Time::Now() >= at; });
-        Routine panel = endPanel_->Show(SettlementText(gameWin, featureWin), kBoughtEndPanel);
+        Routine panel = endPanel_->Show(std::move(settlement), kBoughtEndPanel);
+        co_await panel;
+    }
+
+    // A won free game's end panel, over the coins of a big win.
+    Routine ShowFreeGameEnd(BannerText settlement, double at) {
+        co_await Until([at] { return Time::Now() >= at; });
+        GameAudio().PlaySound(VenomFruit_MoneySound);
+        GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
+        GameAudio().PlaySound(VenomFruit_GetApplePrize02);
+        StartRoutine(PlayFreeGameBigWin());
+        StartRoutine(PlayAfter(kEndPanelSound, VenomFruit_FreeGameEnd));
+        Routine panel = banner->Show(std::move(settlement), kEndPanel);
         co_await panel;
     }
 
@@ -1157,14 +1187,13 @@ private:
             }
             co_return;
         }
-        co_await AfterStops(2);
-        GameAudio().PlaySound(VenomFruit_MoneySound);
-        GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
-        GameAudio().PlaySound(VenomFruit_GetApplePrize02);
-        StartRoutine(PlayFreeGameBigWin());
-        StartRoutine(PlayAfter(kEndPanelSound, VenomFruit_FreeGameEnd));
-        Routine panel = banner->Show(SettlementText(freeGame.GameWin(), freeGame.FeatureWin), kEndPanel);
-        co_await panel;
+        // A last round that respins ends its free game only once the respin is over, so that no spin can begin while
+        // the apples are still being shown.
+        if (!std::exchange(freeGameEndStarted_, false)) {
+            freeGameEnd_ = StartRoutine(ShowFreeGameEnd(SettlementText(freeGame.GameWin(), freeGame.FeatureWin),
+                                                        Time::Now() + kFreeGameEndAfter));
+        }
+        co_await Until([this] { return !freeGameEnd_.IsRunning(); });
         // As the panel goes the free game's song starts again, and plays on into the normal game.
         GameAudio().PlaySong(cues.freeSong);
     }
@@ -1211,9 +1240,8 @@ private:
     // when they are to turn back), through the round's show and its celebration, which the dialog then ends; so it does
     // once a bought game's last respin is over. While the apples respin it takes none.
     bool BuyableInShow() const {
-        const float after = kBuyBackAfter + (cards_.reverse ? kReverseStarts : 0);
-        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + after && (!IsFeatureRound() || boughtWoundUp_) &&
-               !IsBuySpin() && !(award_.respin && !featuresShown_) &&
+        return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + FeaturesStartFor() &&
+               (!IsFeatureRound() || boughtWoundUp_) && !IsBuySpin() && !(award_.respin && !featuresShown_) &&
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
 
@@ -1358,6 +1386,8 @@ private:
     Ref<Skeleton> freeGameBigWin_;
     Ref<Banner> endPanel_;  // a bought game's, beside what the game's banner shows meanwhile
     RoutineHandle boughtEndPanel_;
+    RoutineHandle freeGameEnd_;
+    bool freeGameEndStarted_ = false;  // by the last round's show, beside its reverse game
     Ref<Node> stage_;
     RoundCards cards_;
     Award award_;

@@ -448,27 +448,44 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
-// A free game's end brings its big win with the coins' sounds, over the end panel, two seconds after what follows its
-// last spin has begun, and takes it away 3.9 s later; the panel stands 6.3 s.
+// A free game's end brings its big win with the coins' sounds, over the end panel, 2.3 s after what follows its last
+// spin has begun (a second later when that spin turns the reels back, over the reverse game), and takes it away 3.9 s
+// later; the panel stands 6.3 s.
 TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     const Node& bigWin = *Scenes::FindNode("FreeGameBigWin", true);
-    double lastTold = 0;
-    Object watch;
-    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
-    SoundPlays plays;
-    Deal("free-games");
-    Stake();
-    WaitUntil("the end", [&] { return plays.Of("VenomFruit_MoneySoundBGM") > 0; }, kGameTimeout);
-    const double start = Time::Now();
-    EXPECT_NEAR(start - lastTold, 2.3, 0.05);
-    EXPECT_TRUE(bigWin.ActiveInHierarchy());
-    EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize02"), 1);
-    WaitUntil("the big win's end", [&] { return !bigWin.ActiveInHierarchy(); }, 10);
-    EXPECT_NEAR(Time::Now() - start, 3.9, 0.1);
-    EXPECT_TRUE(Slot().banner->IsOpen());
-    WaitUntil("the panel's end", [] { return !Slot().banner->IsOpen(); }, 10);
-    EXPECT_NEAR(Time::Now() - start, 6.3, 0.1);
-    PlayOut();
+    const Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    for (const auto& [scenario, after] :
+         {std::pair{"free-games", 2.6}, std::pair{"free-games-reverse-on-last-spin", 3.6}}) {
+        SCOPED_TRACE(scenario);
+        std::vector<double> told;
+        Object watch;
+        Slot().reels->onToldToStop.Subscribe(watch, [&](int) { told.push_back(Time::Now()); });
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil(
+            "the last free spin",
+            [] {
+                return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                       Slot()._S->Is<Slot_State_RollRun>();
+            },
+            kGameTimeout);
+        told.clear();
+        plays.Clear();
+        WaitUntil("the end", [&] { return plays.Of("VenomFruit_MoneySoundBGM") > 0; }, kGameTimeout);
+        const double start = Time::Now();
+        ASSERT_GE(told.size(), 5U);
+        EXPECT_NEAR(start - told[4], after, 0.05);
+        EXPECT_EQ(outline.ActiveInHierarchy(), Round().BankerPlayer == 1) << "over the reverse game";
+        EXPECT_TRUE(bigWin.ActiveInHierarchy());
+        EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize02"), 1);
+        WaitUntil("the big win's end", [&] { return !bigWin.ActiveInHierarchy(); }, 10);
+        EXPECT_NEAR(Time::Now() - start, 3.9, 0.1);
+        EXPECT_TRUE(Slot().banner->IsOpen());
+        WaitUntil("the panel's end", [] { return !Slot().banner->IsOpen(); }, 10);
+        EXPECT_NEAR(Time::Now() - start, 6.3, 0.1);
+        PlayOut();
+    }
     ExpectCreditSettled();
 }
 
@@ -788,9 +805,9 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {
     ExpectCreditSettled();
 }
 
-// The exit opens as what follows the last spin of a won free game begins, before its end panel, and as the respin of
-// a bought game's last spin ends, before its total is celebrated: the buy button and the reels' frame then look as in
-// the normal game.
+// The exit opens 0.3 s after what follows the last spin of a won free game begins, before its end panel, and as the
+// respin of a bought game's last spin ends, before its total is celebrated: the buy button and the reels' frame then
+// look as in the normal game.
 TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     Deal("free-games");
     Tap("SpinButton");
@@ -805,7 +822,7 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     WaitUntil("its stop", [] { return Slot().reels->getResult; }, kGameTimeout);
     const double stopped = Time::Now();
     WaitUntil("the exit", [] { return !ExitIsLocked(); }, 5);
-    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    EXPECT_NEAR(Time::Now() - stopped, 0.6, 0.05);
     EXPECT_TRUE(Slot().freeGame.bonusTime) << "before the free game's end";
     EXPECT_FALSE(Slot().banner->IsOpen()) << "before its end panel";
     PlayOut();
@@ -1127,6 +1144,19 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     Wait(0.5);
     EXPECT_EQ(TextOf("FreeSpinsLeft"),
               fmt::format("{} + {}", Round().IndepGameRestRound, 3 + Round().IndepGameRestRound));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The round that buys the game takes 100 total bets off the shown credit, whatever price the room's multiple makes;
+// the server's credit puts it right as the round settles.
+TEST_F(VenomFruitRound, TheBoughtRoundTakes100TotalBetsOffTheShownCredit) {
+    Room().IndepGameBetMulti = 60;
+    const double before = MainUser().ArtCredit();
+    Deal("buy");
+    Buy();
+    WaitUntil("the bought round", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kGameTimeout);
+    EXPECT_NEAR(before - MainUser().ArtCredit(), 100 * MainUser().TotalBet, 1e-6);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -1465,7 +1495,7 @@ TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
     ExpectCreditSettled();
 }
 
-// A bought game ends on a plain panel of four seconds, a second after what follows its last round's spin has begun:
+// A bought game ends on a plain panel of four seconds, 1.3 s after what follows its last round's spin has begun:
 // none of the free game's coins or closing call.
 TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
@@ -1480,7 +1510,7 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     SoundPlays plays;
     WaitUntil("the end panel", panel, 10);
     const double opened = Time::Now();
-    EXPECT_NEAR(opened - lastTold, 1.3, 0.05);
+    EXPECT_NEAR(opened - lastTold, 1.6, 0.05);
     WaitUntil("its end", [&] { return !panel(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
     for (const char* sound : {"VenomFruit_MoneySound", "VenomFruit_MoneySoundBGM", "VenomFruit_FreeGameEnd"}) {
@@ -1490,7 +1520,7 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     ExpectCreditSettled();
 }
 
-// A bought game whose last spin respins shows its end panel a second after what follows the spin has begun, over the
+// A bought game whose last spin respins shows its end panel 1.3 s after what follows the spin has begun, over the
 // respin's opening, and celebrates its total as the respin ends.
 TEST_F(VenomFruitRound, ABoughtGamesEndPanelComesOverItsLastRespin) {
     const auto panel = [] { return Scenes::FindNode("BoughtEndPanel")->Get<Banner>().IsOpen(); };
@@ -1504,7 +1534,7 @@ TEST_F(VenomFruitRound, ABoughtGamesEndPanelComesOverItsLastRespin) {
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
     WaitUntil("the end panel", panel, 10);
-    EXPECT_NEAR(Time::Now() - lastTold, 1.3, 0.05);
+    EXPECT_NEAR(Time::Now() - lastTold, 1.6, 0.05);
     EXPECT_FALSE(shown("AppleBoard")) << "before the respin opens";
     WaitUntil("its end", [&] { return !panel(); }, 10);
     EXPECT_TRUE(shown("AppleBoard")) << "over the respin";
