@@ -109,7 +109,8 @@ private:
             if (judged.action == kSixSpinFree || judged.action == kEightSpinFree) {
                 Put(Red_Scatter8, kTriggerCells)(spin);
             }
-            judged.award = AwardCal(spin.board, spin.stake.betUnit, Magnification, false, 0, {}, {});
+            judged.bonus = TriggerBonus(spin);
+            judged.award = AwardCal(spin.board, spin.stake.betUnit, Magnification, false, 0, {}, judged.bonus);
             const bool won = judged.award.scatters.isWin;
             spin.freeSpinsWon = won ? kFreeSpins + (TopRowOpen(judged.action) ? kExtraBetSpins : 0) : 0;
         }
@@ -167,6 +168,19 @@ private:
         return chance().Range(static_cast<int>(low), static_cast<int>(high));
     }
 
+    // The collectors of the record that pass `named` collect again, each for what it takes in then.
+    template <typename Named>
+    static void CollectAgain(ScatterRecord& record, CoinBonus& bonus, Named named) {
+        for (int cell = 0; cell < kFreeCells; ++cell) {
+            const int name = record.ScatterName.at(cell);
+            if ((name != Green_Scatter && name != Gold_Scatter) || !named(cell)) continue;
+            const int gain = Collected(record, cell);
+            record.ScatterValue.at(cell) += gain;
+            bonus.cells.push_back(cell);
+            bonus.odds.push_back(gain);
+        }
+    }
+
     // With a mirror on the board the server may name collectors that have stayed to collect again; each pays what it
     // takes in. A jackpot now and then.
     CoinBonus BonusOf(const Spin& spin, const ScatterRecord& before) {
@@ -175,18 +189,22 @@ private:
         if (before.EightTrigramsPos >= 0 && (asked || (spin.scenario.empty() && chance().OneIn(kBonusOneIn)))) {
             ScatterRecord record = before;
             ScatterCal(record, spin.board, true, Magnification, spin.stake.betUnit, {});
-            for (int cell = 0; cell < kFreeCells; ++cell) {
-                const int name = record.ScatterName.at(cell);
-                if ((name != Green_Scatter && name != Gold_Scatter) || before.ScatterName.at(cell) == 0) continue;
-                const int gain = Collected(record, cell);
-                record.ScatterValue.at(cell) += gain;
-                bonus.cells.push_back(cell);
-                bonus.odds.push_back(gain);
-            }
+            CollectAgain(record, bonus, [&before](int cell) { return before.ScatterName.at(cell) != 0; });
         }
         if (spin.scenario == "jackpot" || (spin.scenario.empty() && chance().OneIn(kJackpotOneIn))) {
             bonus.jackpot = RoundMoney(spin.stake.totalBet * JackpotMultiple());
         }
+        return bonus;
+    }
+
+    // Asked for, the base spin that wins the free game names its collectors to collect again, which raises the coins'
+    // money that the first free spin pays.
+    CoinBonus TriggerBonus(const Spin& spin) const {
+        CoinBonus bonus;
+        if (spin.scenario != "trigger-bonus") return bonus;
+        ScatterRecord record;
+        ScatterCal(record, spin.board, false, Magnification, spin.stake.betUnit, {});
+        if (record.isWin) CollectAgain(record, bonus, [](int) { return true; });
         return bonus;
     }
 
@@ -340,6 +358,11 @@ DealerDescriptor DescribeLeYunDaHao3Dealer() {
          .fits = StartsFreeGame,
          .then = {FreeSpin("plain")}},
         {.name = "free-jackpot", .arrange = six, .fits = StartsFreeGame, .then = {FreeSpin("jackpot")}},
+        // The server names the trigger's gold and green to collect again on the spin that opens the free game.
+        {.name = "trigger-bonus",
+         .arrange = Trigger({Green_Scatter, Red_Scatter38, Gold_Scatter}),
+         .fits = StartsFreeGame,
+         .then = {FreeSpin("plain")}},
         // Fourteen coins held: each reel of the next spin is held back.
         {.name = "lightning",
          .arrange = six,

@@ -555,9 +555,10 @@ Outcome LeYunDaHao3_QvGM::Evaluate(const Board& board) {
     Board cells(free ? kFreeCells : kBaseCells, 0);
     for (int cell = 0; cell < std::ssize(board); ++cell) cells.at(free ? stepReelDict.at(cell) : cell) = board[cell];
     const GameInfoGlobal& round = Round();
-    // The bonus cells, their odds and the jackpot are the server's; test mode has none.
+    // The bonus cells, their odds and the jackpot are the server's, in a free spin as in the base spin that wins the
+    // free game; test mode has none.
     const CoinBonus bonus =
-        free && !TsetStaticVar ? CoinBonus{round.LeftWild_X, round.EnemyFightMove, round.JpGamePoint} : CoinBonus{};
+        TsetStaticVar ? CoinBonus{} : CoinBonus{round.LeftWild_X, round.EnemyFightMove, round.JpGamePoint};
     const Award award = AwardCal(cells, stake.betUnit, PaysInUse(Room().MagnificationForm), free, round.FreeGameRound,
                                  free ? ScatterAwardInfo : ScatterRecord{}, bonus);
     AwardWinningInfo = award.ways;

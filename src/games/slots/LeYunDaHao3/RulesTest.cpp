@@ -71,6 +71,7 @@ TEST(LeYunDaHao3Rules, SixCoinsWinTheFreeGameAndTheCollectorsTakeInTheirShare) {
         bool won;
         std::vector<std::pair<int, int>> values;  // cell, value
         double money;
+        CoinBonus bonus = {};  // the cells that the round names to collect again
     } cases[] = {
         {"five red 8s and a gold: the gold takes in 40; (5 x 8 + 40) x 2",
          BoardFromRows({{R8, Ace, R8, Queen, R8}, {Au, Lion, King, R8, King}, {Ingot, R8, Ace, Jade, Queen}}),
@@ -87,15 +88,24 @@ TEST(LeYunDaHao3Rules, SixCoinsWinTheFreeGameAndTheCollectorsTakeInTheirShare) {
          true,
          {{1, 90}, {13, 180}},
          720},
+        {"the trigger of the free game with its green and gold named to collect again: 38 + 3 x 18 = 92 for the green, "
+         "92 + 92 for the gold; then the green 92 more, 184, and the gold 38 + 54 + 184 more, 460; "
+         "(184 + 38 + 460 + 54) x 2",
+         BoardFromRows(
+             {{G, Ace, Lion, Queen, R18}, {King, Red_Scatter38, Queen, R18, Jade}, {Ingot, Jade, Au, Ace, R18}}),
+         true,
+         {{0, 184}, {8, 460}},
+         1472,
+         {.cells = {0, 8}, .odds = {92, 276}}},
         {"five coins only: no free game, no money",
          BoardFromRows({{R18, Ace, R8, Queen, R8}, {Ace, Lion, King, R18, King}, {Ingot, M38, Ace, Jade, Queen}}),
          false,
          {{5, 38}},
          0},
     };
-    for (const auto& [what, board, won, values, money] : cases) {
+    for (const auto& [what, board, won, values, money, bonus] : cases) {
         ScatterRecord record;
-        ScatterCal(record, board, false, Magnification, kUnit, {});
+        ScatterCal(record, board, false, Magnification, kUnit, bonus);
         EXPECT_EQ(record.isWin, won) << what;
         for (const auto& [cell, value] : values)
             EXPECT_EQ(record.ScatterValue.at(cell), value) << what << ", cell " << cell;

@@ -6,6 +6,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/NovaLounge/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "platform/AppResources.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
@@ -16,6 +17,7 @@ namespace {
 
 using enum NovaLounge_Sound;
 
+constexpr int kBoughtMode = 1;  // the game mode of a request that buys
 constexpr float kStopGap = 0.25f;
 constexpr float kFreeStopGap = 0.5f;
 constexpr float kBirdEvery = 11;  // seconds, about 550 physics steps
@@ -130,13 +132,17 @@ void NovaLounge_QvGM::OnStart() {
         indepTransitional->SetActive(true);
         indepTransitional->Get<Animator>().Play("Transition");
         mBetController->ControlPanelButton(true);
+        boughtSeries_ = true;
     });
     // The dialog closes the win show, and a celebration's silence with it: the game's song comes back at once.
     indepGameManager->onOpen.Subscribe(*this, [this] {
         CheckBGM();
         GameAudio().PlaySound(NL_reelstart);
     });
-    indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(NL_reelstop); });
+    indepGameManager->onCancel.Subscribe(*this, [this] {
+        PlayOnce(NL_reelstop);
+        boughtSeries_ = IsBuySpin();
+    });
     ShowCups(0);
     ShowSpinsToWin();
     freeGamePanel->winShown = [this](const FreeGameTracker&) {
@@ -220,6 +226,7 @@ void NovaLounge_QvGM::BirdSound() {
 // One left in a free game shows the free game's win so far.
 void NovaLounge_QvGM::Resume() {
     SlotGame::Resume();
+    boughtSeries_ = freeGame.bonusTime && Round().IndepGameMode == 1;
     if (freeGame.bonusTime) {
         roundWin_ = Round().FreeGameTotalWin;
         MainUser().SetArtWinCredit(roundWin_);
@@ -267,6 +274,25 @@ Routine NovaLounge_QvGM::BeforeSpin() {
     MainPlaneManager::Instance()->LockExit(false);
     _S->NextStep();
     LocalUpdate();
+}
+
+// The requests of a bought series, its respins and free spins too, go out as bought with the price while the credit
+// covers it; the server has those spins owed and charges them nothing.
+void NovaLounge_QvGM::SendBet() {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    if (purchase == 0 && boughtSeries_ && CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price)) {
+        SocketController::SendActorBetUpdate(LineBets(), kBoughtMode, price);
+        return;
+    }
+    SlotGame::SendBet();
+}
+
+// A bought spin that has brought no free game, and owes no respin, ends its series.
+void NovaLounge_QvGM::OnIdle() {
+    SlotGame::OnIdle();
+    if (!IsBuySpin() && !Round().FreeGameAction && !CheckDeepLine()) {
+        boughtSeries_ = false;
+    }
 }
 
 // A respin charges nothing, keeps the free-spin count and adds its win to the chain's.
@@ -512,6 +538,7 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
 
 // The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.
 Routine NovaLounge_QvGM::ShowSettlement() {
+    boughtSeries_ = false;
     SettleWin();
     // The last free spin's round has already ended: the credit shown stays the balance, not the one its count-up
     // would end on.

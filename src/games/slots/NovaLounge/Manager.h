@@ -49,6 +49,8 @@ public:
 
 private:
     void ShowFirstBoard() override;
+    void SendBet() override;
+    void OnIdle() override;
     void Resume() override;
     Routine BeforeSpin() override;
     // The box flares as its spins rise from 0 to 1.
@@ -93,6 +95,8 @@ private:
     bool firstBoard_ = false;   // the board the scene opens on is being shown
     float birdClock_ = 0;
     bool boughtLook_ = false;
+    // From a purchase's confirmation until the settlement of the free game it bought.
+    bool boughtSeries_ = false;
     bool freeReelBackWaits_ = false;  // the free game's panel is up, its reels' background not yet
     RoutineHandle buyReelBackTimer_;
 };

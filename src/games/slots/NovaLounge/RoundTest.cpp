@@ -127,6 +127,42 @@ TEST_F(NovaLoungeRound, ABoughtFreeGameChargesItsPriceOnceAndItsSpinsNothing) {
     Leave();
 }
 
+// Every request of a bought free game goes out as bought, with its price, the free spins' too, while the credit
+// covers the price; one that it doesn't cover goes out plain, and so does the spin after the settlement.
+TEST_F(NovaLoungeRound, EveryRequestOfABoughtFreeGameGoesOutAsBoughtWithItsPrice) {
+    const auto bets = [this] {
+        std::vector<std::pair<int, double>> sent;  // the game mode and the price
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            if (request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo)
+                sent.emplace_back(request.betInfo->GameMode, request.betInfo->IndepPlayInfo);
+        }
+        return sent;
+    };
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Tap("SpinButton");
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    PlayUntil("the second free spin's show", [&game] { return Round().FreeGameRound == 2 && game.reels->AtRest(); });
+    const std::size_t short_ = bets().size();  // the next request, with a credit short of the price
+    MainUser().SetCurCredit(price - 0.01);
+    PlayOut();
+    const std::vector<std::pair<int, double>> series = bets();
+    ASSERT_GT(series.size(), short_) << "the free spins after the second";
+    for (std::size_t spin = 0; spin < series.size(); ++spin) {
+        const bool covered = spin != short_;
+        EXPECT_EQ(series[spin].first, covered ? 1 : 0) << "spin " << spin;
+        EXPECT_DOUBLE_EQ(series[spin].second, covered ? price : 0) << "spin " << spin;
+    }
+    ExpectCreditSettled();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(bets().back(), std::pair(0, 0.0)) << "the spin after the settlement";
+    Leave();
+}
+
 // Endless auto play started over a bought free game ends with it, as its base look comes back.
 TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
