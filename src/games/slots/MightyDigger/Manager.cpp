@@ -364,6 +364,10 @@ void MightyDigger_QvGM::StartRound() {
     awardRound_ = !paid_.empty();
     cartsFromServer_ = std::exchange(owedUnknown_, false) && awardRound_;
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
+    // A respin's planted wilds stand over its turning reels, from this round's list.
+    if (respinRound_) {
+        PinWilds();
+    }
     hit_.clear();
     sweep_ = false;
     celebrated_ = 0;
@@ -552,6 +556,10 @@ void MightyDigger_QvGM::MinerSpinAniController(std::string_view clip, bool loop)
 
 Routine MightyDigger_QvGM::ShowScore() {
     SetStatus("離開滾輪跑動流程，進入結算流程");
+    // A respin's score shows the wilds that landed under the planted ones; the next respin plants them again.
+    if (respinRound_) {
+        reels->UnpinAll();
+    }
     ShowWins();
     // The win of a cart award runs from the round that blows up its first cart.
     if (!hit_.empty() && !isMincartAward_ && !bonus_.respinTime) {
