@@ -791,6 +791,39 @@ TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
     ExpectCreditSettled();
 }
 
+// The cart award that wins the super bonus stands through its opening: its carts stay lit, the train stays where it is
+// as the super bonus's first spin starts, and that spin stands 3 s of the state's clock before its carts go out.
+TEST_F(MightyDiggerRound, TheCartAwardThatWinsTheSuperBonusStandsUntilItsFirstSpinEnds) {
+    const auto lit = [] {
+        int carts = 0;
+        for (int reel = 0; reel < kReels; ++reel) carts += Slot().train->CartOver(reel).Child("Glow").ActiveSelf();
+        return carts;
+    };
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().opening->ActiveSelf(); });
+    EXPECT_GT(lit(), 0);
+    PlayUntil("the first spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    const float trainAt = Slot().train->CartOver(0).position.x;
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(Slot().train->CartOver(0).position.x, trainAt) << "the train stands";
+    EXPECT_GT(lit(), 0);
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_GT(lit(), 0);
+    const double scored = Time::Now();
+    std::set<std::string> steps;
+    WaitUntil("the first spin over", [this, &steps] {
+        steps.insert(TextOf("StartReciprocalText"));
+        return Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_GE(Time::Now() - scored, 3 / 2.0) << "it stood as an award round, on a clock of twice the pace";
+    EXPECT_EQ(lit(), 0);
+    EXPECT_TRUE(steps.contains("無繼續中Respin結算流程從RespinGame進入End"));
+    EXPECT_FALSE(steps.contains("結算流程從RespinGame進入End"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // More spins won in the super bonus open no banner: its box counts them as the server does.
 TEST_F(MightyDiggerRound, MoreSpinsOfTheSuperBonusComeWithoutABanner) {
     Deal("super-bonus-again");
