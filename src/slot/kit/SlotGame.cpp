@@ -365,10 +365,10 @@ Routine SlotGame::Celebrate() {
     return CelebrateWin(IsLastFreeSpin() ? freeGame.bonusWin : 0);
 }
 
-Routine SlotGame::CelebrateWin(double win) {
+Routine SlotGame::CelebrateWin(double win, std::optional<double> shown) {
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type) - (UserInterfaceInfo().CheckAuto() ? 0 : times.noAutoCut);
-    CelebratAnim_Start(type, seconds, win);
+    CelebratAnim_Start(type, seconds, shown.value_or(win));
     co_await HoldCelebration(seconds);
 }
 

@@ -8,6 +8,8 @@
 // docs/adding-a-game.md walks through one.
 #pragma once
 
+#include <optional>
+
 #include "core/audio/SysAudioHelper.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/FreeGame.h"
@@ -213,8 +215,9 @@ protected:
     static Routine CelebrateVibration(float seconds);
     // The celebration's song gives way to the game's.
     void EndCelebrationSong();
-    // The celebration that this win earns, until its time is up or it is skipped.
-    Routine CelebrateWin(double win);
+    // The celebration that this win earns, until its time is up or it is skipped. Its show writes `shown` where
+    // given, the win otherwise.
+    Routine CelebrateWin(double win, std::optional<double> shown = std::nullopt);
     // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
     Routine HoldCelebration(float seconds);
     // Past the skip guard, while this holds, the celebration closes and the show goes on, its wins still lit: a

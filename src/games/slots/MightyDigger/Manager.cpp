@@ -364,6 +364,11 @@ void MightyDigger_QvGM::StartRound() {
     awardRound_ = !paid_.empty();
     cartsFromServer_ = std::exchange(owedUnknown_, false) && awardRound_;
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
+    standingAward_ = std::exchange(awardStandsOver_, false) && !awardRound_ && !respinRound_;
+    // A respin's planted wilds stand over its turning reels, from this round's list.
+    if (respinRound_) {
+        PinWilds();
+    }
     hit_.clear();
     sweep_ = false;
     celebrated_ = 0;
@@ -378,8 +383,8 @@ void MightyDigger_QvGM::StartRound() {
     countFrom_ = bonusTotal.IsShown() ? BonusTotal() : 0;
     rhythm.gap = freeGame.bonusTime || bonus_.respinTime ? kFeatureStopGap : kStopGap;
     settled_ = false;
-    // The train stands while its blown-up carts are being paid out.
-    if (!isMincartAward_) {
+    // The train stands while its blown-up carts are being paid out, and while they stand after the award.
+    if (!isMincartAward_ && !standingAward_) {
         StartRoutine(train->Move(Round().RightWild_X, Round().PlayerFightMove));
     }
 }
@@ -552,6 +557,12 @@ void MightyDigger_QvGM::MinerSpinAniController(std::string_view clip, bool loop)
 
 Routine MightyDigger_QvGM::ShowScore() {
     SetStatus("離開滾輪跑動流程，進入結算流程");
+    const bool opensSuperBonus =
+        !freeGame.bonusTime && Round().FreeGameRoundTotal != 0 && Round().FreeGameRound < 1 && WonFreeSpins();
+    // A respin's score shows the wilds that landed under the planted ones; the next respin plants them again.
+    if (respinRound_) {
+        reels->UnpinAll();
+    }
     ShowWins();
     // The win of a cart award runs from the round that blows up its first cart.
     if (!hit_.empty() && !isMincartAward_ && !bonus_.respinTime) {
@@ -613,7 +624,8 @@ Routine MightyDigger_QvGM::ShowScore() {
     }
     co_await CountUp();
     LogInfo("算分結束{}", GetWinCredit_OnlySlot());
-    const bool stands = (awardRound_ && hit_.empty() && !HasDice(awarded_)) || (respinRound_ && bonus_.respins == 0);
+    const bool stands = (awardRound_ && hit_.empty() && !HasDice(awarded_)) || (respinRound_ && bonus_.respins == 0) ||
+                        (standingAward_ && hit_.empty());
     if (stands && AnimRunTime < kAwardStand) {
         co_await StateSeconds(kAwardStand - AnimRunTime);
     }
@@ -641,6 +653,10 @@ Routine MightyDigger_QvGM::ShowScore() {
             ClearMincartAwardSetting();
         }
         SetStatus("結算流程從SmallGame進入End");
+    } else if (awardRound_ && opensSuperBonus && !bonus_.respinTime) {
+        // The award is paid; its carts stay as they are through the opening and go with the super bonus's first spin.
+        EndCartAward();
+        awardStandsOver_ = true;
     } else if (awardRound_) {
         if (!bonus_.respinTime) {
             ClearMincartAwardSetting();
@@ -649,11 +665,14 @@ Routine MightyDigger_QvGM::ShowScore() {
     } else if (respinRound_) {
         SetStatus(bonus_.respins < 1 ? "無繼續中Respin結算流程從RespinGame進入End"
                                      : "Bonus遊戲中結算流程從RespinGame進入End");
+    } else if (standingAward_) {
+        ClearMincartAwardSetting();
+        SetStatus("無繼續中Respin結算流程從RespinGame進入End");
     } else {
         SetStatus("結算流程從RespinGame進入End");
     }
     // The round that wins the super bonus opens it before it ends.
-    if (!freeGame.bonusTime && Round().FreeGameRoundTotal != 0 && Round().FreeGameRound < 1 && WonFreeSpins()) {
+    if (opensSuperBonus) {
         關閉中獎動畫();
         MainPlaneManager::Instance()->LockExit(true);
         co_await OpenFreeGame();
@@ -1154,11 +1173,15 @@ std::vector<int> MightyDigger_QvGM::RespinCarts() const {
     return carts;
 }
 
-void MightyDigger_QvGM::ClearMincartAwardSetting() {
-    HideBombEnds();
+void MightyDigger_QvGM::EndCartAward() {
     awarded_.clear();
     resumedDice_.clear();
     isMincartAward_ = false;
+}
+
+void MightyDigger_QvGM::ClearMincartAwardSetting() {
+    HideBombEnds();
+    EndCartAward();
     train->LightNone();
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     MinerSpinAniController("Sad", true);

@@ -133,6 +133,8 @@ private:
     void PinWilds();
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
+    // Its bookkeeping alone: no cart is awarded any more, though the carts still look it.
+    void EndCartAward();
     void EndRespins();
     // The miner plays a clip: looping until the next, or once, after which he holds its last pose until the next.
     void MinerSpinAniController(std::string_view clip, bool loop);
@@ -155,6 +157,10 @@ private:
     bool sweep_ = false;            // this round blows up the last of the five carts
     bool isMincartAward_ = false;
     bool respinRound_ = false;  // the round on screen is a respin, which costs nothing
+    // The cart award that won the super bonus is paid, but its carts stand through the opening and the super bonus's
+    // first spin, which leaves the train where it is, stands as an award round does and then puts them out.
+    bool awardStandsOver_ = false;
+    bool standingAward_ = false;  // the round on screen is that first spin
     bool isGameStart_ = false;
     bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
     bool closing_ = false;  // the super bonus's closing is on: its look stays, and it changes the songs itself

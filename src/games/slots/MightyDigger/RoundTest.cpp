@@ -332,6 +332,35 @@ TEST_F(MightyDiggerRound, EveryWildThatLandsSendsACoinThePlantedOnesWithEachResp
     ExpectCreditSettled();
 }
 
+// The planted wilds stand over the reels while each respin turns; its score takes them away, to show the wilds that
+// landed under them, and the next respin plants them again.
+TEST_F(MightyDiggerRound, ARespinsScoreShowsTheLandedWildsInPlaceOfThePlantedOnes) {
+    const auto planted = [](int cell) { return Slot().reels->Front(cell).Symbol() == FakeWild; };
+    Deal("die-wilds");
+    Stake();
+    WaitUntil(
+        "the respin bonus", [] { return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>(); },
+        kRoundTimeout);
+    int respins = 0;
+    while (Slot().Bonus().respins > 0) {
+        WaitForState<Slot_State_RollRun>();
+        const Cells cells = Round().EnemyFightMove;
+        ASSERT_FALSE(cells.empty());
+        for (const int cell : cells) EXPECT_TRUE(planted(cell)) << "turning, respin " << respins << ", cell " << cell;
+        WaitForState<Slot_State_ScoreAnimation>();
+        Wait(0.1);
+        for (const int cell : cells) {
+            EXPECT_FALSE(planted(cell)) << "in the score, respin " << respins << ", cell " << cell;
+            EXPECT_EQ(Slot().reels->Front(cell).Symbol(), WILD);
+        }
+        WaitUntil("the respin over", [] { return Slot()._S->Is<Slot_State_Reset>() && !Flags().WaitServerLock; });
+        ++respins;
+    }
+    EXPECT_GE(respins, 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taken up between the two award rounds, the game can't tell which of the two carts lit is still to pay: the round
 // that pays takes their pay from the server's win, and agrees with it.
 TEST_F(MightyDiggerRound, TakenUpBetweenTwoAwardRoundsTheNextPaysWhatTheServerPays) {
@@ -762,6 +791,39 @@ TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
     ExpectCreditSettled();
 }
 
+// The cart award that wins the super bonus stands through its opening: its carts stay lit, the train stays where it is
+// as the super bonus's first spin starts, and that spin stands 3 s of the state's clock before its carts go out.
+TEST_F(MightyDiggerRound, TheCartAwardThatWinsTheSuperBonusStandsUntilItsFirstSpinEnds) {
+    const auto lit = [] {
+        int carts = 0;
+        for (int reel = 0; reel < kReels; ++reel) carts += Slot().train->CartOver(reel).Child("Glow").ActiveSelf();
+        return carts;
+    };
+    Deal("super-bonus");
+    Stake();
+    PlayUntil("the opening", [] { return Slot().opening->ActiveSelf(); });
+    EXPECT_GT(lit(), 0);
+    PlayUntil("the first spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    const float trainAt = Slot().train->CartOver(0).position.x;
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(Slot().train->CartOver(0).position.x, trainAt) << "the train stands";
+    EXPECT_GT(lit(), 0);
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_GT(lit(), 0);
+    const double scored = Time::Now();
+    std::set<std::string> steps;
+    WaitUntil("the first spin over", [this, &steps] {
+        steps.insert(TextOf("StartReciprocalText"));
+        return Slot()._S->Is<Slot_State_Reset>();
+    });
+    EXPECT_GE(Time::Now() - scored, 3 / 2.0) << "it stood as an award round, on a clock of twice the pace";
+    EXPECT_EQ(lit(), 0);
+    EXPECT_TRUE(steps.contains("無繼續中Respin結算流程從RespinGame進入End"));
+    EXPECT_FALSE(steps.contains("結算流程從RespinGame進入End"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // More spins won in the super bonus open no banner: its box counts them as the server does.
 TEST_F(MightyDiggerRound, MoreSpinsOfTheSuperBonusComeWithoutABanner) {
     Deal("super-bonus-again");
@@ -1170,10 +1232,15 @@ TEST_F(MightyDiggerRound, ARespinBonusIsTakenUpWhereItWas) {
     ASSERT_GE(respins.size(), 2u);
     EXPECT_GE(Slot().Bonus().respins, 1);
     EXPECT_EQ(Slot().Bonus().respins, respins[0] - respins[1]) << "as the server counts them";
+    // The last respin's score has shown the wilds that landed; the next respin plants them again.
+    for (const int cell : wilds) {
+        EXPECT_EQ(Slot().reels->Front(cell).Symbol(), WILD) << cell;
+    }
+    EXPECT_EQ(TextOf("BonusTotal"), ScoreText(Slot().Bonus().bonusWin)) << "in the credit's place";
+    WaitForState<Slot_State_RollRun>();
     for (const int cell : wilds) {
         EXPECT_EQ(Slot().reels->Front(cell).Symbol(), FakeWild) << cell;
     }
-    EXPECT_EQ(TextOf("BonusTotal"), ScoreText(Slot().Bonus().bonusWin)) << "in the credit's place";
     PlayOut();
     EXPECT_FALSE(Slot().Bonus().respinTime);
     ExpectCreditSettled();

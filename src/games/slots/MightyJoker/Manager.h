@@ -117,8 +117,8 @@ private:
     // A tap that cuts a celebration short leaves the closing to the round's end, which closes the celebration alone.
     bool SkipClosesShow() const override { return false; }
     void CelebratAnim_Start(int type, float seconds, double win) override;
-    // The celebration of a round's win, or of a free game's total, and its hold.
-    Routine HoldAward(double win);
+    // The celebration of a round's win, or of a free game's total, and its hold: ranked by `win`, writing `shown`.
+    Routine HoldAward(double win, double shown);
     Routine AwardAnimation();
     Routine ShowJokers(int step);
     Routine WildTrans(int step);

@@ -4,6 +4,7 @@
 #include "games/slots/MightyJoker/Manager.h"
 #include "games/slots/MightyJoker/Sounds.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -469,6 +470,24 @@ TEST_F(MightyJokerRound, ACelebrationClosesWhenItsTimeIsUp) {
     WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
     WaitUntil("the round to end", [&] { return game.IsAtRest(); });
     EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+    Leave();
+}
+
+// The game's win chooses the celebration; its show writes the round's whole win as the server sent it, a jackpot won
+// beside it included.
+TEST_F(MightyJokerRound, ABigWinsShowWritesTheRoundsWholeWin) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Deal("big-win");
+    Stake();
+    WaitUntil("the spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    constexpr double kJackpot = 5;
+    MainUser().SetWinCredit(MainUser().WinCredit() + kJackpot);
+    MainUser().JPWinCredit += kJackpot;
+    WaitUntil("the celebration", [&] { return game.mBigWinArtController->IsOpen; });
+    const std::string whole = ScoreText(MainUser().WinCredit());
+    WaitUntil("the show to write the whole win", [&] { return TextOf("BigWinText") == whole; });
+    MainUser().JPWinCredit = 0;
+    PlayOut();
     Leave();
 }
 

@@ -71,14 +71,14 @@ Routine MightyJoker_QvGM::ShowScore() {
     if (!round.steps.empty() && round.LastScatters().isWin) {
         co_await ScatterWin(bought);
         SettleShownCredit();
-        if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot());
+        if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot(), MainUser().WinCredit());
     } else if (Round().FreeGameAction && Round().FreeGameRoundTotal == Round().FreeGameRound) {
         // The shown win and credit have run through the free game; the next round starts from the server's.
         co_await FGEndAnim(bought);
-        co_await HoldAward(Round().FreeGameTotalWin);
+        co_await HoldAward(Round().FreeGameTotalWin, Round().FreeGameTotalWin);
     } else {
         SettleShownCredit();
-        if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot());
+        if (!CheckFreeGame()) co_await HoldAward(GetWinCredit_OnlySlot(), MainUser().WinCredit());
     }
     // The celebration's time is up: it closes before the round ends, and does not stay for the next spin. The cards
     // stay as the show left them until the next spin clears them.
@@ -416,15 +416,16 @@ void MightyJoker_QvGM::ReturnScatter() {
 // --- Celebration ---
 
 // A big win's show gives way to a press of spin. A smaller win holds for its time whatever is pressed: the press is
-// taken all the same, and spares the round its closing wait.
-Routine MightyJoker_QvGM::HoldAward(double win) {
+// taken all the same, and spares the round its closing wait. The show writes `shown`: a round's whole win as the
+// server sent it, its jackpot included, though its rank goes by the game's win alone.
+Routine MightyJoker_QvGM::HoldAward(double win, double shown) {
     const int type = GetAwardShowType(win);
     if (type >= kFirstCelebratedType) {
-        co_await CelebrateWin(win);
+        co_await CelebrateWin(win, shown);
         co_return;
     }
     const float seconds = GetAwardShowTime(type);
-    CelebratAnim_Start(type, seconds, win);
+    CelebratAnim_Start(type, seconds, shown);
     Flags().準備完成 = true;
     if (seconds > 0) {
         co_await StateSeconds(seconds);
