@@ -223,7 +223,8 @@ void BambooCub_QvGM::Resume() {
         store.FreeGameTotalWin = store.FeatureWin = 0;
         return;
     }
-    MainPlaneManager::Instance()->LockExit(true);
+    // Taken up with the seat, the free game leaves the exit as it stands: only a free game that opens in play locks it,
+    // and the first free spin's round holds it from then on.
     Sys().mMarqueeManagerCtrl(false);  // back with the first free spin's win show
     seatCoin_ = store.FreeGameMultiplier >= 1;
     if (left >= kFreeGames) {
@@ -266,6 +267,7 @@ Routine BambooCub_QvGM::OpenFreeGame() {
     } picking{picking_};
     if (std::exchange(resumedOpening_, false)) {
         freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        MainPlaneManager::Instance()->IndepLockExit(false);  // as in Resume: the opening of one taken up locks nothing
     } else {
         freeGame.Begin(SeverTotalWin, SeverTotalWin);
     }

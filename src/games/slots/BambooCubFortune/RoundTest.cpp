@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/BambooCubFortune/Manager.h"
 #include "games/slots/BambooCubFortune/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -410,6 +411,32 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     EXPECT_FALSE(Slot().coin->GetNode().ActiveInHierarchy()) << "gone with the box";
     EXPECT_FALSE(Round().FreeGameAction);
     ExpectCreditSettled();
+}
+
+// Only a free game that opens in play locks the exit. One taken up with the seat, at its pick or with spins left,
+// leaves it open between its spins.
+TEST_F(BambooCubRound, AFreeGameTakenUpWithTheSeatLeavesTheExitOpen) {
+    const auto exitLocked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    EXPECT_TRUE(exitLocked()) << "opened in play";
+    KillClient();
+    SignIn();
+    TakeSeat("BambooCubFortune");
+    WaitForThePick();
+    EXPECT_FALSE(exitLocked()) << "taken up at its pick";
+    Tap("Pick0");
+    PlayUntil("a free spin", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(exitLocked()) << "after a spin of it";
+    const int played = Round().FreeGameRound;
+    KillClient();
+    SignIn();
+    TakeSeat("BambooCubFortune");
+    EXPECT_FALSE(exitLocked()) << "taken up with spins left";
+    PlayUntil("the next free spin",
+              [played] { return Round().FreeGameRound > played && Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(exitLocked()) << "after a spin of it";
 }
 
 // Taken up before its first spin, the free game's song plays from the seat on, and the base game's never starts.
