@@ -23,6 +23,8 @@ constexpr double kBeforeJackpot = 1;
 constexpr double kCountStride = 0.1;  // a hundredth of a unit, ten at a time
 constexpr double kLeastWin = 0.01;
 constexpr double kCloseEnough = 0.00001;
+constexpr int kLeastDrawnMultiplier = 2;  // of a developer's wild run
+constexpr int kMostDrawnMultiplier = 9;
 
 }  // namespace
 
@@ -140,6 +142,7 @@ bool RoadRush_QvGM::CheckAutoContinue() {
 Routine RoadRush_QvGM::WaitServer() {
     const std::optional<Board> board =
         !Sys().IsRealResult && ResultEditor ? ResultEditor->NextBoard() : std::optional<Board>();
+    developersBoard_ = board.has_value();
     if (!board) {
         co_await SlotGame::WaitServer();
         co_return;
@@ -152,14 +155,19 @@ Routine RoadRush_QvGM::WaitServer() {
 }
 
 Outcome RoadRush_QvGM::Evaluate(const Board& board) {
-    const Multipliers multipliers{.left = Round().LeftWild_X, .right = Round().RightWild_X};
+    const int played = MainUser().LineCount;
+    const Multipliers multipliers =
+        developersBoard_
+            ? DrawnMultipliers(board, played,
+                               [] { return Random::Range(kLeastDrawnMultiplier, kMostDrawnMultiplier + 1); })
+            : Multipliers{.left = Round().LeftWild_X, .right = Round().RightWild_X};
     if (std::ssize(board) != kGrid.CellCount()) {
         LogError("伺服器傳送資訊錯誤,數量不足15個,實際接收到的數量:{}", board.size());
         judgement = {};
     } else {
-        judgement =
-            Judge(board, PaysOf(Room().MagnificationForm), multipliers, Room().GetBetUnitValue(), MainUser().LineCount);
+        judgement = Judge(board, PaysOf(Room().MagnificationForm), multipliers, Room().GetBetUnitValue(), played);
     }
+    if (developersBoard_) MainUser().SetWinCredit(judgement.outcome.Total());
     // Each path's win from each end waits beside its lamp, hidden until it lights.
     for (int path = 1; path <= kPaths; ++path) {
         for (const bool fromLeft : {true, false}) {

@@ -74,6 +74,8 @@ private:
 
     // A tap in the win show: its time is up. Before the show has begun, it also skips the lamps and the sounds.
     bool showTapped_ = false;
+    // The round plays a developer's board: its wild runs draw their multipliers, and it pays what it is judged.
+    bool developersBoard_ = false;
 };
 
 HistoryRound ReadRecord(const HistoryRow& row);

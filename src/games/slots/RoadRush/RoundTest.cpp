@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/RoadRush/Manager.h"
+#include "games/slots/RoadRush/ResultEditor.h"
 #include "games/slots/RoadRush/Sounds.h"
 #include "slot/SlotStates.h"
 #include "slot/jackpot/State_JPAward.h"
@@ -277,6 +278,35 @@ TEST_F(RoadRushRound, WithoutTheServerTheDevelopersBoardsArePlayedInTurn) {
         EXPECT_DOUBLE_EQ(MainUser().WinCredit(), win * Room().GetBetUnitValue());
     }
     EXPECT_EQ(Server().account().roundsPlayed, 0);
+}
+
+// A developer's board takes no multiplier that the server sent last: a run with a wild draws one from 2 to 9, and the
+// round pays what the game judged.
+TEST_F(RoadRushRound, ADevelopersWildRunDrawsItsMultiplierAndPaysIt) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    // Four wheels from the left on the top row, a wild second among them; the other paths win nothing.
+    const SlotDictionary middle{{6, 輪胎}, {7, 活塞}, {8, 輪胎}, {9, 活塞}, {10, 輪胎}};
+    const SlotDictionary bottom{{11, 活塞}, {12, 輪胎}, {13, 活塞}, {14, 輪胎}, {15, 活塞}};
+    Slot().ResultEditor->TestResultClass = {
+        {.SecondLine = {{1, 方向盤}, {2, Wild}, {3, 方向盤}, {4, 方向盤}, {5, 骰子}},
+         .FirstLine = middle,
+         .ThirdLine = bottom}};
+    std::set<int> drawn;
+    for (int round = 0; round < 12; ++round) {
+        Round().LeftWild_X.assign(kPaths, 1);
+        Stake();
+        PlayOut();
+        const std::vector<Win>& wins = Slot().judgement.outcome.wins;
+        ASSERT_EQ(wins.size(), 1u);
+        EXPECT_EQ(wins[0].line, 2);
+        EXPECT_GE(wins[0].multiplier, 2);
+        EXPECT_LE(wins[0].multiplier, 9);
+        EXPECT_DOUBLE_EQ(MainUser().WinCredit(), 10 * Room().GetBetUnitValue() * wins[0].multiplier);
+        drawn.insert(wins[0].multiplier);
+    }
+    EXPECT_GT(drawn.size(), 1u) << "drawn anew each round";
 }
 
 // Every cell of a winning run is lit, but only its wilds, and the scatters, play their animation.

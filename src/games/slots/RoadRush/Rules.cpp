@@ -100,6 +100,17 @@ int Multipliers::Of(int line) const {
     return index < std::ssize(side) ? side[index] : 1;
 }
 
+Multipliers DrawnMultipliers(const Board& board, int played, const std::function<int()>& draw) {
+    Multipliers drawn{.left = std::vector<int>(kPaths, 1), .right = std::vector<int>(kPaths, 1)};
+    for (int path = 1; path <= std::min(played, kPaths); ++path) {
+        const Win left = Walk(board, Lines().at(path - 1));
+        if (left.wilds > 0) drawn.left[path - 1] = draw();
+        if (left.count == kGrid.Reels()) continue;
+        if (Walk(board, Lines().at(path - 1 + kPaths)).wilds > 0) drawn.right[path - 1] = draw();
+    }
+    return drawn;
+}
+
 Judgement Judge(const Board& board, const PayTable& pays, const Multipliers& multipliers, double betUnit, int played) {
     Judgement judged;
     const auto price = [&](Win run, int line) {

@@ -3,6 +3,8 @@
 // edge, a wild holding a reel's place. Plain code, shared with the dealer.
 #pragma once
 
+#include <functional>
+
 #include "slot/kit/rules/Lines.h"
 
 namespace gh::road_rush {
@@ -45,6 +47,10 @@ struct Multipliers {
 
     int Of(int line) const;  // line 1 to 18
 };
+
+// A developer's board comes with no multipliers: each side of a played path whose run holds a wild takes `draw()`, the
+// left side before the right, path by path; the others take 1.
+Multipliers DrawnMultipliers(const Board& board, int played, const std::function<int()>& draw);
 
 struct Judgement {
     // Line n (1 to 9) won from the left, line n + 9 from the right; a run of five pays once, from the left. Every run

@@ -47,6 +47,30 @@ TEST(RoadRushRules, AWildJoinsTheRunAndTheServersMultiplierIsThePathsAndSides) {
               std::tuple(2, 0, 0.0));
 }
 
+TEST(RoadRushRules, ADevelopersBoardDrawsAMultiplierForEachSideWhoseRunHoldsAWild) {
+    // The wild stands on paths 2, 6 and 8; below it the rows hold no run of three.
+    const auto board = [](std::initializer_list<int> top) {
+        return BoardFromRows({top, {輪胎, 活塞, 輪胎, 活塞, 輪胎}, {活塞, 活塞, 輪胎, 活塞, 活塞}});
+    };
+    const auto draws = [] { return [next = 2]() mutable { return next++; }; };
+    const std::vector<int> none(kPaths, 1);
+    const std::vector<int> drawn{1, 2, 1, 1, 1, 3, 1, 4, 1};
+
+    // From the left reel: five wheels with the wild on path 2, and runs of two on 6 and 8 that still hold it. The
+    // five leave path 2 no right run; the right runs of 6 and 8 stop short of the wild.
+    const Board left = board({方向盤, Wild, 方向盤, 方向盤, 方向盤});
+    const Multipliers fromLeft = DrawnMultipliers(left, kPaths, draws());
+    EXPECT_EQ(fromLeft.left, drawn);
+    EXPECT_EQ(fromLeft.right, none);
+    EXPECT_EQ(DrawnMultipliers(left, 6, draws()).left, (std::vector<int>{1, 2, 1, 1, 1, 3, 1, 1, 1}))
+        << "paths not played draw nothing";
+
+    // From the right reel: the wild on reel 3 of paths 2, 6 and 8; from the left those runs end at reel 1.
+    const Multipliers fromRight = DrawnMultipliers(board({骰子, 輪胎, 方向盤, Wild, 方向盤}), kPaths, draws());
+    EXPECT_EQ(fromRight.left, none);
+    EXPECT_EQ(fromRight.right, drawn);
+}
+
 TEST(RoadRushRules, AFivePaysOnceFromTheLeftAndARightRunHasItsOwnMultiplier) {
     const Board five =
         BoardFromRows({{輪胎, 活塞, 輪胎, 活塞, 輪胎}, {油桶, 油桶, 油桶, 油桶, 油桶}, {活塞, 輪胎, 活塞, 輪胎, 活塞}});

@@ -124,6 +124,8 @@ Award 對獎規則試算(const RoundCards& cards, const Stake& stake) {
         award.lineWin += win.amount;
     }
 
+    // The last chain formed says whether the fifth reel is cut off: the respin's, then the board's own, then the second
+    // board's in a reverse game.
     const AppleChain after = ChainOf(cards.second, cards.odds, true);
     award.respin = WinsRespin(cards.board, after);
     if (award.respin) {
@@ -133,13 +135,19 @@ Award 對獎規則試算(const RoundCards& cards, const Stake& stake) {
     if (!award.respin || cards.reverse) {
         const AppleChain apples = ChainOf(cards.board, cards.odds, false);
         award.outcome.extra += stake.totalBet * apples.totalOdds;
-        award.breakLine = award.breakLine || apples.breakLine;
+        if (apples.exists) {
+            award.breakLine = apples.breakLine;
+        }
     }
 
     if (cards.reverse) {
         award.reverse.wins = VenomLines(cards.second, stake);
         award.reverse.scatters = CountVenomScatters(cards.second);
-        award.reverse.extra = stake.totalBet * ChainOf(cards.second, cards.odds, false).totalOdds;
+        const AppleChain apples = ChainOf(cards.second, cards.odds, false);
+        award.reverse.extra = stake.totalBet * apples.totalOdds;
+        if (apples.exists) {
+            award.breakLine = apples.breakLine;
+        }
     }
     return award;
 }

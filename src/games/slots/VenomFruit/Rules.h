@@ -59,11 +59,12 @@ struct RoundCards {
 };
 
 struct Award {
-    Outcome outcome;         // of the board; extra holds the apples, and the respin's
-    Outcome reverse;         // of the second board in a reverse game; extra holds its apples
-    bool respin = false;     // the apple respin is won
-    bool breakLine = false;  // its last reel's apples don't count
-    double lineWin = 0;      // of the board's lines
+    Outcome outcome;      // of the board; extra holds the apples, and the respin's
+    Outcome reverse;      // of the second board in a reverse game; extra holds its apples
+    bool respin = false;  // the apple respin is won
+    double lineWin = 0;   // of the board's lines
+    // The last chain formed has its fifth reel cut off: the respin's, then the board's, then the second board's.
+    bool breakLine = false;
 
     double Total() const { return outcome.Total() + reverse.Total(); }
 };

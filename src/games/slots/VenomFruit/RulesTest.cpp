@@ -109,6 +109,41 @@ TEST(VenomFruitRules, ARespinAppleWinsWhenTheBoardAfterItChainsToItsReel) {
     EXPECT_TRUE(Score(late, {.totalBet = 10, .lines = 25}, cut, lateAfter).respin);
 }
 
+TEST(VenomFruitRules, TheLastChainFormedSaysWhetherTheFifthReelIsCutOff) {
+    const auto with = [](std::initializer_list<std::pair<int, int>> symbols) {
+        Board board = BoardFromRows({{K, A, K, A, K}, {A, K, A, K, A}, {K, A, K, A, K}});
+        for (const auto& [cell, symbol] : symbols) {
+            board[cell] = symbol;
+        }
+        return board;
+    };
+    const std::vector<int> odds(15, 1);
+    const Stake stake{.totalBet = 25, .lines = 25};
+
+    // Apples on reels 0, 2 and 4: no chain, so nothing is cut off.
+    EXPECT_FALSE(Score(with({{0, P}, {6, P}, {12, P}}), stake, odds).breakLine);
+
+    // A respin apple on reel 0. After it apples stand on reels 0, 1 (a respin apple), 2 and 4: the respin's chain
+    // skips reel 3. The board's own apples run from reel 0 to reel 3; on the second board the respin apple on reel 1
+    // breaks the chain of plain apples.
+    const Board main = with({{0, R}, {1, P}, {3, P}, {6, P}, {9, P}});
+    const Board after = with({{0, P}, {3, R}, {6, P}, {12, P}});
+    const Award respun = 對獎規則試算({.board = main, .odds = odds, .second = after}, stake);
+    EXPECT_TRUE(respun.respin);
+    EXPECT_TRUE(respun.breakLine) << "the respin's chain alone";
+    const Award reversed = 對獎規則試算({.board = main, .odds = odds, .second = after, .reverse = true}, stake);
+    EXPECT_TRUE(reversed.respin);
+    EXPECT_FALSE(reversed.breakLine) << "the board's own chain comes after the respin's and reaches reel 3";
+
+    // A reverse game without a respin: the board's chain reaches reel 3, the second board's skips it.
+    const Award back = 對獎規則試算({.board = with({{0, P}, {3, P}, {6, P}, {9, P}}),
+                                     .odds = odds,
+                                     .second = with({{0, P}, {3, P}, {6, P}, {12, P}}),
+                                     .reverse = true},
+                                    stake);
+    EXPECT_TRUE(back.breakLine) << "the second board's chain is the last";
+}
+
 TEST(VenomFruitRules, AReverseGameScoresTheSecondBoardToo) {
     const Board first = BoardFromRows({{K, A, K, A, K}, {Q, Q, Q, K, A}, {A, K, A, K, A}});
     const Board second = BoardFromRows({{K, A, K, A, K}, {Badge, Badge, Badge, Badge, A}, {A, K, A, K, A}});
