@@ -108,6 +108,10 @@ TEST_P(SmallGameHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam().game);
 }
 
+TEST_P(SmallGameHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam().game);
+}
+
 TEST_P(SmallGameHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GetParam().game);
 }

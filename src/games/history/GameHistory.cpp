@@ -121,6 +121,7 @@ HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const Hist
     records.heldPageCountsAsDrawn = true;
     records.filtersResetOnOpen = false;
     records.pageTextTurnsAtOnce = true;
+    records.firstOpeningListsRoundInPlay = true;
     return records;
 }
 

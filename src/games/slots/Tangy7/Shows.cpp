@@ -17,6 +17,11 @@ namespace {
 using enum Tangy7_Sound;
 
 constexpr Vec2 kBannerSize{560, 130};
+// The free-games-win ribbon is taller than the opening's, so that its words rise and its amount stands on it under
+// them, clear of its lower edge.
+constexpr Vec2 kFreeWinBannerSize{560, 190};
+constexpr float kFreeWinCaptionRise = 0.24f;
+constexpr float kFreeScoreBelow = 10;  // from the ribbon's middle to that of its amount
 constexpr Vec2 kPotSize{150, 40};
 constexpr float kPotStep = 46;
 constexpr float kPotTop = 96;
@@ -37,6 +42,7 @@ struct SlotLook {
     Vec2 at;
     Vec2 size;
     float letters = 48;
+    float captionRise = 0.1f;  // of the height, from the middle
 };
 
 SlotLook LookOf(int slot) {
@@ -47,7 +53,7 @@ SlotLook LookOf(int slot) {
         return {"PotBanner", {0, 30}, {520, 200}, 54};
     }
     switch (slot) {
-        case 2: return {"FreeBanner", {0, 60}, kBannerSize, 46};
+        case 2: return {"FreeBanner", {0, 60}, kFreeWinBannerSize, 46, kFreeWinCaptionRise};
         case 3: return {"FreeBanner", {}, kBannerSize, 52};
         case 14: return {"RespinBanner", {0, 230}, {360, 84}, 40};
         case kFreeEndBurstSlot: return {"Burst", {}, {520, 520}, 0};
@@ -132,7 +138,8 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
                 picture.GetNode().color = kPotGlow;
             }
         }
-        captions_.emplace_back(AddText(node, "Caption", "", {0, look.size.y * 0.1f}, look.size - Vec2(60, 30),
+        captions_.emplace_back(AddText(node, "Caption", "", {0, look.size.y * look.captionRise},
+                                       look.size - Vec2(60, 30),
                                        look::kTitle.Sized(look.letters > 0 ? look.letters : 40)));
         node.Add<Animator>()
             .Add(HitOf(slot))
@@ -149,7 +156,7 @@ void Tangy7_PanelControl::Build(Node& stage, Vec2 window) {
     for (int slot = 9; slot <= 13; ++slot) {
         payOut.emplace_back(AddText(*GOskeletons[slot], "PayOut", "", {0, -48}, {420, 64}, look::kGoldValue.Sized(50)));
     }
-    FreeScore = AddText(*GOskeletons[2], "FreeScore", "", {0, -44}, {420, 64}, look::kGoldValue.Sized(52));
+    FreeScore = AddText(*GOskeletons[2], "FreeScore", "", {0, -kFreeScoreBelow}, {420, 64}, look::kGoldValue.Sized(52));
 
     Win = ring::AddWinBox(stage, window, win_Text);
     free = ring::AddFreeCounter(stage, {kSideColumnX, 130}, Tr("t7.free_game"), free_Text);
