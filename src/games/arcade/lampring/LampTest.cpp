@@ -308,6 +308,20 @@ TEST(ResultProcessor, EachKindTakesOnlyItsOwnLampsAndBonus) {
     DropSharedState();
 }
 
+// The server's last further lamp names the character; a hand-made result's first one does.
+TEST(ResultProcessor, TheLastFurtherLampNamesTheCharacter) {
+    Round().Prize = ToInt(EGameType::腳色全中);
+    Round().BankerPlayer = 1;
+    ServerLamps::Get().main = {{4, 0}};
+    ServerLamps::Get().sub = {{1, 0}, {10, 1}};
+    const RtBaseGame server = ResultProcessor::CalculateRealResult();
+    EXPECT_EQ(server.AwardKind(), GameType::牛魔王全中);
+
+    const RtBaseGame handMade{EGameType::腳色全中, server.mainResult, server.subResult, EGameResultZXH::Zhuang};
+    EXPECT_EQ(handMade.AwardKind(), GameType::悟空全中);
+    DropSharedState();
+}
+
 TEST(ResultEditor, ExchangesOnlyEntriesThatExist) {
     ResultEditor editor;
     editor.GameList = {{.LotteryBonus = 1}, {.LotteryBonus = 2}};

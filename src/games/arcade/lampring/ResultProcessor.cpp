@@ -37,12 +37,14 @@ RtBaseGame CalculateRealResult() {
     const auto kind = static_cast<EGameType>(Round().Prize);
     const bool linkedBonus = kind == EGameType::連線彩金;
     const bool mainLampsOnly = linkedBonus || kind == EGameType::一般獎;
+    const LightDictionary& sub = ServerLamps::Get().sub;
     return {.gameType = kind,
             .mainResult = ServerLamps::Get().main,
-            .subResult = mainLampsOnly ? LightDictionary{} : ServerLamps::Get().sub,
+            .subResult = mainLampsOnly ? LightDictionary{} : sub,
             .bpResult = static_cast<EGameResultZXH>(Round().BankerPlayer),
             .OpenPrizeType = Round().OpenPrizeType,
-            .LotteryBonus = linkedBonus ? Round().Bonus : 0};
+            .LotteryBonus = linkedBonus ? Round().Bonus : 0,
+            .characterLamp = sub.empty() ? 0 : std::prev(sub.end())->first};
 }
 
 }  // namespace ResultProcessor
