@@ -499,12 +499,15 @@ private:
         IndepLineGame::ReelRoll();
     }
 
-    // The reels that are still turning stop at once, and ring one landing for the board.
+    // The reels that are still turning stop at once, and ring one landing for the board, once more after turbo has rung
+    // its own. The reels that turn back run their course: a tap then ends only the win show's animations.
     void QuickResult() override {
-        together_ = true;
-        if (!std::exchange(rungTogether_, true)) {
-            RingLandingTogether();
+        if (reversing_) {
+            SkipShow();
+            return;
         }
+        together_ = rungTogether_ = true;
+        RingLandingTogether();
         IndepLineGame::QuickResult();
     }
 

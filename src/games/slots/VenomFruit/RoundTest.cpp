@@ -388,6 +388,27 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
     ExpectCreditSettled();
 }
 
+// A tap while the reels turn back ends no more than the win show's animations: they run their course, each landing on
+// the reverse game's end alone, and ring no landing.
+TEST_F(VenomFruitRound, ATapDoesNotCutTheReelsTurningBackShort) {
+    Deal("reverse");
+    Stake();
+    WaitUntil("the turn", [] { return Slot().reels->ReelAt(4).backwards; }, kGameTimeout);
+    SoundPlays plays;
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().reels->AtRest());
+    EXPECT_EQ(plays.Of("VenomFruit_ReverseGame_End"), 0);
+    WaitUntil("the second board", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_EQ(plays.Of("VenomFruit_ReverseGame_End"), 5);
+    for (int note = 1; note <= 5; ++note) {
+        EXPECT_EQ(plays.Of(fmt::format("VenomFruit_apple_appear{}", note)), 0) << "apple note " << note;
+        EXPECT_EQ(plays.Of(fmt::format("VenomFruit_scatter_appear{}", note)), 0) << "scatter note " << note;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reels turn back one after another a fifth of a second apart at a twenty-fifth of their pace, and gather pace
 // by 6 % of it every fifth of a second, sixteen times, to their full pace.
 TEST_F(VenomFruitRound, TheReelsTurnBackSlowlyAndEverFaster) {
@@ -1373,14 +1394,15 @@ TEST_F(VenomFruitRound, LandingsRingAReelAtATimeOrOnceTogether) {
         }
         return count;
     };
-    enum class Stop { InTurn, Turbo, Tapped };
-    for (const Stop stop : {Stop::InTurn, Stop::Turbo, Stop::Tapped}) {
+    // A tap rings the board's note again after turbo has rung it.
+    enum class Stop { InTurn, Turbo, Tapped, TurboTapped };
+    for (const Stop stop : {Stop::InTurn, Stop::Turbo, Stop::Tapped, Stop::TurboTapped}) {
         SCOPED_TRACE(static_cast<int>(stop));
-        UserInterfaceInfo().IsQuick = stop == Stop::Turbo;
+        UserInterfaceInfo().IsQuick = stop == Stop::Turbo || stop == Stop::TurboTapped;
         SoundPlays plays;
         Deal("apple-and-scatter");
         Stake();
-        if (stop == Stop::Tapped) {
+        if (stop == Stop::Tapped || stop == Stop::TurboTapped) {
             WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
             Tap("SpinButton");
         }
@@ -1395,7 +1417,7 @@ TEST_F(VenomFruitRound, LandingsRingAReelAtATimeOrOnceTogether) {
             }
             EXPECT_EQ(scatters[0], 1) << "beside the apple on its reel";
         } else {
-            EXPECT_EQ(apples, (std::vector{1, 0, 0, 0, 0}));
+            EXPECT_EQ(apples, (std::vector{1, stop == Stop::TurboTapped ? 1 : 0, 0, 0, 0}));
             EXPECT_EQ(scatters, (std::vector{0, 0, 0, 0, 0}));
         }
     }
