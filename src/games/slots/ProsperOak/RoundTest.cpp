@@ -6,6 +6,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/ProsperOak/Manager.h"
 #include "games/slots/ProsperOak/Sounds.h"
 #include "rooms/GameDescriptor.h"
@@ -26,7 +27,6 @@ TEST(ProsperOakHelp, HasFourPages) {
 }
 
 constexpr double kScoreHoldThenEggs = 0.6 + 1;
-constexpr double kLeastScoreThenEggs = 0.1 + 1;
 
 // What the round's local jackpot holds back until its eggs are open: the won label's shown amount and the bonus.
 double HeldPrize() {
@@ -357,11 +357,11 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByItsOwnKind) {
     }
 }
 
-// The score of a round that the server paid beside its jackpot holds 0.6 s; one whose whole win is its jackpot ends
-// 0.1 s after it began; the eggs open 1 s after the score.
+// The score of a round that the server paid anything holds 0.6 s, its jackpot alone too; the eggs open 1 s after the
+// score.
 TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
     for (const auto& [scenario, score] :
-         {std::pair{"eggs-alone", kLeastScoreThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
+         {std::pair{"eggs-alone", kScoreHoldThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -375,8 +375,8 @@ TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
 }
 
 // The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
-// names for its label; the shown win leaves them out too. Once the eggs are over, the shown win takes the jackpot but
-// not the bonus, which only the credit takes.
+// names for its label; the shown win is the server's whole win, as the text over the reels. Once the eggs are over,
+// the shown win takes the jackpot but not the bonus, which only the credit takes.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -387,7 +387,8 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     Wait(0.05);
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
-    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin());
+    EXPECT_EQ(Scenes::FindNode("WinText")->Get<Text>().GetText(), ScoreText(Game().ServerWin()));
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
     const double bonus = Round().JpBonusPoint;
     PlayOut();
@@ -760,8 +761,31 @@ TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
     Tap("Pick0");
     WaitUntil("a free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
     EXPECT_TRUE(shown()) << "in the free spins";
+    // The free game's box stands beside them in the same column, not over them.
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    for (int prize = 0; prize < 4; ++prize) {
+        EXPECT_FALSE(box.WorldRect().Overlaps(Scenes::FindNode(fmt::format("LocalJackpot{}Box", prize))->WorldRect()))
+            << "prize " << prize;
+    }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Only a reel whose big cells stand at one end and blanks fill the rest holds an animal shifted off the window.
+TEST(ProsperOakBigAnimal, StandsShiftedOnlyWithItsCellsAtOneEnd) {
+    constexpr int B = TigerBig;
+    const struct {
+        std::array<int, 3> reel;
+        bool shifted;
+    } kCases[] = {{{Eight, Eight, B}, true}, {{Eight, B, B}, true},  {{B, Eight, Eight}, true},
+                  {{B, B, Eight}, true},     {{B, Eight, B}, false}, {{Eight, B, Eight}, false},
+                  {{B, B, B}, false},        {{Eight, B, J}, false}, {{Eight, Eight, Eight}, false}};
+    for (const auto& test : kCases) {
+        Board board(15, J);
+        std::ranges::copy(test.reel, board.begin() + 6);  // the third reel
+        EXPECT_EQ(StandsShifted(board, 2), test.shifted) << test.reel[0] << "," << test.reel[1] << "," << test.reel[2];
+    }
 }
 
 // The gold animals' heading shows only while the game waits for a spin outside free games and auto play.
