@@ -53,6 +53,8 @@ constexpr float kBadgeIn = 0.8f;  // as it is pinned
 constexpr float kSpinAgainSwell = 1.5f;
 constexpr float kSpinAgainSwollen = 1.25f;
 constexpr float kSpinAgainFlight = 1;
+constexpr float kSpinAgainSequence = 2 * kSpinAgainSwell;  // the swell, then the flight with the return
+constexpr float kSpinAgainGlow = 0.35f;                    // the badge's glow as it comes back
 constexpr float kSpinAgainStep = 3;
 // The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board and its song.
 constexpr float kJackpotAlarm = 3;
@@ -191,15 +193,24 @@ AudioTag StopSoundOf(int symbol) {
     return {};
 }
 
-// A spark of the extra bet's bonus: it shows at `from`, trails gold, and is gone after `seconds`.
-Node& BonusSpark(const Node& from, float seconds) {
+// A spark of the extra bet's bonus, or a spin-again's trail: it shows at `from`, trails gold, and is gone after
+// `seconds`.
+Node& BonusSpark(const Node& from, float seconds, std::string_view picture = "CoinSpark") {
     constexpr float kSize = 72;
     Node& spark = AddNode(Scenes::Current(), "BonusSpark", from.WorldPosition().XY());
     SetSorting(spark, SortingLayer::Default, kFeatureOrder + 1);
     spark.Add<Trail>(kSize / 3, 0.25f, look::kGold);
-    AddImage(spark, "Picture", "CoinSpark", {}, {kSize, kSize}).preserveAspect = true;
+    AddImage(spark, "Picture", picture, {}, {kSize, kSize}).preserveAspect = true;
     spark.DestroyAfter(seconds);
     return spark;
+}
+
+// The glow behind a spin-again's badge, made the first time it is asked for.
+Node& SpinAgainGlow(CellView& badge) {
+    if (Node* glow = badge.face->FindChild("SpinGlow")) return *glow;
+    Image& glow = AddImage(*badge.face, "SpinGlow", "CoinSpark", {}, badge.GetNode().size * 1.3f);
+    glow.GetNode().SetAsFirstSibling();  // behind the picture
+    return glow.GetNode();
 }
 
 }  // namespace
@@ -358,7 +369,9 @@ bool LeYunDaHao3_QvGM::CheckBGM() {
     const AudioTag song = !freeGame.bonusTime         ? AudioTag(Song::LYDH3_MainGame_BGM)
                           : Round().IndepGameMode < 1 ? AudioTag(Song::LYDH3_FreeGame_BGM)
                                                       : AudioTag(Song::LYDH3_IndepGame_BGM);
-    if (!GameAudio().IsSpecialSongPlaying(song)) GameAudio().PlaySong(song);
+    // A song that waits for the channel to be freed, behind another's fading out, is as good as playing: asked for
+    // again, it would be started and then faded out for its own second start.
+    if (!GameAudio().IsSongPlayingOnOrWaiting(song)) GameAudio().PlaySong(song);
     return true;
 }
 
@@ -932,7 +945,10 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
             ShowCoinValue(cell, shownValues_[cell]);
         }
     }
-    for (const int cell : record.pos_SpinAgain) freeReels->Unpin(KitCell(cell));
+    for (const int cell : record.pos_SpinAgain) {
+        SpinAgainGlow(freeReels->Front(KitCell(cell))).alpha = 0;
+        freeReels->Unpin(KitCell(cell));
+    }
 }
 
 Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
@@ -943,22 +959,39 @@ Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
     if (!cells.empty()) co_await Seconds(kAfterCollectors);
 }
 
-// The badge swells, and then flies to the counter, which counts one more as it lands.
+// One sequence, eased out-back as a whole: the badge swells; then its trail moves across to the counter, rising to
+// 1.1 times the counter's height and coming down to it, while the badge comes back and its glow comes up; the counter
+// counts one more as the trail arrives.
 Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
-    Node& badge = freeReels->Front(KitCell(cell)).GetNode();
-    // A badge that is still coming in stands at once, so that the swell starts from its full size; it comes back as
-    // long as it swelled, from the trail's start.
+    CellView& front = freeReels->Front(KitCell(cell));
+    Node& badge = front.GetNode();
+    // A badge that is still coming in stands at once, so that the swell starts from its full size.
     Tweens::Kill(badge, true);
-    Tweens::Scale(badge, kSpinAgainSwollen, kSpinAgainSwell).SetEase(Ease::OutQuad).OnComplete([&badge] {
-        Tweens::Scale(badge, 1, kSpinAgainSwell).SetEase(Ease::InOutQuad);
-    });
-    co_await Seconds(kSpinAgainSwell);
-    co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
-    GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
-    ++freeGame.spins;
-    // The counter and the free game's win as they now stand, this spin's included.
-    ShowWinBefore(outcome.Total());
+    Node& glow = SpinAgainGlow(front);
+    glow.alpha = 0;
+    Node& trail = BonusSpark(badge, kSpinAgainSequence + 1, "Symbol18");
+    trail.SetActive(false);
+    const Vec3 to = spinCounter->WorldPosition();
+    Tween across = Tweens::MoveX(trail, to.x, kSpinAgainFlight)
+                       .OnStart([&trail] { trail.SetActive(true); })
+                       .OnComplete([this, &trail] {
+                           trail.SetActive(false);
+                           GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
+                           ++freeGame.spins;
+                           // The counter and the free game's win as they now stand, this spin's included.
+                           ShowWinBefore(outcome.Total());
+                       });
+    Tween rise = Tweens::Sequence(trail)
+                     .Append(Tweens::MoveY(trail, to.y * kSpinSparkRise, kSpinAgainFlight / 2))
+                     .Append(Tweens::MoveY(trail, to.y, kSpinAgainFlight / 2));
+    co_await Tweens::Sequence(badge)
+        .Append(Tweens::Scale(badge, kSpinAgainSwollen, kSpinAgainSwell))
+        .Append(across)
+        .Join(rise)
+        .Join(Tweens::Scale(badge, 1, kSpinAgainSwell))
+        .Join(Tweens::Fade(glow, kSpinAgainGlow, kSpinAgainSwell))
+        .SetEase(Ease::OutBack);
 }
 
 // The panel with the spins as they stand and the free game's win before this spin's, plus `part` of it: the spin's

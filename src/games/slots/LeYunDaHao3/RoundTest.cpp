@@ -665,9 +665,9 @@ TEST_F(LeYunDaHao3Round, ABoughtGamesSettlementHasItsOwnPanel) {
 }
 
 // The collection show keeps its times, each sound measured from the step's first: a spin-again's badge lands on the
-// counter 2.5 s after it swells; the jackpot lights the coins 3 s after its alarm and opens its board 1 s of rows and
-// 1.1 s of its frame later, and the collection goes on 13 s after the alarm; the mirror changes for 3.5 s before its
-// trail flies, and a collector's value takes 0.3 s to land.
+// counter at 2.5 s of its 3 s sequence, eased out-back as a whole, so 0.77 s after it swells; the jackpot lights the
+// coins 3 s after its alarm and opens its board 1 s of rows and 1.1 s of its frame later, and the collection goes on 13
+// s after the alarm; the mirror changes for 3.5 s before its trail flies, and a collector's value takes 0.3 s to land.
 TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
     struct Gap {
         const char* from;
@@ -679,7 +679,7 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         std::vector<Gap> gaps;
     };
     const Case cases[] = {
-        {"spin-again", {{"LYDH3_Freegame_Increase_Spin", "LYDH3_Freegame_Collect_SpinPlus", 2.5}}},
+        {"spin-again", {{"LYDH3_Freegame_Increase_Spin", "LYDH3_Freegame_Collect_SpinPlus", 0.77}}},
         {"free-jackpot",
          {{"LYDH3_Jackpot_Trigger", "LYDH3_Jackpot_Scatter15", 3},
           {"LYDH3_Jackpot_Trigger", "LYDH3_Jackpot_BoardTrigger", 3 + 1 + 1.1}}},
@@ -829,8 +829,9 @@ TEST_F(LeYunDaHao3Round, AMirrorThatLandsOnAFreeSpinComesInThenIdles) {
     ExpectCreditSettled();
 }
 
-// A spin-again's badge swells for 1.5 s and comes back as long, its trail flying from the top of the swell.
-TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
+// A spin-again's badge swells for 1.5 s and comes back as long, its trail flying from the top of the swell, as one
+// sequence eased out-back as a whole; its glow comes up to 0.35 as it comes back.
+TEST_F(LeYunDaHao3Round, ASpinAgainsSequenceIsEasedOutBackAsAWhole) {
     const Object listener;
     double sounded = 0;
     SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
@@ -850,9 +851,14 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
         if (most > 1.2f && scale <= 1.0001f) back = Time::Now();
         return back > 0;
     });
+    // Out-back over the whole 3 s: the swell's 1.5 s are over at 0.38 s, and its return's end comes at 1.11 s.
     EXPECT_NEAR(most, 1.25f, 0.02f);
-    EXPECT_NEAR(mostAt - sounded, 1.5, 0.05);
-    EXPECT_NEAR(back - sounded, 3, 0.05);
+    EXPECT_NEAR(mostAt - sounded, 0.38, 0.05);
+    EXPECT_NEAR(back - sounded, 1.11, 0.05);
+    Wait(sounded + 2.5 - Time::Now());
+    const int cell = Slot().ScatterAwardInfo.pos_SpinAgain.front();
+    const int kit = static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+    EXPECT_NEAR(Slot().freeReels->Front(kit).face->Child("SpinGlow").alpha, 0.35f, 0.01f);
     PlayOut();
     ExpectCreditSettled();
 }
