@@ -423,6 +423,8 @@ Routine ProsperOak_QvGM::ShowScore() {
     co_await LevelWaysGame::ShowScore();
     // The game end and the feature that follows wait for the room to be at rest.
     co_await RoomAtRest();
+    // The eggs close the round, so that a shared jackpot's show, and the idle game, come after them.
+    co_await PlayHeldLocalJackpot();
 }
 
 Routine ProsperOak_QvGM::CountUp() {

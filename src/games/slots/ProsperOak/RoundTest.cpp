@@ -12,6 +12,7 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -396,6 +397,27 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     ExpectCreditSettled();
 }
 
+// The eggs close their round: its score holds until they are over, and a shared jackpot of the same round shows only
+// after them.
+TEST_F(ProsperOakRound, ASharedJackpotShowsAfterTheEggs) {
+    Deal("eggs-jackpot");
+    Stake();
+    bool eggsSeen = false, eggsOverFirst = false;
+    PlayUntil("the shared jackpot's show", [&] {
+        const bool eggs = Slot().jackpotPick->root->ActiveSelf();
+        if (eggs) {
+            eggsSeen = true;
+            EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the round's score holds through the eggs";
+        }
+        const bool shared = Slot()._S->Is<State_JPAward>();
+        if (shared) eggsOverFirst = eggsSeen && !eggs;
+        return shared;
+    });
+    EXPECT_TRUE(eggsOverFirst);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(ProsperOakRound, ARoundEndsOnlyWhileTheRoomIsAtRest) {
     for (const char* scenario : {"lose", "eggs"}) {
         SCOPED_TRACE(scenario);
@@ -683,7 +705,8 @@ TEST_F(ProsperOakRound, TheScoreEndsOnItsTimes) {
     }
 }
 
-// The eggs come a second after their round with their own sound and song; the count-down shows nothing for 4 s and then
+// The eggs come a second after their round's score with their own sound and song; the count-down shows nothing for 4 s
+// and then
 // runs from 5, after every pick again; the deciding egg makes only the pick's sound, the prize's waits for the result,
 // and the game's song is back as the eggs close.
 TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds) {
@@ -692,10 +715,9 @@ TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
-    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
-    const double ended = Time::Now();
+    const double scored = Time::Now();
     WaitUntil("the eggs' sound", [&] { return plays.Of(ProsPerOak_Sound::LTUjpStart) > 0; });
-    EXPECT_NEAR(Time::Now() - ended, 1, 0.1) << "a second after the round";
+    EXPECT_NEAR(Time::Now() - scored, kScoreHoldThenEggs, 0.1) << "a second after the score's hold";
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::LTUjpStart), 1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_jp));
