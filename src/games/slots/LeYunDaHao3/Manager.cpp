@@ -79,6 +79,9 @@ constexpr float kValueSwell = 0.15f;  // the collector's value, as a flight land
 constexpr float kValueSwollen = 1.5f;
 constexpr float kJackpotPulse = 0.5f;  // each coin of a row, as the jackpot lights it
 constexpr float kValueFlight = 0.2f;
+constexpr float kGlowGrows = 1.8f;       // a coin's glow, as the coin comes back from its swell
+constexpr float kBonusGlowGrows = 1.5f;  // a collector's, as it comes back from the mirror's trail
+constexpr float kHaloGrows = 0.2f;       // the collector's halo, from 0.4 of its size to 0.9
 constexpr float kFlightStep = 0.5f;
 // Each collector's share of time for the mirror's value, with a mirror on the board.
 constexpr float kMirrorStep = 1.1f;
@@ -205,12 +208,49 @@ Node& BonusSpark(const Node& from, float seconds, std::string_view picture = "Co
     return spark;
 }
 
-// The glow behind a spin-again's badge, made the first time it is asked for.
+// A light behind a coin's or a badge's picture, made the first time it is asked for, `size` times the cell.
+Node& Behind(CellView& coin, std::string_view name, float size) {
+    if (Node* light = coin.face->FindChild(name)) return *light;
+    Image& light = AddImage(*coin.face, name, "CoinSpark", {}, coin.GetNode().size * size);
+    light.additive = true;
+    light.GetNode().SetAsFirstSibling();  // behind the picture
+    light.GetNode().alpha = 0;
+    return light.GetNode();
+}
+
+// The glow behind a spin-again's badge.
 Node& SpinAgainGlow(CellView& badge) {
-    if (Node* glow = badge.face->FindChild("SpinGlow")) return *glow;
-    Image& glow = AddImage(*badge.face, "SpinGlow", "CoinSpark", {}, badge.GetNode().size * 1.3f);
-    glow.GetNode().SetAsFirstSibling();  // behind the picture
-    return glow.GetNode();
+    constexpr float kSize = 1.3f;
+    return Behind(badge, "SpinGlow", kSize);
+}
+
+// A coin's glow as it swells over `seconds` and comes back as long: it fades in over the first half of the swell, and
+// grows to `grow` times its size, fading out, as the coin comes back.
+void PulseGlow(CellView& coin, float seconds, float grow) {
+    Node& glow = Behind(coin, "ScatterLight", 1);
+    Tweens::Kill(glow);
+    glow.SetScale(1);
+    glow.alpha = 0;
+    Tweens::Sequence(glow)
+        .Append(Tweens::Fade(glow, 1, seconds / 2))
+        .AppendInterval(seconds / 2)
+        .Append(Tweens::Scale(glow, grow, seconds))
+        .Join(Tweens::Fade(glow, 0, seconds));
+}
+
+// The halo round a collector as a value lands on it: it comes on small and whole and grows over `seconds`, and goes
+// after `shown`, as the value has swollen.
+void ShowHalo(CellView& collector, float seconds, float shown) {
+    constexpr float kSize = 1.4f;
+    constexpr float kFrom = 0.4f;
+    constexpr float kTo = 0.9f;
+    Node& halo = Behind(collector, "Halo", kSize);
+    Tweens::Kill(halo);
+    halo.SetActive(true);
+    halo.SetScale(kFrom);
+    halo.alpha = 1;
+    Tweens::Scale(halo, kTo, seconds);
+    Tweens::Delay(halo, shown, [&halo] { halo.SetActive(false); });
 }
 
 }  // namespace
@@ -1017,6 +1057,7 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
                 MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
             } else {
                 Swell(freeReels->Front(KitCell(cell)).GetNode(), kCoinSwollen, kJackpotPulse);
+                PulseGlow(freeReels->Front(KitCell(cell)), kJackpotPulse, kGlowGrows);
             }
         }
         GameAudio().PlaySound(LYDH3_Scatter_Show);
@@ -1088,6 +1129,8 @@ Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
     // A moment after the trail has landed, the collector flinches and comes back; it starts taking in meanwhile.
     Tweens::Scale(target, kBonusFlinch, kBonusFlinchTime)
         .SetDelay(kMirrorTrail - kBonusFlinchDelayShort)
+        .OnStart(
+            [this, collector] { PulseGlow(freeReels->Front(KitCell(collector)), kBonusFlinchTime, kBonusGlowGrows); })
         .OnComplete([&target] { Tweens::Scale(target, 1, kBonusFlinchTime); });
     co_await Seconds(kAfterTrail - kMirrorTrail);
     MirrorAnimator(mirrorView).Play(std::string(MirrorColour(green)) + "_idle");
@@ -1102,10 +1145,12 @@ Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
     Node& target = freeReels->Front(KitCell(to)).GetNode();
     if (swells) {
         Swell(source, kCoinSwollen, kCoinSwell);
+        PulseGlow(freeReels->Front(KitCell(from)), kCoinSwell, kGlowGrows);
         co_await Seconds(kCoinSwell);
     }
     co_await Fly("CoinSpark", source, target, kValueFlight, 56);
     if (swells) GameAudio().PlaySound(LYDH3_Scatter_Hit);
+    ShowHalo(freeReels->Front(KitCell(to)), kHaloGrows, kValueSwell);
     shownValues_[to] += shownValues_[from];
     ShowCoinValue(to, shownValues_[to]);
     Swell(freeReels->Front(KitCell(to)).label->GetNode(), kValueSwollen, kValueSwell);

@@ -882,8 +882,9 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsLandingWritesTheFreeGamesWinWithThisSpins) {
     ExpectCreditSettled();
 }
 
-// In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies; as the value lands, 0.5 s after
-// the flight began, the collector's figure swells to 1.5 in 0.15 s and comes back.
+// In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies, its glow lit over the first
+// 0.15 s and then growing to 1.8 as it fades; as the value lands, 0.5 s after the flight began, the collector's halo
+// comes on at 0.4 of its size and grows for 0.15 s, and its figure swells to 1.5 in 0.15 s and comes back.
 TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
     const Object listener;
     double began = 0;
@@ -893,15 +894,36 @@ TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
     Deal("collect");
     Stake();
     std::pair<float, double> coin{1, 0}, figure{1, 0};  // the largest scale in the first flight, and when
+    std::pair<float, double> glowLit{0, 0}, glowGrown{1, 0};
+    double haloOn = 0, haloOff = 0;
+    float haloFirst = 0;
     PlayUntil("the first flight's end", [&] {
         if (began == 0) return false;
         for (int cell = 0; cell < kFreeCells; ++cell) {
             const CellView& view = Slot().freeReels->Front(cell);
             if (view.GetNode().scale.x > coin.first) coin = {view.GetNode().scale.x, Time::Now()};
             if (view.label->GetNode().scale.x > figure.first) figure = {view.label->GetNode().scale.x, Time::Now()};
+            if (const Node* glow = view.face->FindChild("ScatterLight")) {
+                if (glow->alpha > glowLit.first) glowLit = {glow->alpha, Time::Now()};
+                if (glow->scale.x > glowGrown.first) glowGrown = {glow->scale.x, Time::Now()};
+            }
+            if (const Node* halo = view.face->FindChild("Halo")) {
+                if (halo->ActiveSelf() && halo->alpha > 0 && haloOn == 0) {
+                    haloOn = Time::Now();
+                    haloFirst = halo->scale.x;
+                }
+                if (!halo->ActiveSelf() && haloOn > 0 && haloOff == 0) haloOff = Time::Now();
+            }
         }
         return Time::Now() - began > 0.9;
     });
+    EXPECT_NEAR(glowLit.first, 1, 0.01f);
+    EXPECT_NEAR(glowLit.second - began, 0.15, 0.05);
+    EXPECT_NEAR(glowGrown.first, 1.8f, 0.02f);
+    EXPECT_NEAR(glowGrown.second - began, 0.6, 0.05);
+    EXPECT_NEAR(haloOn - began, 0.5, 0.05);
+    EXPECT_NEAR(haloFirst, 0.4f, 0.1f) << "a frame into its growth";
+    EXPECT_NEAR(haloOff - haloOn, 0.15, 0.05);
     EXPECT_NEAR(coin.first, 1.2f, 0.02f);
     EXPECT_NEAR(coin.second - began, 0.3, 0.05);
     EXPECT_NEAR(figure.first, 1.5f, 0.03f);
