@@ -92,6 +92,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryStep spin{.board = BoardOf(cells, values, TopRowLocked(bought, extraBet)), .totalLabel = Phrase("Total")};
     const double unit = ParseDouble(row.betUnit).value_or(0);
     for (const RecordText& entry : parts.Entries(kAwardsPiece)) {
+        // An entry draws its line only with all four of its fields.
+        if (!std::ranges::all_of(std::array{kKey, kNumber, kOdds, kWin},
+                                 [&entry](int field) { return entry.Has(field); })) {
+            continue;
+        }
         const int key = entry.Int(kKey);
         const int ways = entry.Int(kNumber);
         spin.lines.push_back({.icon = AwardIcon(key),

@@ -127,6 +127,15 @@ TEST_F(LeYunDaHao3History, AnAwardOfAnotherKeyHasTheOtherAwardsPicture) {
     for (std::size_t line = 0; line < lines.size(); ++line) EXPECT_EQ(lines[line].icon, icons[line]) << line;
 }
 
+// An award entry short of any of its four fields draws no line and adds nothing to the total; it keeps its room.
+TEST_F(LeYunDaHao3History, AnAwardEntryWithoutAllFourFieldsDrawsNoLine) {
+    const HistoryStep spin = Read("1,2,3,4,5,6,7,8,1,2,3,4,5,6,7;13_1_5_1,23_2_5,33__5_4,43_1_5_2;;;;;").steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_EQ(spin.lines[0].icon, "Symbol1");
+    EXPECT_EQ(spin.lines[1].icon, "Symbol4");
+    EXPECT_FLOAT_EQ(spin.tableLength, 4 * 112);
+}
+
 // The list's captions are the game's own words, in every language.
 TEST_F(LeYunDaHao3History, TheListsCaptionsReadTheSameInEveryLanguage) {
     for (const TargetLanguage language : {TargetLanguage::Chinese_Simple, TargetLanguage::English}) {

@@ -53,6 +53,8 @@ constexpr float kBadgeIn = 0.8f;  // as it is pinned
 constexpr float kSpinAgainSwell = 1.5f;
 constexpr float kSpinAgainSwollen = 1.25f;
 constexpr float kSpinAgainFlight = 1;
+constexpr float kSpinAgainSequence = 2 * kSpinAgainSwell;  // the swell, then the flight with the return
+constexpr float kSpinAgainGlow = 0.35f;                    // the badge's glow as it comes back
 constexpr float kSpinAgainStep = 3;
 // The jackpot: the alarm, the coins lit row by row from the bottom, the frame, then the board and its song.
 constexpr float kJackpotAlarm = 3;
@@ -77,6 +79,9 @@ constexpr float kValueSwell = 0.15f;  // the collector's value, as a flight land
 constexpr float kValueSwollen = 1.5f;
 constexpr float kJackpotPulse = 0.5f;  // each coin of a row, as the jackpot lights it
 constexpr float kValueFlight = 0.2f;
+constexpr float kGlowGrows = 1.8f;       // a coin's glow, as the coin comes back from its swell
+constexpr float kBonusGlowGrows = 1.5f;  // a collector's, as it comes back from the mirror's trail
+constexpr float kHaloGrows = 0.2f;       // the collector's halo, from 0.4 of its size to 0.9
 constexpr float kFlightStep = 0.5f;
 // Each collector's share of time for the mirror's value, with a mirror on the board.
 constexpr float kMirrorStep = 1.1f;
@@ -191,15 +196,61 @@ AudioTag StopSoundOf(int symbol) {
     return {};
 }
 
-// A spark of the extra bet's bonus: it shows at `from`, trails gold, and is gone after `seconds`.
-Node& BonusSpark(const Node& from, float seconds) {
+// A spark of the extra bet's bonus, or a spin-again's trail: it shows at `from`, trails gold, and is gone after
+// `seconds`.
+Node& BonusSpark(const Node& from, float seconds, std::string_view picture = "CoinSpark") {
     constexpr float kSize = 72;
     Node& spark = AddNode(Scenes::Current(), "BonusSpark", from.WorldPosition().XY());
     SetSorting(spark, SortingLayer::Default, kFeatureOrder + 1);
     spark.Add<Trail>(kSize / 3, 0.25f, look::kGold);
-    AddImage(spark, "Picture", "CoinSpark", {}, {kSize, kSize}).preserveAspect = true;
+    AddImage(spark, "Picture", picture, {}, {kSize, kSize}).preserveAspect = true;
     spark.DestroyAfter(seconds);
     return spark;
+}
+
+// A light behind a coin's or a badge's picture, made the first time it is asked for, `size` times the cell.
+Node& Behind(CellView& coin, std::string_view name, float size) {
+    if (Node* light = coin.face->FindChild(name)) return *light;
+    Image& light = AddImage(*coin.face, name, "CoinSpark", {}, coin.GetNode().size * size);
+    light.additive = true;
+    light.GetNode().SetAsFirstSibling();  // behind the picture
+    light.GetNode().alpha = 0;
+    return light.GetNode();
+}
+
+// The glow behind a spin-again's badge.
+Node& SpinAgainGlow(CellView& badge) {
+    constexpr float kSize = 1.3f;
+    return Behind(badge, "SpinGlow", kSize);
+}
+
+// A coin's glow as it swells over `seconds` and comes back as long: it fades in over the first half of the swell, and
+// grows to `grow` times its size, fading out, as the coin comes back.
+void PulseGlow(CellView& coin, float seconds, float grow) {
+    Node& glow = Behind(coin, "ScatterLight", 1);
+    Tweens::Kill(glow);
+    glow.SetScale(1);
+    glow.alpha = 0;
+    Tweens::Sequence(glow)
+        .Append(Tweens::Fade(glow, 1, seconds / 2))
+        .AppendInterval(seconds / 2)
+        .Append(Tweens::Scale(glow, grow, seconds))
+        .Join(Tweens::Fade(glow, 0, seconds));
+}
+
+// The halo round a collector as a value lands on it: it comes on small and whole and grows over `seconds`, and goes
+// after `shown`, as the value has swollen.
+void ShowHalo(CellView& collector, float seconds, float shown) {
+    constexpr float kSize = 1.4f;
+    constexpr float kFrom = 0.4f;
+    constexpr float kTo = 0.9f;
+    Node& halo = Behind(collector, "Halo", kSize);
+    Tweens::Kill(halo);
+    halo.SetActive(true);
+    halo.SetScale(kFrom);
+    halo.alpha = 1;
+    Tweens::Scale(halo, kTo, seconds);
+    Tweens::Delay(halo, shown, [&halo] { halo.SetActive(false); });
 }
 
 }  // namespace
@@ -358,7 +409,9 @@ bool LeYunDaHao3_QvGM::CheckBGM() {
     const AudioTag song = !freeGame.bonusTime         ? AudioTag(Song::LYDH3_MainGame_BGM)
                           : Round().IndepGameMode < 1 ? AudioTag(Song::LYDH3_FreeGame_BGM)
                                                       : AudioTag(Song::LYDH3_IndepGame_BGM);
-    if (!GameAudio().IsSpecialSongPlaying(song)) GameAudio().PlaySong(song);
+    // A song that waits for the channel to be freed, behind another's fading out, is as good as playing: asked for
+    // again, it would be started and then faded out for its own second start.
+    if (!GameAudio().IsSongPlayingOnOrWaiting(song)) GameAudio().PlaySong(song);
     return true;
 }
 
@@ -933,7 +986,10 @@ Routine LeYunDaHao3_QvGM::CollectionShow() {
             ShowCoinValue(cell, shownValues_[cell]);
         }
     }
-    for (const int cell : record.pos_SpinAgain) freeReels->Unpin(KitCell(cell));
+    for (const int cell : record.pos_SpinAgain) {
+        SpinAgainGlow(freeReels->Front(KitCell(cell))).alpha = 0;
+        freeReels->Unpin(KitCell(cell));
+    }
 }
 
 Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
@@ -944,22 +1000,39 @@ Routine LeYunDaHao3_QvGM::Collectors(Cells cells, float each) {
     if (!cells.empty()) co_await Seconds(kAfterCollectors);
 }
 
-// The badge swells, and then flies to the counter, which counts one more as it lands.
+// One sequence, eased out-back as a whole: the badge swells; then its trail moves across to the counter, rising to
+// 1.1 times the counter's height and coming down to it, while the badge comes back and its glow comes up; the counter
+// counts one more as the trail arrives.
 Routine LeYunDaHao3_QvGM::SpinAnim(int cell) {
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Spin);
-    Node& badge = freeReels->Front(KitCell(cell)).GetNode();
-    // A badge that is still coming in stands at once, so that the swell starts from its full size; it comes back as
-    // long as it swelled, from the trail's start.
+    CellView& front = freeReels->Front(KitCell(cell));
+    Node& badge = front.GetNode();
+    // A badge that is still coming in stands at once, so that the swell starts from its full size.
     Tweens::Kill(badge, true);
-    Tweens::Scale(badge, kSpinAgainSwollen, kSpinAgainSwell).SetEase(Ease::OutQuad).OnComplete([&badge] {
-        Tweens::Scale(badge, 1, kSpinAgainSwell).SetEase(Ease::InOutQuad);
-    });
-    co_await Seconds(kSpinAgainSwell);
-    co_await Fly("Symbol18", badge, spinCounter, kSpinAgainFlight, 72);
-    GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
-    ++freeGame.spins;
-    // The counter and the free game's win as they now stand, this spin's included.
-    ShowWinBefore(outcome.Total());
+    Node& glow = SpinAgainGlow(front);
+    glow.alpha = 0;
+    Node& trail = BonusSpark(badge, kSpinAgainSequence + 1, "Symbol18");
+    trail.SetActive(false);
+    const Vec3 to = spinCounter->WorldPosition();
+    Tween across = Tweens::MoveX(trail, to.x, kSpinAgainFlight)
+                       .OnStart([&trail] { trail.SetActive(true); })
+                       .OnComplete([this, &trail] {
+                           trail.SetActive(false);
+                           GameAudio().PlaySound(LYDH3_Freegame_Collect_SpinPlus);
+                           ++freeGame.spins;
+                           // The counter and the free game's win as they now stand, this spin's included.
+                           ShowWinBefore(outcome.Total());
+                       });
+    Tween rise = Tweens::Sequence(trail)
+                     .Append(Tweens::MoveY(trail, to.y * kSpinSparkRise, kSpinAgainFlight / 2))
+                     .Append(Tweens::MoveY(trail, to.y, kSpinAgainFlight / 2));
+    co_await Tweens::Sequence(badge)
+        .Append(Tweens::Scale(badge, kSpinAgainSwollen, kSpinAgainSwell))
+        .Append(across)
+        .Join(rise)
+        .Join(Tweens::Scale(badge, 1, kSpinAgainSwell))
+        .Join(Tweens::Fade(glow, kSpinAgainGlow, kSpinAgainSwell))
+        .SetEase(Ease::OutBack);
 }
 
 // The panel with the spins as they stand and the free game's win before this spin's, plus `part` of it: the spin's
@@ -985,6 +1058,7 @@ Routine LeYunDaHao3_QvGM::JackpotShow(double jackpot) {
                 MirrorAnimator(freeReels->Front(KitCell(cell))).Play("In");
             } else {
                 Swell(freeReels->Front(KitCell(cell)).GetNode(), kCoinSwollen, kJackpotPulse);
+                PulseGlow(freeReels->Front(KitCell(cell)), kJackpotPulse, kGlowGrows);
             }
         }
         GameAudio().PlaySound(LYDH3_Scatter_Show);
@@ -1056,6 +1130,8 @@ Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
     // A moment after the trail has landed, the collector flinches and comes back; it starts taking in meanwhile.
     Tweens::Scale(target, kBonusFlinch, kBonusFlinchTime)
         .SetDelay(kMirrorTrail - kBonusFlinchDelayShort)
+        .OnStart(
+            [this, collector] { PulseGlow(freeReels->Front(KitCell(collector)), kBonusFlinchTime, kBonusGlowGrows); })
         .OnComplete([&target] { Tweens::Scale(target, 1, kBonusFlinchTime); });
     co_await Seconds(kAfterTrail - kMirrorTrail);
     MirrorAnimator(mirrorView).Play(std::string(MirrorColour(green)) + "_idle");
@@ -1070,10 +1146,12 @@ Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
     Node& target = freeReels->Front(KitCell(to)).GetNode();
     if (swells) {
         Swell(source, kCoinSwollen, kCoinSwell);
+        PulseGlow(freeReels->Front(KitCell(from)), kCoinSwell, kGlowGrows);
         co_await Seconds(kCoinSwell);
     }
     co_await Fly("CoinSpark", source, target, kValueFlight, 56);
     if (swells) GameAudio().PlaySound(LYDH3_Scatter_Hit);
+    ShowHalo(freeReels->Front(KitCell(to)), kHaloGrows, kValueSwell);
     shownValues_[to] += shownValues_[from];
     ShowCoinValue(to, shownValues_[to]);
     Swell(freeReels->Front(KitCell(to)).label->GetNode(), kValueSwollen, kValueSwell);

@@ -665,9 +665,9 @@ TEST_F(LeYunDaHao3Round, ABoughtGamesSettlementHasItsOwnPanel) {
 }
 
 // The collection show keeps its times, each sound measured from the step's first: a spin-again's badge lands on the
-// counter 2.5 s after it swells; the jackpot lights the coins 3 s after its alarm and opens its board 1 s of rows and
-// 1.1 s of its frame later, and the collection goes on 13 s after the alarm; the mirror changes for 3.5 s before its
-// trail flies, and a collector's value takes 0.3 s to land.
+// counter at 2.5 s of its 3 s sequence, eased out-back as a whole, so 0.77 s after it swells; the jackpot lights the
+// coins 3 s after its alarm and opens its board 1 s of rows and 1.1 s of its frame later, and the collection goes on 13
+// s after the alarm; the mirror changes for 3.5 s before its trail flies, and a collector's value takes 0.3 s to land.
 TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
     struct Gap {
         const char* from;
@@ -679,7 +679,7 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
         std::vector<Gap> gaps;
     };
     const Case cases[] = {
-        {"spin-again", {{"LYDH3_Freegame_Increase_Spin", "LYDH3_Freegame_Collect_SpinPlus", 2.5}}},
+        {"spin-again", {{"LYDH3_Freegame_Increase_Spin", "LYDH3_Freegame_Collect_SpinPlus", 0.77}}},
         {"free-jackpot",
          {{"LYDH3_Jackpot_Trigger", "LYDH3_Jackpot_Scatter15", 3},
           {"LYDH3_Jackpot_Trigger", "LYDH3_Jackpot_BoardTrigger", 3 + 1 + 1.1}}},
@@ -829,8 +829,9 @@ TEST_F(LeYunDaHao3Round, AMirrorThatLandsOnAFreeSpinComesInThenIdles) {
     ExpectCreditSettled();
 }
 
-// A spin-again's badge swells for 1.5 s and comes back as long, its trail flying from the top of the swell.
-TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
+// A spin-again's badge swells for 1.5 s and comes back as long, its trail flying from the top of the swell, as one
+// sequence eased out-back as a whole; its glow comes up to 0.35 as it comes back.
+TEST_F(LeYunDaHao3Round, ASpinAgainsSequenceIsEasedOutBackAsAWhole) {
     const Object listener;
     double sounded = 0;
     SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
@@ -850,9 +851,14 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsBadgeSwellsAndComesBackOverThreeSeconds) {
         if (most > 1.2f && scale <= 1.0001f) back = Time::Now();
         return back > 0;
     });
+    // Out-back over the whole 3 s: the swell's 1.5 s are over at 0.38 s, and its return's end comes at 1.11 s.
     EXPECT_NEAR(most, 1.25f, 0.02f);
-    EXPECT_NEAR(mostAt - sounded, 1.5, 0.05);
-    EXPECT_NEAR(back - sounded, 3, 0.05);
+    EXPECT_NEAR(mostAt - sounded, 0.38, 0.05);
+    EXPECT_NEAR(back - sounded, 1.11, 0.05);
+    Wait(sounded + 2.5 - Time::Now());
+    const int cell = Slot().ScatterAwardInfo.pos_SpinAgain.front();
+    const int kit = static_cast<int>(std::ranges::find(stepReelDict, cell) - stepReelDict.begin());
+    EXPECT_NEAR(Slot().freeReels->Front(kit).face->Child("SpinGlow").alpha, 0.35f, 0.01f);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -876,8 +882,9 @@ TEST_F(LeYunDaHao3Round, ASpinAgainsLandingWritesTheFreeGamesWinWithThisSpins) {
     ExpectCreditSettled();
 }
 
-// In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies; as the value lands, 0.5 s after
-// the flight began, the collector's figure swells to 1.5 in 0.15 s and comes back.
+// In a value flight the coin swells to 1.2 in 0.3 s and comes back as its value flies, its glow lit over the first
+// 0.15 s and then growing to 1.8 as it fades; as the value lands, 0.5 s after the flight began, the collector's halo
+// comes on at 0.4 of its size and grows for 0.15 s, and its figure swells to 1.5 in 0.15 s and comes back.
 TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
     const Object listener;
     double began = 0;
@@ -887,15 +894,36 @@ TEST_F(LeYunDaHao3Round, AValueFlightSwellsTheCoinAndThenTheCollectorsFigure) {
     Deal("collect");
     Stake();
     std::pair<float, double> coin{1, 0}, figure{1, 0};  // the largest scale in the first flight, and when
+    std::pair<float, double> glowLit{0, 0}, glowGrown{1, 0};
+    double haloOn = 0, haloOff = 0;
+    float haloFirst = 0;
     PlayUntil("the first flight's end", [&] {
         if (began == 0) return false;
         for (int cell = 0; cell < kFreeCells; ++cell) {
             const CellView& view = Slot().freeReels->Front(cell);
             if (view.GetNode().scale.x > coin.first) coin = {view.GetNode().scale.x, Time::Now()};
             if (view.label->GetNode().scale.x > figure.first) figure = {view.label->GetNode().scale.x, Time::Now()};
+            if (const Node* glow = view.face->FindChild("ScatterLight")) {
+                if (glow->alpha > glowLit.first) glowLit = {glow->alpha, Time::Now()};
+                if (glow->scale.x > glowGrown.first) glowGrown = {glow->scale.x, Time::Now()};
+            }
+            if (const Node* halo = view.face->FindChild("Halo")) {
+                if (halo->ActiveSelf() && halo->alpha > 0 && haloOn == 0) {
+                    haloOn = Time::Now();
+                    haloFirst = halo->scale.x;
+                }
+                if (!halo->ActiveSelf() && haloOn > 0 && haloOff == 0) haloOff = Time::Now();
+            }
         }
         return Time::Now() - began > 0.9;
     });
+    EXPECT_NEAR(glowLit.first, 1, 0.01f);
+    EXPECT_NEAR(glowLit.second - began, 0.15, 0.05);
+    EXPECT_NEAR(glowGrown.first, 1.8f, 0.02f);
+    EXPECT_NEAR(glowGrown.second - began, 0.6, 0.05);
+    EXPECT_NEAR(haloOn - began, 0.5, 0.05);
+    EXPECT_NEAR(haloFirst, 0.4f, 0.1f) << "a frame into its growth";
+    EXPECT_NEAR(haloOff - haloOn, 0.15, 0.05);
     EXPECT_NEAR(coin.first, 1.2f, 0.02f);
     EXPECT_NEAR(coin.second - began, 0.3, 0.05);
     EXPECT_NEAR(figure.first, 1.5f, 0.03f);

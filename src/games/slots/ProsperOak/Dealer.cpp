@@ -201,6 +201,7 @@ DealerDescriptor DescribeProsperOakDealer() {
         {.name = "eggs-grand-small-win", .arrange = Egg(4, false), .fits = EggPaysBetween(0.01, 50)},
         {.name = "eggs-big-win", .arrange = Egg(2, false), .fits = EggPaysBetween(50, 1e9), .rich = true},
         {.name = "scatter-eggs", .arrange = Both(trigger, Egg(1, false)), .fits = WinsFreeSpins},
+        {.name = "eggs-jackpot", .arrange = Egg(2, false), .fits = HasEgg, .jackpot = JpAward::MINOR},
         {.name = "last-free-eggs",
          .arrange = trigger,
          .fits = WinsFreeSpins,

@@ -124,6 +124,7 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
     celebratesEachRound = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
+    prizeHeldFromWin = false;    // the score's win is the server's whole win; only the credit waits for the eggs
     bonusOutOfShownWin = true;
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
@@ -422,6 +423,8 @@ Routine ProsperOak_QvGM::ShowScore() {
     co_await LevelWaysGame::ShowScore();
     // The game end and the feature that follows wait for the room to be at rest.
     co_await RoomAtRest();
+    // The eggs close the round, so that a shared jackpot's show, and the idle game, come after them.
+    co_await PlayHeldLocalJackpot();
 }
 
 Routine ProsperOak_QvGM::CountUp() {
@@ -431,7 +434,7 @@ Routine ProsperOak_QvGM::CountUp() {
 
 Routine ProsperOak_QvGM::Celebrate() {
     scoreBegan_ = Time::Now();
-    if (SlotWin() > 0) {
+    if (GetWinCredit_OnlySlot() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(kScoreHold);
     }
@@ -470,6 +473,17 @@ void ProsperOak_QvGM::EatCoins() {
     ++treeMeals;
 }
 
+// A free game's big animal stands shifted on a reel when its cells are at one end of the reel and blanks fill the
+// rest: one row or two of it in the window.
+bool StandsShifted(const Board& board, int reel) {
+    const Cells cells = kGrid.CellsOf(reel);
+    const auto big = [&board](int cell) { return IsBig(board.at(cell)); };
+    if (!std::ranges::all_of(cells, [&](int cell) { return big(cell) || board.at(cell) == Eight; })) return false;
+    // Its cells then the blanks, or the blanks then its cells, and some of each.
+    return big(cells.front()) != big(cells.back()) &&
+           std::ranges::is_partitioned(cells, [&](int cell) { return big(cell) == big(cells.front()); });
+}
+
 // Any win of the blanks, the monkey or a gold animal moves them; an animal that stands whole stays.
 std::vector<int> ProsperOak_QvGM::NudgedReels() const {
     std::vector<int> nudged;
@@ -477,10 +491,7 @@ std::vector<int> ProsperOak_QvGM::NudgedReels() const {
         return win.symbol == Eight || win.symbol == Monkey || (win.symbol >= GDHorse && win.symbol <= GDDragon);
     });
     for (int reel = 0; wins && reel < kGrid.Reels(); ++reel) {
-        const Cells cells = kGrid.CellsOf(reel);
-        const auto big = std::ranges::count_if(cells, [this](int cell) { return IsBig(reels->mResult.at(cell)); });
-        const auto blank = std::ranges::count_if(cells, [this](int cell) { return reels->mResult.at(cell) == Eight; });
-        if (big > 0 && blank > 0 && big + blank == std::ssize(cells)) nudged.push_back(reel);
+        if (StandsShifted(reels->mResult, reel)) nudged.push_back(reel);
     }
     return nudged;
 }

@@ -72,7 +72,7 @@ protected:
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
-    // A round that the server paid anything beside its local jackpot holds the score 0.6 s, or until a tap; the score
+    // A round that the server paid anything, a local jackpot too, holds the score 0.6 s, or until a tap; the score
     // ends no sooner than 0.1 s after it began.
     Routine Celebrate() override;
     Routine HoldEnd() override;
@@ -123,6 +123,10 @@ private:
     std::vector<int> NudgedReels() const;
     bool ShowsOneRowOnly(int reel) const;
 };
+
+// A big animal stands one or two rows off the window on this reel: its cells at one end, blanks at the other. Only
+// such a reel slides when the animal wins.
+bool StandsShifted(const Board& board, int reel);
 
 // What the free game's cell shows: the big animal's slices, or a blank.
 std::string CellSprite(const Board& board, int cell, PO_FreeType type);

@@ -6,11 +6,13 @@
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/ProsperOak/Manager.h"
 #include "games/slots/ProsperOak/Sounds.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -26,7 +28,6 @@ TEST(ProsperOakHelp, HasFourPages) {
 }
 
 constexpr double kScoreHoldThenEggs = 0.6 + 1;
-constexpr double kLeastScoreThenEggs = 0.1 + 1;
 
 // What the round's local jackpot holds back until its eggs are open: the won label's shown amount and the bonus.
 double HeldPrize() {
@@ -357,11 +358,11 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByItsOwnKind) {
     }
 }
 
-// The score of a round that the server paid beside its jackpot holds 0.6 s; one whose whole win is its jackpot ends
-// 0.1 s after it began; the eggs open 1 s after the score.
+// The score of a round that the server paid anything holds 0.6 s, its jackpot alone too; the eggs open 1 s after the
+// score.
 TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
     for (const auto& [scenario, score] :
-         {std::pair{"eggs-alone", kLeastScoreThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
+         {std::pair{"eggs-alone", kScoreHoldThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -375,8 +376,8 @@ TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
 }
 
 // The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
-// names for its label; the shown win leaves them out too. Once the eggs are over, the shown win takes the jackpot but
-// not the bonus, which only the credit takes.
+// names for its label; the shown win is the server's whole win, as the text over the reels. Once the eggs are over,
+// the shown win takes the jackpot but not the bonus, which only the credit takes.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -387,11 +388,33 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     Wait(0.05);
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
-    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin());
+    EXPECT_EQ(Scenes::FindNode("WinText")->Get<Text>().GetText(), ScoreText(Game().ServerWin()));
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
     const double bonus = Round().JpBonusPoint;
     PlayOut();
     EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - bonus);
+    ExpectCreditSettled();
+}
+
+// The eggs close their round: its score holds until they are over, and a shared jackpot of the same round shows only
+// after them.
+TEST_F(ProsperOakRound, ASharedJackpotShowsAfterTheEggs) {
+    Deal("eggs-jackpot");
+    Stake();
+    bool eggsSeen = false, eggsOverFirst = false;
+    PlayUntil("the shared jackpot's show", [&] {
+        const bool eggs = Slot().jackpotPick->root->ActiveSelf();
+        if (eggs) {
+            eggsSeen = true;
+            EXPECT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>()) << "the round's score holds through the eggs";
+        }
+        const bool shared = Slot()._S->Is<State_JPAward>();
+        if (shared) eggsOverFirst = eggsSeen && !eggs;
+        return shared;
+    });
+    EXPECT_TRUE(eggsOverFirst);
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -682,7 +705,8 @@ TEST_F(ProsperOakRound, TheScoreEndsOnItsTimes) {
     }
 }
 
-// The eggs come a second after their round with their own sound and song; the count-down shows nothing for 4 s and then
+// The eggs come a second after their round's score with their own sound and song; the count-down shows nothing for 4 s
+// and then
 // runs from 5, after every pick again; the deciding egg makes only the pick's sound, the prize's waits for the result,
 // and the game's song is back as the eggs close.
 TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds) {
@@ -691,10 +715,9 @@ TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
-    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
-    const double ended = Time::Now();
+    const double scored = Time::Now();
     WaitUntil("the eggs' sound", [&] { return plays.Of(ProsPerOak_Sound::LTUjpStart) > 0; });
-    EXPECT_NEAR(Time::Now() - ended, 1, 0.1) << "a second after the round";
+    EXPECT_NEAR(Time::Now() - scored, kScoreHoldThenEggs, 0.1) << "a second after the score's hold";
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::LTUjpStart), 1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_jp));
@@ -760,8 +783,31 @@ TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
     Tap("Pick0");
     WaitUntil("a free spin", [] { return IsFreeSpin() && Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
     EXPECT_TRUE(shown()) << "in the free spins";
+    // The free game's box stands beside them in the same column, not over them.
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    for (int prize = 0; prize < 4; ++prize) {
+        EXPECT_FALSE(box.WorldRect().Overlaps(Scenes::FindNode(fmt::format("LocalJackpot{}Box", prize))->WorldRect()))
+            << "prize " << prize;
+    }
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Only a reel whose big cells stand at one end and blanks fill the rest holds an animal shifted off the window.
+TEST(ProsperOakBigAnimal, StandsShiftedOnlyWithItsCellsAtOneEnd) {
+    constexpr int B = TigerBig;
+    const struct {
+        std::array<int, 3> reel;
+        bool shifted;
+    } kCases[] = {{{Eight, Eight, B}, true}, {{Eight, B, B}, true},  {{B, Eight, Eight}, true},
+                  {{B, B, Eight}, true},     {{B, Eight, B}, false}, {{Eight, B, Eight}, false},
+                  {{B, B, B}, false},        {{Eight, B, J}, false}, {{Eight, Eight, Eight}, false}};
+    for (const auto& test : kCases) {
+        Board board(15, J);
+        std::ranges::copy(test.reel, board.begin() + 6);  // the third reel
+        EXPECT_EQ(StandsShifted(board, 2), test.shifted) << test.reel[0] << "," << test.reel[1] << "," << test.reel[2];
+    }
 }
 
 // The gold animals' heading shows only while the game waits for a spin outside free games and auto play.

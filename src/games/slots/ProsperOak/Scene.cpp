@@ -18,11 +18,14 @@ constexpr int kFewRows = 3;           // the mark over the list shows only over 
 constexpr float kResultPicture = 56;
 constexpr float kOpening = 0.9f;  // a ringing scatter's light, from its reel's stop command
 constexpr float kOpeningRim = 20;
+// The right-hand column holds the eggs' four prizes at its top and the free game's box, smaller, under them.
+constexpr Vec2 kPrizesAt{kSideColumnX, 155};
+constexpr Placement kFreeBox{{kSideColumnX, -42}, 0.78f};
 }  // namespace
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<ProsperOak_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}});
+    Node& stage = BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Dragon}, .freeBox = kFreeBox});
     ReelSet& reels = *game.reels;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         Node& opening = Hidden(AddNode(reels, fmt::format("ScatterOpen{}", cell), reels.CellPosition(cell)));
@@ -47,7 +50,7 @@ void BuildScene(Node& scene) {
     }
     game.playPanel = scene.Child("BetPanels");
     // The hall's jackpots take the top edge, so the eggs' prizes stand in the right-hand column.
-    AddLocalJackpot(scene, game, stage, {kSideColumnX, 40}, Axis::Vertical);
+    AddLocalJackpot(scene, game, stage, kPrizesAt, Axis::Vertical);
     // The eggs' result: the won prize's picture, and the bonus's once it has been found.
     const Vec2 result = game.jackpotPick->note->GetNode().LocalPosition().XY();
     const Vec2 picture{kResultPicture, kResultPicture};

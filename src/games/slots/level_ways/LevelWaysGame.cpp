@@ -198,22 +198,25 @@ void LevelWaysGame::FreeRunStart() {
     MainPlaneManager::Instance()->LockExit(true);
 }
 
+Routine LevelWaysGame::PlayHeldLocalJackpot() {
+    if (!std::exchange(prizeHeld_, false) || !HasLocalJackpot()) co_return;
+    Flags().準備完成 = false;
+    關閉中獎動畫();
+    MainPlaneManager::Instance()->LockExit(true);
+    const double prize = LocalJackpotPrize();
+    ShowWithoutPrize();
+    co_await StartRoutine(PlayLocalJackpot(Round().JpGameType, prize));
+    SlotGame::CheckArtWinCredit(true);
+    if (bonusOutOfShownWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - Round().JpBonusPoint);
+    MainPlaneManager::Instance()->LockExit(false);
+    if (!freeGame.bonusTime) {
+        co_await StartRoutine(AfterLocalJackpot(prize));
+    }
+}
+
 // The spin button takes no tap while the pick game or the settlement shows.
 Routine LevelWaysGame::BeforeSpin() {
-    if (std::exchange(prizeHeld_, false) && HasLocalJackpot()) {
-        Flags().準備完成 = false;
-        關閉中獎動畫();
-        MainPlaneManager::Instance()->LockExit(true);
-        const double prize = LocalJackpotPrize();
-        ShowWithoutPrize();
-        co_await StartRoutine(PlayLocalJackpot(Round().JpGameType, prize));
-        SlotGame::CheckArtWinCredit(true);
-        if (bonusOutOfShownWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - Round().JpBonusPoint);
-        MainPlaneManager::Instance()->LockExit(false);
-        if (!freeGame.bonusTime) {
-            co_await StartRoutine(AfterLocalJackpot(prize));
-        }
-    }
+    co_await PlayHeldLocalJackpot();
     if (std::exchange(settlementHeld_, false)) {
         Flags().準備完成 = false;
         關閉中獎動畫();

@@ -143,6 +143,9 @@ protected:
     void HoldSettlement() { settlementHeld_ = true; }
     // The pick game of the round's tier; by the end the prize is in the shown credit.
     virtual Routine PlayLocalJackpot(int tier, double prize);
+    // The pick game of a round whose prize is still held back, with what comes after it; nothing once it has been
+    // played. BeforeSpin plays it at the next idle; a game may play it sooner, at the end of its round's score.
+    Routine PlayHeldLocalJackpot();
     // After the pick game outside a free game; by default the celebration of the prize, but for a game that
     // celebrates each round.
     virtual Routine AfterLocalJackpot(double prize);
