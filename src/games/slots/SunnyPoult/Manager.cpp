@@ -250,6 +250,10 @@ std::optional<bool> SunnyPoult_QvGM::GameEndAfterScore() const {
     return true;
 }
 
+AudioTag SunnyPoult_QvGM::WinSound() const {
+    return RoundOwnWin() > kLeastWin ? LevelWaysGame::WinSound() : AudioTag();
+}
+
 Outcome SunnyPoult_QvGM::Evaluate(const Board& board) {
     const ServerPays& server = Room().MagnificationForm;
     const std::map<int, double> pays =

@@ -50,6 +50,8 @@ protected:
     void ShowWins() override;
     // A round that wins tells the server so once it has been shown; a round with an egg jackpot at the eggs' end.
     std::optional<bool> GameEndAfterScore() const override;
+    // The win sounds only for a round that wins more than a hundredth of its own.
+    AudioTag WinSound() const override;
 
     Outcome Evaluate(const Board& board) override;
     // The free game is announced as the round that wins it begins to be scored, with the count of our own scoring; one

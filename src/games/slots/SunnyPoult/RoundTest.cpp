@@ -137,6 +137,27 @@ TEST_F(SunnyPoultRound, TheWinShowsWholeOnceItsWaitIsOver) {
     }
 }
 
+// The win sounds only above a hundredth: one way of nines at a bet unit of 0.002 wins 0.01 and is silent, at 0.01 it
+// wins 0.05 and sounds.
+TEST_F(SunnyPoultRound, AWinOfAHundredthIsNotHeard) {
+    struct Case {
+        const char* units;
+        double win;
+        int sounds;
+    };
+    for (const Case& test : {Case{"0.002", 0.01, 0}, Case{"0.01", 0.05, 1}}) {
+        SCOPED_TRACE(test.units);
+        Room().SettingBetUnit(test.units);
+        MainUser().BetUnitIndex = 0;
+        SoundPlays plays;
+        Deal("least-win");
+        Stake();
+        WaitUntil("rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+        EXPECT_DOUBLE_EQ(Game().ServerWin(), test.win);
+        EXPECT_EQ(plays.Of(SunnyPoult_Sound::WinBGM_01), test.sounds);
+    }
+}
+
 // A free round celebrates its own win; the free game's total is not celebrated, and the last round's celebration
 // is closed before the settlement.
 TEST_F(SunnyPoultRound, FreeRoundsCelebrateTheirOwnWinAndTheTotalNone) {
