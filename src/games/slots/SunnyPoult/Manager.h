@@ -17,6 +17,8 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    // A press that reaches the game is remembered until the round's score has ended.
+    void 點擊命令() override;
 
     // The four symbols that the level gilds, firecracker, ingot, dragon and rooster: from levels 2 to 5 each in turn
     // shows its golden form on the lit back, before that its plain form on the plain one.
@@ -61,7 +63,8 @@ protected:
     Routine BeforeSpin() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
-    // waits half a second longer for the celebration. A skip ends the wait. The round's own win then shows in large
+    // waits half a second longer for the celebration. A skip ends the wait; a press since the last round's score, the
+    // one that started this round too, leaves the celebration no wait at all. The round's own win then shows in large
     // figures over the reels, outside a free game, until the next spin or the eggs; in a free game the box takes it.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
@@ -90,6 +93,7 @@ private:
     int freeGamesScored_ = 0;
     bool resumedWaiting_ = false;
     bool figuresAtOnce_ = false;
+    bool pressed_ = false;  // a press has reached the game since the last round's score ended
     bool stoppedAtOnce_ = false;
     bool announcedBox_ = false;
     bool resultClosing_ = false;  // the free game's result has closed, and the free game not yet ended

@@ -87,7 +87,7 @@ TEST_F(SunnyPoultRound, ARoundOfEggsCelebratesItsOwnWinUntilTheEggs) {
     Deal("eggs-win");
     Stake();
     WaitUntil("the celebration", celebrating, kRoundTimeout);
-    Wait(1.6);  // the figure's count
+    Wait(1.0);  // the figure's count, 0.8 s; the eggs come half a second after it
     ASSERT_TRUE(celebrating());
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(Game().ServerWin() - Round().JpGamePoint)) << "the prize is left out";
     PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
@@ -135,6 +135,27 @@ TEST_F(SunnyPoultRound, TheWinShowsWholeOnceItsWaitIsOver) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A press since the last round's score, the one that started the round included, leaves the score no wait after its
+// figures; a round that auto play starts by itself waits 0.6 s for its celebration.
+TEST_F(SunnyPoultRound, APressLeavesTheScoreNoWaitAfterItsFigures) {
+    const auto afterFigures = [this] {
+        WaitForScore();
+        WaitUntil("the figures", [this] { return MainUser().ArtWinCredit() == Game().ServerWin(); });
+        const double shown = Time::Now();
+        WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        return Time::Now() - shown;
+    };
+    Deal("win");
+    Stake();
+    UserInterfaceInfo().AutoStart_Times(2);  // the rounds after this one
+    Deal("win");
+    EXPECT_LT(afterFigures(), 0.1) << "the round the press started";
+    EXPECT_NEAR(afterFigures(), 0.6, 0.1) << "the round auto play started";
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The win sounds only above a hundredth: one way of nines at a bet unit of 0.002 wins 0.01 and is silent, at 0.01 it
