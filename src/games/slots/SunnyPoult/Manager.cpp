@@ -275,6 +275,9 @@ Routine SunnyPoult_QvGM::ShowScore() {
         announcement_ = StartRoutine(Announce(freeGamesScored_ > 0 ? freeGamesScored_ : freeGame.NewSpins()));
     }
     co_await LevelWaysGame::ShowScore();
+    if (HasLocalJackpot()) {
+        winShow->HideAmount();  // the round's figure goes as its score ends, before the wait for the eggs
+    }
     if ((HasLocalJackpot() || CheckJackPocket()) && RoundOwnWin() > 0) {
         co_await StateSeconds(kBeforeEggs);
     }

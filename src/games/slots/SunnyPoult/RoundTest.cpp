@@ -387,7 +387,7 @@ TEST_F(SunnyPoultRound, TheLanternThatCarriesTheChainOpensAsItsReelLands) {
 }
 
 // The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
-// spin or the eggs; free spins show none.
+// spin, or until the score ends half a second before the eggs; free spins show none.
 TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     const auto shown = [] { return RoundWinFigure().ActiveSelf(); };
     Deal("win");
@@ -410,8 +410,10 @@ TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     Stake();
     WaitUntil("the figure", shown, kRoundTimeout);
     EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Game().ServerWin() - Round().JpGamePoint));
+    WaitUntil("the figure's end", [&] { return !shown(); });
+    const double hidden = Time::Now();
     WaitUntil("the eggs", Picking);
-    EXPECT_FALSE(shown()) << "the eggs";
+    EXPECT_NEAR(Time::Now() - hidden, 0.5, 0.1) << "the figure goes half a second before the eggs";
     PlayOut();
 
     Deal("free-big-win");
