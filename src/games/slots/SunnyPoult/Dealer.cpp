@@ -153,6 +153,12 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     own.push_back({.name = "lone-wild",
                    .arrange = PutBoard(BoardFromRows(
                        {{Nine, K, 招財進寶, 福倒, Q}, {J, 鞭炮, 龍牌, A, 銀元寶}, {招財進寶, 白公雞, J, K, Ten}}))});
+    // One way of nines over the first three reels, and nothing else that wins: the least a round can win.
+    own.push_back(
+        {.name = "least-win",
+         .arrange = PutBoard(BoardFromRows(
+             {{Nine, Nine, Nine, K, 龍牌}, {鞭炮, 龍牌, 銀元寶, A, K}, {招財進寶, 白公雞, 招財進寶, Q, 鞭炮}})),
+         .fits = [](const Spin& spin) { return std::ssize(spin.outcome.wins) == 1 && !HasEggs(spin); }});
     // Two lanterns on the first reel alone, and nothing that wins.
     own.push_back({.name = "lone-lantern",
                    .arrange = PutBoard(BoardFromRows(

@@ -84,6 +84,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     rhythm = {.gap = kStopGap, .turboWait = kTurboStop};
     times.message = 5;  // the free game's result, and 1.3 s after it closes
     times.afterMessage = 1.3f;
+    times.endHold = 0;  // the round ends as its score does
     celebratesEachRound = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
@@ -108,6 +109,11 @@ void SunnyPoult_QvGM::OnStart() {
 void SunnyPoult_QvGM::OnFrame() {
     LevelWaysGame::OnFrame();
     if (virPanel) virPanel->CheckKey();
+}
+
+void SunnyPoult_QvGM::點擊命令() {
+    pressed_ = true;
+    LevelWaysGame::點擊命令();
 }
 
 void SunnyPoult_QvGM::ShowFirstBoard() {
@@ -250,6 +256,10 @@ std::optional<bool> SunnyPoult_QvGM::GameEndAfterScore() const {
     return true;
 }
 
+AudioTag SunnyPoult_QvGM::WinSound() const {
+    return RoundOwnWin() > kLeastWin ? LevelWaysGame::WinSound() : AudioTag();
+}
+
 Outcome SunnyPoult_QvGM::Evaluate(const Board& board) {
     const ServerPays& server = Room().MagnificationForm;
     const std::map<int, double> pays =
@@ -265,9 +275,13 @@ Routine SunnyPoult_QvGM::ShowScore() {
         announcement_ = StartRoutine(Announce(freeGamesScored_ > 0 ? freeGamesScored_ : freeGame.NewSpins()));
     }
     co_await LevelWaysGame::ShowScore();
+    if (HasLocalJackpot()) {
+        winShow->HideAmount();  // the round's figure goes as its score ends, before the wait for the eggs
+    }
     if ((HasLocalJackpot() || CheckJackPocket()) && RoundOwnWin() > 0) {
         co_await StateSeconds(kBeforeEggs);
     }
+    pressed_ = false;
 }
 
 // A free game that the server has not granted: its announcement runs out before the next spin may start. The round's
@@ -300,7 +314,7 @@ Routine SunnyPoult_QvGM::CountUp() {
 }
 
 float SunnyPoult_QvGM::RoundCelebrationHold() const {
-    return LevelWaysGame::RoundCelebrationHold() + (figuresAtOnce_ ? kLongerHold : 0);
+    return pressed_ ? 0 : LevelWaysGame::RoundCelebrationHold() + (figuresAtOnce_ ? kLongerHold : 0);
 }
 
 Routine SunnyPoult_QvGM::Announce(int spins) {

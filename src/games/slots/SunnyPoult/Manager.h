@@ -17,6 +17,8 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    // A press that reaches the game is remembered until the round's score has ended.
+    void 點擊命令() override;
 
     // The four symbols that the level gilds, firecracker, ingot, dragon and rooster: from levels 2 to 5 each in turn
     // shows its golden form on the lit back, before that its plain form on the plain one.
@@ -50,6 +52,8 @@ protected:
     void ShowWins() override;
     // A round that wins tells the server so once it has been shown; a round with an egg jackpot at the eggs' end.
     std::optional<bool> GameEndAfterScore() const override;
+    // The win sounds only for a round that wins more than a hundredth of its own.
+    AudioTag WinSound() const override;
 
     Outcome Evaluate(const Board& board) override;
     // The free game is announced as the round that wins it begins to be scored, with the count of our own scoring; one
@@ -59,8 +63,10 @@ protected:
     Routine BeforeSpin() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
-    // waits half a second longer for the celebration. A skip ends the wait. The round's own win then shows in large
-    // figures over the reels, outside a free game, until the next spin or the eggs; in a free game the box takes it.
+    // waits half a second longer for the celebration. A skip ends the wait; a press since the last round's score, the
+    // one that started this round too, leaves the celebration no wait at all. The round's own win then shows in large
+    // figures over the reels, outside a free game, until the next spin, or until the score ends where eggs follow; in a
+    // free game the box takes it.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
     // The base song comes back as the result of the free game shows, if a celebration had replaced it. The free game's
@@ -88,6 +94,7 @@ private:
     int freeGamesScored_ = 0;
     bool resumedWaiting_ = false;
     bool figuresAtOnce_ = false;
+    bool pressed_ = false;  // a press has reached the game since the last round's score ended
     bool stoppedAtOnce_ = false;
     bool announcedBox_ = false;
     bool resultClosing_ = false;  // the free game's result has closed, and the free game not yet ended

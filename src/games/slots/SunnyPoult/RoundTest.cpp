@@ -87,7 +87,7 @@ TEST_F(SunnyPoultRound, ARoundOfEggsCelebratesItsOwnWinUntilTheEggs) {
     Deal("eggs-win");
     Stake();
     WaitUntil("the celebration", celebrating, kRoundTimeout);
-    Wait(1.6);  // the figure's count
+    Wait(1.0);  // the figure's count, 0.8 s; the eggs come half a second after it
     ASSERT_TRUE(celebrating());
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(Game().ServerWin() - Round().JpGamePoint)) << "the prize is left out";
     PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
@@ -134,6 +134,48 @@ TEST_F(SunnyPoultRound, TheWinShowsWholeOnceItsWaitIsOver) {
         EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin());
         PlayOut();
         ExpectCreditSettled();
+    }
+}
+
+// A press since the last round's score, the one that started the round included, leaves the score no wait after its
+// figures; a round that auto play starts by itself waits 0.6 s for its celebration.
+TEST_F(SunnyPoultRound, APressLeavesTheScoreNoWaitAfterItsFigures) {
+    const auto afterFigures = [this] {
+        WaitForScore();
+        WaitUntil("the figures", [this] { return MainUser().ArtWinCredit() == Game().ServerWin(); });
+        const double shown = Time::Now();
+        WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        return Time::Now() - shown;
+    };
+    Deal("win");
+    Stake();
+    UserInterfaceInfo().AutoStart_Times(2);  // the rounds after this one
+    Deal("win");
+    EXPECT_LT(afterFigures(), 0.1) << "the round the press started";
+    EXPECT_NEAR(afterFigures(), 0.6, 0.1) << "the round auto play started";
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The win sounds only above a hundredth: one way of nines at a bet unit of 0.002 wins 0.01 and is silent, at 0.01 it
+// wins 0.05 and sounds.
+TEST_F(SunnyPoultRound, AWinOfAHundredthIsNotHeard) {
+    struct Case {
+        const char* units;
+        double win;
+        int sounds;
+    };
+    for (const Case& test : {Case{"0.002", 0.01, 0}, Case{"0.01", 0.05, 1}}) {
+        SCOPED_TRACE(test.units);
+        Room().SettingBetUnit(test.units);
+        MainUser().BetUnitIndex = 0;
+        SoundPlays plays;
+        Deal("least-win");
+        Stake();
+        WaitUntil("rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+        EXPECT_DOUBLE_EQ(Game().ServerWin(), test.win);
+        EXPECT_EQ(plays.Of(SunnyPoult_Sound::WinBGM_01), test.sounds);
     }
 }
 
@@ -345,7 +387,7 @@ TEST_F(SunnyPoultRound, TheLanternThatCarriesTheChainOpensAsItsReelLands) {
 }
 
 // The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
-// spin or the eggs; free spins show none.
+// spin, or until the score ends half a second before the eggs; free spins show none.
 TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     const auto shown = [] { return RoundWinFigure().ActiveSelf(); };
     Deal("win");
@@ -368,8 +410,10 @@ TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     Stake();
     WaitUntil("the figure", shown, kRoundTimeout);
     EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Game().ServerWin() - Round().JpGamePoint));
+    WaitUntil("the figure's end", [&] { return !shown(); });
+    const double hidden = Time::Now();
     WaitUntil("the eggs", Picking);
-    EXPECT_FALSE(shown()) << "the eggs";
+    EXPECT_NEAR(Time::Now() - hidden, 0.5, 0.1) << "the figure goes half a second before the eggs";
     PlayOut();
 
     Deal("free-big-win");
