@@ -99,20 +99,18 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation
     if (IsSceneOf(scene, kFishHalls)) return CreditStandIn{};
     CreditStandIn standIn{.scale = StandInScaleOf(scene)};
 
-    TextStyle style = look::kValue.Sized(29);
+    // The running text hangs from the top of its box, across its middle.
+    TextStyle style = look::kValue.Sized(29).Aligned(Align::Center, VAlign::Top);
     style.color = kWhite;
     style.gradient.reset();
     if (scene == GameScense(GameKind::GrandGallop)) style.color = {1, 1, 0, 1};
     if (scene == GameScense(GameKind::Mighty8)) {
         style = style.Sized(37);
         style.color = {0.9843137f, 0.09019608f, 0.09019608f, 1};
-        style.align = Align::Right;
+        style = style.Aligned(Align::Right);
         standIn.textScale = kInfoPanelScale;
     }
-    if (game == Orientation::Vertical && IsSceneOf(scene, kTurningGames)) {
-        style.align = Align::Left;
-        style.valign = VAlign::Top;
-    }
+    if (game == Orientation::Vertical && IsSceneOf(scene, kTurningGames)) style.align = Align::Left;
     standIn.style = style;
     standIn.scaledByLength = scene == GameScense(GameKind::SkyFalcon);
     return standIn;
