@@ -190,6 +190,8 @@ void MachineLobby::WatchLink() {
         listening_.reset();
         Sys().SwitchLoadTip(false);
         Players().ReseatCustomData();
+        // The player leaves the game server as on the exit, in case the link still carries it.
+        SocketController::SendQuitServerRequest(MainUser().UniquelID);
         ReportLinkLoss();
     }
     ShowReconnectingTip();
