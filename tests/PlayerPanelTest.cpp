@@ -874,6 +874,24 @@ TEST_F(PlayerPanelTest, InAGameTheChestLeavesTheGamesOwnCredit) {
     ExpectCreditSettled();
 }
 
+// Mighty8 writes it larger, from the right; it stays inside the display, clear of the coin.
+TEST_F(PlayerPanelTest, Mighty8sLargerRunningCreditStaysInsideItsDisplay) {
+    if (!Server().Describe(GameKind::Mighty8)) GTEST_SKIP() << "needs Mighty8";
+    FinishQuests();
+    SignIn();
+    Enter("Mighty8");
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("Quest0/ClaimButton");
+    const Rect purse = Screen::RectOf(WaitFor("RunningCredit"));
+    const Rect text = Screen::RectOf(WaitFor("RunningCredit/RunningCreditText"));
+    const Rect coin = Screen::RectOf(WaitFor("RunningCredit/Coin"));
+    EXPECT_GE(text.min.x, coin.max.x - 1);
+    EXPECT_LE(text.max.x, purse.max.x);
+    EXPECT_LE(text.max.y, purse.max.y);
+    AmountsOf("RedEnvelopes");
+}
+
 TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {
     if (!Server().Describe(GameKind::GrandGallop)) GTEST_SKIP() << "needs GrandGallop";
     FinishQuests();

@@ -20,6 +20,8 @@ namespace gh {
 namespace {
 
 constexpr Vec2 kPurseSize{250, 52};
+// The room beside the coin, whatever the scale of the text.
+constexpr Vec2 kTextBox{186, 40};
 // The tables and the fish games start from the credit they have shown; the hall, the lobby and the slots from the
 // server's balance.
 constexpr KindSet kShownCreditGames = kArcadeGames | kFishGames;
@@ -128,7 +130,7 @@ RunningCredit& RunningCredit::Add(Node& stage) {
     Node& purse = Hidden(AddImage(stage, "RunningCredit", "Hall_Purse", {}, kPurseSize)).GetNode();
     AddImage(purse, "Coin", "Coin", {-100, 0}, {42, 42});
     auto& credit = purse.Add<RunningCredit>();
-    credit.text_ = AddText(purse, "RunningCreditText", "", {20, 0}, {186, 40}, look::kGoldValue.Sized(29));
+    credit.text_ = AddText(purse, "RunningCreditText", "", {20, 0}, kTextBox, look::kGoldValue.Sized(29));
     credit.ownStyle_ = credit.text_->style;
     return credit;
 }
@@ -148,7 +150,9 @@ void RunningCredit::SwapIn() {
     text_->style = standIn->style.value_or(ownStyle_);
     GetNode().scale =
         standIn->scaledByLength ? StandInScaleForLength(DecodeUtf8(text_->GetText()).size()) : standIn->scale;
-    text_->GetNode().scale = standIn->textScale;
+    const Vec3 textScale = standIn->textScale;
+    text_->GetNode().scale = textScale;
+    text_->GetNode().size = {kTextBox.x / textScale.x, kTextBox.y / textScale.y};
     GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace(GetNode().scale.XY()));
     SetActive(true);
     swappedOut_ = SceneCredit();
