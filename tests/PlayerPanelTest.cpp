@@ -380,7 +380,7 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     const TextStyle mighty8 = CreditStandInOf(GameScense(GameKind::Mighty8))->style.value();
     EXPECT_EQ(mighty8.color, Color(0.9843137f, 0.09019608f, 0.09019608f, 1));
     EXPECT_EQ(mighty8.size, 37);
-    EXPECT_EQ(mighty8.align, Align::Right);
+    EXPECT_EQ(std::pair(mighty8.align, mighty8.valign), std::pair(Align::Right, VAlign::Middle));
     for (const GameKind kind :
          {GameKind::Nova97, GameKind::QuirkyLemur, GameKind::DazUdida, GameKind::LotusLadRisen, GameKind::RoadRush}) {
         EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
@@ -395,9 +395,13 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     for (const GameKind kind :
          {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread, GameKind::StoneSage}) {
         EXPECT_EQ(alignIn(kind, Orientation::Vertical), std::pair(Align::Left, VAlign::Top)) << EnumName(kind);
-        EXPECT_EQ(alignIn(kind, Orientation::Horizontal).first, Align::Center) << EnumName(kind);
+        EXPECT_EQ(alignIn(kind, Orientation::Horizontal), std::pair(Align::Center, VAlign::Top)) << EnumName(kind);
     }
-    EXPECT_EQ(alignIn(GameKind::Stonegaze, Orientation::Vertical).first, Align::Center);
+    // Elsewhere it hangs from the top of its box, across its middle.
+    for (const GameKind kind : {GameKind::Stonegaze, GameKind::LadRegentHoard, GameKind::PorpoiseLagoon}) {
+        EXPECT_EQ(alignIn(kind, Orientation::Vertical), std::pair(Align::Center, VAlign::Top)) << EnumName(kind);
+    }
+    EXPECT_EQ(CreditStandInOf(kSlotLobbyScene)->style->valign, VAlign::Top);
 }
 
 // Each scene's row sizes the display: the slots' info panels at 1.3, a few at their own size, the hall, the lobbies and
@@ -868,6 +872,24 @@ TEST_F(PlayerPanelTest, InAGameTheChestLeavesTheGamesOwnCredit) {
     WaitUntilGone("TreasureBox");
     Tap("PlayerDataCloseButton");
     ExpectCreditSettled();
+}
+
+// Mighty8 writes it larger, from the right; it stays inside the display, clear of the coin.
+TEST_F(PlayerPanelTest, Mighty8sLargerRunningCreditStaysInsideItsDisplay) {
+    if (!Server().Describe(GameKind::Mighty8)) GTEST_SKIP() << "needs Mighty8";
+    FinishQuests();
+    SignIn();
+    Enter("Mighty8");
+    Tap("浮動按鈕");
+    Tap("FloatingQuestsButton");
+    Tap("Quest0/ClaimButton");
+    const Rect purse = Screen::RectOf(WaitFor("RunningCredit"));
+    const Rect text = Screen::RectOf(WaitFor("RunningCredit/RunningCreditText"));
+    const Rect coin = Screen::RectOf(WaitFor("RunningCredit/Coin"));
+    EXPECT_GE(text.min.x, coin.max.x - 1);
+    EXPECT_LE(text.max.x, purse.max.x);
+    EXPECT_LE(text.max.y, purse.max.y);
+    AmountsOf("RedEnvelopes");
 }
 
 TEST_F(PlayerPanelTest, AtATableTheRunningCreditStandsInPlaceOfTheTablesOwn) {

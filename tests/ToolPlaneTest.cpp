@@ -108,6 +108,8 @@ TEST_F(ToolPlaneTest, ASinglePageOfHelpCarriesTheJackpotBetsWhereTheJackpotPageH
     const Rect rules = WaitFor("HelpPage/Content/Rules").WorldRect();
     EXPECT_GE(rules.min.y, -80) << "the game's own part stays above the bets";
     EXPECT_FALSE(Scenes::FindNode("HelpNextButton"));
+    EXPECT_FALSE(Scenes::FindNode("HelpPreviousButton"));
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 1") << "only the arrows go";
 }
 
 // Nova97's fourth page, and only that, writes the least total bet of its three jackpots, one under the other.

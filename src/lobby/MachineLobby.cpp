@@ -187,6 +187,9 @@ void MachineLobby::WatchLink() {
         return ReturnToHall();
     }
     if (linkDown && !IsDevelopMode && IsLinkLossNews()) {
+        // The player leaves the game server as on the exit, once for the loss: a link being made again must not
+        // carry a request for every frame it was down.
+        if (listening_) SocketController::SendQuitServerRequest(MainUser().UniquelID);
         listening_.reset();
         Sys().SwitchLoadTip(false);
         Players().ReseatCustomData();

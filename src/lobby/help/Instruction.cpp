@@ -131,7 +131,9 @@ void Instruction::BuildWindow() {
     const Vec2 pagerAt = pager.position.XY();
     previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", arrows[0] - pagerAt, 60);
     next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", arrows[1] - pagerAt, 60);
-    pager.SetActive(!kOneHelpPageGames.Contains(kind_));
+    // A game with one page has no arrows; its page number stays.
+    previous_->SetActive(!kOneHelpPageGames.Contains(kind_));
+    next_->SetActive(!kOneHelpPageGames.Contains(kind_));
     dots_.clear();
     if (kPageDotGames.Contains(kind_)) {
         pageNumber_->SetActive(false);

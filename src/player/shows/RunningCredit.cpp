@@ -20,6 +20,8 @@ namespace gh {
 namespace {
 
 constexpr Vec2 kPurseSize{250, 52};
+// The room beside the coin, whatever the scale of the text.
+constexpr Vec2 kTextBox{186, 40};
 // The tables and the fish games start from the credit they have shown; the hall, the lobby and the slots from the
 // server's balance.
 constexpr KindSet kShownCreditGames = kArcadeGames | kFishGames;
@@ -99,20 +101,18 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation
     if (IsSceneOf(scene, kFishHalls)) return CreditStandIn{};
     CreditStandIn standIn{.scale = StandInScaleOf(scene)};
 
-    TextStyle style = look::kValue.Sized(29);
+    // The running text hangs from the top of its box, across its middle.
+    TextStyle style = look::kValue.Sized(29).Aligned(Align::Center, VAlign::Top);
     style.color = kWhite;
     style.gradient.reset();
     if (scene == GameScense(GameKind::GrandGallop)) style.color = {1, 1, 0, 1};
     if (scene == GameScense(GameKind::Mighty8)) {
         style = style.Sized(37);
         style.color = {0.9843137f, 0.09019608f, 0.09019608f, 1};
-        style.align = Align::Right;
+        style = style.Aligned(Align::Right);
         standIn.textScale = kInfoPanelScale;
     }
-    if (game == Orientation::Vertical && IsSceneOf(scene, kTurningGames)) {
-        style.align = Align::Left;
-        style.valign = VAlign::Top;
-    }
+    if (game == Orientation::Vertical && IsSceneOf(scene, kTurningGames)) style.align = Align::Left;
     standIn.style = style;
     standIn.scaledByLength = scene == GameScense(GameKind::SkyFalcon);
     return standIn;
@@ -130,7 +130,7 @@ RunningCredit& RunningCredit::Add(Node& stage) {
     Node& purse = Hidden(AddImage(stage, "RunningCredit", "Hall_Purse", {}, kPurseSize)).GetNode();
     AddImage(purse, "Coin", "Coin", {-100, 0}, {42, 42});
     auto& credit = purse.Add<RunningCredit>();
-    credit.text_ = AddText(purse, "RunningCreditText", "", {20, 0}, {186, 40}, look::kGoldValue.Sized(29));
+    credit.text_ = AddText(purse, "RunningCreditText", "", {20, 0}, kTextBox, look::kGoldValue.Sized(29));
     credit.ownStyle_ = credit.text_->style;
     return credit;
 }
@@ -150,7 +150,9 @@ void RunningCredit::SwapIn() {
     text_->style = standIn->style.value_or(ownStyle_);
     GetNode().scale =
         standIn->scaledByLength ? StandInScaleForLength(DecodeUtf8(text_->GetText()).size()) : standIn->scale;
-    text_->GetNode().scale = standIn->textScale;
+    const Vec3 textScale = standIn->textScale;
+    text_->GetNode().scale = textScale;
+    text_->GetNode().size = {kTextBox.x / textScale.x, kTextBox.y / textScale.y};
     GetNode().position = Screen::ToLocal(*GetNode().Parent(), CreditPlace(GetNode().scale.XY()));
     SetActive(true);
     swappedOut_ = SceneCredit();
