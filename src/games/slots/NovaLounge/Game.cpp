@@ -131,6 +131,9 @@ void BuildScene(Node& scene) {
     AddBoughtLook(scene, game);
     AddFreeGameBox(game);
     game.wave = Hidden(AddImage(scene, "Wave", "Wave", {}, {1500, 900})).GetNode();
+    // Over the reels' top edge; the game manager hands both to the system's node as it starts.
+    game.Canopy = AddImage(scene, "Canopy", "Canopy", {}, {1010, 30}).GetNode();
+    game.Title = AddImage(scene, "Title", "TitleSign", {}, {250, 44}).GetNode();
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.panels = true;
     GameHistory::AddTo(scene, std::move(history));

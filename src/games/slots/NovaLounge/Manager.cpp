@@ -1,7 +1,11 @@
 #include "games/slots/NovaLounge/Manager.h"
 
+#include <cmath>
+
 #include "core/audio/GameMusic.h"
 #include "core/text/Phrase.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/NovaLounge/Sounds.h"
@@ -20,7 +24,11 @@ using enum NovaLounge_Sound;
 constexpr int kBoughtMode = 1;  // the game mode of a request that buys
 constexpr float kStopGap = 0.25f;
 constexpr float kFreeStopGap = 0.5f;
-constexpr float kBirdEvery = 11;  // seconds, about 550 physics steps
+// A bird may call in the last physics step of every 550 of the game's time.
+constexpr double kBirdEvery = 550 * Time::kFixedStep;
+constexpr double kBirdWindow = 549 * Time::kFixedStep;
+constexpr Vec3 kTitlePlace{2.5f, 281.5f, 0};
+constexpr Vec3 kCanopyPlace{0, 275.5f, 0};
 constexpr int kTestRoomLines = 10;
 constexpr float kTestMarkDraw = 10;
 constexpr int kTestLastSymbol = Waitress;
@@ -150,11 +158,37 @@ void NovaLounge_QvGM::OnStart() {
     };
     SlotGame::OnStart();
     winShow->drawsPaths = false;  // a winning line is shown on its cells alone
+    DoForward();
+}
+
+// The title and the canopy stand above the scene, on the system's own node, when there is one.
+void NovaLounge_QvGM::DoForward() {
+    Node* system = Scenes::Root().FindChild("SysManager");
+    if (system == nullptr) {
+        return;
+    }
+    for (const auto& [node, place] : {std::pair{Canopy, kCanopyPlace}, std::pair{Title, kTitlePlace}}) {
+        if (!node) continue;
+        node->SetParent(*system);
+        node->position = place;
+        node->SetScale(1);
+    }
+}
+
+void NovaLounge_QvGM::OnFixedStep() {
+    SlotGame::OnFixedStep();
+    BirdSound();
+}
+
+void NovaLounge_QvGM::OnDestroy() {
+    for (const Ref<Node>& node : {Title, Canopy}) {
+        if (node) node->Destroy();
+    }
+    SlotGame::OnDestroy();
 }
 
 void NovaLounge_QvGM::OnFrame() {
     SlotGame::OnFrame();
-    BirdSound();
     ShowBoughtLook();
     ShowFreeReelBack();
 }
@@ -209,11 +243,13 @@ void NovaLounge_QvGM::ShowBoughtLook() {
 
 // Now and then a bird calls outside the lounge, or keeps quiet.
 void NovaLounge_QvGM::BirdSound() {
-    birdClock_ += Time::Delta();
-    if (birdClock_ < kBirdEvery) {
+    // Once in a window, though several steps of one frame read the same time.
+    const double now = Time::Now();
+    const auto cycle = static_cast<std::int64_t>(now / kBirdEvery);
+    if (std::fmod(now, kBirdEvery) <= kBirdWindow || cycle == birdCycle_) {
         return;
     }
-    birdClock_ = 0;
+    birdCycle_ = cycle;
     static constexpr std::array kBirds{NL_bird1, NL_bird2, NL_bird3};
     static constexpr std::array kNames{"NL_bird1", "NL_bird2", "NL_bird3"};
     if (const int bird = Random::Range(0, 4); bird < std::ssize(kBirds)) {

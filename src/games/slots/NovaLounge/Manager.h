@@ -28,6 +28,9 @@ public:
     Ref<Node> wave;                     // sweeps over the screen as the free game comes and goes
     Ref<Node> horizontalMultiplierSFX;  // over the free game's multiplier, as a free spin starts
     Ref<Node> spinPlus;                 // behind the free spins left, as their count rises from 0 to 1
+    // Two decorations over the top of the reels, kept by the system's own node above the scene, and gone with the game.
+    Ref<Node> Title;
+    Ref<Node> Canopy;
 
     bool respin = false;         // the spin that is out, or being shown, is a respin
     ReelMarks deepLine{};        // reels of a winning run in the last spin: the next respin moves them
@@ -45,6 +48,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnFixedStep() override;
+    void OnDestroy() override;
     void 點擊命令() override;
 
 private:
@@ -79,6 +84,7 @@ private:
     void PlayWave();
     void ShowFreeReelBack();
     void BirdSound();
+    void DoForward();
     // The counter, and unless told otherwise the cups on the board.
     void ShowCups(int collected, bool lamps = true);
     void ShowSpinsToWin();
@@ -93,7 +99,7 @@ private:
     bool lineWinShown_ = true;  // the box shows lineWin_: from the win show of a spin whose lines win, to the next spin
     int shownSpins_ = 0;        // the box's count of spins, as it last read in a free game
     bool firstBoard_ = false;   // the board the scene opens on is being shown
-    float birdClock_ = 0;
+    std::int64_t birdCycle_ = -1;  // of the game's time, in which a bird last had its chance
     bool boughtLook_ = false;
     // From a purchase's confirmation until the settlement of the free game it bought.
     bool boughtSeries_ = false;

@@ -1,8 +1,12 @@
+#include <cmath>
+
 #include "base/Strings.h"
 #include "core/audio/GameMusic.h"
+#include "core/audio/SysAudio.h"
 #include "core/store/SysPlayerController.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/NovaLounge/Manager.h"
 #include "games/slots/NovaLounge/Sounds.h"
@@ -249,6 +253,41 @@ TEST_F(NovaLoungeRound, ABigWinSilencesTheMusicUntilTheNextSpinClosesIt) {
     EXPECT_TRUE(music());
     EXPECT_FALSE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_megawin));
     ExpectCreditSettled();
+    Leave();
+}
+
+// The title and the canopy stand on the system's own node over the top of the reels, and go with the game.
+TEST_F(NovaLoungeRound, TheTitleAndTheCanopyStandOnTheSystemsNodeUntilTheGameIsLeft) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    ASSERT_TRUE(game.Title && game.Canopy);
+    const Node* system = Scenes::Root().FindChild("SysManager");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(game.Title->Parent(), system);
+    EXPECT_EQ(game.Canopy->Parent(), system);
+    EXPECT_EQ(game.Title->position, Vec3(2.5f, 281.5f, 0));
+    EXPECT_EQ(game.Canopy->position, Vec3(0, 275.5f, 0));
+    const Ref<Node> title = game.Title;
+    const Ref<Node> canopy = game.Canopy;
+    Leave();
+    EXPECT_FALSE(title);
+    EXPECT_FALSE(canopy);
+}
+
+// A bird may call in the last physics step of every 550 of the game's time, and once at most.
+TEST_F(NovaLoungeRound, ABirdCallsAtMostOnceInEveryElevenSecondsOfTheGamesTime) {
+    constexpr double kCycle = 550 * Time::kFixedStep;
+    std::vector<double> calls;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&calls](const AudioInfo& info) {
+        if (info.clip.name.starts_with("NL_bird")) calls.push_back(Time::Now());
+    });
+    PlayFor(5 * kCycle);
+    ASSERT_FALSE(calls.empty()) << "one in four windows is silent, five in a row hardly ever";
+    EXPECT_LE(std::ssize(calls), 5);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_GT(std::fmod(calls[i], kCycle), kCycle - 2 * Time::kFixedStep) << "call " << i;
+        if (i > 0) EXPECT_GT(calls[i] - calls[i - 1], kCycle / 2) << "call " << i;
+    }
     Leave();
 }
 
