@@ -413,6 +413,45 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     ExpectCreditSettled();
 }
 
+// The seat's record names the pick of an earlier free game. A free game taken up at its pick wears the coin of the
+// bamboo picked again on its settlement, not the record's; and the free game after it, not taken up, wears none.
+TEST_F(BambooCubRound, TheSeatsCoinIsThePickOfTheFreeGameTakenUpAndOfNoOther) {
+    const auto settlementCoin = [this] {
+        PlayUntil("the settlement",
+                  [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
+        const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+        for (const FT type : {FT::WILDx1, FT::WILDx3, FT::WILDx5}) {
+            if (emblem && emblem->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(type)))) return type;
+        }
+        return FT::None;
+    };
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    KillClient();
+    SignIn();
+    TakeSeat("BambooCubFortune");
+    EXPECT_EQ(Round().FreeGameMultiplier, static_cast<int>(FT::WILDx1)) << "the record's pick";
+    WaitForThePick();
+    Tap("Pick2");
+    EXPECT_EQ(settlementCoin(), FT::WILDx5);
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick1");
+    EXPECT_EQ(settlementCoin(), FT::None);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Only a free game that opens in play locks the exit. One taken up with the seat, at its pick or with spins left,
 // leaves it open between its spins.
 TEST_F(BambooCubRound, AFreeGameTakenUpWithTheSeatLeavesTheExitOpen) {
