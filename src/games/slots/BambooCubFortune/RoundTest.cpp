@@ -346,20 +346,28 @@ TEST_F(BambooCubRound, TheMarqueesStandDownUntilTheFirstFreeSpinsWinShow) {
 }
 
 // No pick within the count-down, which runs from 30 to 0 unseen: a bamboo is picked for the player a second later.
-TEST_F(BambooCubRound, TheCountDownPicksABambooAfterThirtyOneSeconds) {
-    Deal("free-games");
-    Stake();
-    WaitForThePick();
-    const Text& countDown = Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>();
-    for (const double step : {1.0, 15.0, 14.8}) {
-        Wait(step);
-        EXPECT_EQ(countDown.GetText(), "") << "the count-down is never shown";
+TEST_F(BambooCubRound, TheCountDownPicksABambooAfterThirtyOneSecondsOrElevenInCountedAutoPlay) {
+    for (const int autoRounds : {0, 3}) {
+        SCOPED_TRACE(autoRounds);
+        Deal("free-games");
+        Stake();
+        PlayUntil("the intro", [] { return Slot().banner->IsOpen(); });
+        UserInterfaceInfo().AutoTime = autoRounds;
+        WaitForThePick();
+        const Text& countDown = Slot().bamboos->root->FindDescendant("PickCountDown")->Get<Text>();
+        const double pickedAfter = autoRounds > 0 ? 11 : 31;
+        for (const double step : {1.0, pickedAfter / 2 - 0.5, pickedAfter / 2 - 0.7}) {
+            Wait(step);
+            EXPECT_EQ(countDown.GetText(), "") << "the count-down is never shown";
+        }
+        EXPECT_NE(Slot().bamboos->WaitingItem(), nullptr) << "not yet picked";
+        Wait(0.4);
+        EXPECT_EQ(Slot().bamboos->WaitingItem(), nullptr) << "picked";
+        EXPECT_NE(Slot().FreeType(), FT::None);
+        UserInterfaceInfo().AutoTime = 0;
+        PlayOut();
+        ExpectCreditSettled();
     }
-    EXPECT_EQ(Slot().FreeType(), FT::None);
-    Wait(0.4);
-    EXPECT_NE(Slot().FreeType(), FT::None);
-    PlayOut();
-    ExpectCreditSettled();
 }
 
 // The free game's box, its spins and its total, comes up only once the bamboo is picked: not under the intro, nor
@@ -410,6 +418,45 @@ TEST_F(BambooCubRound, AResumedFreeGamePicksAgainOnlyWithEightSpinsLeft) {
     PlayOut();
     EXPECT_FALSE(Slot().coin->GetNode().ActiveInHierarchy()) << "gone with the box";
     EXPECT_FALSE(Round().FreeGameAction);
+    ExpectCreditSettled();
+}
+
+// The seat's record names the pick of an earlier free game. A free game taken up at its pick wears the coin of the
+// bamboo picked again on its settlement, not the record's; and the free game after it, not taken up, wears none.
+TEST_F(BambooCubRound, TheSeatsCoinIsThePickOfTheFreeGameTakenUpAndOfNoOther) {
+    const auto settlementCoin = [this] {
+        PlayUntil("the settlement",
+                  [] { return Slot().banner->IsOpen() && Scenes::FindNode("BannerValue") != nullptr; });
+        const Node* emblem = Scenes::FindNode("BannerCard")->FindChild("Emblem");
+        for (const FT type : {FT::WILDx1, FT::WILDx3, FT::WILDx5}) {
+            if (emblem && emblem->Get<Image>().sprite == FindSprite(fmt::format("Symbol{}", WildOf(type)))) return type;
+        }
+        return FT::None;
+    };
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    KillClient();
+    SignIn();
+    TakeSeat("BambooCubFortune");
+    EXPECT_EQ(Round().FreeGameMultiplier, static_cast<int>(FT::WILDx1)) << "the record's pick";
+    WaitForThePick();
+    Tap("Pick2");
+    EXPECT_EQ(settlementCoin(), FT::WILDx5);
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    WaitForThePick();
+    Tap("Pick1");
+    EXPECT_EQ(settlementCoin(), FT::None);
+    PlayOut();
     ExpectCreditSettled();
 }
 

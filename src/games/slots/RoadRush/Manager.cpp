@@ -161,7 +161,9 @@ Outcome RoadRush_QvGM::Evaluate(const Board& board) {
             ? DrawnMultipliers(board, played,
                                [] { return Random::Range(kLeastDrawnMultiplier, kMostDrawnMultiplier + 1); })
             : Multipliers{.left = Round().LeftWild_X, .right = Round().RightWild_X};
-    if (std::ssize(board) != kGrid.CellCount()) {
+    if (!Sys().IsRealResult && !developersBoard_) {
+        judgement = {};  // results that are not real come from the developer's boards alone; there are none left
+    } else if (std::ssize(board) != kGrid.CellCount()) {
         LogError("伺服器傳送資訊錯誤,數量不足15個,實際接收到的數量:{}", board.size());
         judgement = {};
     } else {

@@ -280,6 +280,26 @@ TEST_F(RoadRushRound, WithoutTheServerTheDevelopersBoardsArePlayedInTurn) {
     EXPECT_EQ(Server().account().roundsPlayed, 0);
 }
 
+// Without real results and with no board of the developer's left, nothing is judged: the cells the game deals itself
+// light no path and add nothing to the win.
+TEST_F(RoadRushRound, WithoutRealResultsAndWithoutADevelopersBoardNothingIsJudged) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Slot().UseTestRoom();
+    Slot().ResultEditor->TestResultClass.clear();
+    Stake();
+    PlayOut();
+    EXPECT_EQ(Slot().reels->mResult.at(0), 活塞) << "the dealt cells stand on the reels";
+    EXPECT_TRUE(Slot().judgement.outcome.wins.empty());
+    EXPECT_FALSE(Slot().judgement.outcome.scatters.isWin);
+    EXPECT_EQ(Slot().LocalTotalWin, 0);
+    for (const LampSide* side : {&Slot().left, &Slot().right}) {
+        for (const auto& win : side->wins) {
+            EXPECT_EQ(win->GetText(), UserInterfaceInfo().ScoreConvertRatioForText(0));
+        }
+    }
+}
+
 // A developer's board takes no multiplier that the server sent last: a run with a wild draws one from 2 to 9, and the
 // round pays what the game judged.
 TEST_F(RoadRushRound, ADevelopersWildRunDrawsItsMultiplierAndPaysIt) {
