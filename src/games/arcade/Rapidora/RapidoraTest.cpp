@@ -211,6 +211,21 @@ TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
     }
 }
 
+// A lamp away from the light shows through its cover, 140/255 of it hidden.
+TEST_F(RapidoraTest, ADarkLampShowsThroughItsCover) {
+    Sit();
+    Deal("normal");
+    Stake();
+    PlayTo<State_OpenAward>();
+    PlayFor(0.5);
+    const LampControl& lamps = game().mLampControl;
+    const int across = (lamps.StartLamp() + kRingLamps / 2) % kRingLamps;
+    const Node& picture = lamps.board->GetNode().Child(fmt::format("Lamp{}/Picture", across));
+    EXPECT_NEAR(picture.color.r, 1 - 140 / 255.f, 1e-3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A run's stop blinks its lamp four times in 1.6 s, dark even while the light still stands on it as its trail closes
 // up, and leaves it lit.
 TEST_F(RapidoraTest, EveryBlinkOfAStopIsSeen) {
