@@ -100,6 +100,12 @@ TEST_F(RapidoraTest, ALotteryOpensTheBingoBoardAndThenItsOwn) {
     PlayTo<State_OpenBonus>();
     EXPECT_EQ(game().mSpinAwardBoardController->Highlighted(), 1) << "the bonus prizes' slot";
     const BonusBoard& bonus = *game().mBonusBoardController;
+    // Each board heads its ladder with the name of its prizes.
+    const auto heading = [&bonus](const char* board) {
+        return bonus.GetNode().Child(board).Child("LadderCaption").Get<Text>().GetText();
+    };
+    EXPECT_EQ(heading("BingoBoard"), "BINGO PRIZES");
+    EXPECT_EQ(heading("LotteryBoard"), "LOTTERY PRIZES");
     PlayUntil("the bingo's seats", [&] { return bonus.state() == BonusBoard::State::SpinScore; });
     for (int seat = 1; seat <= kSeats; ++seat) {
         const bool winner = std::ranges::count(game().result.bingo.seats, seat) > 0;
