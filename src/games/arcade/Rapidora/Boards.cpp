@@ -232,6 +232,9 @@ BonusBoard::Board BonusBoard::AddBoard(NodeArg parent, std::string_view name, Ga
         unlit.GetNode().color = Gray(0.35f);
         board.seats.emplace_back(slot);
     }
+    // The ladder's heading names the board's prizes.
+    const char* ladderName = kind == GameType::Lottery ? "rapidora.lottery_prizes" : "rapidora.bingo_prizes";
+    look::AddLabel(*board.node, "LadderCaption", Tr(ladderName), {0, -72}, {600, 36}, look::kTitle.Sized(26));
     Node& prizes = AddNode(*board.node, "Prizes", {0, -150});
     const int count = std::ssize(board.ladder);
     const float pitch = 1040.f / count;

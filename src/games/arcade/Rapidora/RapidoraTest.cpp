@@ -100,6 +100,12 @@ TEST_F(RapidoraTest, ALotteryOpensTheBingoBoardAndThenItsOwn) {
     PlayTo<State_OpenBonus>();
     EXPECT_EQ(game().mSpinAwardBoardController->Highlighted(), 1) << "the bonus prizes' slot";
     const BonusBoard& bonus = *game().mBonusBoardController;
+    // Each board heads its ladder with the name of its prizes.
+    const auto heading = [&bonus](const char* board) {
+        return bonus.GetNode().Child(board).Child("LadderCaption").Get<Text>().GetText();
+    };
+    EXPECT_EQ(heading("BingoBoard"), "BINGO PRIZES");
+    EXPECT_EQ(heading("LotteryBoard"), "LOTTERY PRIZES");
     PlayUntil("the bingo's seats", [&] { return bonus.state() == BonusBoard::State::SpinScore; });
     for (int seat = 1; seat <= kSeats; ++seat) {
         const bool winner = std::ranges::count(game().result.bingo.seats, seat) > 0;
@@ -209,6 +215,21 @@ TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A lamp away from the light shows through its cover, 140/255 of it hidden.
+TEST_F(RapidoraTest, ADarkLampShowsThroughItsCover) {
+    Sit();
+    Deal("normal");
+    Stake();
+    PlayTo<State_OpenAward>();
+    PlayFor(0.5);
+    const LampControl& lamps = game().mLampControl;
+    const int across = (lamps.StartLamp() + kRingLamps / 2) % kRingLamps;
+    const Node& picture = lamps.board->GetNode().Child(fmt::format("Lamp{}/Picture", across));
+    EXPECT_NEAR(picture.color.r, 1 - 140 / 255.f, 1e-3);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A run's stop blinks its lamp four times in 1.6 s, dark even while the light still stands on it as its trail closes

@@ -20,6 +20,9 @@ constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
 
+// How much of a dark lamp its cover hides.
+constexpr float kLampCover = 140 / 255.f;
+
 // Three rounds added at 70 lamps a second, the top speed reached in a fifth of it, and a trail of six lamps that is
 // lit as brightly as the head.
 constexpr LampProperties kRing{
@@ -151,7 +154,9 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .stopUnlessSounding = true,
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
-    // Every blink of a stop is seen, and a shoot that goes nowhere arrives unheard.
+    // A dark lamp lies under its cover of 140/255; every blink of a stop is seen, and a shoot that goes nowhere arrives
+    // unheard.
+    board.darkness = kLampCover;
     board.blinksUnderTheLight = true;
     board.shootOfNoWayArrives = false;
     AddWinLampClips(board);

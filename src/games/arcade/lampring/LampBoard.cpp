@@ -186,9 +186,9 @@ void LampBoard::OnLateFrame() {
         for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
         if (lamp.covered) shade = 1;
         if (lamp.veil) {
-            lamp.veil->alpha = kMaxMaskAlpha * shade;
+            lamp.veil->alpha = darkness * shade;
         } else {
-            lamp.mask->color = Gray(1 - kMaxMaskAlpha * shade);
+            lamp.mask->color = Gray(1 - darkness * shade);
         }
         lamp.glow->alpha = (1 - shade) * (1 - shade);
     }

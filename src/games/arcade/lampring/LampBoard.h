@@ -41,6 +41,8 @@ public:
                             const LampProperties& ring, LampCues cues);
 
     Ref<LampRun> run;
+    // How far a lamp away from the lights is darkened, or veiled with the light mask: 0 not at all, 1 wholly.
+    float darkness = kMaxMaskAlpha;
     // On: the lamp a run stops on blinks dark and bright, and stays bright after. Off: its cover blinks over it, the
     // light's own glow too, and it goes dark with the rest once the run has ended, unless it is shown as won.
     bool stopStaysLit = true;
