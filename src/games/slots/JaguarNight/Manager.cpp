@@ -62,11 +62,13 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     times.afterRetrigger = 3;
 }
 
-// Without the server: a room of its own, and no song, reel, line or moon sound; the free game's opening is silent too.
+// Without the server: a room of its own, with the player seated in it, and no song, reel, line or moon sound; the free
+// game's opening is silent too.
 void JaguarNight_QvGM_Test::OnCreate() {
     SlotGame::OnCreate();
     if (TsetStaticVar) {
         offline::UseTestRoom(static_cast<int>(std::ssize(kLines)));
+        MainUser().InGameServer = Place::Seated;
         cues.reelStart = cues.reelStop = cues.win = cues.scatterWin = {};
     }
 }
