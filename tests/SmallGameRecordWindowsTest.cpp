@@ -79,6 +79,11 @@ TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam().game);
 }
 
+// The former list is the last reply that came, though it came while the window was closed and was never drawn.
+TEST_P(SmallGameHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam().game);
+}
+
 TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
