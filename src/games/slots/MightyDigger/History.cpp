@@ -11,6 +11,9 @@ enum LineField { kNumber = 0, kKey = 1, kLineOdds = 2, kLineWin = 3 };
 enum CartField { kAward = 0, kCartOdds = 1, kCartWin = 2 };
 enum FeatureField { kGranted = 0, kMultiplier = 1, kRespinsLeft = 2 };
 
+// The list's small reels stand higher beside the marker.
+constexpr float kMarkedBoardRise = 10;
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -83,6 +86,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     round.listNote = marker;
+    round.listNoteRise = kMarkedBoardRise;
     // The detail's: one of the super bonus, the bonus and the respins.
     if (super.Has(0)) {
         if (superBonus) {

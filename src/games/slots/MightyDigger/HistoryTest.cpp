@@ -84,6 +84,7 @@ TEST(MightyDiggerHistory, TheMarkerTellsTheSuperBonusTheBonusOrTheRespins) {
         SCOPED_TRACE(fmt::format("{};{}", c.super, c.features));
         const HistoryRound round = Read(fmt::format("1_43_12_0.12,;;{};{};", c.super, c.features));
         EXPECT_EQ(round.listNote, c.listNote);
+        EXPECT_EQ(round.listNoteRise, 10) << "the small reels rise beside a marker";
         EXPECT_EQ(round.detailMarks, c.detailMarks);
         EXPECT_EQ(round.free, c.free);
         ASSERT_TRUE(round.steps.at(0).total);
