@@ -142,5 +142,39 @@ TEST_F(SmallGameHistoryClosing, TabbyRangerFreesTheSearchButItsClockRunsOn) {
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::TabbyRanger, true);
 }
 
+class SmallGameHistoryRow : public HistoryWindowTest {};
+
+// PrairieBison writes a row's free-game counts and its respin's mark in one row under the small reels, which rise to
+// make room for them; a row with neither has its reels in the middle.
+TEST_F(SmallGameHistoryRow, PrairieBisonWritesItsCountsAndMarkUnderTheRaisedReels) {
+    if (BuiltKindsAmong({GameKind::PrairieBison}).empty()) GTEST_SKIP() << "PrairieBison is not built";
+    SignIn();
+    Enter("PrairieBison");
+    const std::string cells = fmt::format("{}", fmt::join(std::vector<std::string>(20, "1"), ","));
+    std::vector<UserGameAccountData>& records = Records(GameKind::PrairieBison, 3);
+    // The newest first.
+    records[2].Result = fmt::format("{};;3_2_12_2;;3_10", cells);
+    records[1].Result = fmt::format("{};;3_2_12_2;;", cells);
+    records[0].Result = fmt::format("{};;;;", cells);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    for (const std::string_view row : {"HistoryRow0", "HistoryRow1"}) {
+        SCOPED_TRACE(row);
+        const Node& noted = *Scenes::FindNode(row);
+        const Node* under = noted.FindDescendant("Under");
+        ASSERT_NE(under, nullptr);
+        EXPECT_LT(under->position.y, 0);
+        EXPECT_FLOAT_EQ(noted.FindDescendant("Thumbnail")->position.y, 14.5f);
+        EXPECT_FLOAT_EQ(noted.FindDescendant("Thumbnail")->position.x, 0) << "nothing beside them";
+    }
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0")->FindDescendant("Under")->FindDescendant("Note")->Get<Text>().GetText(),
+              "3-10");
+    EXPECT_NE(Scenes::FindNode("HistoryRow1")->FindDescendant("Mark"), nullptr);
+    const Node& plain = *Scenes::FindNode("HistoryRow2");
+    EXPECT_EQ(plain.FindDescendant("Under"), nullptr);
+    EXPECT_FLOAT_EQ(plain.FindDescendant("Thumbnail")->position.y, 0);
+}
+
 }  // namespace
 }  // namespace gh

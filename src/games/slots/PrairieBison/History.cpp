@@ -13,6 +13,8 @@ enum RespinField { kWidth = 0, kFirstReel = 1, kArt = 2, kRespins = 3 };
 // The frames and their colours are the reels' own in play: the rope round held reels, the free game's round its reel.
 constexpr Color kRopeColor = Rgb(0xE8C07A);
 constexpr Color kFreeFrameColor = Rgb(0xFFB347);
+// The list's small reels stand this much higher over the free game's counts and the respin's mark.
+constexpr float kMarkedBoardRise = 14.5f;
 
 // A bonus and a Buffalo_B stand out over their neighbours, as on the reels.
 Vec2 PictureScale(int symbol) {
@@ -112,6 +114,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (bigWild && respin[kRespins] != "0") {
         round.marks.push_back(Tr("pb.history.respin"));
     }
+    // Under the small reels, which rise to make room for them.
+    round.listMarksUnder = true;
+    if (!round.listNote.empty() || !round.marks.empty()) round.listInset = kMarkedBoardRise;
     return round;
 }
 
