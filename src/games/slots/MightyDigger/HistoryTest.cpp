@@ -62,6 +62,8 @@ TEST(MightyDiggerHistory, CartAwardsAboveTheLargePrizeHaveNoRow) {
     ASSERT_TRUE(spin.total);
     EXPECT_DOUBLE_EQ(spin.total->win, 0.35);
     EXPECT_EQ(spin.total->bet, 0.25);
+    EXPECT_EQ(spin.lineHeight, 112);
+    EXPECT_EQ(spin.tableLength, 6 * 112) << "the table allows a row for every cart entry, the empty last one too";
 }
 
 TEST(MightyDiggerHistory, TheMarkerTellsTheSuperBonusTheBonusOrTheRespins) {
