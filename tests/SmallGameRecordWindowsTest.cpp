@@ -145,7 +145,7 @@ TEST_F(SmallGameHistoryClosing, TabbyRangerFreesTheSearchButItsClockRunsOn) {
 class SmallGameHistoryRow : public HistoryWindowTest {};
 
 // PrairieBison writes a row's free-game counts and its respin's mark in one row under the small reels, which rise to
-// make room for them; a row with neither has its reels in the middle.
+// make room for them; a row with neither has its reels in the middle. A free spin's reels keep their background.
 TEST_F(SmallGameHistoryRow, PrairieBisonWritesItsCountsAndMarkUnderTheRaisedReels) {
     if (BuiltKindsAmong({GameKind::PrairieBison}).empty()) GTEST_SKIP() << "PrairieBison is not built";
     SignIn();
@@ -174,6 +174,8 @@ TEST_F(SmallGameHistoryRow, PrairieBisonWritesItsCountsAndMarkUnderTheRaisedReel
     const Node& plain = *Scenes::FindNode("HistoryRow2");
     EXPECT_EQ(plain.FindDescendant("Under"), nullptr);
     EXPECT_FLOAT_EQ(plain.FindDescendant("Thumbnail")->position.y, 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0")->FindDescendant("Board")->color, plain.FindDescendant("Board")->color)
+        << "a free spin's reels keep their background";
 }
 
 }  // namespace

@@ -104,12 +104,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (std::size_t cell = 0; cell < std::min(listed.cells.size(), symbols.size()); ++cell) {
         if (symbols[cell] == Buffalo_Wild) listed.cells[cell] = {};
     }
-    HistoryRound round{.steps = {spin}, .free = freeSpin};
-    round.thumbnail = [listed = std::move(listed), freeSpin](Node& area) { DrawHistoryBoard(area, listed, freeSpin); };
-    NoteFreeSpin(round, free);
-    // The list writes the free game's counts without the brackets of the detail.
+    // The reels keep their one background in a free spin too: its frame round the middle reel tells it.
+    HistoryRound round{.steps = {spin}};
+    round.thumbnail = [listed = std::move(listed)](Node& area) { DrawHistoryBoard(area, listed); };
+    // The detail writes the free game's counts in brackets, the list without.
     if (free.Has(0)) {
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
+        round.note = "(" + round.listNote + ")";
     }
     if (bigWild && respin[kRespins] != "0") {
         round.marks.push_back(Tr("pb.history.respin"));
