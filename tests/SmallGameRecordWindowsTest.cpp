@@ -79,6 +79,11 @@ TEST_P(SmallGameHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam().game);
 }
 
+// The former list is the last reply that came, though it came while the window was closed and was never drawn.
+TEST_P(SmallGameHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam().game);
+}
+
 TEST_P(SmallGameHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
@@ -135,6 +140,42 @@ TEST_F(SmallGameHistoryClosing, PrairieBisonFreesTheSearchButItsClockRunsOn) {
 TEST_F(SmallGameHistoryClosing, TabbyRangerFreesTheSearchButItsClockRunsOn) {
     if (BuiltKindsAmong({GameKind::TabbyRanger}).empty()) GTEST_SKIP() << "TabbyRanger is not built";
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::TabbyRanger, true);
+}
+
+class SmallGameHistoryRow : public HistoryWindowTest {};
+
+// PrairieBison writes a row's free-game counts and its respin's mark in one row under the small reels, which rise to
+// make room for them; a row with neither has its reels in the middle. A free spin's reels keep their background.
+TEST_F(SmallGameHistoryRow, PrairieBisonWritesItsCountsAndMarkUnderTheRaisedReels) {
+    if (BuiltKindsAmong({GameKind::PrairieBison}).empty()) GTEST_SKIP() << "PrairieBison is not built";
+    SignIn();
+    Enter("PrairieBison");
+    const std::string cells = fmt::format("{}", fmt::join(std::vector<std::string>(20, "1"), ","));
+    std::vector<UserGameAccountData>& records = Records(GameKind::PrairieBison, 3);
+    // The newest first.
+    records[2].Result = fmt::format("{};;3_2_12_2;;3_10", cells);
+    records[1].Result = fmt::format("{};;3_2_12_2;;", cells);
+    records[0].Result = fmt::format("{};;;;", cells);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    for (const std::string_view row : {"HistoryRow0", "HistoryRow1"}) {
+        SCOPED_TRACE(row);
+        const Node& noted = *Scenes::FindNode(row);
+        const Node* under = noted.FindDescendant("Under");
+        ASSERT_NE(under, nullptr);
+        EXPECT_LT(under->position.y, 0);
+        EXPECT_FLOAT_EQ(noted.FindDescendant("Thumbnail")->position.y, 14.5f);
+        EXPECT_FLOAT_EQ(noted.FindDescendant("Thumbnail")->position.x, 0) << "nothing beside them";
+    }
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0")->FindDescendant("Under")->FindDescendant("Note")->Get<Text>().GetText(),
+              "3-10");
+    EXPECT_NE(Scenes::FindNode("HistoryRow1")->FindDescendant("Mark"), nullptr);
+    const Node& plain = *Scenes::FindNode("HistoryRow2");
+    EXPECT_EQ(plain.FindDescendant("Under"), nullptr);
+    EXPECT_FLOAT_EQ(plain.FindDescendant("Thumbnail")->position.y, 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0")->FindDescendant("Board")->color, plain.FindDescendant("Board")->color)
+        << "a free spin's reels keep their background";
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const Hist
     records.filtersResetOnOpen = false;
     records.pageTextTurnsAtOnce = true;
     records.firstOpeningListsRoundInPlay = true;
+    records.formerListIsTheLastReply = true;
     return records;
 }
 

@@ -222,11 +222,11 @@ HistoryDescriptor MachineHallLobbyRecords(std::function<HistoryRound(const Histo
 // The records window of the line slots with small games and jackpots. As LineSlotRecords, it waits out a query's five
 // seconds, holds the round in play back on every page, leaving 55 of its 125 under the list, draws a reply at the page
 // size chosen as it comes and turns at the size drawn, and shows the marks at the end reached once a former list held
-// records, and its close button starts the list again; but the period, the dates and the page size stay through a
-// closing, a win is written in gold, a page turn writes its number at once, and a page whose only record is held back
-// writes its number too and is drawn at its size. Opened for the first time during a round, it lists that round's
-// record till the round is over. A query out as the window closes keeps the search busy only where
-// `busyThroughClosing` says so; otherwise its clock runs on once the window is opened again.
+// records (the last reply that came, drawn or not), and its close button starts the list again; but the period, the
+// dates and the page size stay through a closing, a win is written in gold, a page turn writes its number at once, and
+// a page whose only record is held back writes its number too and is drawn at its size. Opened for the first time
+// during a round, it lists that round's record till the round is over. A query out as the window closes keeps the
+// search busy only where `busyThroughClosing` says so; otherwise its clock runs on once the window is opened again.
 HistoryDescriptor SmallGameLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read,
                                            bool busyThroughClosing);
 

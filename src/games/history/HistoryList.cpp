@@ -86,6 +86,12 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
         const float noteHeight = std::max(inset - round.listRise, 12.f);
         AddText(result, "Note", std::exchange(marks.note, {}), {0, (result.size.y - noteHeight) / 2},
                 {result.size.x, noteHeight}, look::kValue.Sized(noteHeight * 0.9f).Colored(look::kGold));
+    } else if (round.listMarksUnder && !(marks.note.empty() && marks.marks.empty() && marks.markPictures.empty())) {
+        // Their middles 80 apart.
+        constexpr Vec2 kUnderMark{71, 24};
+        rise = inset;
+        DrawMarks(AddNode(result, "Under", {0, inset - result.size.y / 2}), std::exchange(marks, {}), kUnderMark,
+                  Axis::Horizontal);
     }
     rise += round.listRise;
     const bool unmarked = marks.marks.empty() && marks.markPictures.empty() && marks.listIcon.empty();

@@ -171,6 +171,9 @@ struct HistoryRound {
     bool listNoteUnder = false;
     // The list writes the note over the thumbnail, in the room that the inset leaves above it, less its listRise.
     bool listNoteOver = false;
+    // The list writes the note and the marks in one row under the thumbnail, which rises by the inset below to make
+    // room, in place of beside it.
+    bool listMarksUnder = false;
     float listInset = 0;  // of the thumbnail within the list's cell, above and below
     // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
     float listNoteRise = 0;

@@ -11,6 +11,11 @@ enum LineField { kNumber = 0, kKey = 1, kLineOdds = 2, kLineWin = 3 };
 enum CartField { kAward = 0, kCartOdds = 1, kCartWin = 2 };
 enum FeatureField { kGranted = 0, kMultiplier = 1, kRespinsLeft = 2 };
 
+// Of the detail's rows; the table allows one for every entry of the line wins and the cart awards alike.
+constexpr float kDetailLine = 112;
+// The list's small reels stand higher beside the marker.
+constexpr float kMarkedBoardRise = 10;
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -24,6 +29,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int wild = features.Int(kMultiplier);
 
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kWins, kCarts}, kDetailLine);
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!entry.Has(kNumber) || !entry.Has(kKey) || !entry.Has(kLineOdds) || !entry.Has(kLineWin)) {
             continue;  // an entry short of its values has no row; the list goes on
@@ -83,6 +90,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     round.listNote = marker;
+    round.listNoteRise = kMarkedBoardRise;
     // The detail's: one of the super bonus, the bonus and the respins.
     if (super.Has(0)) {
         if (superBonus) {

@@ -62,6 +62,8 @@ TEST(MightyDiggerHistory, CartAwardsAboveTheLargePrizeHaveNoRow) {
     ASSERT_TRUE(spin.total);
     EXPECT_DOUBLE_EQ(spin.total->win, 0.35);
     EXPECT_EQ(spin.total->bet, 0.25);
+    EXPECT_EQ(spin.lineHeight, 112);
+    EXPECT_EQ(spin.tableLength, 6 * 112) << "the table allows a row for every cart entry, the empty last one too";
 }
 
 TEST(MightyDiggerHistory, TheMarkerTellsTheSuperBonusTheBonusOrTheRespins) {
@@ -84,6 +86,7 @@ TEST(MightyDiggerHistory, TheMarkerTellsTheSuperBonusTheBonusOrTheRespins) {
         SCOPED_TRACE(fmt::format("{};{}", c.super, c.features));
         const HistoryRound round = Read(fmt::format("1_43_12_0.12,;;{};{};", c.super, c.features));
         EXPECT_EQ(round.listNote, c.listNote);
+        EXPECT_EQ(round.listNoteRise, 10) << "the small reels rise beside a marker";
         EXPECT_EQ(round.detailMarks, c.detailMarks);
         EXPECT_EQ(round.free, c.free);
         ASSERT_TRUE(round.steps.at(0).total);

@@ -13,6 +13,8 @@ enum RespinField { kWidth = 0, kFirstReel = 1, kArt = 2, kRespins = 3 };
 // The frames and their colours are the reels' own in play: the rope round held reels, the free game's round its reel.
 constexpr Color kRopeColor = Rgb(0xE8C07A);
 constexpr Color kFreeFrameColor = Rgb(0xFFB347);
+// The list's small reels stand this much higher over the free game's counts and the respin's mark.
+constexpr float kMarkedBoardRise = 14.5f;
 
 // A bonus and a Buffalo_B stand out over their neighbours, as on the reels.
 Vec2 PictureScale(int symbol) {
@@ -102,16 +104,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (std::size_t cell = 0; cell < std::min(listed.cells.size(), symbols.size()); ++cell) {
         if (symbols[cell] == Buffalo_Wild) listed.cells[cell] = {};
     }
-    HistoryRound round{.steps = {spin}, .free = freeSpin};
-    round.thumbnail = [listed = std::move(listed), freeSpin](Node& area) { DrawHistoryBoard(area, listed, freeSpin); };
-    NoteFreeSpin(round, free);
-    // The list writes the free game's counts without the brackets of the detail.
+    // The reels keep their one background in a free spin too: its frame round the middle reel tells it.
+    HistoryRound round{.steps = {spin}};
+    round.thumbnail = [listed = std::move(listed)](Node& area) { DrawHistoryBoard(area, listed); };
+    // The detail writes the free game's counts in brackets, the list without.
     if (free.Has(0)) {
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
+        round.note = "(" + round.listNote + ")";
     }
     if (bigWild && respin[kRespins] != "0") {
         round.marks.push_back(Tr("pb.history.respin"));
     }
+    // Under the small reels, which rise to make room for them.
+    round.listMarksUnder = true;
+    if (!round.listNote.empty() || !round.marks.empty()) round.listInset = kMarkedBoardRise;
     return round;
 }
 

@@ -71,7 +71,7 @@ TEST(PrairieBisonHistory, TheJackpotIsARowAndTheFreeGameANote) {
     EXPECT_DOUBLE_EQ(spin.total->win, 52.9);
     EXPECT_EQ(round.note, "(10-4)");
     EXPECT_EQ(round.listNote, "10-4");
-    EXPECT_TRUE(round.free);
+    EXPECT_FALSE(round.free) << "the reels' background stays; the frame round the middle reel tells the free spin";
     EXPECT_TRUE(round.marks.empty()) << "a line of multiplier 1 and no respin mark nothing";
 
     // A round with five full reels and no respin, and a record cut short: no mark, no rows, no total.

@@ -15,6 +15,8 @@ enum FreeField { kBought, kPlayed, kTotal };
 constexpr Color kBoughtPlate = Rgb(0x6B3A12, 0.9f);
 // The list's small reels stand higher beside a free game's count.
 constexpr float kNotedBoardRise = 10;
+// Of the detail's rows; the table allows one for every entry of the line wins.
+constexpr float kDetailLine = 112;
 
 // An empty cell shows a wild spinning by; a boots cell carries its value, in the colour of its level.
 HistoryBoard SpinBoard(const RecordText& levels, const RecordText& values) {
@@ -46,6 +48,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const double lineBet = ParseDouble(row.bet).value_or(0);
     HistoryStep spin = BoardStep(parts, kBoard, kGrid);
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kLineWins}, kDetailLine);
     for (const RecordText& win : parts.Entries(kLineWins)) {
         if (win.Has(0) && win.Has(1) && win.Has(2) && win.Has(3)) {
             HistoryLine line = PayLineRow(kGrid, kLines, win.Int(0), std::to_string(win.Int(2)), row, win.Number(3));

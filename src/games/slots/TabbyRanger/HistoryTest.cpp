@@ -31,6 +31,8 @@ TEST_F(TabbyRangerHistory, ASpinGameHasARowAtItsOddsAndItsLastBoardBesideTheCell
     EXPECT_EQ(spin.lines[1].win, 2500);
     EXPECT_TRUE(spin.lines[1].label.IsEmpty()) << "the spin game's mark alone";
     EXPECT_FALSE(round.free);
+    EXPECT_EQ(spin.lineHeight, 112);
+    EXPECT_EQ(spin.tableLength, 2 * 112) << "room for the line entries alone, the empty last one too";
 
     const HistoryBoard board = SpinGameBoard({.result = fmt::format("{};;{};;", kCells, spinGame)});
     EXPECT_EQ(board.cells.at(6).sprite, "Symbol15");
