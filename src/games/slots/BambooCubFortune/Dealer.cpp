@@ -156,6 +156,17 @@ DealerDescriptor DescribeBambooCubFortuneDealer() {
                  spins.push_back(win);
                  return spins;
              }()},
+        {.name = "big-jackpot-on-last-free-spin",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then =
+             [&] {
+                 std::vector<Scenario> spins(kFreeGames - 1, Scenario{.fits = IsPlain});
+                 spins.push_back({.arrange = Put(JP2, {0, 4, 8}), .fits = [](const Spin& spin) {
+                                      return JudgedOf(spin).jackpot.JackPot_count >= kBigJackpot;
+                                  }});
+                 return spins;
+             }()},
         {.name = "small-game-3", .fits = [](const Spin& spin) { return JudgedOf(spin).smallLevel == 3; }},
         {.name = "small-game-9", .fits = [](const Spin& spin) { return JudgedOf(spin).smallLevel == 9; }},
         // Two Tai-Chi open nothing, and slow nothing down.

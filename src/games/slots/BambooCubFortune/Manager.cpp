@@ -435,10 +435,8 @@ Routine BambooCub_QvGM::ShowScore() {
         settlement = StartRoutine(ShowSettlement());
     }
     co_await CountUp();
+    // A big jackpot on the last free spin opens its settlement beside the free game's.
     const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
-    if (bigJackpot) {
-        co_await settlement;  // the grade's settlement takes the banner after the free game's
-    }
     co_await ShowJackpot();
     // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
     // the game still waits the celebration's time, except on the last free spin, whose settlement is up. The small
@@ -507,7 +505,7 @@ void BambooCub_QvGM::關閉中獎動畫() {
 
 void BambooCub_QvGM::CloseJackpotSettlement() {
     if (std::exchange(jackpotSettlementUp_, false)) {
-        banner->Close();
+        gradeBanner->Close();
     }
 }
 
@@ -522,9 +520,9 @@ Routine BambooCub_QvGM::ShowGradeSettlement(int grade, double win, bool smallGam
     BannerText text = TotalWinText(win);
     text.title = std::to_string(grade);
     text.emblem = fmt::format("Grade{}", std::clamp(grade, kLowestGrade, kHighestGrade));
-    banner->Open(text);
+    gradeBanner->Open(text);
     if (smallGame) {
-        Node& cards = *banner->GetNode().FindDescendant("BannerRoot");
+        Node& cards = *gradeBanner->GetNode().FindDescendant("BannerRoot");
         cards.Child(cards.ChildCount() - 1).position.y += kSmallGameSettlementRise;  // the card just opened
     }
     for (int coin = 1; coin <= std::clamp(grade, 1, kHighestGrade); ++coin) {
@@ -576,7 +574,7 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     const float hold = GetAwardShowTime(GetAwardShowType());
     co_await Until([this, hold] { return AnimRunTime > hold; });
     sparkles.Stop();
-    banner->Close();
+    gradeBanner->Close();
     blessings->Close();
     isBonus_ = false;
     Round().SlotSmallGameAction = false;

@@ -22,7 +22,9 @@ public:
 
     Ref<PickBoard> bamboos;    // the free game's pick
     Ref<PickBoard> blessings;  // the small game
-    Ref<Node> jackpots;        // the seven grades, 3 to 9 from the left
+    // A jackpot's and the small game's settlements: beside the free game's, which stands on `banner`.
+    Ref<Banner> gradeBanner;
+    Ref<Node> jackpots;  // the seven grades, 3 to 9 from the left
     Ref<Image> bowl;
     Ref<Image> coin;  // on the free game's box
     Ref<Node> mascot;

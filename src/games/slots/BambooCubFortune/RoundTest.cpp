@@ -161,6 +161,20 @@ TEST_F(BambooCubRound, TheLastFreeSpinsSettlementOpensWhileItsWinCountsUp) {
     ExpectCreditSettled();
 }
 
+// A big jackpot on the last free spin opens its settlement as the count-up ends, while the free game's still stands.
+TEST_F(BambooCubRound, ABigJackpotOnTheLastFreeSpinSettlesBesideTheFreeGame) {
+    Deal("big-jackpot-on-last-free-spin");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayUntil("the last free spin's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    WaitUntil("the jackpot's settlement", [] { return Slot().gradeBanner->IsOpen(); });
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the free game's settlement";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A new free game's wins start from the round that won it, whatever an earlier seat's record left in the store; its
 // box writes the running total as each free spin's win show starts; and the free game is over as its settlement
 // opens: the base game's song comes back under the settlement, which closes five seconds later.
@@ -199,12 +213,12 @@ TEST_F(BambooCubRound, AFreeGameCountsFromItsOwnTriggerShowsEachWinAtOnceAndEnds
 // as bare numbers.
 TEST_F(BambooCubRound, TheGradeSettlementsWriteTheGradeAloneAndTheBigOnesSongPlaysOn) {
     const auto card = [] {
-        Node& cards = *Scenes::FindNode("BannerRoot");
+        Node& cards = *Slot().gradeBanner->GetNode().FindDescendant("BannerRoot");
         return &cards.Child(cards.ChildCount() - 1);
     };
     Deal("jackpot-5-units");
     Stake();
-    PlayUntil("the jackpot's settlement", [] { return Slot().banner->IsOpen(); });
+    PlayUntil("the jackpot's settlement", [] { return Slot().gradeBanner->IsOpen(); });
     const float jackpotAt = card()->position.y;
     const std::string grade = card()->Child("BannerTitle").Get<Text>().GetText();
     EXPECT_TRUE(grade.size() == 1 && grade[0] >= '5' && grade[0] <= '9') << grade;
@@ -219,7 +233,7 @@ TEST_F(BambooCubRound, TheGradeSettlementsWriteTheGradeAloneAndTheBigOnesSongPla
     Stake();
     PlayUntil("the blessings", [] { return Slot().blessings->WaitingItem() != nullptr; });
     EXPECT_EQ(Slot().blessings->note->GetText(), "3");
-    PlayUntil("the small game's settlement", [] { return Slot().banner->IsOpen(); });
+    PlayUntil("the small game's settlement", [] { return Slot().gradeBanner->IsOpen(); });
     EXPECT_EQ(Slot().blessings->note->GetText(), "0");
     EXPECT_EQ(card()->Child("BannerTitle").Get<Text>().GetText(), "3");
     EXPECT_FLOAT_EQ(card()->position.y - jackpotAt, 138);
@@ -269,10 +283,10 @@ TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime
     ASSERT_GT(hold, 1);
     Wait(hold / 2);
     EXPECT_TRUE(boardOpen());
-    EXPECT_TRUE(Slot().banner->IsOpen()) << "the settlement closed early";
+    EXPECT_TRUE(Slot().gradeBanner->IsOpen()) << "the settlement closed early";
     WaitUntil("the board to close", [&] { return !boardOpen(); });
     EXPECT_NEAR(Time::Now() - start, hold, 0.1);
-    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Slot().gradeBanner->IsOpen());
     EXPECT_EQ(marquees, true);
     PlayOut();
     ExpectCreditSettled();
@@ -546,11 +560,11 @@ TEST_F(BambooCubRound, AJackpotsSettlementStandsUntilTheNextSpin) {
     Deal("jackpot-5-units");
     Stake();
     PlayOut();
-    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_TRUE(Slot().gradeBanner->IsOpen());
     Deal("lose");
     Stake();
     WaitForState<Slot_State_RollRun>();
-    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Slot().gradeBanner->IsOpen());
     PlayOut();
     ExpectCreditSettled();
 }

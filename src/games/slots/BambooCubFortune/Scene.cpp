@@ -65,6 +65,7 @@ void BuildScene(Node& scene) {
                         .lines = kLines,
                         .offset = kOffset});
     AddLineMarks(*game.reels, kLines);
+    game.gradeBanner = Banner::AddTo(scene);
     AddJackpotRow(stage, game);
 
     Image& bowl = AddImage(stage, "TreasureBowl", "TreasureBowl", kBowlAt, {116, 116});

@@ -34,6 +34,18 @@ TEST_F(CanopyCarnivalRound, TheDrawButtonIsLockedWhileADrawRuns) {
     ExpectCreditSettled();
 }
 
+// The bonus song gives way to the intro's, which plays on through the draws.
+TEST_F(CanopyCarnivalRound, TheIntroSongPlaysThroughTheDraws) {
+    Deal("bonus");
+    Stake();
+    PlayUntil("the first draw", [] { return Slot().NextFeatureTap().has_value(); });
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("BonusGame_Start"));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("BonusGame"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The jackpot counts up by a hundredth of the amount and a tenth of the bet unit a step: the step that passes the
 // amount writes the sum it reached, and the next one the amount itself.
 TEST_F(CanopyCarnivalRound, TheJackpotCountsUpPastItsAmountAndThenShowsIt) {
