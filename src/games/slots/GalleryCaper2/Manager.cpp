@@ -164,6 +164,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     times.closingSong = kClosingSong;
     // A tap ends a big win's celebration as soon as it has begun.
     times.skipGuard = 0;
+    // The score ends on the tick after its last step, with no hold of its own.
+    times.endHold = 0;
     // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
     // game's total is celebrated.
     freeGameAuto = FreeGameAuto::BackAtClosing;

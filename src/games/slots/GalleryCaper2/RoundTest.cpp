@@ -703,7 +703,7 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     PlayUntil("the scatters' win", [] { return GameAudio().IsSoundPlaying("snd_scatter_hit"); });
     const double hit = Time::Now();
     PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
-    EXPECT_NEAR(Time::Now() - hit, 2, 0.25);
+    EXPECT_NEAR(Time::Now() - hit, 2, 0.1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("bgm_bonus")) << "the free game's song comes with the opening";
     PlayUntil("the last free spin's score", [] {
         return IsLastFreeSpin() && Manager()._S->Is<Slot_State_ScoreAnimation>() && Manager().reels->AtRest();
@@ -711,7 +711,7 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ASSERT_FALSE(Manager().Award().steal) << "the scenario's last free spin";
     const double scored = Time::Now();
     PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
-    EXPECT_NEAR(Time::Now() - scored, 2, 0.25);
+    EXPECT_NEAR(Time::Now() - scored, 2, 0.1);
     const Text* total = Manager().banner->Headline();
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->GetText(), ScoreText(Round().FreeGameTotalWin));
