@@ -720,6 +720,27 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ExpectCreditSettled();
 }
 
+// The win of a free game runs its total: each free spin keeps it as it starts, and settles on the total so far.
+TEST_F(GalleryCaper2Round, TheWinOfAFreeGameRunsItsTotalThroughItsSpins) {
+    const auto settled = [this](const char* what) {
+        PlayUntil(what, [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        PlayUntil(what, [] { return Manager()._S->Is<Slot_State_Reset>(); });
+    };
+    Deal("free-games");
+    Stake();
+    settled("the spin that wins the free game");
+    const double total = Round().FreeGameTotalWin;
+    ASSERT_GT(total, 0) << "the scenario's winning spin pays";
+    EXPECT_EQ(MainUser().ArtWinCredit(), total);
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1 && UserInterfaceInfo().IsPlaying; });
+    Wait(0.5);
+    EXPECT_EQ(MainUser().ArtWinCredit(), total) << "the win went back to 0";
+    settled("the first free spin");
+    EXPECT_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Free spins won again during the free game bring no title and no sound of their own: the free spins go on at once,
 // and the next one's box counts the spins left out of the new total.
 TEST_F(GalleryCaper2Round, FreeSpinsWonAgainOnlyRaiseTheSpinsLeft) {
