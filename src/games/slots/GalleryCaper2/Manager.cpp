@@ -164,6 +164,10 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     times.closingSong = kClosingSong;
     // A tap ends a big win's celebration as soon as it has begun.
     times.skipGuard = 0;
+    // The score ends on the tick after its last step, with no hold of its own.
+    times.endHold = 0;
+    // Settled, a free spin shows the free game's total so far, and a respin's last spin its Bonus.
+    settlesOnWholeWins = true;
     // Turbo and auto play stay off through the free spins and are given back as the closing starts, before the free
     // game's total is celebrated.
     freeGameAuto = FreeGameAuto::BackAtClosing;
@@ -295,6 +299,15 @@ void GalleryCaper2_QvGM::StartRound() {
         MainPlaneManager::Instance()->LockExit(true);
     }
     KeepTriggerSpecials();
+}
+
+void GalleryCaper2_QvGM::RollStart() {
+    const double shown = MainUser().ArtWinCredit();
+    HeistGame::RollStart();
+    const bool respinStarts = Round().FreeGameRound == 0 && Place().runs && Step() == 0;
+    if ((Round().FreeGameAction || Place().runs) && !respinStarts) {
+        MainUser().SetArtWinCredit(shown);
+    }
 }
 
 // The first respin spin keeps the blue thieves and strongrooms of the board that started the respin where they stood,

@@ -69,6 +69,9 @@ private:
     // A result that brings a respin locks the exit until the respin has been shown whole; one played again from the
     // store does not.
     void StartRound() override;
+    // A spin of a free game, the one that wins it included, or of a respin keeps the win shown until its score; a
+    // respin's first spin outside a free game starts at 0.
+    void RollStart() override;
     void KeepTriggerSpecials();
     void ShowIdleCells();
 

@@ -703,7 +703,7 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     PlayUntil("the scatters' win", [] { return GameAudio().IsSoundPlaying("snd_scatter_hit"); });
     const double hit = Time::Now();
     PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
-    EXPECT_NEAR(Time::Now() - hit, 2, 0.25);
+    EXPECT_NEAR(Time::Now() - hit, 2, 0.1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("bgm_bonus")) << "the free game's song comes with the opening";
     PlayUntil("the last free spin's score", [] {
         return IsLastFreeSpin() && Manager()._S->Is<Slot_State_ScoreAnimation>() && Manager().reels->AtRest();
@@ -711,11 +711,32 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ASSERT_FALSE(Manager().Award().steal) << "the scenario's last free spin";
     const double scored = Time::Now();
     PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
-    EXPECT_NEAR(Time::Now() - scored, 2, 0.25);
+    EXPECT_NEAR(Time::Now() - scored, 2, 0.1);
     const Text* total = Manager().banner->Headline();
     ASSERT_NE(total, nullptr);
     EXPECT_EQ(total->GetText(), ScoreText(Round().FreeGameTotalWin));
     EXPECT_EQ(Sight::Find("BannerCaption"), nullptr) << "the closing writes the total alone";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The win of a free game runs its total: each free spin keeps it as it starts, and settles on the total so far.
+TEST_F(GalleryCaper2Round, TheWinOfAFreeGameRunsItsTotalThroughItsSpins) {
+    const auto settled = [this](const char* what) {
+        PlayUntil(what, [] { return Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        PlayUntil(what, [] { return Manager()._S->Is<Slot_State_Reset>(); });
+    };
+    Deal("free-games");
+    Stake();
+    settled("the spin that wins the free game");
+    const double total = Round().FreeGameTotalWin;
+    ASSERT_GT(total, 0) << "the scenario's winning spin pays";
+    EXPECT_EQ(MainUser().ArtWinCredit(), total);
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound >= 1 && UserInterfaceInfo().IsPlaying; });
+    Wait(0.5);
+    EXPECT_EQ(MainUser().ArtWinCredit(), total) << "the win went back to 0";
+    settled("the first free spin");
+    EXPECT_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -15,10 +15,8 @@ bool IsSeven(int symbol) {
 }  // namespace
 
 Mighty8_QvGM_Test::Mighty8_QvGM_Test() {
-    cues = {.normalSong = Mighty8_Song::None,
-            .reelStart = Mighty8_Rollstart,
-            .reelStop = Mighty8_SpinStop,
-            .celebration = Mighty8_MegaWin};
+    // A cell sounds its stop as it starts to land (OnStart), not once it has.
+    cues = {.normalSong = Mighty8_Song::None, .reelStart = Mighty8_Rollstart, .celebration = Mighty8_MegaWin};
     tick = Tick::FixedStep;
     rhythm = {.gap = 0.25f, .turboWait = 步驟時間單位[1], .order = classic::AllCells()};
     times.countUpSlow = 0.5;
@@ -33,6 +31,7 @@ void Mighty8_QvGM_Test::OnStart() {
         view.Pulse(on);
     };
     ClassicSlot::OnStart();
+    reels->onMayStop.Subscribe(*this, [](int) { PlayOnce(Mighty8_SpinStop); });
     ShowCounters(Room().BetTime, Room().Keeptime);
 }
 

@@ -25,6 +25,29 @@ TEST_F(Mighty8Round, ATapJustAfterTheCelebrationStartsEndsIt) {
     ExpectCreditSettled();
 }
 
+// The cells are told to stop a quarter of a second apart, and each sounds its stop as it takes it, not once it has
+// landed.
+TEST_F(Mighty8Round, EachCellSoundsItsStopAsItTakesIt) {
+    SignIn();
+    Enter("Mighty8");
+    std::vector<double> stops;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&stops](const AudioInfo& info) {
+        if (info.clip.name == "Mighty8_SpinStop") stops.push_back(Time::Now());
+    });
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return UserInterfaceInfo().IsPlaying; });
+    const double start = Time::Now();
+    PlayOut();
+    ASSERT_EQ(std::ssize(stops), classic::kCellCount);
+    EXPECT_NEAR(stops.front() - start, 0.25, 0.05);
+    for (std::size_t stop = 1; stop < stops.size(); ++stop) {
+        EXPECT_NEAR(stops[stop] - stops[stop - 1], 0.25, 0.02) << stop;
+    }
+    ExpectCreditSettled();
+}
+
 // A tap within the score state's first tenth of a second ends the count-up at once, and the celebration that follows
 // it as soon as that tenth has passed.
 TEST_F(Mighty8Round, ATapInTheScoresFirstTenthEndsTheCelebrationAfterIt) {

@@ -19,6 +19,10 @@ TEST(Mighty8Rules, PricesWholeBoards) {
         {"red, blue and mixed lines", BoardFromRows({{8, 8, 8}, {9, 9, 9}, {8, 9, 8}}), 3,
          300 + 1000 + 200 + 100000 * 3 / 8.0},
         {"a column that is not played", BoardFromRows({{7, 1, 2}, {7, 3, 4}, {7, 2, 1}}), 4, 7 * 4 / 8.0},
+        {"three bells on a line pay the line and the count", BoardFromRows({{1, 2, 3}, {5, 5, 5}, {4, 1, 2}}), 8,
+         30 + 4},
+        {"two alike then another pay no line, two sevens then a bar neither",
+         BoardFromRows({{8, 9, 7}, {1, 1, 8}, {2, 3, 4}}), 8, 12},
     };
     for (const auto& [what, board, lines, win] : cases) {
         EXPECT_EQ(CalAllBingoLines(board, {.totalBet = 1.0 * lines, .lines = lines, .betUnit = 1}).Total(), win)

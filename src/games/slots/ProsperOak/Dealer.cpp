@@ -153,6 +153,19 @@ Scenario::Arrange Nudge(int rowsOff) {
     };
 }
 
+// Three scatters over the chosen animal on the first three reels, and its big form on the fourth, two rows off the
+// window.
+void NudgeUnderScatters(Spin& spin) {
+    const PO_FreeType type = TypeOf(spin);
+    for (int reel = 0; reel < 3; ++reel) {
+        spin.board[kGrid.Cell(reel, 0)] = SCATTER;
+        spin.board[kGrid.Cell(reel, 1)] = AnimalOf(type);
+    }
+    for (int row = 0; row < 3; ++row) {
+        spin.board[kGrid.Cell(3, row)] = row == 2 ? BigFormOf(type) : Eight;
+    }
+}
+
 // A plain round whose only scatters are those arranged.
 Scenario::Fits OnlyScattersAt(std::vector<int> cells) {
     return [cells](const Spin& spin) {
@@ -191,6 +204,10 @@ DealerDescriptor DescribeProsperOakDealer() {
         {.name = "gold-animals", .arrange = Put(GDTiger, {0, 4, 7}), .fits = IsPlain},
         {.name = "nudge-1", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(1)}}},
         {.name = "nudge-2", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(2)}}},
+        {.name = "nudge-under-scatters",
+         .arrange = trigger,
+         .fits = WinsFreeSpins,
+         .then = {{.arrange = NudgeUnderScatters}}},
         {.name = "big-animal-whole", .arrange = trigger, .fits = WinsFreeSpins, .then = {{.arrange = Nudge(0)}}},
         {.name = "scatter-pair", .arrange = Put(SCATTER, {1, 4}), .fits = OnlyScattersAt({1, 4})},
         {.name = "scatter-stray", .arrange = Put(SCATTER, {7}), .fits = OnlyScattersAt({7})},

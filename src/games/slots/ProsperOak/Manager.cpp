@@ -375,11 +375,9 @@ void ProsperOak_QvGM::QuickResult() {
 // A scatter has no landing of its own: it opened as its reel was told to stop.
 void ProsperOak_QvGM::OnReelLanded(int /*reel*/) {}
 
-// A scatter pay has its own sound beside the win's, which any round's own win above a cent plays.
 // The server's whole win, a local jackpot and its bonus included, is written over the reels until the next spin, the
 // free game's choice or the eggs; nothing is written for a round that won nothing.
 void ProsperOak_QvGM::ShowWins() {
-    if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     LevelWaysGame::ShowWins();
     // The free game's totals count the ways and the scatters alone: a local jackpot is the eggs' to pay.
     if (freeGame.bonusTime) freeGame.bonusWin -= outcome.extra;
@@ -413,7 +411,10 @@ bool ProsperOak_QvGM::Anticipates(int reel) const {
     return reel >= 2 && reel <= 4 && Chains(reels->mResult, reel - 1);
 }
 
+// A scatter pay has its own sound beside the win's, as the score starts, before a big animal slides; the win's own
+// sound, for any round's own win above a cent, waits for the slide.
 Routine ProsperOak_QvGM::ShowScore() {
+    if (outcome.scatters.isWin) GameAudio().PlaySound(Scatter_win);
     if (!freeGame.bonusTime) {
         FeedTree();
     } else if (!NudgedReels().empty()) {

@@ -771,6 +771,25 @@ TEST_F(ProsperOakRound, OnlyABigAnimalPartlyOffTheWindowSlides) {
     }
 }
 
+// A free spin's scatter win sounds as its score starts, while the big animal slides; the win's own sound waits for it.
+TEST_F(ProsperOakRound, AFreeSpinsScatterWinSoundsBeforeTheBigAnimalSlides) {
+    Deal("nudge-under-scatters");
+    Stake();
+    WaitUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; }, kRoundTimeout);
+    Tap("Pick0");
+    SoundPlays plays;
+    WaitUntil(
+        "the free spin's score", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); },
+        kRoundTimeout);
+    Wait(0.1);
+    ASSERT_TRUE(Slot().outcome.scatters.isWin) << "the arranged scatters";
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::Scatter_win), 1);
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::WinBGM_01), 0) << "the animal slides first";
+    PlayOut();
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::Scatter_win), 1);
+    ExpectCreditSettled();
+}
+
 // The four jackpots stay in sight through a spin and through a free game's choice and spins.
 TEST_F(ProsperOakRound, TheJackpotsStayInSight) {
     Deal("free-games");

@@ -128,6 +128,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
                .flight = 1,
                .countUp = 0.2f,
                .countedShortenFrom = 10000};
+    // Settled, a free spin shows the free game's total so far, and a respin's last spin the respin's whole award; a
+    // respin inside a free game shows the free game's total.
+    settlesOnWholeWins = true;
     tick = Tick::FixedStep;
 }
 
@@ -407,19 +410,6 @@ void StoneSage_QvGM::RollStart() {
     if (Round().FreeGameAction && Round().FreeGameRound >= 1) {
         MainUser().SetArtWinCredit(shown);
     }
-}
-
-// Settled, a free spin shows the free game's total so far, and a respin's last spin the respin's whole award; a
-// respin inside a free game shows the free game's total.
-bool StoneSage_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
-    const RespinPlace place = Place();
-    const bool lastRespinSpin = place.IsRespinSpin() && place.IsLast();
-    if (!End || (!Round().FreeGameAction && !lastRespinSpin)) {
-        return HeistGame::CheckArtWinCredit(End, SlowTime);
-    }
-    MainUser().SetArtWinCredit(Round().FreeGameAction ? Round().FreeGameTotalWin : Round().JpBonusPoint);
-    MainUser().SetArtCredit(CreditBeforeShows());
-    return true;
 }
 
 void StoneSage_QvGM::OnReelLanded(int reel) {

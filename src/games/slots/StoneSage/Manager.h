@@ -62,7 +62,6 @@ private:
     void ReelRoll() override;
     void StartRound() override;
     void RollStart() override;
-    bool CheckArtWinCredit(bool End, double SlowTime) override;
     void OnReelLanded(int reel) override;
 
     // --- Its shows, where they differ from the heist round's ---

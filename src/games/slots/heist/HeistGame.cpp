@@ -391,6 +391,17 @@ void HeistGame::Pose(int cell, const std::string& clip, const std::string& then)
     }
 }
 
+bool HeistGame::CheckArtWinCredit(bool End, double SlowTime) {
+    const bool lastRespinSpin = Place().IsRespinSpin() && Place().IsLast();
+    if (!settlesOnWholeWins || !End || (!Round().FreeGameAction && !lastRespinSpin)) {
+        return PlayedBackGame::CheckArtWinCredit(End, SlowTime);
+    }
+    MainUser().SetArtWinCredit(Round().FreeGameAction ? Round().FreeGameTotalWin
+                                                      : StoredRespinWin().value_or(GetWinCredit_OnlySlot()));
+    MainUser().SetArtCredit(CreditBeforeShows());
+    return true;
+}
+
 void HeistGame::SettleRound() {
     if (!heistCues.winEnd.name.empty() && GameAudio().IsSoundPlaying(cues.win)) {
         GameAudio().StopSound(cues.win);

@@ -71,6 +71,9 @@ public:
     // How a steal darkens the cells that take no part in it; a respin spin's as well, unless `respinDims` is off.
     CellDimming stealDimming;
     bool respinDims = true;
+    // Settled, a free spin shows the free game's total so far and a respin's last spin the respin's whole win (one
+    // inside a free game the free game's total), in place of the spin's own win.
+    bool settlesOnWholeWins = false;
 
     const HeistAward& Award() const { return award_; }
     RespinPlace Place() const { return {.runs = Steps() > 0, .step = Step(), .steps = Steps()}; }
@@ -98,6 +101,7 @@ protected:
     // The stake of a spin that starts a feature is shown at its count, not when the reels start; the spin still
     // counts as a paid one for auto play. By default a spin that starts free games.
     virtual bool StakeShownAtCount() const { return Round().FreeGameAction && Round().FreeGameRound == 0; }
+    bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     double CreditDeducten() override;
     // The thieves leave their place beside the reels for the board, and return when it is cleared for a new round.
     virtual void ThievesOut() {}
