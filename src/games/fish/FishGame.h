@@ -396,6 +396,9 @@ struct Edition {
     // The crit king squid's title and the dragon boat's power-up title keep their ribbon where it opens as their win
     // shows; otherwise it rises as the win appears.
     bool squidAndPowerUpRibbonsStayPut = false;
+    // The crit king squid's title opens under a light that rises to half as large again and to full strength in half a
+    // second, and goes out in a quarter of one as the title grows; otherwise a blast opens it.
+    bool squidTitleLightRises = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

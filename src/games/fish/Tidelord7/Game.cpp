@@ -189,6 +189,7 @@ GameDescriptor DescribeTidelord7() {
                                 .heldShotStepsEndWithAClick = true,
                                 .autoFishingClosesAtSetUp = true,
                                 .lobsterSwimsOverItsCircle = true,
+                                .squidTitleLightRises = true,
                                 .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));

@@ -53,8 +53,14 @@ private:
 
     Routine Squid() {
         MusicMessage::AwardTitle_SpecialFish();
-        Blast(*this, {}, 380, kGoldTheme);
+        Ref<Node> light;
+        if (Game().edition.squidTitleLightRises) {
+            light = RaiseLight();
+        } else {
+            Blast(*this, {}, 380, kGoldTheme);
+        }
         co_await Seconds(0.5);
+        if (light) Tweens::Fade(*light, 0, 0.25);
         card_.Open(0.5, Ease::OutBack);
         HoldRibbon();
         CountUp(card_.Win(), 0, win_, 0.75);
@@ -118,6 +124,20 @@ private:
         card_.OpenWinText(Score(win_));
         co_await Seconds(2);
         co_await FadeOut();
+    }
+
+    // Behind the title, from nothing to half as large again and to full strength in half a second.
+    Node& RaiseLight() {
+        constexpr float kLightSize = 380, kLightScale = 1.5f;
+        constexpr double kRise = 0.5;
+        Node& light = AddLight(*this, "Glow", {}, {kLightSize, kLightSize}, kGoldTheme.light).GetNode();
+        light.name = "Light";
+        light.SetAsFirstSibling();
+        light.SetScale(0);
+        light.alpha = 0;
+        Tweens::Scale(light, kLightScale, kRise);
+        Tweens::Fade(light, 1, kRise);
+        return light;
     }
 
     // The title is still shrunk to nothing as its ribbon takes the place it has beside the win.
