@@ -221,6 +221,22 @@ TEST_F(MaidenRound, MoonlitSpectersHeroineStaysStillAfterScattersThatPayNothing)
     ExpectCreditSettled();
 }
 
+// A full board pays, but it marks no line and no scatter as won: MoonlitSpecter's heroine still moves a second after
+// it.
+TEST_F(MaidenRound, MoonlitSpectersHeroineIdlesAfterAFullBoard) {
+    Leave();
+    Enter("MoonlitSpecter");
+    Deal("full-board");
+    Stake();
+    PlayUntil("the full board's end", [] { return Slot().reels->AtRest() && Slot().SpecialAnim == 4; });
+    Frame();
+    ASSERT_TRUE(Slot().evaluation.allSame);
+    ASSERT_GT(Slot().outcome.Total(), 0);
+    EXPECT_TRUE(Slot().IsInvoking("HeroineIdle"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game leaves the exit free, save one of MoonlitSpecter's that the player comes back to; that one is released
 // as it ends.
 TEST_F(MaidenRound, OnlyMoonlitSpecterLocksTheExitOfAFreeGameComeBackTo) {

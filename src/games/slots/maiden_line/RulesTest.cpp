@@ -149,6 +149,27 @@ TEST(MaidenRules, TheLoveIsJudgedOnTheChangedBoardOnlyWhenItCameWhole) {
     EXPECT_EQ(Total(board, changed), 0) << "without the love mark the changed board is not read";
 }
 
+TEST(MaidenRules, TheLovesLinesAreReadOnTheChangedBoardAndTellNoWild) {
+    // Only the middle row pays: a wild and two flagons, three flagons at 7 line bets.
+    const Board board = BoardFromRows(
+        {{Hero2, Hero1, Hero2, Hero1, Hero2}, {Wild, Item5, Item5, Hero1, Hero2}, {Hero4, Hero3, Hero4, Hero3, Hero4}});
+    const Evaluation plain = 對獎規則試算(board, {}, {}, kStake);
+    EXPECT_EQ(std::tuple(plain.outcome.Total(), plain.inWild), std::tuple(7.0, true));
+
+    struct Case {
+        int loved;  // the cell the love turns into the scatter
+        double total;
+    };
+    for (const Case& c : {Case{kGrid.Cell(0, 0), 7}, Case{kGrid.Cell(2, 1), 0}}) {
+        Board changed = board;
+        changed[c.loved] = Scatter;
+        const Evaluation loved = 對獎規則試算(board, changed, ReadCardChanges(MarksOf({.love = {c.loved}})), kStake);
+        EXPECT_EQ(std::tuple(loved.judgedChanged, loved.outcome.Total(), loved.inWild),
+                  std::tuple(true, c.total, false))
+            << "love on cell " << c.loved;
+    }
+}
+
 TEST(MaidenRules, CardChangesAreReadFromTheFortyMarks) {
     std::vector<int> marks(kMarkCount, 0);
     for (int entry : {2, 3, 7, 12, 30}) marks[entry] = 1;

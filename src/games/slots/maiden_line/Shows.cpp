@@ -367,12 +367,14 @@ Routine MaidenGame::ReelStop() {
     if (differences.heroineIdles) co_await HeroineIdle();
 }
 
-// Once the kisses have flown (or none was to fly), a spin without a win asks the heroine's symbols to move a second
-// later; scatters that open or grow the free game count as a win, though they pay nothing. The stops' routine carries
-// this wait, so a tap that ends the routine skips it for that spin alone: the next spin's stops start it afresh.
+// Once the kisses have flown (or none was to fly), a spin without a line or scatter win asks the heroine's symbols to
+// move a second later; scatters that open or grow the free game count as a win, though they pay nothing, and a full
+// board does not, though it pays. The stops' routine carries this wait, so a tap that ends the routine skips it for
+// that spin alone: the next spin's stops start it afresh.
 Routine MaidenGame::HeroineIdle() {
     co_await Until([this] { return SpecialAnim == 2 || SpecialAnim == 4; });
-    if (outcome.Total() <= 0 && !outcome.scatters.isWin) {
+    const bool linesWon = !evaluation.allSame && !outcome.wins.empty();
+    if (!linesWon && !outcome.scatters.isWin) {
         Invoke("HeroineIdle", 1, [this] {
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
                 if (reels->mResult.at(cell) == Hero1) reels->Cell(cell).Pulse(true);

@@ -414,5 +414,36 @@ TEST_F(RichesSage5Suspense, StillsTheCellsAndATapEndsTheLionsDance) {
     ExpectCreditSettled();
 }
 
+// A bag opens on its two cells with its label and their award animation, unframed; the animation ends four seconds
+// later and the bag stays.
+using RichesSage5Bags = ClientTest;
+
+TEST_F(RichesSage5Bags, OpenWithTheirCellsAnimationForFourSecondsAndNoFrame) {
+    if (!Server().Describe(GameKind::RichesSage5)) GTEST_SKIP() << "RichesSage5 is not built";
+    SignIn();
+    Enter("RichesSage5");
+    Deal("bag-multiplier");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the bags", [&] { return plays.Of("LuckyBag") > 0; });
+    const riches_sage::LuckyBag bag = riches_sage::Broadcast().luckyBags.bags.at(0);
+    const CellView& shown = Scenes::Find<SlotGame>()->reels->Front(bag.cell);
+    const auto animated = [&shown] {
+        const Animator* animator = shown.face->Find<Animator>();
+        return animator && animator->IsIn("Win");
+    };
+    EXPECT_EQ(shown.label->GetText(), fmt::format("*{}", bag.value));
+    EXPECT_TRUE(animated());
+    EXPECT_FALSE(shown.GetNode().Child("Frame").ActiveSelf());
+    const double opened = Time::Now();
+    WaitUntil("the cells' animation ends", [&] { return !animated(); });
+    EXPECT_NEAR(Time::Now() - opened, 4, 0.1);
+    EXPECT_TRUE(shown.GetNode().ActiveInHierarchy());
+    EXPECT_EQ(shown.label->GetText(), fmt::format("*{}", bag.value));
+    EXPECT_FALSE(shown.GetNode().Child("Frame").ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

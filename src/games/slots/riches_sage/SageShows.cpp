@@ -145,7 +145,7 @@ Routine SageGame::GoldenFa() {
 }
 
 // RichesSage5: each bag opens on its two cells with its credit (unformatted, with the money sign) or its multiplier,
-// and stays until the next spin; the two cells are lit while the bags stand open.
+// and stays until the next spin; the two cells play their award animation, unframed, while the bags stand open.
 Routine SageGame::LuckyBags() {
     const Bags& bags = Broadcast().luckyBags;
     if (!bags.bags.empty()) {
@@ -155,14 +155,12 @@ Routine SageGame::LuckyBags() {
             CellView& shown = reels->Pin(bag.cell, none, 1, 2);
             shown.icon->SetSprite(FindSprite("LuckyBag"));
             shown.SetLabel(bag.item == kBagAmount ? BagCreditText(bag.value) : fmt::format("*{}", bag.value));
-            shown.Frame(true, look::kGold);
             shown.Pulse(true);
         }
         co_await StateSeconds(kBagsOpen);
         for (const LuckyBag& bag : bags.bags) {
             if (bag.cell < 0 || bag.cell >= kBagCells) continue;
             reels->Front(bag.cell).Pulse(false);
-            reels->Front(bag.cell).Frame(false);
         }
     }
 }
