@@ -71,6 +71,19 @@ TEST(TileGloryUltraSpreadRules, FiveReelsMultiplyTheirMatches) {
     EXPECT_EQ(step.DropCode(kTiles.grid, 4), 134);
 }
 
+// 紅中 on the top two rows of reel 1, one on reel 2 and one on reel 3: each of the two starts its own way, so the
+// step pays 2 x 0.9 times the bet, and both leave reel 1 (rows 1 and 2: drop code 12).
+TEST(TileGloryUltraSpreadRules, ATileRepeatedOnTheFirstReelStartsAWayFromEachRow) {
+    const Step step = Judge({{0, 9}, {1, 9}, {4, 9}, {9, 9}});
+    ASSERT_EQ(step.ways.size(), 2u);
+    EXPECT_EQ(step.ways[0].row, 0);
+    EXPECT_EQ(step.ways[1].row, 1);
+    EXPECT_DOUBLE_EQ(step.win, 2 * 0.9 * kBet);
+    EXPECT_THAT(step.winners, ElementsAre(0, 1, 4, 9));
+    EXPECT_EQ(step.DropCode(kTiles.grid, 0), 12);
+    EXPECT_EQ(step.DropCode(kTiles.grid, 1), 1);
+}
+
 TEST(TileGloryUltraSpreadRules, LaterStepsOfAFreeSpinPayMore) {
     const std::map<int, int> oneWay{{0, 9}, {4, 9}, {9, 9}};
     EXPECT_DOUBLE_EQ(Judge(oneWay, 2, true).win, 0.9 * kBet * 6);
