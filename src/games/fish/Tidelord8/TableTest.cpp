@@ -3220,5 +3220,13 @@ TEST_F(Tidelord8Table, TheGoldenCrabGoesOutWithoutItsWinAndEmblem) {
     EXPECT_FALSE(crab.ActiveInHierarchy());
     Wait(1.5);
 }
+
+// The guns' targets and auto fishing look for a kind in the table's order: that in which the fish swam in, where one
+// that comes takes the place of the last to leave.
+TEST_F(Tidelord8Table, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
+    SitAt(1);
+    ExpectAFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace();
+}
+
 }  // namespace
 }  // namespace gh::fish
