@@ -396,6 +396,9 @@ struct Edition {
     // The crit king squid's title and the dragon boat's power-up title keep their ribbon where it opens as their win
     // shows; otherwise it rises as the win appears.
     bool squidAndPowerUpRibbonsStayPut = false;
+    // The kinds whose star award shows a star of their own; the star of any other kind is the first one's. Empty:
+    // every kind shows its own.
+    std::vector<EFishType> starsOfTheirOwn{};
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

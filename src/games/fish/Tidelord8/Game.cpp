@@ -44,112 +44,117 @@ GameDescriptor DescribeTidelord8() {
     // rain for show fall on the table's own places. The crocodile's caves part from -200 and 215 to -800 and 840,
     // shaking in place, and only in the crocodile's own scene. The rainbow gun and the drill set off for the seat as
     // they nearly stand at their fullest. The row of the credit, the bet and the win is put away as the player sits
-    // down. A fish sought by its kind is the first of them in the order in which they swam in. The player's jackpot
-    // shows its amount low on its title only as its count sets off, under flashes that only change their colours,
-    // easing into each; its explosion is put out as the title opens, which opens lit and blinks from then on. Another
-    // seat's grows in plain from nothing on a bare "0", and the jackpot bar's sign flickers. The vampire's awakening
-    // opens his frame title at the seat, and the player's seat shows the nine dots as soon as the credit reaches the
-    // display limit, also a limit just lowered. The normal gun is taken up standing straight out, swaying at once, and
-    // the lock gun's opening gives way to its sway a fifth of a second in; both sway again as the player lets go or
-    // switches auto fire, the lock gun holding each shot's pose until then after a recoil twice as quick, and its shot
-    // at the next fish of its kind leaves before the gun turns. The lock icon stays as it stood with the normal gun.
-    // The rainbow gun stands ready as it nears the gun, and a neighbour's rainbow gun or drill fired on its way fires
-    // from where it is. No touch reaches the gun while the floating button's menu is open. The crabs cast black
-    // shadows, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer crab's rest
-    // starts as it nears the middle. Auto fishing's panel closes with its cancel sound as the table is set up, and a
-    // held plus or minus steps once more as it is let go. The general lobster swims over its magic circle. The crab
-    // tip's pulse shakes its frame alone, and a tip told again runs over the one that shows. A counting amount keeps
-    // its size, hovering coins stop one step into their fall, and an amount that starts off the screen stays there. A
-    // seat's "+win" rises in white and its name keeps to the outer end of its plate. The special award's rings hold
-    // still, both setting off from red as the banner starts. The crab's tip slides in to 600. The squid's and the
-    // dragon boat's power-up titles hold their ribbon still as their win shows. The rock skull's lights fade evenly
-    // from lit to dark in each breath and each blink. A crit fish swims in a drift of motes, and its catch's ring
-    // stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
-    GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
-                                                 {.writesLockMultiple = false,
-                                                  .tipSounds = false,
-                                                  .tipPunchesItsFrameAlone = true,
-                                                  .tipShowsOverlap = true,
-                                                  .tipInX = 600,
-                                                  .showersFallToTheSeat = true,
-                                                  .crocodileSeaOpensForEveryKing = false,
-                                                  .burstCountsAtItsSize = true,
-                                                  .coinsHoverBelowTheTop = true,
-                                                  .offScreenBurstsKeepTheirAmount = true,
-                                                  .vampireFrameTitle = true,
-                                                  .lockShotFlashes = true,
-                                                  .lockTapTakesTheTopFish = true,
-                                                  .showsNeighboursLockIcon = true,
-                                                  .lightningIdlesOnCue = true,
-                                                  .crabWeaponsShake = false,
-                                                  .turtleStandsAtOnce = true,
-                                                  .redDragonBarAtTheMove = true,
-                                                  .redDragonSparkRise = 7,
-                                                  .redDragonShapedFlashes = true,
-                                                  .rockSkullStageStays = true,
-                                                  .rockSkullLightPoint = true,
-                                                  .rockSkullLightsFadeEvenly = true,
-                                                  .icePhoenixPanelCues = true,
-                                                  .ghostShipPanelCues = true,
-                                                  .phoenixPanelCues = true,
-                                                  .phoenixFliesAlone = true,
-                                                  .ghostShipCountBeats = false,
-                                                  .fastHitCountsRunOn = true,
-                                                  .showCoinsOnTheTable = true,
-                                                  .rockSkullTitleShowsTheTotal = true,
-                                                  .whalesFountCoins = false,
-                                                  .caughtWhalesSquareUp = true,
-                                                  .critExplosionEndsEarly = true,
-                                                  .critRingUnderTheFish = true,
-                                                  .critFishCarriesMotes = true,
-                                                  .hitFlash = {1, 0, 0, 1},
-                                                  .tintsNeighboursBullets = false,
-                                                  .normalGunStandsUp = true,
-                                                  .gunsIdleOnLetGo = true,
-                                                  .basicGunsOpenBriefly = true,
-                                                  .lockGunFiresBeforeItTurns = true,
-                                                  .lockGunHoldsItsShots = true,
-                                                  .lockShotsRecoilTwiceAsFast = true,
-                                                  .lockIconOutlivesItsGun = true,
-                                                  .crabShadow = Color{0, 0, 0, 1},
-                                                  .risingWinColor = kWhite,
-                                                  .seatCreditFollowsTheLimit = true,
-                                                  .seatNamesKeepToTheirEdge = true,
-                                                  .bombCrabLingersAfterItsSeat = true,
-                                                  .hammerCrabRestsFromNearTheMiddle = true,
-                                                  .neighboursDrillFiresWhereItIs = true,
-                                                  .autoDrillLetsItsWaitPlayOut = true,
-                                                  .cannonsLeaveNearlyGrown = true,
-                                                  .rainbowReadiesNearTheGun = true,
-                                                  .neighboursRainbowFiresWhereItIs = true,
-                                                  .cannonsPayFromTheGun = true,
-                                                  .crabStrikesPayFromTheGun = true,
-                                                  .bombTellsTheSeatItsWin = true,
-                                                  .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
-                                                  .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
-                                                  .thunderBallFadesIn = true,
-                                                  .octopusWritesTheServersMultipliers = false,
-                                                  .wheelWinInShownUnit = true,
-                                                  .hidesTheInfoRow = true,
-                                                  .findsFishInSpawnOrder = true,
-                                                  .hasAutoTestPanel = false,
-                                                  .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
-                                                  .awardLightsHoldStill = true,
-                                                  .jackpotFlashesHoldStill = true,
-                                                  .jackpotFlashesEaseEachLeg = true,
-                                                  .jackpotAmountWaitsForItsCount = true,
-                                                  .seatJackpotTitlesArePlain = true,
-                                                  .jackpotAmountPlace = Vec2(-10, -95),
-                                                  .jackpotSignFlickers = true,
-                                                  .seatJackpotOpensOnABareZero = true,
-                                                  .jackpotBoomGoesWithTheTitle = true,
-                                                  .jackpotBlinksFromItsOpening = true,
-                                                  .heldShotStepsEndWithAClick = true,
-                                                  .autoFishingClosesAtSetUp = true,
-                                                  .lobsterSwimsOverItsCircle = true,
-                                                  .touchesWaitForThePlayerMenu = true,
-                                                  .squidAndPowerUpRibbonsStayPut = true,
-                                                  .install = Install});
+    // down. A fish sought by its kind is the first of them in the order in which they swam in. A star award shows its
+    // own kind only for the giant fish, the general lobster, the ice phoenix, the ice dragon, the golden spider crab
+    // and the red dragon; any other's star is the giant clown fish's. The player's jackpot shows its amount low on its
+    // title only as its count sets off, under flashes that only change their colours, easing into each; its explosion
+    // is put out as the title opens, which opens lit and blinks from then on. Another seat's grows in plain from
+    // nothing on a bare "0", and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at the
+    // seat, and the player's seat shows the nine dots as soon as the credit reaches the display limit, also a limit
+    // just lowered. The normal gun is taken up standing straight out, swaying at once, and the lock gun's opening gives
+    // way to its sway a fifth of a second in; both sway again as the player lets go or switches auto fire, the lock gun
+    // holding each shot's pose until then after a recoil twice as quick, and its shot at the next fish of its kind
+    // leaves before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as
+    // it nears the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch
+    // reaches the gun while the floating button's menu is open. The crabs cast black shadows, a bomb crab whose catcher
+    // leaves stands still for half a second before it goes, and a hammer crab's rest starts as it nears the middle.
+    // Auto fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps once
+    // more as it is let go. The general lobster swims over its magic circle. The crab tip's pulse shakes its frame
+    // alone, and a tip told again runs over the one that shows. A counting amount keeps its size, hovering coins stop
+    // one step into their fall, and an amount that starts off the screen stays there. A seat's "+win" rises in white
+    // and its name keeps to the outer end of its plate. The special award's rings hold still, both setting off from red
+    // as the banner starts. The crab's tip slides in to 600. The squid's and the dragon boat's power-up titles hold
+    // their ribbon still as their win shows. The rock skull's lights fade evenly from lit to dark in each breath and
+    // each blink. A crit fish swims in a drift of motes, and its catch's ring stands under the dying fish; the motes
+    // and the explosion go out 0.4 s into the catch.
+    GameDescriptor game = fish::DescribeFishGame(
+        {GameKind::Tidelord8},
+        {.writesLockMultiple = false,
+         .tipSounds = false,
+         .tipPunchesItsFrameAlone = true,
+         .tipShowsOverlap = true,
+         .tipInX = 600,
+         .showersFallToTheSeat = true,
+         .crocodileSeaOpensForEveryKing = false,
+         .burstCountsAtItsSize = true,
+         .coinsHoverBelowTheTop = true,
+         .offScreenBurstsKeepTheirAmount = true,
+         .vampireFrameTitle = true,
+         .lockShotFlashes = true,
+         .lockTapTakesTheTopFish = true,
+         .showsNeighboursLockIcon = true,
+         .lightningIdlesOnCue = true,
+         .crabWeaponsShake = false,
+         .turtleStandsAtOnce = true,
+         .redDragonBarAtTheMove = true,
+         .redDragonSparkRise = 7,
+         .redDragonShapedFlashes = true,
+         .rockSkullStageStays = true,
+         .rockSkullLightPoint = true,
+         .rockSkullLightsFadeEvenly = true,
+         .icePhoenixPanelCues = true,
+         .ghostShipPanelCues = true,
+         .phoenixPanelCues = true,
+         .phoenixFliesAlone = true,
+         .ghostShipCountBeats = false,
+         .fastHitCountsRunOn = true,
+         .showCoinsOnTheTable = true,
+         .rockSkullTitleShowsTheTotal = true,
+         .whalesFountCoins = false,
+         .caughtWhalesSquareUp = true,
+         .critExplosionEndsEarly = true,
+         .critRingUnderTheFish = true,
+         .critFishCarriesMotes = true,
+         .hitFlash = {1, 0, 0, 1},
+         .tintsNeighboursBullets = false,
+         .normalGunStandsUp = true,
+         .gunsIdleOnLetGo = true,
+         .basicGunsOpenBriefly = true,
+         .lockGunFiresBeforeItTurns = true,
+         .lockGunHoldsItsShots = true,
+         .lockShotsRecoilTwiceAsFast = true,
+         .lockIconOutlivesItsGun = true,
+         .crabShadow = Color{0, 0, 0, 1},
+         .risingWinColor = kWhite,
+         .seatCreditFollowsTheLimit = true,
+         .seatNamesKeepToTheirEdge = true,
+         .bombCrabLingersAfterItsSeat = true,
+         .hammerCrabRestsFromNearTheMiddle = true,
+         .neighboursDrillFiresWhereItIs = true,
+         .autoDrillLetsItsWaitPlayOut = true,
+         .cannonsLeaveNearlyGrown = true,
+         .rainbowReadiesNearTheGun = true,
+         .neighboursRainbowFiresWhereItIs = true,
+         .cannonsPayFromTheGun = true,
+         .crabStrikesPayFromTheGun = true,
+         .bombTellsTheSeatItsWin = true,
+         .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
+         .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
+         .thunderBallFadesIn = true,
+         .octopusWritesTheServersMultipliers = false,
+         .wheelWinInShownUnit = true,
+         .hidesTheInfoRow = true,
+         .findsFishInSpawnOrder = true,
+         .hasAutoTestPanel = false,
+         .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
+         .awardLightsHoldStill = true,
+         .jackpotFlashesHoldStill = true,
+         .jackpotFlashesEaseEachLeg = true,
+         .jackpotAmountWaitsForItsCount = true,
+         .seatJackpotTitlesArePlain = true,
+         .jackpotAmountPlace = Vec2(-10, -95),
+         .jackpotSignFlickers = true,
+         .seatJackpotOpensOnABareZero = true,
+         .jackpotBoomGoesWithTheTitle = true,
+         .jackpotBlinksFromItsOpening = true,
+         .heldShotStepsEndWithAClick = true,
+         .autoFishingClosesAtSetUp = true,
+         .lobsterSwimsOverItsCircle = true,
+         .touchesWaitForThePlayerMenu = true,
+         .squidAndPowerUpRibbonsStayPut = true,
+         .starsOfTheirOwn = {GaintClownFish, GaintWingdancerFish, GaintPufferFish, GeneralLobster, King_IcePhoenix,
+                             King_IceDragon, King_GoldenSpiderCrab, King_RedDragon},
+         .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},
                                                       {FishIcon(Special_LigntningChain), "fish.help.chain"},
