@@ -399,6 +399,9 @@ struct Edition {
     // The crit king squid's title opens under a light that rises to half as large again and to full strength in half a
     // second, and goes out in a quarter of one as the title grows; otherwise a blast opens it.
     bool squidTitleLightRises = false;
+    // The kinds whose star award shows a star of their own; the star of any other kind is the first one's. Empty:
+    // every kind shows its own.
+    std::vector<EFishType> starsOfTheirOwn{};
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

@@ -1155,35 +1155,7 @@ TEST_F(TidelordTable, ANeighboursCatchWritesItsBetBesideItsCredit) {
 // A fish sought by its kind is the first of them in the order in which they swam in, where one that comes takes the
 // place of the last to leave, whatever their numbers.
 TEST_F(TidelordTable, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
-    Server().FallSilent(server::LinkKind::Game);
-    Frame();
-    Table().fishManager->AllClearFish();
-    auto& script = FishGameInfoGlobal::Get();
-    script.mAllFishPathInfo.clear();
-    // Each script lists the fish before it too, or they would hurry out.
-    const auto swims = [&](int fishNo, EFishType type) {
-        const double time = Dealer().SpeciesOf(type).time;
-        script.mAllFishPathInfo.push_back({.No = fishNo,
-                                           .FishType = Table().edition.numbering.Number(type),
-                                           .PathType = 1,
-                                           .SyncValue = 0.45 * time,
-                                           .TotalTime = time});
-        script.updatefishinfo = true;
-        Wait(0.2);
-        return Table().fishManager->FindFishNo(fishNo);
-    };
-    Fish* first = swims(9005, Gurnard);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(swims(9006, ClownFish), nullptr);
-    first->FishEnd();
-    std::erase_if(script.mAllFishPathInfo, [](const FishPathInfo& entry) { return entry.No == 9005; });
-    script.updatefishinfo = true;
-    Frame();
-    ASSERT_NE(swims(9007, ClownFish), nullptr);
-    for (const int fishNo : {9006, 9007}) ASSERT_TRUE(Table().fishManager->FindFishNo(fishNo)->IsTarget()) << fishNo;
-    const Fish* found = Table().fishManager->FindFish(ClownFish);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->uuid, 9007) << "in the place that the first had left";
+    ExpectAFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace();
 }
 
 // A stage change puts the new sea in place of the old at once, and one of no kind leaves the sea without a floor; the

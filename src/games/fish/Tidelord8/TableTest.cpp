@@ -2804,6 +2804,30 @@ TEST_F(Tidelord8Table, StarsTakeTheSlotsInTurnAndLeaveOnTime) {
     EXPECT_EQ(awards.ChildCount(), 0);
 }
 
+// A star shows its own kind for the giant fish, the general lobster and four kings; any other kind's star is the
+// giant clown fish's.
+TEST_F(Tidelord8Table, AKindWithoutAStarOfItsOwnShowsTheGiantClownFishsStar) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& awards = titles.GetNode().Child("Awards");
+    for (const auto& [kind, shown] : {std::pair{GaintPufferFish, GaintPufferFish},
+                                      {GeneralLobster, GeneralLobster},
+                                      {King_RedDragon, King_RedDragon},
+                                      {King_GoldenSpiderCrab, King_GoldenSpiderCrab},
+                                      {KillerWhale, GaintClownFish},
+                                      {King_RockSkull, GaintClownFish},
+                                      {King_GhostShip, GaintClownFish}}) {
+        SCOPED_TRACE(EnumName(kind));
+        titles.AwardStarTitleCtrl(kind, 10);
+        Frame();
+        ASSERT_GT(awards.ChildCount(), 0);
+        const Node& star = *awards.ChildList().back();
+        EXPECT_NE(star.FindDescendant(FishIcon(shown)), nullptr);
+        if (kind != shown) EXPECT_EQ(star.FindDescendant(FishIcon(kind)), nullptr);
+        Wait(4.5);
+    }
+}
+
 // A vortex's title keeps its win back for the vortex's time, three seconds when it is not told one.
 TEST_F(Tidelord8Table, AVortexTitleShowsItsWinAfterTheVortexsTime) {
     SitAt(1);
@@ -3220,5 +3244,13 @@ TEST_F(Tidelord8Table, TheGoldenCrabGoesOutWithoutItsWinAndEmblem) {
     EXPECT_FALSE(crab.ActiveInHierarchy());
     Wait(1.5);
 }
+
+// The guns' targets and auto fishing look for a kind in the table's order: that in which the fish swam in, where one
+// that comes takes the place of the last to leave.
+TEST_F(Tidelord8Table, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
+    SitAt(1);
+    ExpectAFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace();
+}
+
 }  // namespace
 }  // namespace gh::fish

@@ -221,11 +221,14 @@ void AwardTitleManager::AwardStarTitleCtrl(EFishType type, double win) {
 }
 
 Routine AwardTitleManager::PlayAwardStar(EFishType type, double win) {
+    const std::vector<EFishType>& ownStars = Game().edition.starsOfTheirOwn;
+    const bool hasOwnStar = ownStars.empty() || std::ranges::count(ownStars, type) > 0;
+    const EFishType looks = hasOwnStar ? type : ownStars.front();
     Node& star = AddNode(awards_, "AwardStar", kStarSlots.at(StarAnim_PosIndex));
     StarAnim_PosIndex = (StarAnim_PosIndex + 1) % static_cast<int>(kStarSlots.size());
-    AddAura(star, {0, 10}, 250, ThemeOf(type).light);
+    AddAura(star, {0, 10}, 250, ThemeOf(looks).light);
     Loop(AddPicture(star, "Show_Star", {0, 14}, 180), Clip("animation", 2).Sway(12).Pulse(0.06f, 2));
-    AddPicture(star, FishIcon(type), {0, 16}, 100);
+    AddPicture(star, FishIcon(looks), {0, 16}, 100);
     AddNumberPlate(star, "AwardStarWin", Score(win), {0, -44}, {150, 42});
     ScaleIn(star, 0.5);
     co_await Seconds(3);

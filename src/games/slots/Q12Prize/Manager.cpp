@@ -101,9 +101,9 @@ std::optional<PlayProbe::Tap> Q12Prize_QvGM_Test::NextFeatureTap() const {
 
 // --- Roll ---
 
-// Twelve cells: the grid, then the bonus column.
+// The grid's nine cells end the wait. The bonus column's three follow them; one that did not come holds no symbol.
 bool Q12Prize_QvGM_Test::HasResult() const {
-    return std::ssize(Round().SlotInfo) >= kCellCount + kTiers;
+    return std::ssize(Round().SlotInfo) >= kCellCount;
 }
 
 Board Q12Prize_QvGM_Test::ResultBoard() const {

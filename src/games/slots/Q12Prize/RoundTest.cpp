@@ -1,6 +1,7 @@
 // Q12Prize takes a tap once its win show has run a tenth of a second, counted from the show's start and not from the
 // celebration's: a tap just after the celebration begins ends it, and with it the wait for a tap after a reveal.
 #include "games/slots/Q12Prize/Manager.h"
+#include "rooms/DecoderSteps.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -346,6 +347,22 @@ TEST_F(Q12PrizeRound, OnlyTheDevelopersTestModeKeepsTheMegaWinLoopIntoTheNextSpi
         PlayOut();
     }
     ExpectCreditSettled();
+}
+
+// The spin waits for the grid's nine cells, and no more: the bonus column is not waited for.
+TEST_F(Q12PrizeRound, NineCellsEndTheWaitForTheResult) {
+    SignIn();
+    Enter("Q12Prize");
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence, .times = 1});
+    WaitUntil("the spin button", [] { return Flags().準備完成; });
+    Slot().mBetController->BetClick();
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+    for (const int cells : {8, 9}) {
+        SCOPED_TRACE(cells);
+        Round().SlotInfo = decode::ToCells(std::vector<int>(cells, Cherry));
+        Wait(0.1);
+        EXPECT_EQ(Flags().WaitServerLock, cells == 8);
+    }
 }
 
 }  // namespace
