@@ -215,6 +215,10 @@ void ReelSet::ShowHint(int reel, bool on) {
     }
 }
 
+bool ReelSet::HintShown(int reel) const {
+    return hints_.at(reel)->ActiveSelf();
+}
+
 void ReelSet::FadeHint(int reel, float seconds) {
     EndHintFade(reel);
     if (hints_.at(reel)->ActiveSelf()) {

@@ -98,6 +98,7 @@ public:
     // Ends the stop routine and stops every reel.
     void QuickResult();
     void ShowHint(int reel, bool on);
+    bool HintShown(int reel) const;
     // Puts a reel's hint frame away over so many seconds, fading it out; ShowHint meanwhile ends the fade.
     void FadeHint(int reel, float seconds);
     bool AtRest() const;

@@ -71,6 +71,14 @@ void LusterTokens_QvGM::OnStart() {
         const int symbol = Random::Range(Ace, BlueChipBig);
         return symbol >= Suitcase ? symbol + 1 : symbol;
     };
+    // In the chip game what runs past is masked as the landed cells are, but for the chips.
+    reels->dressPasser = [this, dress = reels->dressPasser](int reel, int passer, int symbol) {
+        if (dress) {
+            dress(reel, passer, symbol);
+        }
+        reels->ReelAt(reel).PasserAt(passer).GetNode().color =
+            MiniGameTime && !IsChip(symbol) ? CellDimming{}.picture : kWhite;
+    };
     // A winning cell plays its symbol's animation, with no frame, over reels left as they are.
     winShow->frames = false;
     // The free game's box shows its spins and its win; the multiplier is told as it opens.

@@ -114,6 +114,33 @@ TEST_F(LusterTokensRound, TheChipGameHoldsItsChipsAndEnds) {
     EXPECT_NE(Sight::FindTappable("ExitButton"), nullptr);
 }
 
+// Through the chip game's spins the symbols that run past are masked but for the chips; in the base game none is.
+TEST_F(LusterTokensRound, TheChipGameMasksWhatRunsPastButTheChips) {
+    struct Seen {
+        int masked = 0, plain = 0, chipsMasked = 0;
+    };
+    std::array<Seen, 2> seen{};  // base game, chip game
+    const auto dress = Slot().reels->dressPasser;
+    Slot().reels->dressPasser = [&](int reel, int passer, int symbol) {
+        if (dress) dress(reel, passer, symbol);
+        Seen& now = seen.at(Slot().MiniGameTime ? 1 : 0);
+        const bool masked = Slot().reels->ReelAt(reel).PasserAt(passer).GetNode().color != kWhite;
+        if (IsChip(symbol)) {
+            now.chipsMasked += masked ? 1 : 0;
+        } else {
+            ++(masked ? now.masked : now.plain);
+        }
+    };
+    Deal("chip-game");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(seen[0].masked, 0);
+    EXPECT_GT(seen[0].plain, 0);
+    EXPECT_GT(seen[1].masked, 0);
+    EXPECT_EQ(seen[1].plain, 0);
+    EXPECT_EQ(seen[0].chipsMasked + seen[1].chipsMasked, 0);
+}
+
 // The panel of the chip game's spins shows once its opening is over, not under it; as the game ends, its chips spin
 // round and rest grey before the total shows.
 TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {

@@ -126,6 +126,35 @@ TEST(LusterTokensRules, AGreenChipDropsBlueChipsThatPayAtOnce) {
     EXPECT_EQ(spin.chips.count_Chips, 6);
 }
 
+// The server's list of dropped chips is read only as far as it goes: a green chip's cell with no count after it ends
+// the groups, a group's count beyond the list takes the cells that are there, and a count below 0 is an empty group.
+TEST(LusterTokensRules, TheDroppedChipsListIsReadOnlyAsFarAsItGoes) {
+    const Board before = BoardFromRows(
+        {{Ace, B10, Jack, Ace, Dice}, {Queen, Poker, King, BlueChipMini, Jack}, {Whisky, Boss, Ace, B50, Poker}});
+    const ChipAwardInfo held = Judge(before, {.reported = true, .counts = {3, 0}}).chips;
+    Board first = before;
+    first[0] = G100;
+    Board final = first;
+    final[6] = B50;
+    final[14] = B50;
+    struct Case {
+        std::vector<int> counts;
+        Cells greens;
+        std::vector<Cells> groups;
+    };
+    const std::vector<Case> cases{
+        {{3, 1, 0, 0, 2, 14, 6, 9}, {0}, {{6, 14}}},
+        {{3, 1, 0, 0, 5, 14, 6}, {0}, {{6, 14}}},
+        {{3, 1, 0, 0, 2, 14, 6, 9, -1, 0}, {0, 9}, {{6, 14}, {}}},
+    };
+    for (const Case& each : cases) {
+        const Evaluation spin = Judge(final, {.reported = true, .running = true, .counts = each.counts}, held, first);
+        EXPECT_EQ(spin.chips.GreenBonusChip, each.greens) << ::testing::PrintToString(each.counts);
+        EXPECT_EQ(spin.chips.BlueBonusChips, each.groups) << ::testing::PrintToString(each.counts);
+        EXPECT_EQ(spin.chips.rate_singleRoundChips, 100 + 50 + 50) << ::testing::PrintToString(each.counts);
+    }
+}
+
 TEST(LusterTokensRules, TierChipsFollowTheLiveBet) {
     const std::vector<double> room{2, 1000, 200, 50, 10};
     EXPECT_EQ(ChipTiers::At(1.99, room).Mini, 0);

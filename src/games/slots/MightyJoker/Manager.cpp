@@ -336,11 +336,14 @@ Routine MightyJoker_QvGM::RollStop(int reel) {
     reels->Stop(reel);
 }
 
-// A press stops every reel at once; those with anticipation still show their frames until they land.
+// A press stops every reel at once; those with anticipation still show their frames until they land. A frame already
+// up stays as it is: its near-win has sounded.
 void MightyJoker_QvGM::QuickResult() {
     for (int reel = 0; reel < kReels; ++reel) {
         const Reel& one = reels->ReelAt(reel);
-        if (one.IsSpinning() && !one.IsToldToStop() && Anticipates(reel)) reels->ShowHint(reel, true);
+        if (one.IsSpinning() && !one.IsToldToStop() && Anticipates(reel) && !reels->HintShown(reel)) {
+            reels->ShowHint(reel, true);
+        }
     }
     SlotGame::QuickResult();
     DealAll();

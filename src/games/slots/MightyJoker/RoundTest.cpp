@@ -562,6 +562,29 @@ TEST_F(MightyJokerRound, TheCardsStayAsTheyLandedUntilTheNextSpin) {
     Leave();
 }
 
+// A press during a reel's slow stop brings the reels down with the frames up as they were: each frame's near-win
+// sounds once, as it comes up.
+TEST_F(MightyJokerRound, AQuickStopDuringAnAnticipationSoundsItsNearWinOnce) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    Object watcher;
+    int held = -1;
+    game.reels->onHold.Subscribe(watcher, [&held](int reel) {
+        if (held < 0) held = reel;
+    });
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    WaitUntil("an anticipation", [&] { return held >= 0; });
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the reels to rest", [&] { return game.reels->AtRest(); });
+    int fresh = 0;  // reels whose frame first came up with the press
+    for (int reel = held + 1; reel < kReels; ++reel)
+        fresh += game.round.steps.front().scatters.Anticipates(reel) ? 1 : 0;
+    EXPECT_EQ(plays.Of(MJ_NearWin), fresh);
+    Leave();
+}
+
 // A quick stop skips nothing of the show that follows: a big win's celebration still runs its whole time.
 TEST_F(MightyJokerRound, AQuickStopLeavesTheCelebrationItsTime) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();
