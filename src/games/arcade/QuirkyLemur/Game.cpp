@@ -4,7 +4,6 @@
 #include "games/arcade/QuirkyLemur/History.h"
 #include "games/arcade/QuirkyLemur/Manager.h"
 #include "games/arcade/QuirkyLemur/Sounds.h"
-#include "games/arcade/pairs/PairBetPlane.h"
 #include "games/history/LobbyRecords.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
@@ -13,23 +12,29 @@ namespace gh {
 namespace quirky_lemur {
 namespace {
 
-void AddEventsPage(Node& page) {
+// The game has two pages: how to play, then the race's events over the odds ladder.
+void AddEventsAndOddsPage(Node& page) {
     constexpr const char* kEvents[][2] = {{"QL_Eagle", "lemur.help.eagle"},
                                           {"QL_EagleBanner", "lemur.help.eagle_fall"},
                                           {"QL_JackpotRibbon", "lemur.help.jackpot"},
                                           {"QL_MultiPlaque", "lemur.help.multiplex"}};
-    for (int row = 0; row < 4; ++row) {
-        const float y = 180 - row * 125.f;
-        AddImage(page, "Picture", kEvents[row][0], {-430, y}, {220, 100}).preserveAspect = true;
-        look::AddLabel(page, "Text", Tr(kEvents[row][1]), {120, y}, {820, 110});
+    for (int event = 0; event < 4; ++event) {
+        const Vec2 at{event % 2 == 0 ? -290.f : 290.f, 200 - event / 2 * 100.f};
+        AddImage(page, "Picture", kEvents[event][0], at - Vec2(200, 0), {160, 76}).preserveAspect = true;
+        look::AddLabel(page, "Text", Tr(kEvents[event][1]), at + Vec2(90, 0), {380, 92});
     }
+    for (int step = 0; step < kPairs; ++step) {
+        const Vec2 at{(step % 5 - 2) * 215.f, -8 - step / 5 * 72.f};
+        Image& card = look::AddCard(page, "Step", at, {205, 64});
+        AddText(card, "Odds", fmt::format("×{}", kOddsLadder[step]), {}, {190, 54}, look::kGoldValue.Sized(36));
+    }
+    look::AddLabel(page, "Note", Tr("lemur.help.odds_note"), {0, -236}, {1100, 60});
 }
 
 std::vector<HelpPage> Help() {
     return {RulesPage(Tr("lemur.help.rules"),
                       {Tr("lemur.help.bet"), Tr("lemur.help.pairs"), Tr("lemur.help.buttons"), Tr("lemur.help.keys")}),
-            {Tr("lemur.help.events"), AddEventsPage},
-            {Tr("lemur.help.odds"), [](Node& page) { pair_race::AddOddsPage(page, Tr("lemur.help.odds_note")); }}};
+            {Tr("lemur.help.events_odds"), AddEventsAndOddsPage}};
 }
 
 // Besides the round itself, the log tells of each room record that state 0 brings and of each round's end.

@@ -17,9 +17,14 @@
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/Messages.h"
 #include "rooms/ArcadeRoom.h"
+#include "rooms/GameDescriptor.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
+
+namespace gh {
+GameDescriptor DescribeQuirkyLemur();
+}
 
 namespace gh::quirky_lemur {
 namespace {
@@ -620,6 +625,11 @@ namespace gh::quirky_lemur {
 namespace {
 
 // The foot's money texts step down as their amounts grow, by scores or by the amount after the currency sign.
+// How to play, then the race's events over the odds ladder.
+TEST(QuirkyLemurHelp, HasTwoPages) {
+    EXPECT_EQ(DescribeQuirkyLemur().help.size(), 2u);
+}
+
 TEST(QuirkyLemurFoot, MoneyTextsStepDownAsTheirAmountsGrow) {
     struct Case {
         std::string_view text;

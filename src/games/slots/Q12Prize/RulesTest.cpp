@@ -60,6 +60,18 @@ TEST(Q12PrizeRules, MixedDiamondsOnTheTopRowAndADiagonalWithoutBonus) {
     EXPECT_EQ(bells.lineBonus, (std::array<Q12_LineBonusState, kTiers>{}));
 }
 
+// Crowns down the left column: line 6, scored only when the spin has six lines or more.
+TEST(Q12PrizeRules, LinesBeyondTheSpinsLineCountAreNotScored) {
+    const Board column =
+        BoardFromRows({{Crown, BlueBerry, WaterMelon}, {Crown, Orange, BrassBell}, {Crown, WaterMelon, BlueBerry}});
+    const Bonus bonus{Crown, Crown, Crown};
+    EXPECT_EQ(CalAllBingoLines(column, bonus, {.totalBet = 5 * 2, .lines = 5, .betUnit = 2}).outcome.Total(), 0);
+    const Scoring eight = CalAllBingoLines(column, bonus, kStake);
+    ASSERT_EQ(eight.outcome.wins.size(), 1u);
+    EXPECT_EQ(eight.outcome.wins[0].line, 6);
+    EXPECT_EQ(eight.outcome.Total(), 300 * kStake.betUnit);
+}
+
 TEST(Q12PrizeRules, WholeGridsTakeTheirMultiplierFromTheRowsAndTheRevealFromTheBonusCells) {
     struct Case {
         const char* what;
