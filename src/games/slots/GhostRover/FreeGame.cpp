@@ -32,7 +32,8 @@ Routine GhostRover_QvGM::BeforeSpin() {
 void GhostRover_QvGM::LocalUpdate() {
     SingleBetGame::LocalUpdate();
     IndepGameManager->button->SetActive(!freeGame.bonusTime);
-    drifter_DashBoard.Burn(freeGame.bonusTime ? freeGameType_ : FreeGameType::None, freeGameOpening_);
+    drifter_DashBoard.Burn(freeGame.bonusTime || freeGameOpening_ ? freeGameType_ : FreeGameType::None,
+                           freeGameOpening_);
 }
 
 // A restored seat doesn't tell the type; the next spin does.
