@@ -4,6 +4,7 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/arcade/lampring/LampRecord.h"
 #include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
@@ -154,9 +155,7 @@ std::vector<RtBaseGame> TestResults() {
 
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
-                         {.tone = look::Tone::Red,
-                          .helpCue = Cue::Bet1,
-                          .history = {.read = ReadRecord, .filtersResetOnOpen = true, .detailNamesNoRecord = true}});
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = RingRecordsWindow(ReadRecord)});
     QvGM& game = *scene.FindInChildren<QvGM>();
     game.mUIManager->jackpotsByShare = true;
     // The waiting banner is twice as tall as the result's.
