@@ -151,11 +151,19 @@ std::vector<RtBaseGame> TestResults() {
             {.gameType = 連線彩金, .mainResult = {{12, 1}}, .bpResult = Side::Huo, .LotteryBonus = 1234}};
 }
 
+// The ring tables' records window; the mark over the list shows at its top only over more than four rows.
+HistoryDescriptor RecordsWindow() {
+    constexpr int kFewRows = 4;
+    HistoryDescriptor records = RingRecordsWindow(ReadRecord);
+    records.topMarkOverRows = kFewRows;
+    return records;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
-                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = RingRecordsWindow(ReadRecord)});
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = RecordsWindow()});
     QvGM& game = *scene.FindInChildren<QvGM>();
     game.mUIManager->jackpotsByShare = true;
     // The waiting banner is twice as tall as the result's.
