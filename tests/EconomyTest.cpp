@@ -994,6 +994,24 @@ TEST_F(EconomyTest, LotteryNumbersArePickedButNeverInMidRoll) {
     WaitFor("PickerClosed");
 }
 
+// A roller stands on 8 again each time the lottery tab is shown, whatever it was turned to.
+TEST_F(EconomyTest, LotteryRollersStandOnEightWhenTheTabIsShownAgain) {
+    SignIn();
+    Tap("LotteryButton");
+    WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
+    Tap("Roller1/Down");
+    Wait(0.5);
+    Tap("Roller2/Up");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Roller1/Window/Strip/Digit"), "7");
+    EXPECT_EQ(TextOf("Roller2/Window/Strip/Digit"), "9");
+    Tap("QuestsTab");
+    Tap("LotteryTab");
+    for (const char* roller : {"Roller0", "Roller1", "Roller2", "Roller3"}) {
+        EXPECT_EQ(TextOf(fmt::format("{}/Window/Strip/Digit", roller)), "8") << roller;
+    }
+}
+
 // The issue drawn yesterday has a winner of each prize: the special prize's is counted and gets no row. A claim that
 // the server refuses shows nothing.
 TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {

@@ -39,6 +39,10 @@ LotteryRollController& LotteryRollController::Add(Node& parent, std::string_view
     return roller;
 }
 
+void LotteryRollController::OnEnable() {
+    if (Anim) SetDigit(kFirstDigit);
+}
+
 void LotteryRollController::SetDigit(int digit) {
     digit_ = Wrap(digit, kDigits);
     Anim->Play("LotteryRollIdle1");

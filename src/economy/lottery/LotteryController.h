@@ -17,6 +17,9 @@ public:
     void SetDigit(int digit);
     bool IsRolling() const { return !Anim->IsIn("LotteryRollIdle1"); }
 
+    // Shown again, a roller stands on its first digit, whatever it was turned to.
+    void OnEnable() override;
+
 private:
     void Roll(const char* clip);
 

@@ -4,6 +4,7 @@
 #include "games/arcade/EastwardTrek/History.h"
 #include "games/arcade/EastwardTrek/Manager.h"
 #include "games/arcade/EastwardTrek/Sounds.h"
+#include "games/arcade/lampring/LampRecord.h"
 #include "games/arcade/lampring/LampTableScene.h"
 #include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
@@ -150,13 +151,19 @@ std::vector<RtBaseGame> TestResults() {
             {.gameType = 連線彩金, .mainResult = {{12, 1}}, .bpResult = Side::Huo, .LotteryBonus = 1234}};
 }
 
+// The ring tables' records window; the mark over the list shows at its top only over more than four rows.
+HistoryDescriptor RecordsWindow() {
+    constexpr int kFewRows = 4;
+    HistoryDescriptor records = RingRecordsWindow(ReadRecord);
+    records.topMarkOverRows = kFewRows;
+    return records;
+}
+
 }  // namespace
 
 void BuildScene(Node& scene) {
     BuildLampTable<QvGM>(scene, TestResults(), {AddScenery, AddBetPanel, AddLampShow, AddVictory},
-                         {.tone = look::Tone::Red,
-                          .helpCue = Cue::Bet1,
-                          .history = {.read = ReadRecord, .filtersResetOnOpen = true, .detailNamesNoRecord = true}});
+                         {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = RecordsWindow()});
     QvGM& game = *scene.FindInChildren<QvGM>();
     game.mUIManager->jackpotsByShare = true;
     // The waiting banner is twice as tall as the result's.

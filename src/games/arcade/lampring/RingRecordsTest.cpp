@@ -1,4 +1,5 @@
-// The records window of the rings of 26 with results 1 to 24, ApeRegent2's and Goalfest2022's.
+// The records window of the rings of 26: EastwardTrek's, and those with results 1 to 24, ApeRegent2's and
+// Goalfest2022's.
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
 
@@ -17,8 +18,43 @@ TEST_P(RingRecords, TheRowsStandSeventyApartInAContentTwentyTaller) {
     ExpectRowsApartInAContentTallerBy(GetParam(), 70, 20);
 }
 
+TEST_P(RingRecords, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
+    ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
+}
+
+TEST_P(RingRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam(), 70);
+}
+
+class EastwardTrekRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        if (BuiltKindsAmong({GameKind::VRQ_EastwardTrek}).empty()) GTEST_SKIP() << "EastwardTrek is not built";
+        SignIn();
+        Enter("VRQ_EastwardTrek");
+    }
+};
+
+// Once a former list held records, the mark over the list shows at its top only over more than four rows.
+TEST_F(EastwardTrekRecords, TheMarkOverTheTopNeedsMoreThanFourRows) {
+    for (const int rows : {4, 5}) {
+        SCOPED_TRACE(rows);
+        Records(GameKind::VRQ_EastwardTrek, rows);
+        OpenTheRecords();
+        for (int search = 0; search < 2; ++search) {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        }
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
+        EXPECT_EQ(Sight::Find("MoreAbove") != nullptr, rows > 4);
+        EXPECT_EQ(Sight::Find("MoreBelow"), nullptr);
+        Tap("HistoryCloseButton");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rings, RingRecords,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::ApeRegent2, GameKind::Goalfest2022})),
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2,
+                                                            GameKind::Goalfest2022})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecords);
 

@@ -137,15 +137,18 @@ std::vector<Ref<Meter>> GhostRover_DashBoard::MetersOf(FreeGameType type) const 
     return {};
 }
 
-void GhostRover_DashBoard::Burn(FreeGameType type) {
+void GhostRover_DashBoard::Burn(FreeGameType type, bool opening) {
+    const bool both = type == FreeGameType::BonusSticky;
     for (const Pipe& pipe : pipes) {
-        const bool blue = type == FreeGameType::Bonus || (type == FreeGameType::BonusSticky && &pipe == &pipes.front());
-        pipe.flame->style.color = pipe.flame->style.otherColor = blue ? kBlueFire : kOrangeFire;
-        if (type == FreeGameType::None) {
+        const bool left = &pipe == &pipes.front();
+        if (type == FreeGameType::None || (!left && !(both && opening))) {
             pipe.flame->Stop();
-        } else if (!pipe.flame->IsEmitting()) {
-            pipe.flame->Play();
+            continue;
         }
+        const bool blue = type == FreeGameType::Bonus || (both && left);
+        pipe.flame->style.color = blue ? kBlueFire : kOrangeFire;
+        pipe.flame->style.otherColor = both && !opening ? kOrangeFire : pipe.flame->style.color;
+        if (!pipe.flame->IsEmitting()) pipe.flame->Play();
     }
 }
 

@@ -44,8 +44,9 @@ struct GhostRover_DashBoard {
 
     // The meters that stand for this free game.
     std::vector<Ref<Meter>> MetersOf(FreeGameType type) const;
-    // Lights the pipes in the colours of that type, or puts them out.
-    void Burn(FreeGameType type);
+    // Lights the pipes in the colours of that type, or puts them out. The opening lights a pipe for each kind, the
+    // left one first; the running free game burns on the left pipe alone, in both colours for both kinds.
+    void Burn(FreeGameType type, bool opening = false);
     // They shake and smoke: a free game is coming.
     void PipeCtrl();
 

@@ -32,7 +32,8 @@ Routine GhostRover_QvGM::BeforeSpin() {
 void GhostRover_QvGM::LocalUpdate() {
     SingleBetGame::LocalUpdate();
     IndepGameManager->button->SetActive(!freeGame.bonusTime);
-    drifter_DashBoard.Burn(freeGame.bonusTime ? freeGameType_ : FreeGameType::None);
+    drifter_DashBoard.Burn(freeGame.bonusTime || freeGameOpening_ ? freeGameType_ : FreeGameType::None,
+                           freeGameOpening_);
 }
 
 // A restored seat doesn't tell the type; the next spin does.
@@ -50,7 +51,8 @@ Routine GhostRover_QvGM::OpenFreeGame() {
     for (const Ref<Meter>& meter : drifter_DashBoard.MetersOf(freeGameType_)) {
         meter->EnterGame();
     }
-    drifter_DashBoard.Burn(freeGameType_);
+    freeGameOpening_ = true;
+    drifter_DashBoard.Burn(freeGameType_, true);
     Vibrate();
     if (freeGameType_ == FreeGameType::BonusSticky) {
         After(kSecondPulse, [] { Vibrate(); });
@@ -68,6 +70,8 @@ Routine GhostRover_QvGM::OpenFreeGame() {
     banner->Close();
     co_await Seconds(kBoardCloses);
     music::PlayGameSong(true);
+    freeGameOpening_ = false;
+    drifter_DashBoard.Burn(freeGameType_);
 }
 
 Routine GhostRover_QvGM::EndAnim() {

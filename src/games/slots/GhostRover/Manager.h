@@ -61,6 +61,7 @@ private:
     void LocalUpdate() override;
 
     FreeGameType freeGameType_ = FreeGameType::None;
+    bool freeGameOpening_ = false;  // till the opening board has closed
     std::optional<GhostRover_RespinGameInfo> respinGameInfo_;
     music::OncePerFrame landing_;
 };

@@ -294,6 +294,31 @@ TEST_F(GhostRoverRound, FreeSpinsNeedNoCredit) {
     EXPECT_FALSE(Round().IgnoreBetCheck) << "the bet is checked again once the free game is over";
 }
 
+// The opening lights a pipe for each kind of the free game; once it is over the left pipe alone burns, in both
+// colours for a free game of both kinds, and the base game has none.
+TEST_F(GhostRoverRound, TheLeftPipeAloneBurnsOnceTheOpeningIsOver) {
+    const auto burning = [] {
+        std::vector<bool> burns;
+        for (const auto& pipe : Slot().drifter_DashBoard.pipes) burns.push_back(pipe.flame->IsEmitting());
+        return burns;
+    };
+    for (const char* scenario : {"free-bonus", "free-bonus-sticky"}) {
+        SCOPED_TRACE(scenario);
+        const bool both = std::string_view(scenario) == "free-bonus-sticky";
+        Deal(scenario);
+        Stake();
+        PlayUntil("the opening", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
+        EXPECT_EQ(burning(), (std::vector{true, both}));
+        PlayUntil("the first free spin", [] { return IsFreeSpin() && !Slot().banner->IsOpen(); });
+        Wait(1);
+        EXPECT_EQ(burning(), (std::vector{true, false}));
+        const ParticleStyle& left = Slot().drifter_DashBoard.pipes.front().flame->style;
+        EXPECT_EQ(left.color != left.otherColor, both);
+        PlayOut();
+        EXPECT_EQ(burning(), (std::vector{false, false}));
+    }
+}
+
 // An added spin flies straight to the counter in an eighth of a second, bursts there and rests there as long again.
 TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
     Deal("free-sticky");

@@ -56,6 +56,7 @@ Routine JesterPrizeRiot_QvGM::StartFreeGame() {
         startBoard_.Stop();
         freeGame.Recount();
     }
+    boardZoom->Play("bg_zoomOut");
     if (IsTriggerSpin()) {
         music::FreeGameOpening(multiplier);
         banner->Open(FreeSpinsWonText(freeGame.spins, multiplier));

@@ -14,6 +14,9 @@ public:
     JesterPrizeRiot_QvGM();
 
     Decor decor;
+    // Draws the reels and the backdrops back as a start or upgrade board comes in ("bg_zoomOut"), and brings them
+    // forward again under it ("bg_return").
+    Ref<Animator> boardZoom;
     Ref<BuyPanel> indepMgr;
     int curScatterTimes = 0;  // collected in the running free game
 

@@ -156,6 +156,24 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
 }
 
+// The reels and the backdrop draw back as the start board comes in, and come forward again under it.
+TEST_F(JesterPrizeRiotRound, TheReelsDrawBackAsTheStartBoardComesIn) {
+    Deal("free-games");
+    Stake();
+    Node& stage = *Sight::Find("Stage");
+    Node& backdrop = *Sight::Find("Backdrop");
+    const float stageScale = stage.scale.x, backdropScale = backdrop.scale.x;
+    PlayUntil("the start board", [] { return Slot().banner->IsOpen(); });
+    Wait(0.4);
+    EXPECT_LT(stage.scale.x, stageScale * 0.95f);
+    EXPECT_GT(backdrop.scale.x, backdropScale * 1.04f);
+    Wait(1);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FLOAT_EQ(stage.scale.x, stageScale);
+    EXPECT_FLOAT_EQ(backdrop.scale.x, backdropScale);
+    PlayOut();
+}
+
 // A badge that a free spin's win raises writes one decimal as it rises ("X2.0"), and rests on the short form ("X2").
 TEST_F(JesterPrizeRiotRound, ARisingBadgeKeepsOneDecimalAndRestsOnTheShortForm) {
     Deal("upgrade");

@@ -4,6 +4,29 @@
 #include "slot/kit/SlotScene.h"
 
 namespace gh::jester_prize_riot {
+namespace {
+
+Animator& AddBoardZoom(Node& scene, Node& stage) {
+    // The backdrop swells as the reels draw back, so that its edges stay out of sight.
+    constexpr float kReelsDrawnBack = 0.92f, kBackdropSwollen = 1.06f;
+    constexpr double kZoomOut = 0.4, kReturn = 0.6;
+    Clip zoomOut("bg_zoomOut", kZoomOut), back("bg_return", kReturn);
+    zoomOut.On(stage).Zoom(1, kReelsDrawnBack);
+    back.On(stage).Zoom(kReelsDrawnBack, 1);
+    for (Node* backdrop : {scene.FindChild("Backdrop"), scene.FindChild("FreeBackdrop")}) {
+        if (!backdrop) continue;
+        zoomOut.On(*backdrop).Zoom(1, kBackdropSwollen);
+        back.On(*backdrop).Zoom(kBackdropSwollen, 1);
+    }
+    return AddNode(scene, "BoardZoom")
+        .Add<Animator>(Clip("Rest", 1))
+        .Add(zoomOut)
+        .Add(back)
+        .Then("bg_zoomOut", "bg_return")
+        .Then("bg_return", "Rest");
+}
+
+}  // namespace
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<JesterPrizeRiot_QvGM>(scene);
@@ -12,6 +35,7 @@ void BuildScene(Node& scene) {
                                   .offset = {0, -34},
                                   .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
+    game.boardZoom = AddBoardZoom(scene, stage);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70}, std::nullopt);
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
