@@ -55,6 +55,7 @@ void Mighty8_QvGM_Test::OnReelLanded(int reel) {
 void Mighty8_QvGM_Test::ShowWins() {
     UserInterfaceInfo().IsPlaying = false;
     ShowWinsUntimed();
+    BlurAwardCells();
     for (const Win& win : outcome.wins) {
         const bool sevens = IsSeven(reels->mResult.at(win.cells.front()));
         LightAward(win.line > 0 ? LineKey(win.symbol) : win.symbol);
@@ -69,6 +70,28 @@ void Mighty8_QvGM_Test::ShowWins() {
 void Mighty8_QvGM_Test::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
     ClearLineMarks();
+    for (const auto& [cell, symbol] : std::exchange(blurredOnLines_, {})) {
+        reels->Cell(cell).icon->SetSprite(SymbolSprite(symbol));
+    }
+}
+
+// The bells of a count award, and all nine cells of nine different, show their blurred pictures while lit. Closing the
+// award art gives a cell that also lies on a won line its own picture back; the others keep theirs until the next
+// spin.
+void Mighty8_QvGM_Test::BlurAwardCells() {
+    Cells onLines;
+    for (const Win& win : outcome.wins) {
+        if (win.line > 0) onLines.insert(onLines.end(), win.cells.begin(), win.cells.end());
+    }
+    for (const Win& win : outcome.wins) {
+        if (win.line > 0) continue;
+        for (const int cell : win.cells) {
+            const int symbol = reels->mResult.at(cell);
+            if (win.symbol != 九不同Line && symbol != 銅鐘) continue;
+            reels->Cell(cell).icon->SetSprite(BlurredSymbolSprite(symbol));
+            if (std::ranges::find(onLines, cell) != onLines.end()) blurredOnLines_.emplace_back(cell, symbol);
+        }
+    }
 }
 
 void Mighty8_QvGM_Test::ShowCounters(int any7, int nineStrange) {

@@ -38,6 +38,9 @@ private:
     void ShowWins() override;
 
     void ShowCounters(int any7, int nineStrange);
+    void BlurAwardCells();
+
+    std::vector<std::pair<int, int>> blurredOnLines_;  // cell and symbol
     bool IsNineDifferent() const { return classic::AllDifferent(reels->mResult); }
 };
 

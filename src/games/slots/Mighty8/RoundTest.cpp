@@ -101,5 +101,38 @@ TEST_F(Mighty8Round, TheNumbersOfTheWonLinesStandOut) {
     PlayOut();
 }
 
+// The bells of a count award, and every cell of nine different, are lit with their blurred pictures; other cells of a
+// count award keep their own.
+TEST_F(Mighty8Round, LitBellsAndNineDifferentShowTheirBlurredPictures) {
+    const auto blurred = [] {
+        std::vector<int> cells;
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            const int symbol = Slot().reels->mResult.at(cell);
+            if (Slot().reels->Cell(cell).icon->sprite == BlurredSymbolSprite(symbol)) cells.push_back(cell);
+        }
+        return cells;
+    };
+    const auto cellsOf = [](int symbol) {
+        std::vector<int> cells;
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            if (Slot().reels->mResult.at(cell) == symbol) cells.push_back(cell);
+        }
+        return cells;
+    };
+    SignIn();
+    Enter("Mighty8");
+    Deal("count");
+    Stake();
+    WaitUntil("the award art", [] { return Slot().winShow->bingoAnimPlay; });
+    ASSERT_EQ(std::ssize(cellsOf(櫻桃)), 4);
+    EXPECT_EQ(blurred(), cellsOf(銅鐘));
+    PlayOut();
+    Deal("nine-different");
+    Stake();
+    WaitUntil("the award art", [] { return Slot().winShow->bingoAnimPlay; });
+    EXPECT_EQ(std::ssize(blurred()), classic::kCellCount);
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::mighty8
