@@ -172,6 +172,7 @@ GameDescriptor DescribeTidelord7() {
                                 .bombTellsTheSeatItsWin = true,
                                 .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                 .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
+                                .wheelWinInShownUnit = true,
                                 .hidesTheInfoRow = true,
                                 .jackpotMarkOfAnyWord = true,
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

@@ -1133,14 +1133,18 @@ TEST_F(Tidelord7Table, ANeighboursLightningShowsTheFishItHoldsByItsSeat) {
     EXPECT_EQ(seat.weaponController->targetFishTypeIndex, None);
 }
 
-// The wheel writes its win as the seat's titles write theirs: "w " and the score.
+// The wheel writes "w " and its win in the unit that the credit is shown in: as money where the credit shows money.
 TEST_F(Tidelord7Table, TheWheelWritesItsWinAfterAW) {
+    UserInterfaceInfo().RateType = 2;
+    UserInterfaceInfo().IsRate = false;
+    Room().ConversionRaito = 10;
     Deal("wheel-keys-1");
     Stake();
     WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
     const double win = Table().ServerWin();
     ASSERT_GT(win, 0);
-    EXPECT_EQ(Sight::TextOf(WaitFor("WheelWinText")), "w " + Score(win));
+    ASSERT_NE(ScoreText(win), Score(win));
+    EXPECT_EQ(Sight::TextOf(WaitFor("WheelWinText")), "w " + ScoreText(win));
     Settle();
 }
 

@@ -26,6 +26,31 @@ TEST(FairwayRallyRules, LinesFromTheLeftAndFromTheRight) {
     EXPECT_EQ(MiddleRow({地鼠, 地鼠, 地鼠, 球鞋, 啤酒}), 0);   // animals pay no line
     EXPECT_EQ(MiddleRow({啤酒, 啤酒, 球鞋, 啤酒, 啤酒}), 2 + 2);
     EXPECT_EQ(MiddleRow({啤酒, 啤酒, 球鞋, 啤酒, 啤酒}, 9), 2 + 2);  // more than five lines count as five
+    EXPECT_EQ(MiddleRow({雙球, 雙球, 白球, 雙球, 白球}), 1000);      // white x5 from the left hides the right
+    EXPECT_EQ(MiddleRow({白球, 雙球, 橙球, 球鞋, 啤酒}), 5);         // white x2
+    EXPECT_EQ(MiddleRow({雙球, 雙球, 雙球, 球車, 啤酒}), 100);       // double x3
+    EXPECT_EQ(MiddleRow({白球, 白球, 白球, 橙球, 橙球}), 50 + 5);    // white x3, then orange x2 from the right
+    EXPECT_EQ(MiddleRow({地鼠, 啤酒, 啤酒, 啤酒, 啤酒}), 25);        // the animal's side pays nothing, beer x4
+    EXPECT_EQ(MiddleRow({雙球, 雙球, 雙球, 雙球, 雙球}), 2000);
+}
+
+// Line 4 runs down and up (rows 0, 1, 2, 1, 0), line 5 up and down (2, 1, 0, 1, 2). Here three carts lie on line 4
+// from the left and on line 5 from the left; two white balls on line 4 from the right. The wins come in the order
+// L4, R4, L5.
+TEST(FairwayRallyRules, TheCrossingLinesReadTheirCells) {
+    const Board board =
+        BoardFromRows({{球車, 啤酒, 球車, 風旗, 白球}, {球袋, 球車, 啤酒, 白球, 橙球}, {球車, 風旗, 球車, 球袋, 啤酒}});
+    const Outcome outcome = CalAllBingoLines(board, {.totalBet = 10, .lines = 5, .betUnit = 2});
+    ASSERT_EQ(outcome.wins.size(), 3u);
+    const std::array<std::array<double, 3>, 3> expected{{{4, 球車, 25 * 2}, {9, 白球, 5 * 2}, {5, 球車, 25 * 2}}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(outcome.wins[i].line, expected[i][0]) << i;
+        EXPECT_EQ(outcome.wins[i].symbol, expected[i][1]) << i;
+        EXPECT_EQ(outcome.wins[i].amount, expected[i][2]) << i;
+    }
+    EXPECT_EQ(outcome.wins[0].cells, (Cells{0, 4, 8}));
+    EXPECT_EQ(outcome.wins[1].cells, (Cells{12, 10}));
+    EXPECT_EQ(outcome.wins[2].cells, (Cells{2, 4, 6}));
 }
 
 // Three white balls along the top row are line 2 from the left, 50 times the line bet; a bet on one line scores
