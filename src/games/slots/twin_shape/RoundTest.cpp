@@ -36,6 +36,17 @@ protected:
     static bool Shows(const std::string& node) { return Sight::Find(node) != nullptr; }
 };
 
+// A paid spin that the credit can't pay asks the server for nothing, so that no round waits on a bet it refuses.
+TEST_P(TwinShapeRound, ASpinTheCreditCannotPayAsksTheServerForNothing) {
+    MainUser().SetCurCredit(MainUser().TotalBet / 2);
+    const int dealt = RoundsDealt();
+    Tap("SpinButton");
+    PlayFor(2);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_FALSE(Flags().WaitServerLock);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+}
+
 // While the reels roll the spin button offers to stop them; then the line wins count up to the server's win, rather
 // than appear at once.
 TEST_P(TwinShapeRound, TheReelsCanBeStoppedAndTheWinCountsUp) {
