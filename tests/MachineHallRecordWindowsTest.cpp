@@ -13,10 +13,7 @@ struct Window {
 constexpr Window kWindows[] = {
     {GameKind::RoadRush}, {GameKind::VastAzure}, {GameKind::LotusLadRisen}, {GameKind::GalleryCaper}};
 
-class MachineHallRecordWindow : public GameRecordWindowTest<Window> {
-protected:
-    UserAccountData LastQuery() { return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata; }
-};
+using MachineHallRecordWindow = GameRecordWindowTest<Window>;
 
 TEST_P(MachineHallRecordWindow, TheFirstOpeningDuringARoundListsItsRecord) {
     ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam().game);
@@ -30,34 +27,8 @@ TEST_P(MachineHallRecordWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam().game);
 }
 
-// A page whose only record the round in play holds back counts as drawn at the page size chosen as it came: turning
-// back from it at that size turns the page, keeping its number till the reply, and does not search again from 0/0.
 TEST_P(MachineHallRecordWindow, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
-    Records(GetParam().game, 51);
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
-
-    UserInterfaceInfo().IsPlaying = true;
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistoryNextButton");
-    Wait(0.2);
-    const UserAccountData turned = LastQuery();
-    ASSERT_EQ(std::tuple(turned.CurrentPage, turned.DataUnitNum), std::tuple(2, 50));
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    SocketController::GetUserAccount(MainUser().UniquelID, turned.StartTime, turned.EndTime, 2, 50);
-    Wait(0.2);
-    ASSERT_EQ(Rows(), 0);
-    ASSERT_EQ(TextOf("HistoryPageText"), "2/2");
-
-    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistoryPreviousButton");
-    Wait(0.2);
-    EXPECT_EQ(std::tuple(LastQuery().CurrentPage, LastQuery().DataUnitNum), std::tuple(1, 100));
-    EXPECT_EQ(TextOf("HistoryPageText"), "2/2") << "a page turn, not a new search";
-    UserInterfaceInfo().IsPlaying = false;
+    ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GetParam().game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MachineHallRecordWindow, testing::ValuesIn(MachineHallRecordWindow::Built(kWindows)),

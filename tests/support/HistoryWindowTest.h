@@ -503,6 +503,39 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // A page whose only record the round in play holds back counts as drawn at the page size chosen as it came: turning
+    // back from it at that size turns the page, keeping its number till the reply, and does not search again from 0/0.
+    void ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind game) {
+        const auto asked = [this] {
+            return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+        };
+        Records(game, 51);
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(TextOf("HistoryPageText"), "1/2");
+
+        UserInterfaceInfo().IsPlaying = true;
+        Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        Tap("HistoryNextButton");
+        Wait(0.2);
+        const UserAccountData turned = asked();
+        ASSERT_EQ(std::tuple(turned.CurrentPage, turned.DataUnitNum), std::tuple(2, 50));
+        Tap("HistoryPageSize");
+        Tap("Option1");
+        SocketController::GetUserAccount(MainUser().UniquelID, turned.StartTime, turned.EndTime, 2, 50);
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+        ASSERT_EQ(TextOf("HistoryPageText"), "2/2");
+
+        Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+        Tap("HistoryPreviousButton");
+        Wait(0.2);
+        EXPECT_EQ(std::tuple(asked().CurrentPage, asked().DataUnitNum), std::tuple(1, 100));
+        EXPECT_EQ(TextOf("HistoryPageText"), "2/2") << "a page turn, not a new search";
+        UserInterfaceInfo().IsPlaying = false;
+    }
+
     // The second of two pages is asked for at 50 a page, the page size is changed to 100 while it is out, and it comes
     // with only the record of the round in play; then the previous-page arrow is pressed, and what it asks left
     // unanswered. Gives that query.

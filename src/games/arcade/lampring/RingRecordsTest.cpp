@@ -52,6 +52,15 @@ TEST_F(EastwardTrekRecords, TheMarkOverTheTopNeedsMoreThanFourRows) {
     }
 }
 
+// A page whose only record is the round in play still writes its number, and sets the page size the pages turn at.
+TEST_F(EastwardTrekRecords, AHeldBackPageWritesItsNumber) {
+    ExpectAHeldBackPageWritesItsNumber(GameKind::VRQ_EastwardTrek);
+}
+
+TEST_F(EastwardTrekRecords, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
+    ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind::VRQ_EastwardTrek);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rings, RingRecords,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2,
                                                             GameKind::Goalfest2022})),
