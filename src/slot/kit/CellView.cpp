@@ -9,6 +9,13 @@ namespace {
 constexpr float kSymbolShare = 0.92f;
 constexpr float kLabelShare = 0.3f;
 constexpr Vec2 kFrameGlow{22, 22};
+constexpr float kLandTime = 0.45f;
+
+Clip LandClip(std::string name, float seconds) {
+    Clip clip(std::move(name), seconds);
+    clip.Pulse(0.25f).Sway(6, 2);
+    return clip;
+}
 
 }  // namespace
 
@@ -111,6 +118,14 @@ void CellView::Land() {
     Play("Land");
 }
 
+void CellView::Land(float seconds) {
+    const std::string state = seconds == kLandTime ? std::string("Land") : fmt::format("Land{:.3f}", seconds);
+    if (!Moves().HasState(state)) {
+        Moves().Add(LandClip(state, seconds));
+    }
+    Play(state);
+}
+
 void CellView::FlipTo(int symbol) {
     flipsTo_ = symbol;
     Play("Flip");
@@ -136,17 +151,21 @@ void CellView::Calm() {
 }
 
 // Most cells never move, so the animator is added on first use.
-void CellView::Play(const char* clip) {
+Animator& CellView::Moves() {
     if (!animator_) {
         animator_ = face->Add<Animator>();
         animator_->Add(Clip("Idle", 1))
             .Add(Clip("Win", 0.7).Looping().Pulse(0.1f))
-            .Add(Clip("Land", 0.45).Pulse(0.25f).Sway(6, 2))
+            .Add(LandClip("Land", kLandTime))
             .Add(Clip("Flip", 0.4).Zoom(Curve{{0, 1}, {0.5, 0}, {1, 1}}).Call(0.2, [this] { Show(flipsTo_); }))
             .Add(Clip("Burst", 0.3).Zoom(1, 1.35f).FadeOut().Call(0.3, [this] { Show(0); }))
             .Then("Burst", "Idle");
     }
-    animator_->Play(clip, 0);
+    return *animator_;
+}
+
+void CellView::Play(std::string_view clip) {
+    Moves().Play(clip, 0);
 }
 
 }  // namespace gh

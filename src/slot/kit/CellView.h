@@ -48,6 +48,8 @@ public:
     void Pulse(bool on);
     // One-off: a special symbol has landed; a symbol turns over into another; it bursts and leaves the cell empty.
     void Land();
+    // The same landing drawn out over `seconds`, for a game whose landing lasts longer than the usual one.
+    void Land(float seconds);
     void FlipTo(int symbol);
     void Burst();
     // No dimming, frame or animation.
@@ -59,7 +61,8 @@ public:
     Ref<Text> label;
 
 private:
-    void Play(const char* clip);
+    void Play(std::string_view clip);
+    Animator& Moves();
 
     Ref<Image> frame_;
     Ref<Animator> animator_;

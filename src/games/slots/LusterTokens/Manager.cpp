@@ -18,6 +18,7 @@ constexpr float kFeatureStopGap = 0.5f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kSuspenseLead = 0.5f;
 constexpr float kSuspense = 2;
+constexpr float kChipJump = 0.7f;  // the chips that land on a reel jump this long
 constexpr int kTestRoomLines = 50;
 constexpr int kTestFreeSpins = 6;
 constexpr int kTestFirstReel = 3;  // cells of reel 1, where a test board shows no wild
@@ -324,7 +325,7 @@ void LusterTokens_QvGM::OnReelLanded(int reel) {
     bool jumped = false;
     for (const int cell : chipAward.pos_newChips) {
         if ((turbo || kGrid.ReelOf(cell) == reel) && reels->mResult.at(cell) != Suitcase) {
-            reels->Cell(cell).Land();
+            reels->Cell(cell).Land(kChipJump);
             jumped = true;
         }
     }

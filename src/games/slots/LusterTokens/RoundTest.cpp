@@ -96,6 +96,27 @@ TEST_F(LusterTokensRound, NewChipsSoundTheirReelsRankButInTurbo) {
     UserInterfaceInfo().IsQuick = false;
 }
 
+// A chip that lands on a reel jumps for 0.7 s.
+TEST_F(LusterTokensRound, ALandedChipJumpsForSevenTenthsOfASecond) {
+    Deal("chip-game");
+    Stake();
+    const auto jumping = [](int cell) {
+        const Animator* moves = Slot().reels->Cell(cell).face->Find<Animator>();
+        return moves && moves->StateName().starts_with("Land") && moves->NormalizedTime() < 1;
+    };
+    int cell = -1;
+    PlayUntil("a chip's landing", [&] {
+        for (const int each : Slot().chipAward.pos_newChips) {
+            if (jumping(each)) cell = each;
+        }
+        return cell >= 0;
+    });
+    const double start = Time::Now();
+    PlayUntil("the jump's end", [&] { return !jumping(cell); });
+    EXPECT_NEAR(Time::Now() - start, 0.7, 0.05);
+    PlayOut();
+}
+
 // The chips stay on the board through the chip game's spins, which cost nothing, and the exit stays shut.
 TEST_F(LusterTokensRound, TheChipGameHoldsItsChipsAndEnds) {
     Deal("chip-game");
