@@ -55,7 +55,9 @@ Routine GhostRover_QvGM::OpenFreeGame() {
     // The round's win gives way to the free game's, which starts from it.
     winShow->HideAmount();
     LocalUpdate();
-    Vibrate();
+    if (freeGameType_ != FreeGameType::None) {
+        Vibrate();  // with its pipe
+    }
     if (freeGameType_ == FreeGameType::BonusSticky) {
         After(kSecondPulse, [] { Vibrate(); });
     }

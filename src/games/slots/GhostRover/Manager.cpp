@@ -262,12 +262,12 @@ void GhostRover_QvGM::ShowWins() {
     }
 }
 
-// The spin flies straight to the counter, and bursts there as it is counted.
+// The spin flies straight to the count of spins, and bursts there as it is counted.
 void GhostRover_QvGM::PlayAddSpinAnim(int cell) {
     reels->Cell(cell).Land();
     Vibrate();
     music::Play(scatter_collect);
-    const Vec3 to = freeGamePanel->GetNode().WorldPosition();
+    const Vec3 to = freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").WorldPosition();
     Node& particle = AddNode(Scenes::Current(), "SpinParticle", reels->Cell(cell).GetNode().WorldPosition().XY());
     SetSorting(particle, SortingLayer::Default, kFeatureOrder + 1);
     AddImage(particle, "Picture", SymbolSprite(Spin), {}, {kSpinParticleSize, kSpinParticleSize}).preserveAspect = true;

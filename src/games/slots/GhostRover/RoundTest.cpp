@@ -325,7 +325,8 @@ TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
     Stake();
     PlayUntil("an added spin", [] { return Scenes::FindNode("SpinParticle", true) != nullptr; });
     const Node& particle = *Scenes::FindNode("SpinParticle", true);
-    const Vec3 from = particle.WorldPosition(), to = Slot().freeGamePanel->GetNode().WorldPosition();
+    const Vec3 from = particle.WorldPosition();
+    const Vec3 to = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").WorldPosition();
     Wait(0.06);
     const Vec3 at = particle.WorldPosition() - from, way = to - from;
     EXPECT_GT(std::hypot(at.x, at.y), 0.2f * std::hypot(way.x, way.y)) << "on its way";
