@@ -70,6 +70,7 @@ const Edition& MaruEdition() {
         .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
         .spotLightSpeedUp = 1.2f,
+        .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
         .highestRandomFake = kPlainSymbols,
         .spinsUnderClosingCelebration = true,
