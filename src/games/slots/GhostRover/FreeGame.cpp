@@ -52,8 +52,12 @@ Routine GhostRover_QvGM::OpenFreeGame() {
         meter->EnterGame();
     }
     freeGameOpening_ = true;
-    drifter_DashBoard.Burn(freeGameType_, true);
-    Vibrate();
+    // The round's win gives way to the free game's, which starts from it.
+    winShow->HideAmount();
+    LocalUpdate();
+    if (freeGameType_ != FreeGameType::None) {
+        Vibrate();  // with its pipe
+    }
     if (freeGameType_ == FreeGameType::BonusSticky) {
         After(kSecondPulse, [] { Vibrate(); });
     }
@@ -71,11 +75,12 @@ Routine GhostRover_QvGM::OpenFreeGame() {
     co_await Seconds(kBoardCloses);
     music::PlayGameSong(true);
     freeGameOpening_ = false;
-    drifter_DashBoard.Burn(freeGameType_);
+    LocalUpdate();
 }
 
 Routine GhostRover_QvGM::EndAnim() {
-    if (winShow->ShowsAmount()) {
+    // Hidden through the free game, the round's win text still holds the last amount written to it.
+    if (winShow->HoldsAmount()) {
         co_await Seconds(kLastWinTime);
         winShow->HideAmount();
     }

@@ -32,9 +32,13 @@ GhostRover_QvGM::GhostRover_QvGM() {
 
 void GhostRover_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Wild_Blue, Tire + 1); };
-    // The round's win stays up through the show's close, a skipped celebration and a free game's opening, until the
-    // reels roll again.
+    // The round's win stays up through the show's close and a skipped celebration, until the reels roll again or a
+    // free game opens.
     winShow->clearsAmount = false;
+    // A free game's box shows its win from the opening on; its spins and its backdrop come up as the opening ends.
+    const auto opened = [this](const FreeGameTracker& game) { return game.bonusTime && !freeGameOpening_; };
+    freeGamePanel->spinsUp = opened;
+    freeGamePanel->sceneryUp = opened;
     // A winning cell is framed, except a plain tire, whose animation plays alone.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         const bool tire = reels->mResult.at(cell) == Tire;
@@ -214,6 +218,9 @@ Routine GhostRover_QvGM::ShowScore() {
     } else {
         SettleWin();
         winShow->ShowAmount(SeverTotalWin);
+        if (freeGame.bonusTime) {
+            winShow->HideAmount();  // the free game's box shows the win in its place
+        }
     }
     if (freeGame.bonusTime) {
         freeGame.BonusWinAdd(SeverTotalWin);
@@ -255,12 +262,12 @@ void GhostRover_QvGM::ShowWins() {
     }
 }
 
-// The spin flies straight to the counter, and bursts there as it is counted.
+// The spin flies straight to the count of spins, and bursts there as it is counted.
 void GhostRover_QvGM::PlayAddSpinAnim(int cell) {
     reels->Cell(cell).Land();
     Vibrate();
     music::Play(scatter_collect);
-    const Vec3 to = freeGamePanel->GetNode().WorldPosition();
+    const Vec3 to = freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").WorldPosition();
     Node& particle = AddNode(Scenes::Current(), "SpinParticle", reels->Cell(cell).GetNode().WorldPosition().XY());
     SetSorting(particle, SortingLayer::Default, kFeatureOrder + 1);
     AddImage(particle, "Picture", SymbolSprite(Spin), {}, {kSpinParticleSize, kSpinParticleSize}).preserveAspect = true;

@@ -325,7 +325,8 @@ TEST_F(GhostRoverRound, AnAddedSpinFliesStraightToTheCounterAndBurstsThere) {
     Stake();
     PlayUntil("an added spin", [] { return Scenes::FindNode("SpinParticle", true) != nullptr; });
     const Node& particle = *Scenes::FindNode("SpinParticle", true);
-    const Vec3 from = particle.WorldPosition(), to = Slot().freeGamePanel->GetNode().WorldPosition();
+    const Vec3 from = particle.WorldPosition();
+    const Vec3 to = Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").WorldPosition();
     Wait(0.06);
     const Vec3 at = particle.WorldPosition() - from, way = to - from;
     EXPECT_GT(std::hypot(at.x, at.y), 0.2f * std::hypot(way.x, way.y)) << "on its way";
@@ -578,16 +579,27 @@ TEST_F(GhostRoverRound, APressClosesTheGrandsBoardWhichPaysWhatWasAdvertised) {
     WaitUntil("it to close", [] { return !Slot().banner->IsOpen(); }, 0.5);
 }
 
-TEST_F(GhostRoverRound, TheRoundsWinStaysUpThroughAFreeGamesOpeningUntilTheReelsRoll) {
+// The opening puts the round's win text away for the free game's, which starts from the trigger's win; the spins and
+// the backdrop come up as the opening ends, and the round's win text stays away through every free spin's win.
+TEST_F(GhostRoverRound, AFreeGamesWinTakesThePlaceOfTheRoundsFromItsOpening) {
     const WinShow& show = *Slot().winShow;
     Deal("free-sticky");
     Stake();
     PlayUntil("the opening board", [] { return ShowsBanner("FREE SPINS"); });
     ASSERT_GT(MainUser().GameWinCredit(), 0) << "the trigger's wilds win";
-    EXPECT_TRUE(show.ShowsAmount());
-    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(MainUser().GameWinCredit()));
-    PlayUntil("the first free spin", [] { return Round().FreeGameRound > 0 && !Slot().reels->AtRest(); });
     EXPECT_FALSE(show.ShowsAmount());
+    EXPECT_TRUE(Sight::Find("FreeGameBox") != nullptr);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(MainUser().GameWinCredit()));
+    EXPECT_TRUE(Sight::Find("FreeSpinsLeft") == nullptr) << "the spins come up with the backdrop";
+    PlayUntil("the opening's end", [] { return !Slot().banner->IsOpen() && Sight::Find("FreeSpinsLeft") != nullptr; });
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), fmt::format("0/{}", Round().FreeGameRoundTotal));
+    bool roundWinShown = false;
+    PlayUntil("the closing board", [&] {
+        roundWinShown = roundWinShown || show.ShowsAmount();
+        return ShowsBanner("TOTAL WIN");
+    });
+    EXPECT_FALSE(roundWinShown);
+    PlayOut();
 }
 
 TEST_F(GhostRoverRound, AHeldWildSettlesWithItsSoundAsItsWinShows) {

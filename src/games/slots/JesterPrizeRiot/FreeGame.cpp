@@ -22,7 +22,7 @@ BannerText UpgradeText(int from, int to, int moreSpins) {
 
 void JesterPrizeRiot_QvGM::LocalUpdate() {
     SingleBetGame::LocalUpdate();
-    indepMgr->button->SetActive(!freeGame.bonusTime);
+    indepMgr->button->SetActive(!freeGame.bonusTime || buyButtonUntilStart_);
 }
 
 // The rest of the free game's box stays until the backdrop goes.
@@ -55,6 +55,9 @@ Routine JesterPrizeRiot_QvGM::StartFreeGame() {
     if (startBoard_.IsRunning()) {
         startBoard_.Stop();
         freeGame.Recount();
+    }
+    if (std::exchange(buyButtonUntilStart_, false)) {
+        indepMgr->button->SetActive(false);
     }
     boardZoom->Play("bg_zoomOut");
     if (IsTriggerSpin()) {

@@ -85,6 +85,8 @@ private:
     RoutineHandle idleMusic_;
     RoutineHandle startBoard_;
     bool isNoSpin_ = false;
+    // The spin that wins the free game keeps the buy button up as its box comes in, until the start board does.
+    bool buyButtonUntilStart_ = false;
     int curAxis_ = 0;  // the most scatters counted yet as this spin's reels stop
 };
 

@@ -239,7 +239,10 @@ TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
     for (const int cell : Slot().outcome.scatters.cells) {
         EXPECT_FALSE(Slot().reels->Front(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
     }
+    PlayUntil("the free game's box", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_TRUE(Slot().indepMgr->button->GetNode().ActiveSelf()) << "until the start board comes in";
     PlayUntil("the start board", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().indepMgr->button->GetNode().ActiveSelf());
     const double opened = Time::Now();
     EXPECT_EQ(Clowns(), (std::vector{false, false, true, false, false}));
     WaitUntil("the first free spin", [] { return IsFreeSpin(); });

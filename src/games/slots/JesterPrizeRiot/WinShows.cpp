@@ -79,6 +79,7 @@ Routine JesterPrizeRiot_QvGM::ShowScatterSpin() {
     music::PayoutSoundEnd();
     SettleWin();
     if (!freeGame.bonusTime) {
+        buyButtonUntilStart_ = indepMgr->button->GetNode().ActiveSelf();
         freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
         LocalUpdate();
     }

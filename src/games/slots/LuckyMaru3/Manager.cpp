@@ -70,6 +70,7 @@ const Edition& MaruEdition() {
         .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
         .spotLightSpeedUp = 1.2f,
+        .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
         .highestRandomFake = kPlainSymbols,
         .spinsUnderClosingCelebration = true,
@@ -174,9 +175,19 @@ Routine LuckyMaru3_QvGM::ShowScore() {
 
 // At the fastest speed the reels do not spin, and the cat does not wave.
 void LuckyMaru3_QvGM::ReelRoll() {
+    // The score follows half a second after the last reel has overshot, and ours rest a settle after that.
+    times.settle = 步驟時間單位[2] - (edition.paces.at(SpeedLevel()).spins ? Reel::kSettleTime : 0);
     CascadeGame::ReelRoll();
     if (Upright() && edition.paces.at(SpeedLevel()).spins) {
         mascot->Play("Hand");
+    }
+}
+
+// A tease holds the score until the teased column has rested, and half a second more.
+void LuckyMaru3_QvGM::OnLateFrame() {
+    CascadeGame::OnLateFrame();
+    if (window->IsSpotLight) {
+        times.settle = 步驟時間單位[2];
     }
 }
 
@@ -185,6 +196,7 @@ void LuckyMaru3_QvGM::QuickResult() {
         return;
     }
     window->JumpTo(steps.back().board);
+    times.settle = 步驟時間單位[2];  // from the last board
     IsBingoArtSkip = true;
     SkippedInTheRoll = true;
     if (LocalTotalWin > 0) {

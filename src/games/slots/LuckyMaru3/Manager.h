@@ -19,6 +19,7 @@ public:
     void RollStart() override;
     void ReelRoll() override;
     void QuickResult() override;
+    void OnLateFrame() override;
     Vec3 紅包錨點位置(bool IsVertical) const override;
 
     // A round is under way: from its start until its show has ended, outside free and bought games, and through a

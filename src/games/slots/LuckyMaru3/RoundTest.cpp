@@ -63,6 +63,45 @@ TEST_F(LuckyMaru3Round, EachSpeedHasItsRhythmAndThreeCoinsTease) {
     EXPECT_LT(SecondsOfRoll("anticipation"), 0.1);
 }
 
+// Each column that is not teased sounds its stop as it overshoots, before it settles; the top reel has no stop sound.
+TEST_F(LuckyMaru3Round, ColumnsSoundTheirStopAsTheyOvershoot) {
+    SoundPlays plays;
+    std::vector<int> stopsHeard;  // at each overshoot, in turn
+    for (int column = 0; column < top_reel_cascade::kColumns; ++column) {
+        Slot().window->columns->ReelAt(column).onCellsIn.Subscribe(
+            plays, [&] { stopsHeard.push_back(plays.Of(LuckyMaru3_Sound::LMU_snd_reel_stop)); });
+    }
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(stopsHeard, (std::vector{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_reel_stop), top_reel_cascade::kColumns);
+}
+
+// The score comes half a second after the last column's overshoot; after a tease, half a second after the teased
+// column has rested.
+TEST_F(LuckyMaru3Round, TheScoreFollowsTheLastOvershootOrTheTeasedColumnsRest) {
+    SoundPlays owner;
+    double lastOvershoot = 0;
+    Slot().window->columns->ReelAt(top_reel_cascade::kColumns - 1).onCellsIn.Subscribe(owner, [&] {
+        lastOvershoot = Time::Now();
+    });
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_NEAR(Time::Now() - lastOvershoot, 0.5, 0.05);
+    PlayOut();
+
+    Deal("anticipation");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 30);
+    const double rested = Time::Now();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_NEAR(Time::Now() - rested, 0.5, 0.05);
+    PlayOut();
+}
+
 // The light over a teased column fades out in half a second from its landing.
 TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
     Deal("anticipation");
