@@ -1372,6 +1372,29 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
+// The next ring takes over in the frame in which the one before has rested on its stop for more than 1.2 s, and turns
+// in the frame after, already at the speed its first frame of speeding up gives it.
+TEST_F(Tidelord7Table, TheWheelsNextRingTurnsInTheFrameAfterTheLastHasRested) {
+    Deal("wheel-keys-2");
+    Stake();
+    WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
+    WaitUntil("the outer stop", [] { return Sight::Find("Wheel/Ring/Slot/Highlight") != nullptr; }, 60);
+    std::vector<Node*> rings;
+    for (Node* child : Sight::Find("Wheel")->Children()) {
+        if (child->name == "Ring") rings.push_back(child);
+    }
+    ASSERT_EQ(rings.size(), 3u);
+    const float before = rings[1]->rotation.z;
+    // The stop lit in a frame that rested one frame's time; the frame in which the rest passes 1.2 s hands over.
+    int frames = 0;
+    for (; frames < 200 && rings[1]->rotation.z == before; ++frames) Frame();
+    const double frame = Time::Delta();
+    EXPECT_LT(frames * frame, 1.2 + frame / 2) << frames << " frames";
+    // A frame's share of the way to full speed, for a frame.
+    EXPECT_NEAR(before - rings[1]->rotation.z, frame * frame * 1000, 0.01f);
+    Settle();
+}
+
 // The lock gun takes the fish at the very point tapped.
 TEST_F(Tidelord7Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
     ExpectTheLockGunTakesOnlyAFishAtThePointTapped();
@@ -2430,6 +2453,34 @@ TEST_F(Tidelord7Table, TheAccumulateFrameIsWrittenZeroAsItOpensAndAResetKeepsIts
     EXPECT_EQ(plane.GetAccumulateScore(seat), 0);
     plane.AccumulateScoreFrameControl(seat, false, 1);
     EXPECT_EQ(frame.Get<Text>().GetText(), "0");
+}
+
+// A fish sought by its kind is the first of them in the order in which they swam in, where one that comes takes the
+// place of the last to leave, whatever their numbers.
+TEST_F(Tidelord7Table, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
+    ExpectAFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace();
+}
+
+// A star shows its own kind for the whales, the giant fish, the general lobster and six kings; any other kind's star
+// is the killer whale's.
+TEST_F(Tidelord7Table, AKindWithoutAStarOfItsOwnShowsTheKillerWhalesStar) {
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& awards = titles.GetNode().Child("Awards");
+    for (const auto& [kind, shown] : {std::pair{KillerWhale, KillerWhale},
+                                      {GaintPufferFish, GaintPufferFish},
+                                      {King_Vampire, King_Vampire},
+                                      {King_RedDragon, King_RedDragon},
+                                      {CritKingSquid, KillerWhale},
+                                      {King_Crocodile, KillerWhale}}) {
+        SCOPED_TRACE(EnumName(kind));
+        titles.AwardStarTitleCtrl(kind, 10);
+        Frame();
+        ASSERT_GT(awards.ChildCount(), 0);
+        const Node& star = *awards.ChildList().back();
+        EXPECT_NE(star.FindDescendant(FishIcon(shown)), nullptr);
+        if (kind != shown) EXPECT_EQ(star.FindDescendant(FishIcon(kind)), nullptr);
+        Wait(4.5);
+    }
 }
 
 }  // namespace
