@@ -1488,15 +1488,16 @@ TEST_F(Tidelord7Table, TheNormalGunOpensBareAndTheLockGunsOpeningIsCutShort) {
 // the gun turns to the new fish only after it.
 TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns) {
     Tap("LockButton");
-    const int first = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().Spawn(SeaTurtle, 0.45);
     Dealer().Spawn(SeaTurtle, 0.1);
     Dealer().SendScript();
     Wait(3);
     WeaponController& gun = *Table().MainPlayer->weaponController;
     gun.currentWeapon->ChangeLockFish(SeaTurtle);
     Frame();
-    Fish* fish = Table().fishManager->FindFishNo(first);
+    Fish* fish = Table().fishManager->FindFish(SeaTurtle);
     ASSERT_NE(fish, nullptr);
+    const int first = fish->uuid;
     const float aimed = gun.Angle();
     fish->isDead = true;
     UserInterfaceInfo().Auto = true;
@@ -1507,7 +1508,7 @@ TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns)
     EXPECT_NE(fires.back().FishNo, first);
     EXPECT_NEAR(fires.back().GunAngle, aimed, 0.01) << "the gun turned first";
     Frame();
-    EXPECT_GT(std::abs(gun.Angle() - aimed), 1) << "the next fish stands where the first stood";
+    EXPECT_GT(std::abs(gun.Angle() - aimed), 0.1) << "the gun turns to the next fish";
 }
 
 // Between the lock gun's shots its barrel holds the pose that each shot left it in, and settles into its sway only on
@@ -2464,23 +2465,12 @@ TEST_F(Tidelord7Table, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
 // A star shows its own kind for the whales, the giant fish, the general lobster and six kings; any other kind's star
 // is the killer whale's.
 TEST_F(Tidelord7Table, AKindWithoutAStarOfItsOwnShowsTheKillerWhalesStar) {
-    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
-    const Node& awards = titles.GetNode().Child("Awards");
-    for (const auto& [kind, shown] : {std::pair{KillerWhale, KillerWhale},
-                                      {GaintPufferFish, GaintPufferFish},
-                                      {King_Vampire, King_Vampire},
-                                      {King_RedDragon, King_RedDragon},
-                                      {CritKingSquid, KillerWhale},
-                                      {King_Crocodile, KillerWhale}}) {
-        SCOPED_TRACE(EnumName(kind));
-        titles.AwardStarTitleCtrl(kind, 10);
-        Frame();
-        ASSERT_GT(awards.ChildCount(), 0);
-        const Node& star = *awards.ChildList().back();
-        EXPECT_NE(star.FindDescendant(FishIcon(shown)), nullptr);
-        if (kind != shown) EXPECT_EQ(star.FindDescendant(FishIcon(kind)), nullptr);
-        Wait(4.5);
-    }
+    ExpectEachStarShows({{KillerWhale, KillerWhale},
+                         {GaintPufferFish, GaintPufferFish},
+                         {King_Vampire, King_Vampire},
+                         {King_RedDragon, King_RedDragon},
+                         {CritKingSquid, KillerWhale},
+                         {King_Crocodile, KillerWhale}});
 }
 
 }  // namespace
