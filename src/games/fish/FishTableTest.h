@@ -22,6 +22,7 @@
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "server/PracticeServer.h"
@@ -126,6 +127,22 @@ protected:
             60);
         Settle();
         return fromTheGun;
+    }
+
+    // Each star award of a kind shows the fish of the pair's second kind, and no other.
+    void ExpectEachStarShows(std::initializer_list<std::pair<EFishType, EFishType>> cases) {
+        AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+        const Node& awards = titles.GetNode().Child("Awards");
+        for (const auto& [kind, shown] : cases) {
+            SCOPED_TRACE(EnumName(kind));
+            titles.AwardStarTitleCtrl(kind, 10);
+            Frame();
+            ASSERT_GT(awards.ChildCount(), 0);
+            const Node& star = *awards.ChildList().back();
+            EXPECT_NE(star.FindDescendant(FishIcon(shown)), nullptr);
+            if (kind != shown) EXPECT_EQ(star.FindDescendant(FishIcon(kind)), nullptr);
+            Wait(4.5);
+        }
     }
 
     // A fish sought by its kind is the first of them in the order in which they swam in, where one that comes takes

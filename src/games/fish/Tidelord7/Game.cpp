@@ -18,6 +18,10 @@ using enum fish::EFishType;
 
 constexpr std::array kSpecialFish{KillerWhale,     GoldenWhale,    GaintClownFish, GaintWingdancerFish,
                                   GaintPufferFish, GeneralLobster, CritKingSquid};
+// The kinds whose star award shows a star of their own; any other kind's star is the killer whale's.
+constexpr std::array kOwnStars{KillerWhale,     GoldenWhale,     GaintClownFish,  GaintWingdancerFish,
+                               GaintPufferFish, GeneralLobster,  King_RockSkull,  King_GhostShip,
+                               King_Vampire,    King_IcePhoenix, King_FireDragon, King_RedDragon};
 // The kings whose scenes have an awakening to show. The others' awakenings end as they are handed over.
 constexpr std::array kAwakenings{King_FireDragon, King_RedDragon, King_RockSkull,
                                  King_Vampire,    King_GhostShip, King_IcePhoenix};
@@ -175,6 +179,7 @@ GameDescriptor DescribeTidelord7() {
                                 .wheelWinInShownUnit = true,
                                 .hidesTheInfoRow = true,
                                 .jackpotMarkOfAnyWord = true,
+                                .findsFishInSpawnOrder = true,
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                 .awardLightsHoldStill = true,
                                 .awardRingsEaseEachLeg = true,
@@ -191,6 +196,7 @@ GameDescriptor DescribeTidelord7() {
                                 .autoFishingClosesAtSetUp = true,
                                 .lobsterSwimsOverItsCircle = true,
                                 .squidTitleLightRises = true,
+                                .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
                                 .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));

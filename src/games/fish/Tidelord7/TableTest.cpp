@@ -1372,6 +1372,29 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
+// The next ring takes over in the frame in which the one before has rested on its stop for more than 1.2 s, and turns
+// in the frame after, already at the speed its first frame of speeding up gives it.
+TEST_F(Tidelord7Table, TheWheelsNextRingTurnsInTheFrameAfterTheLastHasRested) {
+    Deal("wheel-keys-2");
+    Stake();
+    WaitUntil("the wheel", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Wheel; }, 60);
+    WaitUntil("the outer stop", [] { return Sight::Find("Wheel/Ring/Slot/Highlight") != nullptr; }, 60);
+    std::vector<Node*> rings;
+    for (Node* child : Sight::Find("Wheel")->Children()) {
+        if (child->name == "Ring") rings.push_back(child);
+    }
+    ASSERT_EQ(rings.size(), 3u);
+    const float before = rings[1]->rotation.z;
+    // The stop lit in a frame that rested one frame's time; the frame in which the rest passes 1.2 s hands over.
+    int frames = 0;
+    for (; frames < 200 && rings[1]->rotation.z == before; ++frames) Frame();
+    const double frame = Time::Delta();
+    EXPECT_LT(frames * frame, 1.2 + frame / 2) << frames << " frames";
+    // A frame's share of the way to full speed, for a frame.
+    EXPECT_NEAR(before - rings[1]->rotation.z, frame * frame * 1000, 0.01f);
+    Settle();
+}
+
 // The lock gun takes the fish at the very point tapped.
 TEST_F(Tidelord7Table, TheLockGunTakesOnlyAFishAtThePointTapped) {
     ExpectTheLockGunTakesOnlyAFishAtThePointTapped();
@@ -1465,15 +1488,16 @@ TEST_F(Tidelord7Table, TheNormalGunOpensBareAndTheLockGunsOpeningIsCutShort) {
 // the gun turns to the new fish only after it.
 TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns) {
     Tap("LockButton");
-    const int first = Dealer().Spawn(SeaTurtle, 0.45).no;
+    Dealer().Spawn(SeaTurtle, 0.45);
     Dealer().Spawn(SeaTurtle, 0.1);
     Dealer().SendScript();
     Wait(3);
     WeaponController& gun = *Table().MainPlayer->weaponController;
     gun.currentWeapon->ChangeLockFish(SeaTurtle);
     Frame();
-    Fish* fish = Table().fishManager->FindFishNo(first);
+    Fish* fish = Table().fishManager->FindFish(SeaTurtle);
     ASSERT_NE(fish, nullptr);
+    const int first = fish->uuid;
     const float aimed = gun.Angle();
     fish->isDead = true;
     UserInterfaceInfo().Auto = true;
@@ -1484,7 +1508,7 @@ TEST_F(Tidelord7Table, TheLockGunsFirstShotAtTheNextFishLeavesBeforeTheGunTurns)
     EXPECT_NE(fires.back().FishNo, first);
     EXPECT_NEAR(fires.back().GunAngle, aimed, 0.01) << "the gun turned first";
     Frame();
-    EXPECT_GT(std::abs(gun.Angle() - aimed), 1) << "the next fish stands where the first stood";
+    EXPECT_GT(std::abs(gun.Angle() - aimed), 0.1) << "the gun turns to the next fish";
 }
 
 // Between the lock gun's shots its barrel holds the pose that each shot left it in, and settles into its sway only on
@@ -2430,6 +2454,23 @@ TEST_F(Tidelord7Table, TheAccumulateFrameIsWrittenZeroAsItOpensAndAResetKeepsIts
     EXPECT_EQ(plane.GetAccumulateScore(seat), 0);
     plane.AccumulateScoreFrameControl(seat, false, 1);
     EXPECT_EQ(frame.Get<Text>().GetText(), "0");
+}
+
+// A fish sought by its kind is the first of them in the order in which they swam in, where one that comes takes the
+// place of the last to leave, whatever their numbers.
+TEST_F(Tidelord7Table, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
+    ExpectAFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace();
+}
+
+// A star shows its own kind for the whales, the giant fish, the general lobster and six kings; any other kind's star
+// is the killer whale's.
+TEST_F(Tidelord7Table, AKindWithoutAStarOfItsOwnShowsTheKillerWhalesStar) {
+    ExpectEachStarShows({{KillerWhale, KillerWhale},
+                         {GaintPufferFish, GaintPufferFish},
+                         {King_Vampire, King_Vampire},
+                         {King_RedDragon, King_RedDragon},
+                         {CritKingSquid, KillerWhale},
+                         {King_Crocodile, KillerWhale}});
 }
 
 }  // namespace

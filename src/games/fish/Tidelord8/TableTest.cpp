@@ -2808,24 +2808,13 @@ TEST_F(Tidelord8Table, StarsTakeTheSlotsInTurnAndLeaveOnTime) {
 // giant clown fish's.
 TEST_F(Tidelord8Table, AKindWithoutAStarOfItsOwnShowsTheGiantClownFishsStar) {
     SitAt(1);
-    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
-    const Node& awards = titles.GetNode().Child("Awards");
-    for (const auto& [kind, shown] : {std::pair{GaintPufferFish, GaintPufferFish},
-                                      {GeneralLobster, GeneralLobster},
-                                      {King_RedDragon, King_RedDragon},
-                                      {King_GoldenSpiderCrab, King_GoldenSpiderCrab},
-                                      {KillerWhale, GaintClownFish},
-                                      {King_RockSkull, GaintClownFish},
-                                      {King_GhostShip, GaintClownFish}}) {
-        SCOPED_TRACE(EnumName(kind));
-        titles.AwardStarTitleCtrl(kind, 10);
-        Frame();
-        ASSERT_GT(awards.ChildCount(), 0);
-        const Node& star = *awards.ChildList().back();
-        EXPECT_NE(star.FindDescendant(FishIcon(shown)), nullptr);
-        if (kind != shown) EXPECT_EQ(star.FindDescendant(FishIcon(kind)), nullptr);
-        Wait(4.5);
-    }
+    ExpectEachStarShows({{GaintPufferFish, GaintPufferFish},
+                         {GeneralLobster, GeneralLobster},
+                         {King_RedDragon, King_RedDragon},
+                         {King_GoldenSpiderCrab, King_GoldenSpiderCrab},
+                         {KillerWhale, GaintClownFish},
+                         {King_RockSkull, GaintClownFish},
+                         {King_GhostShip, GaintClownFish}});
 }
 
 // A vortex's title keeps its win back for the vortex's time, three seconds when it is not told one.

@@ -144,11 +144,14 @@ private:
         co_await Seconds(2.6);
     }
 
+    // Starts in the frame in which the ring before it rests long enough (or the wheel has opened), and turns from the
+    // next frame on; each frame counts its own time before it turns the ring.
     Routine Spin(int ring) {
         float& angle = rings_[ring]->rotation.z;
         MusicMessage::CrabWheel_Roll(1);
-        if (ring == 0) FireBall->Get<Animator>().Play("FireBall_Normal");
         if (ring == 1) SecondEffs->SetActive(true);
+        co_await NextFrame();
+        if (ring == 0) FireBall->Get<Animator>().Play("FireBall_Normal");
         if (ring == 2) {
             FireBall->SetActive(false);
             FireBall_OnFire->SetActive(true);
@@ -156,25 +159,28 @@ private:
         pointer_->SetActive(true);
         pointer_->position.y = kRingArt[ring].radius + 6;
         float speed = 0;
-        for (double time = 0; time < kSpeedUpTime; time += Time::Delta()) {
+        for (double time = Time::Delta();; time += Time::Delta()) {
             MusicMessage::CrabWheel_Roll(2);
             speed = Clamp01(static_cast<float>(time / kAccelerateTime)) * kMaxSpeed;
             angle -= speed * Time::Delta();
+            if (time >= kSpeedUpTime) break;
             co_await NextFrame();
         }
 
         // The stop sound is asked for on every frame of the slowing down, so that it sounds again while the ring
         // settles, and the landing's sound again while it rests on its stop.
-        for (double time = 0; time < kCoastTime; time += Time::Delta()) {
-            MusicMessage::CrabWheel_Roll(3);
-            angle -= speed * Time::Delta();
-            co_await NextFrame();
-        }
         const float stop = StopAngle(ring, award_.endPos[ring]);
         float settling = kSettleFrom[ring];
         bool landed = false;
-        for (double rested = 0; rested <= kStopTime;) {
+        double rested = 0;
+        for (double time = 0; rested <= kStopTime;) {
+            co_await NextFrame();
+            time += Time::Delta();
             MusicMessage::CrabWheel_Roll(3);
+            if (time < kCoastTime) {
+                angle -= speed * Time::Delta();
+                continue;
+            }
             settling += (stop - settling) * Clamp01(Time::Delta() * kSlowSpeed);
             angle = settling;
             if (std::abs(settling - stop) <= 1) {
@@ -182,7 +188,6 @@ private:
                 rested += Time::Delta();
                 MusicMessage::CrabWheel_Roll_Next();
             }
-            co_await NextFrame();
         }
     }
 
