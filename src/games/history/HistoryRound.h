@@ -174,6 +174,9 @@ struct HistoryRound {
     // The list writes the note and the marks in one row under the thumbnail, which rises by the inset below to make
     // room, in place of beside it.
     bool listMarksUnder = false;
+    // With listMarksUnder: the middle across of the marks' row under the thumbnail, where a mark is written; a note
+    // beside it stands one place to its left, and a note alone keeps the middle. Empty: the row is centred.
+    std::optional<float> listMarkX{};
     float listInset = 0;  // of the thumbnail within the list's cell, above and below
     // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
     float listNoteRise = 0;

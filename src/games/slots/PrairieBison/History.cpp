@@ -15,6 +15,7 @@ constexpr Color kRopeColor = Rgb(0xE8C07A);
 constexpr Color kFreeFrameColor = Rgb(0xFFB347);
 // The list's small reels stand this much higher over the free game's counts and the respin's mark.
 constexpr float kMarkedBoardRise = 14.5f;
+constexpr float kRespinMarkX = 44.5f;
 
 // A bonus and a Buffalo_B stand out over their neighbours, as on the reels.
 Vec2 PictureScale(int symbol) {
@@ -115,8 +116,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (bigWild && respin[kRespins] != "0") {
         round.marks.push_back(Tr("pb.history.respin"));
     }
-    // Under the small reels, which rise to make room for them.
+    // Under the small reels, which rise to make room for them: the respin's mark to the right of the middle, with the
+    // free game's counts before it, or alone in the middle.
     round.listMarksUnder = true;
+    round.listMarkX = kRespinMarkX;
     if (!round.listNote.empty() || !round.marks.empty()) round.listInset = kMarkedBoardRise;
     return round;
 }
