@@ -185,6 +185,7 @@ struct HistoryRound {
     bool listNoteBesideStays = false;
     // The thumbnail stands this much higher in the list's cell (lower, below 0), besides any rise for a note.
     float listRise = 0;
+    float detailMarksScale = 1;    // of the note and marks over the detail's board, about their middle
     HistoryPainter detail{};       // the whole detail page, in place of the steps
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only

@@ -51,5 +51,26 @@ TEST_F(PrairieBisonHistoryWindow, TheFreeGamesCountsStandLeftOfTheRespinsMark) {
     }
 }
 
+// Over the detail's board the respin's title stands in the middle, 1.8 times as large where no free game's counts
+// stand above it.
+TEST_F(PrairieBisonHistoryWindow, TheRespinsTitleStandsLargerWithoutAFreeGame) {
+    const auto title = [this](std::string_view rest) {
+        MarksOfTheFirstRow(rest);
+        Tap("HistoryRow0");
+        const Node& marks = Scenes::FindNode("Above")->Child("Marks");
+        const Node& mark = marks.Child("Mark");
+        const Vec2 size = mark.size;
+        const float x = marks.position.x + mark.position.x;
+        Tap("HistoryDetailCloseButton");
+        return std::pair{size, x};
+    };
+    const auto [alone, aloneX] = title(";2_4_12_1;;");
+    const auto [withFree, withFreeX] = title(";2_4_12_1;;10_3");
+    EXPECT_NEAR(alone.y / withFree.y, 1.8f, 0.01);
+    EXPECT_NEAR(alone.x / withFree.x, 1.8f, 0.01);
+    EXPECT_NEAR(aloneX, 0, 0.01);
+    EXPECT_NEAR(withFreeX, 0, 0.01) << "the counts are the page's title, above it";
+}
+
 }  // namespace
 }  // namespace gh
