@@ -385,7 +385,8 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     marks.markPictures.insert(marks.markPictures.end(), round_.detailMarkPictures.begin(),
                               round_.detailMarkPictures.end());
     if (!panels_ || panelsWriteTheNote) marks.note = round_.note;
-    DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, {130, 36}, Axis::Horizontal);
+    DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, Vec2(130, 36) * round_.detailMarksScale,
+              Axis::Horizontal);
 
     if (pictured) {
         Node* board = nullptr;

@@ -89,8 +89,11 @@ bool HistoryRowView::Show(const HistoryRow& row, const HistoryRound& round, bool
     } else if (round.listMarksUnder && !(marks.note.empty() && marks.marks.empty() && marks.markPictures.empty())) {
         // Their middles 80 apart.
         constexpr Vec2 kUnderMark{71, 24};
+        constexpr float kUnderPitch = 80;
+        const bool marked = !marks.marks.empty() || !marks.markPictures.empty();
+        const float x = round.listMarkX && marked ? *round.listMarkX - (marks.note.empty() ? 0 : kUnderPitch / 2) : 0;
         rise = inset;
-        DrawMarks(AddNode(result, "Under", {0, inset - result.size.y / 2}), std::exchange(marks, {}), kUnderMark,
+        DrawMarks(AddNode(result, "Under", {x, inset - result.size.y / 2}), std::exchange(marks, {}), kUnderMark,
                   Axis::Horizontal);
     }
     rise += round.listRise;

@@ -174,6 +174,9 @@ struct HistoryRound {
     // The list writes the note and the marks in one row under the thumbnail, which rises by the inset below to make
     // room, in place of beside it.
     bool listMarksUnder = false;
+    // With listMarksUnder: the middle across of the marks' row under the thumbnail, where a mark is written; a note
+    // beside it stands one place to its left, and a note alone keeps the middle. Empty: the row is centred.
+    std::optional<float> listMarkX{};
     float listInset = 0;  // of the thumbnail within the list's cell, above and below
     // The thumbnail stands this much higher in the list's cell while the list writes a note beside it.
     float listNoteRise = 0;
@@ -182,6 +185,7 @@ struct HistoryRound {
     bool listNoteBesideStays = false;
     // The thumbnail stands this much higher in the list's cell (lower, below 0), besides any rise for a note.
     float listRise = 0;
+    float detailMarksScale = 1;    // of the note and marks over the detail's board, about their middle
     HistoryPainter detail{};       // the whole detail page, in place of the steps
     bool hidden = false;           // the record gets no row
     bool marksInDetail = false;    // the marks show over the detail alone, and the list's row has its picture only

@@ -15,6 +15,8 @@ constexpr Color kRopeColor = Rgb(0xE8C07A);
 constexpr Color kFreeFrameColor = Rgb(0xFFB347);
 // The list's small reels stand this much higher over the free game's counts and the respin's mark.
 constexpr float kMarkedBoardRise = 14.5f;
+constexpr float kRespinMarkX = 44.5f;
+constexpr float kRespinTitleAlone = 1.8f;
 
 // A bonus and a Buffalo_B stand out over their neighbours, as on the reels.
 Vec2 PictureScale(int symbol) {
@@ -104,19 +106,25 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (std::size_t cell = 0; cell < std::min(listed.cells.size(), symbols.size()); ++cell) {
         if (symbols[cell] == Buffalo_Wild) listed.cells[cell] = {};
     }
+    // The detail writes the free game's counts in brackets as its title, the list without.
+    if (free.Has(0)) {
+        spin.title = fmt::format("({}-{})", free[0], free[1]);
+    }
     // The reels keep their one background in a free spin too: its frame round the middle reel tells it.
     HistoryRound round{.steps = {spin}};
     round.thumbnail = [listed = std::move(listed)](Node& area) { DrawHistoryBoard(area, listed); };
-    // The detail writes the free game's counts in brackets, the list without.
     if (free.Has(0)) {
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
-        round.note = "(" + round.listNote + ")";
     }
+    // The detail's respin title stands over the middle of the board, larger where no free game's counts stand above.
     if (bigWild && respin[kRespins] != "0") {
         round.marks.push_back(Tr("pb.history.respin"));
+        round.detailMarksScale = free.Has(0) ? 1 : kRespinTitleAlone;
     }
-    // Under the small reels, which rise to make room for them.
+    // Under the small reels, which rise to make room for them: the respin's mark to the right of the middle, with the
+    // free game's counts before it, or alone in the middle.
     round.listMarksUnder = true;
+    round.listMarkX = kRespinMarkX;
     if (!round.listNote.empty() || !round.marks.empty()) round.listInset = kMarkedBoardRise;
     return round;
 }

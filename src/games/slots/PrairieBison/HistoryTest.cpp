@@ -69,7 +69,7 @@ TEST(PrairieBisonHistory, TheJackpotIsARowAndTheFreeGameANote) {
     ASSERT_EQ(spin.lines.size(), 2u);
     EXPECT_EQ(spin.lines[1].win, 52.5);
     EXPECT_DOUBLE_EQ(spin.total->win, 52.9);
-    EXPECT_EQ(round.note, "(10-4)");
+    EXPECT_EQ(spin.title.Str(), "(10-4)") << "the detail's title";
     EXPECT_EQ(round.listNote, "10-4");
     EXPECT_FALSE(round.free) << "the reels' background stays; the frame round the middle reel tells the free spin";
     EXPECT_TRUE(round.marks.empty()) << "a line of multiplier 1 and no respin mark nothing";

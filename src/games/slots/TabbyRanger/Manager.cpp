@@ -39,8 +39,10 @@ constexpr double kPurchaseBets = 100;
 // The settlement's count-up: s grows by (v + 10) a second while v grows by the second, for at most 2.5 s.
 constexpr double kCountUpLongest = 2.5;
 constexpr double kCountUpBase = 10;
+// Once counted the settlement stands 6 s, and 2 s more as its message closes; it fades out in the last of them.
 constexpr float kSettlementShown = 6;
 constexpr float kSettlementClosing = 2;
+constexpr float kSettlementFade = 0.5f;
 
 // The marquees stand lower from the end of the free game's title until its settlement has closed.
 constexpr float kMarqueeY = 304.5f;
@@ -305,9 +307,9 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     settlementWin_->GetNode().SetActive(true);
     co_await CountSettlement(freeGame.GameWin());
     settlement_.root->Get<Animator>().Play("Counted");
-    co_await Seconds(kSettlementShown);
+    co_await Seconds(kSettlementShown + kSettlementClosing - kSettlementFade);
     settlement_.root->Get<Animator>().Play("Hide");
-    co_await Seconds(kSettlementClosing);
+    co_await Seconds(kSettlementFade);
     settlement_.root->SetActive(false);
     settlementWin_->GetNode().SetActive(false);
     freeGame.bonusTime = false;

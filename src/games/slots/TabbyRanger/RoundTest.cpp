@@ -605,6 +605,12 @@ TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
     EXPECT_TRUE(animator.IsIn("Show"));
     WaitUntil("the count's end", [&] { return animator.IsIn("Counted"); }, kGameTimeout);
     EXPECT_EQ(TextOf("SettlementWin"), ScoreText(game.freeGame.GameWin()));
+    // It stands 6 s and the 2 s of its message's close, fading out in the last half second of them.
+    Wait(7.4);
+    EXPECT_NE(Sight::Find("Settlement"), nullptr);
+    EXPECT_FALSE(animator.IsIn("Hide"));
+    Wait(0.7);
+    EXPECT_EQ(Sight::Find("Settlement"), nullptr);
     PlayOut();
     ExpectCreditSettled();
 }
