@@ -128,6 +128,9 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
     bonusOutOfShownWin = true;
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
+    // The game at rest asks for its song only when it isn't playing: the one that still fades out for a celebration's
+    // counts, and the celebration's song plays on until the next round comes to rest.
+    songBackAfterCelebration = false;
     times.opening = 0;
     times.message = 5;
     times.afterMessage = 1;

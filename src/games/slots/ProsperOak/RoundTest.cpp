@@ -260,20 +260,30 @@ TEST_F(ProsperOakRound, TheGoldAnimalsFollowTheLevelAtOnce) {
 }
 
 // While the room is busy the round neither ends nor goes on to its jackpot; it does once the room is at rest.
-// A round's celebration starts with its song as the score begins and runs on into the idle game, where the base
-// song comes back: the score waits only a moment for it.
+// A round's celebration starts with its song as the score begins and runs on into the idle game: the score waits only
+// a moment for it. The base song, still fading out for the celebration's as the game comes to rest, counts as playing
+// there, so the celebration's song plays on until the next round comes to rest.
 TEST_F(ProsperOakRound, ARoundsCelebrationRunsOnIntoTheIdleGame) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
+    const auto playing = [](ProsPerOak_Song song) { return GameAudio().IsSpecialSongPlaying(song); };
     Deal("big-win");
     Stake();
     WaitUntil("the celebration", celebrating, kRoundTimeout);
     const double start = Time::Now();
-    WaitUntil("its song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_02); });
     WaitUntil("rest", [this] { return Game().IsAtRest(); });
     EXPECT_LT(Time::Now() - start, 4) << "the celebration's own ten seconds are not waited for";
     EXPECT_TRUE(celebrating());
-    WaitUntil("the base song", [] { return GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_01); });
+    WaitUntil("its song", [&] { return playing(ProsPerOak_Song::BGM_02); });
+    Wait(3);
+    EXPECT_TRUE(playing(ProsPerOak_Song::BGM_02)) << "at rest";
+    EXPECT_FALSE(playing(ProsPerOak_Song::BGM_01));
     EXPECT_TRUE(celebrating());
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot().reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    EXPECT_TRUE(playing(ProsPerOak_Song::BGM_02)) << "through the next round";
+    PlayOut();
+    WaitUntil("the base song", [&] { return playing(ProsPerOak_Song::BGM_01); });
     ExpectCreditSettled();
 }
 

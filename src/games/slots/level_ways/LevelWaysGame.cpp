@@ -116,7 +116,7 @@ void LevelWaysGame::OnIdle() {
 
 bool LevelWaysGame::CheckBGM() {
     const AudioTag& song = freeGame.bonusTime && !cues.freeSong.name.empty() ? cues.freeSong : cues.normalSong;
-    if (!std::exchange(celebrationSong_, false) || song.name.empty()) {
+    if (!std::exchange(celebrationSong_, false) || !songBackAfterCelebration || song.name.empty()) {
         return SlotGame::CheckBGM();
     }
     GameAudio().PlaySong(song);

@@ -100,6 +100,9 @@ protected:
     bool celebratesEachRound = false;
     // The songs of such a celebration: of the smallest kind, and of the bigger ones.
     std::array<AudioTag, 2> celebrationSongs;
+    // Whether the mode's song is asked for again as the game comes to rest after such a celebration; off, it comes back
+    // only once it has stopped, and the celebration's song plays on until then.
+    bool songBackAfterCelebration = true;
     // The celebration of the round that opens the free game plays on under the free game's announcement, until the
     // first free round closes it.
     bool celebratesUnderAnnouncement = false;
@@ -116,7 +119,7 @@ protected:
     void OnStart() override;
     void OnIdle() override;
     // After a round's celebration the mode's song is asked for again, even while it still fades out to make way for
-    // the celebration's.
+    // the celebration's, unless songBackAfterCelebration is off.
     bool CheckBGM() override;
     void StartRound() override;
     // A round that celebrates its own win: the kind is by default the server's win's, the amount the round's own win.
