@@ -550,7 +550,8 @@ void ScoreBoard::SetMainBoard(int key, int odds, int jackpot) {
     mainBase_->SetSprite(ArtSource::MainLampBase(key));
     logo_->SetSprite(ArtSource::Lamp(key));
     jackpot_ = jackpot;
-    odds_->SetText(odds > 0 ? fmt::format("x{}", odds) : "-");
+    // The odds as a bare number; a key missing from the table has none to show.
+    odds_->SetText(odds > 0 ? std::to_string(odds) : "-");
     jackpotText_->SetText(fmt::format("X{}", jackpot));
 }
 

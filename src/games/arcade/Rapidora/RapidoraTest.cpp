@@ -428,6 +428,22 @@ TEST_F(RapidoraTest, TheBetKeysWriteBareOdds) {
     ExpectBareBettingOdds();
 }
 
+// The result plane writes the odds of the twelve keys as the bet keys do: "38", not "x38".
+TEST_F(RapidoraTest, TheResultPlaneWritesBareOdds) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    for (int field = 1; field <= kResultKeys; ++field) {
+        EXPECT_EQ(Sight::TextOf(board.Child(fmt::format("Result{}", field)).Child("Odds")),
+                  std::to_string(Room().MagnificationForm.at(field - 1)))
+            << field;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A seat shows only whether it is taken, in one picture for everybody, and its number.
 TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
     Sit();
@@ -551,7 +567,7 @@ TEST_F(RapidoraTest, TheScoreBoardLaysItsBoardsOutByKindAndMultiple) {
         board.SetMainBoard(4, 12, c.multiple);
         board.OpenScoreBoard();
         EXPECT_EQ(board.BoardCount, c.boards);
-        EXPECT_EQ(Sight::TextOf(board.GetNode().Child("MainLight").Child("Odds")), "x12");
+        EXPECT_EQ(Sight::TextOf(board.GetNode().Child("MainLight").Child("Odds")), "12");
         for (const char* name : {"MainLight", "AwardBoard", "BingoBoard", "LotteryBoard", "JackpotBoard"}) {
             const Node& part = board.GetNode().Child(name);
             const auto at = c.shown.find(name);
