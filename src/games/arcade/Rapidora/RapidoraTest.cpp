@@ -114,6 +114,9 @@ TEST_F(RapidoraTest, ALotteryOpensTheBingoBoardAndThenItsOwn) {
     PlayUntil("the bingo's prize", [&] { return bonus.state() == BonusBoard::State::Award; });
     EXPECT_EQ(bonus.AwardIndex(), LadderStep(Round().EnemyFightMove, game().result.bingo.amount));
     EXPECT_FLOAT_EQ(bonus.VocalWaitTime(), 4.5f + 1.5f * game().result.bingo.seats.size());
+    // The prize won is drawn over its neighbours.
+    const Node& prizes = bonus.GetNode().Child("BingoBoard").Child("Prizes");
+    EXPECT_EQ(prizes.Child(prizes.ChildCount() - 1).name, fmt::format("Prize{}", bonus.AwardIndex()));
     PlayUntil("the lottery", [&] { return bonus.state() == BonusBoard::State::SpinScore; });
     for (const int seat : game().result.lottery.seats) EXPECT_TRUE(bonus.SeatLit(seat)) << seat;
     PlayTo<State_ScoardBoard>();
