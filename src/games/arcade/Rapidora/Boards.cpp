@@ -314,10 +314,12 @@ void BonusBoard::ResetSeatsAndPrizes() {
         slot.Child("Frame").SetScale(1);
         slot.Child("Unlit").SetActive(candidate);
     }
-    for (const Ref<Node>& prize : board.prizes) {
-        prize->Child("Highlight").SetActive(false);
-        prize->Child("Price").SetScale(1);
-        prize->Child("Price").Get<Animator>().Play("Idle");
+    for (int step = 0; step < std::ssize(board.prizes); ++step) {
+        Node& prize = *board.prizes[step];
+        prize.SetSiblingIndex(step);
+        prize.Child("Highlight").SetActive(false);
+        prize.Child("Price").SetScale(1);
+        prize.Child("Price").Get<Animator>().Play("Idle");
     }
     awardFrame_ = 0;
 }
@@ -374,6 +376,8 @@ void BonusBoard::Award() {
     }
     for (const int seat : winners_) board.seats[seat - 1]->Child("Lit").Get<Animator>().Play("LuckySeatAnim");
     if (awardIndex_ < std::ssize(board.prizes)) {
+        // The prize won is drawn over its neighbours as it pulses.
+        board.prizes[awardIndex_]->SetAsLastSibling();
         board.prizes[awardIndex_]->Child("Price").Get<Animator>().Play("PriceAnim");
     }
     vocalWaitTime_ = kLuckySeatCall + kAwardCall + kBeforeTheKind + std::ssize(winners_) * kSeatCall;
@@ -550,7 +554,8 @@ void ScoreBoard::SetMainBoard(int key, int odds, int jackpot) {
     mainBase_->SetSprite(ArtSource::MainLampBase(key));
     logo_->SetSprite(ArtSource::Lamp(key));
     jackpot_ = jackpot;
-    odds_->SetText(odds > 0 ? fmt::format("x{}", odds) : "-");
+    // The odds as a bare number; a key missing from the table has none to show.
+    odds_->SetText(odds > 0 ? std::to_string(odds) : "-");
     jackpotText_->SetText(fmt::format("X{}", jackpot));
 }
 

@@ -114,6 +114,9 @@ TEST_F(RapidoraTest, ALotteryOpensTheBingoBoardAndThenItsOwn) {
     PlayUntil("the bingo's prize", [&] { return bonus.state() == BonusBoard::State::Award; });
     EXPECT_EQ(bonus.AwardIndex(), LadderStep(Round().EnemyFightMove, game().result.bingo.amount));
     EXPECT_FLOAT_EQ(bonus.VocalWaitTime(), 4.5f + 1.5f * game().result.bingo.seats.size());
+    // The prize won is drawn over its neighbours.
+    const Node& prizes = bonus.GetNode().Child("BingoBoard").Child("Prizes");
+    EXPECT_EQ(prizes.Child(prizes.ChildCount() - 1).name, fmt::format("Prize{}", bonus.AwardIndex()));
     PlayUntil("the lottery", [&] { return bonus.state() == BonusBoard::State::SpinScore; });
     for (const int seat : game().result.lottery.seats) EXPECT_TRUE(bonus.SeatLit(seat)) << seat;
     PlayTo<State_ScoardBoard>();
@@ -428,6 +431,22 @@ TEST_F(RapidoraTest, TheBetKeysWriteBareOdds) {
     ExpectBareBettingOdds();
 }
 
+// The result plane writes the odds of the twelve keys as the bet keys do: "38", not "x38".
+TEST_F(RapidoraTest, TheResultPlaneWritesBareOdds) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayTo<State_RelutCalculation>();
+    const Node& board = game().ResultPlane->GetNode().Child("ResultBoard");
+    for (int field = 1; field <= kResultKeys; ++field) {
+        EXPECT_EQ(Sight::TextOf(board.Child(fmt::format("Result{}", field)).Child("Odds")),
+                  std::to_string(Room().MagnificationForm.at(field - 1)))
+            << field;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A seat shows only whether it is taken, in one picture for everybody, and its number.
 TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
     Sit();
@@ -551,7 +570,7 @@ TEST_F(RapidoraTest, TheScoreBoardLaysItsBoardsOutByKindAndMultiple) {
         board.SetMainBoard(4, 12, c.multiple);
         board.OpenScoreBoard();
         EXPECT_EQ(board.BoardCount, c.boards);
-        EXPECT_EQ(Sight::TextOf(board.GetNode().Child("MainLight").Child("Odds")), "x12");
+        EXPECT_EQ(Sight::TextOf(board.GetNode().Child("MainLight").Child("Odds")), "12");
         for (const char* name : {"MainLight", "AwardBoard", "BingoBoard", "LotteryBoard", "JackpotBoard"}) {
             const Node& part = board.GetNode().Child(name);
             const auto at = c.shown.find(name);

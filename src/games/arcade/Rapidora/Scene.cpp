@@ -59,8 +59,9 @@ BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {232, 110};
-    // The bet keys write their odds as bare numbers.
+    // The bet keys and the result plane write their odds as bare numbers.
     board.bareBettingOdds = true;
+    board.bareResultOdds = true;
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
                                 board.GridPlace(ToInt(LogoOf(key)), ToInt(ColorOf(key)), kLogos), kKeyCaps[key - 1]});
