@@ -56,6 +56,45 @@ TEST_F(AudioTest, ANewSongWaitsForTheOldToFadeOut) {
     EXPECT_FALSE(player.IsPlaying(*first));
 }
 
+TEST_F(AudioTest, ASongPlayedOnTheChannelBeingFreedKeepsItAgainstTheWaitingOne) {
+    const auto first = LoopingSong();
+    const auto waiting = LoopingSong();
+    const auto direct = LoopingSong();
+    player.PlayAudio(first);
+    engine.Run(1.5);
+    player.PlayAudio(waiting);
+    engine.Step();
+    player.StopAudio(*first, false);
+    player.PlayAudio(direct);
+
+    engine.Run(2.5);
+    EXPECT_TRUE(player.IsPlaying(*direct));
+    EXPECT_FLOAT_EQ(MusicSource().volume, 1) << "the waiting song does not fade it out";
+    EXPECT_FALSE(player.IsPlaying(*waiting));
+
+    player.StopAudio(*direct, true);
+    engine.Run(1.1);
+    EXPECT_TRUE(player.IsPlaying(*waiting));
+}
+
+TEST_F(AudioTest, AfterAllStopANewSongReplacesThePlayingOneAgain) {
+    const auto first = LoopingSong();
+    const auto dropped = LoopingSong();
+    player.PlayAudio(first);
+    player.PlayAudio(dropped);
+    engine.Step();
+    player.AllStop();
+
+    const auto playing = LoopingSong();
+    const auto next = LoopingSong();
+    player.PlayAudio(playing);
+    engine.Run(0.5);
+    player.PlayAudio(next);
+    engine.Run(1.2);
+    EXPECT_TRUE(player.IsPlaying(*next)) << "the channel freed before the stop is not still awaited";
+    EXPECT_FALSE(player.IsPlaying(*dropped));
+}
+
 TEST_F(AudioTest, FadesKeepToTheRealClockButSkipALongGap) {
     const auto song = LoopingSong();
     engine.Step();

@@ -92,12 +92,12 @@ void SysAudio::Pool::Update(float deltaTime) {
     if (queue.empty()) {
         return;
     }
+    // The channel is asked once: a clip played on it directly after it fell idle plays on, and the head waits for it.
     if (!beingFreed) {
         beingFreed = candidate;
+        channels[candidate].ForceFadeOut();
     }
-    // Asked every step, as a direct play may have taken the channel since it fell idle.
     AudioChannel& channel = channels[*beingFreed];
-    channel.ForceFadeOut();
     if (channel.IsIdle()) {
         channel.SetAudio(queue.front().info, queue.front().playTimes);
         queue.pop_front();
