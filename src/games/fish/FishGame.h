@@ -310,6 +310,9 @@ struct Edition {
     // The bomb's warning sounds on through every hop and fuse, started again whenever it ends; otherwise it sounds as
     // each hop starts and as the crab arrives.
     bool bombWarningSoundsOn = false;
+    // Each of the bomb's bursts glows on where it struck until the crab reaches its next place, and the last one until
+    // the bomb ends; otherwise a burst is its explosion alone.
+    bool bombBurstsStay = false;
     // The crocodile's caves stand shut at these x and open to those, shaking in place as they go; otherwise they
     // stand at the family's places and rock as they open.
     std::optional<CaveMotion> crocodileCaves{};

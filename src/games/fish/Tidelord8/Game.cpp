@@ -37,7 +37,8 @@ GameDescriptor DescribeTidelord8() {
     // crab wheel writes its win as the credit is shown. The rainbow gun's and the drill's coins fly from the gun,
     // and every seat's bullets look alike. The hammer's and the bomb's coins fly from the gun too, and the bomb tells
     // the seat its credit with its win as it ends. A tap with the lock or lightning gun takes only the fish at its
-    // point.
+    // point. The bomb's warning sounds on through every hop and fuse, and each of its bursts glows on until the crab
+    // reaches its next place, the last one until the bomb ends.
     // A drill that its count-down fires lets its waiting sound ring out, the dragon turtle stands whole at each spin,
     // and the red dragon's bar stands as its counter sets off, while the plate under the count grows in, its light spot
     // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
@@ -133,6 +134,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .cannonsPayFromTheGun = true,
                                                   .crabStrikesPayFromTheGun = true,
                                                   .bombTellsTheSeatItsWin = true,
+                                                  .bombWarningSoundsOn = true,
+                                                  .bombBurstsStay = true,
                                                   .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .thunderBallFadesIn = true,

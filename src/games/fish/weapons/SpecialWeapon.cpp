@@ -181,6 +181,7 @@ private:
             Tweens::Scale(*crab_, normalSize_, kHopTime / 2);
         }
 
+        if (burst_) burst_->Destroy();
         Node& tip = AddLight(GetNode(), "BombAreaTip", "Sea_Target", kArea, Rgb(0xFF6050, 0.7f), place).GetNode();
         tip.Add<Animator>(Clip("Warn", 0.5).Looping().Blink(1, 0.3f));
         const auto& area = tip.Add<ColliderAreaCheck>(kArea);
@@ -189,8 +190,17 @@ private:
         Strike(area, type);
         tip.Destroy();
         Explode(GetNode(), place, kArea.x);
+        if (Game().edition.bombBurstsStay) Smoulder(place);
         Shake(0.4f, 0.15f);
         MusicMessage::CrabBomb_Ex();
+    }
+
+    // What a burst leaves where it struck. It goes as the crab arrives at its next place, and with the weapon's node.
+    void Smoulder(Vec2 place) {
+        burst_ = AddLight(GetNode(), "BombBurst", "Sea_Glow", kArea, Rgb(0xFF7A3C, 0.55f), place).GetNode();
+        burst_->alpha = 0;
+        Tweens::Fade(*burst_, 1, 0.3);
+        KeepPulsing(burst_, 0.08f, 0.6);
     }
 
     // Where the edition keeps the warning sounding, it starts again as it ends.
@@ -198,7 +208,7 @@ private:
         if (Game().edition.bombWarningSoundsOn) MusicMessage::AwardTitle_Main_Bomb(true);
     }
 
-    Ref<Node> crab_, badge_;
+    Ref<Node> crab_, badge_, burst_;
     int bursts_;
     float normalSize_ = 1;
 };
