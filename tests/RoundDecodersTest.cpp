@@ -218,6 +218,17 @@ TEST_F(RoundDecoders, ARoundWithoutAListItsDecoderReadsIsRefusedBeforeItsBoard) 
         {JesterPrizeRiot, "ExtData2"},
         {JesterPrizeRiot, "LeftWild_X", {.SlotIcon = board, .ExtData2 = kPresent}},
         {AbyssHexer, "WildMultiplier"},
+        // The board before a Feature roll, in every round; the marked cells only once a free round of outcome 3 or 4
+        // has been played.
+        {BlazeWhirl, "WildMultiplier"},
+        {BlazeWhirl,
+         "PlayerFightMove",
+         {.SlotIcon = std::vector{1, 2, 3},
+          .WildMultiplier = kPresent,
+          .FreeGameAction = 1,
+          .FreeGameTotalRound = 8,
+          .FreeGameRound = 1,
+          .FreeGameMode = 3}},
         {NewSkyhall, "LeftWild_X", {.SlotIcon = std::vector{1, 2, 3}, .RightWild_X = std::vector{0, 0}, .GameMode = 1}},
         {TileTriumph, "LeftWild_X", {.SlotIcon = board}},
         {RoadRush, "LeftWild_X", {.SlotIcon = board, .RightWild_X = kPresent}},

@@ -38,6 +38,8 @@ private:
 
     void Judge(Player&, Spin& spin) override {
         BlazeSpin detail;
+        // The board before a Feature re-spin; sent empty when there is none.
+        spin.info.WildMultiplier = kPresent;
         if (spin.free) {
             JudgeFreeRound(spin, detail);
         } else {

@@ -25,17 +25,18 @@ void DecodeRound(const GameData& round) {
         decode::InFreeGame(round, {.multiplier = true});
         Round().SCWild_X = info.FreeGameMode;
         if (info.FreeGameRound >= 1 && (info.FreeGameMode == kOneFeature || info.FreeGameMode == kTwoFeatures)) {
-            Round().MainLamp = decode::ToCells(info.PlayerFightMove);
+            Round().MainLamp = decode::ToCells(decode::Sent(info.PlayerFightMove, "PlayerFightMove"));
         }
     } else {
         decode::OutOfFreeGame({.multiplier = true});
     }
     decode::Jackpot(round);
     decode::RedEnvelope(round);
-    BlazeRound::Get().respun = !info.WildMultiplier.empty();
-    if (!info.WildMultiplier.empty()) {
+    const std::vector<int>& first = decode::Sent(info.WildMultiplier, "WildMultiplier");
+    BlazeRound::Get().respun = !first.empty();
+    if (!first.empty()) {
         Round().SlotInfo_Frist = decode::ToCells(decode::SentBoard(info));
-        Round().SlotInfo = decode::ToCells(info.WildMultiplier);
+        Round().SlotInfo = decode::ToCells(first);
     } else {
         decode::SentCells(round);
     }
