@@ -1624,6 +1624,20 @@ TEST_F(Tidelord7Table, ABombCrabOutlivesItsCatcherByHalfASecond) {
     EXPECT_TRUE(crab->isDestroy);
 }
 
+// A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
+TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
+    ExpectACaughtHammerCrabToRestFromNearTheMiddle();
+}
+
+TEST_F(Tidelord7Table, TheBombsWarningSoundsOnThroughEveryHopAndFuse) {
+    ExpectTheBombsWarningToSoundOn();
+}
+
+// A turn that the octopus's scene asks for as it opens leaves its sea's fade-in running.
+TEST_F(Tidelord7Table, TheOctopussSeaFadesInAsItTurns) {
+    ExpectTheOctopussSeaToFadeInAsItTurns();
+}
+
 // A fish that reaches the end of its path uncaught is gone at once.
 TEST_F(Tidelord7Table, AFishIsGoneAtItsPathsEnd) {
     Fish* fish = Script({.No = 9001, .FishType = ToInt(Gurnard), .PathType = 1, .SyncValue = 30, .TotalTime = 40});
