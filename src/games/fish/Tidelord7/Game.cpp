@@ -164,6 +164,7 @@ GameDescriptor DescribeTidelord7() {
                                 .neighboursBeamHoldsDyingFish = true,
                                 .neighboursDrillFiresWhereItIs = true,
                                 .autoDrillLetsItsWaitPlayOut = true,
+                                .countDownShowsSecondsAlone = true,
                                 .cannonsLeaveNearlyGrown = true,
                                 .rainbowReadiesNearTheGun = true,
                                 .neighboursRainbowFiresWhereItIs = true,

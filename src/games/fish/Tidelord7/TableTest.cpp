@@ -1302,16 +1302,20 @@ TEST_F(Tidelord7Table, ASpecialAwardsBannerFliesToTheSeatAndASecondOneStartsOver
     EXPECT_FALSE(banner.ActiveInHierarchy());
 }
 
-// The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
-// lets the sound that it waited with play out.
+// The player's drill, left alone, counts its last nine seconds down in bare figures, fires itself at the middle of the
+// sea twenty seconds after it reached the gun, and lets the sound that it waited with play out.
 TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     ASSERT_NE(Script({.No = 9001, .FishType = ToInt(DrillCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
               nullptr);
     MainSeatCatches(9001, 0, "");
-    const auto fired = [this] {
+    std::vector<std::string> counted;
+    const auto fired = [&] {
+        if (IsShown("CountDownText") && (counted.empty() || counted.back() != TextOf("CountDownText")))
+            counted.push_back(TextOf("CountDownText"));
         return std::ranges::any_of(Sent("Fire"), [](const GunActionInfo& fire) { return fire.GunType == 6; });
     };
     WaitUntil("the drill's own shot", fired, 30);
+    EXPECT_EQ(counted, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot));
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
 }
