@@ -289,6 +289,8 @@ struct Edition {
     bool neighboursDrillFiresWhereItIs = false;
     // A drill that fires by itself when its time runs out lets its waiting sound play out; otherwise it stops it.
     bool autoDrillLetsItsWaitPlayOut = false;
+    // The cannons' count-down shows its seconds alone; otherwise after the "h" that its text begins with.
+    bool countDownShowsSecondsAlone = false;
     // The rainbow gun and the drill set off for the seat as soon as they stand within a fifteenth of their waiting
     // size of their fullest, about 0.8 s into their growth; otherwise once their growth is over.
     bool cannonsLeaveNearlyGrown = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
@@ -22,6 +23,7 @@
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
@@ -143,6 +145,71 @@ protected:
             if (kind != shown) EXPECT_EQ(star.FindDescendant(FishIcon(kind)), nullptr);
             Wait(4.5);
         }
+    }
+
+    // A fish of that kind in sight, which the main seat then catches with that text.
+    Fish& CaughtInSight(EFishType type, const std::string& info = "") {
+        const int fishNo = Dealer().Spawn(type, 0.45).no;
+        Dealer().SendScript();
+        Wait(3);
+        Fish& fish = *Table().fishManager->FindFishNo(fishNo);
+        MainSeatCatches(fishNo, 0, info);
+        Frame();
+        return fish;
+    }
+
+    // A caught hammer crab eases to the middle in a second and rests a second from when it comes within a tenth of a
+    // unit of it, then fades in half a second.
+    void ExpectACaughtHammerCrabToRestFromNearTheMiddle() {
+        Fish& crab = CaughtInSight(EFishType::HammerCrab);
+        const double caughtAt = Time::Now();
+        WaitUntil("the middle", [&] { return crab.GetNode().position.XY().Length() < 0.1f * kUnit; }, 2);
+        EXPECT_LT(Time::Now() - caughtAt, 0.95) << "the trip eases out";
+        Wait(0.95);
+        EXPECT_FLOAT_EQ(crab.GetNode().alpha, 1);
+        Wait(0.15);
+        EXPECT_LT(crab.GetNode().alpha, 1);
+        Wait(0.5);
+        EXPECT_TRUE(crab.isDestroy);
+    }
+
+    // The bomb's warning sounds on through every hop and fuse until its last burst, started again whenever it ends.
+    void ExpectTheBombsWarningToSoundOn() {
+        CaughtInSight(EFishType::BoomCrab, "2");
+        WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 30);
+        const SoundPlays plays;
+        int frames = 0, silentFrames = 0;
+        WaitUntil(
+            "the last burst",
+            [&] {
+                const int bursts = plays.Of(FishSound::Tidelord_Crab_Bomb_Ex01) +
+                                   plays.Of(FishSound::Tidelord_Crab_Bomb_Ex02) +
+                                   plays.Of(FishSound::Tidelord_Crab_Bomb_Ex03);
+                if (bursts >= 2) return true;
+                ++frames;
+                if (!GameAudio().IsSoundPlaying(FishSound::Tidelord_AwardTitle_Main_Bomb)) ++silentFrames;
+                return false;
+            },
+            30);
+        EXPECT_GT(frames, 200) << "two hops and fuses";
+        EXPECT_EQ(silentFrames, 0);
+        WaitUntil("the bomb's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Bomb; }, 30);
+    }
+
+    // The octopus's sea fades in over a second while it turns to the scene's rotation over two.
+    void ExpectTheOctopussSeaToFadeInAsItTurns() {
+        BackgroundManager& seas = *Table().backgroundManager;
+        seas.BackgroundChange(BackgroundType::Octopus);
+        Frame();
+        const Node& lair = *seas.curBackgroundControl->GetNode().FindDescendant("Lair");
+        seas.curBackgroundControl->StartAnim();
+        seas.curBackgroundControl->MoveAction(2);
+        Wait(0.5);
+        EXPECT_GT(lair.alpha, 0.2f);
+        EXPECT_LT(lair.alpha, 0.9f);
+        Wait(2);
+        EXPECT_EQ(lair.alpha, 1);
+        EXPECT_NEAR(std::abs(lair.rotation.z), 180, 0.5);
     }
 
     // A fish sought by its kind is the first of them in the order in which they swam in, where one that comes takes

@@ -771,17 +771,7 @@ TEST_F(TidelordTable, ACrabOrJellyfishSwimsInWithoutABanner) {
 // A caught hammer crab eases to the middle in a second and rests a second from when it comes within a tenth of a
 // unit of it, then fades in half a second.
 TEST_F(TidelordTable, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
-    Fish& crab = BringIntoSight(HammerCrab);
-    Catch(crab);
-    const double caughtAt = Time::Now();
-    WaitUntil("the middle", [&] { return crab.GetNode().position.XY().Length() < 0.1f * kUnit; }, 2);
-    EXPECT_LT(Time::Now() - caughtAt, 0.95) << "the trip eases out";
-    Wait(0.95);
-    EXPECT_FLOAT_EQ(crab.GetNode().alpha, 1);
-    Wait(0.15);
-    EXPECT_LT(crab.GetNode().alpha, 1);
-    Wait(0.5);
-    EXPECT_TRUE(crab.isDestroy);
+    ExpectACaughtHammerCrabToRestFromNearTheMiddle();
 }
 
 TEST_F(TidelordTable, ACaughtJellyfishKeepsItsBeatWhileItStrikes) {
@@ -1182,18 +1172,7 @@ TEST_F(TidelordTable, TheSeaAndTheOctopussHolesChangeAtOnce) {
 
 // The octopus's sea fades in over a second while it turns to the scene's rotation over two.
 TEST_F(TidelordTable, TheOctopussSeaFadesInAsItTurns) {
-    BackgroundManager& seas = *Table().backgroundManager;
-    seas.BackgroundChange(BackgroundType::Octopus);
-    Frame();
-    const Node& lair = *seas.curBackgroundControl->GetNode().FindDescendant("Lair");
-    seas.curBackgroundControl->StartAnim();
-    seas.curBackgroundControl->MoveAction(2);
-    Wait(0.5);
-    EXPECT_GT(lair.alpha, 0.2f);
-    EXPECT_LT(lair.alpha, 0.9f);
-    Wait(2);
-    EXPECT_EQ(lair.alpha, 1);
-    EXPECT_NEAR(std::abs(lair.rotation.z), 180, 0.5);
+    ExpectTheOctopussSeaToFadeInAsItTurns();
 }
 
 // The crocodile's caves stand shut at -200 and 215, shake in place by at most five as they part, and open to -800 and

@@ -1302,16 +1302,20 @@ TEST_F(Tidelord7Table, ASpecialAwardsBannerFliesToTheSeatAndASecondOneStartsOver
     EXPECT_FALSE(banner.ActiveInHierarchy());
 }
 
-// The player's drill, left alone, fires itself at the middle of the sea twenty seconds after it reached the gun, and
-// lets the sound that it waited with play out.
+// The player's drill, left alone, counts its last nine seconds down in bare figures, fires itself at the middle of the
+// sea twenty seconds after it reached the gun, and lets the sound that it waited with play out.
 TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     ASSERT_NE(Script({.No = 9001, .FishType = ToInt(DrillCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
               nullptr);
     MainSeatCatches(9001, 0, "");
-    const auto fired = [this] {
+    std::vector<std::string> counted;
+    const auto fired = [&] {
+        if (IsShown("CountDownText") && (counted.empty() || counted.back() != TextOf("CountDownText")))
+            counted.push_back(TextOf("CountDownText"));
         return std::ranges::any_of(Sent("Fire"), [](const GunActionInfo& fire) { return fire.GunType == 6; });
     };
     WaitUntil("the drill's own shot", fired, 30);
+    EXPECT_EQ(counted, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot));
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
 }
@@ -1646,6 +1650,20 @@ TEST_F(Tidelord7Table, ABombCrabOutlivesItsCatcherByHalfASecond) {
     EXPECT_EQ(crab->body->GetNode().rotation.z, angle) << "it stands still";
     Wait(0.2);
     EXPECT_TRUE(crab->isDestroy);
+}
+
+// A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
+TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
+    ExpectACaughtHammerCrabToRestFromNearTheMiddle();
+}
+
+TEST_F(Tidelord7Table, TheBombsWarningSoundsOnThroughEveryHopAndFuse) {
+    ExpectTheBombsWarningToSoundOn();
+}
+
+// A turn that the octopus's scene asks for as it opens leaves its sea's fade-in running.
+TEST_F(Tidelord7Table, TheOctopussSeaFadesInAsItTurns) {
+    ExpectTheOctopussSeaToFadeInAsItTurns();
 }
 
 // A fish that reaches the end of its path uncaught is gone at once.

@@ -718,18 +718,7 @@ TEST_F(Tidelord8Table, TheCrabsCastBlackShadowsAndABombCrabOutlivesItsCatcherByH
 // a unit of it.
 TEST_F(Tidelord8Table, ACaughtHammerCrabFadesASecondAfterItNearsTheMiddle) {
     SitAt(1);
-    Fish& crab = BringIntoSight(HammerCrab);
-    Catch(crab, "");
-    const double caughtAt = Time::Now();
-    WaitUntil("the middle", [&] { return crab.GetNode().position.XY().Length() < 0.1f * kUnit; }, 2);
-    const double arrivedAt = Time::Now();
-    EXPECT_LT(arrivedAt - caughtAt, 0.95) << "the trip eases out";
-    Wait(0.95);
-    EXPECT_FLOAT_EQ(crab.GetNode().alpha, 1);
-    Wait(0.15);
-    EXPECT_LT(crab.GetNode().alpha, 1);
-    Wait(0.5);
-    EXPECT_TRUE(crab.isDestroy);
+    ExpectACaughtHammerCrabToRestFromNearTheMiddle();
 }
 
 TEST_F(Tidelord8Table, TheLobsterSwimsOverItsMagicCircleWhichGrowsOverItAsItsShowOpens) {

@@ -79,8 +79,8 @@ protected:
     // The player's cannon fires at the middle of the sea when the time runs out.
     Routine AwaitShot() {
         isReady_ = true;
-        Text& countDown = AddText(GetNode(), "CountDownText", "", seat.AwardPosition() + Vec2(0, 110), {120, 90},
-                                  look::kTitle.Sized(80));
+        Text& countDown = Hidden(AddText(GetNode(), "CountDownText", "", seat.AwardPosition() + kCountDownAbove,
+                                         {120, 90}, look::kTitle.Sized(80)));
         for (float left = kCountDownTime; !isFired_; left -= Time::Delta()) {
             WhileReady();
             if (seat.IsMain() && left <= 0) {
@@ -110,10 +110,14 @@ private:
     // How short of its fullest the cannon sets off where it does so early: a fifteenth of the size it waits at.
     static constexpr float kNearlyGrown = 0.1f / 1.5f;
     static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
+    // Above the seat's special-weapon title, which opens on the award point, so that the count stands clear of it.
+    static constexpr Vec2 kCountDownAbove{0, 215};
 
     static void ShowCount(Text& text, float left) {
-        const std::string seconds = "h" + std::to_string(static_cast<int>(std::ceil(left)));
+        const char* prefix = Game().edition.countDownShowsSecondsAlone ? "" : "h";
+        const std::string seconds = prefix + std::to_string(static_cast<int>(std::ceil(left)));
         if (seconds == text.GetText()) return;
+        text.GetNode().SetActive(true);
         text.SetText(seconds);
         text.GetNode().SetScale(2);
         Tweens::Scale(text.GetNode(), 1, 0.8);
