@@ -39,6 +39,13 @@ void GhostRover_QvGM::OnStart() {
     const auto opened = [this](const FreeGameTracker& game) { return game.bonusTime && !freeGameOpening_; };
     freeGamePanel->spinsUp = opened;
     freeGamePanel->sceneryUp = opened;
+    // Outside a free game the box comes up with the hold-and-spin collection's count alone.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
+        return game.bonusTime || RespinGameManager->ShowsFreeWin();
+    };
+    freeGamePanel->winShown = [this](const FreeGameTracker& game) {
+        return game.bonusTime ? game.bonusWin : RespinGameManager->winMoney;
+    };
     // A winning cell is framed, except a plain tire, whose animation plays alone.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         const bool tire = reels->mResult.at(cell) == Tire;

@@ -100,6 +100,9 @@ Routine GhostRover_RespinGameManager::Play(GhostRover_RespinGameInfo info) {
 
 void GhostRover_RespinGameManager::Close() {
     game_->banner->Close();
+    if (freeWinText_) {
+        FreeWinTextCtrl(false);
+    }
     BgSetting(false);
     MainPlaneManager::Instance()->LockExit(CheckFreeGame());
 }
@@ -358,13 +361,22 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     winMoney += award;
 }
 
-// Outside a free game the reels' win text keeps count too, to be seen once the game has closed; the shown win waits
-// for the closing.
-void GhostRover_RespinGameManager::ShowWinMoney() const {
+// Outside a free game the free game's win text keeps count too; the shown win waits for the closing.
+void GhostRover_RespinGameManager::ShowWinMoney() {
     collectScore_->SetText(ScoreText(winMoney));
     if (!game_->freeGame.bonusTime) {
+        FreeWinTextCtrl(true);
+    }
+}
+
+void GhostRover_RespinGameManager::FreeWinTextCtrl(bool on) {
+    freeWinText_ = on;
+    if (on) {
+        game_->winShow->HideAmount();
+    } else {
         game_->winShow->ShowAmount(winMoney);
     }
+    game_->freeGamePanel->LocalUpdate(game_->freeGame);
 }
 
 Routine GhostRover_RespinGameManager::GameEndProcessing() {

@@ -188,20 +188,27 @@ TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
     PlayOut();
 }
 
-// Outside a free game the shown win waits for the closing; the reels' win text counts the collection, to be seen
-// once the game has closed.
-TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheReelsWinTextCounts) {
+// Outside a free game the shown win waits for the closing, and the collection counts in the free game's win text,
+// the reels' hidden; once the game has closed the reels' win text shows that count and the box is gone.
+TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheFreeGamesWinTextCounts) {
     const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
     Deal("respin-boost");
     Stake();
+    PlayUntil("the boost", [] { return Sight::Find("BoostTimes") != nullptr; });
+    EXPECT_TRUE(Sight::Find("FreeGameBox") == nullptr) << "not before the collection";
     PlayUntil("the first tire collected", [&] { return respins.winMoney > 0; });
     EXPECT_EQ(MainUser().ArtWinCredit(), 0);
-    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    EXPECT_FALSE(Slot().winShow->ShowsAmount());
+    ASSERT_TRUE(Sight::Find("FreeGameBox") != nullptr);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(respins.winMoney));
+    EXPECT_TRUE(Sight::Find("FreeSpinsLeft") == nullptr) << "no free spins to count";
     PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
     EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(respins.winMoney));
     PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
     Frame();
     EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 0.005);
+    EXPECT_TRUE(Sight::Find("FreeGameBox") == nullptr);
     EXPECT_TRUE(Slot().winShow->ShowsAmount());
     EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
     PlayOut();
