@@ -78,6 +78,7 @@ const Edition& MaruEdition() {
         .skippedFreeSpinShowsLastBoosters = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
+        .cutPartsDrawTheirSymbol = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
