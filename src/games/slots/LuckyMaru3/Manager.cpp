@@ -79,6 +79,7 @@ const Edition& MaruEdition() {
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
         .cutPartsDrawTheirSymbol = true,
+        .panelsShowTheScattersAward = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.

@@ -531,6 +531,23 @@ TEST_F(LuckyMaru3Round, TheDarkOfTheCoinsHitEndsWithIt) {
     PlayOut();
 }
 
+// The opening panel writes the spins that the coins award by the game's rule, whatever the server's count has grown by.
+TEST_F(LuckyMaru3Round, TheOpeningPanelWritesTheSpinsThatTheCoinsAward) {
+    constexpr int kOdd = 3;
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    PlayUntil("the result", [] { return !Slot().steps.empty(); });
+    const int awarded = Slot().steps.back().Scatter_Info.FreeGame_WinSpin;
+    ASSERT_GT(awarded, 0);
+    Round().FreeGameRoundTotal += kOdd;  // a count that the coins do not give
+    WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerTitle"), "FREE SPINS");
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(awarded));
+    Round().FreeGameRoundTotal -= kOdd;
+    PlayOut();
+}
+
 // The free game's opening greets the lantern's value even when the lantern shows it already.
 TEST_F(LuckyMaru3Round, TheFreeGameGreetsALanternThatShowsItsValueAlready) {
     const auto flashing = [] {
