@@ -296,10 +296,13 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     music::Play(bonus_appear);
     co_await Seconds(0.8);
 
+    // A cell without a value of its own shows nothing, though what a wheel gave it counts.
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        if (!pots_[cell].IsEmpty()) {
+        if (!info_.pots[cell].IsEmpty()) {
             co_await CollectTire(cell);
         }
+        winMoney += pots_[cell].score;
+        ShowWinMoney();
     }
     if (info_.IsFull()) {
         music::Play(respin_grand_show);
@@ -327,8 +330,6 @@ Routine GhostRover_RespinGameManager::CollectTire(int cell) {
         AddColloctScoreText(pot.score, false);
         co_await Seconds(kCollectStep);
     }
-    winMoney += pot.score;
-    ShowWinMoney();
     view.Frame(false);
     MaskTire(cell, true);
 }

@@ -214,6 +214,32 @@ TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheFreeGamesWinTextCou
     PlayOut();
 }
 
+// A tire without a value of its own is counted with what a wheel gave it, and shows nothing as it is collected: the
+// first column is full, its top tire without a value, and the one wheel adds half a bet to each full column's tires.
+TEST_F(GhostRoverRound, ATireWithoutAValueOfItsOwnIsCountedWithoutAShow) {
+    constexpr double kBet = 1;
+    Board base(kGrid.CellCount(), J);
+    std::vector<double> values(kGrid.CellCount(), 0);
+    for (int cell : {0, 1, 2, 4, 7, 10}) {
+        base[cell] = Tire;
+        values[cell] = cell == 0 ? 0 : 1;
+    }
+    std::vector<int> cells;
+    for (int board = 0; board <= kRespins; ++board) {
+        cells.insert(cells.end(), base.begin(), base.end());  // no respin catches a tire
+    }
+    const auto game = GhostRover_RespinGameInfo::Read(cells, values, std::vector<int>(kWheelValues, Score1), {}, kBet);
+    ASSERT_EQ(game.FullColumns(), std::vector{0});
+    SoundPlays plays;
+    GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    const RoutineHandle play = respins.StartRoutine(respins.Play(game));
+    WaitUntil("the game's end", [&] { return !play.IsRunning(); }, 120);
+    respins.Close();
+    EXPECT_EQ(plays.Of(respin_pots_jiesuan), 5) << "the tire without a value is not collected on show";
+    EXPECT_EQ(plays.Of(respin_pots_res), 5);
+    EXPECT_NEAR(respins.winMoney, 5 * kBet + 3 * 0.5 * kBet, 1e-9);
+}
+
 // As the count of wheels comes up, each new lamp plays its start on both sides.
 TEST_F(GhostRoverRound, EachBoostLampStartsAsTheWheelsAreCounted) {
     const auto starting = [] {
