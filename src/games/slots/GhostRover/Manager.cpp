@@ -221,16 +221,22 @@ Routine GhostRover_QvGM::ShowScore() {
     ShowWins();
     co_await While([this] { return winShow->bingoAnimPlay; });
     if (respinGameInfo_) {
+        // In a free game its box takes the board's wins before the hold-and-spin game, and that game's as it closes.
+        if (freeGame.bonusTime) {
+            freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
+            LocalUpdate();
+        }
         co_await ShowRespinGame();
+        freeGame.BonusWinAdd(RespinGameManager->winMoney);
     } else {
         SettleWin();
         winShow->ShowAmount(SeverTotalWin);
         if (freeGame.bonusTime) {
             winShow->HideAmount();  // the free game's box shows the win in its place
         }
+        freeGame.BonusWinAdd(SeverTotalWin);
     }
     if (freeGame.bonusTime) {
-        freeGame.BonusWinAdd(SeverTotalWin);
         LocalUpdate();
     }
     EndStep();

@@ -240,6 +240,24 @@ TEST_F(GhostRoverRound, ATireWithoutAValueOfItsOwnIsCountedWithoutAShow) {
     EXPECT_NEAR(respins.winMoney, 5 * kBet + 3 * 0.5 * kBet, 1e-9);
 }
 
+// In a free game the box holds the board's wins before the hold-and-spin game opens, stays in sight over it, and
+// takes the game's win as it closes.
+TEST_F(GhostRoverRound, AFreeGamesBoxCountsTheBoardBeforeAHoldAndSpinGameAndItsWinAfter) {
+    Deal("free-bonus-sticky");  // its second free spin brings tires
+    Stake();
+    PlayUntil("the hold-and-spin opening", [] { return ShowsBanner("FLAME RESPIN"); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    const double before = Slot().freeGame.bonusWin;  // with whatever the board that brings the tires won
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    EXPECT_TRUE(Sight::Find("FreeGameWin") != nullptr);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(before));
+    PlayUntil("the closing board's end", [] { return ShowsBanner("TOTAL WIN"); });
+    PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
+    Frame();
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(before + Slot().RespinGameManager->winMoney));
+    PlayOut();
+}
+
 // As the count of wheels comes up, each new lamp plays its start on both sides.
 TEST_F(GhostRoverRound, EachBoostLampStartsAsTheWheelsAreCounted) {
     const auto starting = [] {
