@@ -39,6 +39,13 @@ void GhostRover_QvGM::OnStart() {
     const auto opened = [this](const FreeGameTracker& game) { return game.bonusTime && !freeGameOpening_; };
     freeGamePanel->spinsUp = opened;
     freeGamePanel->sceneryUp = opened;
+    // Outside a free game the box comes up with the hold-and-spin collection's count alone.
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
+        return game.bonusTime || RespinGameManager->ShowsFreeWin();
+    };
+    freeGamePanel->winShown = [this](const FreeGameTracker& game) {
+        return game.bonusTime ? game.bonusWin : RespinGameManager->winMoney;
+    };
     // A winning cell is framed, except a plain tire, whose animation plays alone.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         const bool tire = reels->mResult.at(cell) == Tire;
@@ -214,16 +221,22 @@ Routine GhostRover_QvGM::ShowScore() {
     ShowWins();
     co_await While([this] { return winShow->bingoAnimPlay; });
     if (respinGameInfo_) {
+        // In a free game its box takes the board's wins before the hold-and-spin game, and that game's as it closes.
+        if (freeGame.bonusTime) {
+            freeGame.BonusWinAdd(outcome.Total() - outcome.extra);
+            LocalUpdate();
+        }
         co_await ShowRespinGame();
+        freeGame.BonusWinAdd(RespinGameManager->winMoney);
     } else {
         SettleWin();
         winShow->ShowAmount(SeverTotalWin);
         if (freeGame.bonusTime) {
             winShow->HideAmount();  // the free game's box shows the win in its place
         }
+        freeGame.BonusWinAdd(SeverTotalWin);
     }
     if (freeGame.bonusTime) {
-        freeGame.BonusWinAdd(SeverTotalWin);
         LocalUpdate();
     }
     EndStep();

@@ -100,6 +100,9 @@ Routine GhostRover_RespinGameManager::Play(GhostRover_RespinGameInfo info) {
 
 void GhostRover_RespinGameManager::Close() {
     game_->banner->Close();
+    if (freeWinText_) {
+        FreeWinTextCtrl(false);
+    }
     BgSetting(false);
     MainPlaneManager::Instance()->LockExit(CheckFreeGame());
 }
@@ -293,10 +296,13 @@ Routine GhostRover_RespinGameManager::CollectAwardTextProcessing() {
     music::Play(bonus_appear);
     co_await Seconds(0.8);
 
+    // A cell without a value of its own shows nothing, though what a wheel gave it counts.
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        if (!pots_[cell].IsEmpty()) {
+        if (!info_.pots[cell].IsEmpty()) {
             co_await CollectTire(cell);
         }
+        winMoney += pots_[cell].score;
+        ShowWinMoney();
     }
     if (info_.IsFull()) {
         music::Play(respin_grand_show);
@@ -324,8 +330,6 @@ Routine GhostRover_RespinGameManager::CollectTire(int cell) {
         AddColloctScoreText(pot.score, false);
         co_await Seconds(kCollectStep);
     }
-    winMoney += pot.score;
-    ShowWinMoney();
     view.Frame(false);
     MaskTire(cell, true);
 }
@@ -358,13 +362,22 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     winMoney += award;
 }
 
-// Outside a free game the reels' win text keeps count too, to be seen once the game has closed; the shown win waits
-// for the closing.
-void GhostRover_RespinGameManager::ShowWinMoney() const {
+// Outside a free game the free game's win text keeps count too; the shown win waits for the closing.
+void GhostRover_RespinGameManager::ShowWinMoney() {
     collectScore_->SetText(ScoreText(winMoney));
     if (!game_->freeGame.bonusTime) {
+        FreeWinTextCtrl(true);
+    }
+}
+
+void GhostRover_RespinGameManager::FreeWinTextCtrl(bool on) {
+    freeWinText_ = on;
+    if (on) {
+        game_->winShow->HideAmount();
+    } else {
         game_->winShow->ShowAmount(winMoney);
     }
+    game_->freeGamePanel->LocalUpdate(game_->freeGame);
 }
 
 Routine GhostRover_RespinGameManager::GameEndProcessing() {

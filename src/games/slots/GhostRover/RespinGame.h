@@ -38,6 +38,9 @@ public:
     void Close();
 
     bool IsSpinning() const { return !board_->reels->AtRest(); }
+    // The collection outside a free game writes its count into the free game's win text, which stands in for the
+    // round's until the game has closed.
+    bool ShowsFreeWin() const { return freeWinText_; }
     const GhostRover_RespinGameInfo& Info() const { return info_; }
     void QuickResult();
 
@@ -82,7 +85,9 @@ private:
     Routine CollectAwardTextProcessing();
     Routine CollectTire(int cell);
     Routine ShowBigAward(BigAward kind, double award, int mult);
-    void ShowWinMoney() const;
+    void ShowWinMoney();
+    // The free game's win text up, the round's hidden; or the reverse, the round's showing the same count.
+    void FreeWinTextCtrl(bool on);
     Routine GameEndProcessing();
     void PopLabel(CellView& view);
     void RespinGameChangeNormalGame() const;
@@ -104,6 +109,7 @@ private:
     std::vector<Pot> pots_;  // as shown
     bool showsValues_ = false;
     bool skipBigAward_ = false;
+    bool freeWinText_ = false;
     bool quietColumns_ = false;              // the board's full columns have sounded already
     std::vector<RoutineHandle> stopSounds_;  // still to sound; a quick stop drops them for one of its own
     music::OncePerFrame landing_;

@@ -26,8 +26,11 @@ constexpr float kGearSize = 64;
 constexpr Vec2 kAwardedGlow{1.15f, 1.6f};
 // The largest of the wheel's sums is written in a face of its own.
 constexpr TextStyle kScore7Style = kOverSymbol.Sized(32).Colored(look::kGoldLight, look::kGoldDeep);
-constexpr float kRespinCounterY = 60;
-constexpr float kBoostCounterY = -90;
+// Under the free game's box, which stays in sight beside the board: the respins' counter, and the boost's below it,
+// clear of the spin button.
+constexpr float kRespinCounterY = -85;
+constexpr float kBoostCounterY = -169;
+constexpr Vec2 kCounterPlate{180, 80};
 constexpr Vec2 kAwardFrameGlow{14, 14};
 constexpr Color kAwardFrameColor = Rgb(0xFFB23E);
 
@@ -99,7 +102,7 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
     manager.collectScore_ =
         Hidden(AddText(stage, "CollectScoreText", "", total, {500, kWheelHeight}, look::kGoldValue.Sized(52)));
     manager.spins_ = AddCounter(stage, "RespinTimes", "rover.respins",
-                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {44, 44}, .pitch = 48},
+                                {.count = kRespins, .off = "LampOff", .on = "BlueLamp", .size = {36, 36}, .pitch = 44},
                                 kRespinCounterY);
     manager.boostSpins_ = AddCounter(
         stage, "BoostTimes", "rover.boost",
@@ -121,9 +124,9 @@ auto GhostRover_RespinGameManager::AddCounter(Node& stage, const char* name, con
                                               const LampLayout& lamps, float y) -> Counter {
     Counter counter{.root = AddNode(stage, name), .rows = {}};
     for (const float side : {-1.f, 1.f}) {
-        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), y}, {180, 124});
-        look::AddLabel(plate, "Caption", Tr(caption), {0, 28}, {156, 38}, look::kGoldValue.Sized(30));
-        counter.rows.emplace_back(LampRow::AddTo(plate, "Lamps", {0, -22}, lamps));
+        Image& plate = AddImage(counter.root, "Plate", "Plate", {side * (kSideColumnX - 14), y}, kCounterPlate);
+        look::AddLabel(plate, "Caption", Tr(caption), {0, 20}, {156, 38}, look::kGoldValue.Sized(30));
+        counter.rows.emplace_back(LampRow::AddTo(plate, "Lamps", {0, -20}, lamps));
     }
     return counter;
 }

@@ -188,22 +188,73 @@ TEST_F(GhostRoverRound, AWheelsLampFlickersAsItSpinsAndThenGoesOut) {
     PlayOut();
 }
 
-// Outside a free game the shown win waits for the closing; the reels' win text counts the collection, to be seen
-// once the game has closed.
-TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheReelsWinTextCounts) {
+// Outside a free game the shown win waits for the closing, and the collection counts in the free game's win text,
+// the reels' hidden; once the game has closed the reels' win text shows that count and the box is gone.
+TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheFreeGamesWinTextCounts) {
     const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
     Deal("respin-boost");
     Stake();
+    PlayUntil("the boost", [] { return Sight::Find("BoostTimes") != nullptr; });
+    EXPECT_TRUE(Sight::Find("FreeGameBox") == nullptr) << "not before the collection";
     PlayUntil("the first tire collected", [&] { return respins.winMoney > 0; });
     EXPECT_EQ(MainUser().ArtWinCredit(), 0);
-    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    EXPECT_FALSE(Slot().winShow->ShowsAmount());
+    ASSERT_TRUE(Sight::Find("FreeGameBox") != nullptr);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(respins.winMoney));
+    EXPECT_TRUE(Sight::Find("FreeSpinsLeft") == nullptr) << "no free spins to count";
     PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
     EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(respins.winMoney));
     PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
     Frame();
     EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 0.005);
+    EXPECT_TRUE(Sight::Find("FreeGameBox") == nullptr);
     EXPECT_TRUE(Slot().winShow->ShowsAmount());
     EXPECT_EQ(TextOf("RoundWinText"), ScoreText(respins.winMoney));
+    PlayOut();
+}
+
+// A tire without a value of its own is counted with what a wheel gave it, and shows nothing as it is collected: the
+// first column is full, its top tire without a value, and the one wheel adds half a bet to each full column's tires.
+TEST_F(GhostRoverRound, ATireWithoutAValueOfItsOwnIsCountedWithoutAShow) {
+    constexpr double kBet = 1;
+    Board base(kGrid.CellCount(), J);
+    std::vector<double> values(kGrid.CellCount(), 0);
+    for (int cell : {0, 1, 2, 4, 7, 10}) {
+        base[cell] = Tire;
+        values[cell] = cell == 0 ? 0 : 1;
+    }
+    std::vector<int> cells;
+    for (int board = 0; board <= kRespins; ++board) {
+        cells.insert(cells.end(), base.begin(), base.end());  // no respin catches a tire
+    }
+    const auto game = GhostRover_RespinGameInfo::Read(cells, values, std::vector<int>(kWheelValues, Score1), {}, kBet);
+    ASSERT_EQ(game.FullColumns(), std::vector{0});
+    SoundPlays plays;
+    GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    const RoutineHandle play = respins.StartRoutine(respins.Play(game));
+    WaitUntil("the game's end", [&] { return !play.IsRunning(); }, 120);
+    respins.Close();
+    EXPECT_EQ(plays.Of(respin_pots_jiesuan), 5) << "the tire without a value is not collected on show";
+    EXPECT_EQ(plays.Of(respin_pots_res), 5);
+    EXPECT_NEAR(respins.winMoney, 5 * kBet + 3 * 0.5 * kBet, 1e-9);
+}
+
+// In a free game the box holds the board's wins before the hold-and-spin game opens, stays in sight over it, and
+// takes the game's win as it closes.
+TEST_F(GhostRoverRound, AFreeGamesBoxCountsTheBoardBeforeAHoldAndSpinGameAndItsWinAfter) {
+    Deal("free-bonus-sticky");  // its second free spin brings tires
+    Stake();
+    PlayUntil("the hold-and-spin opening", [] { return ShowsBanner("FLAME RESPIN"); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    const double before = Slot().freeGame.bonusWin;  // with whatever the board that brings the tires won
+    PlayUntil("the board", [] { return Sight::Find("RespinReels") != nullptr; });
+    EXPECT_TRUE(Sight::Find("FreeGameWin") != nullptr);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(before));
+    PlayUntil("the closing board's end", [] { return ShowsBanner("TOTAL WIN"); });
+    PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
+    Frame();
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(before + Slot().RespinGameManager->winMoney));
     PlayOut();
 }
 

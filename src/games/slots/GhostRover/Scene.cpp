@@ -50,6 +50,8 @@ void BuildScene(Node& scene) {
     AddBuyHint(*game.IndepGameManager);
     game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
+    // The free game's box stays in sight over the hold-and-spin screen.
+    SetSorting(game.freeGamePanel->GetNode(), kFeatureOrder + 1);
     AddJackpots(scene);
     // The hold-and-spin board is a second page beside the reels: dragged to or stepped to with the arrows. The round in
     // play takes 70 of its 125 off the list.

@@ -78,6 +78,8 @@ const Edition& MaruEdition() {
         .skippedFreeSpinShowsLastBoosters = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,
+        .cutPartsDrawTheirSymbol = true,
+        .panelsShowTheScattersAward = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.

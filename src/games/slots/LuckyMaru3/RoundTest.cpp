@@ -531,6 +531,23 @@ TEST_F(LuckyMaru3Round, TheDarkOfTheCoinsHitEndsWithIt) {
     PlayOut();
 }
 
+// The opening panel writes the spins that the coins award by the game's rule, whatever the server's count has grown by.
+TEST_F(LuckyMaru3Round, TheOpeningPanelWritesTheSpinsThatTheCoinsAward) {
+    constexpr int kOdd = 3;
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    PlayUntil("the result", [] { return !Slot().steps.empty(); });
+    const int awarded = Slot().steps.back().Scatter_Info.FreeGame_WinSpin;
+    ASSERT_GT(awarded, 0);
+    Round().FreeGameRoundTotal += kOdd;  // a count that the coins do not give
+    WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerTitle"), "FREE SPINS");
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(awarded));
+    Round().FreeGameRoundTotal -= kOdd;
+    PlayOut();
+}
+
 // The free game's opening greets the lantern's value even when the lantern shows it already.
 TEST_F(LuckyMaru3Round, TheFreeGameGreetsALanternThatShowsItsValueAlready) {
     const auto flashing = [] {
@@ -1162,6 +1179,33 @@ TEST_F(LuckyMaru3Round, TheOpeningsPetalsFallFromANarrowerPlaceUpright) {
     Frame();
     EXPECT_EQ(petals.style.area, Vec2(1366, 1200));
     PlayOut();
+}
+
+// A run that the server carries on from the foot of one column into the next draws its symbol at both ends: the head
+// over the next column's top, and the part at the foot whole from its own place, its middle half a cell lower. A part
+// whose head lies in its own column draws nothing.
+TEST_F(LuckyMaru3Round, APartCutAtTheFootOfAColumnDrawsItsSymbolFromItsPlace) {
+    using namespace top_reel_cascade;
+    std::vector<int> ids(kCellCount, 1);
+    const Cells& fifth = CellsOfReel(5);
+    const int foot = fifth.back(), top = CellsOfReel(6).front();
+    ASSERT_EQ(top, foot + 1) << "the wire runs from the foot of one column to the top of the next";
+    ids[foot] = 7;
+    ids[top] = kSameAsAbove;
+    ids[fifth[1]] = 5;
+    ids[fifth[2]] = kSameAsAbove;
+    Slot().window->Show(DecodeSteps(ids, Runs::AsSent).at(0));
+    const auto drawn = [](int cell) { return Slot().window->TileAt(cell).Body().Child("Picture").ActiveSelf(); };
+
+    const Tile& cut = Slot().window->TileAt(foot);
+    ASSERT_EQ(cut.piece(), (Piece{.symbol = 7, .length = 2, .part = 1}));
+    EXPECT_TRUE(drawn(foot));
+    const float cell = cut.GetNode().Parent()->size.y;
+    EXPECT_NEAR(cut.GetNode().position.y, -cell / 2, 0.01);
+    EXPECT_TRUE(drawn(top)) << "the head";
+    EXPECT_NEAR(Slot().window->TileAt(top).GetNode().position.y, cell / 2, 0.01);
+    EXPECT_FALSE(drawn(fifth[1])) << "its head is the cell below";
+    EXPECT_TRUE(drawn(fifth[2]));
 }
 
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {

@@ -172,6 +172,9 @@ struct Edition {
     bool columnsDrawLikeTheTopReel = false;
     // Every wild wears a gold frame, as the server marks it; one that wins is removed all the same.
     bool wildsInGold = false;
+    // A part at the foot of a column whose head lies beyond it, where the server carries a run on into the next reel,
+    // draws the whole symbol from its own place, hanging below the column; otherwise it shows nothing.
+    bool cutPartsDrawTheirSymbol = false;
     // The panels of a free game's start and of more spins show what the scatters award by the game's own rule;
     // otherwise what the server's count of spins has grown by.
     bool panelsShowTheScattersAward = false;

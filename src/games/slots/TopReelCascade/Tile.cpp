@@ -147,7 +147,7 @@ void Tile::Change(const Piece& sent) {
     Piece piece = sent;
     piece.length = std::clamp(piece.length, 1, kLongest);
     piece_ = piece;
-    const bool drawn = piece.IsHead() && piece.symbol != 0;
+    const bool drawn = (piece.IsHead() || (drawsCutSymbol && piece.part < piece.length)) && piece.symbol != 0;
     picture_->SetActive(drawn);
     if (drawn) {
         Piece framed = piece;
@@ -155,7 +155,8 @@ void Tile::Change(const Piece& sent) {
             framed.box = Box::Gold;
         }
         SetPicture(*picture_, framed, figures_);
-        GetNode().position.y = cell_.y * (piece.length - 1) / 2;
+        // The middle of the whole symbol, from the middle of this part's cell.
+        GetNode().position.y = cell_.y * (static_cast<float>(piece.part) - static_cast<float>(piece.length + 1) / 2);
         glow_->size = cell_ * Vec2(1, piece.length) + kGlowRim;
     }
 }

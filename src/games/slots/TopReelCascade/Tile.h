@@ -28,7 +28,10 @@ public:
                        const FigureSides& figures = kFigureSides);
     static constexpr double kWinFadedAfter = 1;  // seconds from Win, with `fadesToHalf`
 
-    // At rest. A piece that is no head shows nothing.
+    // At the foot of its column, a part without its head draws the whole symbol from its own place.
+    bool drawsCutSymbol = false;
+
+    // At rest. A piece that is no head shows nothing, unless it draws a cut symbol.
     void Show(const Piece& piece);
     const Piece& piece() const { return piece_; }
     // Its middle is the middle of the whole symbol.

@@ -38,8 +38,11 @@ Window& Window::AddTo(Node& stage, const Edition& edition) {
     window.tiles_.resize(kCellCount);
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         for (int row = 0; int cell : CellsOfReel(reel)) {
-            window.tiles_[cell] = Tile::AddTo(window.ReelAt(reel).Cell(row++).GetNode(), edition.scatterHit,
-                                              edition.wildsInGold, edition.winnersFadeToHalf, edition.figureSides);
+            Tile& tile = Tile::AddTo(window.ReelAt(reel).Cell(row).GetNode(), edition.scatterHit, edition.wildsInGold,
+                                     edition.winnersFadeToHalf, edition.figureSides);
+            tile.drawsCutSymbol = edition.cutPartsDrawTheirSymbol && reel != kTopReel && row == kRows - 1;
+            window.tiles_[cell] = tile;
+            ++row;
         }
     }
     window.top->paint = [&window, &topCells](CellView&, int index) { window.Paint(topCells.at(index)); };
