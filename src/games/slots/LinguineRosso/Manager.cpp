@@ -61,6 +61,17 @@ constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
 constexpr float kWinTitleStrike = 0.6f;
 constexpr float kRecapClose = 2;
+// The four boards, and the scene behind them, step back while the feature's multiple is struck and its total shows, and
+// come forward again as the settlement's backdrop goes.
+constexpr const char* kBoardsAtRest = "Rest";
+constexpr const char* kBoardsOut = "HardSpinGameOut";
+constexpr const char* kBoardsIn = "HardSpinGameIn";
+constexpr const char* kSceneOut = "HardSpinGameOut_slot";
+constexpr const char* kSceneIn = "HardSpinGameIn_slot";
+constexpr float kBoardsMove = 0.5f;
+constexpr float kBoardsBack = 0.9f;    // their scale, stepped back
+constexpr float kBoardsFaded = 0.45f;  // their alpha
+constexpr Color kSceneDarkened = Gray(0.55f);
 
 // The frame that glows round a board while a respin turns it.
 constexpr Vec2 kRespinFrameGlow{24, 24};
@@ -822,6 +833,7 @@ Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
     PlayTomatoes(Pick::RedAndYellow, TomatoPhase::Settlement, "end1a", false);
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
     co_await Seconds(kEnding.hit - kEnding.countEnd);
+    if (fourBoards) MoveFourBoards(kBoardsOut, kSceneOut);
     banner->Open(text);
     StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
@@ -853,6 +865,7 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     bonus.spins = 0;
     co_await SettleFeature(true);
     FadeBannerBackdrop();
+    MoveFourBoards(kBoardsIn, kSceneIn);
     co_await Seconds(kEndingClose);
     banner->Close();
     co_await Seconds(kFourBoardEndingPlate);
@@ -879,6 +892,11 @@ void LinguineRosso_QvGM::RestOnMainBoard() {
     for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Dim(!IsTomato(reels->mResult.at(cell)));
     PlayTomatoes(Pick::Red, TomatoPhase::SettlementClosed, "hit1", true);
     PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
+}
+
+void LinguineRosso_QvGM::MoveFourBoards(const char* boards, const char* scene) {
+    features->Get<Animator>().Play(boards);
+    if (freeGamePanel->scenery) freeGamePanel->scenery->Get<Animator>().Play(scene);
 }
 
 void LinguineRosso_QvGM::ShowRespinCount(bool on) {
@@ -969,6 +987,18 @@ void BuildScene(Node& scene) {
             .Add(Clip("hit1", kBoardOpens).Blink(1, 0.3f))
             .Add(Clip("hit2", kBoardOpens).Blink(3, 0.3f).Pulse(0.08f));
         game.closedCovers[number] = cover;
+    }
+    game.features->Add<Animator>()
+        .Add(Clip(kBoardsAtRest, kBoardsMove))
+        .Add(Clip(kBoardsOut, kBoardsMove).Zoom(1, kBoardsBack).Fade(1, kBoardsFaded))
+        .Add(Clip(kBoardsIn, kBoardsMove).Zoom(kBoardsBack, 1).Fade(kBoardsFaded, 1))
+        .Then(kBoardsIn, kBoardsAtRest);
+    if (game.freeGamePanel->scenery) {
+        game.freeGamePanel->scenery->Add<Animator>()
+            .Add(Clip(kBoardsAtRest, kBoardsMove))
+            .Add(Clip(kSceneOut, kBoardsMove).Tint(kWhite, kSceneDarkened))
+            .Add(Clip(kSceneIn, kBoardsMove).Tint(kSceneDarkened, kWhite))
+            .Then(kSceneIn, kBoardsAtRest);
     }
     game.features->SetActive(false);
     game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});

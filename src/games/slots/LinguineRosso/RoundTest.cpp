@@ -671,6 +671,37 @@ TEST_F(LinguineRossoRound, TheFourBoardsMessagesStandUntilTheNextRound) {
     EXPECT_FALSE(Slot().banner->IsOpen());
 }
 
+// The four boards and the scene behind them step back as the ending strikes its multiple, 5.9 s in, and come forward
+// again as the settlement's backdrop goes, 9.2 s in; the respin game's ending moves neither.
+TEST_F(LinguineRossoRound, TheFourBoardsStepBackWhileTheirMultipleIsStruck) {
+    const auto boardsIn = [](std::string_view state) { return Slot().features->Get<Animator>().IsIn(state); };
+    const auto sceneIn = [](std::string_view state) {
+        return Slot().freeGamePanel->scenery->Get<Animator>().IsIn(state);
+    };
+    Deal("four-board");
+    Stake();
+    PlayUntil("the settlement",
+              [] { return Slot().bonus.smallbonusTime && Slot().bonus.spins == 0 && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    WaitUntil("the boards stepping back", [&] { return boardsIn("HardSpinGameOut"); });
+    EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
+    EXPECT_TRUE(sceneIn("HardSpinGameOut_slot"));
+    WaitUntil("the boards coming forward", [&] { return boardsIn("HardSpinGameIn"); });
+    EXPECT_NEAR(Time::Now() - opened, 9.2 - 2, 0.1);
+    EXPECT_TRUE(sceneIn("HardSpinGameIn_slot"));
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("respin-game");
+    Stake();
+    PlayUntil("the respin settlement",
+              [] { return !Slot().bonus.bonusTime && FeatureShows() && Slot().banner->IsOpen(); });
+    Wait(5.9 - 2 + 0.2);
+    EXPECT_NE(Sight::Find("BannerHeadline"), nullptr);
+    EXPECT_TRUE(boardsIn("Rest")) << Slot().features->Get<Animator>().StateName();
+    PlayOut();
+}
+
 // A four-board game that opens in the respin game leaves the respin game's song playing until its own comes in.
 TEST_F(LinguineRossoRound, TheRespinGamesSongPlaysOnUntilTheFourBoardsOwn) {
     Deal("four-board-in-respin");

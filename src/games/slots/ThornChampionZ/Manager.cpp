@@ -22,12 +22,27 @@ constexpr double kJackpotBoardAfter = 0.1;
 constexpr double kJackpotBoardTime = 3;
 constexpr double kJackpotCount = 1.5;
 constexpr double kJackpotBoardCloses = 0.5;
+constexpr float kJackpotTitleIn = 0.5f;
+constexpr float kJackpotTitleLoop = 1.2f;
+constexpr float kSparksLighten = 0.5f;  // the sparks take colours from the level's towards white
 
 constexpr std::array kOpenSounds{TCZ_flower_show_blue, TCZ_flower_show_pink, TCZ_flower_show_red,
                                  TCZ_flower_show_golden};
 constexpr std::array kJackpotVoices{TCZ_jackpot_mini_vo2, TCZ_jackpot_minor_vo2, TCZ_jackpot_major_vo2,
                                     TCZ_jackpot_mega_vo2, TCZ_jackpot_grand_vo2};
 constexpr std::array kJackpotNames{"slot.mini", "slot.minor", "slot.major", "tcz.mega", "slot.grand"};
+// Each level's full-screen board: its background's colour, which its sparks start in, and its stars' colour.
+struct JackpotLook {
+    Color color;
+    Color starColor;
+};
+constexpr std::array<JackpotLook, kJackpotLevels> kJackpotLooks{{
+    {Rgb(0x1E7A44).WithAlpha(0.8f), Rgb(0xD8FFE0)},
+    {Rgb(0x1F4FB0).WithAlpha(0.8f), Rgb(0xE0F0FF)},
+    {Rgb(0x5E2A9E).WithAlpha(0.8f), Rgb(0xF0E0FF)},
+    {Rgb(0x127A76).WithAlpha(0.8f), Rgb(0xD8FFFB)},
+    {Rgb(0x9E1430).WithAlpha(0.8f), Rgb(0xFFE08A)},
+}};
 
 // The rose effects: the overlay's states as a rose opens, by colour, and its effect images' tints and states.
 constexpr std::array kOpenStates{"Blue", "Pink", "Red", "Gold"};
@@ -1002,7 +1017,23 @@ Routine ThornChampionZ_QvGM::JackpotShow(TCZ_Jackpot level) {
     Play(TCZ_jiesuan_jackpot);
     Play(kJackpotVoices.at(LevelIndex(level)));
     const double amount = JackpotOf(level, stake.totalBet);
+    const JackpotLook& look = kJackpotLooks.at(LevelIndex(level));
+    jackpotTint->GetNode().color = look.color;
+    jackpotSparks->style.color = look.color;
+    jackpotSparks->style.otherColor = Lerp(look.color, kWhite, kSparksLighten);
+    jackpotStars->style.color = jackpotStars->style.otherColor = look.starColor;
+    // The board's own background takes the banner's shade's place.
+    banner->GetNode().Child("BannerRoot/BannerShade").alpha = 0;
+    jackpotCanvas->SetActive(true);
+    jackpotCanvas->Get<Animator>().Play("Start");
     banner->Open({.title = Tr(kJackpotNames.at(LevelIndex(level))), .headline = TotalText(0)});
+    // The level's title comes in once, then plays on in a loop.
+    if (Node* emblem = banner->GetNode().FindChild("BannerRoot/BannerCard/Emblem")) {
+        emblem->Add<Animator>(Clip("appear", kJackpotTitleIn).Pop())
+            .Add(Clip("loop", kJackpotTitleLoop).Looping().Pulse(0.06f))
+            .Then("appear", "loop")
+            .Play("appear");
+    }
     const double start = Time::Now();
     for (double t = 0; t < 1; t = (Time::Now() - start) / kJackpotCount) {
         if (Text* headline = banner->Headline()) {
@@ -1015,8 +1046,11 @@ Routine ThornChampionZ_QvGM::JackpotShow(TCZ_Jackpot level) {
     }
     co_await Seconds(kJackpotBoardTime - kJackpotCount);
     Play(TCZ_jackpot_close);
+    jackpotCanvas->Get<Animator>().Play("End");
     banner->Close();
     co_await Seconds(kJackpotBoardCloses);
+    jackpotCanvas->SetActive(false);
+    banner->GetNode().Child("BannerRoot/BannerShade").alpha = 1;
 }
 
 }  // namespace gh::thorn_champion

@@ -2,6 +2,7 @@
 // rose fills again, five jackpots of the game's own, free games with extra games, and a bought free game.
 #pragma once
 
+#include "engine/motion/Particles.h"
 #include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Meter.h"
 #include "games/slots/ThornChampionZ/Rules.h"
@@ -45,7 +46,13 @@ public:
     Ref<Image> meterRose;
     Ref<ThornChampionZ_EnergyRoseController> energyRoseController;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels
-    Ref<Animator> bigWinAnim;                                 // the big win's light over the reels
+    // The full-screen jackpot board behind the banner that writes the level and counts its amount: a background in
+    // the level's colour, sparks that start in it and stars in the level's star colour.
+    Ref<Node> jackpotCanvas;
+    Ref<Image> jackpotTint;
+    Ref<Particles> jackpotSparks;
+    Ref<Particles> jackpotStars;
+    Ref<Animator> bigWinAnim;      // the big win's light over the reels
     Ref<Node> reelFrame;           // greys through the scatter show, until the reels spin again
     Ref<Animator> goldenParticle;  // sparkles over a golden rose from its opening until the reels spin again
     Ref<Animator> bigWinShake;     // the reels' "BigWinShake", and their "New State"

@@ -124,8 +124,11 @@ TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
 }
 
 // A rose that wins a jackpot lights its level over the reels, Grand in its own way and the others alike, and the
-// board counts the jackpot up from nothing to what it is worth at the round's bet.
+// board counts the jackpot up from nothing to what it is worth at the round's bet. The board's background takes the
+// level's colour, its sparks start in that colour and its stars in the level's own, each level apart; it is gone 3.5 s
+// after it opened.
 TEST_F(ThornChampionZRound, AJackpotLightsItsLevelAndCountsUp) {
+    std::vector<Color> tints;
     struct Case {
         const char* scenario;
         const char* level;
@@ -138,16 +141,29 @@ TEST_F(ThornChampionZRound, AJackpotLightsItsLevelAndCountsUp) {
         Deal(each.scenario);
         Stake();
         PlayUntil("the jackpot", [] { return Sight::Find("BannerHeadline") != nullptr; });
+        const double opened = Time::Now();
+        ASSERT_NE(Sight::Find("JackpotCanvas/JackpotTint"), nullptr);
+        const ThornChampionZ_QvGM& game = *Scenes::Find<ThornChampionZ_QvGM>();
+        const Color tint = game.jackpotTint->GetNode().color;
+        EXPECT_EQ(game.jackpotSparks->style.color, tint);
+        EXPECT_NE(game.jackpotStars->style.color, tint);
+        tints.push_back(tint);
+        Wait(0.5);
+        EXPECT_GT(game.jackpotSparks->Count(), 0);
+        EXPECT_GT(game.jackpotStars->Count(), 0);
         const Node* level = Sight::Find(each.level);
         ASSERT_NE(level, nullptr);
         EXPECT_TRUE(level->Get<Animator>().IsIn(each.clip));
         const std::string worth = CreditText(ThornChampionZ_QvGM::JackpotOf(each.jackpot, MainUser().TotalBet));
         EXPECT_NE(TextOf("BannerHeadline"), worth) << "the jackpot shows whole at once";
-        Wait(2);
+        Wait(1.5);
         EXPECT_EQ(TextOf("BannerHeadline"), worth);
+        WaitUntil("the board gone", [] { return Sight::Find("JackpotCanvas") == nullptr; });
+        EXPECT_NEAR(Time::Now() - opened, 3.5, 0.1);
         PlayOut();
         ExpectCreditSettled();
     }
+    EXPECT_NE(tints.front(), tints.back());
 }
 
 // The board over the reels writes each level's multiple at the bet unit as a credit, in thousands from 10^8.

@@ -45,6 +45,40 @@ void AddJackpots(Node& scene, ThornChampionZ_QvGM& game) {
     }
 }
 
+// The full-screen jackpot board, under the banner: a background that takes the level's colour, and sparks and stars
+// that rise through it while it shows.
+void AddJackpotCanvas(Node& scene, ThornChampionZ_QvGM& game) {
+    constexpr float kIn = 0.4f;
+    constexpr float kOut = 0.5f;
+    Node& canvas = Hidden(AddCanvas(scene, "JackpotCanvas", SortingLayer::Default, kBannerOrder - 1));
+    game.jackpotCanvas = canvas;
+    game.jackpotTint = AddShade(canvas, "JackpotTint");
+    game.jackpotSparks = AddNode(canvas, "JackpotSparks", {0, -420})
+                             .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                                           .rate = 40,
+                                                           .loops = true,
+                                                           .life = {1.6f, 2.6f},
+                                                           .speed = {180, 360},
+                                                           .direction = {70, 110},
+                                                           .area = {1200, 40},
+                                                           .size = {10, 22},
+                                                           .endSize = 0.3f,
+                                                           .drag = 0.3f,
+                                                           .additive = true});
+    game.jackpotStars = AddNode(canvas, "JackpotStars")
+                            .Add<Particles>(ParticleStyle{.sprite = "Star",
+                                                          .rate = 12,
+                                                          .loops = true,
+                                                          .life = {0.8f, 1.4f},
+                                                          .speed = {10, 40},
+                                                          .area = {1200, 640},
+                                                          .size = {14, 30},
+                                                          .endSize = 0.2f,
+                                                          .spin = {-90, 90},
+                                                          .additive = true});
+    canvas.Add<Animator>().Add(Clip("Start", kIn).FadeIn()).Add(Clip("End", kOut).FadeOut());
+}
+
 ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
     Image& plate = AddImage(scene, "RosePool", "Plate", kPoolPlace, {150, kPoolRow * kRoseTypes + 20});
     SetSorting(plate, kFeatureOrder + 1);
@@ -154,6 +188,7 @@ void BuildScene(Node& scene) {
     game.boughtMark = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.roseLeftCtrl = AddRosePool(scene);
     AddJackpots(scene, game);
+    AddJackpotCanvas(scene, game);
     AddMeter(scene, game);
     AddPreview(scene, game);
     AddBigWin(scene, game);
