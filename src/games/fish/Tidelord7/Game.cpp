@@ -26,6 +26,9 @@ constexpr std::array kOwnStars{KillerWhale,     GoldenWhale,     GaintClownFish,
 constexpr std::array kAwakenings{King_FireDragon, King_RedDragon, King_RockSkull,
                                  King_Vampire,    King_GhostShip, King_IcePhoenix};
 
+constexpr std::array kBlackShadowed{King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus};
+constexpr Color kBlackShadow{0, 0, 0, 1};
+
 void Install(fish::FishGame& game) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddWeaponFish(*game.fishManager);
@@ -47,6 +50,10 @@ void Install(fish::FishGame& game) {
         }
         // The spider crab turns with its path.
         if (type == King_SpiderCrab) sheet.staysUpright = false;
+        // The crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid and the
+        // ghost ship cast none.
+        if (std::ranges::count(kBlackShadowed, type) > 0) sheet.shadow = kBlackShadow;
+        sheet.castsNoShadow = type == King_Mermaid || type == King_GhostShip;
         game.fishManager->AddKind(fish::KingKind(type, sheet));
     }
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});

@@ -26,6 +26,7 @@
 #include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
 #include "games/fish/kings/FishKing.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/FishUIManager.h"
 #include "games/fish/seats/PlayerController.h"
@@ -1858,6 +1859,31 @@ TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
     ASSERT_NE(Table().fishManager->FindFishNo(9005), nullptr) << "it strikes";
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish);
     EXPECT_FALSE(jelly->body->thrashes);
+}
+
+// The crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid and the ghost ship
+// cast none.
+TEST_F(Tidelord7Table, FourKingsCastABlackShadowAndTheMermaidAndTheGhostShipNone) {
+    int fishNo = 9500;
+    const auto shadowsOf = [&](EFishType type) {
+        std::vector<Color> colors;
+        Fish* king = Script({.No = fishNo++, .FishType = ToInt(type), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        EXPECT_NE(king, nullptr) << EnumName(type);
+        if (king == nullptr) return colors;
+        for (const FishBody* body : king->GetNode().FindAllInChildren<FishBody>(true)) {
+            if (body->hasShadow) colors.push_back(body->shadow);
+        }
+        if (const Node* shadow = king->GetNode().FindDescendant("Shadow")) {
+            for (const Image* part : shadow->FindAllInChildren<Image>(true)) colors.push_back(part->GetNode().color);
+        }
+        return colors;
+    };
+    for (const EFishType type : {King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus}) {
+        const std::vector<Color> colors = shadowsOf(type);
+        EXPECT_FALSE(colors.empty()) << EnumName(type);
+        for (const Color& color : colors) EXPECT_EQ(color, (Color{0, 0, 0, 1})) << EnumName(type);
+    }
+    for (const EFishType type : {King_Mermaid, King_GhostShip}) EXPECT_TRUE(shadowsOf(type).empty()) << EnumName(type);
 }
 
 // A crit fish swims in a drift of motes. Its explosion and its motes go out 0.4 s after the catch, as its ring's coins

@@ -156,6 +156,24 @@ TEST_F(Tidelord8Table, SeatThreeSeesTheTableTurnedFromTheLobbyAndWhenRestored) {
     }
 }
 
+// The octopus's sea fades in over its first second as its scene turns it, and the turn takes two.
+TEST_F(Tidelord8Table, TheOctopussSeaFadesInOverASecondWhileItTurns) {
+    SitAt(1);
+    BackgroundManager& seas = *Table().backgroundManager;
+    seas.BackgroundChange(BackgroundType::Octopus);
+    Wait(0.6);
+    BackgroundControl& sea = *seas.curBackgroundControl;
+    const Node& lair = *sea.GetNode().FindDescendant("Lair");
+    sea.StartAnim();
+    sea.MoveAction(1);
+    Wait(0.5);
+    EXPECT_GT(lair.alpha, 0.5f);
+    EXPECT_LT(lair.alpha, 0.9f) << "still coming in";
+    Wait(1.6);
+    EXPECT_EQ(lair.alpha, 1);
+    EXPECT_NEAR(lair.rotation.z, -90, 0.5);
+}
+
 // The row of the credit, the bet and the win is put away as the player sits down; its texts are still kept, and the
 // seat's own panel shows the credit.
 TEST_F(Tidelord8Table, TheTopBarKeepsTheCreditAsMoneyAndShowsTheJackpotsThatTheBetCanWin) {
