@@ -72,15 +72,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     HistoryRound round{.steps = {spin}};
+    const RecordText type = parts.Cut(kType, '_');
     if (parts.Has(kRespin)) {
-        // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins.
+        // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins. A plain
+        // round keeps to its one page, the board of the spin.
         HistoryStep respins = ReadRespins(parts.Cut(kRespin, ';'));
         round.steps[0].lines.insert(round.steps[0].lines.end(), respins.lines.begin(), respins.lines.end());
         respins.lines = round.steps[0].lines;
-        round.steps.push_back(std::move(respins));
+        if (type.Int(kKind) != kPlain) round.steps.push_back(std::move(respins));
     }
 
-    const RecordText type = parts.Cut(kType, '_');
     if (type.Int(kKind) == kBought) {
         round.marks.push_back(Tr("history.bought"));
     } else if (type.Int(kKind) != kPlain && type.Int(kKind) != kWithRespins) {
