@@ -34,14 +34,14 @@ HistoryStep ReadRespins(const RecordText& sections) {
                 TireText(pot, [](double money) { return UserInterfaceInfo().HistoryConvertRatioForText(money); });
         }
     }
-    // The money of all tires together is a lone amount.
+    // The money of all tires together is a lone amount. A jackpot's multiplier is its bare figure, as on the board.
     for (const RecordText& win : sections.Entries(kPotWins)) {
         const bool lone = win.Count() == 1;
         const int mult = lone ? 0 : win.Int(kWinMult);
         const double amount = win.Number(lone ? 0 : kWinAmount);
         if (mult != 0 || amount != 0) {
             step.lines.push_back({.icon = TireSprite(lone ? 0 : win.Int(kWinJackpot)),
-                                  .label = mult > 1 ? fmt::format("X{}", mult) : "",
+                                  .label = mult > 1 ? std::to_string(mult) : "",
                                   .win = amount});
         }
     }

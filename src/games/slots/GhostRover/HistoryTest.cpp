@@ -49,7 +49,7 @@ TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
     for (const HistoryStep& step : round.steps) {
         ASSERT_EQ(step.lines.size(), 3u);
         EXPECT_EQ(step.lines[0].win, 4.4);
-        EXPECT_EQ(step.lines[1].label, "X2");
+        EXPECT_EQ(step.lines[1].label, "2") << "a multiplier is its bare figure";
         EXPECT_EQ(step.lines[1].win, 60);
         EXPECT_EQ(step.lines[2].label, "");
         EXPECT_EQ(step.lines[2].win, 7.5);
@@ -60,7 +60,7 @@ TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
     EXPECT_TRUE(round.steps[1].title.Str().empty()) << "the hold-and-spin board has no title";
     const HistoryBoard& held = round.steps[1].board;
     EXPECT_EQ(held.cells[0].sprite, "Symbol19");
-    EXPECT_EQ(held.cells[0].text, "×2");
+    EXPECT_EQ(held.cells[0].text, "2");
     EXPECT_EQ(held.cells[14].sprite, "Symbol9");
     for (const HistoryCell& cell : held.cells) {
         EXPECT_FALSE(cell.dim);
