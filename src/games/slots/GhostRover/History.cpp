@@ -34,14 +34,14 @@ HistoryStep ReadRespins(const RecordText& sections) {
                 TireText(pot, [](double money) { return UserInterfaceInfo().HistoryConvertRatioForText(money); });
         }
     }
-    // The money of all tires together is a lone amount.
+    // The money of all tires together is a lone amount. A jackpot's multiplier is its bare figure, as on the board.
     for (const RecordText& win : sections.Entries(kPotWins)) {
         const bool lone = win.Count() == 1;
         const int mult = lone ? 0 : win.Int(kWinMult);
         const double amount = win.Number(lone ? 0 : kWinAmount);
         if (mult != 0 || amount != 0) {
             step.lines.push_back({.icon = TireSprite(lone ? 0 : win.Int(kWinJackpot)),
-                                  .label = mult > 1 ? fmt::format("X{}", mult) : "",
+                                  .label = mult > 1 ? std::to_string(mult) : "",
                                   .win = amount});
         }
     }
@@ -72,15 +72,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     HistoryRound round{.steps = {spin}};
+    const RecordText type = parts.Cut(kType, '_');
     if (parts.Has(kRespin)) {
-        // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins.
+        // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins. A plain
+        // round keeps to its one page, the board of the spin.
         HistoryStep respins = ReadRespins(parts.Cut(kRespin, ';'));
         round.steps[0].lines.insert(round.steps[0].lines.end(), respins.lines.begin(), respins.lines.end());
         respins.lines = round.steps[0].lines;
-        round.steps.push_back(std::move(respins));
+        if (type.Int(kKind) != kPlain) round.steps.push_back(std::move(respins));
     }
 
-    const RecordText type = parts.Cut(kType, '_');
     if (type.Int(kKind) == kBought) {
         round.marks.push_back(Tr("history.bought"));
     } else if (type.Int(kKind) != kPlain && type.Int(kKind) != kWithRespins) {

@@ -32,19 +32,24 @@ TEST_F(GhostRoverHistory, AFreeSpinsWaysReadTheirReelsAndWays) {
 
 // The table of a round with a hold-and-spin game is the same under either board: the ways, then the game's wins,
 // a lone amount being the tires' money.
-TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
+// A round of the given type whose hold-and-spin game won 60 on a Major of two times and 7.5 in tires.
+HistoryRound HoldAndSpinRound(std::string_view type) {
     const std::string board = "12,12,12,12,12,12,1,2,3,4,5,6,7,8,9";
     std::string pots = "2+3+0";
     for (int cell = 1; cell < 15; ++cell) {
         pots += cell < 6 ? ",1+0+0.5" : ",0+0+0";
     }
-    const HistoryRound round =
-        ReadRecord({.result = fmt::format("{}!83_1.1_4_4.4!1_0_0!{};{};3_2_60,7.5,", kCells, board, pots), .bet = "1"});
+    return ReadRecord(
+        {.result = fmt::format("{}!83_1.1_4_4.4!{}!{};{};3_2_60,7.5,", kCells, type, board, pots), .bet = "1"});
+}
+
+TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
+    const HistoryRound round = HoldAndSpinRound("1_0_0");
     ASSERT_EQ(round.steps.size(), 2u);
     for (const HistoryStep& step : round.steps) {
         ASSERT_EQ(step.lines.size(), 3u);
         EXPECT_EQ(step.lines[0].win, 4.4);
-        EXPECT_EQ(step.lines[1].label, "X2");
+        EXPECT_EQ(step.lines[1].label, "2") << "a multiplier is its bare figure";
         EXPECT_EQ(step.lines[1].win, 60);
         EXPECT_EQ(step.lines[2].label, "");
         EXPECT_EQ(step.lines[2].win, 7.5);
@@ -55,11 +60,19 @@ TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
     EXPECT_TRUE(round.steps[1].title.Str().empty()) << "the hold-and-spin board has no title";
     const HistoryBoard& held = round.steps[1].board;
     EXPECT_EQ(held.cells[0].sprite, "Symbol19");
-    EXPECT_EQ(held.cells[0].text, "×2");
+    EXPECT_EQ(held.cells[0].text, "2");
     EXPECT_EQ(held.cells[14].sprite, "Symbol9");
     for (const HistoryCell& cell : held.cells) {
         EXPECT_FALSE(cell.dim);
     }
+}
+
+// A plain round keeps to the spin's page, whatever else its record holds; its table still lists every win.
+TEST_F(GhostRoverHistory, APlainRoundHasOnePageEvenWithAHoldAndSpinPart) {
+    const HistoryRound round = HoldAndSpinRound("0_0_0");
+    ASSERT_EQ(round.steps.size(), 1u);
+    EXPECT_EQ(round.steps[0].lines.size(), 3u);
+    EXPECT_TRUE(round.note.empty());
 }
 
 }  // namespace

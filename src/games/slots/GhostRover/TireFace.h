@@ -15,13 +15,13 @@ inline int TirePicture(BigAward jackpot) {
     return kFirstTirePicture + static_cast<int>(jackpot);
 }
 
-// Its money; on a jackpot tire, its factor and the money that it has won besides.
+// Its money; on a jackpot tire, its factor as a bare figure and the money that it has won besides.
 template <class Format>
 std::string TireText(const Pot& pot, Format money) {
     if (pot.jackpot == BigAward::None) {
         return pot.score > 0 ? money(pot.score) : "";
     }
-    const std::string factor = pot.mult > 1 ? "×" + std::to_string(pot.mult) : "";
+    const std::string factor = pot.mult > 1 ? std::to_string(pot.mult) : "";
     return pot.score > 0 ? factor + (factor.empty() ? "+" : " +") + money(pot.score) : factor;
 }
 

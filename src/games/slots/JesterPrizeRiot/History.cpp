@@ -12,9 +12,17 @@ enum Part { kCells, kValues, kWins, kFreeGame };
 enum FreeField { kType, kScatters, kTotal, kPlayed };
 constexpr int kBoughtType = 2;
 constexpr double kTenths = 10;
+constexpr const char* kSilverFrame = "SilverFrame";
+constexpr const char* kGoldenFrame = "GoldenFrame";
 
+// The free game's multiplier, as the lines and the detail's board show it.
+std::string MultiplierPicture(int multiplier) {
+    return fmt::format("Times{}", multiplier);
+}
+
+// The strongroom's line takes the silver frame of the board's cells as its picture.
 HistoryLine ReadStrongroom(const RecordText& entry) {
-    return {.icon = "Badge1",
+    return {.icon = kSilverFrame,
             .label = "x" + FormatNumber(entry.Number(kWaysOdds) / kTenths),
             .odds = entry[kWaysCount],
             .win = entry.Number(kWaysWin)};
@@ -39,14 +47,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText values = parts.Cut(kValues, ',');
     for (int cell = 0; cell < std::ssize(spin.board.cells); ++cell) {
         if (const double value = values.Number(cell) / kTenths; value > 0) {
-            spin.board.cells[cell].overlay = ExBonusOf(value) == JPR_ExBonus::Normal ? "SilverFrame" : "GoldenFrame";
+            spin.board.cells[cell].overlay = ExBonusOf(value) == JPR_ExBonus::Normal ? kSilverFrame : kGoldenFrame;
             spin.board.cells[cell].text = "X" + FormatNumber(value);
         }
     }
     for (const RecordText& entry : parts.Entries(kWins)) {
         HistoryLine line = entry.Int(kWaysKey) == kStrongroomKey ? ReadStrongroom(entry) : ReadWays(entry, row);
         if (multiplier > 0 && free.Int(kPlayed) != 0) {
-            line.badges.push_back(fmt::format("Times{}", multiplier));
+            line.badges.push_back(MultiplierPicture(multiplier));
         }
         spin.lines.push_back(std::move(line));
     }
@@ -57,9 +65,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (free.Int(kType) == kBoughtType) {
             round.marks.push_back(Tr("history.bought"));
         }
-        // The list's row has the counts and the bought mark; the multiplier is the detail's alone.
+        // The list's row has the counts and the bought mark; the multiplier's picture is the detail's alone.
         if (multiplier > 0) {
-            round.detailMarks.emplace_back(fmt::format("X{}", multiplier));
+            round.detailMarkPictures.push_back(MultiplierPicture(multiplier));
         }
     }
     return round;

@@ -28,6 +28,7 @@ TEST_F(JesterPrizeRiotHistory, AFreeSpinsLinesReadTheirReelsWaysAndOddsAndCarryI
     EXPECT_EQ(step.lines[0].icon, "Symbol10");
     EXPECT_EQ(step.lines[0].bet, 0.5);
     EXPECT_EQ(step.lines[1].label, "x2");
+    EXPECT_EQ(step.lines[1].icon, "SilverFrame") << "the strongroom's line has the cells' silver frame";
     EXPECT_EQ(step.lines[1].odds, "1");
     EXPECT_FALSE(step.lines[1].bet) << "a strongroom prize has no bet";
     for (const HistoryLine& line : step.lines) {
@@ -42,7 +43,9 @@ TEST_F(JesterPrizeRiotHistory, AFreeSpinsLinesReadTheirReelsWaysAndOddsAndCarryI
 
     EXPECT_EQ(round.note, "(5-3)");
     EXPECT_EQ(round.marks, std::vector<Phrase>{Tr("history.bought")});
-    EXPECT_EQ(round.detailMarks, std::vector<Phrase>{Phrase("X5")}) << "the list's row has no multiplier";
+    EXPECT_EQ(round.detailMarkPictures, std::vector<std::string>{"Times5"})
+        << "the detail's board shows the multiplier's picture, and the list's row none";
+    EXPECT_TRUE(round.detailMarks.empty());
 }
 
 }  // namespace
