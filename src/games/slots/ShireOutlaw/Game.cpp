@@ -12,7 +12,7 @@ using namespace super_wild;
 // ShireOutlaw: the outlaw of the shire, his beer, hat and money bag; he fires as soon as he has aimed.
 class ShireOutlaw_QvGM : public SuperWildGame {
 public:
-    ShireOutlaw_QvGM() : SuperWildGame({.prefix = "ShireOutlaw", .buyHoldsBet = true}) {}
+    ShireOutlaw_QvGM() : SuperWildGame({.prefix = "ShireOutlaw"}) {}
 };
 
 void BuildScene(Node& scene) {

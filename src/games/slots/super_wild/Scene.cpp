@@ -24,7 +24,8 @@ constexpr float kCompassRadius = 58;
 constexpr float kHeadRadius = 58;
 constexpr float kArrowRadius = 76;
 constexpr float kTailRadius = 90;
-// A confirmed purchase: the change-over's time, and the dialog's under it.
+// A confirmed purchase holds the bet unit until its round, and any free game it opens, is over: the change-over's
+// time, and the dialog's under it.
 constexpr float kChangeOver = 0.5f;
 constexpr float kDialogUnderChangeOver = 0.2f;
 
@@ -117,16 +118,14 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     BuildPanel(stage, game);
     BuyPanel& buy = AddBuyPanel(scene, game, game.variant.buyAt);
     buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
-    buy.staysThroughPurchase = game.variant.buyHoldsBet;
+    buy.staysThroughPurchase = true;
     buy.onConfirm.Subscribe(game, [&game, &buy] {
         game.crl_Panel.Transition->SetActive(true);
         game.After(kChangeOver, [&game] { game.crl_Panel.Transition->SetActive(false); });
-        if (game.variant.buyHoldsBet) {
-            Round().FreeGameAction = false;
-            Round().SCWild_X = 1;
-            Flags().準備完成 = true;
-            game.After(kDialogUnderChangeOver, [&buy] { buy.EndPurchase(); });
-        }
+        Round().FreeGameAction = false;
+        Round().SCWild_X = 1;
+        Flags().準備完成 = true;
+        game.After(kDialogUnderChangeOver, [&buy] { buy.EndPurchase(); });
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
     GameHistory::AddTo(scene, PanelledRecords([plates = game.variant.historyPlates](const HistoryRow& row) {

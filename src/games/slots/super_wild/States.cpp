@@ -57,7 +57,7 @@ void Reset_AutoCheck::Enter() {
     game.CheckBGM();
     ClearRound();
     單局初始化();
-    if (game.variant.buyHoldsBet && !game.bonusTime && !game.IsBuySpin()) {
+    if (!game.bonusTime && !game.IsBuySpin()) {
         Round().SCWild_X = 0;  // a purchase's round is over: the bet unit is free again
     }
     game.SetBetController();

@@ -32,9 +32,6 @@ struct Variant {
     bool backPlates = false;
     // The history's boards of free games stand on the free game's plate.
     bool historyPlates = false;
-    // A confirmed purchase holds the bet unit until its round, and any free game it opens, is over; its dialog stays
-    // 0.2 s under the change-over, which shows 0.5 s in all.
-    bool buyHoldsBet = false;
     // In the side columns, from the reels' centre: the level's arrows, the lamps, the buy button. The columns keep
     // clear of where the game's floating player button rests.
     Vec2 compassAt{594, -165};
