@@ -27,7 +27,6 @@ constexpr float kRespinGap = 0.2f;    // between the columns of a respin
 constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
 constexpr float kCountEach = 0.3f;    // per heart counted
 constexpr float kCountKind = 0.5f;    // after each kind that had hearts
-constexpr float kCountHold = 1.5f;    // the panel stays once all are counted
 constexpr float kCountPanelOut = 0.4f;
 constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 constexpr Color kHeartGrey = Gray(0.4f);
@@ -110,6 +109,8 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         heartBoard_->reels->ReelAt(reel).PasserAt(passer).GetNode().color = IsHeart(symbol) ? kWhite : kHeartGrey;
     };
     board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
+    // A landed cell takes its grey look as it lands, not once the whole respin has.
+    board.reels->onLanded.Subscribe(*this, [this](int cell) { GreyHeartCell(cell); });
     // A heart that a respin reveals beats as its cell lands.
     board.onCaught.Subscribe(*this, [this](int cell) {
         heartBoard_->reels->Cell(cell).Pulse(true);
@@ -375,13 +376,18 @@ void Wendimere_QvGM::CloseCountPanel() {
 }
 
 void Wendimere_QvGM::GreyHeartBoard() {
-    const ReelSet& cells = *heartBoard_->reels;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        cells.Cell(cell).Dim(!IsHeart(cells.Cell(cell).Symbol()), {.picture = kHeartGrey, .label = kHeartGrey});
+        GreyHeartCell(cell);
     }
 }
 
-// Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over.
+void Wendimere_QvGM::GreyHeartCell(int cell) {
+    CellView& view = heartBoard_->reels->Cell(cell);
+    view.Dim(!IsHeart(view.Symbol()), {.picture = kHeartGrey, .label = kHeartGrey});
+}
+
+// Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over. The menu follows
+// as the last kind's heart has gone out.
 Routine Wendimere_QvGM::CountHearts() {
     const Board& final = *heartFinal_;
     for (const Ref<Text>& text : countTexts_) {
@@ -407,7 +413,6 @@ Routine Wendimere_QvGM::CountHearts() {
             co_await Seconds(kCountKind);
         }
     }
-    co_await Seconds(kCountHold);
 }
 
 // Every winning line at once over the grey look of the others, its wilds framed; and three cats or more, won on a

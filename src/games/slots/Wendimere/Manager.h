@@ -76,6 +76,7 @@ private:
     // The count panel fades out beside the menu, and goes back to the heart game once it has.
     void CloseCountPanel();
     void GreyHeartBoard();
+    void GreyHeartCell(int cell);
 
     // The menu (Menu.cpp).
     void BuildMenu(Node& scene);

@@ -35,7 +35,7 @@ protected:
 };
 
 // The hearts feature greys every cell without a heart: the spin's board as its hearts are lit, and the respins' cells,
-// turning and landed.
+// turning and landed, each as it lands while the columns after it still turn.
 TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
     const Color grey = Gray(0.4f);
     SoundPlays plays;
@@ -60,6 +60,20 @@ TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
         }
     }
     EXPECT_GT(greyPassers, 0) << "turning";
+    const auto firstColumnLanded = [&] {
+        for (const int cell : respins.grid().CellsOf(0)) {
+            if (respins.ReelAt(cell).IsSpinning()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    WaitUntil("the first column landed", firstColumnLanded, kRoundTimeout);
+    ASSERT_FALSE(respins.AtRest());
+    for (const int cell : respins.grid().CellsOf(0)) {
+        const bool heart = wendimere::IsHeart(respins.Cell(cell).Symbol());
+        EXPECT_EQ(respins.Cell(cell).icon->GetNode().color, heart ? kWhite : grey) << "just landed, cell " << cell;
+    }
     WaitUntil("its board", [&] { return respins.AtRest(); }, kRoundTimeout);
     expectGreyBut(respins, "landed");
     PlayOut();
@@ -189,6 +203,31 @@ TEST_F(WendimereRound, TheHeartGamesSongPlaysOnIntoTheMenus) {
     WaitUntil("the menu's song", [&] { return plays.Of(Song::Menu) > 0; }, kRoundTimeout);
     EXPECT_EQ(plays.Of(Song::NormalGame), normal);
     PlayOut();
+}
+
+// The menu opens as the last counted kind's heart has gone out: 0.3 s for its last heart, then the heart's way out,
+// and no hold after it; also when the diamonds are passed over.
+TEST_F(WendimereRound, TheMenuFollowsTheCountAtOnce) {
+    using Sound = wendimere::Wendimere_Sound;
+    for (const char* scenario : {"hearts", "hearts-no-sapphire"}) {
+        SCOPED_TRACE(scenario);
+        double counted = -1, opened = -1;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            const auto is = [&info](Sound sound) { return info.clip.name == AudioTag(sound).name; };
+            if (is(Sound::BlueCount) || is(Sound::RedCount) || is(Sound::DiamondCount)) {
+                counted = Time::Now();
+            } else if (is(Sound::MenuOpening) && opened < 0) {
+                opened = Time::Now();
+            }
+        });
+        Deal(scenario);
+        Stake();
+        WaitUntil("the menu", [&] { return opened >= 0; }, kRoundTimeout);
+        ASSERT_GE(counted, 0);
+        EXPECT_NEAR(opened - counted, 0.3 + 0.5, 0.05);
+        PlayOut();
+    }
 }
 
 // The heart game hands over to the menu with its opening sound; cats open it with their crossing alone.
