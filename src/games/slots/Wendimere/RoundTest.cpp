@@ -110,19 +110,23 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     PlayOut();
 }
 
-// The quick prize's transition plays before its panel comes up, and the panel's sounds start with the panel.
+// The quick prize's transition plays over its shade before its panel comes up; the shade goes with the transition,
+// and the panel's sounds start with the panel.
 TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     SoundPlays plays;
     Deal("quick-prize");
     Stake();
     Tap("QuickButton");
     const Node& transition = *Scenes::FindNode("QuickTransition", true);
+    const Node& shade = *Scenes::FindNode("QuickShade", true);
     const Node& card = *Scenes::FindNode("QuickCard", true);
     WaitUntil("the transition", [&] { return transition.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_TRUE(shade.ActiveInHierarchy());
     EXPECT_FALSE(card.ActiveInHierarchy());
     EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 0);
     WaitUntil("the panel", [&] { return card.ActiveInHierarchy(); }, kRoundTimeout);
     EXPECT_FALSE(transition.ActiveInHierarchy());
+    EXPECT_FALSE(shade.ActiveInHierarchy());
     EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 1);
     ExpectAtRestAndPaid();
 }
