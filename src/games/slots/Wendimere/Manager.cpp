@@ -121,12 +121,14 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         const float y = 100 - 100.0f * kind;
         Node& heart =
             AddImage(panel, "HeartAnim", fmt::format("Symbol{}", SapphireHeart + kind), {-34, y}, {80, 80}).GetNode();
-        // Each heart counted beats once, the kind's last goes out with a swell, and its prizes pulse as they count.
+        // Each heart stands "on" as the panel comes in and beats once for each heart counted, the kind's last goes
+        // "out" with a swell, and it pulses as its prizes count up, the diamond's the hardest.
+        const bool diamond = SapphireHeart + kind == DiamondHeart;
         countHearts_[kind] = heart.Add<Animator>()
-                                 .Add(Clip("Rest", kCountEach))
-                                 .Add(Clip("In", kCountEach).Pulse(0.25f))
-                                 .Add(Clip("Out", kCountKind).Pulse(0.4f))
-                                 .Add(Clip("Pay", kCountEach).Looping().Pulse(0.15f));
+                                 .Add(Clip("on", kCountEach))
+                                 .Add(Clip(kCountHeartIn[kind], kCountEach).Pulse(0.25f))
+                                 .Add(Clip("out", kCountKind).Pulse(0.4f))
+                                 .Add(Clip(kCountHeartPay[kind], kCountEach).Looping().Pulse(diamond ? 0.25f : 0.15f));
         countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));
     }
     // The panel comes in as the count begins and goes out as the menu's figures have counted up.
@@ -394,6 +396,9 @@ Routine Wendimere_QvGM::CountHearts() {
         text->SetText("0");
     }
     countPanel_->SetActive(true);
+    for (const Ref<Animator>& heart : countHearts_) {
+        heart->Play("on");
+    }
     countPanel_->Get<Animator>().Play("In");
     GameAudio().PlaySound(Sound::BarAppear);
     co_await Seconds(kCountKind);
@@ -404,12 +409,12 @@ Routine Wendimere_QvGM::CountHearts() {
             cell.Pulse(false);
             cell.Land();
             countTexts_[kind]->SetText(std::to_string(counted + 1));
-            countHearts_[kind]->Play("In");
+            countHearts_[kind]->Play(kCountHeartIn[kind]);
             GameAudio().PlaySound(kHeartSounds[kind]);
             co_await Seconds(kCountEach);
         }
         if (!cells.empty()) {
-            countHearts_[kind]->Play("Out");
+            countHearts_[kind]->Play("out");
             co_await Seconds(kCountKind);
         }
     }

@@ -1,5 +1,7 @@
 // Wendimere's menu through the real screens: each pick asks for its rounds with its own play mode and pays what the
 // server dealt; a menu, a wheel or free spins left open are taken up again, asking once for each round still owed.
+#include <set>
+
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "engine/Scenes.h"
@@ -232,6 +234,47 @@ TEST_F(WendimereRound, TheMenuFollowsTheCountAtOnce) {
         EXPECT_NEAR(opened - counted, 0.3 + 0.5, 0.05);
         PlayOut();
     }
+}
+
+// As each kind's prizes count up, its panel heart plays "pay2" ("pay2_1" for the diamond) and the three cards
+// "dia_up1" ("dia_up2" for the diamond).
+TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
+    using Sound = wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const Animator& card = Scenes::FindNode("WheelButton", true)->Get<Animator>();
+    std::vector<const Animator*> hearts;
+    for (const Node* node : Scenes::FindNode("HeartCountPanel", true)->Children()) {
+        if (node->name == "HeartAnim") {
+            hearts.push_back(&node->Get<Animator>());
+        }
+    }
+    ASSERT_EQ(hearts.size(), 3u);
+    const Sound counts[] = {Sound::SpinCount1, Sound::SpinCount2, Sound::SpinCount3};
+    std::array<std::set<std::string>, 3> cardStates, heartStates;
+    WaitUntil(
+        "the diamonds' count-up",
+        [&] {
+            for (int kind = 2; kind >= 0; --kind) {
+                if (plays.Of(counts[kind]) > 0) {
+                    cardStates[kind].insert(std::string(card.StateName()));
+                    heartStates[kind].insert(std::string(hearts[kind]->StateName()));
+                    break;
+                }
+            }
+            return !heartStates[2].empty();
+        },
+        kRoundTimeout);
+    const char* const cardClips[] = {"dia_up1", "dia_up1", "dia_up2"};
+    const char* const heartClips[] = {"pay2", "pay2", "pay2_1"};
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(cardStates[kind], std::set<std::string>{cardClips[kind]}) << "kind " << kind;
+        // The heart stands "on" again once its kind has counted up.
+        EXPECT_TRUE(heartStates[kind].contains(heartClips[kind])) << "kind " << kind;
+        EXPECT_FALSE(heartStates[kind].contains(kind == 2 ? "pay2" : "pay2_1")) << "kind " << kind;
+    }
+    PlayOut();
 }
 
 // The heart game hands over to the menu with its opening sound; cats open it with their crossing alone.
