@@ -124,9 +124,16 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         // Each heart stands "on" as the panel comes in and beats once for each heart counted, the kind's last goes
         // "out" with a swell, and it pulses as its prizes count up, the diamond's the hardest.
         const bool diamond = SapphireHeart + kind == DiamondHeart;
+        // The sapphire's beat is its own; the ruby and the diamond share theirs.
+        Clip counted(kCountHeartIn[kind], kCountEach);
+        if (kind == 0) {
+            counted.Pulse(0.25f);
+        } else {
+            counted.Squash(0.1f).Pulse(0.2f);
+        }
         countHearts_[kind] = heart.Add<Animator>()
                                  .Add(Clip("on", kCountEach))
-                                 .Add(Clip(kCountHeartIn[kind], kCountEach).Pulse(0.25f))
+                                 .Add(counted)
                                  .Add(Clip("out", kCountKind).Pulse(0.4f))
                                  .Add(Clip(kCountHeartPay[kind], kCountEach).Looping().Pulse(diamond ? 0.25f : 0.15f));
         countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));

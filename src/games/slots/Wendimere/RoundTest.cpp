@@ -236,8 +236,9 @@ TEST_F(WendimereRound, TheMenuFollowsTheCountAtOnce) {
     }
 }
 
-// As each kind's prizes count up, its panel heart plays "pay2" ("pay2_1" for the diamond) and the three cards
-// "dia_up1" ("dia_up2" for the diamond).
+// Each kind's panel heart beats with its own clip as its hearts are counted, the sapphire's "in_xxxx" and the
+// others' "in_xxx"; as each kind's prizes count up, its panel heart plays "pay2" ("pay2_1" for the diamond) and the
+// three cards "dia_up1" ("dia_up2" for the diamond).
 TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
     using Sound = wendimere::Wendimere_Sound;
     SoundPlays plays;
@@ -252,10 +253,13 @@ TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
     }
     ASSERT_EQ(hearts.size(), 3u);
     const Sound counts[] = {Sound::SpinCount1, Sound::SpinCount2, Sound::SpinCount3};
-    std::array<std::set<std::string>, 3> cardStates, heartStates;
+    std::array<std::set<std::string>, 3> cardStates, heartStates, everyHeartState;
     WaitUntil(
         "the diamonds' count-up",
         [&] {
+            for (int kind = 0; kind < 3; ++kind) {
+                everyHeartState[kind].insert(std::string(hearts[kind]->StateName()));
+            }
             for (int kind = 2; kind >= 0; --kind) {
                 if (plays.Of(counts[kind]) > 0) {
                     cardStates[kind].insert(std::string(card.StateName()));
@@ -273,6 +277,8 @@ TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
         // The heart stands "on" again once its kind has counted up.
         EXPECT_TRUE(heartStates[kind].contains(heartClips[kind])) << "kind " << kind;
         EXPECT_FALSE(heartStates[kind].contains(kind == 2 ? "pay2" : "pay2_1")) << "kind " << kind;
+        EXPECT_TRUE(everyHeartState[kind].contains(kind == 0 ? "in_xxxx" : "in_xxx")) << "kind " << kind;
+        EXPECT_FALSE(everyHeartState[kind].contains(kind == 0 ? "in_xxx" : "in_xxxx")) << "kind " << kind;
     }
     PlayOut();
 }
