@@ -39,6 +39,9 @@ constexpr bool IsStandby(int symbol) {
     return symbol == Wendimere || symbol == Rabbit || symbol == Cat || (symbol >= Wildx2 && symbol <= DiamondHeart);
 }
 
+// The frame around a winning wild, by its kind: the plain wild, then x2 to x5.
+constexpr std::array kWildFrames{Rgb(0xFFE27A), Rgb(0x7FE3FF), Rgb(0x9CFF8A), Rgb(0xFF9CE0), Rgb(0xFF7A7A)};
+
 constexpr std::array kHeartSounds{Wendimere_Sound::BlueCount, Wendimere_Sound::RedCount, Wendimere_Sound::DiamondCount};
 
 }  // namespace
@@ -75,6 +78,18 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
         featureBackdrops_[kind] = backdrop;
     }
     AddLineMarks(*reels, kLines);
+    // A winning wild is framed in its own kind's colour, and a multiplied one swells with its multiplier before it
+    // pulses; any other winning cell takes the usual frame and pulse.
+    winShow->highlight = [](CellView& view, int, bool on) {
+        const int symbol = view.Symbol();
+        const bool wild = IsWild(symbol);
+        view.Frame(on, wild ? kWildFrames.at(symbol - Wild) : kWhite);
+        if (on && symbol >= Wildx2 && symbol <= Wildx5) {
+            view.AddThenPulse();
+        } else {
+            view.Pulse(on);
+        }
+    };
     // The free spins' box counts the spins left; their win so far is the bar's.
     freeGamePanel->showsWin = false;
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
@@ -433,11 +448,6 @@ void Wendimere_QvGM::ShowWins() {
     winShow->dims = !outcome.wins.empty();
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
-        for (const int cell : win.cells) {
-            if (IsWild(reels->mResult.at(cell))) {
-                reels->Cell(cell).Pulse(true);
-            }
-        }
     }
     const bool cats = std::ssize(Triggers()) >= 3;
     if (cats) {

@@ -283,6 +283,34 @@ TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
     PlayOut();
 }
 
+// A winning multiplied wild swells with its multiplier before it pulses, framed in its own kind's colour; the line's
+// other cells pulse at once in the usual frame.
+TEST_F(WendimereRound, AWinningMultipliedWildSwellsBeforeItPulses) {
+    Deal("multiplied-wild");
+    Stake();
+    const auto& game = *Scenes::Find<SlotGame>();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); }, kRoundTimeout);
+    int wild = -1, plain = -1;
+    for (const int cell : game.winShow->Lit()) {
+        const int symbol = game.reels->Cell(cell).Symbol();
+        if (symbol >= wendimere::Wildx2 && symbol <= wendimere::Wildx5) {
+            wild = cell;
+        } else if (!wendimere::IsWild(symbol)) {
+            plain = cell;
+        }
+    }
+    ASSERT_GE(wild, 0);
+    ASSERT_GE(plain, 0);
+    const auto state = [&](int cell) { return game.reels->Cell(cell).face->Get<Animator>().StateName(); };
+    const auto frame = [&](int cell) { return game.reels->Cell(cell).GetNode().Child("Frame").color; };
+    EXPECT_EQ(state(wild), "Add");
+    EXPECT_EQ(state(plain), "Win");
+    EXPECT_NE(frame(wild), frame(plain));
+    Wait(0.6);
+    EXPECT_EQ(state(wild), "Win");
+    PlayOut();
+}
+
 // The heart game hands over to the menu with its opening sound; cats open it with their crossing alone.
 TEST_F(WendimereRound, TheMenuOpensWithTheSoundsOfItsPath) {
     using Sound = wendimere::Wendimere_Sound;
