@@ -41,6 +41,7 @@ int Overshoot() {
 // What a wild turns into for each of the four multiplier awards; the others leave it and write their word on it.
 constexpr int kAwardWilds[] = {Wildx2, Wildx3, Wildx5, Wildx8};
 constexpr float kFlipTime = 0.45f;  // the cell's flip, before it pulses
+constexpr float kLookUp = 0.4f;
 
 // The wheel's own animation of each award, by award kind; None has none.
 constexpr std::array<const char*, 7> kAwardClips{nullptr,       "AllWilds_x2", "AllWilds_x3", "AllWilds_x5",
@@ -123,6 +124,8 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     // Each award plays its own: the multiplier wilds swell the vault the more the higher they go, the doubled win
     // blinks it, a further spin sways it.
     Animator& awards = vault_->Add<Animator>().Add(Clip("Rest", kAwardShow));
+    // The vault looks up as the wheel comes up, and again for each further spin.
+    awards.Add(Clip("LookUp", kLookUp).Zoom(Curve{{0, 0.9f}, {0.6f, 1.05f}, {1, 1}}));
     for (int kind = 1; kind <= 4; ++kind) {
         awards.Add(Clip(kAwardClips[kind], kAwardShow).Pulse(0.03f * static_cast<float>(kind), 2));
     }
@@ -410,6 +413,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     if (spin > 0) {
         GameAudio().PlaySound(Sound::WheelSpin);
     }
+    vault_->Get<Animator>().Play("LookUp");
     winShow->Clear();
     Dim(true);
     HideWinBadge();

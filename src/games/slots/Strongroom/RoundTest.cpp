@@ -296,8 +296,21 @@ TEST_F(StrongroomRound, TheWildsTakeOnTheWheelsAwardWhileTheBonusSpinTurns) {
     }
 }
 
-// The wheel plays each award's own animation as it gives it.
+// The vault looks up as the wheel comes up and as each further spin starts; the wheel plays each award's own
+// animation as it gives it.
 TEST_F(StrongroomRound, TheWheelPlaysEachAwardsOwnAnimation) {
+    {
+        SoundPlays plays;
+        Deal("bonus-spins-3");
+        Stake();
+        const Node& vault = *Scenes::FindNode("Vault", true);
+        WaitUntil("the wheel", [&] { return vault.ActiveSelf(); }, kRoundTimeout);
+        EXPECT_EQ(vault.Get<Animator>().StateName(), "LookUp");
+        WaitUntil(
+            "a further spin", [&] { return plays.Of(strongroom::Strongroom_Sound::WheelSpin) > 0; }, kRoundTimeout);
+        EXPECT_EQ(vault.Get<Animator>().StateName(), "LookUp");
+        PlayOut();
+    }
     const std::pair<const char*, const char*> cases[] = {{"bonus-x2", "AllWilds_x2"}, {"bonus-x3", "AllWilds_x3"},
                                                          {"bonus-x5", "AllWilds_x5"}, {"bonus-x8", "AllWilds_x8"},
                                                          {"bonus-win", "AllWins_x2"}, {"bonus-spins-3", "WheelSpin"}};
