@@ -114,6 +114,10 @@ void CellView::Pulse(bool on) {
     }
 }
 
+void CellView::AddThenPulse() {
+    Play("Add");
+}
+
 void CellView::Land() {
     Play("Land");
 }
@@ -159,7 +163,9 @@ Animator& CellView::Moves() {
             .Add(LandClip("Land", kLandTime))
             .Add(Clip("Flip", 0.4).Zoom(Curve{{0, 1}, {0.5, 0}, {1, 1}}).Call(0.2, [this] { Show(flipsTo_); }))
             .Add(Clip("Burst", 0.3).Zoom(1, 1.35f).FadeOut().Call(0.3, [this] { Show(0); }))
-            .Then("Burst", "Idle");
+            .Add(Clip("Add", 0.5).Zoom(Curve{{0, 1}, {0.4, 1.3f}, {1, 1}}))
+            .Then("Burst", "Idle")
+            .Then("Add", "Win");
     }
     return *animator_;
 }

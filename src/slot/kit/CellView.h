@@ -46,6 +46,8 @@ public:
     void Frame(bool on, Color tint = kWhite);
     // The win animation, which loops.
     void Pulse(bool on);
+    // The win animation of a multiplied symbol: it swells once with its multiplier, then pulses like any win.
+    void AddThenPulse();
     // One-off: a special symbol has landed; a symbol turns over into another; it bursts and leaves the cell empty.
     void Land();
     // The same landing drawn out over `seconds`, for a game whose landing lasts longer than the usual one.

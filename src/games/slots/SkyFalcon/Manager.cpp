@@ -308,7 +308,10 @@ Routine SkyFalcon_QvGM::Strike() {
     const std::vector<int> firsts = FirstScatters(landing_);
     const float left = reels->CellPosition(kGrid.Cell(0, 0)).x - kPlaneRun;
     const float right = reels->CellPosition(kGrid.Cell(kGrid.Reels() - 1, 0)).x + kPlaneRun;
-    const float flight = kPerReel * (kGrid.Reels() + 2);
+    // The airplanes cross from reel to reel in kPerReel, so that each cell turns as its airplane passes over it.
+    const float speed = (reels->CellPosition(kGrid.Cell(1, 0)).x - reels->CellPosition(kGrid.Cell(0, 0)).x) / kPerReel;
+    const float flight = (right - left) / speed;
+    const float lead = kPlaneRun / speed;  // from the window's edge to the first reel
     PlayOnce(Sound::BonusGame_AirP);
     for (const int row : rows) {
         Node& plane =
@@ -317,9 +320,11 @@ Routine SkyFalcon_QvGM::Strike() {
         Tweens::MoveX(plane, right, flight).SetEase(Ease::Linear);
         plane.DestroyAfter(flight);
     }
-    co_await Seconds(kPerReel);
+    co_await Seconds(lead);
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
-        co_await Seconds(kPerReel);
+        if (reel > 0) {
+            co_await Seconds(kPerReel);
+        }
         for (const int row : rows) {
             ChangeCell(reel, row, bombs, firsts);
             // Each airplane drops a bomb over each reel it passes, the first four with a sound of their own and the
@@ -329,7 +334,7 @@ Routine SkyFalcon_QvGM::Strike() {
             }
         }
     }
-    co_await Seconds(kPerReel);
+    co_await Seconds(lead);
 }
 
 void SkyFalcon_QvGM::ChangeCell(int reel, int row, bool bombs, const std::vector<int>& firsts) {

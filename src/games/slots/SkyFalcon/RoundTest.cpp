@@ -9,6 +9,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
 #include "slot/Slot_QvGM_Base.h"
+#include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -245,6 +246,34 @@ TEST_F(SkyFalconRound, EachAirplaneBombsEveryReelItPasses) {
             EXPECT_EQ(plays.Of(bombs[reel]), planes) << scenario << ", reel " << reel;
         }
     }
+}
+
+// Each cell of a strike turns as its airplane passes over it: as the bomb of a reel sounds, every airplane stands over
+// that reel.
+TEST_F(SkyFalconRound, TheAirplanesPassEachReelAsItsCellsTurn) {
+    using Sound = sky_falcon::SkyFalcon_Sound;
+    const AudioTag bombs[] = {Sound::AirBomb_1, Sound::AirBomb_2, Sound::AirBomb_3, Sound::AirBomb_4};
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    const float reelGap = reels.CellPosition(reels.grid().Cell(1, 0)).x - reels.CellPosition(reels.grid().Cell(0, 0)).x;
+    int heard = 0;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        for (int reel = 0; reel < std::ssize(bombs); ++reel) {
+            if (info.clip.name != bombs[reel].name) {
+                continue;
+            }
+            ++heard;
+            const float x = reels.CellPosition(reels.grid().Cell(reel, 0)).x;
+            for (const Node* plane : Scenes::FindNode("Planes")->Children()) {
+                if (plane->name == "Plane") {
+                    EXPECT_NEAR(plane->position.x, x, reelGap / 4) << "reel " << reel;
+                }
+            }
+        }
+    });
+    Deal("strike-3-rows");
+    Play();
+    EXPECT_EQ(heard, 3 * 4);
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ int Overshoot() {
 // What a wild turns into for each of the four multiplier awards; the others leave it and write their word on it.
 constexpr int kAwardWilds[] = {Wildx2, Wildx3, Wildx5, Wildx8};
 constexpr float kFlipTime = 0.45f;  // the cell's flip, before it pulses
+constexpr float kLookUp = 0.4f;
+
+// The wheel's own animation of each award, by award kind; None has none.
+constexpr std::array<const char*, 7> kAwardClips{nullptr,       "AllWilds_x2", "AllWilds_x3", "AllWilds_x5",
+                                                 "AllWilds_x8", "AllWins_x2",  "WheelSpin"};
 constexpr float kGlowBlink = 0.2f;  // the won segment's light, on and off
 
 // The settlement's figures are drawn narrower as they grow longer, their height kept: the two wins both by the longer
@@ -116,6 +121,15 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     // The light on the segment under the pointer, which is where the won one stops.
     AddImage(*vault_, "WonSegment", "WheelWonSegment", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
     AddImage(*vault_, "Fire", "WheelFire", {}, {kWheelDiameter, kWheelDiameter}).SetActive(false);
+    // Each award plays its own: the multiplier wilds swell the vault the more the higher they go, the doubled win
+    // blinks it, a further spin sways it.
+    Animator& awards = vault_->Add<Animator>().Add(Clip("Rest", kAwardShow));
+    // The vault looks up as the wheel comes up, and again for each further spin.
+    awards.Add(Clip("LookUp", kLookUp).Zoom(Curve{{0, 0.9f}, {0.6f, 1.05f}, {1, 1}}));
+    for (int kind = 1; kind <= 4; ++kind) {
+        awards.Add(Clip(kAwardClips[kind], kAwardShow).Pulse(0.03f * static_cast<float>(kind), 2));
+    }
+    awards.Add(Clip(kAwardClips[5], kAwardShow).Blink(2, 0.6f)).Add(Clip(kAwardClips[6], kAwardShow).Sway(5, 2));
     // The detail's boards side by side, which a let-go or an arrow brings to the nearest in a quarter of a second, the
     // arrows following the view; rows 120 apart with no marks over and under the list; the round in play held back on
     // every page, its row's room kept below the others; a busy reply waited out to the end of its five seconds; a
@@ -399,6 +413,7 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     if (spin > 0) {
         GameAudio().PlaySound(Sound::WheelSpin);
     }
+    vault_->Get<Animator>().Play("LookUp");
     winShow->Clear();
     Dim(true);
     HideWinBadge();
@@ -429,6 +444,9 @@ Routine Strongroom_QvGM::TurnWheel(int spin) {
     wheel_->SetAngle(endAngle);
     GameAudio().PlaySound(Sound::WheelStop);
     GameAudio().PlaySound(Sound::BonusAward);
+    if (const int kind = static_cast<int>(info.BonusGameAward); kind > 0 && kind < std::ssize(kAwardClips)) {
+        vault_->Get<Animator>().Play(kAwardClips[kind]);
+    }
     ShowWonSegment(true);
     ChangeWild_Rolling(spin + 1);
     co_await Seconds(kAwardShow);

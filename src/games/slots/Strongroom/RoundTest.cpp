@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/Strongroom/Manager.h"
 #include "games/slots/Strongroom/Rules.h"
 #include "games/slots/Strongroom/Sounds.h"
@@ -292,6 +293,35 @@ TEST_F(StrongroomRound, TheWildsTakeOnTheWheelsAwardWhileTheBonusSpinTurns) {
         }
         PlayOut();
         EXPECT_FALSE(held());
+    }
+}
+
+// The vault looks up as the wheel comes up and as each further spin starts; the wheel plays each award's own
+// animation as it gives it.
+TEST_F(StrongroomRound, TheWheelPlaysEachAwardsOwnAnimation) {
+    {
+        SoundPlays plays;
+        Deal("bonus-spins-3");
+        Stake();
+        const Node& vault = *Scenes::FindNode("Vault", true);
+        WaitUntil("the wheel", [&] { return vault.ActiveSelf(); }, kRoundTimeout);
+        EXPECT_EQ(vault.Get<Animator>().StateName(), "LookUp");
+        WaitUntil(
+            "a further spin", [&] { return plays.Of(strongroom::Strongroom_Sound::WheelSpin) > 0; }, kRoundTimeout);
+        EXPECT_EQ(vault.Get<Animator>().StateName(), "LookUp");
+        PlayOut();
+    }
+    const std::pair<const char*, const char*> cases[] = {{"bonus-x2", "AllWilds_x2"}, {"bonus-x3", "AllWilds_x3"},
+                                                         {"bonus-x5", "AllWilds_x5"}, {"bonus-x8", "AllWilds_x8"},
+                                                         {"bonus-win", "AllWins_x2"}, {"bonus-spins-3", "WheelSpin"}};
+    for (const auto& [scenario, clip] : cases) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the award", [&] { return plays.Of(strongroom::Strongroom_Sound::BonusAward) > 0; }, kRoundTimeout);
+        EXPECT_EQ(Scenes::FindNode("Vault", true)->Get<Animator>().StateName(), clip);
+        PlayOut();
     }
 }
 

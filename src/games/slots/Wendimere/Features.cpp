@@ -202,6 +202,7 @@ void Wendimere_QvGM::OpenQuickPrize() {
     CheckBGM();
     Node& transition = quickPanel_->Child("QuickTransition");
     quickPanel_->Child("QuickCard").SetActive(false);
+    quickPanel_->Child("QuickShade").SetActive(true);
     transition.SetActive(true);
     quickPanel_->SetActive(true);
     transition.Get<Animator>().Play("Hit");
@@ -224,7 +225,9 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     const double panelAt = *quickOpenedAt_ + kQuickTransition;
     co_await Until([panelAt] { return Time::Now() >= panelAt; });
     quickOpenedAt_.reset();
+    // The shade is the transition's: the panel stands over the reels without it.
     transition.SetActive(false);
+    quickPanel_->Child("QuickShade").SetActive(false);
     quickTotalText_->SetText(ScoreText(0, 0));
     card.SetActive(true);
     Animator& cardMotion = card.Get<Animator>();

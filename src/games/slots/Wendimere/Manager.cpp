@@ -27,7 +27,6 @@ constexpr float kRespinGap = 0.2f;    // between the columns of a respin
 constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
 constexpr float kCountEach = 0.3f;    // per heart counted
 constexpr float kCountKind = 0.5f;    // after each kind that had hearts
-constexpr float kCountHold = 1.5f;    // the panel stays once all are counted
 constexpr float kCountPanelOut = 0.4f;
 constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 constexpr Color kHeartGrey = Gray(0.4f);
@@ -39,6 +38,9 @@ constexpr float kCountPanelBesideMenuX = 620;
 constexpr bool IsStandby(int symbol) {
     return symbol == Wendimere || symbol == Rabbit || symbol == Cat || (symbol >= Wildx2 && symbol <= DiamondHeart);
 }
+
+// The frame around a winning wild, by its kind: the plain wild, then x2 to x5.
+constexpr std::array kWildFrames{Rgb(0xFFE27A), Rgb(0x7FE3FF), Rgb(0x9CFF8A), Rgb(0xFF9CE0), Rgb(0xFF7A7A)};
 
 constexpr std::array kHeartSounds{Wendimere_Sound::BlueCount, Wendimere_Sound::RedCount, Wendimere_Sound::DiamondCount};
 
@@ -76,6 +78,18 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
         featureBackdrops_[kind] = backdrop;
     }
     AddLineMarks(*reels, kLines);
+    // A winning wild is framed in its own kind's colour, and a multiplied one swells with its multiplier before it
+    // pulses; any other winning cell takes the usual frame and pulse.
+    winShow->highlight = [](CellView& view, int, bool on) {
+        const int symbol = view.Symbol();
+        const bool wild = IsWild(symbol);
+        view.Frame(on, wild ? kWildFrames.at(symbol - Wild) : kWhite);
+        if (on && symbol >= Wildx2 && symbol <= Wildx5) {
+            view.AddThenPulse();
+        } else {
+            view.Pulse(on);
+        }
+    };
     // The free spins' box counts the spins left; their win so far is the bar's.
     freeGamePanel->showsWin = false;
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
@@ -110,6 +124,8 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         heartBoard_->reels->ReelAt(reel).PasserAt(passer).GetNode().color = IsHeart(symbol) ? kWhite : kHeartGrey;
     };
     board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
+    // A landed cell takes its grey look as it lands, not once the whole respin has.
+    board.reels->onLanded.Subscribe(*this, [this](int cell) { GreyHeartCell(cell); });
     // A heart that a respin reveals beats as its cell lands.
     board.onCaught.Subscribe(*this, [this](int cell) {
         heartBoard_->reels->Cell(cell).Pulse(true);
@@ -120,12 +136,21 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
         const float y = 100 - 100.0f * kind;
         Node& heart =
             AddImage(panel, "HeartAnim", fmt::format("Symbol{}", SapphireHeart + kind), {-34, y}, {80, 80}).GetNode();
-        // Each heart counted beats once, the kind's last goes out with a swell, and its prizes pulse as they count.
+        // Each heart stands "on" as the panel comes in and beats once for each heart counted, the kind's last goes
+        // "out" with a swell, and it pulses as its prizes count up, the diamond's the hardest.
+        const bool diamond = SapphireHeart + kind == DiamondHeart;
+        // The sapphire's beat is its own; the ruby and the diamond share theirs.
+        Clip counted(kCountHeartIn[kind], kCountEach);
+        if (kind == 0) {
+            counted.Pulse(0.25f);
+        } else {
+            counted.Squash(0.1f).Pulse(0.2f);
+        }
         countHearts_[kind] = heart.Add<Animator>()
-                                 .Add(Clip("Rest", kCountEach))
-                                 .Add(Clip("In", kCountEach).Pulse(0.25f))
-                                 .Add(Clip("Out", kCountKind).Pulse(0.4f))
-                                 .Add(Clip("Pay", kCountEach).Looping().Pulse(0.15f));
+                                 .Add(Clip("on", kCountEach))
+                                 .Add(counted)
+                                 .Add(Clip("out", kCountKind).Pulse(0.4f))
+                                 .Add(Clip(kCountHeartPay[kind], kCountEach).Looping().Pulse(diamond ? 0.25f : 0.15f));
         countTexts_[kind] = look::AddLabel(panel, "HeartCountText", "0", {42, y}, {64, 70}, look::kGoldValue.Sized(46));
     }
     // The panel comes in as the count begins and goes out as the menu's figures have counted up.
@@ -375,19 +400,27 @@ void Wendimere_QvGM::CloseCountPanel() {
 }
 
 void Wendimere_QvGM::GreyHeartBoard() {
-    const ReelSet& cells = *heartBoard_->reels;
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        cells.Cell(cell).Dim(!IsHeart(cells.Cell(cell).Symbol()), {.picture = kHeartGrey, .label = kHeartGrey});
+        GreyHeartCell(cell);
     }
 }
 
-// Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over.
+void Wendimere_QvGM::GreyHeartCell(int cell) {
+    CellView& view = heartBoard_->reels->Cell(cell);
+    view.Dim(!IsHeart(view.Symbol()), {.picture = kHeartGrey, .label = kHeartGrey});
+}
+
+// Sapphire, ruby and diamond in turn, heart by heart; a kind the final board lacks is passed over. The menu follows
+// as the last kind's heart has gone out.
 Routine Wendimere_QvGM::CountHearts() {
     const Board& final = *heartFinal_;
     for (const Ref<Text>& text : countTexts_) {
         text->SetText("0");
     }
     countPanel_->SetActive(true);
+    for (const Ref<Animator>& heart : countHearts_) {
+        heart->Play("on");
+    }
     countPanel_->Get<Animator>().Play("In");
     GameAudio().PlaySound(Sound::BarAppear);
     co_await Seconds(kCountKind);
@@ -398,16 +431,15 @@ Routine Wendimere_QvGM::CountHearts() {
             cell.Pulse(false);
             cell.Land();
             countTexts_[kind]->SetText(std::to_string(counted + 1));
-            countHearts_[kind]->Play("In");
+            countHearts_[kind]->Play(kCountHeartIn[kind]);
             GameAudio().PlaySound(kHeartSounds[kind]);
             co_await Seconds(kCountEach);
         }
         if (!cells.empty()) {
-            countHearts_[kind]->Play("Out");
+            countHearts_[kind]->Play("out");
             co_await Seconds(kCountKind);
         }
     }
-    co_await Seconds(kCountHold);
 }
 
 // Every winning line at once over the grey look of the others, its wilds framed; and three cats or more, won on a
@@ -416,11 +448,6 @@ void Wendimere_QvGM::ShowWins() {
     winShow->dims = !outcome.wins.empty();
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
-        for (const int cell : win.cells) {
-            if (IsWild(reels->mResult.at(cell))) {
-                reels->Cell(cell).Pulse(true);
-            }
-        }
     }
     const bool cats = std::ssize(Triggers()) >= 3;
     if (cats) {

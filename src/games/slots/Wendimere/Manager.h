@@ -76,6 +76,7 @@ private:
     // The count panel fades out beside the menu, and goes back to the heart game once it has.
     void CloseCountPanel();
     void GreyHeartBoard();
+    void GreyHeartCell(int cell);
 
     // The menu (Menu.cpp).
     void BuildMenu(Node& scene);
@@ -129,6 +130,9 @@ private:
     RoutineHandle countPanelOut_;
     std::array<Ref<Text>, 3> countTexts_;
     std::array<Ref<Animator>, 3> countHearts_;  // the panel's heart of each kind
+    // Each kind's panel heart: its clip as a heart of it is counted, and its clip under the kind's count-up.
+    static constexpr std::array<const char*, 3> kCountHeartIn{"in_xxxx", "in_xxx", "in_xxx"};
+    static constexpr std::array<const char*, 3> kCountHeartPay{"pay2", "pay2", "pay2_1"};
 
     // The feature kind of the moment, sent as the play mode of every request.
     Kind_t wendimereBonusGameKind = Kind_t::none;

@@ -72,7 +72,11 @@ void Wendimere_QvGM::BuildMenu(Node& scene) {
 
     const auto card = [&](const char* name, const char* sprite, float x, const char* title) -> Button& {
         Button& button = AddButton(row, name, "MenuCard", {x, 0}, kCardSize);
-        button.GetNode().Add<Animator>(Clip("Pick", kPickShow).Pulse(0.12f, 3));
+        // A pick pulses its card; each kind of heart's count-up swells all three, the diamond's the harder.
+        button.GetNode()
+            .Add<Animator>(Clip("Pick", kPickShow).Pulse(0.12f, 3))
+            .Add(Clip("dia_up1", kCountStart).Pulse(0.06f))
+            .Add(Clip("dia_up2", kCountStart).Pulse(0.12f).Shake(6));
         AddImage(button, "Figure", sprite, {0, 100}, {190, 190});
         look::AddLabel(button, "Name", Tr(title), {0, -22}, {320, 46}, look::kTitle.Sized(34));
         button.onClick.Subscribe(*this, [this, name] {
@@ -271,9 +275,9 @@ Routine Wendimere_QvGM::CountOfferKind(int kind, double& freeShown) {
     const BonusOffer& target = heartStages_[kind].offer;
     const BonusOffer previous = kind > 0 ? heartStages_[kind - 1].offer : BonusOffer{};
     GameAudio().PlaySound(kSpinCount[kind]);
-    countHearts_[kind]->Play("Pay");
+    countHearts_[kind]->Play(kCountHeartPay[kind]);
     for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
-        card->GetNode().Get<Animator>().Play("Pick");
+        card->GetNode().Get<Animator>().Play(SapphireHeart + kind == DiamondHeart ? "dia_up2" : "dia_up1");
     }
     co_await Seconds(kCountStart);
 

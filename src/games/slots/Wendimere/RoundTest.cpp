@@ -1,5 +1,7 @@
 // Wendimere's menu through the real screens: each pick asks for its rounds with its own play mode and pays what the
 // server dealt; a menu, a wheel or free spins left open are taken up again, asking once for each round still owed.
+#include <set>
+
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "engine/Scenes.h"
@@ -35,7 +37,7 @@ protected:
 };
 
 // The hearts feature greys every cell without a heart: the spin's board as its hearts are lit, and the respins' cells,
-// turning and landed.
+// turning and landed, each as it lands while the columns after it still turn.
 TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
     const Color grey = Gray(0.4f);
     SoundPlays plays;
@@ -60,6 +62,20 @@ TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
         }
     }
     EXPECT_GT(greyPassers, 0) << "turning";
+    const auto firstColumnLanded = [&] {
+        for (const int cell : respins.grid().CellsOf(0)) {
+            if (respins.ReelAt(cell).IsSpinning()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    WaitUntil("the first column landed", firstColumnLanded, kRoundTimeout);
+    ASSERT_FALSE(respins.AtRest());
+    for (const int cell : respins.grid().CellsOf(0)) {
+        const bool heart = wendimere::IsHeart(respins.Cell(cell).Symbol());
+        EXPECT_EQ(respins.Cell(cell).icon->GetNode().color, heart ? kWhite : grey) << "just landed, cell " << cell;
+    }
     WaitUntil("its board", [&] { return respins.AtRest(); }, kRoundTimeout);
     expectGreyBut(respins, "landed");
     PlayOut();
@@ -96,19 +112,23 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     PlayOut();
 }
 
-// The quick prize's transition plays before its panel comes up, and the panel's sounds start with the panel.
+// The quick prize's transition plays over its shade before its panel comes up; the shade goes with the transition,
+// and the panel's sounds start with the panel.
 TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     SoundPlays plays;
     Deal("quick-prize");
     Stake();
     Tap("QuickButton");
     const Node& transition = *Scenes::FindNode("QuickTransition", true);
+    const Node& shade = *Scenes::FindNode("QuickShade", true);
     const Node& card = *Scenes::FindNode("QuickCard", true);
     WaitUntil("the transition", [&] { return transition.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_TRUE(shade.ActiveInHierarchy());
     EXPECT_FALSE(card.ActiveInHierarchy());
     EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 0);
     WaitUntil("the panel", [&] { return card.ActiveInHierarchy(); }, kRoundTimeout);
     EXPECT_FALSE(transition.ActiveInHierarchy());
+    EXPECT_FALSE(shade.ActiveInHierarchy());
     EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 1);
     ExpectAtRestAndPaid();
 }
@@ -188,6 +208,106 @@ TEST_F(WendimereRound, TheHeartGamesSongPlaysOnIntoTheMenus) {
     const int normal = plays.Of(Song::NormalGame);
     WaitUntil("the menu's song", [&] { return plays.Of(Song::Menu) > 0; }, kRoundTimeout);
     EXPECT_EQ(plays.Of(Song::NormalGame), normal);
+    PlayOut();
+}
+
+// The menu opens as the last counted kind's heart has gone out: 0.3 s for its last heart, then the heart's way out,
+// and no hold after it; also when the diamonds are passed over.
+TEST_F(WendimereRound, TheMenuFollowsTheCountAtOnce) {
+    using Sound = wendimere::Wendimere_Sound;
+    for (const char* scenario : {"hearts", "hearts-no-sapphire"}) {
+        SCOPED_TRACE(scenario);
+        double counted = -1, opened = -1;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            const auto is = [&info](Sound sound) { return info.clip.name == AudioTag(sound).name; };
+            if (is(Sound::BlueCount) || is(Sound::RedCount) || is(Sound::DiamondCount)) {
+                counted = Time::Now();
+            } else if (is(Sound::MenuOpening) && opened < 0) {
+                opened = Time::Now();
+            }
+        });
+        Deal(scenario);
+        Stake();
+        WaitUntil("the menu", [&] { return opened >= 0; }, kRoundTimeout);
+        ASSERT_GE(counted, 0);
+        EXPECT_NEAR(opened - counted, 0.3 + 0.5, 0.05);
+        PlayOut();
+    }
+}
+
+// Each kind's panel heart beats with its own clip as its hearts are counted, the sapphire's "in_xxxx" and the
+// others' "in_xxx"; as each kind's prizes count up, its panel heart plays "pay2" ("pay2_1" for the diamond) and the
+// three cards "dia_up1" ("dia_up2" for the diamond).
+TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
+    using Sound = wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const Animator& card = Scenes::FindNode("WheelButton", true)->Get<Animator>();
+    std::vector<const Animator*> hearts;
+    for (const Node* node : Scenes::FindNode("HeartCountPanel", true)->Children()) {
+        if (node->name == "HeartAnim") {
+            hearts.push_back(&node->Get<Animator>());
+        }
+    }
+    ASSERT_EQ(hearts.size(), 3u);
+    const Sound counts[] = {Sound::SpinCount1, Sound::SpinCount2, Sound::SpinCount3};
+    std::array<std::set<std::string>, 3> cardStates, heartStates, everyHeartState;
+    WaitUntil(
+        "the diamonds' count-up",
+        [&] {
+            for (int kind = 0; kind < 3; ++kind) {
+                everyHeartState[kind].insert(std::string(hearts[kind]->StateName()));
+            }
+            for (int kind = 2; kind >= 0; --kind) {
+                if (plays.Of(counts[kind]) > 0) {
+                    cardStates[kind].insert(std::string(card.StateName()));
+                    heartStates[kind].insert(std::string(hearts[kind]->StateName()));
+                    break;
+                }
+            }
+            return !heartStates[2].empty();
+        },
+        kRoundTimeout);
+    const char* const cardClips[] = {"dia_up1", "dia_up1", "dia_up2"};
+    const char* const heartClips[] = {"pay2", "pay2", "pay2_1"};
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(cardStates[kind], std::set<std::string>{cardClips[kind]}) << "kind " << kind;
+        // The heart stands "on" again once its kind has counted up.
+        EXPECT_TRUE(heartStates[kind].contains(heartClips[kind])) << "kind " << kind;
+        EXPECT_FALSE(heartStates[kind].contains(kind == 2 ? "pay2" : "pay2_1")) << "kind " << kind;
+        EXPECT_TRUE(everyHeartState[kind].contains(kind == 0 ? "in_xxxx" : "in_xxx")) << "kind " << kind;
+        EXPECT_FALSE(everyHeartState[kind].contains(kind == 0 ? "in_xxx" : "in_xxxx")) << "kind " << kind;
+    }
+    PlayOut();
+}
+
+// A winning multiplied wild swells with its multiplier before it pulses, framed in its own kind's colour; the line's
+// other cells pulse at once in the usual frame.
+TEST_F(WendimereRound, AWinningMultipliedWildSwellsBeforeItPulses) {
+    Deal("multiplied-wild");
+    Stake();
+    const auto& game = *Scenes::Find<SlotGame>();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); }, kRoundTimeout);
+    int wild = -1, plain = -1;
+    for (const int cell : game.winShow->Lit()) {
+        const int symbol = game.reels->Cell(cell).Symbol();
+        if (symbol >= wendimere::Wildx2 && symbol <= wendimere::Wildx5) {
+            wild = cell;
+        } else if (!wendimere::IsWild(symbol)) {
+            plain = cell;
+        }
+    }
+    ASSERT_GE(wild, 0);
+    ASSERT_GE(plain, 0);
+    const auto state = [&](int cell) { return game.reels->Cell(cell).face->Get<Animator>().StateName(); };
+    const auto frame = [&](int cell) { return game.reels->Cell(cell).GetNode().Child("Frame").color; };
+    EXPECT_EQ(state(wild), "Add");
+    EXPECT_EQ(state(plain), "Win");
+    EXPECT_NE(frame(wild), frame(plain));
+    Wait(0.6);
+    EXPECT_EQ(state(wild), "Win");
     PlayOut();
 }
 
