@@ -216,6 +216,8 @@ Scenarios OwnScenarios(const TileHouse& house) {
          .then = {win, win}},
         {.name = "retrigger", .arrange = trigger, .fits = WinsFreeSpins, .then = {win, again}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins},
+        // Two scatters on the first reel, which the tiles that run past never show.
+        {.name = "stacked-scatters", .arrange = Put(tiles.scatter, {0, 1}), .fits = IsPlain},
     };
     if (house.goldReel) {
         own.push_back({.name = "gold-reel",

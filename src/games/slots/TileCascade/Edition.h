@@ -104,6 +104,8 @@ struct Edition {
     // A reel sounds its stop, and its scatters land, as its tiles reach their rows; a reel under the tease's spotlight
     // once it rests. Otherwise every reel once it rests.
     bool soundsAsTilesLand = false;
+    // Of the scatters that a reel lands with, only the first plays its landing; otherwise every one.
+    bool landsFirstScatterOnly = false;
     // The free game's middle reel turns gold at its first spin.
     bool goldReel = false;
     // What each winning tile throws up as its step pays: coins, or else sparkles.

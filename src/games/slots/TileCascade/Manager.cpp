@@ -488,7 +488,9 @@ void TileCascadeGame::SoundLanding(int reel) {
     bool scatter = false;
     for (int cell : reels->CellsOf(reel)) {
         if (edition.tiles.IsScatter(reels->mResult.at(cell))) {
-            reels->Cell(cell).Land();
+            if (!scatter || !edition.landsFirstScatterOnly) {
+                reels->Cell(cell).Land();
+            }
             scatter = true;
         }
     }

@@ -32,6 +32,7 @@ const Edition& TriumphEdition() {
                        .retriggerCounted = kBannerOpening},
         .ladderLitAlone = true,
         .mostTriggerPulses = 3,
+        .landsFirstScatterOnly = true,
         .coinBursts = true,
         .undimsWithCoins = true,
         .songAfterSweep = true,

@@ -263,6 +263,29 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
+// A reel that lands with two scatters plays the landing of the upper one alone, and sounds one scatter.
+TEST_F(TileTriumphRound, AReelLandsItsFirstScatterAlone) {
+    using enum TileTriumph_Sound;
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    const ReelSet& reels = *game.reels;
+    Deal("stacked-scatters");
+    SoundPlays plays;
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    WaitUntil("the first reel to rest", [&] { return !reels.ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(reels.mResult.at(0), kScatter);
+    ASSERT_EQ(reels.mResult.at(1), kScatter);
+    const auto landing = [&](int cell) {
+        const Animator* moves = reels.Cell(cell).face->Find<Animator>();
+        return moves != nullptr && moves->IsIn("Land");
+    };
+    EXPECT_TRUE(landing(0));
+    EXPECT_FALSE(landing(1));
+    EXPECT_EQ(plays.Of(TT_snd_scatter_appear_1), 1);
+    EXPECT_EQ(plays.Of(TT_snd_scatter_appear_2), 0);
+    PlayOut();
+}
+
 // A free game taken up again opens on a board drawn afresh, as every scene does, and goes on from the server's total
 // of its free spins: the win of the spin that won it is no longer known, neither in the shown win as the seat is taken
 // nor after the next free spin.
