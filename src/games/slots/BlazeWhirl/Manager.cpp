@@ -352,6 +352,17 @@ void BlazeWhirl_QvGM::Resume() {
     CheckBGM();
 }
 
+// A free round starts by itself half a second after the one before has ended, or after a free game is taken up again;
+// the first, after the round wheel, as soon as the wheel's result has stood.
+Routine BlazeWhirl_QvGM::BeforeSpin() {
+    const bool opening = !freeGame.bonusTime && WonFreeSpins();
+    co_await ClassicSlot::BeforeSpin();
+    if (!opening && SpinsByItself()) {
+        Flags().準備完成 = false;
+        co_await Seconds(kAutoNextRound);
+    }
+}
+
 // The trigger's round has ended: the round wheel grants the rounds, and 1.5 s after it lands the first round starts.
 Routine BlazeWhirl_QvGM::OpenFreeGame() {
     ChangeQuickImg();

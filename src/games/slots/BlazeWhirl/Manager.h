@@ -81,6 +81,7 @@ private:
     void ShowFirstBoard() override;
     // --- The free game ---
     void Resume() override;
+    Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;
     void BackToNormal();

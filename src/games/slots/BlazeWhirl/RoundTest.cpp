@@ -317,6 +317,21 @@ TEST_F(BlazeWhirlRound, TurboAndAutoComeBackOnlyAfterTheLastFreeRound) {
     ExpectCreditSettled();
 }
 
+// Each free round after the first is asked for half a second after the one before has ended.
+TEST_F(BlazeWhirlRound, AFreeRoundStartsHalfASecondAfterTheLastHasEnded) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayUntil("its end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    const int dealt = RoundsDealt();
+    PlayFor(0.45);
+    EXPECT_FALSE(Flags().WaitServerLock || Flags().IsOpenGame);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    PlayUntil("the next free round", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Auto play with a count, turned on within a free game, counts its free rounds down, but they cost nothing.
 TEST_F(BlazeWhirlRound, CountedAutoPlayCountsFreeRoundsThatCostNothing) {
     Deal("free-5");
