@@ -1049,6 +1049,20 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
     ExpectBalance(12'100);
 }
 
+// Shown again, the tab asks for the current issue with its rows put away, whichever issue they were of.
+TEST_F(EconomyTest, TheLotteryRowsGoWhenTheTabIsShownAgain) {
+    SignIn();
+    Tap("LotteryButton");
+    Tap("PreviousIssueButton");
+    WaitFor("Ticket0");
+    Tap("QuestsTab");
+    Wait(1);
+    Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
+    Tap("LotteryTab");
+    Wait(0.1);
+    EXPECT_FALSE(Sight::Find("Ticket0"));
+}
+
 // Until an issue has come the header holds placeholders, with picking closed and no issue buttons.
 TEST_F(EconomyTest, TheLotteryHeaderStandsInPlaceholdersUntilAnIssueComes) {
     SignIn();
