@@ -932,6 +932,9 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     Tap("RankingButton");
     WaitFor("RankRow2/Medal");
     EXPECT_TRUE(Sys().IsLoadTipShown()) << "the tip stays over the page until it is closed";
+    const Vec3 close = Sight::Find("RankCloseButton")->WorldPosition() - Sight::Find("Rank")->WorldPosition();
+    EXPECT_NEAR(close.x, 582, 0.01);
+    EXPECT_NEAR(close.y, 239.6, 0.01);
     EXPECT_THAT(TextOf("EventRankingDetailInfo"), HasSubstr("<color=\"#EEB21C\">"));
     EXPECT_EQ(TextOf("RankRow3/Rank"), "4");
     EXPECT_EQ(TextOf("MyEventRanking/Rank"), "-");
