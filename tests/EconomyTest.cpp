@@ -932,6 +932,9 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     Tap("RankingButton");
     WaitFor("RankRow2/Medal");
     EXPECT_TRUE(Sys().IsLoadTipShown()) << "the tip stays over the page until it is closed";
+    const Vec3 close = Sight::Find("RankCloseButton")->WorldPosition() - Sight::Find("Rank")->WorldPosition();
+    EXPECT_NEAR(close.x, 582, 0.01);
+    EXPECT_NEAR(close.y, 239.6, 0.01);
     EXPECT_THAT(TextOf("EventRankingDetailInfo"), HasSubstr("<color=\"#EEB21C\">"));
     EXPECT_EQ(TextOf("RankRow3/Rank"), "4");
     EXPECT_EQ(TextOf("MyEventRanking/Rank"), "-");
@@ -1014,7 +1017,7 @@ TEST_F(EconomyTest, LotteryRollersStandOnEightWhenTheTabIsShownAgain) {
 
 // The issue drawn yesterday has a winner of each prize: the special prize's is counted and gets no row. A claim that
 // the server refuses shows nothing.
-TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
+TEST_F(EconomyTest, WinningTicketsAreClaimedAndAnotherIssueIsAwaitedUntilClosed) {
     SignIn();
     Tap("LotteryButton");
     Tap("PreviousIssueButton");
@@ -1045,8 +1048,45 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndSilenceClosesThePanel) {
     Tap("NextIssueButton");
     Wait(0.1);
     EXPECT_FALSE(Sight::Find("Ticket0")) << "the rows go as another issue is asked for";
+    Wait(6);
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "another issue is waited for under the tip";
+    Tap("PlayerDataCloseButton");
     WaitUntilGone("PlayerData");
     ExpectBalance(12'100);
+}
+
+// A number is set without the loading tip; the current issue unanswered closes the panel.
+TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesThePanel) {
+    SignIn();
+    Tap("LotteryButton");
+    WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
+    Server().Fail(OperationCode::SetSelfLottoTicketNumber, {.kind = Failure::Silence});
+    Tap("ConfirmNumberButton");
+    Wait(1);
+    ASSERT_EQ(Server().Requests(OperationCode::SetSelfLottoTicketNumber).size(), 1u);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    Wait(5);
+    EXPECT_TRUE(Sight::Find("PlayerData")) << "an unanswered number closes nothing";
+
+    Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
+    Tap("QuestsTab");
+    Wait(1);
+    Tap("LotteryTab");
+    WaitUntilGone("PlayerData");
+}
+
+// Shown again, the tab asks for the current issue with its rows put away, whichever issue they were of.
+TEST_F(EconomyTest, TheLotteryRowsGoWhenTheTabIsShownAgain) {
+    SignIn();
+    Tap("LotteryButton");
+    Tap("PreviousIssueButton");
+    WaitFor("Ticket0");
+    Tap("QuestsTab");
+    Wait(1);
+    Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
+    Tap("LotteryTab");
+    Wait(0.1);
+    EXPECT_FALSE(Sight::Find("Ticket0"));
 }
 
 // Until an issue has come the header holds placeholders, with picking closed and no issue buttons.

@@ -26,6 +26,13 @@ Routine PanelPage::WaitForData(MyPlayerDataEnum& flag) {
     EndWait();
 }
 
+Routine PanelPage::WaitForReply(MyPlayerDataEnum& flag, bool underTip) {
+    flag = MyPlayerDataEnum::None;
+    if (underTip) Sys().SwitchLoadTip_B(true);
+    co_await Until([&flag] { return flag == MyPlayerDataEnum::GetData; });
+    if (underTip) Sys().SwitchLoadTip_B(false);
+}
+
 Routine PanelPage::Claim(RewardType type, int rewardUid, bool underTip) {
     RewardClass& reward = MyPlayerData::Get().rewardClass;
     reward = {};

@@ -21,6 +21,9 @@ protected:
     void EndWait();
     // Marks the flag, and waits until the reply to the request just sent has been stored.
     Routine WaitForData(MyPlayerDataEnum& flag);
+    // Waits for the reply to the request just sent without marking it unanswered: no five-second check closes the
+    // panel over it, and the page takes taps. With `underTip` the loading tip shows meanwhile.
+    Routine WaitForReply(MyPlayerDataEnum& flag, bool underTip);
 
     // Sends a claim and waits for its result. Afterwards Reward() is that result: not granted if none came in time.
     // Without `underTip` the claim waits with neither the loading tip nor the five-second check, until an answer

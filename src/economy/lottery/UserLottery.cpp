@@ -131,7 +131,13 @@ Routine UserLottery::WaitGetData(std::string issue, bool keepPosition) {
     // The rows go as the issue is asked for; only a fetch after a claim keeps them, and the place in the list.
     if (!keepPosition) UserTickets->Show(0);
     SocketController::SendGetSelfLottoTicketData(MainUser().UniquelID, issue);
-    co_await WaitForData(PanelFlags().Lottery);
+    // Only the current issue is marked unanswered, for the panel's check; another one is waited for until it comes.
+    if (issue.empty()) {
+        co_await WaitForData(PanelFlags().Lottery);
+    } else {
+        co_await WaitForReply(PanelFlags().Lottery, true);
+        PanelFlags().Lottery = MyPlayerDataEnum::GetDataEnd;
+    }
     lotteryTicket = MyPlayerData::Get().lotteryTicket;
     tickets_ = CheckTicket(lotteryTicket);
     CheckPeriod();
@@ -177,7 +183,9 @@ void UserLottery::ChangePeriod(bool previous) {
 
 Routine UserLottery::SendSelectTicketNumber(std::string number) {
     SocketController::SendSetSelfLottoTicketData(MainUser().UniquelID, tickets_.WaitLotteryTicketUID.at(0), number);
-    co_await WaitForData(PanelFlags().Lottery);
+    // The number is set without the loading tip.
+    co_await WaitForReply(PanelFlags().Lottery, false);
+    PanelFlags().Lottery = MyPlayerDataEnum::None;
     if (MyPlayerData::Get().lotteryTicket.TicketMessage == "Over LimitPiece") ticketMessage_anim->SetTrigger("Show");
     StartRoutine(WaitGetData(lotteryTicket.Issue, false));
 }

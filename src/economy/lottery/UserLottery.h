@@ -14,8 +14,8 @@ class UserLottery : public PanelPage {
 public:
     static PanelPage& Build(Node& page, PageLayout layout);
 
-    // The current issue; the one on show stands until it comes.
-    void SendMessageToServer() override { StartRoutine(WaitGetData("", true)); }
+    // The current issue. Its header stands until the reply; the rows go at once, and come back from the top.
+    void SendMessageToServer() override { StartRoutine(WaitGetData("", false)); }
 
 private:
     void BuildHeader(Vec2 at, Vec2 size);
