@@ -245,6 +245,7 @@ bool HoardOfTolan_QvGM::CheckBGM() {
 
 void HoardOfTolan_QvGM::ReelRoll() {
     IsTrigerStop = false;
+    times.settle = kAfterOvershoot;
     CascadeGame::ReelRoll();
 }
 
@@ -313,6 +314,9 @@ void HoardOfTolan_QvGM::OnStepLit() {
 void HoardOfTolan_QvGM::OnLateFrame() {
     constexpr float kUnderCelebration = 0.5f;  // and a level that can't be bought
     CascadeGame::OnLateFrame();
+    if (window->IsSpotLight) {
+        times.settle = 步驟時間單位[2];
+    }
     const bool celebrating = CloseCelebrate_Button->GetNode().ActiveSelf();
     const Color tint = celebrating ? Gray(kUnderCelebration) : kWhite;
     Button& button = *buyPanel->button;

@@ -13,10 +13,8 @@ Board FirstBoard();
 
 class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
 public:
-    // The reels count as stopped as they overshoot, and the score comes half a second later; ours rest a settle after
-    // that.
     HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {
-        times.settle = 步驟時間單位[2] - Reel::kSettleTime;
+        times.settle = kAfterOvershoot;
         testersBuyOnlyWhatTheCreditCovers = true;
     }
 
@@ -37,6 +35,10 @@ protected:
     Outcome Evaluate(const Board& board) override;
 
 private:
+    // The reels count as stopped as they overshoot, and the score comes half a second later; ours rest a settle after
+    // that. A tease, cut short or not, holds the score until it is over, and half a second more.
+    static constexpr float kAfterOvershoot = 步驟時間單位[2] - Reel::kSettleTime;
+
     Routine PlayBoosters(Cells chieftains, bool inWin) override;
     std::vector<double> BuyLevels() const override;
     void OnStepLit() override;

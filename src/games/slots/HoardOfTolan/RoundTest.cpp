@@ -506,6 +506,29 @@ TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {
     PlayOut();
 }
 
+// A tease holds the score until it is over, and half a second more: after the teased column rests, and after a tap
+// that cuts the tease short has shown the scatters off.
+TEST_F(HoardOfTolanRound, AfterATeaseTheScoreFollowsItsEndByHalfASecond) {
+    const auto fromTheTeasesEnd = [this] {
+        WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 30);
+        const double ended = Time::Now();
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        return Time::Now() - ended;
+    };
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the tease", [] { return Slot().window->IsSpotLight; }, 30);
+    EXPECT_NEAR(fromTheTeasesEnd(), 0.5, 0.05);
+    PlayOut();
+
+    Deal("anticipation");
+    Stake();
+    WaitFor("Reel3Hint");
+    Tap("SpinButton");
+    EXPECT_NEAR(fromTheTeasesEnd(), 0.5, 0.05) << "after a tap";
+    PlayOut();
+}
+
 // Seated again in the middle of a free game whose last board the store still holds, the reels show a fresh board
 // of their own.
 TEST_F(HoardOfTolanRound, ATakenUpFreeGameOpensOnAFreshBoard) {

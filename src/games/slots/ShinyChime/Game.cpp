@@ -16,6 +16,9 @@ constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 // From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
 constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
+// The records list its rows 125 apart, and shows its mark over the top once it holds more than three of them.
+constexpr float kHistoryRowHeight = 125;
+constexpr int kRowsUnderTheTopMark = 3;
 
 class ShinyChime_QvGM : public two_way::TwoWayGame {
 public:
@@ -53,8 +56,10 @@ public:
                    .holdsFirstOfEveryPage = true,
                    .closeResetsPage = true,
                    .filtersResetOnOpen = true,
+                   .rowHeight = kHistoryRowHeight,
                    .pageSizeAtTheReply = true,
-                   .marksAfterAFormerList = true};
+                   .marksAfterAFormerList = true,
+                   .topMarkOverRows = kRowsUnderTheTopMark};
         reelWidth = 5 * 204;  // the reels stand 204 apart, and the logo gives way to the line numbers beside them
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};

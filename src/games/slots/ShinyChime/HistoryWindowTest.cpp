@@ -74,6 +74,15 @@ TEST_F(ShinyChimeHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage)
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::ShinyChime);
 }
 
+// Rows stand 125 apart, and the round in play takes its record's whole row off the list.
+TEST_F(ShinyChimeHistoryWindow, RowsStand125ApartAndAHeldBackRecordTakesItsRowOff) {
+    ExpectRowsApartInAContentTallerBy(GameKind::ShinyChime, 125, 0);
+}
+
+TEST_F(ShinyChimeHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::ShinyChime);
+}
+
 TEST_F(ShinyChimeHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::ShinyChime);
 }

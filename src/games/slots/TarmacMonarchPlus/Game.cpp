@@ -31,6 +31,9 @@ constexpr float kDusk = 1.5f;  // the change of light
 // From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
 constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
+// The records list its rows 125 apart, and shows its mark over the top once it holds more than three of them.
+constexpr float kHistoryRowHeight = 125;
+constexpr int kRowsUnderTheTopMark = 3;
 // The phases that the server sends in SCWild_X.
 constexpr int kDay = 0;
 constexpr int kNight = 1;
@@ -316,8 +319,10 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,
+                               .rowHeight = kHistoryRowHeight,
                                .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true});
+                               .marksAfterAFormerList = true,
+                               .topMarkOverRows = kRowsUnderTheTopMark});
 }
 
 void DecodeRound(const GameData& round) {

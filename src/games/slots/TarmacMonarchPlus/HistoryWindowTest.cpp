@@ -61,6 +61,15 @@ TEST_F(TarmacMonarchPlusHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEa
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TarmacMonarchPlus);
 }
 
+// Rows stand 125 apart, and the round in play takes its record's whole row off the list.
+TEST_F(TarmacMonarchPlusHistoryWindow, RowsStand125ApartAndAHeldBackRecordTakesItsRowOff) {
+    ExpectRowsApartInAContentTallerBy(GameKind::TarmacMonarchPlus, 125, 0);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::TarmacMonarchPlus);
+}
+
 TEST_F(TarmacMonarchPlusHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::TarmacMonarchPlus);
 }
