@@ -88,6 +88,8 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               // Each opening and closing puts the dates back to today, picked ones too.
+                               .datesResetOnOpen = true,
                                // Beside the search, a button puts the period and the page size back to their first
                                // choices: the dates go to today only as the period does.
                                .resetButton = true,

@@ -49,5 +49,11 @@ TEST_F(ProsperOakRecordsWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) 
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ProsPerOak);
 }
 
+TEST_F(ProsperOakRecordsWindow, OpeningPutsPickedDatesBackToToday) {
+    SignIn();
+    Enter("ProsPerOak");
+    ExpectOpeningPutsPickedDatesBackToToday();
+}
+
 }  // namespace
 }  // namespace gh::prosper_oak

@@ -1,0 +1,16 @@
+// The record page of this game, as its players open it.
+#include "tests/support/HistoryWindowTest.h"
+
+namespace gh::le_yun {
+namespace {
+
+class LeYunDaHao3RecordsWindow : public HistoryWindowTest {};
+
+TEST_F(LeYunDaHao3RecordsWindow, OpeningPutsPickedDatesBackToToday) {
+    SignIn();
+    Enter("LeYunDaHao3");
+    ExpectOpeningPutsPickedDatesBackToToday();
+}
+
+}  // namespace
+}  // namespace gh::le_yun
