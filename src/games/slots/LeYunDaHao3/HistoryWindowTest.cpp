@@ -12,5 +12,11 @@ TEST_F(LeYunDaHao3RecordsWindow, OpeningPutsPickedDatesBackToToday) {
     ExpectOpeningPutsPickedDatesBackToToday();
 }
 
+TEST_F(LeYunDaHao3RecordsWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    SignIn();
+    Enter("LeYunDaHao3");
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::LeYunDaHao3);
+}
+
 }  // namespace
 }  // namespace gh::le_yun

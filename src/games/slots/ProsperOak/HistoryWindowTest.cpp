@@ -55,5 +55,11 @@ TEST_F(ProsperOakRecordsWindow, OpeningPutsPickedDatesBackToToday) {
     ExpectOpeningPutsPickedDatesBackToToday();
 }
 
+TEST_F(ProsperOakRecordsWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    SignIn();
+    Enter("ProsPerOak");
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::ProsPerOak);
+}
+
 }  // namespace
 }  // namespace gh::prosper_oak

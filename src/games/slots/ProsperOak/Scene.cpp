@@ -84,7 +84,9 @@ void BuildScene(Node& scene) {
                                .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
-                               .topMarkOverRows = kFewRows});
+                               .topMarkOverRows = kFewRows,
+                               // Made as it first opens, the page clears the round in play then.
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace gh::prosper_oak
