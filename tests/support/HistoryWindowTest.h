@@ -45,6 +45,21 @@ protected:
         EXPECT_EQ(AskedStart(), Time::Date().Format("yyyy/MM/dd"));
     }
 
+    // For a window that puts its dates back to today each time it opens and closes: dates picked under today's
+    // period go back as well, and the reset button still leaves them.
+    void ExpectOpeningPutsPickedDatesBackToToday() {
+        const auto pickStart = [] {
+            Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(Time::Date().AddDays(-3));
+        };
+        OpenTheRecords();
+        pickStart();
+        ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+        pickStart();
+        Tap("HistoryCloseButton");
+        OpenTheRecords();
+        EXPECT_EQ(AskedStart(), Time::Date().Format("yyyy/MM/dd"));
+    }
+
     // Opens the detail of the record on `row` through the menu: its boards lie side by side in a snapping view, with
     // no count of them and, at the left end, no arrow back.
     const SnapPager* OpenABoardsDetail(const std::string& row) {

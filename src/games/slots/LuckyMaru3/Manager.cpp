@@ -72,6 +72,7 @@ const Edition& MaruEdition() {
         .spotLightSpeedUp = 1.2f,
         .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
+        .fakeFallsOnEveryReel = true,
         .highestRandomFake = kPlainSymbols,
         .spinsUnderClosingCelebration = true,
         .multiplierOutlastsSettlement = true,

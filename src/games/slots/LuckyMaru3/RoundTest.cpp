@@ -642,9 +642,12 @@ TEST_F(LuckyMaru3Round, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
     Deal("cascade");
     Stake();
     const auto fakeOf = [](int reel) { return FakeAbove(Slot(), reel); };
-    int reel = 0;
-    PlayUntil("a drop", [&] { return (reel = ReelWithFakeShowing(Slot())) != 0; });
+    PlayUntil("a drop", [&] { return ReelWithFakeShowing(Slot()) != 0; });
     const std::size_t step = Slot().BingoTime_Now;
+    const Cells& removed = Slot().steps.at(step).removed;
+    const auto dropping = std::ranges::find_if(removed, [](int cell) { return ReelOfCell(cell) != kTopReel; });
+    ASSERT_NE(dropping, removed.end()) << "a column drops";
+    const int reel = ReelOfCell(*dropping);
     Node& fake = *fakeOf(reel);
     const Sprite& plate = fake.Child("Piece/Picture/Plate").Get<Image>().sprite;
     if (step + 2 < Slot().steps.size()) {
@@ -661,6 +664,32 @@ TEST_F(LuckyMaru3Round, ASymbolFallsAboveTheNewOnesAndFillsTheOvershoot) {
     PlayUntil("the overshoot", [&] { return Screen::RectOf(picture).min.y < Screen::RectOf(window).max.y - 10; });
     EXPECT_TRUE(fake.ActiveSelf());
     PlayUntil("the rest", [&fake] { return !fake.ActiveSelf(); });
+    PlayOut();
+}
+
+// Every reel's symbol falls at each drop: above as many places as new symbols come in, one where none do; the top
+// reel's as a column's.
+TEST_F(LuckyMaru3Round, EveryReelsSymbolFallsFromAboveItsNewOnes) {
+    using namespace top_reel_cascade;
+    Deal("cascade");
+    Stake();
+    PlayUntil("a drop", [] { return ReelWithFakeShowing(Slot()) != 0; });
+    const Cells& removed = Slot().steps.at(Slot().BingoTime_Now).removed;
+    bool oneLosesNothing = false;
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        SCOPED_TRACE(fmt::format("reel {}", reel));
+        Reel& shown = reel == kTopReel ? Slot().window->top->ReelAt(0) : Slot().window->columns->ReelAt(reel - 1);
+        const Node* fake = shown.Cell(0).GetNode().Parent()->FindChild("FakeIcon");
+        ASSERT_NE(fake, nullptr);
+        EXPECT_TRUE(fake->ActiveSelf());
+        const int falls =
+            static_cast<int>(std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); }));
+        oneLosesNothing = oneLosesNothing || falls == 0;
+        const Vec2 start = shown.RowPosition(static_cast<float>(-1 - std::max(falls, 1)));
+        EXPECT_NEAR(fake->position.x, start.x, 0.5f);
+        EXPECT_NEAR(fake->position.y, start.y, 0.5f);
+    }
+    EXPECT_TRUE(oneLosesNothing) << "the scenario keeps a reel whole";
     PlayOut();
 }
 

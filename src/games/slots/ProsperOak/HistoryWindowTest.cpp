@@ -49,5 +49,17 @@ TEST_F(ProsperOakRecordsWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) 
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ProsPerOak);
 }
 
+TEST_F(ProsperOakRecordsWindow, OpeningPutsPickedDatesBackToToday) {
+    SignIn();
+    Enter("ProsPerOak");
+    ExpectOpeningPutsPickedDatesBackToToday();
+}
+
+TEST_F(ProsperOakRecordsWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    SignIn();
+    Enter("ProsPerOak");
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::ProsPerOak);
+}
+
 }  // namespace
 }  // namespace gh::prosper_oak

@@ -70,6 +70,8 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               // Each opening and closing puts the dates back to today, picked ones too.
+                               .datesResetOnOpen = true,
                                // Beside the search, a button puts the period and the page size back to their first
                                // choices: the dates go to today only as the period does.
                                .resetButton = true,
@@ -82,7 +84,9 @@ void BuildScene(Node& scene) {
                                .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
-                               .topMarkOverRows = kFewRows});
+                               .topMarkOverRows = kFewRows,
+                               // Made as it first opens, the page clears the round in play then.
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace gh::prosper_oak

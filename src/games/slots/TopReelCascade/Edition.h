@@ -142,6 +142,9 @@ struct Edition {
     // the lowest new symbol of its next drop, or a random one where no drop follows. The top reel's waits beside its
     // window and comes in as far as the overshoot.
     bool fakeAboveDrop = false;
+    // With fakeAboveDrop: every reel's falls at each drop, one that loses nothing from a place above its window to
+    // the last, and the top reel's from as far beyond its window as a column's, one place for each new symbol.
+    bool fakeFallsOnEveryReel = false;
     // Where no drop follows, that symbol is a single one at random, up to this one.
     int highestRandomFake = kBooster;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.

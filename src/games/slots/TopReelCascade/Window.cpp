@@ -145,8 +145,8 @@ Routine Window::Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns
     if (edition_->fakeAboveDrop) {
         for (int reel = kTopReel; reel <= kColumns; ++reel) {
             const auto falls = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
-            if (falls > 0) {
-                StartRoutine(DropFake(reel, static_cast<int>(falls), fakes.at(reel)));
+            if (falls > 0 || edition_->fakeFallsOnEveryReel) {
+                StartRoutine(DropFake(reel, std::max(static_cast<int>(falls), 1), fakes.at(reel)));
             }
         }
     }
@@ -164,8 +164,9 @@ Routine Window::DropFake(int reel, int rows, Piece piece) {
     }
     const Vec2 rest = column.RowPosition(-1);
     const Vec2 step = column.RowPosition(1) - column.RowPosition(0);
-    // The top reel's waits where its new symbols come in from, and only follows them through the overshoot.
-    fake->position = column.RowPosition(reel == kTopReel ? -1.f : static_cast<float>(-1 - rows));
+    // Otherwise the top reel's waits where its new symbols come in from, and only follows them through the overshoot.
+    const bool fromAbove = reel != kTopReel || edition_->fakeFallsOnEveryReel;
+    fake->position = column.RowPosition(fromAbove ? static_cast<float>(-1 - rows) : -1.f);
     // It waits outside the window, so the reel's mask hides it until it falls in.
     column.Clip(true);
     fake->SetActive(true);
