@@ -55,7 +55,7 @@ TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
     EXPECT_EQ(RewardClass::Read(RewardType::Mission, "1,4,101;1,0;")->LuckeyBag_M_Count, 101);
 
     for (const char* text : {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many",
-                             "1/4,1;1", "1/4,0,0;"}) {
+                             "1/4,1;1", "1/4,0,0;", "1/4,1;1.00,2;8__10"}) {
         EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
     }
 }

@@ -116,7 +116,11 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
                 for (const std::string& amount : Split(amounts, '_'))
                     reward.LuckeyBageMoneyList.push_back(ParseDouble(amount));
             }
-            for (const std::string& count : SplitNonEmpty(Split(fields.at(2), ';').at(1), "_")) addTickets(count);
+            // Every count listed, an empty one between two "_" being no count.
+            const std::string tickets = Split(fields.at(2), ';').at(1);
+            if (!tickets.empty()) {
+                for (const std::string& count : Split(tickets, '_')) addTickets(count);
+            }
             break;
         }
         case RewardClass_Enum::None: return;
