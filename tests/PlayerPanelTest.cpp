@@ -8,6 +8,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Slider.h"
+#include "player/MyPlayerData.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
 #include "player/shows/RunningCredit.h"
@@ -28,7 +29,7 @@ TEST(RewardClassTest, ReadsAWeeklyReward) {
     EXPECT_THAT(reward.LuckeyBageMoneyList, ElementsAre(158, 88));
     EXPECT_THAT(reward.RedEnvelopeMoneyList, ElementsAre(1));
     EXPECT_EQ(reward.Ticket, 36);
-    EXPECT_EQ(reward.Star, 10);
+    EXPECT_EQ(reward.Star, "10");
     EXPECT_EQ(reward.FreeGame, std::nullopt);
 
     const auto empty = RewardClass::Read(RewardType::Week, "1/4,0;,0;").value();
@@ -36,7 +37,11 @@ TEST(RewardClassTest, ReadsAWeeklyReward) {
     EXPECT_EQ(empty.Ticket, 0);
     // Every amount listed is shown, however many bags were announced.
     EXPECT_THAT(RewardClass::Read(RewardType::Week, "1/4,1;5.00_6.00,0;/3,0")->LuckeyBageMoneyList, ElementsAre(5, 6));
-    EXPECT_EQ(RewardClass::Read(RewardType::Week, "1/3,0")->FreeGame, 0);
+    EXPECT_EQ(RewardClass::Read(RewardType::Week, "1/3,0")->FreeGame, "0");
+    // The chest writes the counts as they came.
+    const auto written = RewardClass::Read(RewardType::Week, "1/3,07/0,010").value();
+    EXPECT_EQ(written.FreeGame, "07");
+    EXPECT_EQ(written.Star, "010");
 }
 
 TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
@@ -50,7 +55,7 @@ TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
     EXPECT_EQ(RewardClass::Read(RewardType::Mission, "1,4,101;1,0;")->LuckeyBag_M_Count, 101);
 
     for (const char* text : {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many",
-                             "1/4,1;1", "1/4,0,0;"}) {
+                             "1/4,1;1", "1/4,0,0;", "1/4,1;1.00,2;8__10"}) {
         EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
     }
 }
@@ -233,6 +238,25 @@ TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
     Wait(4.5);
     EXPECT_FALSE(Sight::Find("PageNotice"));
     ExpectHallSettled();
+}
+
+// An answer without a result is an answer, but writes no result of its own: the check-in neither applies an empty one
+// nor shows a refusal.
+TEST_F(PlayerPanelTest, ACheckInAnsweredWithoutAResultWritesNoResult) {
+    Server().State<server::RewardClaims>().handlers.at(RewardType::SignIn) = [](server::Account& account,
+                                                                                const GameData& request) {
+        GameData reply(OperationCode::GetReward);
+        reply.rewardType = request.rewardType;
+        account.loginLink->Send(reply);
+    };
+    SignIn();
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    Wait(1);
+    EXPECT_TRUE(MyPlayerData::Get().rewardClass.RewardDataList.empty());
+    EXPECT_TRUE(Sys().ShowingTips().empty());
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "the claim was answered";
+    EXPECT_EQ(MainUser().DayCheck, 0);
 }
 
 // The sign-in button and an award's button play their press as the claim goes, and the award's gift its own show.

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 
@@ -52,11 +53,25 @@ int Bags(std::string_view field, std::optional<T> (*parse)(std::string_view), st
     return count;
 }
 
+// A count kept as the server wrote it, once it has been read as one.
+std::string CountText(std::string_view text) {
+    if (!ParseInt(text)) throw std::invalid_argument("not a count: " + std::string(text));
+    return std::string(text);
+}
+
+void LogDayCheck(UserDayCheckState_Enum state, const Fields& fields) {
+    using enum UserDayCheckState_Enum;
+    if (state == Success) LogInfo("每日登入成功");
+    if (state == RepeatLogin) LogInfo("每日登入失敗(重複登入)");
+    if (state == NotPlayedGame) LogInfo("每日登入失敗(未玩遊戲) : {}", fields.size() > 1 ? fields[1] : "");
+}
+
 void DayRewardMessage(RewardClass& reward, std::string_view segment) {
     const Fields& fields = reward.RewardDataList = Split(segment, ',');
     reward.granted = fields[0] == "1";
     if (reward.rewardType == RewardType::SignIn) {
         reward.userDayCheckState = DayCheckState(fields[0]);
+        LogDayCheck(reward.userDayCheckState, fields);
     }
     if (reward.rewardType != RewardType::Mission || !reward.granted) return;
 
@@ -65,6 +80,7 @@ void DayRewardMessage(RewardClass& reward, std::string_view segment) {
     if (reward.rewardClass_Enum == RewardClass_Enum::LuckyBag) {
         reward.LuckeyBag_M_Count = Bags(fields.at(2), ParseDouble, reward.LuckeyBageMoneyList);
         reward.LuckeyBag_T_Count = Bags(fields.at(3), ParseInt, reward.LuckeyBageTicketList);
+        LogInfo("LuckyBag Totel:{}", static_cast<long long>(reward.LuckeyBag_M_Count) + reward.LuckeyBag_T_Count);
     }
 }
 
@@ -75,10 +91,22 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
     };
     const RewardClass_Enum kind = KindOf(fields[0]);
     switch (kind) {
-        case RewardClass_Enum::Star: reward.Star = ParseInt(fields.at(1)).value(); break;
-        case RewardClass_Enum::RedEnvelope: reward.RedEnvelopeMoneyList = Envelopes(fields, 1); break;
-        case RewardClass_Enum::Ticket: addTickets(fields.at(1)); break;
-        case RewardClass_Enum::FreeGame: reward.FreeGame = ParseInt(fields.at(1)).value(); break;
+        case RewardClass_Enum::Star:
+            reward.Star = CountText(fields.at(1));
+            LogInfo("星星数量:{}", fields[1]);
+            break;
+        case RewardClass_Enum::RedEnvelope:
+            reward.RedEnvelopeMoneyList = Envelopes(fields, 1);
+            LogInfo("红包数量:{}", fields[1]);
+            break;
+        case RewardClass_Enum::Ticket:
+            addTickets(fields.at(1));
+            LogInfo("彩卷数量:{}", fields[1]);
+            break;
+        case RewardClass_Enum::FreeGame:
+            reward.FreeGame = CountText(fields.at(1));
+            LogInfo("免费游戏次数:{}", fields[1]);
+            break;
         case RewardClass_Enum::LuckyBag: {
             // Here every amount and count listed is paid, however many bags were announced.
             const Fields money = Split(fields.at(1), ';');
@@ -88,7 +116,11 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
                 for (const std::string& amount : Split(amounts, '_'))
                     reward.LuckeyBageMoneyList.push_back(ParseDouble(amount));
             }
-            for (const std::string& count : SplitNonEmpty(Split(fields.at(2), ';').at(1), "_")) addTickets(count);
+            // Every count listed, an empty one between two "_" being no count.
+            const std::string tickets = Split(fields.at(2), ';').at(1);
+            if (!tickets.empty()) {
+                for (const std::string& count : Split(tickets, '_')) addTickets(count);
+            }
             break;
         }
         case RewardClass_Enum::None: return;

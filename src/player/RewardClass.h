@@ -36,10 +36,10 @@ struct RewardClass {
     int LuckeyBag_T_Count = 0;
 
     // Of a weekly reward. Its ticket bags are counted into the tickets, which a weekly reward always names, if only
-    // as 0; free games and stars are empty unless it gives them.
-    std::optional<int> FreeGame;
+    // as 0; free games and stars are empty unless it gives them, and are written as the server sent them.
+    std::optional<std::string> FreeGame;
     int Ticket = 0;
-    std::optional<int> Star;
+    std::optional<std::string> Star;
 
     // Fields 1 and 2 of a single result; empty when it is shorter.
     std::string Kind() const { return RewardDataList.size() > 1 ? RewardDataList[1] : ""; }

@@ -60,6 +60,11 @@ void SetSelfLottoTicketdataCompletedHandler(const GameData& reply) {
 
 void GetRewardCompletedHandler(const GameData& reply) {
     if (Failed(reply, PanelFlags().Reward)) return;
+    // Without a result the records keep the last one, and the claim is still answered.
+    if (!reply.RewardResult) {
+        PanelFlags().Reward = MyPlayerDataEnum::GetData;
+        return;
+    }
     const auto reward = RewardClass::Read(reply.rewardType, reply.RewardResult);
     if (!reward) return LogWarning("A reward can't be read: {}", *reply.RewardResult);
     MyPlayerData::Get().rewardClass = *reward;

@@ -76,6 +76,11 @@ void Log(const Reply& reply) {
             Room().LineMaxLimit);
 }
 
+void LogUnnamed(const Reply&) {
+    LogInfo("打印資訊MINRATE:{}, MAXRATE:{}, LineMaxLimit:{}", Room().MinRateLimit, Room().MaxRateLimit,
+            Room().LineMaxLimit);
+}
+
 Step Cells(size_t count) {
     return [count](const Reply& reply) { return TakeCells(reply.game.SlotIcon, count); };
 }

@@ -64,6 +64,7 @@ void ExtraBets(const Reply& reply);
 void RoomJackpotInfo(const Reply& reply);
 void Seat(const Reply& reply);
 void Log(const Reply& reply);
+void LogUnnamed(const Reply& reply);  // the same line without the game's name
 
 // The board. With fewer than `count` cells the map is cleared and the restore ends.
 Step Cells(size_t count);
