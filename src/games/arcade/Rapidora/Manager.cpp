@@ -115,8 +115,12 @@ void QvGM::OnResultIn() {
 
 void QvGM::OnAllBetsIn() {
     mLampControl.BetLightSwitch(true);
-    const RtBaseGame* test = Sys().IsRealResult ? nullptr : mResultEditor->Current();
-    result = Sys().IsRealResult ? RealResult() : test ? *test : RtBaseGame();
+    if (Sys().IsRealResult) {
+        result = RealResult();
+    } else if (const RtBaseGame* test = mResultEditor->Current()) {
+        result = *test;
+    }
+    // Without a test result the round shows the last one again.
     AwardKind = result.AwardKind().value_or(GameType::None);
 }
 

@@ -18,6 +18,7 @@
 #include "games/arcade/TableGameTest.h"
 #include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Slot_ArtWinController.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh::rapidora {
 namespace {
@@ -144,6 +145,29 @@ TEST_F(RapidoraTest, ARoundSettlesWhateverIsWrongWithItsResult) {
         [] { Round().JpGameType = 7; },
     };
     ExpectEachFaultSettles("lottery", kFaults);
+}
+
+// The developer's results play in turn; with the list emptied, the error is logged and the round shows the last one
+// again.
+TEST_F(RapidoraTest, WithoutATestResultTheRoundShowsTheLastAgain) {
+    SignIn();
+    Sys().IsRealResult = false;
+    Enter("Rapidora");
+    Stake();
+    PlayTo<State_ScoardBoard>();
+    const GameType kind = game().AwardKind;
+    const std::vector<int> lamps = game().WinLampsOfTheShow();
+    ASSERT_NE(kind, GameType::None);
+    PlayOut();
+    game().mResultEditor->GameList.clear();
+    {
+        const ExpectedErrors noResults("測試結果未給值");
+        Stake();
+        PlayTo<State_ScoardBoard>();
+    }
+    EXPECT_EQ(game().AwardKind, kind);
+    EXPECT_EQ(game().WinLampsOfTheShow(), lamps);
+    PlayOut();
 }
 
 // A celebrated win stands over the result plane with "YOU WIN" in place of its title, its word and its amount at once,

@@ -337,6 +337,7 @@ void Lamp24Game::OnResult() {
 
 void Lamp24Game::OpenJackpot() {
     if (row.soundsEndWithTheirStep) StopAllSpecialMusic();
+    if (row.framesOutBeforeJackpot) ResultPlane->ResetFrame();
     TableGame::OpenJackpot();
 }
 

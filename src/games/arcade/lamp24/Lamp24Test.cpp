@@ -14,6 +14,7 @@
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "lobby/MainPlaneManager.h"
 #include "rooms/ArcadeRoom.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -1053,6 +1054,26 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     EXPECT_EQ(framed(), 0);
     at(6.1);
     EXPECT_EQ(framed(), kResultKeys);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Corvane puts the result plane's win frames out as its count ends, before the jackpot's show, where they would still
+// blink.
+TEST_F(Lamp24Test, CorvanesWinFramesGoOutBeforeTheJackpot) {
+    SignIn();
+    Enter("Corvane");
+    Deal("jackpot");
+    Stake();
+    PlayUntil("the result's count", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_FALSE(game().WinningFields().empty());
+    // A step of the count as large as the win ends the count at once, well inside the 5.6 s of its blinks.
+    UserInterfaceInfo().Rate = 1e-4;
+    PlayUntil("the jackpot", [&] { return game()._s.Is<State_JPAward>(); });
+    for (int step = 0; step < 30; ++step) {
+        EXPECT_THAT(Framed(), testing::IsEmpty());
+        PlayFor(0.1);
+    }
     PlayOut();
     ExpectCreditSettled();
 }

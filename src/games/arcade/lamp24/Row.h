@@ -210,6 +210,9 @@ struct Lamp24Row {
     // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
     // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
     bool soundsEndWithTheirStep = false;
+    // The end of the result's count puts the result plane's frames out before a jackpot's show; otherwise they blink
+    // on through it, until the next reset.
+    bool framesOutBeforeJackpot = false;
     // A win show of titles, coins and fireworks (`Slot_ArtWinController`) stands ready in the scene, for whatever
     // starts it; the round never does. None without.
     std::optional<CelebrationLook> winShow{};
