@@ -592,6 +592,8 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
     }
     if (!award_.balls.respins.empty()) {
         const int cell = award_.balls.respins.front();
+        // As it plays, the respin ball writes a value from 2 up, which it did not as it landed.
+        ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell));
         reels->Cell(cell).Land();
         Vibrate();
         GameAudio().PlaySound(PlaysBack() ? snd_respin_hit_2 : snd_respin_hit_1);

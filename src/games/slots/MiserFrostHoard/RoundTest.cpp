@@ -533,6 +533,26 @@ TEST_F(MiserFrostHoardRound, ALandedRespinBallWritesNoValue) {
     EXPECT_TRUE(sawValued) << "no respin ball carried a value";
 }
 
+// The respin ball that drives a step writes its value from 2 up as it plays, and none below.
+TEST_F(MiserFrostHoardRound, ThePlayingRespinBallWritesAValueFromTwoUp) {
+    bool sawValued = false;
+    for (int round = 0; round < 20 && !sawValued; ++round) {
+        Deal("respin");
+        Stake();
+        WaitUntil(
+            "the respin ball", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_1); },
+            kRoundTimeout);
+        const int cell = 4;  // the scenario's respin ball
+        ASSERT_EQ(Slot().reels->Cell(cell).Symbol(), Respin);
+        const int value = Round().WheelInfo.at(cell);
+        sawValued = sawValued || value >= 2;
+        EXPECT_EQ(Slot().reels->Cell(cell).label->GetText(), value >= 2 ? fmt::format("x{}", value) : "");
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(sawValued) << "no respin ball carried a value";
+}
+
 // The record of a ball win gives the balls' total as sent, so that its odds times the total bet are its win.
 TEST_F(MiserFrostHoardRound, ABallWinsRecordReadsOddsThatPayItsWin) {
     Deal("big-win");
