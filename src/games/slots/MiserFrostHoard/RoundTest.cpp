@@ -553,6 +553,26 @@ TEST_F(MiserFrostHoardRound, ThePlayingRespinBallWritesAValueFromTwoUp) {
     EXPECT_TRUE(sawValued) << "no respin ball carried a value";
 }
 
+// Six balls or more dim every other cell to the reels' dark grey, and the stars go as dark once the balls climb.
+TEST_F(MiserFrostHoardRound, ABallAwardAndTheStarsAfterItDimToTheReelsDarkGrey) {
+    const Color dark = Gray(0.25f);
+    Deal("big-win");
+    Stake();
+    PlayUntil("the balls", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_ball_hit); });
+    ASSERT_TRUE(Slot().Award().balls.isWin);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const CellView& view = Slot().reels->Cell(cell);
+        EXPECT_EQ(view.icon->GetNode().color, Slot().reels->mResult.at(cell) >= Scatter ? kWhite : dark) << cell;
+    }
+    PlayUntil("the balls' chain", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop); });
+    ASSERT_FALSE(Slot().Award().balls.stars.empty());
+    for (const int cell : Slot().Award().balls.stars) {
+        EXPECT_EQ(Slot().reels->Cell(cell).icon->GetNode().color, dark) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The record of a ball win gives the balls' total as sent, so that its odds times the total bet are its win.
 TEST_F(MiserFrostHoardRound, ABallWinsRecordReadsOddsThatPayItsWin) {
     Deal("big-win");
