@@ -18,7 +18,8 @@ using enum MiserFrostHoard_Sound;
 constexpr float kAllAfter = 0.1f;  // at the second fastest speed, before all reels are let go
 constexpr int kBoughtMode = 1;
 constexpr double kBigLineWinBets = 10;
-constexpr Color kDark = Gray(0.25f);  // what the reels dim to behind a win
+constexpr Color kDark = Gray(0.25f);  // what the reels dim to behind a win, a ball award or a star gone dark
+constexpr CellDimming kDarkCell{.picture = kDark, .label = kDark};
 constexpr Vec2 kReelFrameRim{6, 6};
 // The figure that a ball running past reads, and its blurred colours.
 constexpr int kRunningBallValue = 11;
@@ -142,7 +143,7 @@ void MiserFrostHoard_QvGM::OnStart() {
     PlayedBackGame::OnStart();
     // The reels go dark behind the winning lines until the next spin, and only the winning cells stay bright.
     winShow->dims = true;
-    winShow->dimming = {.picture = kDark, .label = kDark};
+    winShow->dimming = kDarkCell;
     CoinBallClose();
     GameAudio().PlaySound(snd_welcome);
     Vibrate();
@@ -592,6 +593,8 @@ Routine MiserFrostHoard_QvGM::ShowRespinSymbol(bool opening) {
     }
     if (!award_.balls.respins.empty()) {
         const int cell = award_.balls.respins.front();
+        // As it plays, the respin ball writes a value from 2 up, which it did not as it landed.
+        ShowBallValue(reels->Cell(cell), values_.at(Step()).at(cell));
         reels->Cell(cell).Land();
         Vibrate();
         GameAudio().PlaySound(PlaysBack() ? snd_respin_hit_2 : snd_respin_hit_1);
@@ -651,7 +654,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     if (balls.isWin) {
         Vibrate();
         for (int cell = 0; cell < kCells; ++cell) {
-            reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0);
+            reels->Cell(cell).Dim(std::ranges::count(balls.all, cell) == 0, kDarkCell);
         }
         for (const int cell : balls.paying) {
             reels->Cell(cell).Land();
@@ -683,7 +686,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
         star.Pulse(false);
         star.Frame(false);
         star.SetLabel("");
-        star.Dim(true);
+        star.Dim(true, kDarkCell);
     }
     Cells order = balls.paying;
     const std::vector<int>& sent = values_.at(Step());

@@ -533,6 +533,46 @@ TEST_F(MiserFrostHoardRound, ALandedRespinBallWritesNoValue) {
     EXPECT_TRUE(sawValued) << "no respin ball carried a value";
 }
 
+// The respin ball that drives a step writes its value from 2 up as it plays, and none below.
+TEST_F(MiserFrostHoardRound, ThePlayingRespinBallWritesAValueFromTwoUp) {
+    bool sawValued = false;
+    for (int round = 0; round < 20 && !sawValued; ++round) {
+        Deal("respin");
+        Stake();
+        WaitUntil(
+            "the respin ball", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_1); },
+            kRoundTimeout);
+        const int cell = 4;  // the scenario's respin ball
+        ASSERT_EQ(Slot().reels->Cell(cell).Symbol(), Respin);
+        const int value = Round().WheelInfo.at(cell);
+        sawValued = sawValued || value >= 2;
+        EXPECT_EQ(Slot().reels->Cell(cell).label->GetText(), value >= 2 ? fmt::format("x{}", value) : "");
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    EXPECT_TRUE(sawValued) << "no respin ball carried a value";
+}
+
+// Six balls or more dim every other cell to the reels' dark grey, and the stars go as dark once the balls climb.
+TEST_F(MiserFrostHoardRound, ABallAwardAndTheStarsAfterItDimToTheReelsDarkGrey) {
+    const Color dark = Gray(0.25f);
+    Deal("big-win");
+    Stake();
+    PlayUntil("the balls", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_ball_hit); });
+    ASSERT_TRUE(Slot().Award().balls.isWin);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const CellView& view = Slot().reels->Cell(cell);
+        EXPECT_EQ(view.icon->GetNode().color, Slot().reels->mResult.at(cell) >= Scatter ? kWhite : dark) << cell;
+    }
+    PlayUntil("the balls' chain", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop); });
+    ASSERT_FALSE(Slot().Award().balls.stars.empty());
+    for (const int cell : Slot().Award().balls.stars) {
+        EXPECT_EQ(Slot().reels->Cell(cell).icon->GetNode().color, dark) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The record of a ball win gives the balls' total as sent, so that its odds times the total bet are its win.
 TEST_F(MiserFrostHoardRound, ABallWinsRecordReadsOddsThatPayItsWin) {
     Deal("big-win");
