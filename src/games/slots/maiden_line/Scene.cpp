@@ -143,9 +143,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     constexpr float kLongWinScale = 0.8f;
     double total = 0;
     for (const RecordText& entry : parts.Entries(kAwards)) {
-        // An award that lacks its line, odds or wild mark still takes its row, left blank.
+        // An award that lacks its line, odds or wild mark still takes its row, left unfilled.
         if (!entry.Has(kLine) || !entry.Has(kOdds) || !entry.Has(kWild)) {
-            spin.lines.emplace_back();
+            spin.lines.push_back({.blank = true});
             continue;
         }
         const int line = entry.Int(kLine);
@@ -162,8 +162,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         } else {
             throw std::invalid_argument("no such line");
         }
+        // A wild that took part has a column of its own, which carries the odds in place of theirs.
         if (entry[kWild] == "1") {
             shown.badges.push_back(fmt::format("Symbol{}", Wild));
+            shown.oddsOnBadge = true;
         }
         if (entry.Number(kWin) >= kLongWin) shown.winScale = kLongWinScale;
         total += entry.Number(kWin);
