@@ -31,6 +31,13 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
     EXPECT_TRUE(Read("").note.empty());
     EXPECT_TRUE(Read("", "_3_10").note.empty()) << "an empty flag is no free game";
     EXPECT_TRUE(Read("").steps.at(0).lines.empty());
+
+    // Rows 112 high; the table scrolls 112 for each piece of the awards and the free game, the empty one after the last
+    // award too.
+    EXPECT_FLOAT_EQ(Read("3_52_0_50_25").steps.at(0).lineHeight, 112);
+    EXPECT_FLOAT_EQ(Read("3_52_0_50_25,7_84_1_2_1,", "1_2_8").steps.at(0).tableLength, 4 * 112);
+    EXPECT_FLOAT_EQ(Read("3_52_0_50_25").steps.at(0).tableLength, 112);
+    EXPECT_FLOAT_EQ(Read("").steps.at(0).tableLength, 0);
 }
 
 // An award without its line, odds or wild mark keeps its row, unfilled and out of the total, and the awards after it

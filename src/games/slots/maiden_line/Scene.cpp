@@ -174,6 +174,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total, .winScale = total >= kLongWin ? kLongWinScale : 1};
     }
+    // Rows 112 high, and the table scrolls as far as 112 for each piece of the awards and of the free game, the empty
+    // one after a last "," included.
+    constexpr float kDetailLine = 112;
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kAwards, kFree}, kDetailLine);
     HistoryRound round{.steps = {spin}};
     // An empty flag means no free game, whatever follows it.
     if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
