@@ -26,6 +26,7 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
     EXPECT_EQ(std::tuple(lines[2].icon, lines[2].odds, lines[2].bet, lines[2].win),
               std::tuple("Symbol9", "500", 0.5, 50.0));
     EXPECT_EQ(round.note, "(2-8)");
+    EXPECT_FALSE(round.free) << "a free spin's board keeps the one background";
 
     EXPECT_EQ(Read("11_36_0_5000_2500").steps.at(0).lines.at(0).label.Str(), "X15") << "a full board";
     EXPECT_TRUE(Read("").note.empty());

@@ -183,6 +183,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // An empty flag means no free game, whatever follows it.
     if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
         NoteFreeSpin(round, free, 1);
+        // The boards keep their one background, free spins too.
+        round.free = false;
     }
     return round;
 }
