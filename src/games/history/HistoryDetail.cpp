@@ -124,11 +124,20 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
         }
     } else {
         right -= kBadge * line.badges.size();
+        // Where the badges carry the odds, they rise and the odds stand under them, a little wider than they are.
+        constexpr float kOddsSize = 18;
+        constexpr float kRisen = 12;
+        const bool oddsUnder = line.oddsOnBadge;
         float x = right + kBadge / 2;
         for (const std::string& badge : line.badges) {
-            whole &= AddRecordPicture(card, badge, {x, 0}, {kBadge, kBadge});
+            whole &= AddRecordPicture(card, badge, {x, oddsUnder ? kRisen : 0}, {kBadge, kBadge});
             if (Node* picture = card.FindChild(badge)) picture->scale.x = line.badgeWidth;
             x += kBadge;
+        }
+        if (oddsUnder && !line.badges.empty()) {
+            const float width = kBadge * static_cast<float>(line.badges.size());
+            AddText(card, "BadgeOdds", line.odds, {right + width / 2, kRisen - kBadge / 2 - kOddsSize / 2 - 2},
+                    {width + 24, kOddsSize + 4}, look::kValue.Sized(kOddsSize));
         }
     }
     constexpr float kLabelSize = 23;
@@ -173,7 +182,9 @@ bool AddLine(ScrollView& list, std::string_view name, const HistoryLine& line, i
         return AddText(card, textName, text, {kColumns[column].x * width, y}, {kColumns[column].y * width, height - 8},
                        look::kValue.Sized(kValueSize * scale).Colored(color));
     };
-    if (line.oddsTimes.empty()) {
+    if (line.oddsOnBadge && !line.badges.empty()) {
+        addText("Odds", "", 1, kWhite);
+    } else if (line.oddsTimes.empty()) {
         addText("Odds", line.odds, 1, kWhite).GetNode().scale.x = line.oddsWidth;
     } else if (line.oddsTimesUnder) {
         constexpr float kRaised = 12;

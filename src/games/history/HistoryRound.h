@@ -80,6 +80,9 @@ struct HistoryLine {
     bool countUnder = false;
     std::vector<std::string> badges{};  // small pictures after the label
     float badgeWidth = 1;               // of the badges' pictures, across only: a wider one at the same height
+    // The odds stand in a column of the badge's own, written over its picture, and the odds' column stays empty: the
+    // odds of an award that a wild took part in. Off, the odds stay in their column.
+    bool oddsOnBadge = false;
     // The badges stand in one column instead: two a little apart, the first above, or three smaller, the first in the
     // middle, the second above and the third below. Off, side by side.
     bool badgesStacked = false;

@@ -88,8 +88,15 @@ private:
         return {.skip = "VespOpeningAnimSwitch", .player = "VespPlayerID", .date = "VespLastResetDate"};
     }
 
-    // 13.8 seconds in the wind: the moon, an owl, the ghost fire, and the specter laughing among the trees.
+    // The ghost fire goes behind the tree when it is drawn in front of it.
+    static void GhostBehindTheTree(Node& tree, Node& fire) {
+        if (tree.SiblingIndex() < fire.SiblingIndex()) fire.SetSiblingIndex(tree.SiblingIndex());
+    }
+
+    // 13.8 seconds in the wind: the moon, an owl, the ghost fire slipping behind the tree and bursting there, and the
+    // specter laughing among the trees.
     Routine PlayOpening(DailyOpening& opening) override {
+        constexpr double kBehindTheTree = 2.5;  // seconds after the fire appears
         Node& film = AddNode(opening.screen, "Film").Stretch();
         AddBackdrop(film, "OpeningBackdrop", "Backdrop");
         GameAudio().PlaySound(MSO_WindSound);
@@ -97,10 +104,15 @@ private:
         Tweens::Move(moon.GetNode(), Vec3{260, 220, 0}, 3);
         co_await Seconds(3);
         GameAudio().PlaySound(MSO_OwlSound);
-        Image& fire = AddImage(film, "OpeningFire", "GhostFire", {-300, -100}, {120, 160});
-        fire.GetNode().Add<Animator>(Clip("Flicker", 1.2).Looping().Pulse(0.2f, 2));
-        Tweens::Move(fire.GetNode(), Vec3{-40, 40, 0}, 4);
-        co_await Seconds(4);
+        Node& tree = AddImage(film, "OpeningTree", "OpeningTree", {-40, 20}, {300, 420}).GetNode();
+        Node& fire = AddImage(film, "OpeningFire", "GhostFire", {-300, -100}, {120, 160}).GetNode();
+        fire.Add<Animator>(Clip("Flicker", 1.2).Looping().Pulse(0.2f, 2))
+            .Add(Clip("Cast", 0.8).Pulse(0.8f).Fade(1, 0, Ease::InQuad));
+        Tweens::Move(fire, Vec3{-40, 40, 0}, 4);
+        co_await Seconds(kBehindTheTree);
+        GhostBehindTheTree(tree, fire);
+        co_await Seconds(4 - kBehindTheTree);
+        fire.Get<Animator>().Play("Cast");
         GameAudio().PlaySound(MSO_GhostSound);
         Image& specter = AddImage(film, "OpeningSpecter", "Heroine", {-80, -20}, {360, 560});
         specter.GetNode().alpha = 0;

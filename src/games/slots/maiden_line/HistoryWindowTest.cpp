@@ -42,6 +42,30 @@ TEST_P(MaidenHistoryWindow, ClosingStartsTheListAgain) {
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
+// In the detail a wild's award writes its odds in the wild's own column, its odds column left empty; an award that
+// lacks its odds keeps its row unfilled.
+TEST_P(MaidenHistoryWindow, AWildsOddsStandInItsOwnColumn) {
+    UserGameAccountData& record = Records(GetParam(), 1).front();
+    record.Result = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;3_52_0_50_25,7_84_1_2_1,3_52_0__25,;";
+    record.PlayInfo = "0.5;10";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.2);
+    const auto text = [](std::string_view line, std::string_view cell) -> std::optional<std::string> {
+        const Node* node = Scenes::FindNode(line)->FindDescendant(cell);
+        if (node == nullptr) return std::nullopt;
+        return node->Get<Text>().GetText();
+    };
+    EXPECT_EQ(text("HistoryLine0", "Odds"), "50");
+    EXPECT_EQ(text("HistoryLine0", "BadgeOdds"), std::nullopt);
+    EXPECT_EQ(text("HistoryLine1", "Odds"), "");
+    EXPECT_EQ(text("HistoryLine1", "BadgeOdds"), "2");
+    EXPECT_EQ(text("HistoryLine2", "Odds"), std::nullopt) << "unfilled";
+    EXPECT_EQ(text("HistoryLine2", "Bet"), std::nullopt) << "unfilled";
+}
+
 TEST_P(MaidenHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GetParam());
 }

@@ -143,9 +143,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     constexpr float kLongWinScale = 0.8f;
     double total = 0;
     for (const RecordText& entry : parts.Entries(kAwards)) {
-        // An award that lacks its line, odds or wild mark still takes its row, left blank.
+        // An award that lacks its line, odds or wild mark still takes its row, left unfilled.
         if (!entry.Has(kLine) || !entry.Has(kOdds) || !entry.Has(kWild)) {
-            spin.lines.emplace_back();
+            spin.lines.push_back({.blank = true});
             continue;
         }
         const int line = entry.Int(kLine);
@@ -162,8 +162,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         } else {
             throw std::invalid_argument("no such line");
         }
+        // A wild that took part has a column of its own, which carries the odds in place of theirs.
         if (entry[kWild] == "1") {
             shown.badges.push_back(fmt::format("Symbol{}", Wild));
+            shown.oddsOnBadge = true;
         }
         if (entry.Number(kWin) >= kLongWin) shown.winScale = kLongWinScale;
         total += entry.Number(kWin);
@@ -172,10 +174,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total, .winScale = total >= kLongWin ? kLongWinScale : 1};
     }
+    // Rows 112 high, and the table scrolls as far as 112 for each piece of the awards and of the free game, the empty
+    // one after a last "," included.
+    constexpr float kDetailLine = 112;
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kAwards, kFree}, kDetailLine);
     HistoryRound round{.steps = {spin}};
     // An empty flag means no free game, whatever follows it.
     if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
         NoteFreeSpin(round, free, 1);
+        // The boards keep their one background, free spins too.
+        round.free = false;
     }
     return round;
 }

@@ -142,7 +142,16 @@ void SageGame::AddPathScores(Node& stage) {
     Node& layer = AddNode(stage, "PathScores");
     const Node& marks = reels->GetNode().Child("LineMarks");
     for (int path = 1; path <= kPaths; ++path) {
-        const Vec2 mark = marks.Child(path - 1).position.XY();
+        // The mark lights with a golden ring around its number; the number stays above it.
+        Node& markNode = marks.Child(path - 1);
+        const float diameter = markNode.size.x;
+        Node& light =
+            Hidden(AddBox(markNode, "Lit", look::kGold, {}, Vec2(diameter + 6, diameter + 6), diameter / 2 + 3))
+                .GetNode();
+        AddBox(light, "Inside", Rgb(0x1A0C10), {}, Vec2(diameter - 2, diameter - 2), diameter / 2 - 1);
+        light.SetAsFirstSibling();
+        markLights_.emplace_back(light);
+        const Vec2 mark = markNode.position.XY();
         for (const int side : {0, 1}) {
             const float sign = side == 0 ? -1 : 1;
             if (!edition_.scoresBothSides && (mark.x < 0) != (side == 0)) {
@@ -164,6 +173,7 @@ void SageGame::ShowPathScores(const std::vector<Win>& wins) {
     for (const Win& win : wins) {
         if (win.line < 1) continue;
         const int path = PathOf(win.line) - 1;
+        markLights_.at(path)->SetActive(true);
         Ref<Text> label = pathScores_[left ? 0 : 1][path];
         if (!label) label = pathScores_[left ? 1 : 0][path];
         if (!label) continue;
@@ -178,6 +188,7 @@ void SageGame::HidePathScores() {
             if (label) label->GetNode().Parent()->SetActive(false);
         }
     }
+    for (const Ref<Node>& light : markLights_) light->SetActive(false);
 }
 
 void SageGame::StartRound() {

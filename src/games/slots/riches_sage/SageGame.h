@@ -174,6 +174,7 @@ private:
     std::optional<bool> laidOutUpright_;
     // By side, left then right, the label of each path; a side may have none.
     std::array<std::vector<Ref<Text>>, 2> pathScores_;
+    std::vector<Ref<Node>> markLights_;  // by path: the ring that lights its number's mark while it wins
 };
 
 // What a lucky bag of credit reads.

@@ -6,6 +6,8 @@
 // label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as
 // a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second
 // lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
+#include <set>
+
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -59,6 +61,31 @@ TEST_P(SageShows, TheLinesWinsJoinTheShownWinAsTheyLight) {
     EXPECT_GE(MainUser().ArtWinCredit(), lines - 1e-9);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The number's mark of each winning path lights with its lines, and of no other; the next spin puts them out.
+TEST_P(SageShows, TheWinningPathsMarksLightWithTheirLines) {
+    const auto lit = [] {
+        std::set<int> paths;
+        const Node& marks = *Scenes::FindNode("LineMarks");
+        for (int path = 0; path < std::ssize(marks.ChildList()); ++path) {
+            if (marks.Child(path).Child("Lit").ActiveSelf()) paths.insert(path + 1);
+        }
+        return paths;
+    };
+    Deal("win");
+    Stake();
+    WaitUntil("the lines", [] { return !Game().winShow->Lit().empty(); });
+    std::set<int> winning;
+    for (const Win& win : Game().outcome.wins) winning.insert(riches_sage::PathOf(win.line));
+    ASSERT_FALSE(winning.empty());
+    EXPECT_EQ(lit(), winning);
+    PlayOut();
+    Deal("lose");
+    Stake();
+    Wait(0.2);
+    EXPECT_TRUE(lit().empty());
+    PlayOut();
 }
 
 // A bat hangs over every reel through the free game; those of the spin's bat reels flap while it rolls.
