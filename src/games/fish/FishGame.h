@@ -297,6 +297,9 @@ struct Edition {
     // The rainbow gun shows its range, and half a second later stands ready, as soon as it is within a tenth of a
     // table unit of the gun on its flight there; otherwise once its flight is over.
     bool rainbowReadiesNearTheGun = false;
+    // The drill stands ready before the gun, its waiting sound and its count-down set going, as soon as it is within a
+    // tenth of a table unit of its place there on its flight; otherwise once its flight is over.
+    bool drillReadiesNearTheGun = false;
     // Another seat's rainbow gun fired before it stands ready shoots its beam from where it is, its growth and flight
     // running on; otherwise it goes on to the gun and shows its range first.
     bool neighboursRainbowFiresWhereItIs = false;

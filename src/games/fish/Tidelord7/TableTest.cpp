@@ -1208,6 +1208,16 @@ TEST_F(Tidelord7Table, TheBombsWarningShowsAsItsCrabNearsItsPlace) {
     Settle();
 }
 
+// Each of the bomb's bursts stays where it struck until the crab reaches its next place, and the last one until the
+// bomb ends.
+TEST_F(Tidelord7Table, EachBombBurstStaysUntilTheCrabMovesOn) {
+    Deal("bomb-crab-6");
+    Stake();
+    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
+    EXPECT_EQ(ExpectEachBombBurstToStayUntilTheCrabMovesOn(), 6);
+    Settle();
+}
+
 // Another seat's drill that is fired while it still grows out of its crab flies from there at once.
 TEST_F(Tidelord7Table, ANeighboursDrillFiredAsItGrowsFliesFromWhereItIs) {
     PlayerController& seat = Neighbour();
@@ -1319,6 +1329,24 @@ TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     EXPECT_EQ(counted, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1"}));
     EXPECT_TRUE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot));
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
+}
+
+// The drill stands ready, its waiting sound setting off, as soon as it is within a tenth of the table's unit of its
+// place before the gun, while the last of its two-second flight there still runs.
+TEST_F(Tidelord7Table, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(DrillCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 0, "");
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 5);
+    const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    WaitUntil("its wait", [] { return GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot); }, 5);
+    const Vec2 readyAt = drill.position.XY();
+    Wait(1);
+    const float left = Distance(readyAt, drill.position.XY());
+    EXPECT_GT(left, 0) << "its flight is over";
+    EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+    Tap(Vec2(0, 100));
+    WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 40);
 }
 
 // The drill's win flies to the seat from the gun itself.
