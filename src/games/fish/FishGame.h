@@ -251,6 +251,8 @@ struct Edition {
     bool lockIconOutlivesItsGun = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
+    // A caught crab stops spinning as it fades; otherwise it spins on until it is gone.
+    bool crabsStopSpinningToFade = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
     std::optional<Color> crabShadow{};
     // Showing or hiding a seat's accumulate frame writes 0 in it, and a reset of its score leaves the text as it

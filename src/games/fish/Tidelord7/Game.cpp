@@ -164,6 +164,7 @@ GameDescriptor DescribeTidelord7() {
                                 .lockShotsRecoilTwiceAsFast = true,
                                 .lockIconOutlivesItsGun = true,
                                 .fishLeaveAtTheirPathsEnd = true,
+                                .crabsStopSpinningToFade = true,
                                 .crabShadow = Color{0, 0, 0, 1},
                                 .accumulateFrameWritesZero = true,
                                 .risingWinColor = kWhite,

@@ -1682,6 +1682,26 @@ TEST_F(Tidelord7Table, ABombCrabOutlivesItsCatcherByHalfASecond) {
 }
 
 // A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
+// A caught rainbow gun crab spins for three seconds where it was caught, and stands still as it fades.
+TEST_F(Tidelord7Table, ACaughtCrabSpinsUntilItFadesAndStandsStillAsItFades) {
+    Fish* crab =
+        Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(crab, nullptr);
+    MainSeatCatches(9001, 0, "");
+    const auto turn = [crab] { return crab->body->GetNode().rotation.z; };
+    Wait(1);
+    const float spinning = turn();
+    Wait(0.2);
+    EXPECT_NE(turn(), spinning) << "it spins";
+    Wait(1.95);
+    const float fading = turn();
+    Wait(0.2);
+    EXPECT_LT(crab->GetNode().alpha, 1) << "it fades";
+    EXPECT_EQ(turn(), fading) << "it stands still";
+    WaitUntil(
+        "the rainbow gun's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::RainbowGun; }, 40);
+}
+
 TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();
 }
