@@ -1681,7 +1681,6 @@ TEST_F(Tidelord7Table, ABombCrabOutlivesItsCatcherByHalfASecond) {
     EXPECT_TRUE(crab->isDestroy);
 }
 
-// A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
 // A caught rainbow gun crab spins for three seconds where it was caught, and stands still as it fades.
 TEST_F(Tidelord7Table, ACaughtCrabSpinsUntilItFadesAndStandsStillAsItFades) {
     Fish* crab =
@@ -1702,6 +1701,7 @@ TEST_F(Tidelord7Table, ACaughtCrabSpinsUntilItFadesAndStandsStillAsItFades) {
         "the rainbow gun's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::RainbowGun; }, 40);
 }
 
+// A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
 TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();
 }
