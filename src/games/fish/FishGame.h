@@ -251,6 +251,8 @@ struct Edition {
     bool lockIconOutlivesItsGun = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
+    // A caught crab stops spinning as it fades; otherwise it spins on until it is gone.
+    bool crabsStopSpinningToFade = false;
     // The colour of the crabs' shadows; none given, the sea's own soft blue.
     std::optional<Color> crabShadow{};
     // Showing or hiding a seat's accumulate frame writes 0 in it, and a reset of its score leaves the text as it
@@ -297,6 +299,9 @@ struct Edition {
     // The rainbow gun shows its range, and half a second later stands ready, as soon as it is within a tenth of a
     // table unit of the gun on its flight there; otherwise once its flight is over.
     bool rainbowReadiesNearTheGun = false;
+    // The drill stands ready before the gun, its waiting sound and its count-down set going, as soon as it is within a
+    // tenth of a table unit of its place there on its flight; otherwise once its flight is over.
+    bool drillReadiesNearTheGun = false;
     // Another seat's rainbow gun fired before it stands ready shoots its beam from where it is, its growth and flight
     // running on; otherwise it goes on to the gun and shows its range first.
     bool neighboursRainbowFiresWhereItIs = false;

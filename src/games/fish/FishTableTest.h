@@ -1,6 +1,8 @@
 // For tests that play at a fish table: what the client sent, and messages that reach it behind the dealer's back.
 #pragma once
 
+#include <functional>
+
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
@@ -245,6 +247,38 @@ protected:
         const Fish* found = Table().fishManager->FindFish(EFishType::ClownFish);
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->uuid, 9007) << "in the place that the first had left";
+    }
+
+    // Follows the player's running bomb to its end: after each burst and until the crab has reached its next place,
+    // that burst shows, and the last one until the end; none shows while a tip warns. `eachFrame` is told how many
+    // bursts there have been. Gives the number of bursts.
+    int ExpectEachBombBurstToStayUntilTheCrabMovesOn(const std::function<void(int bursts)>& eachFrame = {}) {
+        const SoundPlays plays;
+        const auto bursts = [&plays] {
+            return plays.Of(FishSound::Tidelord_Crab_Bomb_Ex01) + plays.Of(FishSound::Tidelord_Crab_Bomb_Ex02) +
+                   plays.Of(FishSound::Tidelord_Crab_Bomb_Ex03);
+        };
+        int burstsMissing = 0, burstsTooMany = 0, tipsSeen = 0;
+        bool tipShown = false;
+        WaitUntil(
+            "the bomb's end",
+            [&] {
+                if (Table().MainPlayer->GetWeaponType() != WeaponType::Bomb) return true;
+                const int burst = bursts();
+                if (eachFrame) eachFrame(burst);
+                const bool isTipShown = Sight::Find("BombAreaTip") != nullptr;
+                if (isTipShown && !std::exchange(tipShown, true)) ++tipsSeen;
+                tipShown = isTipShown;
+                const auto shown = std::ssize(Sight::FindAll("BombBurst"));
+                const bool isOnItsWay = burst > 0 && tipsSeen == burst;
+                if (isOnItsWay && shown != 1) ++burstsMissing;
+                if (!isOnItsWay && shown != 0) ++burstsTooMany;
+                return false;
+            },
+            30);
+        EXPECT_EQ(burstsMissing, 0) << "a burst gone before the crab moved on, or the last before the end";
+        EXPECT_EQ(burstsTooMany, 0) << "a burst still there at the next place";
+        return bursts();
     }
 
     // At the bomb's end the seat is told its credit with the bomb's win, as a shot tells it: so while the server's

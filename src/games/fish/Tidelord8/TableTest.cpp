@@ -881,35 +881,12 @@ TEST_F(Tidelord8Table, TheBombsWarningSoundsOnAndEachBurstStaysUntilTheCrabMoves
     SitAt(1);
     Catch(BringIntoSight(BoomCrab), "2");
     WaitUntil("the bomb", [&] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 30);
-    const SoundPlays plays;
-    const auto bursts = [&plays] {
-        return plays.Of(FishSound::Tidelord_Crab_Bomb_Ex01) + plays.Of(FishSound::Tidelord_Crab_Bomb_Ex02) +
-               plays.Of(FishSound::Tidelord_Crab_Bomb_Ex03);
-    };
-    int silentFrames = 0, burstsMissing = 0, burstsTooMany = 0, tipsSeen = 0;
-    bool tipShown = false;
-    WaitUntil(
-        "the bomb's end",
-        [&] {
-            if (Table().MainPlayer->GetWeaponType() != WeaponType::Bomb) return true;
-            const int burst = bursts();
-            if (burst < 2 && !GameAudio().IsSoundPlaying(FishSound::Tidelord_AwardTitle_Main_Bomb)) ++silentFrames;
-            const bool isTipShown = Sight::Find("BombAreaTip") != nullptr;
-            if (isTipShown && !std::exchange(tipShown, true)) ++tipsSeen;
-            tipShown = isTipShown;
-            const auto shown = std::ssize(Sight::FindAll("BombBurst"));
-            // After a burst and until the crab has reached the next place, that burst shows; then none until the
-            // next one.
-            const bool isOnItsWay = burst > 0 && tipsSeen == burst;
-            if (isOnItsWay && shown != 1) ++burstsMissing;
-            if (!isOnItsWay && shown != 0) ++burstsTooMany;
-            return false;
-        },
-        30);
-    EXPECT_EQ(bursts(), 2);
+    int silentFrames = 0;
+    const int bursts = ExpectEachBombBurstToStayUntilTheCrabMovesOn([&silentFrames](int burst) {
+        if (burst < 2 && !GameAudio().IsSoundPlaying(FishSound::Tidelord_AwardTitle_Main_Bomb)) ++silentFrames;
+    });
+    EXPECT_EQ(bursts, 2);
     EXPECT_EQ(silentFrames, 0);
-    EXPECT_EQ(burstsMissing, 0) << "a burst gone before the crab moved on, or the last before the end";
-    EXPECT_EQ(burstsTooMany, 0) << "a burst still there at the next place";
     PlayOut();
 }
 

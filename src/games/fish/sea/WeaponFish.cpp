@@ -98,6 +98,7 @@ Routine Crab::TravelToTheMiddle() {
 
 Routine Crab::FadeAfter(double seconds, bool fades) {
     co_await Seconds(seconds);
+    if (Game().edition.crabsStopSpinningToFade) isLeaving_ = true;
     if (fades) PlayFadeOut(kFadeTime);
     co_await Seconds(kFadeTime);
     FishEnd();

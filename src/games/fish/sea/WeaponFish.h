@@ -22,7 +22,7 @@ private:
 
     Ref<Weapon> bomb_;  // while it carries this crab about
     bool waitsForWeapon_ = false;
-    bool isLeaving_ = false;  // its catcher left, and it stands still until it goes
+    bool isLeaving_ = false;  // it stands still until it goes
 };
 
 class JellyFish : public Fish {

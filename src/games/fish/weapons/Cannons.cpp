@@ -70,10 +70,15 @@ protected:
     // Called once the cannon stands at its crab, before it grows.
     virtual void Seeded() {}
 
-    Tween MoveToPlayer(double seconds) const { return MoveToPlayer(seconds, GunCtrl.Position()); }
-    Tween MoveToPlayer(double seconds, Vec2 to) const {
+    // Flies to `to` in `seconds`, until it is there, or within a tenth of the table's unit of it where `nearIsEnough`,
+    // or fired where it may be fired on the way. The rest of the flight runs on.
+    Routine Approach(Vec2 to, double seconds, bool nearIsEnough) {
         Tweens::Scale(*cannon, 1, 1);
-        return Tweens::Move(*cannon, to, seconds);
+        const Tween flight = Tweens::Move(*cannon, to, seconds);
+        co_await Until([this, &flight, to, nearIsEnough] {
+            const bool isNear = nearIsEnough && Distance(cannon->position.XY(), to) <= kNearEnough;
+            return !flight.IsActive() || isNear || FiredEarly();
+        });
     }
 
     // The player's cannon fires at the middle of the sea when the time runs out.
@@ -107,6 +112,7 @@ protected:
 private:
     // It seeds at a thirtieth of its size and swells to half as much again before it settles.
     static constexpr float kSeedSize = 0.05f / 1.5f, kFullSize = 1.5f;
+    static constexpr float kNearEnough = 0.1f * kUnit;
     // How short of its fullest the cannon sets off where it does so early: a fifteenth of the size it waits at.
     static constexpr float kNearlyGrown = 0.1f / 1.5f;
     static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
@@ -140,24 +146,12 @@ private:
     static constexpr Vec2 kBeam{330, 1600};
     static constexpr Vec2 kBeamCentre{0, 90 + kBeam.y / 2};
     static constexpr double kBeamTime = 3.25, kRangeTime = 0.5;
-    // How near the gun it stands ready where the edition says so: a tenth of the table's unit.
-    static constexpr float kNearTheGun = 0.1f * kUnit;
-
-    // Flies to the gun, until it is there, or near enough, or fired where it may be fired on the way.
-    Routine Approach(bool nearIsEnough) {
-        const Vec2 gun = GunCtrl.Position();
-        const Tween flight = MoveToPlayer(1);
-        co_await Until([this, &flight, gun, nearIsEnough] {
-            const bool isNear = nearIsEnough && Distance(cannon->position.XY(), gun) <= kNearTheGun;
-            return !flight.IsActive() || isNear || FiredEarly();
-        });
-    }
 
     Routine Play() override {
         const Edition& edition = Game().edition;
         firesEarly = edition.neighboursRainbowFiresWhereItIs && !seat.IsMain();
         co_await Grow("Sea_Gun_Rainbow");
-        if (!FiredEarly()) co_await Approach(edition.rainbowReadiesNearTheGun);
+        if (!FiredEarly()) co_await Approach(GunCtrl.Position(), 1, edition.rainbowReadiesNearTheGun);
         Ref<Node> range;
         if (!FiredEarly()) {
             range = AddLight(cannon, "Range", "Sea_RainbowBeam", kBeam, Gray(1, 0.22f), kBeamCentre).GetNode();
@@ -221,18 +215,11 @@ private:
         const auto firedOnTheWay = [this] { return firesEarly && IsFired(); };
         if (!firedOnTheWay()) {
             MusicMessage::CrabDrill_AddGunMove();
-            const Tween move = MoveToPlayer(2, ReadyPosition());
-            if (firesEarly) {
-                co_await ForOrUntilFired(2);
-            } else {
-                co_await move;
-            }
+            co_await Approach(ReadyPosition(), 2, edition.drillReadiesNearTheGun);
         }
-        if (firedOnTheWay()) {
-            Tweens::Kill(*cannon);
-        } else {
-            co_await AwaitShot();
-        }
+        if (!firedOnTheWay()) co_await AwaitShot();
+        // What is left of its flight to the gun gives way to the shot.
+        Tweens::Kill(*cannon);
 
         if (!firedByItself_ || !edition.autoDrillLetsItsWaitPlayOut) MusicMessage::CrabDrill_ReadyShoot(false);
         ShowAccumulateFrame(true);
