@@ -91,6 +91,7 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
+        .firstBoard = [] { return DrawnFirstBoard(MaruEdition()); },
         // The list draws a round outside the free game a tenth larger.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,

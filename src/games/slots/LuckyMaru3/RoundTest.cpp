@@ -1105,6 +1105,38 @@ TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
     EXPECT_EQ(TextOf("BuyPrice"), price);
 }
 
+// The reels open on what they would run past: the columns draw no coin and at most one cat each, the top row at most
+// one cat and one coin; only the middle columns hold tall symbols or frames, and never a framed cat.
+TEST_F(LuckyMaru3Round, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
+    using namespace top_reel_cascade;
+    bool topCoin = false, framedSingle = false, tall = false;
+    for (int draw = 0; draw < 300; ++draw) {
+        const Pieces board = DecodeSteps(Slot().edition.firstBoard()).at(0);
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const bool middle = reel > 1 && reel < kColumns;
+            int coins = 0, cats = 0;
+            for (int cell : CellsOfReel(reel)) {
+                const Piece& piece = board[cell];
+                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kBooster) || piece.symbol == kScatter) << cell;
+                if (!middle) {
+                    ASSERT_EQ(piece.length, 1) << cell;
+                    ASSERT_EQ(piece.box, Box::None) << cell;
+                }
+                if (piece.symbol == kBooster) ASSERT_EQ(piece.box, Box::None) << cell;
+                coins += piece.symbol == kScatter ? 1 : 0;
+                cats += piece.symbol == kBooster && piece.IsHead() ? 1 : 0;
+                framedSingle |= piece.length == 1 && piece.box != Box::None;
+                tall |= piece.length > 1;
+            }
+            ASSERT_EQ(coins, reel == kTopReel ? coins : 0) << "reel " << reel;
+            ASSERT_LE(coins, 1);
+            ASSERT_LE(cats, 1) << "reel " << reel;
+            topCoin |= reel == kTopReel && coins > 0;
+        }
+    }
+    EXPECT_TRUE(topCoin && framedSingle && tall);
+}
+
 // The glow of a bought game fades out evenly as the free game closes.
 TEST_F(LuckyMaru3Round, ABoughtGamesGlowFadesOutEvenly) {
     Deal("buy");
