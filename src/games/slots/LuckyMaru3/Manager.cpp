@@ -86,6 +86,7 @@ const Edition& MaruEdition() {
         .wildsInGold = true,
         .cutPartsDrawTheirSymbol = true,
         .panelsShowTheScattersAward = true,
+        .retriggerShowsTheStartPanel = true,
         .boughtGlowFadesEvenly = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,

@@ -759,6 +759,9 @@ TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
     PlayUntil("the panel of more spins", [] { return IsFreeSpin() && Slot().banner->IsOpen(); });
+    // It is the start panel again, with the spins the coins award.
+    EXPECT_EQ(TextOf("BannerTitle"), "FREE SPINS");
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Slot().steps.back().Scatter_Info.FreeGame_WinSpin));
     SoundPlays plays;
     WaitUntil("its closing", [] { return !Slot().banner->IsOpen(); });
     EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear), 1);
