@@ -550,12 +550,12 @@ void ScoreBoard::SetAwrdBoard(GameType kind) {
     if (!ArtSource::AwardPicture(kind).empty()) prize_->SetSprite(ArtSource::AwardPicture(kind));
 }
 
-void ScoreBoard::SetMainBoard(int key, int odds, int jackpot) {
+void ScoreBoard::SetMainBoard(int key, std::optional<int> odds, int jackpot) {
     mainBase_->SetSprite(ArtSource::MainLampBase(key));
     logo_->SetSprite(ArtSource::Lamp(key));
     jackpot_ = jackpot;
     // The odds as a bare number; a key missing from the table has none to show.
-    odds_->SetText(odds > 0 ? std::to_string(odds) : "-");
+    odds_->SetText(odds ? std::to_string(*odds) : "-");
     jackpotText_->SetText(fmt::format("X{}", jackpot));
 }
 

@@ -3,6 +3,7 @@
 // board sums the round up; and on the bet panel the bonus and the jackpot multiple flicker until the result comes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/Build.h"
@@ -128,7 +129,8 @@ public:
 
     void SetClose();
     void SetAwrdBoard(GameType kind);
-    void SetMainBoard(int key, int odds, int jackpot);
+    // Without odds (a key missing from the table) the odds read "-".
+    void SetMainBoard(int key, std::optional<int> odds, int jackpot);
     void SetBonusBoard(double bonus);
     void SetBonusBoard_Bingo(double bonus, std::vector<int> bingoSeats, double bingo);
     void SetBonusBoard_Lottery(double bonus, std::vector<int> bingoSeats, double bingo, std::vector<int> lotterySeats,

@@ -144,7 +144,8 @@ void QvGM::WriteSaveInfo() {
     board.SetAwrdBoard(AwardKind);
     const int mainLight = result.MainLight();
     const auto odds = Room().MagnificationForm.find(mainLight - 1);
-    board.SetMainBoard(mainLight, odds == Room().MagnificationForm.end() ? 0 : odds->second, result.Jackpot);
+    board.SetMainBoard(mainLight, odds == Room().MagnificationForm.end() ? std::nullopt : std::optional(odds->second),
+                       result.Jackpot);
     if (AwardKind == GameType::Bonus) board.SetBonusBoard(result.bonus.amount);
     if (AwardKind == GameType::Bingo)
         board.SetBonusBoard_Bingo(result.bonus.amount, result.bingo.seats, result.bingo.amount);

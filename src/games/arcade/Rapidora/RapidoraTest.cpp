@@ -602,6 +602,12 @@ TEST_F(RapidoraTest, TheScoreBoardLaysItsBoardsOutByKindAndMultiple) {
             if (at != c.shown.end()) EXPECT_EQ(part.position.XY(), at->second) << name;
         }
     }
+    // The odds are written as sent, 0 included; only a key missing from the table has none.
+    const Node& odds = board.GetNode().Child("MainLight").Child("Odds");
+    board.SetMainBoard(4, 0, 1);
+    EXPECT_EQ(Sight::TextOf(odds), "0");
+    board.SetMainBoard(4, std::nullopt, 1);
+    EXPECT_EQ(Sight::TextOf(odds), "-");
 }
 
 // Chinese voices under simplified Chinese, English ones under any other language.

@@ -15,36 +15,7 @@ using enum HoardOfTolan_Song;
 using enum HoardOfTolan_Sound;
 
 Board FirstBoard() {
-    constexpr int kDraws = 10;
-    constexpr int kBoosterBelow = 2;
-    constexpr int kScatterDraw = kDraws - 1;
-    constexpr int kGoldBelow = 10;
-    constexpr int kSilverBelow = 20;
-    Board ids(kCellCount);
-    for (int reel = kTopReel; reel <= kColumns; ++reel) {
-        const Cells& cells = CellsOfReel(reel);
-        const bool middle = reel > 1 && reel < kColumns;
-        bool hasScatter = false, hasBooster = false;
-        // From the bottom up: a symbol started at a row is at most as tall as the rows from the top down to it.
-        for (int row = std::ssize(cells) - 1; row >= 0;) {
-            const int draw = Random::Range(0, kDraws);
-            int symbol = Random::Range(1, kPlainSymbols + 1);
-            if (draw == kScatterDraw && !std::exchange(hasScatter, true)) {
-                ids[cells[row--]] = kScatter;
-                continue;
-            }
-            if (draw < kBoosterBelow && !std::exchange(hasBooster, true)) {
-                symbol = kBooster;
-            }
-            const int length = middle ? Random::Range(1, std::min(row + 1, kLongest) + 1) : 1;
-            const int frame = middle ? Random::Range(0, 100) : 100;
-            const Box box = frame < kGoldBelow ? Box::Gold : frame < kSilverBelow ? Box::Silver : Box::None;
-            for (int part = length; part >= 1; --part) {
-                ids[cells[row--]] = part > 1 ? kSameAsAbove : CellId(symbol, box);
-            }
-        }
-    }
-    return ids;
+    return DrawnFirstBoard(TolanEdition());
 }
 
 namespace {

@@ -23,6 +23,10 @@ bool Upright() {
     return UserInterfaceInfo().GameOientation == Orientation::Vertical;
 }
 
+// As shares of the columns' clips: they spin at 1.2, and a teased one eases down to land at 0.2.
+constexpr float kColumnSpinSpeed = 1.2f;
+constexpr float kSpotLightLandingSpeed = 0.2f;
+
 }  // namespace
 
 namespace {
@@ -70,6 +74,8 @@ const Edition& MaruEdition() {
         .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
         .spotLightSpeedUp = 1.2f,
+        .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
+        .spotLightSlowing = 0.5f,
         .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
         .fakeFallsOnEveryReel = true,
@@ -81,10 +87,13 @@ const Edition& MaruEdition() {
         .wildsInGold = true,
         .cutPartsDrawTheirSymbol = true,
         .panelsShowTheScattersAward = true,
+        .retriggerShowsTheStartPanel = true,
+        .boughtGlowFadesEvenly = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
+        .firstBoard = [] { return DrawnFirstBoard(MaruEdition()); },
         // The list draws a round outside the free game a tenth larger.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,

@@ -102,23 +102,37 @@ TEST_F(LuckyMaru3Round, TheScoreFollowsTheLastOvershootOrTheTeasedColumnsRest) {
     PlayOut();
 }
 
-// The light over a teased column fades out in half a second from its landing.
-TEST_F(LuckyMaru3Round, TheLightOverATeasedColumnFadesOutAsItLands) {
+// A teased column is told to stop and eases in half a second to a sixth of its pace, at which it lands; the light over
+// it fades out in half a second from the overshoot.
+TEST_F(LuckyMaru3Round, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOvershoot) {
+    constexpr float kLandingPace = 0.2f / 1.2f;
     Deal("anticipation");
     Stake();
     WaitForState<Slot_State_RollRun>();
     const int column = Slot().steps.front().Scatter_Info.Spot_Light_ReelNum;  // the reel after the third coin's
     const Node& light = *Slot().window->columns->GetNode().FindChild(fmt::format("Reel{}Hint", column));
-    const Reel& reel = Slot().window->columns->ReelAt(column);
+    Reel& reel = Slot().window->columns->ReelAt(column);
+    SoundPlays owner;
+    double overshoot = 0;
+    reel.onCellsIn.Subscribe(owner, [&] { overshoot = Time::Now(); });
     WaitUntil("the light", [&] { return light.ActiveSelf(); });
-    WaitUntil("the landing", [&] { return !reel.IsSpinning(); });
-    const double landed = Time::Now();
-    WaitUntil("a quarter of a second", [&] { return Time::Now() - landed >= 0.25; });
+    WaitUntil("the stop", [&] { return reel.IsToldToStop(); });
+    Wait(0.25);
+    EXPECT_NEAR(reel.pace, (1 + kLandingPace) / 2, 0.05);
+    WaitUntil("the overshoot", [&] { return overshoot > 0; });
+    WaitUntil("a quarter of a second", [&] { return Time::Now() - overshoot >= 0.25; });
     EXPECT_TRUE(light.ActiveSelf());
     EXPECT_NEAR(light.Child("Frame").alpha, 0.5, 0.15);
     WaitUntil("the light to go", [&] { return !light.ActiveSelf(); });
-    EXPECT_NEAR(Time::Now() - landed, 0.5, 0.1);
+    EXPECT_NEAR(Time::Now() - overshoot, 0.5, 0.1);
     EXPECT_EQ(light.Child("Frame").alpha, 1);
+    WaitUntil("the landing", [&] { return !reel.IsSpinning(); });
+    EXPECT_NEAR(reel.pace, kLandingPace, 1e-4);
+    PlayOut();
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    EXPECT_EQ(reel.pace, 1) << "the next spin runs at full pace";
     PlayOut();
 }
 
@@ -139,7 +153,7 @@ TEST_F(LuckyMaru3Round, TheGlowBehindATeasedColumnGoesAsTheNextIsTeased) {
     EXPECT_FALSE(light.Child("Light").ActiveSelf()) << "one glow, not two";
     WaitUntil("the landing", [&] { return !Slot().window->columns->ReelAt(teased).IsSpinning(); });
     Frame();
-    EXPECT_TRUE(light.ActiveSelf()) << "the light fades";
+    EXPECT_FALSE(light.ActiveSelf()) << "the light has faded out from the overshoot";
     EXPECT_FALSE(glow(teased)->ActiveSelf());
     EXPECT_TRUE(glow(teased + 1)->ActiveSelf());
     WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); });
@@ -774,6 +788,9 @@ TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
     PlayUntil("the panel of more spins", [] { return IsFreeSpin() && Slot().banner->IsOpen(); });
+    // It is the start panel again, with the spins the coins award.
+    EXPECT_EQ(TextOf("BannerTitle"), "FREE SPINS");
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Slot().steps.back().Scatter_Info.FreeGame_WinSpin));
     SoundPlays plays;
     WaitUntil("its closing", [] { return !Slot().banner->IsOpen(); });
     EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear), 1);
@@ -1118,6 +1135,52 @@ TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
     PlayOut();
     EXPECT_FALSE(wears("FreeSpinsActice"));
     EXPECT_EQ(TextOf("BuyPrice"), price);
+}
+
+// The reels open on what they would run past: the columns draw no coin and at most one cat each, the top row at most
+// one cat and one coin; only the middle columns hold tall symbols or frames, and never a framed cat.
+TEST_F(LuckyMaru3Round, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
+    using namespace top_reel_cascade;
+    bool topCoin = false, framedSingle = false, tall = false;
+    for (int draw = 0; draw < 300; ++draw) {
+        const Pieces board = DecodeSteps(Slot().edition.firstBoard()).at(0);
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            const bool middle = reel > 1 && reel < kColumns;
+            int coins = 0, cats = 0;
+            for (int cell : CellsOfReel(reel)) {
+                const Piece& piece = board[cell];
+                ASSERT_TRUE((piece.symbol >= 1 && piece.symbol <= kBooster) || piece.symbol == kScatter) << cell;
+                if (!middle) {
+                    ASSERT_EQ(piece.length, 1) << cell;
+                    ASSERT_EQ(piece.box, Box::None) << cell;
+                }
+                if (piece.symbol == kBooster) ASSERT_EQ(piece.box, Box::None) << cell;
+                coins += piece.symbol == kScatter ? 1 : 0;
+                cats += piece.symbol == kBooster && piece.IsHead() ? 1 : 0;
+                framedSingle |= piece.length == 1 && piece.box != Box::None;
+                tall |= piece.length > 1;
+            }
+            ASSERT_EQ(coins, reel == kTopReel ? coins : 0) << "reel " << reel;
+            ASSERT_LE(coins, 1);
+            ASSERT_LE(cats, 1) << "reel " << reel;
+            topCoin |= reel == kTopReel && coins > 0;
+        }
+    }
+    EXPECT_TRUE(topCoin && framedSingle && tall);
+}
+
+// The glow of a bought game fades out evenly as the free game closes.
+TEST_F(LuckyMaru3Round, ABoughtGamesGlowFadesOutEvenly) {
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    const Node& glow = *Slot().Panel_Effect;
+    PlayUntil("the glow", [&glow] { return glow.alpha == 1; });
+    PlayUntil("its fade", [&glow] { return glow.alpha < 1; });
+    Wait(1);
+    EXPECT_NEAR(glow.alpha, 0.5f, 0.02f) << "halfway through its 2 s";
+    PlayOut();
+    EXPECT_EQ(glow.alpha, 0);
 }
 
 // The dialog stays up over the purchase's fireworks, its confirm button lit but dead, and goes as they end.

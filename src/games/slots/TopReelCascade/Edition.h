@@ -181,6 +181,8 @@ struct Edition {
     // The panels of a free game's start and of more spins show what the scatters award by the game's own rule;
     // otherwise what the server's count of spins has grown by.
     bool panelsShowTheScattersAward = false;
+    // A retrigger opens the start panel again, with the spins it awards; otherwise a panel of more free spins, "+N".
+    bool retriggerShowsTheStartPanel = false;
     // The glow of a bought game fades out evenly over its two seconds; otherwise it eases out.
     bool boughtGlowFadesEvenly = false;
     // A turn of the device puts out the glow of a bought game that is over at once, in the middle of its fade too.

@@ -125,7 +125,8 @@ Routine CascadeGame::OpenFreeGame() {
 }
 
 Routine CascadeGame::ShowRetrigger() {
-    const BannerText text = MoreFreeSpinsText(SpinsWon());
+    const BannerText text =
+        edition.retriggerShowsTheStartPanel ? FreeSpinsWonText(SpinsWon()) : MoreFreeSpinsText(SpinsWon());
     co_await OpenStartPanel(text, edition.sounds.freeGameAgain);
     co_await Seconds(edition.freeGameTimes.againCount);
     freeGame.Recount();

@@ -29,6 +29,45 @@ Board RandomCells() {
 
 }  // namespace
 
+Board DrawnFirstBoard(const Edition& edition) {
+    constexpr int kTopDraws = 10;
+    constexpr int kBoosterBelow = 2;
+    constexpr int kScatterDraw = kTopDraws - 1;
+    constexpr int kColumnDraws = 8;
+    constexpr int kGoldBelow = 10;
+    constexpr int kSilverBelow = 20;
+    Board ids(kCellCount);
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        const Cells& cells = CellsOfReel(reel);
+        const bool middle = reel > 1 && reel < kColumns;
+        const bool likeTheTopReel = reel == kTopReel || edition.columnsDrawLikeTheTopReel;
+        bool hasScatter = false, hasBooster = false;
+        for (int row = std::ssize(cells) - 1; row >= 0;) {
+            int symbol = Random::Range(1, kPlainSymbols + 1);
+            if (likeTheTopReel) {
+                const int draw = Random::Range(0, kTopDraws);
+                if (draw == kScatterDraw && !std::exchange(hasScatter, true)) {
+                    ids[cells[row--]] = kScatter;
+                    continue;
+                }
+                if (draw < kBoosterBelow && !std::exchange(hasBooster, true)) {
+                    symbol = kBooster;
+                }
+            } else if (Random::Range(1, kColumnDraws + 1) == 1 && !std::exchange(hasBooster, true)) {
+                symbol = kBooster;
+            }
+            const int length = middle ? Random::Range(1, std::min(row + 1, kLongest) + 1) : 1;
+            const bool framed = middle && (symbol <= kPlainSymbols || edition.columnsDrawLikeTheTopReel);
+            const int frame = framed ? Random::Range(0, 100) : 100;
+            const Box box = frame < kGoldBelow ? Box::Gold : frame < kSilverBelow ? Box::Silver : Box::None;
+            for (int part = length; part >= 1; --part) {
+                ids[cells[row--]] = part > 1 ? kSameAsAbove : CellId(symbol, box);
+            }
+        }
+    }
+    return ids;
+}
+
 CascadeGame::CascadeGame(const Edition& game) : edition(game) {
     tick = Tick::FixedStep;
     times.settle = 步驟時間單位[2];

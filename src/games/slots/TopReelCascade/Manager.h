@@ -14,6 +14,10 @@
 
 namespace gh::top_reel_cascade {
 
+// The board the reels open on, drawn as the spinning reels draw their symbols (Window::RandomPasser): from the bottom
+// up, so that a symbol started at a row is at most as tall as the rows from the top down to it.
+Board DrawnFirstBoard(const Edition& edition);
+
 class CascadeGame : public PurchaseGame {
 public:
     explicit CascadeGame(const Edition& game);
