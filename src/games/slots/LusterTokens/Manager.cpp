@@ -82,6 +82,8 @@ void LusterTokens_QvGM::OnStart() {
     };
     // A winning cell plays its symbol's animation, with no frame, over reels left as they are.
     winShow->frames = false;
+    // The win under the reels stays through the closing of the win show, until the reels roll again.
+    winShow->clearsAmount = false;
     // The free game's box shows its spins and its win; the multiplier is told as it opens.
     freeGamePanel->multiplierText = [](int) { return std::string(); };
     // The box stays through the settlement and its celebration, while the frame fades under them.
@@ -275,6 +277,11 @@ Outcome LusterTokens_QvGM::Evaluate(const Board& first) {
 }
 
 // --- Reels ---
+
+void LusterTokens_QvGM::ReelRoll() {
+    winShow->HideAmount();
+    SlotGame::ReelRoll();
+}
 
 // 0.25 s a reel, 0.5 s in free games and the chip game, where turbo doesn't hurry them.
 Routine LusterTokens_QvGM::ReelStop() {

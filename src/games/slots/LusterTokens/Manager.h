@@ -57,6 +57,7 @@ private:
     void StartRound() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;
+    void ReelRoll() override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void PaintCell(CellView& view, int cell) override;

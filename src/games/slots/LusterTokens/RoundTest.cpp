@@ -351,6 +351,30 @@ TEST_F(LusterTokensRound, TheSpinButtonClosesABigClosingCelebrationAndOtherwiseS
     EXPECT_EQ(Rounds(), rounds + 1);
 }
 
+// The win under the reels outlasts a celebration cut short by the spin button; only the next roll takes it away.
+TEST_F(LusterTokensRound, TheWinUnderTheReelsStaysUntilTheReelsRollAgain) {
+    const auto winShown = [] {
+        const Node* text = Sight::Find("RoundWinText");
+        return text != nullptr && text->ActiveInHierarchy();
+    };
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    ASSERT_TRUE(winShown());
+    Tap("SpinButton");
+    Wait(0.5);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_TRUE(winShown());
+    PlayOut();
+    EXPECT_TRUE(winShown());
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(MainUser().GameWinCredit()));
+
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(winShown());
+}
+
 // In test mode, without the server, the game plays random boards with no wild on the first reel and pays them itself.
 TEST_F(LusterTokensRound, OfflineItPlaysRandomBoardsAndPaysThem) {
     Sys().IsRealResult = false;

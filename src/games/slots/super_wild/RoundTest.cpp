@@ -50,6 +50,24 @@ TEST_P(SuperWildRound, APurchaseHoldsTheBetUnitUntilItsRoundIsOver) {
     ExpectCreditSettled();
 }
 
+// The dialog opens over an open bet setting plane and leaves it open, through a cancel as well.
+TEST_P(SuperWildRound, TheBuyDialogLeavesTheBetSettingPlaneOpen) {
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Tap("BetButton");
+    PlayFor(0.5);
+    ASSERT_TRUE(shown("BetSettingPlane"));
+    Tap("BuyButton");
+    PlayFor(0.5);
+    ASSERT_TRUE(shown("BuyConfirm"));
+    EXPECT_TRUE(shown("BetSettingPlane"));
+    Tap("BuyCancel");
+    PlayFor(0.5);
+    EXPECT_TRUE(shown("BetSettingPlane"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, SuperWildRound,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::ShireOutlaw, GameKind::SilkWarrior})),
                          [](const auto& kind) { return EnumName(kind.param); });

@@ -117,7 +117,13 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     AddLineMarks(*game.reels, kLines);
     BuildPanel(stage, game);
     BuyPanel& buy = AddBuyPanel(scene, game, game.variant.buyAt);
-    buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
+    // The dialog opens over the bet setting plane, which stays as it was; only an auto play armed and not yet started
+    // gives way, since the dialog can't stand over it.
+    buy.leavesBetPlane = true;
+    buy.onOpen.Subscribe(game, [&game] {
+        game.關閉中獎動畫();
+        if (game.mBetController->AllMode == BetButtonMode::AutoStart) game.mBetController->IndepGameAutoReset();
+    });
     buy.staysThroughPurchase = true;
     buy.onConfirm.Subscribe(game, [&game, &buy] {
         game.crl_Panel.Transition->SetActive(true);
