@@ -20,6 +20,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/HistoryWindowTest.h"
 #include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -795,6 +796,13 @@ TEST_F(EastwardTrekTest, TheRecordsWindowHoldsTheErrorTipsBack) {
     Tap("HistoryCloseButton");
     PlayFor(0.1);
     EXPECT_FALSE(Sys().instruOn);
+}
+
+class EastwardTrekRecordsWindow : public HistoryWindowTest {};
+
+// The query's five seconds stop while the window is closed and run on once it is open again.
+TEST_F(EastwardTrekRecordsWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::VRQ_EastwardTrek, true);
 }
 
 TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne) {
