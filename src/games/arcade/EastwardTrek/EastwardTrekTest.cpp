@@ -906,6 +906,28 @@ TEST_F(EastwardTrekHall, ItsButtonsLightAsTheyAreTappedAndTheRecordsComeBackOnTo
     EXPECT_TRUE(lit("RecordButton", litPill)) << "open";
 }
 
+// The hall shows the table's records window: its close button starts the list again, and the rows stand 70 apart.
+TEST_F(EastwardTrekHall, TheRecordsCloseButtonStartsTheListAgain) {
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::VRQ_EastwardTrek];
+    records.assign(
+        3, {.Result = "1;1;3;0;0", .PlayInfo = "2,2,2,2,2,2,2,2,2,2,2,2,2,2,2;1,0,0,0,0,0,0,0,0,0,0,0,0,0,0;0;0"});
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        records[index].SerialNo = std::to_string(3 - index);
+        records[index].LogTime = Time::Date().Format("yyyy/MM/dd");
+    }
+    OpenLobby(GameKind::VRQ_EastwardTrek, "Arcade");
+    Tap("RecordButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    ASSERT_EQ(history.RowCount(), 3);
+    EXPECT_FLOAT_EQ(WaitFor("HistoryRow1").WorldPosition().y - WaitFor("HistoryRow0").WorldPosition().y, -70);
+    Tap("HistoryCloseButton");
+    Tap("RecordButton");
+    EXPECT_EQ(history.RowCount(), 0);
+    EXPECT_EQ(WaitFor("HistoryPageText").Get<Text>().GetText(), "0/0");
+}
+
 // The records open each time on today and fifty to a page, whatever the player chose before closing them.
 TEST_F(EastwardTrekTest, TheRecordsOpenOnTodayAndTheFirstPageSize) {
     Sit();
