@@ -20,6 +20,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
+#include "tests/support/HistoryWindowTest.h"
 #include "tests/support/LobbyTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -797,6 +798,13 @@ TEST_F(EastwardTrekTest, TheRecordsWindowHoldsTheErrorTipsBack) {
     EXPECT_FALSE(Sys().instruOn);
 }
 
+class EastwardTrekRecordsWindow : public HistoryWindowTest {};
+
+// The query's five seconds stop while the window is closed and run on once it is open again.
+TEST_F(EastwardTrekRecordsWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::VRQ_EastwardTrek, true);
+}
+
 TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne) {
     Sit();
     PlayTo<State_BetTime>();
@@ -896,6 +904,28 @@ TEST_F(EastwardTrekHall, ItsButtonsLightAsTheyAreTappedAndTheRecordsComeBackOnTo
     EXPECT_EQ(WaitFor("HistoryStartDate").Get<DatePicker>().DateText(), today);
     Wait(0.2);
     EXPECT_TRUE(lit("RecordButton", litPill)) << "open";
+}
+
+// The hall shows the table's records window: its close button starts the list again, and the rows stand 70 apart.
+TEST_F(EastwardTrekHall, TheRecordsCloseButtonStartsTheListAgain) {
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::VRQ_EastwardTrek];
+    records.assign(
+        3, {.Result = "1;1;3;0;0", .PlayInfo = "2,2,2,2,2,2,2,2,2,2,2,2,2,2,2;1,0,0,0,0,0,0,0,0,0,0,0,0,0,0;0;0"});
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        records[index].SerialNo = std::to_string(3 - index);
+        records[index].LogTime = Time::Date().Format("yyyy/MM/dd");
+    }
+    OpenLobby(GameKind::VRQ_EastwardTrek, "Arcade");
+    Tap("RecordButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    auto& history = MainPlaneManager::Instance()->historyObj->Get<GameHistory>();
+    ASSERT_EQ(history.RowCount(), 3);
+    EXPECT_FLOAT_EQ(WaitFor("HistoryRow1").WorldPosition().y - WaitFor("HistoryRow0").WorldPosition().y, -70);
+    Tap("HistoryCloseButton");
+    Tap("RecordButton");
+    EXPECT_EQ(history.RowCount(), 0);
+    EXPECT_EQ(WaitFor("HistoryPageText").Get<Text>().GetText(), "0/0");
 }
 
 // The records open each time on today and fifty to a page, whatever the player chose before closing them.

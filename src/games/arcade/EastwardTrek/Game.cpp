@@ -52,7 +52,10 @@ GameDescriptor DescribeEastwardTrek() {
             .sounds = SoundsOf<EastwardTrek_Song, EastwardTrek_Sound>(),
             .help = Help(),
             .addToLobby = [](Node& lobby) {
-                AddLitRecordsAndSound(lobby, {.read = ReadRecord, .detailNamesNoRecord = true}, Tr("trek.records"));
+                // The hall's record button puts only the dates back to today.
+                HistoryDescriptor records = RecordsWindow();
+                records.filtersResetOnOpen = false;
+                AddLitRecordsAndSound(lobby, std::move(records), Tr("trek.records"));
             }};
 }
 

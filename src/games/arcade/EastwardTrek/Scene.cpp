@@ -151,18 +151,6 @@ std::vector<RtBaseGame> TestResults() {
             {.gameType = 連線彩金, .mainResult = {{12, 1}}, .bpResult = Side::Huo, .LotteryBonus = 1234}};
 }
 
-// The ring tables' records window; the mark over the list shows at its top only over more than four rows. A page whose
-// only record is the round in play ends its query as a drawn one: its number is written, and the pages turn on at its
-// size.
-HistoryDescriptor RecordsWindow() {
-    constexpr int kFewRows = 4;
-    HistoryDescriptor records = RingRecordsWindow(ReadRecord);
-    records.topMarkOverRows = kFewRows;
-    records.heldPageWritesItsNumber = true;
-    records.heldPageCountsAsDrawn = true;
-    return records;
-}
-
 }  // namespace
 
 void BuildScene(Node& scene) {
