@@ -193,9 +193,20 @@ Scenario BallWin(int stars) {
 
 }  // namespace
 
+// Times the total bet: below the first win that the big-win show celebrates.
+constexpr double kSmallTotal = 50;
+
 DealerDescriptor DescribeMiserFrostHoardDealer() {
     Scenarios own{
         {.name = "respin", .arrange = Put(Respin, {4}), .fits = [](const Spin& spin) { return StepsOf(spin) == 1; }},
+        // A sequence whose total stays below the big-win show.
+        {.name = "respin-small",
+         .arrange = Put(Respin, {4}),
+         .fits =
+             [](const Spin& spin) {
+                 return StepsOf(spin) == 1 &&
+                        std::any_cast<const Dealt&>(spin.detail).win < kSmallTotal * spin.stake.totalBet;
+             }},
         {.name = "respin-3",
          .arrange = Put(Respin, {1, 7, 13}),
          .fits = [](const Spin& spin) { return StepsOf(spin) == 3; }},

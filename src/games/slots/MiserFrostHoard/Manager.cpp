@@ -776,12 +776,11 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     co_await StateSeconds(kRespinEnd - kRespinDressOff);
 }
 
-// The device buzzes through a celebration in pieces of ten seconds until it ends or the player taps.
+// The device buzzes through every celebration, a small one without its show too, in pieces of ten seconds until it
+// ends or the player taps.
 void MiserFrostHoard_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     PlayedBackGame::CelebratAnim_Start(type, seconds, win);
-    if (type >= kFirstCelebratedType) {
-        StartRoutine(CelebrateVibration(seconds));
-    }
+    StartRoutine(CelebrateVibration(seconds));
 }
 
 void MiserFrostHoard_QvGM::CloseBigWin() {

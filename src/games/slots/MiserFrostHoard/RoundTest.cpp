@@ -292,13 +292,28 @@ TEST_F(MiserFrostHoardRound, TheRespinSongPlaysOnThroughEveryStepOfTheSequence) 
 }
 
 // The device pulses as a respin ball plays its award and as six balls or more pay, and vibrates through a
-// celebration.
+// celebration, a sequence's closing below the big-win show too.
 TEST_F(MiserFrostHoardRound, TheDevicePulsesWithTheRespinBallAndThePayingBallsAndVibratesThroughACelebration) {
     const int before = VibrationRequests();
     Deal("respin");
     Stake();
     PlayUntil("the respin ball", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_hit_1); });
     EXPECT_EQ(VibrationRequests(), before + 1);
+    PlayOut();
+    ExpectCreditSettled();
+
+    // A sequence's closing celebrates a total too small for the big-win show, and the device vibrates through it.
+    Deal("respin-small");
+    Stake();
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_respin_ending); });
+    const int beforeClosing = VibrationRequests();
+    bool showed = false;
+    PlayUntil("the closing's celebration", [&] {
+        showed = showed || Slot().mBigWinArtController->IsOpen;
+        return VibrationRequests() > beforeClosing || Slot().IsAtRest();
+    });
+    EXPECT_FALSE(showed);
+    EXPECT_EQ(VibrationRequests(), beforeClosing + 1);
     PlayOut();
     ExpectCreditSettled();
 

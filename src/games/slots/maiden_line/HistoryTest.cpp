@@ -28,7 +28,12 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
     EXPECT_EQ(round.note, "(2-8)");
     EXPECT_FALSE(round.free) << "a free spin's board keeps the one background";
 
-    EXPECT_EQ(Read("11_36_0_5000_2500").steps.at(0).lines.at(0).label.Str(), "X15") << "a full board";
+    // A line's row names the line alone and a symbol's row shows its picture alone: no count of the prize is written.
+    EXPECT_EQ(lines[0].label, Tr("history.line", 3));
+    EXPECT_TRUE(lines[2].label.Str().empty());
+    const HistoryLine fullBoard = Read("11_36_0_5000_2500").steps.at(0).lines.at(0);
+    EXPECT_EQ(fullBoard.icon, "Symbol3");
+    EXPECT_TRUE(fullBoard.label.Str().empty()) << "a full board";
     EXPECT_TRUE(Read("").note.empty());
     EXPECT_TRUE(Read("", "_3_10").note.empty()) << "an empty flag is no free game";
     EXPECT_TRUE(Read("").steps.at(0).lines.empty());

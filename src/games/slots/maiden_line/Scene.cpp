@@ -151,14 +151,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int line = entry.Int(kLine);
         const int prize = entry.Int(kPrize);
         HistoryLine shown;
+        // A row names its line, or shows the symbol's picture alone; the count of the prize is not written.
         if (line == kNoLine) {
-            const int count = prize % 10;
-            shown = SymbolCountRow(prize / 10, count == kFullBoard ? kGrid.CellCount() : count, entry[kOdds],
-                                   entry.Number(kWin));
-            shown.bet = ParseDouble(row.bet);
+            shown = {.icon = fmt::format("Symbol{}", prize / 10),
+                     .odds = entry[kOdds],
+                     .bet = ParseDouble(row.bet),
+                     .win = entry.Number(kWin)};
         } else if (line >= 1 && line <= kPaths) {
             shown = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
-            shown.label = Tr("maiden.history.line", line, prize % 10);
         } else {
             throw std::invalid_argument("no such line");
         }
