@@ -175,6 +175,52 @@ protected:
         EXPECT_TRUE(crab.isDestroy);
     }
 
+    // A caught rainbow gun crab spins for three seconds where it was caught, stands still as it fades, and is gone
+    // half a second later.
+    void ExpectACaughtCrabToStandStillAsItFades() {
+        Fish& crab = CaughtInSight(EFishType::RainbowGunCrab);
+        const int fishNo = crab.uuid;  // pooled, it may come back as another fish
+        const auto turn = [&crab] { return crab.body->GetNode().rotation.z; };
+        Wait(1);
+        const float spinning = turn();
+        Wait(0.2);
+        EXPECT_NE(turn(), spinning) << "it spins";
+        Wait(1.95);
+        const float fading = turn();
+        Wait(0.2);
+        EXPECT_LT(crab.GetNode().alpha, 1) << "it fades";
+        EXPECT_EQ(turn(), fading) << "it stands still";
+        Wait(0.2);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << "it is gone";
+        WaitUntil(
+            "the rainbow gun's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::RainbowGun; }, 40);
+    }
+
+    // The drill stands ready, its waiting sound setting off, as soon as it is within a tenth of the table's unit of
+    // its place before the gun, while the last of its two-second flight there still runs.
+    void ExpectTheDrillToStandReadyAsItNearsItsPlace() {
+        CaughtInSight(EFishType::DrillCrab);
+        WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 5);
+        const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+        WaitUntil("its wait", [] { return GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot); }, 5);
+        const Vec2 readyAt = drill.position.XY();
+        Wait(1);
+        const float left = Distance(readyAt, drill.position.XY());
+        EXPECT_GT(left, 0) << "its flight is over";
+        EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+        Tap(Vec2(0, 100));
+        WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 40);
+    }
+
+    // A caught jellyfish keeps its swimming beat while it strikes.
+    void ExpectACaughtJellyfishToKeepItsBeat() {
+        Fish& jelly = CaughtInSight(EFishType::JellyFish);
+        Wait(0.3);
+        ASSERT_FALSE(jelly.isDestroy);
+        ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish) << "it strikes";
+        EXPECT_FALSE(jelly.body->thrashes);
+    }
+
     // The bomb's warning sounds on through every hop and fuse until its last burst, started again whenever it ends.
     void ExpectTheBombsWarningToSoundOn() {
         CaughtInSight(EFishType::BoomCrab, "2");

@@ -62,18 +62,19 @@ GameDescriptor DescribeTidelord8() {
     // straight out, swaying at once, and the lock gun's opening gives way to its sway a fifth of a second in; both sway
     // again as the player lets go or switches auto fire, the lock gun holding each shot's pose until then after a
     // recoil twice as quick, and its shot at the next fish of its kind leaves before the gun turns. The lock icon stays
-    // as it stood with the normal gun. The rainbow gun stands ready as it nears the gun, and a neighbour's rainbow gun
-    // or drill fired on its way fires from where it is. No touch reaches the gun while the floating button's menu is
-    // open. The crabs cast black shadows, a bomb crab whose catcher leaves stands still for half a second before it
-    // goes, and a hammer crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel sound
-    // as the table is set up, and a held plus or minus steps once more as it is let go. The general lobster swims over
-    // its magic circle. The crab tip's pulse shakes its frame alone, and a tip told again runs over the one that shows.
-    // A counting amount keeps its size, hovering coins stop one step into their fall, and an amount that starts off the
-    // screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special
-    // award's rings hold still, both setting off from red as the banner starts. The crab's tip slides in to 600. The
-    // squid's and the dragon boat's power-up titles hold their ribbon still as their win shows. The rock skull's lights
-    // fade evenly from lit to dark in each breath and each blink. A crit fish swims in a drift of motes, and its
-    // catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
+    // as it stood with the normal gun. The rainbow gun stands ready as it nears the gun, the drill as it nears its
+    // place before the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it is. No touch
+    // reaches the gun while the floating button's menu is open. The crabs cast black shadows and stand still as they
+    // fade, a caught jellyfish keeps its beat, a bomb crab whose catcher leaves stands still for half a second before
+    // it goes, and a hammer crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel
+    // sound as the table is set up, and a held plus or minus steps once more as it is let go. The general lobster swims
+    // over its magic circle. The crab tip's pulse shakes its frame alone, and a tip told again runs over the one that
+    // shows. A counting amount keeps its size, hovering coins stop one step into their fall, and an amount that starts
+    // off the screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The
+    // special award's rings hold still, both setting off from red as the banner starts. The crab's tip slides in to
+    // 600. The squid's and the dragon boat's power-up titles hold their ribbon still as their win shows. The rock
+    // skull's lights fade evenly from lit to dark in each breath and each blink. A crit fish swims in a drift of motes,
+    // and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -108,6 +109,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .rockSkullTitleShowsTheTotal = true,
                                                   .whalesFountCoins = false,
                                                   .caughtWhalesSquareUp = true,
+                                                  .caughtJellyfishKeepsItsBeat = true,
                                                   .critExplosionEndsEarly = true,
                                                   .critRingUnderTheFish = true,
                                                   .critFishCarriesMotes = true,
@@ -120,6 +122,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  .crabsStopSpinningToFade = true,
                                                   .crabShadow = Color{0, 0, 0, 1},
                                                   .risingWinColor = kWhite,
                                                   .seatCreditFollowsTheLimit = true,
@@ -130,6 +133,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .autoDrillLetsItsWaitPlayOut = true,
                                                   .cannonsLeaveNearlyGrown = true,
                                                   .rainbowReadiesNearTheGun = true,
+                                                  .drillReadiesNearTheGun = true,
                                                   .neighboursRainbowFiresWhereItIs = true,
                                                   .cannonsPayFromTheGun = true,
                                                   .crabStrikesPayFromTheGun = true,
