@@ -775,12 +775,19 @@ TEST_F(TidelordTable, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
 }
 
 TEST_F(TidelordTable, ACaughtJellyfishKeepsItsBeatWhileItStrikes) {
-    Fish& jelly = BringIntoSight(JellyFish);
-    Catch(jelly);
-    Wait(0.3);
-    ASSERT_FALSE(jelly.isDestroy);
-    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish) << "it strikes";
-    EXPECT_FALSE(jelly.body->thrashes);
+    ExpectACaughtJellyfishToKeepItsBeat();
+}
+
+// The crabs cast black shadows, and a caught crab stands still as it fades.
+TEST_F(TidelordTable, TheCrabsCastBlackShadowsAndStandStillAsTheyFade) {
+    for (const EFishType crab : {BoomCrab, RainbowGunCrab, DrillCrab, HammerCrab, WheelCrab}) {
+        EXPECT_EQ(BringIntoSight(crab).body->shadow, (Color{0, 0, 0, 1})) << EnumName(crab);
+    }
+    ExpectACaughtCrabToStandStillAsItFades();
+}
+
+TEST_F(TidelordTable, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
+    ExpectTheDrillToStandReadyAsItNearsItsPlace();
 }
 
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {
