@@ -65,6 +65,11 @@ protected:
         SocketController::Get().GunActionBroadcastCompleted.Raise(action);
     }
 
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+
     // A script of one fish, in the edition's own numbers; sent again should the dealer's own script come between.
     Fish* Script(FishPathInfo fish) {
         constexpr int kTries = 3;
@@ -219,6 +224,25 @@ protected:
         ASSERT_FALSE(jelly.isDestroy);
         ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish) << "it strikes";
         EXPECT_FALSE(jelly.body->thrashes);
+    }
+
+    // The player's cannon, left alone, counts "h9" down to "h0", which comes up in the frame of its shot at the middle
+    // of the sea and goes the frame after.
+    void ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType crab, WeaponType weapon) {
+        CaughtInSight(crab);
+        std::vector<std::string> counted;
+        const auto fired = [&] {
+            if (IsShown("CountDownText") && (counted.empty() || counted.back() != TextOf("CountDownText")))
+                counted.push_back(TextOf("CountDownText"));
+            return std::ranges::any_of(Sent("Fire"), [&](const GunActionInfo& fire) {
+                return fire.GunType == Table().edition.numbering.Number(weapon);
+            });
+        };
+        WaitUntil("the cannon's own shot", fired, 30);
+        EXPECT_EQ(counted, (std::vector<std::string>{"h9", "h8", "h7", "h6", "h5", "h4", "h3", "h2", "h1", "h0"}));
+        Frame();
+        EXPECT_FALSE(IsShown("CountDownText"));
+        WaitUntil("the cannon's end", [&] { return Table().MainPlayer->GetWeaponType() != weapon; }, 40);
     }
 
     // The bomb's warning sounds on through every hop and fuse until its last burst, started again whenever it ends.

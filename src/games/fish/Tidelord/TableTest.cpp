@@ -59,10 +59,6 @@ protected:
     }
     double comingBack_ = 0;
 
-    static bool IsShown(const std::string& name) {
-        const Node* node = Sight::Find(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    }
     static bool ScreenIsUp() { return IsShown("TransitionalBackground"); }
 
     // Starts the player's awakening of `king` with the catch text `text`, and gives its show.
@@ -784,6 +780,11 @@ TEST_F(TidelordTable, TheCrabsCastBlackShadowsAndStandStillAsTheyFade) {
         EXPECT_EQ(BringIntoSight(crab).body->shadow, (Color{0, 0, 0, 1})) << EnumName(crab);
     }
     ExpectACaughtCrabToStandStillAsItFades();
+}
+
+TEST_F(TidelordTable, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::DrillCrab, WeaponType::Drill);
 }
 
 TEST_F(TidelordTable, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {

@@ -86,11 +86,6 @@ protected:
         Frame();
     }
 
-    static bool IsShown(const std::string& name) {
-        const Node* node = Sight::Find(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    }
-
     // Plays a rock skull of six rains of ten, from the player's seat or, `across` the table, from the third seat's.
     void ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across);
 };

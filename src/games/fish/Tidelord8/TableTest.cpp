@@ -710,6 +710,12 @@ TEST_F(Tidelord8Table, ACaughtCrabStandsStillAsItFadesAndACaughtJellyfishKeepsIt
     ExpectACaughtJellyfishToKeepItsBeat();
 }
 
+TEST_F(Tidelord8Table, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
+    SitAt(1);
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::DrillCrab, WeaponType::Drill);
+}
+
 TEST_F(Tidelord8Table, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
     SitAt(1);
     ExpectTheDrillToStandReadyAsItNearsItsPlace();

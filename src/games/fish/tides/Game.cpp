@@ -167,6 +167,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .neighboursBeamHoldsDyingFish = true,
                                         .neighboursDrillFiresWhereItIs = true,
                                         .autoDrillLetsItsWaitPlayOut = true,
+                                        .countDownEndsOnZero = true,
                                         .cannonsLeaveNearlyGrown = true,
                                         .rainbowReadiesNearTheGun = true,
                                         .drillReadiesNearTheGun = true,
