@@ -293,6 +293,9 @@ struct Edition {
     bool autoDrillLetsItsWaitPlayOut = false;
     // The cannons' count-down shows its seconds alone; otherwise after the "h" that its text begins with.
     bool countDownShowsSecondsAlone = false;
+    // The cannons' count-down comes to 0 in the frame of the shot that it fires by itself, and goes the frame after;
+    // otherwise it goes from 1 as the shot leaves.
+    bool countDownEndsOnZero = false;
     // The rainbow gun and the drill set off for the seat as soon as they stand within a fifteenth of their waiting
     // size of their fullest, about 0.8 s into their growth; otherwise once their growth is over.
     bool cannonsLeaveNearlyGrown = false;

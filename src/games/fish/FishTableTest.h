@@ -65,6 +65,11 @@ protected:
         SocketController::Get().GunActionBroadcastCompleted.Raise(action);
     }
 
+    static bool IsShown(const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    }
+
     // A script of one fish, in the edition's own numbers; sent again should the dealer's own script come between.
     Fish* Script(FishPathInfo fish) {
         constexpr int kTries = 3;
@@ -173,6 +178,71 @@ protected:
         EXPECT_LT(crab.GetNode().alpha, 1);
         Wait(0.5);
         EXPECT_TRUE(crab.isDestroy);
+    }
+
+    // A caught rainbow gun crab spins for three seconds where it was caught, stands still as it fades, and is gone
+    // half a second later.
+    void ExpectACaughtCrabToStandStillAsItFades() {
+        Fish& crab = CaughtInSight(EFishType::RainbowGunCrab);
+        const int fishNo = crab.uuid;  // pooled, it may come back as another fish
+        const auto turn = [&crab] { return crab.body->GetNode().rotation.z; };
+        Wait(1);
+        const float spinning = turn();
+        Wait(0.2);
+        EXPECT_NE(turn(), spinning) << "it spins";
+        Wait(1.95);
+        const float fading = turn();
+        Wait(0.2);
+        EXPECT_LT(crab.GetNode().alpha, 1) << "it fades";
+        EXPECT_EQ(turn(), fading) << "it stands still";
+        Wait(0.2);
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr) << "it is gone";
+        WaitUntil(
+            "the rainbow gun's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::RainbowGun; }, 40);
+    }
+
+    // The drill stands ready, its waiting sound setting off, as soon as it is within a tenth of the table's unit of
+    // its place before the gun, while the last of its two-second flight there still runs.
+    void ExpectTheDrillToStandReadyAsItNearsItsPlace() {
+        CaughtInSight(EFishType::DrillCrab);
+        WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 5);
+        const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+        WaitUntil("its wait", [] { return GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot); }, 5);
+        const Vec2 readyAt = drill.position.XY();
+        Wait(1);
+        const float left = Distance(readyAt, drill.position.XY());
+        EXPECT_GT(left, 0) << "its flight is over";
+        EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+        Tap(Vec2(0, 100));
+        WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 40);
+    }
+
+    // A caught jellyfish keeps its swimming beat while it strikes.
+    void ExpectACaughtJellyfishToKeepItsBeat() {
+        Fish& jelly = CaughtInSight(EFishType::JellyFish);
+        Wait(0.3);
+        ASSERT_FALSE(jelly.isDestroy);
+        ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish) << "it strikes";
+        EXPECT_FALSE(jelly.body->thrashes);
+    }
+
+    // The player's cannon, left alone, counts "h9" down to "h0", which comes up in the frame of its shot at the middle
+    // of the sea and goes the frame after.
+    void ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType crab, WeaponType weapon) {
+        CaughtInSight(crab);
+        std::vector<std::string> counted;
+        const auto fired = [&] {
+            if (IsShown("CountDownText") && (counted.empty() || counted.back() != TextOf("CountDownText")))
+                counted.push_back(TextOf("CountDownText"));
+            return std::ranges::any_of(Sent("Fire"), [&](const GunActionInfo& fire) {
+                return fire.GunType == Table().edition.numbering.Number(weapon);
+            });
+        };
+        WaitUntil("the cannon's own shot", fired, 30);
+        EXPECT_EQ(counted, (std::vector<std::string>{"h9", "h8", "h7", "h6", "h5", "h4", "h3", "h2", "h1", "h0"}));
+        Frame();
+        EXPECT_FALSE(IsShown("CountDownText"));
+        WaitUntil("the cannon's end", [&] { return Table().MainPlayer->GetWeaponType() != weapon; }, 40);
     }
 
     // The bomb's warning sounds on through every hop and fuse until its last burst, started again whenever it ends.

@@ -59,10 +59,6 @@ protected:
     }
     double comingBack_ = 0;
 
-    static bool IsShown(const std::string& name) {
-        const Node* node = Sight::Find(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    }
     static bool ScreenIsUp() { return IsShown("TransitionalBackground"); }
 
     // Starts the player's awakening of `king` with the catch text `text`, and gives its show.
@@ -775,12 +771,24 @@ TEST_F(TidelordTable, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
 }
 
 TEST_F(TidelordTable, ACaughtJellyfishKeepsItsBeatWhileItStrikes) {
-    Fish& jelly = BringIntoSight(JellyFish);
-    Catch(jelly);
-    Wait(0.3);
-    ASSERT_FALSE(jelly.isDestroy);
-    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish) << "it strikes";
-    EXPECT_FALSE(jelly.body->thrashes);
+    ExpectACaughtJellyfishToKeepItsBeat();
+}
+
+// The crabs cast black shadows, and a caught crab stands still as it fades.
+TEST_F(TidelordTable, TheCrabsCastBlackShadowsAndStandStillAsTheyFade) {
+    for (const EFishType crab : {BoomCrab, RainbowGunCrab, DrillCrab, HammerCrab, WheelCrab}) {
+        EXPECT_EQ(BringIntoSight(crab).body->shadow, (Color{0, 0, 0, 1})) << EnumName(crab);
+    }
+    ExpectACaughtCrabToStandStillAsItFades();
+}
+
+TEST_F(TidelordTable, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::DrillCrab, WeaponType::Drill);
+}
+
+TEST_F(TidelordTable, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
+    ExpectTheDrillToStandReadyAsItNearsItsPlace();
 }
 
 TEST_F(TidelordTable, TheAutoButtonTurnsAutoOnAndOffWithoutAClick) {

@@ -86,11 +86,6 @@ protected:
         Frame();
     }
 
-    static bool IsShown(const std::string& name) {
-        const Node* node = Sight::Find(name);
-        return node != nullptr && node->ActiveInHierarchy();
-    }
-
     // Plays a rock skull of six rains of ten, from the player's seat or, `across` the table, from the third seat's.
     void ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across);
 };
@@ -1331,22 +1326,8 @@ TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
 }
 
-// The drill stands ready, its waiting sound setting off, as soon as it is within a tenth of the table's unit of its
-// place before the gun, while the last of its two-second flight there still runs.
 TEST_F(Tidelord7Table, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
-    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(DrillCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
-              nullptr);
-    MainSeatCatches(9001, 0, "");
-    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 5);
-    const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
-    WaitUntil("its wait", [] { return GameAudio().IsSoundPlaying(FishSound::Tidelord_Crab_Drill_ReadyShoot); }, 5);
-    const Vec2 readyAt = drill.position.XY();
-    Wait(1);
-    const float left = Distance(readyAt, drill.position.XY());
-    EXPECT_GT(left, 0) << "its flight is over";
-    EXPECT_LE(left, 0.1f * kUnit + 0.5f);
-    Tap(Vec2(0, 100));
-    WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 40);
+    ExpectTheDrillToStandReadyAsItNearsItsPlace();
 }
 
 // The drill's win flies to the seat from the gun itself.
@@ -1681,24 +1662,8 @@ TEST_F(Tidelord7Table, ABombCrabOutlivesItsCatcherByHalfASecond) {
     EXPECT_TRUE(crab->isDestroy);
 }
 
-// A caught rainbow gun crab spins for three seconds where it was caught, and stands still as it fades.
 TEST_F(Tidelord7Table, ACaughtCrabSpinsUntilItFadesAndStandsStillAsItFades) {
-    Fish* crab =
-        Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
-    ASSERT_NE(crab, nullptr);
-    MainSeatCatches(9001, 0, "");
-    const auto turn = [crab] { return crab->body->GetNode().rotation.z; };
-    Wait(1);
-    const float spinning = turn();
-    Wait(0.2);
-    EXPECT_NE(turn(), spinning) << "it spins";
-    Wait(1.95);
-    const float fading = turn();
-    Wait(0.2);
-    EXPECT_LT(crab->GetNode().alpha, 1) << "it fades";
-    EXPECT_EQ(turn(), fading) << "it stands still";
-    WaitUntil(
-        "the rainbow gun's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::RainbowGun; }, 40);
+    ExpectACaughtCrabToStandStillAsItFades();
 }
 
 // A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.

@@ -703,6 +703,24 @@ TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsWaitsForItAndARefusedOneEndsAt
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
+// A caught crab stands still as it fades, and a caught jellyfish keeps its beat while it strikes.
+TEST_F(Tidelord8Table, ACaughtCrabStandsStillAsItFadesAndACaughtJellyfishKeepsItsBeat) {
+    SitAt(1);
+    ExpectACaughtCrabToStandStillAsItFades();
+    ExpectACaughtJellyfishToKeepItsBeat();
+}
+
+TEST_F(Tidelord8Table, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
+    SitAt(1);
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);
+    ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::DrillCrab, WeaponType::Drill);
+}
+
+TEST_F(Tidelord8Table, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
+    SitAt(1);
+    ExpectTheDrillToStandReadyAsItNearsItsPlace();
+}
+
 // The crabs cast black shadows. A bomb crab whose catcher leaves stops spinning and is gone half a second later.
 TEST_F(Tidelord8Table, TheCrabsCastBlackShadowsAndABombCrabOutlivesItsCatcherByHalfASecond) {
     SitAt(1);

@@ -86,9 +86,11 @@ protected:
         isReady_ = true;
         Text& countDown = Hidden(AddText(GetNode(), "CountDownText", "", seat.AwardPosition() + kCountDownAbove,
                                          {120, 90}, look::kTitle.Sized(80)));
+        const bool endsOnZero = Game().edition.countDownEndsOnZero;
         for (float left = kCountDownTime; !isFired_; left -= Time::Delta()) {
             WhileReady();
             if (seat.IsMain() && left <= 0) {
+                if (endsOnZero) ShowCount(countDown, 0);
                 GunCtrl.AimAt({});
                 isFired_ = firedByItself_ = true;
                 break;
@@ -96,11 +98,21 @@ protected:
             if (seat.IsMain() && left <= kCountShownFrom) ShowCount(countDown, left);
             co_await NextFrame();
         }
-        countDown.GetNode().Destroy();
+        // A 0 stays up for the frame of its shot.
+        if (firedByItself_ && endsOnZero) {
+            StartRoutine(DestroyNextFrame(countDown.GetNode()));
+        } else {
+            countDown.GetNode().Destroy();
+        }
         cannon->rotation = GunCtrl.GetNode().rotation;
     }
 
     virtual void WhileReady() {}
+
+    static Routine DestroyNextFrame(Ref<Node> node) {
+        co_await NextFrame();
+        if (node) node->Destroy();
+    }
 
     void SendFire(double reportedBet) const {
         if (!seat.IsMain()) return;
