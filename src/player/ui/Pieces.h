@@ -17,6 +17,8 @@ struct PageLayout {
     Vec2 operator()(Vec2 landscape, Vec2 upright) const { return portrait ? upright : landscape; }
     // What a window leaves for its page.
     Vec2 PageSize() const { return (*this)({1150, 500}, {690, 940}); }
+    // A window's close button, from the middle of the screen.
+    Vec2 ClosePlace() const { return (*this)({582, 239.6f}, {336.1f, 497}); }
 };
 
 // The large window of the player-data panel, the promotions and the ranking.
