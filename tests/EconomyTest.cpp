@@ -930,7 +930,7 @@ TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShows
 }
 
 // The player-data panel and the promotion page stand their close button where the ranking's stands, lying and
-// upright.
+// upright; upright their tabs stand narrowed above the page.
 TEST_F(EconomyTest, ThePanelAndThePromotionsPlaceTheirCloseButton) {
     struct Place {
         Orientation orientation;
@@ -949,9 +949,17 @@ TEST_F(EconomyTest, ThePanelAndThePromotionsPlaceTheirCloseButton) {
         Sys().SetGameOrientation(place.orientation);
         ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kDayCheck);
         expectAt("PlayerDataCloseButton", "PlayerData", place.close, orientation);
+        if (place.orientation == Orientation::Vertical) {
+            expectAt("ChangePageButtons", "PlayerData", {0, 460}, orientation);
+            EXPECT_FLOAT_EQ(Sight::Find("ChangePageButtons")->scale.x, 0.84f);
+        }
         Tap("PlayerDataCloseButton");
         WaitFor("PromoData").Get<Cashback>().Open();
         expectAt("PromoCloseButton", "Promo", place.close, orientation);
+        if (place.orientation == Orientation::Vertical) {
+            expectAt("PromoTabs", "Promo", {0, 460}, orientation);
+            EXPECT_FLOAT_EQ(Sight::Find("PromoTabs")->scale.x, 0.84f);
+        }
         Tap("PromoCloseButton");
     }
 }

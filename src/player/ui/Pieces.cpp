@@ -24,6 +24,14 @@ PageWindow PageWindow::Add(Node& parent, std::string_view name, PageLayout layou
     return window;
 }
 
+void PageWindow::PlaceTabs(Node& tabs, PageLayout layout) {
+    if (!layout.portrait) return;
+    constexpr Vec2 kUprightPlace{0, 460};
+    const Node& head = *tabs.Parent();
+    tabs.position = Vec3(kUprightPlace - head.position.XY() - head.Parent()->position.XY());
+    tabs.scale = {0.84f, 1, 1};
+}
+
 void PageWindow::Remove() {
     if (!root) return;
     root->SetActive(false);
