@@ -6,11 +6,13 @@
 #include "core/text/LocalizationManager.h"
 #include "economy/lottery/Tickets.h"
 #include "economy/payments/StoredValueSetting.h"
+#include "economy/promotions/Cashback.h"
 #include "economy/promotions/EventRanking.h"
 #include "engine/Scenes.h"
 #include "net/protocol/ServerPackers.h"
 #include "platform/Links.h"
 #include "platform/LogFile.h"
+#include "player/ChangePageController.h"
 #include "player/ui/Pieces.h"
 #include "server/Payments.h"
 #include "tests/support/ClientTest.h"
@@ -925,6 +927,41 @@ TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShows
     EXPECT_FALSE(Sight::Find("PageNotice"));
     EXPECT_FALSE(Sight::Find("CashbackDetailInfo"));
     Tap("PromoCloseButton");
+}
+
+// The player-data panel and the promotion page stand their close button where the ranking's stands, lying and
+// upright; upright their tabs stand narrowed above the page.
+TEST_F(EconomyTest, ThePanelAndThePromotionsPlaceTheirCloseButton) {
+    struct Place {
+        Orientation orientation;
+        Vec2 close;
+    };
+    constexpr Place kPlaces[] = {{Orientation::Horizontal, {582, 239.6f}}, {Orientation::Vertical, {336.1f, 497}}};
+    const auto expectAt = [this](const char* node, const char* of, Vec2 at, const std::string& orientation) {
+        const Vec3 offset = WaitFor(node).WorldPosition() - Sight::Find(of)->WorldPosition();
+        EXPECT_NEAR(offset.x, at.x, 0.01) << node << ' ' << orientation;
+        EXPECT_NEAR(offset.y, at.y, 0.01) << node << ' ' << orientation;
+    };
+    SignIn();
+    // The hall lies down; the pages are opened as a game standing upright opens them.
+    for (const Place& place : kPlaces) {
+        const std::string orientation(EnumName(place.orientation));
+        Sys().SetGameOrientation(place.orientation);
+        ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kDayCheck);
+        expectAt("PlayerDataCloseButton", "PlayerData", place.close, orientation);
+        if (place.orientation == Orientation::Vertical) {
+            expectAt("ChangePageButtons", "PlayerData", {0, 460}, orientation);
+            EXPECT_FLOAT_EQ(Sight::Find("ChangePageButtons")->scale.x, 0.84f);
+        }
+        Tap("PlayerDataCloseButton");
+        WaitFor("PromoData").Get<Cashback>().Open();
+        expectAt("PromoCloseButton", "Promo", place.close, orientation);
+        if (place.orientation == Orientation::Vertical) {
+            expectAt("PromoTabs", "Promo", {0, 460}, orientation);
+            EXPECT_FLOAT_EQ(Sight::Find("PromoTabs")->scale.x, 0.84f);
+        }
+        Tap("PromoCloseButton");
+    }
 }
 
 TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {

@@ -38,7 +38,9 @@ std::string_view RefusalText(std::string_view code) {
 }  // namespace
 
 void Cashback::BuildPage() {
-    look::AddTabs(window.head, "PromoTabs", {{"CashbackTab", Tr("Promo.Cashback"), "Hall_Promotions"}}, {}, {300, 60});
+    const auto tabs = look::AddTabs(window.head, "PromoTabs",
+                                    {{"CashbackTab", Tr("Promo.Cashback"), "Hall_Promotions"}}, {}, {300, 60});
+    PageWindow::PlaceTabs(*tabs.front()->GetNode().Parent(), layout);
     Node& row = look::AddCard(window.body, "CashbackItem", layout({0, 135}, {0, 220}), layout({1150, 230}, {690, 500}))
                     .GetNode();
     row_ = row;

@@ -103,9 +103,6 @@ std::string MaskName(std::string_view name) {
 
 void EventRanking::BuildPage() {
     Node& body = *window.body;
-    // The ranking page sets its close button's place, from the middle of the screen.
-    const Vec2 closeAt = layout({582, 239.6f}, {336.1f, 497});
-    window.close->GetNode().position = Vec3(closeAt) - window.panel->position;
     AddImage(window.head, "Trophy", "Hall_Ranking", layout({-520, -14}, {-170, 0}), {76, 76});
     look::AddLabel(window.head, "Title", Tr("hall.ranking"), layout({-400, -14}, {}), {170, 56}, look::kTitle);
     EventRankingDetailInfo = AddText(body, "EventRankingDetailInfo", "", layout({110, 282}, {0, 420}),

@@ -19,9 +19,17 @@ PageWindow PageWindow::Add(Node& parent, std::string_view name, PageLayout layou
     window.panel = look::AddPanel(window.root, "Panel", {0, -14}, size).GetNode();
     window.head = AddNode(window.panel, "Head", layout({0, 256}, {0, 468}));
     window.body = AddNode(window.panel, "Body", layout({0, -38}, {0, -46}), layout.PageSize());
-    window.close =
-        look::AddCloseButton(window.panel, fmt::format("{}CloseButton", name), size / 2 - layout({16, 16}, {24, 0}));
+    window.close = look::AddCloseButton(window.panel, fmt::format("{}CloseButton", name),
+                                        layout.ClosePlace() - window.panel->position.XY());
     return window;
+}
+
+void PageWindow::PlaceTabs(Node& tabs, PageLayout layout) {
+    if (!layout.portrait) return;
+    constexpr Vec2 kUprightPlace{0, 460};
+    const Node& head = *tabs.Parent();
+    tabs.position = Vec3(kUprightPlace - head.position.XY() - head.Parent()->position.XY());
+    tabs.scale = {0.84f, 1, 1};
 }
 
 void PageWindow::Remove() {

@@ -17,6 +17,8 @@ struct PageLayout {
     Vec2 operator()(Vec2 landscape, Vec2 upright) const { return portrait ? upright : landscape; }
     // What a window leaves for its page.
     Vec2 PageSize() const { return (*this)({1150, 500}, {690, 940}); }
+    // A window's close button, from the middle of the screen.
+    Vec2 ClosePlace() const { return (*this)({582, 239.6f}, {336.1f, 497}); }
 };
 
 // The large window of the player-data panel, the promotions and the ranking.
@@ -29,6 +31,9 @@ struct PageWindow {
 
     // The root is called `name`, and the close button `name` + "CloseButton".
     static PageWindow Add(Node& parent, std::string_view name, PageLayout layout);
+    // Upright, a row of tab buttons made on the head stands at (0, 460) from the middle of the screen, narrowed to
+    // 0.84 of its width. Lying, it keeps the head's middle, above the page.
+    static void PlaceTabs(Node& tabs, PageLayout layout);
     // At once to the eye and the pointer; the nodes go at the end of the frame.
     void Remove();
 };
