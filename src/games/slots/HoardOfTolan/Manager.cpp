@@ -99,6 +99,7 @@ const Edition& TolanEdition() {
         .spotLightSlowing = 0.5f,
         .stopSoundsAtOvershoot = true,
         .fakeAboveDrop = true,
+        .fakeFallsWhereNothingDrops = true,
         .wipeEndsOnTurn = true,
         .framesWipe = true,
         .spinsUnderClosingCelebration = true,

@@ -483,6 +483,21 @@ TEST_F(HoardOfTolanRound, TheTopReelsExtraSymbolFollowsItsNewOnesThroughTheOvers
     PlayOut();
 }
 
+// Every reel's extra symbol comes in at each drop, one that loses nothing too: a column's from one place above its
+// last, the top reel's from beside its window; the drop waits for the columns' to rest.
+TEST_F(HoardOfTolanRound, EveryReelsExtraSymbolComesInAtEachDrop) {
+    using namespace top_reel_cascade;
+    Deal("cascade");
+    Stake();
+    PlayUntil("a drop", [] { return ReelWithFakeShowing(Slot()) != 0; });
+    const Cells& removed = Slot().steps.at(Slot().BingoTime_Now).removed;
+    const bool oneLosesNothing = ExpectEveryReelsFakeFrom(Slot(), removed, [](int reel, int falls) {
+        return reel == kTopReel ? -1.f : static_cast<float>(-1 - std::max(falls, 1));
+    });
+    EXPECT_TRUE(oneLosesNothing) << "the scenario keeps a reel whole";
+    PlayOut();
+}
+
 // Each column that is not teased sounds its stop as it overshoots, and the score follows half a second after the last
 // overshoot.
 TEST_F(HoardOfTolanRound, ColumnsSoundTheirStopAsTheyOvershoot) {

@@ -689,20 +689,8 @@ TEST_F(LuckyMaru3Round, EveryReelsSymbolFallsFromAboveItsNewOnes) {
     Stake();
     PlayUntil("a drop", [] { return ReelWithFakeShowing(Slot()) != 0; });
     const Cells& removed = Slot().steps.at(Slot().BingoTime_Now).removed;
-    bool oneLosesNothing = false;
-    for (int reel = kTopReel; reel <= kColumns; ++reel) {
-        SCOPED_TRACE(fmt::format("reel {}", reel));
-        Reel& shown = reel == kTopReel ? Slot().window->top->ReelAt(0) : Slot().window->columns->ReelAt(reel - 1);
-        const Node* fake = shown.Cell(0).GetNode().Parent()->FindChild("FakeIcon");
-        ASSERT_NE(fake, nullptr);
-        EXPECT_TRUE(fake->ActiveSelf());
-        const int falls =
-            static_cast<int>(std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); }));
-        oneLosesNothing = oneLosesNothing || falls == 0;
-        const Vec2 start = shown.RowPosition(static_cast<float>(-1 - std::max(falls, 1)));
-        EXPECT_NEAR(fake->position.x, start.x, 0.5f);
-        EXPECT_NEAR(fake->position.y, start.y, 0.5f);
-    }
+    const bool oneLosesNothing = ExpectEveryReelsFakeFrom(
+        Slot(), removed, [](int, int falls) { return static_cast<float>(-1 - std::max(falls, 1)); });
     EXPECT_TRUE(oneLosesNothing) << "the scenario keeps a reel whole";
     PlayOut();
 }

@@ -145,6 +145,9 @@ struct Edition {
     // With fakeAboveDrop: every reel's falls at each drop, one that loses nothing from a place above its window to
     // the last, and the top reel's from as far beyond its window as a column's, one place for each new symbol.
     bool fakeFallsOnEveryReel = false;
+    // With fakeAboveDrop: a reel that loses nothing at a drop still has its symbol come in, a column's from a place
+    // above its window to the last, the top reel's from beside its window; the drop lasts until the columns' are in.
+    bool fakeFallsWhereNothingDrops = false;
     // Where no drop follows, that symbol is a single one at random, up to this one.
     int highestRandomFake = kBooster;
     // A turn of the device ends a wipe between the two sceneries: the art is at once that of where it was going.

@@ -142,15 +142,22 @@ Routine Window::Reel_Down(Cells removed, Pieces next, std::array<Piece, kColumns
     board_ = std::move(next);
     top->StartRoutine(DropCascade(top, fromTop, Board()));
     const RoutineHandle drop = columns->StartRoutine(DropCascade(columns, fromColumns, Board()));
+    std::vector<RoutineHandle> columnFakes;
     if (edition_->fakeAboveDrop) {
+        const bool everyReel = edition_->fakeFallsOnEveryReel || edition_->fakeFallsWhereNothingDrops;
         for (int reel = kTopReel; reel <= kColumns; ++reel) {
             const auto falls = std::ranges::count(removed, reel, [](int cell) { return ReelOfCell(cell); });
-            if (falls > 0 || edition_->fakeFallsOnEveryReel) {
-                StartRoutine(DropFake(reel, std::max(static_cast<int>(falls), 1), fakes.at(reel)));
+            if (falls > 0 || everyReel) {
+                const RoutineHandle fake =
+                    StartRoutine(DropFake(reel, std::max(static_cast<int>(falls), 1), fakes.at(reel)));
+                if (reel != kTopReel && edition_->fakeFallsWhereNothingDrops) columnFakes.push_back(fake);
             }
         }
     }
     co_await drop;
+    for (const RoutineHandle& fake : columnFakes) {
+        co_await fake;
+    }
 }
 
 Routine Window::DropFake(int reel, int rows, Piece piece) {
