@@ -73,7 +73,6 @@ const Edition& MaruEdition() {
         .spotLightFadeOut = 0.5f,
         .teaseGlowUntilNext = true,
         .dimsUnderTease = false,
-        .spotLightSpeedUp = 1.2f,
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,
         .spotLightSlowing = 0.5f,
         .stopSoundsAtOvershoot = true,

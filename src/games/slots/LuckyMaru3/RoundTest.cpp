@@ -163,8 +163,8 @@ TEST_F(LuckyMaru3Round, TheGlowBehindATeasedColumnGoesAsTheNextIsTeased) {
     PlayOut();
 }
 
-// From the first teased column on, the columns still turning speed up by a fifth as the tease begins.
-TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
+// The tease sets the columns still turning to the speed they already spin at: none of them turns faster under it.
+TEST_F(LuckyMaru3Round, TheTeasedColumnsKeepTheirSpeedAsTheTeaseBegins) {
     constexpr int kColumns = top_reel_cascade::kColumns;
     Deal("anticipation");
     Stake();
@@ -174,8 +174,8 @@ TEST_F(LuckyMaru3Round, TheTeasedColumnsTurnFasterAsTheTeaseBegins) {
     const float turning = columns.ReelAt(kColumns - 1).speed;
     const Node& light = *columns.GetNode().FindChild(fmt::format("Reel{}Hint", teased));
     WaitUntil("the light", [&] { return light.ActiveSelf(); });
-    for (int column = 0; column < kColumns; ++column) {
-        EXPECT_FLOAT_EQ(columns.ReelAt(column).speed, column < teased ? turning : 1.2f * turning) << column;
+    for (int column = teased; column < kColumns; ++column) {
+        EXPECT_FLOAT_EQ(columns.ReelAt(column).speed, turning) << column;
     }
     PlayOut();
 }
