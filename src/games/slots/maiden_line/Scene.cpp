@@ -177,14 +177,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // Rows 112 high, and the table scrolls as far as 112 for each piece of the awards and of the free game, the empty
     // one after a last "," included.
     constexpr float kDetailLine = 112;
+    constexpr float kNotedBoardRise = 10;
     spin.lineHeight = kDetailLine;
     spin.tableLength = ListedLength(parts, {kAwards, kFree}, kDetailLine);
     HistoryRound round{.steps = {spin}};
     // An empty flag means no free game, whatever follows it.
     if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
         NoteFreeSpin(round, free, 1);
-        // The boards keep their one background, free spins too.
+        // The boards keep their one background, free spins too; the list's small board stands 10 higher beside the
+        // note.
         round.free = false;
+        round.listNoteRise = kNotedBoardRise;
     }
     return round;
 }
