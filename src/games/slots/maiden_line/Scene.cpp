@@ -85,10 +85,13 @@ void MaidenGame::BuildScene(Node& scene) {
     // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
     // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
     // page and leaves what the list takes off its row below the others; a reply is drawn at the page size chosen as it
-    // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark, once
-    // the list it started again from held records; and the window first opened during a round lists that round.
+    // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark,
+    // however little it scrolls, once the list it started again from held records, the top's only over more than three
+    // rows, and a mark stays till the list stands between its ends; and the window first opened during a round lists
+    // that round.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .marksStayTillTheMiddle = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
@@ -100,6 +103,7 @@ void MaidenGame::BuildScene(Node& scene) {
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .topMarkOverRows = 3,
                                .firstOpeningListsRoundInPlay = true});
 }
 
