@@ -88,7 +88,8 @@ void MaidenGame::BuildScene(Node& scene) {
     // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark,
     // however little it scrolls, once the list it started again from held records, the top's only over more than three
     // rows, and a mark stays till the list stands between its ends; and the window first opened during a round lists
-    // that round.
+    // that round. A button beside the search puts the period and the page size back to their first choices, the
+    // dates to today only as the period moves.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .marksStayTillTheMiddle = true,
@@ -99,6 +100,8 @@ void MaidenGame::BuildScene(Node& scene) {
                                .heldBackRoom = 55,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
+                               .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
