@@ -75,14 +75,14 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
-// The four games of one line, StoneSage and the five older line slots go on from a page without records to the first
-// page the server reported.
+// The four games of one line, StoneSage, the five older line slots and the two maiden slots go on from a page without
+// records to the first page the server reported.
 TEST_P(LineSlotRecordWindow, TheLineFourAndOlderGamesNextPageAsksAgainAfterAnEmptyPage) {
     const GameKind game = GetParam().game;
     constexpr GameKind kGoOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
                                   GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
                                   GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
-                                  GameKind::StoneSage};
+                                  GameKind::StoneSage,    GameKind::CrimsonMaiden,  GameKind::MoonlitSpecter};
     if (std::ranges::find(kGoOn, game) == std::end(kGoOn)) GTEST_SKIP();
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(game);
 }

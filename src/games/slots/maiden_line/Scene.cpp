@@ -89,7 +89,8 @@ void MaidenGame::BuildScene(Node& scene) {
     // however little it scrolls, once the list it started again from held records, the top's only over more than three
     // rows, and a mark stays till the list stands between its ends; and the window first opened during a round lists
     // that round. A button beside the search puts the period and the page size back to their first choices, the
-    // dates to today only as the period moves.
+    // dates to today only as the period moves. A reply without records leaves the page at 0 of the count it gives,
+    // and the next page then asks for page 1.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .marksStayTillTheMiddle = true,
@@ -106,6 +107,7 @@ void MaidenGame::BuildScene(Node& scene) {
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3,
                                .firstOpeningListsRoundInPlay = true});
 }
