@@ -49,8 +49,8 @@ constexpr Window kWindows[] = {
     {GameKind::Strongroom, Closing::KeepsBusy, 120, false, 120, true, true, true, false, false, true},
     {GameKind::Wendimere, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
     {GameKind::StoneSage, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true, true},
-    {GameKind::CrimsonMaiden, Closing::KeepsBusy, 55},
-    {GameKind::MoonlitSpecter, Closing::KeepsBusy, 55},
+    {GameKind::CrimsonMaiden, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true, true},
+    {GameKind::MoonlitSpecter, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true, true},
     {GameKind::ShadowBlade, Closing::KeepsBusy, 55, true, 125, false, true, true},
     {GameKind::FrontierGulch3H, Closing::KeepsBusy, 55, true, 125, false, true, true},
     {GameKind::FrontierGulch3, Closing::KeepsBusy, 55, true, 125, false, true, true},
@@ -75,14 +75,14 @@ TEST_P(LineSlotRecordWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEveryPage) {
                     49 * GetParam().rowHeight + GetParam().heldBackRoom);
 }
 
-// The four games of one line, StoneSage and the five older line slots go on from a page without records to the first
-// page the server reported.
+// The four games of one line, StoneSage, the five older line slots and the two maiden slots go on from a page without
+// records to the first page the server reported.
 TEST_P(LineSlotRecordWindow, TheLineFourAndOlderGamesNextPageAsksAgainAfterAnEmptyPage) {
     const GameKind game = GetParam().game;
     constexpr GameKind kGoOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
                                   GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
                                   GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
-                                  GameKind::StoneSage};
+                                  GameKind::StoneSage,    GameKind::CrimsonMaiden,  GameKind::MoonlitSpecter};
     if (std::ranges::find(kGoOn, game) == std::end(kGoOn)) GTEST_SKIP();
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(game);
 }

@@ -95,6 +95,11 @@ TEST_P(MaidenHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam());
 }
 
+// The former list is the last reply stored, drawn or not.
+TEST_P(MaidenHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam());
+}
+
 TEST_P(MaidenHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam());
 }

@@ -85,10 +85,16 @@ void MaidenGame::BuildScene(Node& scene) {
     // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
     // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
     // page and leaves what the list takes off its row below the others; a reply is drawn at the page size chosen as it
-    // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark, once
-    // the list it started again from held records; and the window first opened during a round lists that round.
+    // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark,
+    // however little it scrolls, once the last reply before the list started again held records (drawn or not, as
+    // one that came while the window was closed), the top's only over more than three
+    // rows, and a mark stays till the list stands between its ends; and the window first opened during a round lists
+    // that round. A button beside the search puts the period and the page size back to their first choices, the
+    // dates to today only as the period moves. A reply without records leaves the page at 0 of the count it gives,
+    // and the next page then asks for page 1.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .marksStayTillTheMiddle = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
@@ -96,10 +102,15 @@ void MaidenGame::BuildScene(Node& scene) {
                                .heldBackRoom = 55,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
+                               .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = 3,
                                .firstOpeningListsRoundInPlay = true});
 }
 
@@ -177,14 +188,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // Rows 112 high, and the table scrolls as far as 112 for each piece of the awards and of the free game, the empty
     // one after a last "," included.
     constexpr float kDetailLine = 112;
+    constexpr float kNotedBoardRise = 10;
     spin.lineHeight = kDetailLine;
     spin.tableLength = ListedLength(parts, {kAwards, kFree}, kDetailLine);
     HistoryRound round{.steps = {spin}};
     // An empty flag means no free game, whatever follows it.
     if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
         NoteFreeSpin(round, free, 1);
-        // The boards keep their one background, free spins too.
+        // The boards keep their one background, free spins too; the list's small board stands 10 higher beside the
+        // note.
         round.free = false;
+        round.listNoteRise = kNotedBoardRise;
     }
     return round;
 }
