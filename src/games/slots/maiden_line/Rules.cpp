@@ -194,9 +194,9 @@ Evaluation 對獎規則試算(const Board& board, const Board& changed, const Ca
             if (run.amount <= 0) {
                 continue;
             }
-            // A five is found from both ends: each reading keeps its whole win, and the round counts half of each.
+            // A five is found from both ends; each reading pays half.
             if (run.count == std::ssize(kLines[0])) {
-                result.outcome.extra -= run.amount / 2;
+                run.amount /= 2;
             }
             result.inWild = result.inWild || (!result.judgedChanged && run.wilds > 0);
             result.specialSound = RaiseVoice(result.specialSound, run.symbol);

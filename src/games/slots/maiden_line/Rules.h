@@ -58,9 +58,8 @@ CardChanges ReadCardChanges(const std::vector<int>& marks);
 std::vector<int> MarksOf(const CardChanges& changes);
 
 struct Evaluation {
-    Outcome outcome;       // a run of five is read from both ends: each reading has its whole win, and `extra`
-                           // takes half of each off the round
-    bool allSame = false;  // the full board, paid alone as the only win
+    Outcome outcome;       // a run of five is read from both ends, and each reading pays half
+    bool allSame = false;  // the full board, paid alone in `outcome.extra`
     int allSameType = None;
     bool inWild = false;         // a wild helped a win
     int specialSound = 0;        // 4 to 1: the voice of the best character on a win

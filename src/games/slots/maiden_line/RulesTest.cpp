@@ -12,7 +12,6 @@ double Total(const Board& board, const Board& changed = {}, const CardChanges& c
     return 對獎規則試算(board, changed, changes, kStake).outcome.Total();
 }
 
-// Five Flagons at 100 line bets: lines 1 and 11 each write the whole 100, and the round is paid 100 once.
 TEST(MaidenRules, AFiveIsPaidOnceHalfFromEachEnd) {
     const Board board = BoardFromRows({{Hero1, Item6, Hero2, Item7, Hero3},
                                        {Item5, Item5, Item5, Item5, Item5},
@@ -20,8 +19,8 @@ TEST(MaidenRules, AFiveIsPaidOnceHalfFromEachEnd) {
     const Evaluation result = 對獎規則試算(board, {}, {}, kStake);
     ASSERT_EQ(result.outcome.wins.size(), 2u);
     EXPECT_EQ(std::tuple(result.outcome.wins[0].line, result.outcome.wins[0].pay, result.outcome.wins[0].amount),
-              std::tuple(1, 100.0, 100.0));
-    EXPECT_EQ(std::tuple(result.outcome.wins[1].line, result.outcome.wins[1].amount), std::tuple(11, 100.0));
+              std::tuple(1, 100.0, 50.0));
+    EXPECT_EQ(std::tuple(result.outcome.wins[1].line, result.outcome.wins[1].amount), std::tuple(11, 50.0));
     EXPECT_EQ(result.outcome.Total(), 100);
     EXPECT_EQ(result.specialSound, 0);
 }
