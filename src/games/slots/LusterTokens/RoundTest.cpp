@@ -361,6 +361,7 @@ TEST_F(LusterTokensRound, TheWinUnderTheReelsStaysUntilTheReelsRollAgain) {
     Stake();
     PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
     ASSERT_TRUE(winShown());
+    Wait(1.2);  // past the celebration's first second, which drops a tap
     Tap("SpinButton");
     Wait(0.5);
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
