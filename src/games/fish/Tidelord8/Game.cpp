@@ -120,6 +120,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  .stageChangeHidesSpecialWeapons = true,
                                                   .crabShadow = Color{0, 0, 0, 1},
                                                   .risingWinColor = kWhite,
                                                   .seatCreditFollowsTheLimit = true,
