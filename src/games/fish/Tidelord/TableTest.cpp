@@ -29,7 +29,6 @@
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
-#include "player/floating/DragControl.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::fish {
@@ -233,19 +232,7 @@ TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTh
 
 // While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
 TEST_F(TidelordTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
-    const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
-    Tap("EnergyBar");
-    Wait(0.3);
-    ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
-    Tap(sea);
-    Wait(0.3);
-    EXPECT_TRUE(Sent("Fire").empty());
-    Tap("EnergyBar");
-    Wait(0.3);
-    ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
-    Tap(sea);
-    Wait(0.3);
-    EXPECT_EQ(Sent("Fire").size(), 1u);
+    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
 }
 
 // A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
