@@ -249,6 +249,8 @@ struct Edition {
     // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
     // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
     bool lockIconOutlivesItsGun = false;
+    // A stage change hides a running rainbow gun, drill or wheel, whose steps go on; otherwise they stay in sight.
+    bool stageChangeHidesSpecialWeapons = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // A caught crab stops spinning as it fades; otherwise it spins on until it is gone.

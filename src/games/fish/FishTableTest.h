@@ -29,6 +29,7 @@
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
+#include "player/floating/DragControl.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -550,6 +551,23 @@ protected:
             EXPECT_GT(widest, 15);
             Wait(3);
         }
+    }
+
+    // While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
+    void ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen() {
+        const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
+        Tap("EnergyBar");
+        Wait(0.3);
+        ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
+        Tap(sea);
+        Wait(0.3);
+        EXPECT_TRUE(Sent("Fire").empty());
+        Tap("EnergyBar");
+        Wait(0.3);
+        ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
+        Tap(sea);
+        Wait(0.3);
+        EXPECT_EQ(Sent("Fire").size(), 1u);
     }
 
     // A rock skull whose time is up while its ground still breaks lets that break play to its end and breaks the ground

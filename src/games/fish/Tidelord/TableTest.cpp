@@ -226,6 +226,45 @@ TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTh
     }
 }
 
+// While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
+TEST_F(TidelordTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
+    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
+}
+
+// A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
+TEST_F(TidelordTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {
+    struct Case {
+        EFishType crab;
+        WeaponType weapon;
+        const char* body;
+        const char* info;
+    };
+    for (const Case& c :
+         {Case{RainbowGunCrab, WeaponType::RainbowGun, "Cannon", ""}, Case{DrillCrab, WeaponType::Drill, "Cannon", ""},
+          Case{WheelCrab, WeaponType::Wheel, "Wheel", "1:5,2:6,3:7;4:8,5:9;6:10,7:11;1;5"}}) {
+        SCOPED_TRACE(EnumName(c.crab));
+        Fish& crab = BringIntoSight(c.crab);
+        Dealer().Remove(crab.uuid);
+        Catch(crab, c.info);
+        const Node* body = nullptr;
+        WaitUntil(
+            "the weapon's body",
+            [&] {
+                const Node* holder = Table().sea->FindDescendant(EnumName(c.weapon) + "Weapon");
+                body = holder != nullptr && holder->ActiveInHierarchy() ? holder->FindDescendant(c.body) : nullptr;
+                return body != nullptr && body->ActiveInHierarchy();
+            },
+            30);
+        const size_t reported = Sent("SFOk").size();
+        SendCommand("End");
+        EXPECT_FALSE(body->ActiveSelf());
+        EXPECT_EQ(Table().MainPlayer->GetWeaponType(), c.weapon);
+        WaitUntil("the weapon's end", [&] { return Table().MainPlayer->GetWeaponType() != c.weapon; }, 60);
+        EXPECT_EQ(Sent("SFOk").size(), reported + 1) << "its steps went on to their report";
+        PlayOut();
+    }
+}
+
 // The rainbow gun sets off for the gun as it stands nearly grown, about 0.8 s in, and shows its range once near the
 // gun, before its flight is over. Another seat's, fired while it grows, shoots its beam at once from where it is.
 TEST_F(TidelordTable, TheRainbowGunLeavesNearlyGrownAndANeighboursFiresWhereItIs) {

@@ -123,6 +123,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  .stageChangeHidesSpecialWeapons = true,
                                                   .crabsStopSpinningToFade = true,
                                                   .crabShadow = Color{0, 0, 0, 1},
                                                   .risingWinColor = kWhite,

@@ -3065,19 +3065,7 @@ TEST_F(Tidelord8Table, ANeighboursCannonFiredOnItsWayFiresFromWhereItIs) {
 // While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
 TEST_F(Tidelord8Table, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
     SitAt(1);
-    const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
-    Tap("EnergyBar");
-    Wait(0.3);
-    ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
-    Tap(sea);
-    Wait(0.3);
-    EXPECT_TRUE(Sent("Fire").empty());
-    Tap("EnergyBar");
-    Wait(0.3);
-    ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
-    Tap(sea);
-    Wait(0.3);
-    EXPECT_EQ(Sent("Fire").size(), 1u);
+    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
 }
 TEST_F(Tidelord8Table, ThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
     SitAt(1);

@@ -152,6 +152,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .normalGunIdlesOnRelease = true,
                                         .gunsStandOnPlatforms = true,
                                         .lockGunFiresBeforeItTurns = true,
+                                        .stageChangeHidesSpecialWeapons = kind == GameKind::Tidelord,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .crabsStopSpinningToFade = true,
                                         .crabShadow = Color{0, 0, 0, 1},
@@ -192,6 +193,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .seatJackpotTitlesArePlain = true,
                                         .jackpotAmountPlace = Vec2(-10, -95),
                                         .seatJackpotOpensOnABareZero = true,
+                                        .touchesWaitForThePlayerMenu = kind == GameKind::Tidelord,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),

@@ -26,6 +26,10 @@ public:
 
     bool AwaitsAim() const override { return isReady_ && !isFired_; }
 
+    void HideBody() override {
+        if (cannon) cannon->SetActive(false);
+    }
+
     void InputCommond() override {
         if (!AwaitsAim() || !Game().input.onClick) return;
         GunCtrl.AimAtPointer();

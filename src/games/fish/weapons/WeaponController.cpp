@@ -135,7 +135,9 @@ void WeaponController::Tick(float dt) {
 }
 
 void WeaponController::ChangeStageReset() {
-    if (currentWeapon && IsBasicGun(currentWeaponType)) currentWeapon->WeaponReset();
+    if (!currentWeapon) return;
+    if (IsBasicGun(currentWeaponType)) currentWeapon->WeaponReset();
+    if (Game().edition.stageChangeHidesSpecialWeapons) currentWeapon->HideBody();
 }
 
 void WeaponController::TakeBasicGun(WeaponType type) {

@@ -36,6 +36,8 @@ public:
     virtual void ChangeLockFish(EFishType) {}
     // Hides beams and markers.
     virtual void WeaponReset() {}
+    // A stage change hides the body of a rainbow gun, drill or wheel; its steps go on unseen.
+    virtual void HideBody() {}
     virtual bool AwaitsAim() const { return false; }
     virtual bool CarriesCrab() const { return false; }
 
@@ -67,7 +69,8 @@ public:
                std::function<void(bool armed)> armed);
     bool RunsSpecialWeapon() const { return !IsBasicGun(currentWeaponType) && currentWeaponType != WeaponType::None; }
     void Tick(float dt);
-    // A scene ends: the lightning and the lock marker go out. A special weapon plays on.
+    // A scene ends: the lightning and the lock marker go out. A special weapon plays on, hidden where the edition's
+    // stage change hides the cannons and the wheel.
     void ChangeStageReset();
 
     // ---- For the weapons

@@ -50,6 +50,10 @@ public:
     Wheel(WeaponController& gun, const Fish& crab, WheelAward award)
         : SpecialWeapon(gun, WeaponType::Wheel, crab.type, 0), origin_(crab.GetPosition()), award_(std::move(award)) {}
 
+    void HideBody() override {
+        if (wheel_) wheel_->SetActive(false);
+    }
+
 private:
     Routine Play() override {
         Build();
