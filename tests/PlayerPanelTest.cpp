@@ -37,6 +37,7 @@ TEST(RewardClassTest, ReadsAWeeklyReward) {
     EXPECT_EQ(empty.Ticket, 0);
     // Every amount listed is shown, however many bags were announced.
     EXPECT_THAT(RewardClass::Read(RewardType::Week, "1/4,1;5.00_6.00,0;/3,0")->LuckeyBageMoneyList, ElementsAre(5, 6));
+    EXPECT_THAT(RewardClass::Read(RewardType::Week, "1/4,0;5.00,0;")->LuckeyBageMoneyList, ElementsAre(5));
     EXPECT_EQ(RewardClass::Read(RewardType::Week, "1/3,0")->FreeGame, "0");
     // The chest writes the counts as they came.
     const auto written = RewardClass::Read(RewardType::Week, "1/3,07/0,010").value();
@@ -55,7 +56,7 @@ TEST(RewardClassTest, ReadsCountsAsSentButNoMalformedText) {
     EXPECT_EQ(RewardClass::Read(RewardType::Mission, "1,4,101;1,0;")->LuckeyBag_M_Count, 101);
 
     for (const char* text : {"1", "1,1,2,5.00", "1,1,x", "1,1,2147483647,1.00", "1,4,2,1;1", "1,4,-1;1,0;", "1/0,many",
-                             "1/4,1;1", "1/4,0,0;", "1/4,1;1.00,2;8__10"}) {
+                             "1/4,1;1", "1/4,0,0;", "1/4,1;1.00,2;8__10", "1,0", "1,2,x", "1,3,", "1/4,x;5.00,0;"}) {
         EXPECT_FALSE(RewardClass::Read(RewardType::Mission, text)) << text;
     }
 }

@@ -76,7 +76,12 @@ void DayRewardMessage(RewardClass& reward, std::string_view segment) {
     if (reward.rewardType != RewardType::Mission || !reward.granted) return;
 
     reward.rewardClass_Enum = KindOf(fields.at(1));
-    if (reward.rewardClass_Enum == RewardClass_Enum::RedEnvelope) reward.RedEnvelopeMoneyList = Envelopes(fields, 2);
+    using enum RewardClass_Enum;
+    // Stars, tickets and free games come with their count, which the quest page writes.
+    if (reward.rewardClass_Enum == Star || reward.rewardClass_Enum == Ticket || reward.rewardClass_Enum == FreeGame) {
+        CountText(fields.at(2));
+    }
+    if (reward.rewardClass_Enum == RedEnvelope) reward.RedEnvelopeMoneyList = Envelopes(fields, 2);
     if (reward.rewardClass_Enum == RewardClass_Enum::LuckyBag) {
         reward.LuckeyBag_M_Count = Bags(fields.at(2), ParseDouble, reward.LuckeyBageMoneyList);
         reward.LuckeyBag_T_Count = Bags(fields.at(3), ParseInt, reward.LuckeyBageTicketList);
@@ -108,11 +113,12 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
             LogInfo("免费游戏次数:{}", fields[1]);
             break;
         case RewardClass_Enum::LuckyBag: {
-            // Here every amount and count listed is paid, however many bags were announced.
+            // Here every amount and count listed is paid, however many bags were announced. A bare "0;" is no bag.
             const Fields money = Split(fields.at(1), ';');
             const std::string& amounts = money.at(1);
+            PieceCount(money[0]);
             reward.LuckeyBageMoneyList.clear();
-            if (PieceCount(money[0]) > 0 && !amounts.empty()) {
+            if (!amounts.empty()) {
                 for (const std::string& amount : Split(amounts, '_'))
                     reward.LuckeyBageMoneyList.push_back(ParseDouble(amount));
             }

@@ -166,6 +166,7 @@ void State_RelutCalculation::Start() {
     transfer_.longest = game_.times.countUpCap;
     transfer_.stepSound = game_.cues.countStep;
     transfer_.endSound = game_.cues.countEnd;
+    transfer_.stepSoundEveryStep = game_.countStepSoundEveryStep;
     game_.serverWin_ = transfer_.Begin();
     game_.localWin_ = game_.WorkOutWin();
     LogDebug(" cal: {}", MainUser().CurCredit());

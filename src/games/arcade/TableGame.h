@@ -102,6 +102,9 @@ public:
     // On: the pause after the count is weighed before the frame's time is added to it, so that the game end goes no
     // sooner than the frame after the one in which the count is seen to have ended.
     bool gameEndAFrameAfterTheCount = false;
+    // The count's step sound is played with every step, not only when it has fallen silent
+    // (`WinTransfer::stepSoundEveryStep`).
+    bool countStepSoundEveryStep = false;
     bool honoursFastTable = true;
     // Off: at a fast table the show is played all the same, and only the win is settled at once.
     bool fastTableSkipsShow = true;

@@ -70,7 +70,9 @@ bool WinTransfer::Update(float dt) {
         timer_ = 0;
         player.AddArtWinCredit(-step);
         player.AddArtCredit(step);
-        if (!stepSound.name.empty() && !GameAudio().IsSoundPlaying(stepSound)) GameAudio().PlaySound(stepSound);
+        if (!stepSound.name.empty() && (stepSoundEveryStep || !GameAudio().IsSoundPlaying(stepSound))) {
+            GameAudio().PlaySound(stepSound);
+        }
     }
     return true;
 }

@@ -30,6 +30,8 @@ public:
     float longest = 3;
     // Played with each step unless it still plays, and stopped when the count ends; played when the count ends.
     AudioTag stepSound{}, endSound{};
+    // The step sound starts again with every step, whether or not it still plays.
+    bool stepSoundEveryStep = false;
 
     // Shows the round's win without its jackpot, and returns it.
     double Begin();

@@ -66,6 +66,7 @@ void StoreResult(const GameData& round) {
 Lamp24Game::Lamp24Game(const Lamp24Row& row) : row(row) {
     betPanelBetweenRounds = row.betPanelBetweenRounds;
     gameEndAFrameAfterTheCount = row.gameEndAFrameAfterTheCount;
+    countStepSoundEveryStep = row.getWinEveryStep;
     times = {.resultWait = kResultWait, .afterCount = row.gameEndDelay, .countUpCap = kCountUpCap};
     cues = {.pleaseBet = {},
             .stopBet = {},

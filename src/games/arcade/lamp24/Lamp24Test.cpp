@@ -403,7 +403,8 @@ TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     ExpectCreditSettled();
 }
 
-// Corvane's count-up plays its count sound while the win moves over, and stops it for the coins when the count ends.
+// Corvane's count-up plays its count sound with every step while the win moves over, and stops it for the coins when
+// the count ends.
 TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     SignIn();
     Enter("Corvane");
@@ -413,7 +414,12 @@ TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
               [&] { return game()._s.Is<State_RelutCalculation>() && GameAudio().IsSoundPlaying("Corvane_GetWin"); });
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
     EXPECT_FALSE(GameAudio().IsSoundPlaying("Corvane_GetWinEnd"));
+    const SoundPlays plays;
+    const double countFrom = Time::Now();
     PlayUntil("the count's end", [&] { return MainUser().ArtWinCredit() <= 0; });
+    // A step a frame: the sound starts again in each, though it still plays.
+    const double frames = (Time::Now() - countFrom) / 0.02;
+    EXPECT_GE(plays.Of("Corvane_GetWin"), static_cast<int>(frames * 0.9));
     EXPECT_FALSE(GameAudio().IsSoundPlaying("Corvane_GetWin"));
     EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_GetWinEnd"));
     PlayOut();

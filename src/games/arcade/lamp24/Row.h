@@ -59,6 +59,8 @@ struct Lamp24Row {
     // The game end goes no sooner than the frame after the count is seen to have ended
     // (`TableGame::gameEndAFrameAfterTheCount`).
     bool gameEndAFrameAfterTheCount = false;
+    // The win's count plays `cues.getWin` with every step (`TableGame::countStepSoundEveryStep`).
+    bool getWinEveryStep = false;
     // The jackpot's command is taken from the round too.
     bool jackpotCommand = false;
     // The result plane shows the round's odds: every field the all-prizes multiplier, or each field's odds with the
