@@ -603,6 +603,27 @@ protected:
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
     }
 
+    // A busy reply frees the search, but its query's five seconds stop with the window and run on once it is open
+    // again: then the busy tip comes again.
+    void ExpectABusyReplysClockRunsOnThroughAClosing(GameKind game) {
+        Records(game, 3);
+        Server().Fail(OperationCode::GetUserAccountData);
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.5);
+        ASSERT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy));
+        Tap(Vec2{0, 0});
+        Wait(1);
+        Tap("HistoryCloseButton");
+        Wait(4);
+        OpenTheRecords();
+        Wait(3);
+        EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)))
+            << "the clock stood still while the window was closed";
+        Wait(0.8);
+        EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
+    }
+
     // For a window that stays busy through its closing: closed while a query is out and opened again, it stays busy
     // for the rest of the query's five seconds, which count only while it is open, then says that the server is busy
     // and searches again; the late reply draws nothing.

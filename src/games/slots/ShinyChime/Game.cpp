@@ -51,14 +51,19 @@ public:
         historyLineCaption = false;
         historyBlankShortEntries = true;
         history = {.marksTheEndReached = true,
+                   .marksStayTillTheMiddle = true,
                    .busyWaitsOutTheClock = true,
                    .busyThroughClosing = true,
                    .holdsFirstOfEveryPage = true,
+                   .clockThroughClosing = true,
                    .closeResetsPage = true,
                    .filtersResetOnOpen = true,
                    .rowHeight = kHistoryRowHeight,
                    .pageSizeAtTheReply = true,
                    .marksAfterAFormerList = true,
+                   .formerListIsTheLastReply = true,
+                   .turnsAtTheDrawnSize = true,
+                   .turnsOnFromAnEmptyPage = true,
                    .topMarkOverRows = kRowsUnderTheTopMark};
         reelWidth = 5 * 204;  // the reels stand 204 apart, and the logo gives way to the line numbers beside them
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};

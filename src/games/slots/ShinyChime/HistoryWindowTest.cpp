@@ -95,6 +95,29 @@ TEST_F(ShinyChimeHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GameKind::ShinyChime);
 }
 
+// The mark of the end reached stays till the list stands between its ends.
+TEST_F(ShinyChimeHistoryWindow, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::ShinyChime);
+}
+
+// The former list is the last reply that came, drawn or not.
+TEST_F(ShinyChimeHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ShinyChime);
+}
+
+// Pages turn at the size of the last page drawn, which a page whose only record is held back leaves as it was.
+TEST_F(ShinyChimeHistoryWindow, ThePagesTurnAtTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::ShinyChime);
+}
+
+TEST_F(ShinyChimeHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::ShinyChime);
+}
+
+TEST_F(ShinyChimeHistoryWindow, ABusyReplysClockRunsOnThroughAClosing) {
+    ExpectABusyReplysClockRunsOnThroughAClosing(GameKind::ShinyChime);
+}
+
 class ShinyChimeHistoryClosing : public HistoryWindowTest {};
 
 TEST_F(ShinyChimeHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {

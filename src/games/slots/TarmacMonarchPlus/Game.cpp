@@ -313,15 +313,20 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                                                        .leavesOutShortLinesWhenJoined = true});
                                    },
                                .marksTheEndReached = true,
+                               .marksStayTillTheMiddle = true,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = kHistoryRowHeight,
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kRowsUnderTheTopMark});
 }
 

@@ -82,6 +82,29 @@ TEST_F(TarmacMonarchPlusHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GameKind::TarmacMonarchPlus);
 }
 
+// The mark of the end reached stays till the list stands between its ends.
+TEST_F(TarmacMonarchPlusHistoryWindow, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::TarmacMonarchPlus);
+}
+
+// The former list is the last reply that came, drawn or not.
+TEST_F(TarmacMonarchPlusHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::TarmacMonarchPlus);
+}
+
+// Pages turn at the size of the last page drawn, which a page whose only record is held back leaves as it was.
+TEST_F(TarmacMonarchPlusHistoryWindow, ThePagesTurnAtTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::TarmacMonarchPlus);
+}
+
+TEST_F(TarmacMonarchPlusHistoryWindow, ABusyReplysClockRunsOnThroughAClosing) {
+    ExpectABusyReplysClockRunsOnThroughAClosing(GameKind::TarmacMonarchPlus);
+}
+
 class TarmacMonarchPlusHistoryClosing : public HistoryWindowTest {};
 
 TEST_F(TarmacMonarchPlusHistoryClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
