@@ -271,7 +271,8 @@ TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
 }
 
 // A tap while the reels turn counts the scatters of the spin's last board: two reels land with one and a third gets
-// one in the cascade, so the scatters on screen show themselves, with their sound, before the round goes on.
+// one in the cascade, so the scatters on screen show themselves, with their sound. Before any tease the round does
+// not wait for them: the score follows the reels as ever, while they are still being shown.
 TEST_F(HoardOfTolanRound, ATapShowsTheScattersWhenTheLastBoardHoldsThreeReelsOfThem) {
     using namespace top_reel_cascade;
     // By reel: the first reel's cells, then those of each column with the top reel's cell above it first.
@@ -298,9 +299,9 @@ TEST_F(HoardOfTolanRound, ATapShowsTheScattersWhenTheLastBoardHoldsThreeReelsOfT
     WaitUntil("the reels to land", [] { return Slot().window->columns->AtRest(); });
     Wait(0.1);
     EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_scatter_appear), 1);
-    EXPECT_TRUE(Slot().window->IsSpotLight);
-    EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>()) << "the round waits for them";
-    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 3);
+    EXPECT_FALSE(Slot().window->IsSpotLight) << "no spotlight before a tease";
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, 1);
+    EXPECT_TRUE(Slot().window->ShowsOffScatters()) << "the round goes on beside them";
 }
 
 // The columns still to be teased spin in the dark, each until its light comes on; the dark is gone once the reels

@@ -34,7 +34,11 @@ bool AnySilver(const GameResult& step, const Cells& heads) {
 
 }  // namespace
 
+// A spin that wins free games waits for the scatters that a tap shows off.
 Routine CascadeGame::ShowScore() {
+    if (steps.back().Scatter_Info.FreeGame_WinSpin > 0) {
+        co_await Until([this] { return !window->ShowsOffScatters(); });
+    }
     co_await BingoAnim();
     SettleWin();
     if (freeGame.bonusTime) {

@@ -195,6 +195,7 @@ void Window::ReelRoll(const GameResult& first, const Pace& pace, const GameResul
         JumpTo(first.board);
         return;
     }
+    showOff_.Stop();
     Calm();
     board_ = first.board;
     scatters_ = first.Scatter_Info;
@@ -443,8 +444,9 @@ void Window::Hurry() {
     SetSpeed(kHurried);
     const int counted = edition_->hurryCountsTheLastBoardsScatters ? lastScatterReels_ : scatters_.Scatter_Count;
     if (counted >= kScattersToTease) {
-        IsSpotLight = true;
-        StartRoutine(ShowOffScatters(teased));
+        // Before any tease the round does not wait for them.
+        IsSpotLight = teased.has_value();
+        showOff_ = StartRoutine(ShowOffScatters(teased));
     }
 }
 

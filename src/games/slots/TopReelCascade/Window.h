@@ -31,6 +31,9 @@ public:
     void Hurry();
     void JumpTo(Pieces board);
     bool AtRest() const;
+    // A tap's show of the scatters is playing: one cut from a tease holds the reels from rest, any other plays beside
+    // the win show.
+    bool ShowsOffScatters() const { return showOff_.IsRunning(); }
     // What runs past a spinning reel, by picture (Edition::spinsLikeTheBoard).
     const std::vector<Piece>& Passing(int reel) const { return passing_.at(reel); }
 
@@ -69,10 +72,11 @@ private:
     ScatterIconInfo scatters_;
     int lastScatterReels_ = 0;  // on the spin's last board
     Pace pace_;
-    std::vector<Ref<Node>> teaseGlows_;                     // by column, with Edition::teaseGlowUntilNext
-    std::vector<Ref<Node>> teaseShades_;                    // by column, with Edition::darkensTheColumnsToCome
-    std::optional<int> teased_;                             // the reel under the spotlight
-    Tween slowing_;                                         // of the teased reel's pace
+    std::vector<Ref<Node>> teaseGlows_;   // by column, with Edition::teaseGlowUntilNext
+    std::vector<Ref<Node>> teaseShades_;  // by column, with Edition::darkensTheColumnsToCome
+    std::optional<int> teased_;           // the reel under the spotlight
+    Tween slowing_;                       // of the teased reel's pace
+    RoutineHandle showOff_;
     std::array<std::vector<Piece>, kColumns + 1> passing_;  // by reel and picture
     std::array<Piece, kColumns + 1> lastPassed_;            // by reel: the one above it continues it, if tall
 };
