@@ -165,7 +165,7 @@ void BuyPanel::OnFrame() {
     if (IsOpen()) {
         Flags().準備完成 = false;  // the idle state may have begun under the dialog
     }
-    if (IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
+    if (givesWayToArmedAuto && IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
         Cancel();
     }
 }

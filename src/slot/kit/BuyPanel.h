@@ -78,6 +78,9 @@ public:
     // A confirm that the credit no longer covers does nothing and leaves the dialog up. By default it closes the
     // dialog as a cancel would.
     bool shortConfirmStaysOpen = false;
+    // While an auto play is armed and not yet started, the dialog gives way to it: it closes as a cancel would. Off,
+    // the dialog stands over it, and the armed auto play waits under it.
+    bool givesWayToArmedAuto = true;
     // Where above 0, a cancel or a confirm leaves the dialog to play its way out over these seconds before it goes, a
     // confirm with a knock first. The game is free of it at once, and nothing in it answers a tap meanwhile. By default
     // it goes at once.

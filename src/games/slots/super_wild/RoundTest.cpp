@@ -1,6 +1,8 @@
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "slot/RoundFlags.h"
+#include "slot/kit/SlotGame.h"
+#include "slot/panel/BetController.h"
 #include "slot/panel/BetSettingController.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
@@ -66,6 +68,27 @@ TEST_P(SuperWildRound, TheBuyDialogLeavesTheBetSettingPlaneOpen) {
     Tap("BuyCancel");
     PlayFor(0.5);
     EXPECT_TRUE(shown("BetSettingPlane"));
+}
+
+// An auto play armed and not yet started waits under the dialog, through a cancel as well: the spin button keeps its
+// start face.
+TEST_P(SuperWildRound, AnArmedAutoPlayWaitsUnderTheBuyDialog) {
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    const BetController& bets = *Scenes::Find<SlotGame>()->mBetController;
+    Tap("AutoButton");
+    PlayFor(0.5);
+    ASSERT_EQ(bets.AllMode, BetButtonMode::AutoStart);
+    Tap("BuyButton");
+    PlayFor(0.5);
+    EXPECT_TRUE(shown("BuyConfirm"));
+    EXPECT_EQ(bets.AllMode, BetButtonMode::AutoStart);
+    Tap("BuyCancel");
+    PlayFor(0.5);
+    EXPECT_FALSE(shown("BuyConfirm"));
+    EXPECT_EQ(bets.AllMode, BetButtonMode::AutoStart);
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, SuperWildRound,

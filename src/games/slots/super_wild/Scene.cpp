@@ -117,13 +117,11 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     AddLineMarks(*game.reels, kLines);
     BuildPanel(stage, game);
     BuyPanel& buy = AddBuyPanel(scene, game, game.variant.buyAt);
-    // The dialog opens over the bet setting plane, which stays as it was; only an auto play armed and not yet started
-    // gives way, since the dialog can't stand over it.
+    // The dialog opens over the bet setting plane and the spin button, which stay as they were: an auto play armed and
+    // not yet started still waits under it.
     buy.leavesBetPlane = true;
-    buy.onOpen.Subscribe(game, [&game] {
-        game.關閉中獎動畫();
-        if (game.mBetController->AllMode == BetButtonMode::AutoStart) game.mBetController->IndepGameAutoReset();
-    });
+    buy.givesWayToArmedAuto = false;
+    buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
     buy.staysThroughPurchase = true;
     buy.onConfirm.Subscribe(game, [&game, &buy] {
         game.crl_Panel.Transition->SetActive(true);
