@@ -100,6 +100,7 @@ private:
     std::vector<Ref<Node>> awardFrames_;  // by column
     std::vector<Ref<Node>> awardedBgs_;   // by column
     std::vector<Ref<Text>> tireMults_;    // by cell: a jackpot tire's multiplier, beside its name
+    std::vector<Ref<Image>> tireNames_;   // by cell: a jackpot tire's name
     Ref<Text> collectScore_;
     Ref<Node> collectPlate_;
     Counter spins_;

@@ -13,10 +13,17 @@ constexpr int kBoostLamps = 5;
 constexpr float kWheelHeight = 60;
 constexpr float kWheelRise = 58;  // above the board
 constexpr float kWheelSpeed = 9;
-constexpr float kJackpotLabelY = -16;  // under its name
-// A jackpot tire's multiplier stands at the left of the name that its picture carries.
-constexpr Vec2 kTireMultAt{-74, 32};
+// A jackpot tire's name and figures, in units of its face, three to a point: the name in the middle, or raised over
+// the money it has won besides; a multiplier at the left of the name, farther for a longer name, which then steps to
+// the right.
+constexpr float kFaceUnit = 1.f / 3;
+constexpr float kNameRaised = 100 * kFaceUnit;
+constexpr float kMoneyLowered = -100 * kFaceUnit;
+constexpr float kNameAside = 95 * kFaceUnit;
+constexpr std::array kTireMultX{-240 * kFaceUnit, -275 * kFaceUnit, -310 * kFaceUnit};  // Mini, Minor, Major
 constexpr Vec2 kTireMultSize{50, 50};
+constexpr Vec2 kTireNameSize{123, 47};  // as the tire's picture draws it
+constexpr int kFirstBareTirePicture = 32;
 constexpr float kFlierGrows = 2;  // as a wheel's value takes off
 // Where it comes down to as it grows, above the middle of the screen: 0.9 of the camera's units, which are a tenth of
 // the screen's reference height of 768.
@@ -84,8 +91,9 @@ GhostRover_RespinGameManager& GhostRover_RespinGameManager::AddTo(Node& scene, S
         passing.at(cell).at(passer)->SetText(money ? ScoreText(manager.info_.totalBet * bets) : "");
     };
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        manager.tireMults_.emplace_back(
-            AddText(board.reels->Cell(cell).face, "TireMult", "", kTireMultAt, kTireMultSize, kOverSymbol));
+        Node& face = *board.reels->Cell(cell).face;
+        manager.tireNames_.emplace_back(Hidden(AddImage(face, "TireName", "TireName1", {}, kTireNameSize)));
+        manager.tireMults_.emplace_back(AddText(face, "TireMult", "", {}, kTireMultSize, kOverSymbol));
     }
     board.onColumnStop.Subscribe(manager, [&manager] { manager.PlayStopSoon(); });
     board.onCaught.Subscribe(manager, [&manager] { manager.landing_.Play(bonus_appear); });
@@ -216,29 +224,41 @@ void GhostRover_RespinGameManager::BgSetting(bool shown) {
 void GhostRover_RespinGameManager::PaintCell(CellView& view, int cell) const {
     const int symbol = board_->reels->mResult.at(cell);
     Text& mult = *tireMults_.at(cell);
+    Image& name = *tireNames_.at(cell);
     if (!IsTire(symbol) || !showsValues_) {
         view.Show(IsTire(symbol) ? Tire : symbol);
         view.Dim(!IsTire(symbol));
+        name.GetNode().SetActive(false);
         mult.SetText("");
         return;
     }
     const Pot& pot = pots_.at(cell);
-    view.Show(TirePicture(pot.jackpot));
-    if (pot.jackpot == BigAward::None) {
+    const int kind = static_cast<int>(pot.jackpot);
+    if (pot.jackpot == BigAward::None || kind > std::ssize(kTireMultX)) {
+        view.Show(TirePicture(pot.jackpot));
         view.SetLabel(TireText(pot, [](double money) { return ScoreText(money); }));
         view.label->GetNode().position.y = 0;
+        name.GetNode().SetActive(false);
         mult.SetText("");
         return;
     }
     // The multiplier is written as its bare figure; the money it has won besides, under the name.
-    mult.SetText(pot.mult > 1 ? std::to_string(pot.mult) : "");
+    view.Show(kFirstBareTirePicture + kind);
+    const bool multiplied = pot.mult > 1;
+    const float nameY = pot.score > 0 ? kNameRaised : 0;
+    name.SetSprite(fmt::format("TireName{}", kind));
+    name.GetNode().position = {multiplied ? kNameAside : 0, nameY};
+    name.GetNode().SetActive(true);
+    mult.SetText(multiplied ? std::to_string(pot.mult) : "");
+    mult.GetNode().position = {kTireMultX.at(kind - 1), nameY};
     view.SetLabel(pot.score > 0 ? "+" + ScoreText(pot.score) : "");
-    view.label->GetNode().position.y = kJackpotLabelY;
+    view.label->GetNode().position.y = kMoneyLowered;
 }
 
 void GhostRover_RespinGameManager::MaskTire(int cell, bool on) const {
     board_->reels->Cell(cell).Dim(on, kTireMask);
     tireMults_.at(cell)->GetNode().color = on ? kTireMask.label : kWhite;
+    tireNames_.at(cell)->GetNode().color = on ? kTireMask.picture : kWhite;
 }
 
 // A factor is part of its picture.

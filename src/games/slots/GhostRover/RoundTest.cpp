@@ -139,8 +139,8 @@ TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
     PlayOut();
 }
 
-// A jackpot tire that a wheel multiplies writes the multiplier as its bare figure beside its name, and the money it
-// has won besides under it; a money tire writes its total alone.
+// A jackpot tire that a wheel multiplies writes the multiplier as its bare figure at the left of its name, which steps
+// to the right, and the money it has won besides under it; a money tire writes its total alone.
 TEST_F(GhostRoverRound, AMultipliedJackpotTireWritesItsFigureBesideItsName) {
     Deal("respin-boost");
     Stake();
@@ -157,6 +157,12 @@ TEST_F(GhostRoverRound, AMultipliedJackpotTireWritesItsFigureBesideItsName) {
             multiplied = true;
             EXPECT_TRUE(figure == "2" || figure == "3" || figure == "4" || figure == "5") << figure;
             EXPECT_TRUE(label.empty() || label.starts_with("+")) << label;
+            const Node& name = view.face->Child("TireName");
+            const Node& mult = view.face->Child("TireMult");
+            EXPECT_TRUE(name.ActiveSelf());
+            EXPECT_GT(name.position.x, 0) << "the name steps right";
+            EXPECT_LE(mult.position.x + mult.size.x / 2, name.position.x - name.size.x / 2) << "clear of the name";
+            EXPECT_GT(name.position.y, view.label->GetNode().position.y) << "over the money";
         }
     }
     EXPECT_TRUE(multiplied) << "the scenario multiplies a jackpot tire";
