@@ -62,7 +62,7 @@ void ChangePageController::BuildWindow() {
 
     std::vector<look::Tab> tabs;
     for (const TabLook& tab : kTabs) tabs.push_back({fmt::format("{}Tab", tab.name), Tr(tab.label), tab.icon});
-    const auto buttons = look::AddTabs(window_.head, "ChangePageButtons", tabs, {}, layout_({240, 60}, {164, 56}));
+    const auto buttons = look::AddTabs(window_.head, "ChangePageButtons", tabs, {}, layout_({171, 52}, {164, 56}));
     PageWindow::PlaceTabs(*buttons.front()->GetNode().Parent(), layout_);
     for (int tab = 0; tab < kTabCount; ++tab) {
         buttons[tab]->SetActive(offered_[tab] != 0 && Pages[tab] != nullptr);
