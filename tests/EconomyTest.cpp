@@ -931,12 +931,15 @@ TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShows
 
 // The player-data panel and the promotion page stand their close button where the ranking's stands, lying and
 // upright; upright their tabs stand narrowed above the page.
-TEST_F(EconomyTest, ThePanelAndThePromotionsPlaceTheirCloseButton) {
+TEST_F(EconomyTest, ThePanelAndThePromotionsPlaceTheirTabsAndCloseButton) {
     struct Place {
         Orientation orientation;
         Vec2 close;
+        Vec2 tabs;
+        float tabsWidth;
     };
-    constexpr Place kPlaces[] = {{Orientation::Horizontal, {582, 239.6f}}, {Orientation::Vertical, {336.1f, 497}}};
+    constexpr Place kPlaces[] = {{Orientation::Horizontal, {582, 239.6f}, {-185, 205.5f}, 1},
+                                 {Orientation::Vertical, {336.1f, 497}, {0, 460}, 0.84f}};
     const auto expectAt = [this](const char* node, const char* of, Vec2 at, const std::string& orientation) {
         const Vec3 offset = WaitFor(node).WorldPosition() - Sight::Find(of)->WorldPosition();
         EXPECT_NEAR(offset.x, at.x, 0.01) << node << ' ' << orientation;
@@ -949,17 +952,13 @@ TEST_F(EconomyTest, ThePanelAndThePromotionsPlaceTheirCloseButton) {
         Sys().SetGameOrientation(place.orientation);
         ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kDayCheck);
         expectAt("PlayerDataCloseButton", "PlayerData", place.close, orientation);
-        if (place.orientation == Orientation::Vertical) {
-            expectAt("ChangePageButtons", "PlayerData", {0, 460}, orientation);
-            EXPECT_FLOAT_EQ(Sight::Find("ChangePageButtons")->scale.x, 0.84f);
-        }
+        expectAt("ChangePageButtons", "PlayerData", place.tabs, orientation);
+        EXPECT_FLOAT_EQ(Sight::Find("ChangePageButtons")->scale.x, place.tabsWidth) << orientation;
         Tap("PlayerDataCloseButton");
         WaitFor("PromoData").Get<Cashback>().Open();
         expectAt("PromoCloseButton", "Promo", place.close, orientation);
-        if (place.orientation == Orientation::Vertical) {
-            expectAt("PromoTabs", "Promo", {0, 460}, orientation);
-            EXPECT_FLOAT_EQ(Sight::Find("PromoTabs")->scale.x, 0.84f);
-        }
+        expectAt("PromoTabs", "Promo", place.tabs, orientation);
+        EXPECT_FLOAT_EQ(Sight::Find("PromoTabs")->scale.x, place.tabsWidth) << orientation;
         Tap("PromoCloseButton");
     }
 }
@@ -1110,6 +1109,19 @@ TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesT
     Wait(1);
     Tap("LotteryTab");
     WaitUntilGone("PlayerData");
+}
+
+// The lottery's request has no five seconds of its own: unanswered, it leaves the panel open under the loading tip.
+TEST_F(EconomyTest, AnUnansweredLotteryOpeningClosesNothingByItself) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
+    Tap("LotteryButton");
+    Wait(7);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
 // Shown again, the tab asks for the current issue with its rows put away, whichever issue they were of.

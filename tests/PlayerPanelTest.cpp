@@ -619,6 +619,24 @@ TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotO
     EXPECT_FALSE(Sight::Find("PageNotice")) << "and says nothing";
 }
 
+// A tab shown clears the marks of the tabs' requests, but a claim still waiting keeps its own.
+TEST_F(PlayerPanelTest, ATabShownLeavesAClaimMarkedUnanswered) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    Server().Fail(OperationCode::GetSelfSignInData, {.kind = Failure::Silence});
+    Tap("WeekQuest/ClaimButton");
+    Wait(0.5);
+    ASSERT_EQ(PanelFlags().Reward, MyPlayerDataEnum::NoResponse);
+    PanelFlags().Quest = MyPlayerDataEnum::GetDataEnd;
+    Tap("CheckInTab");
+    Wait(0.1);
+    EXPECT_EQ(PanelFlags().Quest, MyPlayerDataEnum::None);
+    EXPECT_EQ(PanelFlags().Reward, MyPlayerDataEnum::NoResponse);
+}
+
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.
 TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     SignIn();

@@ -62,7 +62,7 @@ void ChangePageController::BuildWindow() {
 
     std::vector<look::Tab> tabs;
     for (const TabLook& tab : kTabs) tabs.push_back({fmt::format("{}Tab", tab.name), Tr(tab.label), tab.icon});
-    const auto buttons = look::AddTabs(window_.head, "ChangePageButtons", tabs, {}, layout_({240, 60}, {164, 56}));
+    const auto buttons = look::AddTabs(window_.head, "ChangePageButtons", tabs, {}, layout_({171, 52}, {164, 56}));
     PageWindow::PlaceTabs(*buttons.front()->GetNode().Parent(), layout_);
     for (int tab = 0; tab < kTabCount; ++tab) {
         buttons[tab]->SetActive(offered_[tab] != 0 && Pages[tab] != nullptr);
@@ -84,7 +84,8 @@ void ChangePageController::ChagePageEvent(int tab) {
             shown->GetNode().SetActive(false);
         }
     }
-    ClearFlags();
+    // A claim keeps its mark: only the checks clear it.
+    ClearFlags(false);
     tab_ = tab;
     if (!pages_[tab]) {
         Node& page = AddNode(window_.body, fmt::format("{}Page", kTabs[tab].name), {}, layout_.PageSize());
@@ -127,10 +128,11 @@ Routine ChangePageController::Reset_GetDataEnum(int check) {
     }
 }
 
-void ChangePageController::ClearFlags() {
+void ChangePageController::ClearFlags(bool withClaim) {
     MyPlayerData_Enum& flags = PanelFlags();
     flags.dayCheck = DayCheck::None;
-    flags.Quest = flags.Lottery = flags.Memebereck = flags.Reward = MyPlayerDataEnum::None;
+    flags.Quest = flags.Lottery = flags.Memebereck = MyPlayerDataEnum::None;
+    if (withClaim) flags.Reward = MyPlayerDataEnum::None;
 }
 
 void ChangePageController::CloseMyPlayerData() {

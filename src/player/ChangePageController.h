@@ -43,7 +43,7 @@ private:
     void ChagePageEvent(int tab);
     Routine WaitData();
     Routine Reset_GetDataEnum(int check);
-    void ClearFlags();
+    void ClearFlags(bool withClaim = true);
 
     std::array<int, kTabCount> offered_{1, 1, 1, 1};
     PageWindow window_;

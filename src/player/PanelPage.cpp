@@ -7,10 +7,10 @@
 
 namespace gh {
 
-void PanelPage::BeginWait() {
+void PanelPage::BeginWait(bool checked) {
     Sys().SwitchLoadTip_B(true);
     GetNode().GetOrAdd<InputGroup>().interactable = false;
-    ChangePageController::Instance()->StartResponseCheck();
+    if (checked) ChangePageController::Instance()->StartResponseCheck();
 }
 
 void PanelPage::EndWait() {
@@ -18,9 +18,9 @@ void PanelPage::EndWait() {
     GetNode().GetOrAdd<InputGroup>().interactable = true;
 }
 
-Routine PanelPage::WaitForData(MyPlayerDataEnum& flag) {
+Routine PanelPage::WaitForData(MyPlayerDataEnum& flag, bool checked) {
     flag = MyPlayerDataEnum::NoResponse;
-    BeginWait();
+    BeginWait(checked);
     co_await Until([&flag] { return flag == MyPlayerDataEnum::GetData; });
     flag = MyPlayerDataEnum::GetDataEnd;
     EndWait();

@@ -16,11 +16,13 @@ public:
     virtual void OnLeft() {}
 
 protected:
-    // From a request until its reply: the spinner turns, the page takes no taps, and the five-second check runs.
-    void BeginWait();
+    // From a request until its reply: the spinner turns, the page takes no taps, and, when `checked`, the five-second
+    // check runs.
+    void BeginWait(bool checked = true);
     void EndWait();
-    // Marks the flag, and waits until the reply to the request just sent has been stored.
-    Routine WaitForData(MyPlayerDataEnum& flag);
+    // Marks the flag, and waits until the reply to the request just sent has been stored. Unchecked, the request has
+    // no five seconds of its own; a check started by another request may still find its mark and close the panel.
+    Routine WaitForData(MyPlayerDataEnum& flag, bool checked = true);
     // Waits for the reply to the request just sent without marking it unanswered: no five-second check closes the
     // panel over it, and the page takes taps. With `underTip` the loading tip shows meanwhile.
     Routine WaitForReply(MyPlayerDataEnum& flag, bool underTip);

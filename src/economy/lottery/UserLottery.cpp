@@ -131,9 +131,10 @@ Routine UserLottery::WaitGetData(std::string issue, bool keepPosition) {
     // The rows go as the issue is asked for; only a fetch after a claim keeps them, and the place in the list.
     if (!keepPosition) UserTickets->Show(0);
     SocketController::SendGetSelfLottoTicketData(MainUser().UniquelID, issue);
-    // Only the current issue is marked unanswered, for the panel's check; another one is waited for until it comes.
+    // Only the current issue is marked unanswered, for the checks of the other tabs' requests, as it starts none of
+    // its own; another issue is waited for until it comes.
     if (issue.empty()) {
-        co_await WaitForData(PanelFlags().Lottery);
+        co_await WaitForData(PanelFlags().Lottery, false);
     } else {
         co_await WaitForReply(PanelFlags().Lottery, true);
         PanelFlags().Lottery = MyPlayerDataEnum::GetDataEnd;

@@ -25,11 +25,13 @@ PageWindow PageWindow::Add(Node& parent, std::string_view name, PageLayout layou
 }
 
 void PageWindow::PlaceTabs(Node& tabs, PageLayout layout) {
-    if (!layout.portrait) return;
-    constexpr Vec2 kUprightPlace{0, 460};
     const Node& head = *tabs.Parent();
-    tabs.position = Vec3(kUprightPlace - head.position.XY() - head.Parent()->position.XY());
-    tabs.scale = {0.84f, 1, 1};
+    Node& panel = *head.Parent();
+    tabs.position = Vec3(layout({-185, 205.5f}, {0, 460}) - head.position.XY() - panel.position.XY());
+    tabs.scale = {layout.portrait ? 0.84f : 1, 1, 1};
+    // Lying, the tabs come down over the top of the page, which makes room for them.
+    constexpr float kRoomForTabs = 20;
+    if (!layout.portrait) panel.Child("Body").position.y -= kRoomForTabs;
 }
 
 void PageWindow::Remove() {

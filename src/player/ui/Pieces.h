@@ -31,8 +31,8 @@ struct PageWindow {
 
     // The root is called `name`, and the close button `name` + "CloseButton".
     static PageWindow Add(Node& parent, std::string_view name, PageLayout layout);
-    // Upright, a row of tab buttons made on the head stands at (0, 460) from the middle of the screen, narrowed to
-    // 0.84 of its width. Lying, it keeps the head's middle, above the page.
+    // A row of tab buttons made on the head stands, from the middle of the screen, at (-185, 205.5) lying and at
+    // (0, 460) upright, narrowed there to 0.84 of its width.
     static void PlaceTabs(Node& tabs, PageLayout layout);
     // At once to the eye and the pointer; the nodes go at the end of the frame.
     void Remove();

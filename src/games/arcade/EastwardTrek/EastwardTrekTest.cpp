@@ -798,13 +798,6 @@ TEST_F(EastwardTrekTest, TheRecordsWindowHoldsTheErrorTipsBack) {
     EXPECT_FALSE(Sys().instruOn);
 }
 
-class EastwardTrekRecordsWindow : public HistoryWindowTest {};
-
-// The query's five seconds stop while the window is closed and run on once it is open again.
-TEST_F(EastwardTrekRecordsWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
-    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::VRQ_EastwardTrek, true);
-}
-
 TEST_F(EastwardTrekTest, TheJackpotsAreWorthNothingBelowTheBetThatWinsHalfOfOne) {
     Sit();
     PlayTo<State_BetTime>();

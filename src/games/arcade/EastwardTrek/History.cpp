@@ -69,14 +69,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
 // The ring tables' records window; the mark over the list shows at its top only over more than four rows. A page whose
 // only record is the round in play ends its query as a drawn one: its number is written, and the pages turn on at its
-// size. A query still out as the window closes keeps its five seconds, which stand still while the window is shut.
+// size.
 HistoryDescriptor RecordsWindow() {
     constexpr int kFewRows = 4;
     HistoryDescriptor records = RingRecordsWindow(ReadRecord);
     records.topMarkOverRows = kFewRows;
     records.heldPageWritesItsNumber = true;
     records.heldPageCountsAsDrawn = true;
-    records.clockThroughClosing = true;
     return records;
 }
 

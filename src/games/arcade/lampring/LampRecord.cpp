@@ -31,6 +31,7 @@ HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow&
             .marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
+            .clockThroughClosing = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
             .detailNamesNoRecord = true,

@@ -32,11 +32,11 @@ struct LampRecord {
 // three on the main lamp's line and two on another, in one column.
 void AddLampStars(HistoryLine& line, bool mainLampHits, int furtherHits);
 
-// The records window of the ring's tables: the round in play held back on every page, rows 70 high in a list 20
-// taller than its rows, a busy reply that waits out its clock, the filters back to today on opening and closing, the
-// close button that empties the list, the end marks at the end reached once a former list held records, pages drawn
-// and turned at the size chosen as the reply comes, and, opened for the first time during a round, that round's record
-// listed till the round is over.
+// The records window of the ring's tables: the round in play held back on every page, rows 70 high in a list 20 taller
+// than its rows, a busy reply that waits out its clock, a query's five seconds that stand still while the window is
+// shut and run on when it opens again, the filters back to today on opening and closing, the close button that empties
+// the list, the end marks at the end reached once a former list held records, pages drawn and turned at the size chosen
+// as the reply comes, and, opened for the first time during a round, that round's record listed till the round is over.
 HistoryDescriptor RingRecordsWindow(std::function<HistoryRound(const HistoryRow& row)> read);
 
 }  // namespace gh

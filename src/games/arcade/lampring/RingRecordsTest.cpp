@@ -26,6 +26,13 @@ TEST_P(RingRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
     ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam(), 70);
 }
 
+class RingRecordsClock : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+// The query's five seconds stop while the window is closed and run on once it is open again.
+TEST_P(RingRecordsClock, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GetParam(), true);
+}
+
 class EastwardTrekRecords : public HistoryWindowTest {
 protected:
     void SetUp() override {
@@ -61,11 +68,13 @@ TEST_F(EastwardTrekRecords, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
     ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind::VRQ_EastwardTrek);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rings, RingRecords,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2,
-                                                            GameKind::Goalfest2022})),
-                         [](const auto& info) { return std::string(EnumName(info.param)); });
+const auto kRings =
+    testing::ValuesIn(BuiltKindsAmong({GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2, GameKind::Goalfest2022}));
+const auto kRingName = [](const auto& info) { return std::string(EnumName(info.param)); };
+INSTANTIATE_TEST_SUITE_P(Rings, RingRecords, kRings, kRingName);
+INSTANTIATE_TEST_SUITE_P(Rings, RingRecordsClock, kRings, kRingName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecords);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecordsClock);
 
 }  // namespace
 }  // namespace gh
