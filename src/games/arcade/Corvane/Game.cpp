@@ -68,6 +68,7 @@ const lamp24::Lamp24Row& Row() {
         .loadingCover = true,
         .testBetUnits = "0.01_0.1_0.5_5",
         .scriptlessRoundShowsTheLast = true,
+        .allPrizesFramesAwaitBlink = true,
         .soundsEndWithTheirStep = true,
         .framesOutBeforeJackpot = true,
         // The win show stands over the game without a shade, its coins raining in every tier. The golden win has the

@@ -326,6 +326,7 @@ std::vector<int> Lamp24Game::WinningFields() const {
 }
 
 void Lamp24Game::OnResult() {
+    ResultPlane->framesAwaitBlink = row.allPrizesFramesAwaitBlink && AwardKind() == GameType::AllPrizes;
     awardObject->SetActive(false);
     maxOddsShow->SetActive(false);
     scoreBoard->CloseScoreBoard();

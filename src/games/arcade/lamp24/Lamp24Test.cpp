@@ -1040,8 +1040,8 @@ TEST_F(Lamp24Test, CorvanesRecordsNameBetFields) {
     ExpectCreditSettled();
 }
 
-// Corvane's result plane frames every winning field, staked or not: they stand half a second, blink till 5.3 s, rest
-// hidden, and blink again from 6 s.
+// Corvane's result plane frames every winning field, staked or not, and blinks them till 5.3 s, and again from 6 s.
+// All prizes' frames stay dark for the first half second, which the other kinds' winners stand framed.
 TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     SignIn();
     Enter("Corvane");
@@ -1051,7 +1051,9 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     const auto framed = [&] { return static_cast<int>(Framed().size()); };
     const double start = Time::Now();
     const auto at = [&](double seconds) { PlayFor(seconds - (Time::Now() - start)); };
-    EXPECT_EQ(framed(), kResultKeys) << "all prizes win every field";
+    EXPECT_EQ(framed(), 0) << "all prizes' frames wait for the blink";
+    at(0.4);
+    EXPECT_EQ(framed(), 0);
     at(0.6);
     EXPECT_EQ(framed(), kResultKeys);
     at(0.8);

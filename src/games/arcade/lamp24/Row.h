@@ -209,6 +209,9 @@ struct Lamp24Row {
     // The result plane frames every winner and blinks the frames in two runs, the second as the win is counted
     // (`BoardLook::timedWinFrames`).
     bool timedWinFrames = true;
+    // With them, an all-prizes round's frames stay dark until their first blink, half a second in, where the other
+    // kinds' winners stand framed from the start.
+    bool allPrizesFramesAwaitBlink = false;
     // The bet sound starts only when it isn't playing, and stops when the bets close; the special songs stop before
     // a jackpot's show. Otherwise the bet sound plays out, and the songs go on until the next round.
     bool soundsEndWithTheirStep = false;

@@ -169,7 +169,7 @@ void BetBoard::SetSeatForm(const BetForm& form) {
     }
 }
 
-void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) {
+void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form, bool framesAwaitBlink) {
     for (int field = 1; field <= FieldCount(); ++field) {
         const bool won = std::ranges::count(fields, field) > 0;
         const bool staked = EntryOrZero(form, field) > 0;
@@ -177,7 +177,7 @@ void BetBoard::ShowWinners(const std::vector<int>& fields, const BetForm& form) 
         const bool marks = !winnersByOddsAlone_;
         cells_[field - 1].cover->SetActive(marks && (!won || (hitFrame && !staked)));
         cells_[field - 1].odds->GetNode().alpha = won || !marks ? 1 : kLostText;
-        cells_[field - 1].winMark->SetActive(marks && won && (timedWinFrames_ || staked));
+        cells_[field - 1].winMark->SetActive(marks && won && (timedWinFrames_ || staked) && !framesAwaitBlink);
         if (hitFrame) hitFrame->SetActive(marks && won && !staked);
         if (!blinkWinningOdds_) continue;
         const std::string blink = fmt::format("OddFlash{}", field);

@@ -83,8 +83,9 @@ public:
     // Each stake text at its own size while shorter than `longFrom` characters, and at `longShare` of it from then.
     void SizeStakesByLength(std::size_t longFrom, float longShare);
 
-    // Covers all but these, and frames those of them that hold a stake (with timed frames, all of them).
-    void ShowWinners(const std::vector<int>& fields, const BetForm& form);
+    // Covers all but these, and frames those of them that hold a stake (with timed frames, all of them, or with
+    // `framesAwaitBlink` none until their blink begins).
+    void ShowWinners(const std::vector<int>& fields, const BetForm& form, bool framesAwaitBlink = false);
     // With timed frames, the winners' frames blink `times` over, after `wait`; and are hidden.
     void BlinkWinners(int times, double wait);
     void ResetFrames();

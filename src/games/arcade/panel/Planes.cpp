@@ -386,7 +386,7 @@ TableReadouts& TableReadouts::AddWithHelp(NodeArg parent, look::Tone tone, Audio
 void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
     board_->SetMagnificationForm(roundOdds ? roundOdds() : Room().MagnificationForm);
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);
-    board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm);
+    board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm, framesAwaitBlink);
     if (shownStakes) board_->SetBetForm(ShownStakes());
     board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
 }

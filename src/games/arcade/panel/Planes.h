@@ -220,6 +220,8 @@ public:
     std::function<std::map<int, int>()> roundOdds;
     // The stakes the board writes, where a game shows those of the seat on view; the player's own when unset.
     std::function<const BetForm&()> shownStakes;
+    // The winners' frames stay dark until their first blink, where SetBetInfo is next called.
+    bool framesAwaitBlink = false;
 
     void OnFrame() override;
 

@@ -86,6 +86,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     times.afterMessage = 1.3f;
     times.endHold = 0;  // the round ends as its score does
     celebratesEachRound = true;
+    celebratesPrizeAlone = true;
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
     prizesHideInRounds = false;

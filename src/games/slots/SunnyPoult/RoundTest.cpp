@@ -96,19 +96,26 @@ TEST_F(SunnyPoultRound, ARoundOfEggsCelebratesItsOwnWinUntilTheEggs) {
     ExpectCreditSettled();
 }
 
-// A round of eggs that wins nothing of its own has neither win sound nor celebration, whatever the prize.
-TEST_F(SunnyPoultRound, ARoundThatWinsOnlyItsEggsIsQuietUntilTheEggs) {
+// A round of eggs that wins nothing of its own has no win sound; its prize is celebrated by the kind of the server's
+// win, without an amount, and the celebration is closed as the eggs come.
+TEST_F(SunnyPoultRound, ARoundThatWinsOnlyItsEggsIsCelebratedWithoutAnAmountUntilTheEggs) {
     Deal("eggs-alone");
     Stake();
     bool sounded = false;
     bool celebrated = false;
+    bool amountShown = false;
     PlayUntil("the eggs", [&] {
         sounded |= GameAudio().IsSoundPlaying(SunnyPoult_Sound::WinBGM_01);
-        celebrated |= Slot().mBigWinArtController->IsOpen;
+        const Slot_ArtWinController& show = *Slot().mBigWinArtController;
+        celebrated |= show.IsOpen;
+        amountShown |= show.IsOpen && show.GetNode().FindDescendant("MoneyPlate")->ActiveSelf();
         return Slot().jackpotPick->root->ActiveSelf();
     });
     EXPECT_FALSE(sounded);
-    EXPECT_FALSE(celebrated);
+    ASSERT_GE(Game().ServerWin() / MainUser().TotalBet, PLGameData::CelebrateBet[3]) << "the prize is celebrated";
+    EXPECT_TRUE(celebrated);
+    EXPECT_FALSE(amountShown);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -153,14 +153,15 @@ double LevelWaysGame::RoundOwnWin() const {
 // A round whose own win is nothing celebrates nothing, whatever its prize.
 void LevelWaysGame::ShowWins() {
     SlotGame::ShowWins();
-    if (!celebratesEachRound || RoundOwnWin() <= 0) {
+    const double own = std::max(RoundOwnWin(), 0.0);
+    if (!celebratesEachRound || (own <= 0 && !celebratesPrizeAlone)) {
         return;
     }
     const int type = RoundCelebrationType();
     if (type < kFirstCelebratedType) {
         return;
     }
-    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), RoundOwnWin());
+    mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), own);
     GameAudio().PlaySong(celebrationSongs[type == kFirstCelebratedType ? 0 : 1]);
     celebrationSong_ = true;
 }

@@ -98,6 +98,10 @@ protected:
     // only a moment for it. The free game's total and the local jackpot's prize have no celebration; after the last
     // free round's own, the settlement.
     bool celebratesEachRound = false;
+    // Such a celebration comes to a round that wins nothing of its own too, by the kind of the server's win with its
+    // local jackpot's prize, and without an amount; it lasts until the prize's pick game closes it. Off, such a round
+    // celebrates nothing.
+    bool celebratesPrizeAlone = false;
     // The songs of such a celebration: of the smallest kind, and of the bigger ones.
     std::array<AudioTag, 2> celebrationSongs;
     // Whether the mode's song is asked for again as the game comes to rest after such a celebration; off, it comes back
