@@ -25,4 +25,11 @@ void ForEachBarFigure(const Slot_QvGM_Base& game,
     }
 }
 
+void ScaleWithinRoom(Text& figure, float scale) {
+    Node& node = figure.GetNode();
+    const Vec2 room = node.size * Vec2(node.scale.x, node.scale.y);
+    node.scale = {scale, scale, 1};
+    node.size = room / scale;
+}
+
 }  // namespace gh

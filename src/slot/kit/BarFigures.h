@@ -14,4 +14,7 @@ class Text;
 // now: the credit's too, before the bar has written it.
 void ForEachBarFigure(const Slot_QvGM_Base& game, const std::function<void(Text& figure, std::string_view reads)>& fit);
 
+// Scales a figure within the room it had on screen, where it then shrinks to fit.
+void ScaleWithinRoom(Text& figure, float scale);
+
 }  // namespace gh

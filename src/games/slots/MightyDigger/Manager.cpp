@@ -1,10 +1,13 @@
 #include "games/slots/MightyDigger/Manager.h"
 
+#include <charconv>
+
 #include "base/Numbers.h"
 #include "games/slots/MightyDigger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/BarFigures.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::mighty_digger {
@@ -88,6 +91,31 @@ int At(const std::vector<int>& list, std::size_t index) {
 }
 
 }  // namespace
+
+Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now) {
+    std::string digits(figure);
+    std::erase(digits, ',');
+    double number = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto read = std::from_chars(digits.data(), end, number);
+    if (digits.empty() || read.ec != std::errc() || read.ptr != end) return now;
+    const double first = inScores ? 100'000'000 : 1'000'000;
+    const double second = inScores ? 1'000'000 : 10'000;
+    if (number >= first) return {1.2f, 1.2f, 1};
+    if (number >= second) return {1.5f, 1.5f, 1};
+    return now;
+}
+
+void MightyDigger_QvGM::LocalUpdate() {
+    SlotGame::LocalUpdate();
+    ForEachBarFigure(*this, [](Text& figure, std::string_view reads) {
+        const Vec3 now = figure.GetNode().scale;
+        const Vec3 scale = FigureScale(reads, UserInterfaceInfo().IsRate, now);  // scores while IsRate
+        if (scale.x != now.x || scale.y != now.y) {
+            ScaleWithinRoom(figure, scale.x);
+        }
+    });
+}
 
 TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wildsStand) {
     if (awardOwed) {

@@ -26,6 +26,11 @@ struct MightyDigger_BonusInformation {
 // that runs on with a multiplier, with respins granted and not all played, or with wilds standing; a bonus whose
 // respins are all played has ended.
 enum class TakenUp { Nothing, CartAward, Respins };
+
+// The scale of a figure of the bet bar by its number: 1.2 from the first limit, 1.5 from the second; a smaller number
+// leaves it as it is. In scores the limits are 100,000,000 and 1,000,000, in money 1,000,000 and 10,000. A figure that
+// doesn't read as a number leaves it too; its thousands' commas are read past.
+Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now);
 TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wildsStand);
 
 class MightyDigger_QvGM : public SlotGame {
@@ -33,6 +38,8 @@ public:
     MightyDigger_QvGM();
 
     void OnStart() override;
+    // The bet bar's credit, total bet and win take their scale from what they read (FigureScale).
+    void LocalUpdate() override;
 
     Ref<MineTrain> train;
     Ref<Image> bowl;

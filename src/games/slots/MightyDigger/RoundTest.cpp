@@ -47,9 +47,9 @@ TEST(MightyDiggerSettlement, AnAmountIsScaledByItsSize) {
     }
 }
 
-// A cart's figure takes its scale from its number, against limits a hundred times higher in scores than in money; a
+// A bar's figure takes its scale from its number, against limits a hundred times higher in scores than in money; a
 // smaller number, or a figure that is no number, leaves the scale it has.
-TEST(MightyDiggerTrain, ACartsFigureIsScaledByItsNumber) {
+TEST(MightyDiggerBar, AFigureIsScaledByItsNumber) {
     const Vec3 kept{0.7f, 0.7f, 1};
     struct Case {
         std::string_view figure;
@@ -60,12 +60,35 @@ TEST(MightyDiggerTrain, ACartsFigureIsScaledByItsNumber) {
          {Case{"2500000", false, {1.2f, 1.2f, 1}}, Case{"1000000", false, {1.2f, 1.2f, 1}},
           Case{"25000", false, {1.5f, 1.5f, 1}}, Case{"10000", false, {1.5f, 1.5f, 1}}, Case{"2500", false, kept},
           Case{"9999.5", false, kept}, Case{"2500000", true, {1.5f, 1.5f, 1}}, Case{"100000000", true, {1.2f, 1.2f, 1}},
-          Case{"25000", true, kept}, Case{"X3", false, kept}, Case{"25000X", false, kept}, Case{"", false, kept}}) {
+          Case{"25000", true, kept}, Case{"X3", false, kept}, Case{"25000X", false, kept}, Case{"", false, kept},
+          Case{"1,000,000.00", false, {1.2f, 1.2f, 1}}, Case{"10,000.00", false, {1.5f, 1.5f, 1}},
+          Case{"9,999.99", false, kept}}) {
         const Vec3 scale = FigureScale(c.figure, c.inScores, kept);
         EXPECT_EQ(scale.x, c.scale.x) << c.figure << (c.inScores ? " in scores" : " in money");
         EXPECT_EQ(scale.y, c.scale.y) << c.figure;
         EXPECT_EQ(scale.z, 1) << c.figure;
     }
+}
+
+// The bar's figures grow as the panel is refreshed: in money at 1.5 from 10,000 and at 1.2 from a million; a smaller
+// figure keeps the size it had.
+TEST_F(MightyDiggerRound, TheBarsFiguresGrowByWhatTheyRead) {
+    auto& game = Slot();
+    const float usual = Scenes::FindNode("TotalBetText", true)->scale.x;
+    const auto winScaleAt = [&](double win) {
+        MainUser().SetArtWinCredit(win);
+        game.LocalUpdate();
+        const Vec3 scale = Scenes::FindNode("WinText", true)->scale;
+        EXPECT_FLOAT_EQ(scale.x, scale.y) << win;
+        return scale.x;
+    };
+    EXPECT_FLOAT_EQ(winScaleAt(9'999), usual);
+    EXPECT_FLOAT_EQ(winScaleAt(25'000), 1.5f);
+    EXPECT_FLOAT_EQ(winScaleAt(2'000'000), 1.2f);
+    EXPECT_FLOAT_EQ(winScaleAt(9'999), 1.2f) << "a smaller figure keeps its size";
+    MainUser().SetArtCredit(50'000);
+    game.LocalUpdate();
+    EXPECT_FLOAT_EQ(Scenes::FindNode("CreditText", true)->scale.x, 1.5f) << "the credit as well";
 }
 
 // The respins of a dice cart cost nothing, and the train stands while they run; the next paid spin moves it on.

@@ -1,7 +1,5 @@
 #include "games/slots/MightyDigger/Train.h"
 
-#include <charconv>
-
 #include "core/store/InterfaceInfomation.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
@@ -50,22 +48,9 @@ std::string AwardSprite(int award) {
 void SetFigure(Node& cart, const std::string& text) {
     Node& figure = cart.Child("Value");
     figure.Get<Text>().SetText(text);
-    figure.scale = FigureScale(text, UserInterfaceInfo().IsRate, figure.scale);  // scores while IsRate
 }
 
 }  // namespace
-
-Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now) {
-    double number = 0;
-    const char* const end = figure.data() + figure.size();
-    const auto read = std::from_chars(figure.data(), end, number);
-    if (figure.empty() || read.ec != std::errc() || read.ptr != end) return now;
-    const double first = inScores ? 100'000'000 : 1'000'000;
-    const double second = inScores ? 1'000'000 : 10'000;
-    if (number >= first) return {1.2f, 1.2f, 1};
-    if (number >= second) return {1.5f, 1.5f, 1};
-    return now;
-}
 
 MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, float y) {
     Node& root = AddNode(parent, "Train", {0, y});

@@ -10,11 +10,6 @@
 
 namespace gh::mighty_digger {
 
-// The scale of a cart's figure by its number: 1.2 from the first limit, 1.5 from the second; a smaller number leaves
-// it as it is. In scores the limits are 100,000,000 and 1,000,000, in money 1,000,000 and 10,000. A figure that
-// doesn't read as a number leaves it too.
-Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now);
-
 class MineTrain : public Component {
 public:
     // Over the reels whose centres are at `reelX`, at the height `y` of `parent`.

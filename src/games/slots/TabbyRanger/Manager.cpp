@@ -115,11 +115,7 @@ void TabbyRanger_QvGM::LocalUpdate() {
         const std::optional<double> value = ParseDouble(digits);
         for (const FigureStep& step : kFigureSteps) {
             if (value && *value >= step.from) {
-                // Within the room it had on screen, where it shrinks to fit.
-                Node& node = figure.GetNode();
-                const Vec2 room = node.size * Vec2(node.scale.x, node.scale.y);
-                node.scale = {step.scale, step.scale, 1};
-                node.size = room / step.scale;
+                ScaleWithinRoom(figure, step.scale);
                 return;
             }
         }

@@ -88,7 +88,7 @@ constexpr float kAppleComesUp = 0.25f;  // after its reel stops
 constexpr float kRespinAppleComesUp = 0.3f;
 constexpr float kScatterComesUp = 0.2f;
 constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
-constexpr float kLoneScattersLinger = 0.5f;     // after the reels come to rest: one or two scatters open nothing
+constexpr float kLoneScattersLinger = 0.5f;     // after what follows the stops: one or two scatters open nothing
 constexpr float kAfterStops = 0.3f;             // from the last reel's stop to what follows the spin
 // What follows the spin waits so long after starting an apple respin, the scatters' call or nothing, before the buy
 // button takes taps again and the end panels are due.
@@ -473,6 +473,7 @@ private:
         freeGameEndStarted_ = false;
         applesLanded_ = scattersLanded_ = 0;
         together_ = rungTogether_ = false;
+        landingsOut_ = false;
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             StopEffect(reels->Front(cell));
             Lower(reels->Front(cell));
@@ -617,7 +618,7 @@ private:
                           return;
                       }
                       RaiseLanding(reels->Front(cell));
-                      if (turbo) {
+                      if (turbo || landingsOut_) {
                           return;
                       }
                       PlayScatterLanding(reels->Front(cell));
@@ -632,8 +633,8 @@ private:
 
     // What follows the stops begins a moment after the last reel is told to stop, at once after a quick stop. A winning
     // round's end wait counts from there, and so does the moment longer that a round stays which won nothing but rang
-    // an apple or a scatter as it landed. One or two scatters open nothing: their landing goes out soon after the
-    // reels stop.
+    // an apple or a scatter as it landed. One or two scatters open nothing: their landing goes out half a second after
+    // that.
     void ReelEndSetAnim(float seconds) override {
         const double followsAt = Time::Now() + (seconds > 0 ? kAfterStops : 0);
         IndepLineGame::ReelEndSetAnim(seconds);
@@ -672,12 +673,13 @@ private:
         if (scatters.empty() || scatters.size() > 2) {
             return;
         }
-        StartRoutine(PutOutLandings(scatters));
+        StartRoutine(PutOutLandings(scatters, followsAt + kLoneScattersLinger));
     }
 
-    Routine PutOutLandings(Cells scatters) {
-        co_await Until([this] { return ReelsAtRest(); });
-        co_await Seconds(kLoneScattersLinger);
+    // At `at`, whether or not the reels have come to rest: a scatter that comes up later shows no landing.
+    Routine PutOutLandings(Cells scatters, double at) {
+        co_await Until([at] { return Time::Now() >= at; });
+        landingsOut_ = true;
         for (int cell : scatters) {
             if (reels->mResult.at(cell) == Scatter) {
                 StopEffect(reels->Front(cell));
@@ -1413,6 +1415,7 @@ private:
     int scattersLanded_ = 0;
     bool together_ = false;  // the reels land all at once, by turbo or a quick stop
     bool rungTogether_ = false;
+    bool landingsOut_ = false;             // the landings of one or two scatters have gone out
     std::optional<double> stopOrderedAt_;  // what follows the spin begins
     bool featuresShown_ = false;           // the reverse game and the apple respin are over
 };

@@ -1476,6 +1476,33 @@ TEST_F(VenomFruitRound, ARoundThatRangALandingAndWonNothingLingers) {
     ExpectCreditSettled();
 }
 
+// One or two scatters open nothing: their landings go out half a second after what follows the stops begins, which is
+// 0.3 s after the last reel is told to stop, and at once on a quick stop, whether or not the reels have come to rest.
+TEST_F(VenomFruitRound, LoneScattersLandingsGoOutHalfASecondAfterWhatFollowsTheStops) {
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    const auto landing = [] {
+        return std::ranges::any_of(Slot().outcome.scatters.cells,
+                                   [](int cell) { return !Slot().reels->Front(cell).icon->GetNode().ActiveSelf(); });
+    };
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "quick stop" : "in turn");
+        Deal("anticipation");
+        Stake();
+        WaitUntil("a landing", landing, kGameTimeout);
+        ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 2);
+        if (tapped) {
+            Tap("SpinButton");
+        }
+        const double begins = tapped ? Time::Now() : 0;
+        WaitUntil("the landings go out", [&] { return !landing(); }, kGameTimeout);
+        EXPECT_NEAR(Time::Now() - (tapped ? begins : lastTold + 0.3), 0.5, 0.05);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // The scatters announce the free games a second after what follows the spin has begun, 1.3 s after the last reel was
 // told to stop, for four seconds.
 TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterWhatFollowsTheSpin) {
