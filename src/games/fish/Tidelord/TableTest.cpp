@@ -6,6 +6,8 @@
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 #include "games/fish/FishTableTest.h"
@@ -524,6 +526,42 @@ TEST_F(TidelordTable, TheLockedFishsOddsAreWrittenAsTheTableGivesThem) {
     Tap(whale.GetPosition());
     Wait(0.5);
     EXPECT_EQ(TextOf("LockOddsText"), LockMagnification(GoldenWhale));
+}
+
+// Taking up a basic gun plays no opening: the barrel goes on swaying, and a switch just after a shot lets its recoil
+// run out.
+TEST_F(TidelordTable, TakingUpABasicGunPlaysNoOpening) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Wait(0.5);
+    ASSERT_EQ(barrel.StateName(), "Idel");
+    for (const char* button : {"LockButton", "LockButton", "LightningButton"}) {
+        Tap(button);
+        EXPECT_EQ(barrel.StateName(), "Idel") << button;
+        Wait(0.1);
+        EXPECT_EQ(barrel.StateName(), "Idel") << button;
+    }
+}
+
+// A crab lock that has moved on to a crab of another kind keeps that kind's picture, greyed, once no crab is left.
+TEST_F(TidelordTable, TheLockIconGreysTheCrabItShowedLastWhenNoneIsLeft) {
+    Tap("LockButton");
+    Fish& boom = BringIntoSight(BoomCrab);
+    Deal("lose");
+    Tap(boom.GetPosition());
+    Wait(0.1);
+    const auto icon = [] { return Sight::Find("LockFishIcon"); };
+    ASSERT_TRUE(IsShown("LockFishIcon"));
+    EXPECT_EQ(icon()->Get<Image>().sprite, FindSprite(FishIcon(BoomCrab)));
+    Fish& drill = BringIntoSight(DrillCrab);
+    boom.FishEnd();
+    Wait(0.1);
+    EXPECT_EQ(icon()->Get<Image>().sprite, FindSprite(FishIcon(DrillCrab))) << "any crab is followed";
+    const Color lit = icon()->color;
+    drill.FishEnd();
+    Wait(0.1);
+    ASSERT_TRUE(IsShown("LockFishIcon"));
+    EXPECT_NE(icon()->color, lit);
+    EXPECT_EQ(icon()->Get<Image>().sprite, FindSprite(FishIcon(DrillCrab))) << "only greyed, not put back";
 }
 
 // A release on the open bet list's own frame, off its bet buttons, closes it as a release on the sea does.

@@ -151,6 +151,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockGunRoars = false,
                                         .normalGunIdlesOnRelease = true,
                                         .gunsStandOnPlatforms = true,
+                                        .basicGunsTakenUpBare = true,
                                         .lockGunFiresBeforeItTurns = true,
                                         .stageChangeHidesSpecialWeapons = kind == GameKind::Tidelord,
                                         .fishLeaveAtTheirPathsEnd = true,
