@@ -72,6 +72,40 @@ protected:
 
     static bool IsEnded() { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }
 
+    // A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
+    void ExpectAStageChangeToHideTheCannonsAndTheWheel() {
+        struct Case {
+            EFishType crab;
+            WeaponType weapon;
+            const char* body;
+            const char* info;
+        };
+        for (const Case& c : {Case{RainbowGunCrab, WeaponType::RainbowGun, "Cannon", ""},
+                              Case{DrillCrab, WeaponType::Drill, "Cannon", ""},
+                              Case{WheelCrab, WeaponType::Wheel, "Wheel", "1:5,2:6,3:7;4:8,5:9;6:10,7:11;1;5"}}) {
+            SCOPED_TRACE(EnumName(c.crab));
+            Fish& crab = BringIntoSight(c.crab);
+            Dealer().Remove(crab.uuid);
+            Catch(crab, c.info);
+            const Node* body = nullptr;
+            WaitUntil(
+                "the weapon's body",
+                [&] {
+                    const Node* holder = Table().sea->FindDescendant(EnumName(c.weapon) + "Weapon");
+                    body = holder != nullptr && holder->ActiveInHierarchy() ? holder->FindDescendant(c.body) : nullptr;
+                    return body != nullptr && body->ActiveInHierarchy();
+                },
+                30);
+            const size_t reported = Sent("SFOk").size();
+            SendCommand("End");
+            EXPECT_FALSE(body->ActiveSelf());
+            EXPECT_EQ(Table().MainPlayer->GetWeaponType(), c.weapon);
+            WaitUntil("the weapon's end", [&] { return Table().MainPlayer->GetWeaponType() != c.weapon; }, 60);
+            EXPECT_EQ(Sent("SFOk").size(), reported + 1) << "its steps went on to their report";
+            PlayOut();
+        }
+    }
+
     void Catch(const Fish& fish, const std::string& info = "") {
         Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
                                       .GunType = 1,
@@ -235,37 +269,31 @@ TEST_F(TidelordTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
 
 // A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
 TEST_F(TidelordTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {
-    struct Case {
-        EFishType crab;
-        WeaponType weapon;
-        const char* body;
-        const char* info;
-    };
-    for (const Case& c :
-         {Case{RainbowGunCrab, WeaponType::RainbowGun, "Cannon", ""}, Case{DrillCrab, WeaponType::Drill, "Cannon", ""},
-          Case{WheelCrab, WeaponType::Wheel, "Wheel", "1:5,2:6,3:7;4:8,5:9;6:10,7:11;1;5"}}) {
-        SCOPED_TRACE(EnumName(c.crab));
-        Fish& crab = BringIntoSight(c.crab);
-        Dealer().Remove(crab.uuid);
-        Catch(crab, c.info);
-        const Node* body = nullptr;
-        WaitUntil(
-            "the weapon's body",
-            [&] {
-                const Node* holder = Table().sea->FindDescendant(EnumName(c.weapon) + "Weapon");
-                body = holder != nullptr && holder->ActiveInHierarchy() ? holder->FindDescendant(c.body) : nullptr;
-                return body != nullptr && body->ActiveInHierarchy();
-            },
-            30);
-        const size_t reported = Sent("SFOk").size();
-        SendCommand("End");
-        EXPECT_FALSE(body->ActiveSelf());
-        EXPECT_EQ(Table().MainPlayer->GetWeaponType(), c.weapon);
-        WaitUntil("the weapon's end", [&] { return Table().MainPlayer->GetWeaponType() != c.weapon; }, 60);
-        EXPECT_EQ(Sent("SFOk").size(), reported + 1) << "its steps went on to their report";
-        PlayOut();
-    }
+    ExpectAStageChangeToHideTheCannonsAndTheWheel();
 }
+
+// The editions 2 to 6 play as Tidelord does: the player menu holds the gun back, and a stage change hides the
+// special weapons' bodies.
+class TidelordEditionsTable : public TidelordTable, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        if (!Server().Describe(GetParam())) GTEST_SKIP() << EnumName(GetParam()) << " is not built";
+        Open(EnumName(GetParam()));
+    }
+};
+
+TEST_P(TidelordEditionsTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
+    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
+}
+
+TEST_P(TidelordEditionsTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {
+    ExpectAStageChangeToHideTheCannonsAndTheWheel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TidelordEditionsTable,
+                         testing::Values(GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
+                                         GameKind::Tidelord5, GameKind::Tidelord6),
+                         [](const auto& info) { return EnumName(info.param); });
 
 // The rainbow gun sets off for the gun as it stands nearly grown, about 0.8 s in, and shows its range once near the
 // gun, before its flight is over. Another seat's, fired while it grows, shoots its beam at once from where it is.
