@@ -570,6 +570,28 @@ TEST_F(TidelordTable, TakingUpABasicGunPlaysNoOpening) {
     }
 }
 
+// A shot's barrel holds its pose, with no sway between auto shots nor after them, until the normal gun is let go.
+TEST_F(TidelordTable, TheBarrelHoldsItsShotUntilTheNormalGunIsLetGo) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    UserInterfaceInfo().Auto = true;
+    Wait(0.3);
+    UserInterfaceInfo().Auto = false;
+    Wait(0.5);
+    EXPECT_EQ(barrel.StateName(), "Shoot");
+    Tap(Table().MainPlayer->GunPosition() + Vec2(200, 300));
+    Wait(0.1);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "let go";
+
+    server::Player& player = *Dealer().Neighbour();
+    player.account.balance = 0;  // so that it doesn't shoot of itself
+    Wait(1);
+    Receive(CommandType::Fire, {.GunNum = player.seat, .GunType = 1, .BetCoin = 1, .Credit = 100});
+    Wait(0.5);
+    EXPECT_EQ(Table().Seat(player.seat).weaponController->GetNode().Child("Recoil").Get<Animator>().StateName(),
+              "Shoot")
+        << "another seat's shot holds too";
+}
+
 // A crab lock that has moved on to a crab of another kind keeps that kind's picture, greyed, once no crab is left.
 TEST_F(TidelordTable, TheLockIconGreysTheCrabItShowedLastWhenNoneIsLeft) {
     Tap("LockButton");

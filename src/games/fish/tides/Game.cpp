@@ -152,6 +152,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .normalGunIdlesOnRelease = true,
                                         .gunsStandOnPlatforms = true,
                                         .basicGunsTakenUpBare = true,
+                                        .basicGunsHoldTheirShots = true,
                                         .lockGunFiresBeforeItTurns = true,
                                         .stageChangeHidesSpecialWeapons = true,
                                         .fishLeaveAtTheirPathsEnd = true,

@@ -244,6 +244,8 @@ void WeaponController::ShowBarrel(bool shown) {
 void WeaponController::PlayShoot() {
     const bool shooting = animator_->IsIn("Shoot") && !(HoldsShots() && animator_->NormalizedTime() >= 1);
     const bool isQuick = currentWeaponType == WeaponType::Lock && Game().edition.lockShotsRecoilTwiceAsFast;
+    // Set at each shot, since a barrel that is put out of sight forgets it.
+    if (Game().edition.basicGunsHoldTheirShots) HoldShots(true);
     if (currentWeaponType != WeaponType::Lightning || !shooting) PlayAt("Shoot", isQuick ? 2 : 1);
 }
 
