@@ -237,6 +237,12 @@ struct Edition {
     // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
     // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
     bool basicGunsOpenBriefly = false;
+    // Taking up a basic gun plays no opening: its barrel goes on with the motion it had, in the new gun's picture.
+    bool basicGunsTakenUpBare = false;
+    // Every basic gun's barrel holds the pose that its shot left it in, at every seat, for as long as it is in hand;
+    // only what the edition names (the normal gun let go) sets it swaying again, and another seat's lightning beam
+    // holds it still in its rest pose while it is drawn. Otherwise as the guns' own options say.
+    bool basicGunsHoldTheirShots = false;
     // The lock gun's shot at the next fish of its kind, once its own has gone, leaves with the gun's aim as it stood,
     // the gun turning to that fish from the next frame; otherwise the gun turns to it first.
     bool lockGunFiresBeforeItTurns = false;

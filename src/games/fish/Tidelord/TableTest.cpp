@@ -6,6 +6,8 @@
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 #include "games/fish/FishTableTest.h"
@@ -69,6 +71,40 @@ protected:
     }
 
     static bool IsEnded() { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }
+
+    // A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
+    void ExpectAStageChangeToHideTheCannonsAndTheWheel() {
+        struct Case {
+            EFishType crab;
+            WeaponType weapon;
+            const char* body;
+            const char* info;
+        };
+        for (const Case& c : {Case{RainbowGunCrab, WeaponType::RainbowGun, "Cannon", ""},
+                              Case{DrillCrab, WeaponType::Drill, "Cannon", ""},
+                              Case{WheelCrab, WeaponType::Wheel, "Wheel", "1:5,2:6,3:7;4:8,5:9;6:10,7:11;1;5"}}) {
+            SCOPED_TRACE(EnumName(c.crab));
+            Fish& crab = BringIntoSight(c.crab);
+            Dealer().Remove(crab.uuid);
+            Catch(crab, c.info);
+            const Node* body = nullptr;
+            WaitUntil(
+                "the weapon's body",
+                [&] {
+                    const Node* holder = Table().sea->FindDescendant(EnumName(c.weapon) + "Weapon");
+                    body = holder != nullptr && holder->ActiveInHierarchy() ? holder->FindDescendant(c.body) : nullptr;
+                    return body != nullptr && body->ActiveInHierarchy();
+                },
+                30);
+            const size_t reported = Sent("SFOk").size();
+            SendCommand("End");
+            EXPECT_FALSE(body->ActiveSelf());
+            EXPECT_EQ(Table().MainPlayer->GetWeaponType(), c.weapon);
+            WaitUntil("the weapon's end", [&] { return Table().MainPlayer->GetWeaponType() != c.weapon; }, 60);
+            EXPECT_EQ(Sent("SFOk").size(), reported + 1) << "its steps went on to their report";
+            PlayOut();
+        }
+    }
 
     void Catch(const Fish& fish, const std::string& info = "") {
         Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
@@ -233,37 +269,31 @@ TEST_F(TidelordTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
 
 // A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
 TEST_F(TidelordTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {
-    struct Case {
-        EFishType crab;
-        WeaponType weapon;
-        const char* body;
-        const char* info;
-    };
-    for (const Case& c :
-         {Case{RainbowGunCrab, WeaponType::RainbowGun, "Cannon", ""}, Case{DrillCrab, WeaponType::Drill, "Cannon", ""},
-          Case{WheelCrab, WeaponType::Wheel, "Wheel", "1:5,2:6,3:7;4:8,5:9;6:10,7:11;1;5"}}) {
-        SCOPED_TRACE(EnumName(c.crab));
-        Fish& crab = BringIntoSight(c.crab);
-        Dealer().Remove(crab.uuid);
-        Catch(crab, c.info);
-        const Node* body = nullptr;
-        WaitUntil(
-            "the weapon's body",
-            [&] {
-                const Node* holder = Table().sea->FindDescendant(EnumName(c.weapon) + "Weapon");
-                body = holder != nullptr && holder->ActiveInHierarchy() ? holder->FindDescendant(c.body) : nullptr;
-                return body != nullptr && body->ActiveInHierarchy();
-            },
-            30);
-        const size_t reported = Sent("SFOk").size();
-        SendCommand("End");
-        EXPECT_FALSE(body->ActiveSelf());
-        EXPECT_EQ(Table().MainPlayer->GetWeaponType(), c.weapon);
-        WaitUntil("the weapon's end", [&] { return Table().MainPlayer->GetWeaponType() != c.weapon; }, 60);
-        EXPECT_EQ(Sent("SFOk").size(), reported + 1) << "its steps went on to their report";
-        PlayOut();
-    }
+    ExpectAStageChangeToHideTheCannonsAndTheWheel();
 }
+
+// The editions 2 to 6 play as Tidelord does: the player menu holds the gun back, and a stage change hides the
+// special weapons' bodies.
+class TidelordEditionsTable : public TidelordTable, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        if (!Server().Describe(GetParam())) GTEST_SKIP() << EnumName(GetParam()) << " is not built";
+        Open(EnumName(GetParam()));
+    }
+};
+
+TEST_P(TidelordEditionsTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
+    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
+}
+
+TEST_P(TidelordEditionsTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {
+    ExpectAStageChangeToHideTheCannonsAndTheWheel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TidelordEditionsTable,
+                         testing::Values(GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
+                                         GameKind::Tidelord5, GameKind::Tidelord6),
+                         [](const auto& info) { return EnumName(info.param); });
 
 // The rainbow gun sets off for the gun as it stands nearly grown, about 0.8 s in, and shows its range once near the
 // gun, before its flight is over. Another seat's, fired while it grows, shoots its beam at once from where it is.
@@ -524,6 +554,64 @@ TEST_F(TidelordTable, TheLockedFishsOddsAreWrittenAsTheTableGivesThem) {
     Tap(whale.GetPosition());
     Wait(0.5);
     EXPECT_EQ(TextOf("LockOddsText"), LockMagnification(GoldenWhale));
+}
+
+// Taking up a basic gun plays no opening: the barrel goes on swaying, and a switch just after a shot lets its recoil
+// run out.
+TEST_F(TidelordTable, TakingUpABasicGunPlaysNoOpening) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Wait(0.5);
+    ASSERT_EQ(barrel.StateName(), "Idel");
+    for (const char* button : {"LockButton", "LockButton", "LightningButton"}) {
+        Tap(button);
+        EXPECT_EQ(barrel.StateName(), "Idel") << button;
+        Wait(0.1);
+        EXPECT_EQ(barrel.StateName(), "Idel") << button;
+    }
+}
+
+// A shot's barrel holds its pose, with no sway between auto shots nor after them, until the normal gun is let go.
+TEST_F(TidelordTable, TheBarrelHoldsItsShotUntilTheNormalGunIsLetGo) {
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    UserInterfaceInfo().Auto = true;
+    Wait(0.3);
+    UserInterfaceInfo().Auto = false;
+    Wait(0.5);
+    EXPECT_EQ(barrel.StateName(), "Shoot");
+    Tap(Table().MainPlayer->GunPosition() + Vec2(200, 300));
+    Wait(0.1);
+    EXPECT_EQ(barrel.StateName(), "Idel") << "let go";
+
+    server::Player& player = *Dealer().Neighbour();
+    player.account.balance = 0;  // so that it doesn't shoot of itself
+    Wait(1);
+    Receive(CommandType::Fire, {.GunNum = player.seat, .GunType = 1, .BetCoin = 1, .Credit = 100});
+    Wait(0.5);
+    EXPECT_EQ(Table().Seat(player.seat).weaponController->GetNode().Child("Recoil").Get<Animator>().StateName(),
+              "Shoot")
+        << "another seat's shot holds too";
+}
+
+// A crab lock that has moved on to a crab of another kind keeps that kind's picture, greyed, once no crab is left.
+TEST_F(TidelordTable, TheLockIconGreysTheCrabItShowedLastWhenNoneIsLeft) {
+    Tap("LockButton");
+    Fish& boom = BringIntoSight(BoomCrab);
+    Deal("lose");
+    Tap(boom.GetPosition());
+    Wait(0.1);
+    const auto icon = [] { return Sight::Find("LockFishIcon"); };
+    ASSERT_TRUE(IsShown("LockFishIcon"));
+    EXPECT_EQ(icon()->Get<Image>().sprite, FindSprite(FishIcon(BoomCrab)));
+    Fish& drill = BringIntoSight(DrillCrab);
+    boom.FishEnd();
+    Wait(0.1);
+    EXPECT_EQ(icon()->Get<Image>().sprite, FindSprite(FishIcon(DrillCrab))) << "any crab is followed";
+    const Color lit = icon()->color;
+    drill.FishEnd();
+    Wait(0.1);
+    ASSERT_TRUE(IsShown("LockFishIcon"));
+    EXPECT_NE(icon()->color, lit);
+    EXPECT_EQ(icon()->Get<Image>().sprite, FindSprite(FishIcon(DrillCrab))) << "only greyed, not put back";
 }
 
 // A release on the open bet list's own frame, off its bet buttons, closes it as a release on the sea does.

@@ -151,8 +151,10 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockGunRoars = false,
                                         .normalGunIdlesOnRelease = true,
                                         .gunsStandOnPlatforms = true,
+                                        .basicGunsTakenUpBare = true,
+                                        .basicGunsHoldTheirShots = true,
                                         .lockGunFiresBeforeItTurns = true,
-                                        .stageChangeHidesSpecialWeapons = kind == GameKind::Tidelord,
+                                        .stageChangeHidesSpecialWeapons = true,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .crabsStopSpinningToFade = true,
                                         .crabShadow = Color{0, 0, 0, 1},
@@ -193,7 +195,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .seatJackpotTitlesArePlain = true,
                                         .jackpotAmountPlace = Vec2(-10, -95),
                                         .seatJackpotOpensOnABareZero = true,
-                                        .touchesWaitForThePlayerMenu = kind == GameKind::Tidelord,
+                                        .touchesWaitForThePlayerMenu = true,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),

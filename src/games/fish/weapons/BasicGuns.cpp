@@ -378,6 +378,8 @@ public:
         const bool isHeld =
             fish != nullptr && !(Game().edition.neighboursBeamHoldsDyingFish ? fish->isDestroy : fish->isDead);
         isHeld ? Lightting(*fish) : LighttingClose();
+        // Its sway started afresh at every frame: the rest pose.
+        if (isHeld && Game().edition.basicGunsHoldTheirShots) GunCtrl.PlayIdle();
     }
 
     void WeaponReset() override {

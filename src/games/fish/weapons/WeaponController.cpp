@@ -97,7 +97,7 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         norrmalWeaponType = type;
         barrel_->SetSprite("Sea_Gun_" + EnumName(type));
         const bool opensBare = type == WeaponType::Normal && Game().edition.basicGunsOpenBriefly;
-        PlayAt(opensBare ? "Idel" : "Open", 1);
+        if (!Game().edition.basicGunsTakenUpBare) PlayAt(opensBare ? "Idel" : "Open", 1);
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
@@ -185,10 +185,13 @@ void WeaponController::ShowLockIcon() {
     lockIcon_->GetNode().Parent()->SetActive(isShown);
     if (!isShown) return;
     const Fish* fish = Game().fishManager->FindFish(targetFishTypeIndex);
-    lockIcon_->sprite = TryFindSprite(FishIcon(fish != nullptr ? fish->type : targetFishTypeIndex));
     lockIcon_->GetNode().color = fish != nullptr ? kWhite : kLockAbsent;
-    const FishRange withOdds = Game().edition.groups.lockOdds;
+    // With none in sight the icon is only greyed, and keeps the kind and odds of the fish it showed last: for a crab
+    // or a king, that may be another kind than the one tapped.
+    if (fish == nullptr && lockIcon_->sprite) return;
     const EFishType locked = fish != nullptr ? fish->type : targetFishTypeIndex;
+    lockIcon_->sprite = TryFindSprite(FishIcon(locked));
+    const FishRange withOdds = Game().edition.groups.lockOdds;
     const bool hasOdds = withOdds != nullptr && withOdds(locked);
     lockOdds_->SetActive(hasOdds);
     if (hasOdds) lockOdds_->SetText((Game().edition.lockOddsBare ? "" : "× ") + LockMagnification(locked));
@@ -241,6 +244,8 @@ void WeaponController::ShowBarrel(bool shown) {
 void WeaponController::PlayShoot() {
     const bool shooting = animator_->IsIn("Shoot") && !(HoldsShots() && animator_->NormalizedTime() >= 1);
     const bool isQuick = currentWeaponType == WeaponType::Lock && Game().edition.lockShotsRecoilTwiceAsFast;
+    // Set at each shot, since a barrel that is put out of sight forgets it.
+    if (Game().edition.basicGunsHoldTheirShots) HoldShots(true);
     if (currentWeaponType != WeaponType::Lightning || !shooting) PlayAt("Shoot", isQuick ? 2 : 1);
 }
 
