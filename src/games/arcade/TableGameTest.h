@@ -163,8 +163,8 @@ protected:
         ExpectCreditSettled();
     }
 
-    // Taking every stake back tells the server of the empty form once.
-    void ExpectCancelSendsTheEmptyFormOnce() {
+    // Taking every stake back tells the server of the empty form `times` times.
+    void ExpectCancelSendsTheEmptyForm(int times) {
         Sit();
         PlayTo<State_BetTime>();
         Tap("Bet1");
@@ -180,7 +180,7 @@ protected:
             ++updates;
             EXPECT_THAT(request->betInfo->Info, testing::Each(0.0));
         }
-        EXPECT_EQ(updates, 1);
+        EXPECT_EQ(updates, times);
         EXPECT_EQ(MainUser().TotalBet, 0);
         EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
     }

@@ -416,8 +416,8 @@ TEST_F(ApeRegent2Test, TheHelpMarksItsPagesByDots) {
     EXPECT_THAT(filled(), ElementsAre(0));
 }
 
-TEST_F(ApeRegent2Test, ACancelSendsTheEmptyFormOnce) {
-    ExpectCancelSendsTheEmptyFormOnce();
+TEST_F(ApeRegent2Test, ACancelSendsTheEmptyFormFromTheSeatsRecordAndThenFromTheForm) {
+    ExpectCancelSendsTheEmptyForm(2);
 }
 
 TEST_F(ApeRegent2Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {

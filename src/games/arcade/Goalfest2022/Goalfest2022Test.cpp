@@ -360,8 +360,8 @@ TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
 }
 
-TEST_F(Goalfest2022Test, ACancelSendsTheEmptyFormOnce) {
-    ExpectCancelSendsTheEmptyFormOnce();
+TEST_F(Goalfest2022Test, ACancelSendsTheEmptyFormFromTheSeatsRecordAndThenFromTheForm) {
+    ExpectCancelSendsTheEmptyForm(2);
 }
 
 TEST_F(Goalfest2022Test, AutoRepeatsLastRoundOnlyWhileTheCreditCoversItBeforeTheLimit) {

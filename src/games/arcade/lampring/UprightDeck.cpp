@@ -24,8 +24,8 @@ HistoryManager& AddUprightBetDeck(Node& scene, TableGame& game, Vec2 at, Vec2 si
     panel.doubleMeasuredUncut = true;
     // A tool with nothing to do only looks so: its tap still sounds.
     panel.refusedToolsSound = true;
-    // Taking every stake back tells the server of the empty form once.
-    panel.clearReportsOnce = true;
+    // Taking every stake back tells the server of the empty form twice: the seat's record, then the form.
+    panel.clearReportsOnce = false;
     game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
     panel.AddFeatureButtons({550, 22}, {0, -76}, kToolSize);
     panel.AddDoubleButton({550, -206}, kToolSize);

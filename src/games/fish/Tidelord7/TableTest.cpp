@@ -1874,6 +1874,26 @@ TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
     EXPECT_FALSE(jelly->body->thrashes);
 }
 
+// A jellyfish caught while its catcher's drill is still to go off strikes in the next frame all the same. Its weapon
+// waits for the drill's end, and the faded jellyfish stays to be handed over with it.
+TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWeaponFollows) {
+    CaughtInSight(DrillCrab);
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 10);
+    const Fish* jelly =
+        Script({.No = 9005, .FishType = ToInt(JellyFish), .PathType = 1, .SyncValue = 5, .TotalTime = 30});
+    ASSERT_NE(jelly, nullptr);
+    MainSeatCatches(9005, 0, "");
+    Wait(0.1);
+    EXPECT_NE(jelly->GetNode().FindChild("Bolts"), nullptr) << "it struck";
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill);
+    Wait(2.5);
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill) << "the drill is still to go off";
+    EXPECT_NE(Table().fishManager->FindFishNo(9005), nullptr) << "it waits for its weapon";
+    WaitUntil(
+        "the jellyfish's weapon", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::JellyFish; }, 60);
+    WaitUntil("the jellyfish's end", [] { return Table().fishManager->FindFishNo(9005) == nullptr; }, 5);
+}
+
 // The crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid and the ghost ship
 // cast none.
 TEST_F(Tidelord7Table, FourKingsCastABlackShadowAndTheMermaidAndTheGhostShipNone) {

@@ -109,17 +109,21 @@ void JellyFish::Dead(PlayerController& AwardPlayer, double caughtWin, double cau
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     SetLayer(order::kDeadFish);
     MusicMessage::AwardTitle_Main_JellyFish(1);
+    handedOver_ = false;
     Ref<JellyFish> self = this;
-    AwardPlayer.weaponController->Grant(WeaponType::JellyFish, bet, *this, {}, [self](bool) {
-        if (self) self->StartRoutine(self->Discharge());
+    AwardPlayer.weaponController->Grant(WeaponType::JellyFish, bet, *this, {}, [self, no = uuid](bool) {
+        if (self && self->uuid == no) self->handedOver_ = true;
     });
+    // It strikes in the next frame, whatever weapon of its catcher's still holds its own back.
+    StartRoutine(Discharge());
 }
 
 Routine JellyFish::Discharge() {
     co_await NextFrame();
     body->thrashes = !Game().edition.caughtJellyfishKeepsItsBeat;
     const std::vector<Fish*> struck = GetNode().Get<ColliderAreaCheck>().CheckFishInArea();
-    if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendHitFishsAction(AwardPlayerCtrl->GetWeaponType(), struck, bet);
+    // Its hits are the jellyfish's own, whichever weapon the seat holds as they go.
+    if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendHitFishsAction(WeaponType::JellyFish, struck, bet);
 
     Node& bolts = AddNode(GetNode(), "Bolts");
     for (std::size_t index = 0; index < std::min(struck.size(), kMostBolts); ++index) {
@@ -133,6 +137,7 @@ Routine JellyFish::Discharge() {
     co_await Seconds(kDischargeTime);
     PlayFadeOut(kFadeTime);
     co_await Seconds(kFadeTime);
+    co_await Until([this] { return handedOver_; });
     FishEnd();
 }
 

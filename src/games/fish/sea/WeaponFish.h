@@ -33,6 +33,10 @@ public:
 
 private:
     Routine Discharge();
+
+    // Its weapon waits for a weapon of its catcher's that is still running, and finds the jellyfish by its number; so
+    // the jellyfish stays, faded, until the weapon has been handed over.
+    bool handedOver_ = false;
 };
 
 void AddWeaponFish(FishManager& manager);
