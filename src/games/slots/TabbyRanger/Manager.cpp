@@ -195,8 +195,9 @@ void TabbyRanger_QvGM::OnStart() {
     reels->onHoldBegins.Subscribe(*this, [] { GameAudio().PlaySound(TRA_reelroll); });
     SlotGame::OnStart();
     // Every reel rings its stop as it is told to stop (the spin game's cells as their turns come, SpinRound), each
-    // reel of a quick stop again, stopped or not.
-    reels->onToldToStop.Subscribe(*this, [this](int) { GameAudio().PlaySound(cues.reelStop); });
+    // reel of a quick stop again, stopped or not; a ring still sounding is not started again, so stops that come
+    // together ring once.
+    reels->onToldToStop.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
     // Every boots that a cell of the spin game catches rings.
     board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
     // A paying line fades the other cells; no line is drawn.

@@ -134,8 +134,8 @@ TEST_F(TabbyRangerRound, ARetriggerAddsTenSpinsAndStirsTheFreeGamesBox) {
     ExpectCreditSettled();
 }
 
-// Each reel rings its stop as it is told to stop, 0.2 s after the one before, not as it lands; a ring still sounding
-// doesn't silence the next.
+// Each reel rings its stop as it is told to stop, 0.2 s after the one before, not as it lands; the ring before has
+// ended by then, so each one sounds.
 TEST_F(TabbyRangerRound, EachReelRingsItsStopAsItIsToldToStop) {
     ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
     Object watch;
@@ -159,6 +159,23 @@ TEST_F(TabbyRangerRound, EachReelRingsItsStopAsItIsToldToStop) {
         EXPECT_NEAR(rung[reel], told[reel], 0.03) << reel;
         if (reel > 0) EXPECT_NEAR(told[reel] - told[reel - 1], 0.2, 0.03) << reel;
     }
+    PlayOut();
+}
+
+// A press while the reels spin tells them all to stop in one frame: they ring once, not five times over each other.
+TEST_F(TabbyRangerRound, ReelsToldToStopTogetherRingOnce) {
+    ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
+    Object watch;
+    std::set<double> toldAt;
+    reels.onToldToStop.Subscribe(watch, [&](int) { toldAt.insert(Time::Now()); });
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    SoundPlays plays;
+    Tap("SpinButton");
+    WaitUntil("the reels to rest", [&] { return reels.AtRest(); });
+    ASSERT_EQ(toldAt.size(), 1u) << "all five told in one frame";
+    EXPECT_EQ(plays.Of("TRA_reelstop"), 1);
     PlayOut();
 }
 
@@ -218,8 +235,9 @@ TEST_F(TabbyRangerRound, APurchaseTheCreditNoLongerCoversIsDroppedAndTheSeatIsFr
     EXPECT_EQ(Game().PaidRounds(), 0) << "the spin button asks for the credit of a spin";
 }
 
-// The spin game's cells stop with the reels' sound; every boots that they catch rings, and so does every held boots
-// that a round raises, as its cell stops.
+// The spin game's cells stop with the reels' sound, unless the ring before still sounds: they stop 0.1 s apart, closer
+// than a ring lasts. Every boots that they catch rings, and so does every held boots that a round raises, as its cell
+// stops.
 TEST_F(TabbyRangerRound, TheSpinGamesCellsRingTheirStopsInTurn) {
     Deal("boots");
     Stake();
@@ -244,7 +262,8 @@ TEST_F(TabbyRangerRound, TheSpinGamesCellsRingTheirStopsInTurn) {
     int caught = 0;
     board.onCaught.Subscribe(plays, [&](int) { ++caught; });
     WaitUntil("the end of the spin game", [] { return Sight::Find("BootsBoard") == nullptr; }, kGameTimeout);
-    EXPECT_EQ(plays.Of("TRA_reelstop"), kSpinRounds * kCells) << "every cell of every round, held ones too";
+    EXPECT_GT(plays.Of("TRA_reelstop"), kSpinRounds) << "each round rings more than once";
+    EXPECT_LT(plays.Of("TRA_reelstop"), kSpinRounds * kCells) << "a ring still sounding holds the next cell's back";
     EXPECT_EQ(plays.Of("TRA_BootsHit"), caught + raised);
     PlayOut();
     ExpectCreditSettled();

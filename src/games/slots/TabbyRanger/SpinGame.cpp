@@ -176,9 +176,9 @@ Routine TabbyRanger_QvGM::SpinRound(int round) {
     co_await StateSeconds(times.settle);
 }
 
-// Each cell rings its stop as its turn comes, whether it spins or holds a boots; the last turn of the order stops every
-// cell it left out, and a quick stop every cell at once, those already stopped again. A held boots that the round
-// raises rings as a new one does.
+// Each cell rings its stop as its turn comes, whether it spins or holds a boots, unless the ring before still sounds;
+// the last turn of the order stops every cell it left out, and a quick stop every cell at once, those already stopped
+// again. A held boots that the round raises rings as a new one does.
 Routine TabbyRanger_QvGM::RingCellStops(Cells rising, Cells order, float gap) {
     std::vector<bool> rung(kCells, false);
     for (std::size_t turn = 0; turn < order.size(); ++turn) {
@@ -189,7 +189,7 @@ Routine TabbyRanger_QvGM::RingCellStops(Cells rising, Cells order, float gap) {
             if ((rung[cell] && !quick) || (cell != order[turn] && !last)) {
                 continue;
             }
-            GameAudio().PlaySound(cues.reelStop);
+            PlayOnce(cues.reelStop);
             if (!rung[cell] && std::ranges::count(rising, cell) > 0) {
                 GameAudio().PlaySound(TRA_BootsHit);
             }
