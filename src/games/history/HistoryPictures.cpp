@@ -73,6 +73,9 @@ bool DrawCover(Node& board, const HistoryCover& cover, int rows, Vec2 topLeft, f
     }
     found &= AddRecordPicture(node, cover.figure, {}, size * 0.9f);
     found &= AddRecordPicture(node, cover.mark, {0, (side - size.y) / 2}, {side, side});
+    if (!cover.text.empty()) {
+        AddText(node, "Value", cover.text, {}, {size.x, side * 0.44f}, look::kGoldValue.Sized(side * 0.32f));
+    }
     return found;
 }
 

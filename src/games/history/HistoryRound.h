@@ -41,6 +41,7 @@ struct HistoryCover {
     std::optional<Color> frameColor{};
     std::string figure{};  // in their middle, as large as fits
     std::string mark{};    // a cell large, at their foot
+    std::string text{};    // written in their middle, over the figure: a multiplier, "3*"
 };
 
 struct HistoryBoard {

@@ -70,8 +70,8 @@ void ListThumbnail(DuelEdition edition, const HistoryRow& row, HistoryRound& rou
     }
     // The list's bars carry no multiplier; the detail writes it.
     HistoryBoard board = round.steps.front().board;
-    for (HistoryCell& cell : board.cells) {
-        cell.text.clear();
+    for (HistoryCover& cover : board.covers) {
+        cover.text.clear();
     }
     // FrontierGulch3H and FrontierGulch3 have one plate: a free spin's board stands higher in its row instead.
     constexpr float kFrontierGulch3HLift = 11.7f;
@@ -102,27 +102,30 @@ void DecodeRound(const GameData& round) {
     Round().SlotInfo = decode::ToCells(info.MagnificationForm);
 }
 
-HistoryRound ReadRecord(const HistoryRow& row, bool freePlate) {
+HistoryRound ReadRecord(const HistoryRow& row, DuelEdition edition) {
+    // The table allows a row of 112 for each award entry, the empty one after the last "," too, and 336 under them.
+    constexpr float kDetailLine = 112;
+    constexpr float kRoomUnderLines = 336;
     const RecordText parts(row.result, ';');
-    std::vector<int> cells = parts.Cut(0, ',').Ints();
     const std::vector<RecordedDuel> duels = ReadDuels(parts.Cut(3, ';'));
-    // A duel's bar covers its reel.
-    for (int reel = 0; reel < kReels && std::ssize(cells) >= kGrid.CellCount(); ++reel) {
-        if (duels[reel].winner != 0) {
-            for (const int cell : kGrid.CellsOf(reel)) {
-                cells[cell] = Duel;
-            }
-        }
-    }
-    HistoryStep spin{.board = HistoryBoard::Of(cells, kReels, kRows)};
-    // In its middle the bar shows its multiplier, on the enemy's side when it was the enemy's value, else on the
-    // player's.
-    for (int reel = 0; reel < kReels && std::ssize(cells) >= kGrid.CellCount(); ++reel) {
+    HistoryStep spin{.lineHeight = kDetailLine,
+                     .tableLength = std::max(ListedLength(parts, {1}, kDetailLine), kDetailLine) + kRoomUnderLines,
+                     .board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, kRows)};
+    // A duel's bar covers its reel and writes its multiplier: the small bar when that was the enemy's value, else the
+    // big one. ShadowBlade's reel shows none of its pictures under it; the other two keep theirs.
+    for (int reel = 0; reel < kReels; ++reel) {
         const RecordedDuel& duel = duels[reel];
-        if (duel.winner != 0) {
-            HistoryCell& middle = spin.board.cells.at(kGrid.Cell(reel, kRows / 2));
-            middle.sprite = duel.winner == duel.enemy ? "DuelEnemy" : "DuelPlayer";
-            middle.text = MultiplierText(duel.winner);
+        if (duel.winner == 0) {
+            continue;
+        }
+        spin.board.covers.push_back({.reel = reel,
+                                     .frame = "DuelBack",
+                                     .figure = duel.winner == duel.enemy ? "DuelEnemy" : "DuelPlayer",
+                                     .text = MultiplierText(duel.winner)});
+        if (edition == DuelEdition::ShadowBlade) {
+            for (const int cell : kGrid.CellsOf(reel)) {
+                spin.board.cells.at(cell).sprite.clear();
+            }
         }
     }
     // An award's win odds are written as a whole number and its wild odds, above 1, after them as "2*". A win of more
@@ -133,6 +136,7 @@ HistoryRound ReadRecord(const HistoryRow& row, bool freePlate) {
     double total = 0;
     for (const RecordText& award : parts.Entries(1)) {
         if (!award.Has(0) || !award.Has(2) || !award.Has(4)) {
+            spin.lines.emplace_back();  // its row is there, unfilled, and adds nothing to the total
             continue;
         }
         const int wildOdds = award.Int(3);
@@ -155,7 +159,7 @@ HistoryRound ReadRecord(const HistoryRow& row, bool freePlate) {
     const RecordText free = parts.Cut(2, '_');
     if (free.Has(0)) {
         NoteFreeSpin(round, free, 1);
-        round.free = freePlate;
+        round.free = edition == DuelEdition::ShadowBlade;  // the other two have one plate
     }
     return round;
 }
@@ -308,7 +312,7 @@ Node& DuelLineGame::BuildScene(Node& scene) {
     // The line slots' records window that waits out a query's five seconds, with a button that puts the period and
     // the page size back to their first choices; the dates go back to today only as the period goes back.
     HistoryDescriptor history = LineSlotRecords([edition = edition()](const HistoryRow& row) {
-        HistoryRound round = ReadRecord(row, edition == DuelEdition::ShadowBlade);
+        HistoryRound round = ReadRecord(row, edition);
         ListThumbnail(edition, row, round);
         return round;
     });

@@ -11,8 +11,8 @@ namespace gh::duel_line {
 
 // The record is "cells;awards;free game;duels": an award "line_key_odds_wild odds_win,", the free game
 // "1_played_total" or empty, the duels "enemy values_player values_winners", each a list with one value per reel.
-// A free spin's board stands on the free game's plate only with `freePlate`; else only its counts tell it.
-HistoryRound ReadRecord(const HistoryRow& row, bool freePlate = true);
+// A free spin's board stands on the free game's plate only in ShadowBlade; in the other two only its counts tell it.
+HistoryRound ReadRecord(const HistoryRow& row, DuelEdition edition = DuelEdition::ShadowBlade);
 
 // The board of a record's row in the list: its bars without their multipliers, and for a free spin of FrontierGulch3H
 // or FrontierGulch3, higher on their one plate (ShadowBlade's changes its plate, from ReadRecord, and keeps its place).

@@ -33,10 +33,11 @@ TEST_F(DuelHistoryRows, TheListsBoardHasBarsWithoutMultipliersAndAFreeSpinStands
           Case{DuelEdition::FrontierGulch3, "", 0}}) {
         SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(c.edition), c.freeGame));
         const HistoryRow row{.result = fmt::format("{};{}{}", kCells, c.freeGame, kOneDuel)};
-        HistoryRound round = ReadRecord(row, c.edition == DuelEdition::ShadowBlade);
+        HistoryRound round = ReadRecord(row, c.edition);
         ListThumbnail(c.edition, row, round);
         ASSERT_TRUE(round.thumbnail);
-        EXPECT_EQ(round.steps.at(0).board.cells.at(kGrid.Cell(1, 2)).text, "2*") << "the detail's bar";
+        ASSERT_EQ(round.steps.at(0).board.covers.size(), 1u);
+        EXPECT_EQ(round.steps.at(0).board.covers[0].text, "2*") << "the detail's bar";
         Node& area = AddNode(Scenes::Root(), "Area", {}, {146, 98});
         round.thumbnail(area);
         const Node& board = area.Child("ListBoard");
