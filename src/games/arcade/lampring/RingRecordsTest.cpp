@@ -68,11 +68,14 @@ TEST_F(EastwardTrekRecords, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
     ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind::VRQ_EastwardTrek);
 }
 
-const auto kRings =
-    testing::ValuesIn(BuiltKindsAmong({GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2, GameKind::Goalfest2022}));
+// The instantiations call this once the program runs: describing the games while statics are still being made
+// would read tables that are not made yet.
+std::vector<GameKind> Rings() {
+    return BuiltKindsAmong({GameKind::VRQ_EastwardTrek, GameKind::ApeRegent2, GameKind::Goalfest2022});
+}
 const auto kRingName = [](const auto& info) { return std::string(EnumName(info.param)); };
-INSTANTIATE_TEST_SUITE_P(Rings, RingRecords, kRings, kRingName);
-INSTANTIATE_TEST_SUITE_P(Rings, RingRecordsClock, kRings, kRingName);
+INSTANTIATE_TEST_SUITE_P(Rings, RingRecords, testing::ValuesIn(Rings()), kRingName);
+INSTANTIATE_TEST_SUITE_P(Rings, RingRecordsClock, testing::ValuesIn(Rings()), kRingName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecords);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecordsClock);
 
