@@ -104,6 +104,26 @@ TEST_F(LobbyTest, PlayInfoIsCutIntoEachGamesColumns) {
     EXPECT_EQ(HistoryPage::Get().rows.size(), 1u);
 }
 
+// The slot lobby's records window reads the jackpot piece of every game, and RoadRush's odds and bet before it, even
+// where the game's own window reads its pieces otherwise.
+TEST_F(LobbyTest, TheSlotLobbyCutsPlayInfoForItsOwnWindow) {
+    struct Case {
+        GameKind kind;
+        const char *odds, *bet, *lines;
+    };
+    for (const Case& expected :
+         {Case{RoadRush, "10", "25", ""}, Case{LotusLadRisen, "", "", ""}, Case{LadRegentHoard, "", "", ""}}) {
+        GameData reply;
+        reply.useraccountdata = kPresent;
+        reply.usergameaccountdata.push_back({.PlayInfo = "10;25;7"});
+        ReadHistoryPage(reply, *SlotLobbyRules(expected.kind).history);
+        const HistoryRow& row = HistoryPage::Get().rows.at(0);
+        EXPECT_THAT((std::vector<std::string>{row.odds, row.bet, row.lines, row.jpBonusWin}),
+                    ElementsAre(expected.odds, expected.bet, expected.lines, "7"))
+            << EnumName(expected.kind);
+    }
+}
+
 // Each reader's log lines for a page of two records and for an empty one; a refused reply logs only its arrival.
 TEST_F(LobbyTest, EachReaderLogsAPageInItsOwnWay) {
     const auto linesOf = [](const HistoryLayout& layout, int records, ErrorCode error = ErrorCode::Ok) {

@@ -41,10 +41,9 @@ LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
 }  // namespace
 
 LobbyRules SlotLobbyRules(GameKind kind) {
+    // The lobby's records window takes only the jackpot piece, and for RoadRush the odds and the bet before it.
     HistoryLayout history = {.pieces = {nullptr, nullptr, &HistoryRow::jpBonusWin}};
-    // Their bet-record pages read the records as the games' own pages do: RoadRush's bet is the first piece, as its
-    // server writes it.
-    if (kind == GameKind::RoadRush || kind == GameKind::LotusLadRisen) history = HistoryLayoutOf(kind);
+    if (kind == GameKind::RoadRush) history.pieces = {&HistoryRow::odds, &HistoryRow::bet, &HistoryRow::jpBonusWin};
     return WithHallTraits({.readJoin = ReadSlotJoin, .history = Quiet(history), .readsJackpotShows = true}, kind);
 }
 

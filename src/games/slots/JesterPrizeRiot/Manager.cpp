@@ -166,6 +166,7 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
         }
     }
     curAxis_ = 0;
+    stopFollowUps_.clear();
     // The scatters of the last spin beat no longer.
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (const Animator* beat = reels->Cell(cell).face->Find<Animator>();
@@ -227,6 +228,7 @@ Routine JesterPrizeRiot_QvGM::ReelStop() {
 void JesterPrizeRiot_QvGM::QuickResult() {
     LogInfo("快速結果");
     SingleBetGame::QuickResult();
+    for (RoutineHandle& followUp : std::exchange(stopFollowUps_, {})) followUp.Stop();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         DimReelLight(reel);
         LightClowns(reel);
@@ -236,12 +238,12 @@ void JesterPrizeRiot_QvGM::QuickResult() {
 
 void JesterPrizeRiot_QvGM::DimReelLight(int reel) {
     const float lingers = outcome.scatters.UpTo(reel) >= 2 ? kAnticipationLingers : kReelLightLingers;
-    After(lingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); });
+    stopFollowUps_.push_back(After(lingers, [this, reel] { decor.ScatterAwardWinning_BG[reel]->SetActive(false); }));
 }
 
 // The clowns count the scatters a moment after each reel is told to stop, before it has come to rest.
 void JesterPrizeRiot_QvGM::LightClowns(int reel) {
-    After(kClownsAfterStop, [this, reel] {
+    stopFollowUps_.push_back(After(kClownsAfterStop, [this, reel] {
         const int scatters = outcome.scatters.UpTo(reel);
         if (std::exchange(curAxis_, scatters) == 0 && scatters == 1) decor.GreetClowns();
         ShowClowns(std::max(curScatterTimes + scatters, decor.clowns->Lit()));
@@ -251,7 +253,7 @@ void JesterPrizeRiot_QvGM::LightClowns(int reel) {
         } else if (scatters > 0) {
             decor.LightTop(std::min(scatters + 1, kMostScatters));
         }
-    });
+    }));
 }
 
 void JesterPrizeRiot_QvGM::PlayStopSound() const {

@@ -88,6 +88,8 @@ private:
     // The spin that wins the free game keeps the buy button up as its box comes in, until the start board does.
     bool buyButtonUntilStart_ = false;
     int curAxis_ = 0;  // the most scatters counted yet as this spin's reels stop
+    // What each reel's stop has set going: its light's going out and the clowns' count. A quick stop starts them anew.
+    std::vector<RoutineHandle> stopFollowUps_;
 };
 
 void BuildScene(Node& scene);

@@ -94,6 +94,21 @@ TEST_F(JesterPrizeRiotRound, AScattersClownLightsAMomentAfterItsReelIsToldToStop
     PlayOut();
 }
 
+// A quick stop starts every reel's follow-ups anew: the clown of a reel stopped just before the press counts a moment
+// after the press, not after that reel's own stop.
+TEST_F(JesterPrizeRiotRound, AQuickStopCountsTheClownsAMomentAfterThePress) {
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the first reel's stop", [] { return Slot().reels->ReelAt(0).IsToldToStop(); });
+    Wait(0.1);
+    Slot().點擊命令();
+    Wait(0.15);
+    EXPECT_EQ(Slot().decor.clowns->Lit(), 0);
+    Wait(0.1);
+    EXPECT_EQ(Slot().decor.clowns->Lit(), 2);
+    PlayOut();
+}
+
 // The light above the reels flickers after each scatter, faster with the second, and glows again as the next spin
 // closes the win show.
 TEST_F(JesterPrizeRiotRound, TheTopLightCountsTheScattersUntilTheWinShowCloses) {
