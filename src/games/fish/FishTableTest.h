@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
@@ -25,6 +26,7 @@
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/SeatPanel.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
@@ -514,6 +516,71 @@ protected:
         EXPECT_EQ(show.FindDescendant("JpAwardMoneyText")->position.XY(), Vec2(-10, -95));
         for (const Node* flash : flashes) EXPECT_EQ(flash->rotation.z, 0) << flash->name;
         Wait(11);
+    }
+
+    // The player's jackpot rises from the hit fish's own place, not from its aim point; its explosion is out as the
+    // title shows, 0.6 s after it went off, and the title opens lit, whatever the last blink of the show before left.
+    void ExpectTheJackpotToRiseFromItsFishAndItsBoomToGoAsTheTitleShows() {
+        constexpr int kFishNo = 9700;
+        const Fish* crab = Script({.No = kFishNo,
+                                   .FishType = Table().edition.numbering.Number(EFishType::King_SpiderCrab),
+                                   .PathType = 1,
+                                   .SyncValue = 5,
+                                   .TotalTime = 40});
+        ASSERT_NE(crab, nullptr);
+        const Node& show = Table().jpAward->GetNode();
+        for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) show.FindDescendant(lamp)->color = Gray(0.8f);
+        Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+        Receive(CommandType::GetHit, {.GunNum = Table().MainPlayer->PlayerSeat,
+                                      .FishNo = kFishNo,
+                                      .Credit = MainUser().CurCredit(),
+                                      .Info = "JP:2"});
+        const Node* ball = nullptr;
+        WaitUntil("the ball", [&] { return (ball = show.FindDescendant("JpLightBall")) != nullptr; }, 10);
+        const Vec2 fishAt = crab->GetNode().WorldPosition().XY();
+        EXPECT_LT((ball->WorldPosition().XY() - fishAt).Length(), 1) << "from the fish itself";
+        EXPECT_GT((crab->GetPosition() - fishAt).Length(), 20) << "its aim point lies elsewhere";
+
+        WaitUntil("the boom", [&] { return show.FindDescendant("JpBoom") != nullptr; }, 5);
+        const double boomAt = Time::Now();
+        const Node& title = *show.FindDescendant("JpAwardObj");
+        WaitUntil("the title", [&] { return title.ActiveInHierarchy(); }, 2);
+        EXPECT_NEAR(Time::Now() - boomAt, 0.6, 0.05);
+        Frame();
+        EXPECT_EQ(show.FindDescendant("JpBoom"), nullptr) << "the boom goes with the title";
+        for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) {
+            EXPECT_EQ(title.FindDescendant(lamp)->color, kWhite);
+        }
+        Wait(11);
+    }
+
+    // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
+    void ExpectTheJackpotSignsLettersToFlickerApart() {
+        const Node& sign = *Sight::Find("JackpotButton");
+        const Node& caption = *sign.FindDescendant("Caption");
+        const Node& logo = *sign.FindDescendant("Logo");
+        std::set<std::pair<bool, bool>> seen;
+        for (int step = 0; step < 40; ++step) {
+            Wait(0.6);
+            seen.insert({caption.color.r < 1, logo.color.r < 1});
+        }
+        EXPECT_EQ(seen.size(), 4u) << "each dark or lit on its own";
+    }
+
+    // The player's seat writes its credit again every frame, so that a lowered display limit hides it at once and a
+    // raised one shows it again, with no change of the credit.
+    void ExpectTheSeatsCreditToFollowTheDisplayLimitAtOnce() {
+        const Node& panel = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat).GetNode();
+        const auto credit = [&panel] { return panel.FindDescendant("CreditText")->Get<Text>().GetText(); };
+        const int limit = UserInterfaceInfo().CreditDisplay_MaxLimit;
+        const std::string shown = credit();
+        ASSERT_NE(shown, ".........");
+        UserInterfaceInfo().CreditDisplay_MaxLimit = 0;
+        Frame();
+        EXPECT_EQ(credit(), ".........");
+        UserInterfaceInfo().CreditDisplay_MaxLimit = limit;
+        Frame();
+        EXPECT_EQ(credit(), shown);
     }
 
     // The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its

@@ -1422,6 +1422,23 @@ TEST_F(TidelordTable, ThePlayersJackpotShowsItsAmountLowOnlyAsItCountsAndItsFlas
     ExpectTheJackpotsAmountLowOnlyAsItCountsAndItsFlashesStill();
 }
 
+// The player's jackpot rises from the hit fish's own place, not from its aim point; its explosion is out as the title
+// shows, 0.6 s after it went off, and the title opens lit, whatever the last blink of the show before left.
+TEST_F(TidelordTable, ThePlayersJackpotRisesFromItsFishAndItsBoomGoesAsTheTitleShows) {
+    ExpectTheJackpotToRiseFromItsFishAndItsBoomToGoAsTheTitleShows();
+}
+
+// The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
+TEST_F(TidelordTable, TheJackpotSignsLettersFlickerApart) {
+    ExpectTheJackpotSignsLettersToFlickerApart();
+}
+
+// The player's seat writes its credit again every frame, so that a lowered display limit hides it at once and a raised
+// one shows it again, with no change of the credit.
+TEST_F(TidelordTable, TheSeatsCreditFollowsTheDisplayLimitAtOnce) {
+    ExpectTheSeatsCreditToFollowTheDisplayLimitAtOnce();
+}
+
 // Another seat's jackpot grows its small title in from nothing at its full strength on a bare "0", without the big
 // show's flashes, and sinks it down the screen at its end.
 TEST_F(TidelordTable, ASeatsJackpotTitleGrowsInPlainAndSinksDownTheScreen) {

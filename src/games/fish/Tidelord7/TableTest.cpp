@@ -2323,32 +2323,7 @@ TEST_F(Tidelord7Table, ThePlayersJackpotShowsItsAmountOnlyAsItCounts) {
 // The player's jackpot rises from the hit fish's own place, not from its aim point; its explosion is out as the title
 // shows, 0.6 s after it went off, and the title opens lit, whatever the last blink of the show before left.
 TEST_F(Tidelord7Table, ThePlayersJackpotRisesFromItsFishAndItsBoomGoesAsTheTitleShows) {
-    constexpr int kFishNo = 9700;
-    const Fish* crab =
-        Script({.No = kFishNo, .FishType = ToInt(King_SpiderCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
-    ASSERT_NE(crab, nullptr);
-    const Node& show = Table().jpAward->GetNode();
-    for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) show.FindDescendant(lamp)->color = Gray(0.8f);
-    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
-    Receive(CommandType::GetHit, {.GunNum = Table().MainPlayer->PlayerSeat,
-                                  .FishNo = kFishNo,
-                                  .Credit = MainUser().CurCredit(),
-                                  .Info = "JP:2"});
-    const Node* ball = nullptr;
-    WaitUntil("the ball", [&] { return (ball = show.FindDescendant("JpLightBall")) != nullptr; }, 10);
-    const Vec2 fishAt = crab->GetNode().WorldPosition().XY();
-    EXPECT_LT((ball->WorldPosition().XY() - fishAt).Length(), 1) << "from the fish itself";
-    EXPECT_GT((crab->GetPosition() - fishAt).Length(), 20) << "its aim point lies elsewhere";
-
-    WaitUntil("the boom", [&] { return show.FindDescendant("JpBoom") != nullptr; }, 5);
-    const double boomAt = Time::Now();
-    const Node& title = *show.FindDescendant("JpAwardObj");
-    WaitUntil("the title", [&] { return title.ActiveInHierarchy(); }, 2);
-    EXPECT_NEAR(Time::Now() - boomAt, 0.6, 0.05);
-    Frame();
-    EXPECT_EQ(show.FindDescendant("JpBoom"), nullptr) << "the boom goes with the title";
-    for (const char* lamp : {"JpAwardFrame", "JpAwardTextImg"}) EXPECT_EQ(title.FindDescendant(lamp)->color, kWhite);
-    Wait(11);
+    ExpectTheJackpotToRiseFromItsFishAndItsBoomToGoAsTheTitleShows();
 }
 
 // The player's jackpot's flashes run from red into their next colours, each leg quick at first and slowing into the
@@ -2373,15 +2348,7 @@ TEST_F(Tidelord7Table, ThePlayersJackpotFlashesEaseIntoEachColour) {
 
 // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
 TEST_F(Tidelord7Table, TheJackpotSignsLettersFlickerApart) {
-    const Node& sign = *Sight::Find("JackpotButton");
-    const Node& caption = *sign.FindDescendant("Caption");
-    const Node& logo = *sign.FindDescendant("Logo");
-    std::set<std::pair<bool, bool>> seen;
-    for (int step = 0; step < 40; ++step) {
-        Wait(0.6);
-        seen.insert({caption.color.r < 1, logo.color.r < 1});
-    }
-    EXPECT_EQ(seen.size(), 4u) << "each dark or lit on its own";
+    ExpectTheJackpotSignsLettersToFlickerApart();
 }
 
 // Another seat's jackpot grows its small title in from nothing at its full strength, without the big show's flashes,
@@ -2454,17 +2421,7 @@ TEST_F(Tidelord7Table, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt
 // The player's seat writes its credit again every frame, so that a lowered display limit hides it at once and a raised
 // one shows it again, with no change of the credit.
 TEST_F(Tidelord7Table, TheSeatsCreditFollowsTheDisplayLimitAtOnce) {
-    const Node& panel = Table().mBetPlaneController->Panel(Table().MainPlayer->PlayerSeat).GetNode();
-    const auto credit = [&panel] { return panel.FindDescendant("CreditText")->Get<Text>().GetText(); };
-    const int limit = UserInterfaceInfo().CreditDisplay_MaxLimit;
-    const std::string shown = credit();
-    ASSERT_NE(shown, ".........");
-    UserInterfaceInfo().CreditDisplay_MaxLimit = 0;
-    Frame();
-    EXPECT_EQ(credit(), ".........");
-    UserInterfaceInfo().CreditDisplay_MaxLimit = limit;
-    Frame();
-    EXPECT_EQ(credit(), shown);
+    ExpectTheSeatsCreditToFollowTheDisplayLimitAtOnce();
 }
 
 // A "Title" read as the player sits down names the next scene and sea at once; the "Start" that follows with the same

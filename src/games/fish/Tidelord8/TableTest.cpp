@@ -2481,15 +2481,7 @@ TEST_F(Tidelord8Table, ThePlayersJackpotsBoomGoesAsItsTitleOpensLit) {
 // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.
 TEST_F(Tidelord8Table, TheJackpotSignsLettersFlickerApart) {
     SitAt(1);
-    const Node& sign = *Sight::Find("JackpotButton");
-    const Node& caption = *sign.FindDescendant("Caption");
-    const Node& logo = *sign.FindDescendant("Logo");
-    std::set<std::pair<bool, bool>> seen;
-    for (int step = 0; step < 40; ++step) {
-        Wait(0.6);
-        seen.insert({caption.color.r < 1, logo.color.r < 1});
-    }
-    EXPECT_EQ(seen.size(), 4u) << "each dark or lit on its own";
+    ExpectTheJackpotSignsLettersToFlickerApart();
 }
 
 // Another seat's jackpot grows its small title in from nothing at its full strength on a bare "0", without the big

@@ -161,6 +161,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .accumulateFrameWritesZero = true,
                                         .lockOddsBare = true,
                                         .risingWinColor = kWhite,
+                                        .seatCreditFollowsTheLimit = true,
                                         .seatNamesKeepToTheirEdge = true,
                                         .bombCrabLingersAfterItsSeat = true,
                                         .hammerCrabRestsFromNearTheMiddle = true,
@@ -194,7 +195,11 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotAmountWaitsForItsCount = true,
                                         .seatJackpotTitlesArePlain = true,
                                         .jackpotAmountPlace = Vec2(-10, -95),
+                                        .jackpotSignFlickers = true,
                                         .seatJackpotOpensOnABareZero = true,
+                                        .jackpotBoomGoesWithTheTitle = true,
+                                        .jackpotRisesFromTheFish = true,
+                                        .jackpotBlinksFromItsOpening = true,
                                         .touchesWaitForThePlayerMenu = true,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
