@@ -36,7 +36,8 @@ bool WheelIsOwed() {
     return SerpentRound::Get().SmallOP == SerpentRound::kSpinsLeft;
 }
 
-// By the win over the total bet.
+// By the win over the total bet. It is logged only: the time runs down in the score state alone, which a jackpot spin
+// leaves at once, so the show stays up until the next spin closes it.
 float JackpotShowTime(double ratio) {
     if (CheckQuick()) {
         return ratio < 15 ? 10 : ratio < 30 ? 3 : ratio < 200 ? 5 : ratio < 500 ? 8 : 10;
@@ -294,7 +295,6 @@ void TrioSerpents_QvGM::PlaySpecialWin() {
         banner->Open({.title = JackpotName(*jackpot),
                       .headline = ScoreText(MainUser().WinCredit()),
                       .emblem = fmt::format("Symbol{}", reels->mResult.front())});
-        Invoke("CloseJackpotShow", seconds, [this] { banner->Close(); });
     } else if (LocalTotalWin > 0) {
         GameAudio().PlaySound(Win_01);
         if (const int type = GetAwardShowType(); type >= kFirstCelebratedType) {
@@ -306,7 +306,6 @@ void TrioSerpents_QvGM::PlaySpecialWin() {
 
 void TrioSerpents_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
-    CancelInvoke("CloseJackpotShow");
     banner->Close();
 }
 

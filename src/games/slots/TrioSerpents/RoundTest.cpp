@@ -14,6 +14,7 @@ using enum TrioSerpents_Song;
 
 class TrioSerpentsSongs : public SlotRoundTest<TrioSerpents_QvGM> {};
 using TrioSerpentsReels = TrioSerpentsSongs;
+using TrioSerpentsJackpot = TrioSerpentsSongs;
 
 TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysUntilTheIdleAfterTheNextSpin) {
     constexpr float kSongFade = 1;
@@ -35,6 +36,26 @@ TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysUntilTheIdleAfterTheNextSpin) {
         EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario;
         EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario;
     }
+    ExpectCreditSettled();
+}
+
+// The jackpot's show times nothing of its own: it stays up through the idle, past the longest show time, until the next
+// spin starts.
+TEST_F(TrioSerpentsJackpot, ItsShowStaysUpUntilTheNextSpin) {
+    constexpr float kWellPastTheLongestShow = 45;  // seconds; the longest is 30
+    const auto showing = [] { return Scenes::FindNode("Banner/BannerRoot") != nullptr; };
+    SignIn();
+    Enter("TrioSerpents");
+    Deal("nine-dragons");
+    Stake();
+    WaitForState<Slot_State_Reset>();
+    Wait(kWellPastTheLongestShow);
+    EXPECT_TRUE(showing());
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Wait(1);  // as it closes
+    EXPECT_FALSE(showing());
     ExpectCreditSettled();
 }
 

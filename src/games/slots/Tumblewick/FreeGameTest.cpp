@@ -52,6 +52,7 @@ TEST_F(TumblewickFreeGame, CountsTheSymbolsItWonInRed) {
     PlayOut();
     Wait(1);
     EXPECT_TRUE(red("Award200") && pictured("Award200"));
+    EXPECT_EQ(Scenes::FindNode("FreeSymbols/Award204/Light"), nullptr) << "the hat, played last, is no longer marked";
     ExpectCreditSettled();
 }
 

@@ -81,14 +81,15 @@ void Tumblewick_QvGM_Test::Resume() {
     }
 }
 
-// A free game whose spins are played ends at the idle after its last, with its song; the celebration of its total plays
-// on, as the wins stay lit, until the next spin.
+// A free game whose spins are played ends at the idle after its last, with its song, and the marker of the symbol
+// played last goes out; the celebration of its total plays on, as the wins stay lit, until the next spin.
 Routine Tumblewick_QvGM_Test::BeforeSpin() {
     if (std::exchange(freeSpinPlayed_, false)) {
         spinCount_.CountDown();
     }
     if (FreeGameEnd()) {
         freeGame.bonusTime = false;
+        freeBoard->Clear();
         Round().FreeGameAction = false;
         MainPlaneManager::Instance()->LockExit(false);
     }
