@@ -122,6 +122,11 @@ DealerDescriptor DescribeFrontierGulchMultiPathDealer() {
                   {.arrange = Put(Scatter, {1, 15}),
                    .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && !spin.outcome.wins.empty(); }}}},
         {.name = "buy", .arrange = trigger, .fits = WinsFreeSpins, .then = {withBadges}},
+        // The trigger's scatters are shown after its ways.
+        {.name = "free-games-after-ways",
+         .arrange = trigger,
+         .fits = [](const Spin& spin) { return Lands(3)(spin) && !spin.outcome.wins.empty(); },
+         .then = {win}},
     };
     for (const auto& [badge, name] : {std::pair{BadgeX2, "badge-x2"}, {BadgeX3, "badge-x3"}, {BadgeX5, "badge-x5"}}) {
         own.push_back({.name = name, .arrange = Put(badge, {8}), .fits = [badge](const Spin& spin) {

@@ -589,28 +589,32 @@ void FrontierGulchMultiPath_QvGM::ShowWins() {
 // The ways' payout sounds a tenth of a second for each reel of the longest, and gives way to its end; the scatters,
 // shown in their place, follow two seconds after it.
 Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
+    // The spin's own game: the free game that a base spin wins may open while its scatters still wait their turn.
+    const bool free = freeGame.bonusTime;
+    const bool shown = ScattersShown();
+    const bool follow = ScattersFollowWays();
     if (!outcome.wins.empty()) {
         co_await Seconds(PayoutSeconds());
         EndPayout();
     }
-    if (!ScattersShown()) {
+    if (!shown) {
         co_return;
     }
-    if (ScattersFollowWays()) {
+    if (follow) {
         co_await Seconds(kScattersAfterWays);
         winShow->Clear();
         for (const Win& win : outcome.wins) {
             for (int cell : win.cells) PaintCell(reels->Cell(cell), cell);
         }
-        if (!freeGame.bonusTime) {
+        if (!free) {
             winShow->ShowCells(outcome.scatters.cells);
         }
     }
     // In a free game only the scatter marks play, and a scatter itself rests.
-    if (freeGame.bonusTime) {
+    if (free) {
         PlayMarks(true);
     }
-    GameAudio().PlaySound(freeGame.bonusTime ? FGMP_mscatter : FGMP_scatter);
+    GameAudio().PlaySound(free ? FGMP_mscatter : FGMP_scatter);
 }
 
 void FrontierGulchMultiPath_QvGM::PlayMarks(bool on) {

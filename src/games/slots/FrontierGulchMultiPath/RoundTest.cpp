@@ -687,6 +687,26 @@ TEST_F(FrontierGulchMultiPathRound, InAFreeGameOnlyTheScatterMarksPlay) {
     }
 }
 
+// The scatters that win a free game ring as a base game's, and are framed, though they follow the ways by so long
+// that the free game's opening has begun.
+TEST_F(FrontierGulchMultiPathRound, TheScattersThatWinAFreeGameRingAsTheBaseGames) {
+    SoundPlays plays;
+    Deal("free-games-after-ways");
+    Stake();
+    PlayUntil("the trigger's show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_FALSE(Slot().outcome.wins.empty()) << "the scatters follow the ways";
+    const Cells scatters = Slot().outcome.scatters.cells;
+    PlayUntil("the scatters", [&] { return plays.Of(FGMP_scatter) + plays.Of(FGMP_mscatter) > 0; });
+    EXPECT_TRUE(Slot().freeGame.bonusTime) << "the opening has begun";
+    EXPECT_EQ(plays.Of(FGMP_scatter), 1);
+    EXPECT_EQ(plays.Of(FGMP_mscatter), 0);
+    for (int cell : scatters) {
+        EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), cell), 1) << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game's badges slide from the places they had on the spin before; one taken up again has played no spin here
 // yet, so its first spin has nothing to slide, though the spin before it had badges where the new one has them.
 TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {

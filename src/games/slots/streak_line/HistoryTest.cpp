@@ -56,5 +56,32 @@ TEST_F(StreakLineHistory, ShortEntriesAddNothingAndTheFreeGameReadsAsEachPageWri
     EXPECT_TRUE(ReadRecord({.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;"}).note.empty());
 }
 
+// A chest prize's award, on a line or in the streaks, pays on no bet either, and keeps the row's own picture.
+TEST_F(StreakLineHistory, AChestPrizesAwardShowsNoBet) {
+    const HistoryRound round =
+        ReadRecord({.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;4_135_3_6,;136_4_8;", .bet = "0.5", .lines = "20"});
+    const std::vector<HistoryLine>& rows = round.steps.at(0).lines;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].bet);
+    EXPECT_FALSE(rows[0].path.empty()) << "the line's drawing";
+    EXPECT_FALSE(rows[1].bet);
+    EXPECT_EQ(rows[1].win, 8);
+}
+
+// The detail's rows stand 112 apart in QuiverCub and 120 in PorpoiseLagoon, and its table scrolls as far as the
+// record's entries take, an empty list taking none.
+TEST_F(StreakLineHistory, TheDetailsRowsStandAtEachGamesPitch) {
+    const HistoryRow record{
+        .result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;3_14_4_7.5,7_122_2_0;11_2_30;", .bet = "0.5", .lines = "20"};
+    const HistoryRow empty{.result = "1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;;;", .bet = "0.5", .lines = "20"};
+    for (const auto& [kind, pitch] : {std::pair{GameKind::QuiverCub, 112.f}, {GameKind::PorpoiseLagoon, 120.f}}) {
+        SCOPED_TRACE(EnumName(kind));
+        const HistoryStep spin = Records(kind).read(record).steps.at(0);
+        EXPECT_EQ(spin.lineHeight, pitch);
+        EXPECT_EQ(spin.tableLength, 3 * pitch);
+        EXPECT_EQ(Records(kind).read(empty).steps.at(0).tableLength, 0);
+    }
+}
+
 }  // namespace
 }  // namespace gh::streak_line

@@ -34,6 +34,15 @@ bool IsChestKey(int award) {
     return award >= kServerChestKeys && award < kServerChestKeys + 10;
 }
 
+// A chest's award, under the server's key or its own, pays on no bet.
+bool PaysOnNoBet(int award) {
+    return award >= kServerChestKeys && award < kServerChestKeys + 20;
+}
+
+// The detail's rows, by the game: the scroll runs this far for each entry of the record.
+constexpr float kQuiverCubDetailRow = 112;
+constexpr float kPorpoiseLagoonDetailRow = 120;
+
 enum LineField { kLineNumber, kLineAward, kLineCells, kLineWin };
 enum StreakField { kStreakAward, kStreakCells, kStreakWin };
 
@@ -59,8 +68,8 @@ HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
         line.icon = fmt::format("Symbol{}", ChestAward);
         line.path.clear();
         line.label = {};
-        line.bet.reset();
     }
+    if (PaysOnNoBet(entry.Int(kLineAward))) line.bet.reset();
     return line;
 }
 
@@ -71,7 +80,9 @@ HistoryLine StreakRow(const RecordText& entry, const HistoryRow& row) {
     HistoryLine line{.icon = fmt::format("Symbol{}", chest ? ChestAward : Wild),
                      .odds = std::to_string(entry.Int(kStreakCells)),
                      .win = entry.Number(kStreakWin)};
-    if (!chest) line.bet = ParseDouble(row.bet).value_or(0) * ParseDouble(row.lines).value_or(0);
+    if (!PaysOnNoBet(entry.Int(kStreakAward))) {
+        line.bet = ParseDouble(row.bet).value_or(0) * ParseDouble(row.lines).value_or(0);
+    }
     return line;
 }
 
@@ -89,8 +100,25 @@ PayTable LinePays() {
 // QuiverCub's list lifts a free-game row's miniature by this much, beside its "2-10"; PorpoiseLagoon's stays put.
 constexpr float kQuiverCubNoteRise = 10;
 
+HistoryRound ReadRecordAt(const HistoryRow& row, float detailRow) {
+    const RecordText parts(row.result, ';');
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
+    for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
+    spin.lineHeight = detailRow;
+    spin.tableLength = ListedLength(parts, {kLineWins, kChestWins}, detailRow);
+    HistoryRound round{.steps = {std::move(spin)}};
+    // The detail writes the free game's progress as "( 2 - 10 )", the list as "2-10"; neither page changes its plate.
+    const RecordText free = parts.Cut(kFreeSpins, '_');
+    if (free.Has(0)) {
+        round.note = fmt::format("( {} - {} )", free[0], free[1]);
+        round.listNote = fmt::format("{}-{}", free[0], free[1]);
+    }
+    return round;
+}
+
 HistoryRound ReadQuiverCubRecord(const HistoryRow& row) {
-    HistoryRound round = ReadRecord(row);
+    HistoryRound round = ReadRecordAt(row, kQuiverCubDetailRow);
     round.listNoteRise = kQuiverCubNoteRise;
     return round;
 }
@@ -102,18 +130,7 @@ std::function<void(const GameData& round)> DecoderOf(GameKind kind) {
 }
 
 HistoryRound ReadRecord(const HistoryRow& row) {
-    const RecordText parts(row.result, ';');
-    HistoryStep spin = BoardStep(parts, kCells, kGrid);
-    for (const RecordText& entry : parts.Entries(kLineWins)) spin.lines.push_back(LineRow(entry, row));
-    for (const RecordText& entry : parts.Entries(kChestWins)) spin.lines.push_back(StreakRow(entry, row));
-    HistoryRound round{.steps = {std::move(spin)}};
-    // The detail writes the free game's progress as "( 2 - 10 )", the list as "2-10"; neither page changes its plate.
-    const RecordText free = parts.Cut(kFreeSpins, '_');
-    if (free.Has(0)) {
-        round.note = fmt::format("( {} - {} )", free[0], free[1]);
-        round.listNote = fmt::format("{}-{}", free[0], free[1]);
-    }
-    return round;
+    return ReadRecordAt(row, kPorpoiseLagoonDetailRow);
 }
 
 // The total row's bet is the list's bet read back as a plain number. Rows stand 125 apart; the round in play holds back
