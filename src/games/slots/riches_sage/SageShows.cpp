@@ -45,10 +45,7 @@ Routine SageGame::ShowScore() {
     awardPastGuard_ = false;
     if (last) {
         co_await settlement;
-        // The door opens out of the free game.
-        MoveMarquees(false);
-        CheckBg();
-        ShowBats(false);
+        StartRoutine(DoorOut());
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -320,6 +317,20 @@ Routine SageGame::ShowRetrigger() {
     co_return;
 }
 
+Routine SageGame::DoorOut() {
+    Node& door = door_->GetNode();
+    door.SetActive(true);
+    door_->Play("Start");
+    co_await Seconds(kDoorShut);
+    behindDoor_ = false;
+    LocalUpdate();
+    MoveMarquees(false);
+    CheckBg();
+    ShowBats(false);
+    co_await Seconds(kDoorTime - kDoorShut);
+    door.SetActive(false);
+}
+
 Routine SageGame::Settlement() {
     // The free game is over for the room as its settlement opens: the player may leave from here.
     Round().FreeGameAction = false;
@@ -332,6 +343,7 @@ Routine SageGame::Settlement() {
     co_await Seconds(times.message);
     banner->Close();
     freeGame.bonusTime = false;
+    behindDoor_ = true;
     settling_ = false;
     LocalUpdate();
     if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);
