@@ -133,6 +133,7 @@ private:
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    Routine SpinsAdded(BannerText text);
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
     // settlement shows until it closes by itself.
     Routine Settlement();

@@ -306,15 +306,21 @@ void SageGame::MoveMarquees(bool intoFreeGame) {
     if (y != 0) PlaceMarquees(0, y, Sys().mGameKind);
 }
 
-// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it.
+// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it, and
+// counts its spins left from the new total; the count is written again as the show ends.
 Routine SageGame::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
     text.note = Tr("riches_sage.lions", static_cast<int>(lions_.size()));
+    freeGame.total = Round().FreeGameRoundTotal;
+    StartRoutine(SpinsAdded(std::move(text)));
+    co_return;
+}
+
+Routine SageGame::SpinsAdded(BannerText text) {
+    co_await banner->Show(std::move(text), times.retrigger);
     freeGame.Recount();
     LocalUpdate();
-    StartRoutine(banner->Show(std::move(text), times.retrigger));
-    co_return;
 }
 
 Routine SageGame::DoorOut() {
