@@ -275,6 +275,32 @@ TEST_F(FrontierGulch3Round, TheWinShowsDuelPoseFiresWithoutAFrameWhoeverWon) {
     board.BackToDefault();
 }
 
+// The duel closes 2.5 s in on the winner's shot once more, the bandit's where both carry the value, and the win
+// show's pose follows it; a duel that names no winner closes on no shot.
+TEST_F(FrontierGulch3Round, TheDuelClosesOnTheWinnersShotAgain) {
+    DuelBoard& board = *Slot().SuperWildControllers.at(1);
+    struct Case {
+        int winner, enemy, player;
+        bool enemyShoots, playerShoots;
+    };
+    for (const Case& run : {Case{4, 4, 3, true, false}, Case{3, 4, 3, false, true}, Case{5, 5, 5, true, false},
+                            Case{7, 2, 3, false, false}}) {
+        SCOPED_TRACE(run.winner);
+        board.StartDuel(run.winner, run.enemy, run.player);
+        Wait(2.4);
+        EXPECT_FALSE(board.InWinIdle());
+        WaitUntil("the close", [&] { return board.InWinIdle(); }, 0.3);
+        EXPECT_EQ(board.enemy->IsIn("Shoot"), run.enemyShoots);
+        EXPECT_EQ(board.player->IsIn("Shoot"), run.playerShoots);
+        EXPECT_FALSE(board.enemy->IsIn("WinIdle") || board.player->IsIn("WinIdle"));
+        if (run.enemyShoots || run.playerShoots) {
+            board.FinalDuelWinner(run.winner, run.enemy, run.player);
+            EXPECT_TRUE((run.enemyShoots ? board.enemy : board.player)->IsIn("Win"));
+        }
+        board.BackToDefault();
+    }
+}
+
 // The celebration stands after its round until the next spin closes it.
 TEST_F(FrontierGulch3Round, TheCelebrationStaysUpUntilTheNextSpin) {
     Deal("big-win");

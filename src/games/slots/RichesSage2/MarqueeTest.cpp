@@ -25,6 +25,37 @@ TEST_F(RichesSage2Marquees, MoveWithTheDoorOfTheFreeGame) {
     EXPECT_FLOAT_EQ(height(), 286.5f);
 }
 
+// The door plays out as the settlement closes: the free game's box, bats and marquees stay until it stands shut, and
+// it opens again on the base game.
+TEST_F(RichesSage2Marquees, GoBackAsTheDoorOutStandsShut) {
+    SignIn();
+    Enter("RichesSage2");
+    const auto height = [] { return MarqueeManager::Instance()->GetNode().position.y; };
+    const Node& door = *Scenes::FindNode("FreeGameDoor", true);
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    const Node& bat = *Scenes::FindNode("Bat0", true);
+    Deal("free-games");
+    Stake();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    PlayUntil("the settlement", [&game] { return game.banner->IsOpen() && !Round().FreeGameAction; });
+    EXPECT_FALSE(door.ActiveSelf());
+    WaitUntil("the settlement's close", [&game] { return !game.banner->IsOpen(); }, 6);
+    Wait(0.5);
+    EXPECT_TRUE(door.ActiveSelf());
+    EXPECT_FLOAT_EQ(height(), 245);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    EXPECT_TRUE(bat.ActiveSelf());
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(height(), 286.5f);
+    EXPECT_FALSE(box.ActiveInHierarchy());
+    EXPECT_FALSE(bat.ActiveSelf());
+    EXPECT_TRUE(door.ActiveSelf());
+    Wait(0.9);
+    EXPECT_FALSE(door.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(RichesSage2Marquees, AResumedFreeGameOpensItsDoorFirst) {
     SignIn();
     Enter("RichesSage2");

@@ -120,6 +120,14 @@ Routine DuelBoard::Duel(int winner, int enemyValue, int playerValue) {
 
     // The winner's pose opens and settles into its idle: the moment the manager waits for.
     const Side pose = PoseOf(winner, enemyValue, playerValue);
+    if (style.closesWithShot) {
+        if (pose != Side::Nobody) {
+            (pose == Side::Enemy ? enemy : player)->Play("Shoot");
+        }
+        SettleOnWinner(pose, winner);
+        winIdle_ = true;
+        co_return;
+    }
     if (pose != Side::Nobody) {
         (pose == Side::Enemy ? enemy : player)->Play("Win");
     }

@@ -31,6 +31,8 @@ struct DuelStyle {
     // A duel hides the last winner's multiplier rather than emptying it, so that a duel that names no winner shows it
     // again with the wild.
     bool keepsFinalText = false;
+    // The duel closes on the winner's shot once more, with no pose of its own, rather than on its win pose.
+    bool closesWithShot = false;
 };
 
 // The sounds of a duel; one left empty is silent.

@@ -276,7 +276,8 @@ Node& DuelLineGame::BuildScene(Node& scene) {
                                .enemyFinalGunAfter = 0.3f,
                                .finalGunAlways = true,
                                .frameOnFinal = false,
-                               .keepsFinalText = true};
+                               .keepsFinalText = true,
+                               .closesWithShot = true};
                 break;
         }
         SuperWildControllers.emplace_back(board);

@@ -94,7 +94,11 @@ void SageGame::BuildScene(Node& scene) {
             return game.bonusWin;
         };
     }
+    // The free game's backdrop, and RichesSage2's box, stay until the door out stands shut.
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime || behindDoor_; };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || behindDoor_; };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
+    AddDoor(stage);
     // A busy reply waits out its five seconds; a query out as the window closes frees the search, its clock stopping
     // with the window; the round in play holds back the first record of every page. The marks over and under the
     // list come only after a reply that held records.
@@ -384,6 +388,31 @@ void SageGame::AddFreeGameLayout(Node& scene, Node& stage) {
     scene.Add<FreeGameLayout>([this] { LayOutFreeGame(); });
     // The free game's labels go as its settlement opens, with the rest of its layout.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
+}
+
+// Two leaves over the reels' window that meet in its middle and part again.
+void SageGame::AddDoor(Node& stage) {
+    constexpr Color kLeaf = Rgb(0x7A1420);
+    const Node& window = *reels->GetNode().Parent();
+    const Vec2 leaf{window.size.x / 2 + 40, window.size.y + 40};
+    Node& door = Hidden(AddNode(stage, "FreeGameDoor", window.position.XY(), window.size));
+    door.SetSiblingIndex(window.SiblingIndex() + 1);
+    for (const float side : {-1.f, 1.f}) {
+        Image& back = AddBox(door, side < 0 ? "Left" : "Right", look::kGold, {side * leaf.x / 2, 0}, leaf, 12);
+        AddBox(back, "Leaf", kLeaf, {}, leaf - Vec2(12, 12), 8);
+    }
+    const Vec2 open{leaf.x, 0};
+    door_ = door.Add<Animator>(Clip("Start", kDoorTime)
+                                   .On("Left")
+                                   .During(0, kDoorShut)
+                                   .Slide(-open, {}, Ease::InQuad)
+                                   .During(kDoorShut + kDoorStands, kDoorTime)
+                                   .Slide({}, -open, Ease::OutQuad)
+                                   .On("Right")
+                                   .During(0, kDoorShut)
+                                   .Slide(open, {}, Ease::InQuad)
+                                   .During(kDoorShut + kDoorStands, kDoorTime)
+                                   .Slide({}, open, Ease::OutQuad));
 }
 
 // Upright, the lions' backing and frame are left as they stand.

@@ -12,6 +12,11 @@
 
 namespace gh::riches_sage {
 
+// The door out of the free game, in seconds: its leaves meet, stand shut, and part.
+inline constexpr float kDoorShut = 0.6f;
+inline constexpr float kDoorStands = 0.3f;
+inline constexpr float kDoorTime = 1.5f;
+
 // What the two editions do differently.
 struct Edition {
     bool luckyBags = false;
@@ -128,9 +133,14 @@ private:
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    Routine SpinsAdded(BannerText text);
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
     // settlement shows until it closes by itself.
     Routine Settlement();
+    // After the settlement, the door plays out of the free game: as it stands shut the free game's look goes, the
+    // marquees move back and the bats leave; then it opens on the base game.
+    Routine DoorOut();
+    void AddDoor(Node& stage);
     // RichesSage5: from the landing of the second lion's reel on, each reel that lands sounds the lions' suspense and
     // brings up the next reel's frame, unless the reels were stopped at once.
     void LionSuspense(int reel);
@@ -162,6 +172,7 @@ private:
     double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
     bool settling_ = false;        // the free game's settlement stands: the layout already shows the base game's
     bool doorOnResume_ = false;    // a resumed free game's door is still to open
+    bool behindDoor_ = false;      // the free game's look stays until the door out stands shut
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;
@@ -171,6 +182,7 @@ private:
     std::vector<Ref<Node>> batPictures_;
     Ref<Image> title_;
     Ref<Node> lionBack_, lionFrame_;
+    Ref<Animator> door_;
     std::optional<bool> laidOutUpright_;
     // By side, left then right, the label of each path; a side may have none.
     std::array<std::vector<Ref<Text>>, 2> pathScores_;

@@ -45,10 +45,7 @@ Routine SageGame::ShowScore() {
     awardPastGuard_ = false;
     if (last) {
         co_await settlement;
-        // The door opens out of the free game.
-        MoveMarquees(false);
-        CheckBg();
-        ShowBats(false);
+        StartRoutine(DoorOut());
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -309,15 +306,35 @@ void SageGame::MoveMarquees(bool intoFreeGame) {
     if (y != 0) PlaceMarquees(0, y, Sys().mGameKind);
 }
 
-// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it.
+// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it, and
+// counts its spins left from the new total; the count is written again as the show ends.
 Routine SageGame::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
     text.note = Tr("riches_sage.lions", static_cast<int>(lions_.size()));
+    freeGame.total = Round().FreeGameRoundTotal;
+    StartRoutine(SpinsAdded(std::move(text)));
+    co_return;
+}
+
+Routine SageGame::SpinsAdded(BannerText text) {
+    co_await banner->Show(std::move(text), times.retrigger);
     freeGame.Recount();
     LocalUpdate();
-    StartRoutine(banner->Show(std::move(text), times.retrigger));
-    co_return;
+}
+
+Routine SageGame::DoorOut() {
+    Node& door = door_->GetNode();
+    door.SetActive(true);
+    door_->Play("Start");
+    co_await Seconds(kDoorShut);
+    behindDoor_ = false;
+    LocalUpdate();
+    MoveMarquees(false);
+    CheckBg();
+    ShowBats(false);
+    co_await Seconds(kDoorTime - kDoorShut);
+    door.SetActive(false);
 }
 
 Routine SageGame::Settlement() {
@@ -332,6 +349,7 @@ Routine SageGame::Settlement() {
     co_await Seconds(times.message);
     banner->Close();
     freeGame.bonusTime = false;
+    behindDoor_ = true;
     settling_ = false;
     LocalUpdate();
     if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);

@@ -1,0 +1,40 @@
+// RichesSage2's spins added in a free game: the count of spins left keeps its value through the spin that won them,
+// the next spin counts down from the new total, and the show's end writes the count again.
+#include "engine/Scenes.h"
+#include "slot/kit/SlotGame.h"
+#include "tests/support/ClientTest.h"
+
+namespace gh {
+namespace {
+
+using RichesSage2FreeGame = ClientTest;
+
+TEST_F(RichesSage2FreeGame, TheSpinsAddedAreCountedFromTheNextSpinOn) {
+    SignIn();
+    Enter("RichesSage2");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the spins added", [&game] { return game.banner->IsOpen() && Round().FreeGameRound >= 1; });
+    const int before = game.freeGame.spins;
+    const int total = Round().FreeGameRoundTotal;
+    const int played = Round().FreeGameRound;
+    ASSERT_GT(total - played, before) << "spins were added";
+    bool wroteTheWonSpin = false;
+    WaitUntil(
+        "the show's end",
+        [&] {
+            wroteTheWonSpin = wroteTheWonSpin || game.freeGame.spins == total - played;
+            return !game.banner->IsOpen();
+        },
+        4);
+    EXPECT_FALSE(wroteTheWonSpin) << "no count of the spin that won them";
+    Wait(0.1);
+    EXPECT_EQ(game.freeGame.spins, Round().FreeGameRoundTotal - Round().FreeGameRound);
+    EXPECT_LT(Round().FreeGameRound, Round().FreeGameRoundTotal);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+}  // namespace
+}  // namespace gh
