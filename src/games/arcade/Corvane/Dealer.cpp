@@ -5,7 +5,7 @@ namespace gh::server {
 
 DealerDescriptor DescribeCorvaneDealer() {
     static const Lamp24Table table{.kind = GameKind::Corvane,
-                                   .kinds = corvane::kPrizes,
+                                   .kinds = corvane::Prizes(),
                                    .figureOdds = {{{45, 35, 25}, {25, 20, 12}, {12, 10, 7}, {8, 6, 4}}},
                                    .maxOddsSongs = 3,
                                    .recordsField = true};

@@ -12,7 +12,7 @@ const lamp24::Lamp24Row& Row() {
     using enum Corvane_Sound;
     static const lamp24::Lamp24Row row{
         .kind = GameKind::Corvane,
-        .kinds = kPrizes,
+        .kinds = Prizes(),
         .show = lamp24::Show::BoardFirst,
         .normalRun = {.round = 8, .speedUp = true, .maxSpeed = 25},
         .bonusRun = {.round = 8, .speedUp = false, .maxSpeed = 25},

@@ -505,7 +505,11 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
         EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), celebrated);
         PlayFor(9);  // the count is over, and the game end still to come
         EXPECT_EQ(HallAudio().IsSoundPlaying(Sound::MoneySound), celebrated);
+        // The transition covers the table only; the win board above it stays until the reset.
+        PlayUntil("the transition", [this] { return game().mSceneTransitions->IsOpen(); });
+        EXPECT_EQ(game().YouWinBoard->ActiveSelf(), celebrated);
         PlayTo<State_ArtReset>();
+        EXPECT_FALSE(game().YouWinBoard->ActiveSelf());
         EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::MoneySound));
         PlayOut();
         ExpectCreditSettled();

@@ -245,7 +245,7 @@ void QvGM::OpenJackpot() {
 void QvGM::OnAfterCount(float waited) {
     if (waited <= kTransitionAfter || std::exchange(transitionShown_, true)) return;
     constexpr float kMarqueesOverTheTransition = 360;
-    YouWinBoard->SetActive(false);
+    // The transition covers the table alone: the win board above it stays up until the round is reset.
     Status->TipPlaneClosse();
     UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton);
     PlaceMarquees(0, kMarqueesOverTheTransition, GameKind::Goalfest2022);

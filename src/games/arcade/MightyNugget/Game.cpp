@@ -10,7 +10,7 @@ const lamp24::Lamp24Row& Row() {
     using enum MightyNugget_Sound;
     static const lamp24::Lamp24Row row{
         .kind = GameKind::MightyNugget,
-        .kinds = kPrizes,
+        .kinds = Prizes(),
         .show = lamp24::Show::Door,
         .normalRun = {.round = 8, .speedUp = true, .maxSpeed = 35},
         .bonusRun = {.round = 8, .speedUp = false, .maxSpeed = 40},

@@ -5,7 +5,7 @@ namespace gh::server {
 
 DealerDescriptor DescribeMotrix3DDealer() {
     static const Lamp24Table table{.kind = GameKind::Motrix3D,
-                                   .kinds = motrix::kPrizes,
+                                   .kinds = motrix::Prizes(),
                                    .figureOdds = {{{40, 30, 20}, {25, 20, 15}, {15, 10, 8}, {8, 6, 5}}},
                                    .maxOddsSongs = 8,
                                    .allPrizesOnLamps = true};

@@ -13,7 +13,7 @@ const lamp24::Lamp24Row& Row() {
     using enum Motrix3D_Song;
     static const lamp24::Lamp24Row row{
         .kind = GameKind::Motrix3D,
-        .kinds = kPrizes,
+        .kinds = Prizes(),
         .show = lamp24::Show::Boards,
         .normalRun = {.round = 12, .speedUp = true, .maxSpeed = 50},
         .bonusRun = {.round = 12, .speedUp = true, .maxSpeed = 40},
