@@ -366,6 +366,8 @@ Routine MightyDigger_QvGM::ShowSteps() {
     }
 }
 
+// A tap at rest checks the credit against the bet, as the framework's does: a bet the credit can't cover would be
+// refused, and the round would wait for a result that never comes.
 void MightyDigger_QvGM::點擊命令() {
     tapped_ = true;
     SlotGame::點擊命令();
