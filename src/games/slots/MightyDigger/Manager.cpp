@@ -68,6 +68,12 @@ constexpr float kSettlementStands = 7;
 constexpr int kHeldForSuspense = 2;  // more carts than this blown up hold the other reels back
 constexpr int kBowlLevels = 5;
 constexpr float kCoinFlight = 1;  // from a landing wild to the bowl
+constexpr float kCoinSize = 48;
+// A coin's flight turns about the coin controller's place, well under the reels, so that it bows up over them; its
+// rise grows from nothing to the arc's height, drawn for each coin from -5 to 4.
+constexpr Vec2 kCoinTurnsAbout{0, -1000};
+constexpr int kLeastArc = -5;
+constexpr int kMostArc = 4;
 // The room's figures of the grand jackpot: its odds, and the largest and smallest factor.
 constexpr std::size_t kJpOdds = 0;
 constexpr std::size_t kJpMax = 4;
@@ -360,6 +366,8 @@ Routine MightyDigger_QvGM::ShowSteps() {
     }
 }
 
+// A tap at rest checks the credit against the bet, as the framework's does: a bet the credit can't cover would be
+// refused, and the round would wait for a result that never comes.
 void MightyDigger_QvGM::點擊命令() {
     tapped_ = true;
     SlotGame::點擊命令();
@@ -503,12 +511,33 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
         PlayOnce(MD_symbol_stopWild);
         if (Round().FreeGameRound < 1) {
             reels->Cell(cell).Land();
-            Fly("Coin", reels->Cell(cell).GetNode(), bowl->GetNode(), kCoinFlight, 48).OnComplete([this] {
-                FillBowl();
-            });
+            FlyCoin(reels->Cell(cell).GetNode(), static_cast<float>(Random::Range(kLeastArc, kMostArc + 1)))
+                .OnComplete([this] { FillBowl(); });
             MinerSpinAniController("Excited", false);
         }
     }
+}
+
+// The coin's place goes round the controller's, its distance from it changing evenly between the ends, and then
+// rises by the arc's curve at the share of the flight.
+Tween MightyDigger_QvGM::FlyCoin(const Node& from, float arcHeight) {
+    const Vec2 start = from.WorldPosition().XY() - kCoinTurnsAbout;
+    const Vec2 end = bowl->GetNode().WorldPosition().XY() - kCoinTurnsAbout;
+    const float startAngle = std::atan2(start.y, start.x);
+    const float turn = std::remainder(std::atan2(end.y, end.x) - startAngle, 2 * std::numbers::pi_v<float>);
+    Node& coin = AddNode(Scenes::Current(), "Flier", from.WorldPosition().XY());
+    SetSorting(coin, SortingLayer::Default, kFeatureOrder + 1);
+    coin.Add<Trail>(kCoinSize / 3, 0.25f, look::kGold);
+    AddImage(coin, "Picture", "Coin", {}, {kCoinSize, kCoinSize}).preserveAspect = true;
+    coin.DestroyAfter(kCoinFlight);
+    const auto place = [&coin, start, end, startAngle, turn, arcHeight](double share) {
+        const auto t = static_cast<float>(share);
+        const float angle = startAngle + turn * t;
+        const float distance = std::lerp(start.Length(), end.Length(), t);
+        const Vec2 round = kCoinTurnsAbout + Vec2(std::cos(angle), std::sin(angle)) * distance;
+        coin.position = Vec3(round + Vec2(0, arcHeight * t));
+    };
+    return Tweens::Value(coin, 0, 1, kCoinFlight, place).SetEase(Ease::Linear);
 }
 
 // A while after the round that won it, the super bonus opens, and the bowl goes into it with its coins. Its opening

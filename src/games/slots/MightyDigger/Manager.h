@@ -146,6 +146,8 @@ private:
     // The miner plays a clip: looping until the next, or once, after which he holds its last pose until the next.
     void MinerSpinAniController(std::string_view clip, bool loop);
     void FillBowl();
+    // A coin flies from a landing wild's cell into the bowl, ending the arc's height over it.
+    Tween FlyCoin(const Node& from, float arcHeight);
     double RoomFigure(std::size_t index) const;
     Routine DrawGrandFactor();
 

@@ -1475,6 +1475,48 @@ TEST_F(MightyDiggerRound, TheBowlOpensEmptyAndEachLandingWildFlares) {
     ExpectCreditSettled();
 }
 
+// Each coin bows up over the straight way from its cell to the bowl, and ends its flight as high over the bowl's middle
+// as its own arc, drawn from -5 to 4: not every coin ends on the middle.
+TEST_F(MightyDiggerRound, ACoinBowsUpOverTheReelsAndEndsItsArcsHeightFromTheBowl) {
+    struct Flight {
+        Vec2 from, last;
+        float highest = 0;  // over the straight way from the cell to the bowl
+    };
+    std::map<const Node*, Flight> flights;
+    const Vec2 bowl = Slot().bowl->GetNode().WorldPosition().XY();
+    // Whether a coin is in flight.
+    const auto watch = [&] {
+        bool flying = false;
+        for (const Node* node : Scenes::Current().Children()) {
+            if (node->name != "Flier" || node->Child("Picture").Get<Image>().sprite != FindSprite("Coin")) continue;
+            flying = true;
+            const Vec2 at = node->position.XY();
+            Flight& flight = flights.try_emplace(node, Flight{.from = at, .last = at}).first->second;
+            flight.last = at;
+            const float share = (at.x - flight.from.x) / (bowl.x - flight.from.x);
+            flight.highest = std::max(flight.highest, at.y - std::lerp(flight.from.y, bowl.y, share));
+        }
+        return flying;
+    };
+    Deal("bowl-level");
+    Stake();
+    PlayUntil("a coin", watch);
+    PlayUntil("the coins' landing", [&] { return !watch(); });
+    ASSERT_GE(flights.size(), 2u);
+    bool offTheMiddle = false;
+    for (const auto& [node, flight] : flights) {
+        EXPECT_GT(flight.highest, 10) << "a coin bows up over its way";
+        EXPECT_NEAR(flight.last.x, bowl.x, 1);
+        const float over = flight.last.y - bowl.y;
+        EXPECT_GE(over, -5.1f);
+        EXPECT_LE(over, 4.1f);
+        offTheMiddle = offTheMiddle || std::abs(over) >= 0.5f;
+    }
+    EXPECT_TRUE(offTheMiddle);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // An amount cart writes its number as it stands; a dice cart says over its dice what they give.
 TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
     struct Case {

@@ -622,8 +622,9 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
         respinScreen_ = true;
         LocalUpdate();
     });
-    // The banner comes up with the opening's sound, while the reels change under it.
-    banner->Open({.title = Tr("slot.respin"), .headline = Phrase(std::to_string(Steps()))});
+    // The banner comes up with the opening's sound, while the reels change under it; the steps' count is set in the
+    // box, which stays hidden until the first step.
+    banner->Open({.title = Tr("slot.respin")});
     RoutineHandle change = StartRoutine(ChangeToRespinArt());
     // A tap ends the rest of the opening.
     const float from = AnimRunTime;
@@ -761,8 +762,9 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     CoinBallClose();
     GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin, false);
     GameAudio().PlaySound(snd_respin_ending);
+    // The pop-up's multiple adds up the step's values, a star's as it was sent too.
     banner->Open({.title = Tr("slot.respin"),
-                  .headline = Phrase(fmt::format("x{}", award_.balls.Multiple())),
+                  .headline = Phrase(fmt::format("x{}", award_.balls.ValueSum())),
                   .rows = {{Tr("slot.total_win"), ScoreText(Round().FreeGameTotalWin)}}});
     co_await StateSeconds(kBuyButtonBack);
     buyHidden_ = false;

@@ -865,6 +865,8 @@ TEST_F(MiserFrostHoardScore, TheRespinStepsPlayTheirRespinBallAloneUnderTheServe
     const double opening = Time::Now();
     EXPECT_FALSE(box()) << "the box is set but hidden through the opening";
     EXPECT_FALSE(backdrop());
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    EXPECT_EQ(Slot().banner->Headline(), nullptr) << "the opening's banner writes no figure";
     PlayUntil("the backdrop", backdrop);
     EXPECT_NEAR(Time::Now() - opening, 0.5, 0.1);
     std::set<std::string> counts;

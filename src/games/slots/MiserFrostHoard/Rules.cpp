@@ -30,6 +30,10 @@ int Balls::Multiple() const {
     return std::accumulate(paying.begin(), paying.end(), 0, [this](int sum, int cell) { return sum + values[cell]; });
 }
 
+int Balls::ValueSum() const {
+    return std::accumulate(values.begin(), values.end(), 0);
+}
+
 MiserAward MiserFrostHoard_WinCalculate::AwardCal(const Board& board, const std::vector<int>& values,
                                                   const Stake& stake) const {
     MiserAward award{.misers = CellsWith(board, Miser)};

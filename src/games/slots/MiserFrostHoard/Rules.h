@@ -54,6 +54,8 @@ struct Balls {
     bool HasRespin() const { return !respins.empty(); }
     // The sum of the paying balls' values after the multiplier.
     int Multiple() const;
+    // The sum of every cell's value: the paying balls' after the multiplier, any other as it was sent.
+    int ValueSum() const;
 };
 
 struct MiserAward {

@@ -63,6 +63,13 @@ TEST(MiserFrostHoardRules, SixBallsOrMorePayTheirValuesTimesTheStars) {
     EXPECT_EQ(award.balls.amount, 50 * 63);
     EXPECT_EQ(award.balls.starsUpToReel, (std::vector{0, 1, 1, 1, 2}));
     EXPECT_TRUE(award.balls.HasRespin());
+    // The closing pop-up adds up every cell's value: a star sent with a value of its own counts as it was sent, and
+    // pays nothing.
+    std::vector<int> starred = values;
+    starred[3] = 4;  // reel 1, top: a star
+    const MiserAward withStar = Judge(board, starred);
+    EXPECT_EQ(withStar.balls.amount, 50 * 63);
+    EXPECT_EQ(withStar.balls.ValueSum(), 63 + 4);
 
     // Five balls pay nothing, and keep their values.
     Board five = board;

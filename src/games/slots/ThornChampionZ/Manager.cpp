@@ -776,6 +776,10 @@ void ThornChampionZ_QvGM::BigWin() {
     bigWinHides_.Stop();
     bigWinAnim->GetNode().SetActive(true);
     bigWinAnim->Play("BigWinAnim");
+    for (const Ref<Particles>& effect : bigWinEffects) {
+        effect->style.loops = true;
+        effect->Play();
+    }
     Play(TCZ_bigwin);
     music::BigWinVoice();
 }
@@ -786,6 +790,10 @@ void ThornChampionZ_QvGM::BigWinClose() {
         return;
     }
     bigWinAnim->Play("BigWinAnimEnd");
+    // Each effect ends its play, and no other follows.
+    for (const Ref<Particles>& effect : bigWinEffects) {
+        effect->style.loops = false;
+    }
     bigWinHides_ = After(kBigWinCloses, [this] { bigWinAnim->GetNode().SetActive(false); });
 }
 
@@ -945,13 +953,20 @@ Routine ThornChampionZ_QvGM::RoseBloom() {
     if (!golden) {
         co_return;
     }
+    findGolden->SetActive(true);
+    findGoldenRose->GetNode().SetActive(true);
+    findGoldenRose->Play(kGoldenOpen);
     Play(TCZ_board_goldenrose);
-    banner->Open({.title = Tr("tcz.golden_rose"), .note = Tr("tcz.pool_refilled")});
+    findGoldenStar->Play();
     co_await Seconds(kGoldenShow);
+    // As the rose opens once more the panel takes the server's counts.
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     roseLeftCtrl->ResetAnim();
+    findGoldenRose->Play(kGoldenOpenOnce);
     co_await Seconds(kGoldenEnd);
-    banner->Close();
+    findGoldenRose->GetNode().SetActive(false);
+    findGoldenStar->Play();
+    findGoldenPetals->Play();
     co_await Seconds(kGoldenParticles);
 }
 

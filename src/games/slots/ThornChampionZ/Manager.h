@@ -34,6 +34,11 @@ private:
     std::array<int, kRoseTypes> leftNum_{};
 };
 
+// The golden rose's states in its show: it opens and then rests; as the show ends it opens once more and holds.
+inline constexpr const char* kGoldenOpen = "opean_jackpot_qiyong";
+inline constexpr const char* kGoldenIdle = "idle";
+inline constexpr const char* kGoldenOpenOnce = "opean_jackpot_qiyong_once";
+
 class ThornChampionZ_QvGM : public SingleBetGame {
 public:
     ThornChampionZ_QvGM();
@@ -52,7 +57,16 @@ public:
     Ref<Image> jackpotTint;
     Ref<Particles> jackpotSparks;
     Ref<Particles> jackpotStars;
-    Ref<Animator> bigWinAnim;      // the big win's light over the reels
+    Ref<Animator> bigWinAnim;  // the big win's light over the reels
+    // The big win's effects over the reels, its light, its coins and its roses: they loop while it shows, and play out
+    // as it closes.
+    std::array<Ref<Particles>, 3> bigWinEffects;
+    // The golden rose's show as it fills the pool again: its rose opens and rests, stars rise over it, and as it goes
+    // the stars rise again with its petals.
+    Ref<Node> findGolden;
+    Ref<Animator> findGoldenRose;
+    Ref<Particles> findGoldenStar;
+    Ref<Particles> findGoldenPetals;
     Ref<Node> reelFrame;           // greys through the scatter show, until the reels spin again
     Ref<Animator> goldenParticle;  // sparkles over a golden rose from its opening until the reels spin again
     Ref<Animator> bigWinShake;     // the reels' "BigWinShake", and their "New State"

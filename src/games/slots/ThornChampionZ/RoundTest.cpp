@@ -851,6 +851,37 @@ TEST_F(ThornChampionZRound, AGoldenRoseSparklesFromItsOpeningUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// A golden rose, once every rose has bloomed, brings its show: the rose opens and rests as the stars rise; 2 s later
+// it opens once more as the panel takes the server's counts; half a second after that it goes, with stars and
+// petals, and the prizes follow a second later. No board covers it.
+TEST_F(ThornChampionZRound, AGoldenRoseShowsItsRoseStarsAndPetalsAsThePoolFillsAgain) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const Node& rose = game.findGoldenRose->GetNode();
+    Deal("golden-rose");
+    Heard heard;
+    Stake();
+    PlayUntil("the show", [&] { return game.findGolden->ActiveSelf(); });
+    const double start = Time::Now();
+    EXPECT_TRUE(rose.ActiveSelf());
+    EXPECT_TRUE(game.findGoldenRose->IsIn(kGoldenOpen));
+    EXPECT_THAT(heard.Times("TCZ_board_goldenrose"), testing::SizeIs(1));
+    EXPECT_TRUE(game.findGoldenStar->IsEmitting());
+    EXPECT_FALSE(game.banner->IsOpen());
+    PlayUntil("the rose rests", [&] { return game.findGoldenRose->IsIn(kGoldenIdle); });
+    PlayUntil("the panel's reset", [&] { return !heard.Times("TCZ_board_roseleft").empty(); });
+    EXPECT_NEAR(Time::Now() - start, 2, 0.05);
+    EXPECT_TRUE(game.findGoldenRose->IsIn(kGoldenOpenOnce));
+    PlayUntil("the rose goes", [&] { return !rose.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - start, 2.5, 0.05);
+    EXPECT_TRUE(game.findGoldenStar->IsEmitting());
+    EXPECT_TRUE(game.findGoldenPetals->IsEmitting());
+    EXPECT_FALSE(game.banner->IsOpen());
+    PlayUntil("the prizes", [&] { return heard.First("TCZ_flower_pre").has_value(); });
+    EXPECT_NEAR(Time::Now() - start, 3.5, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The buy dialog opens over the round's win as it stands; closing it brings the spin button back.
 TEST_F(ThornChampionZRound, TheBuyDialogOpensOverTheRoundsWin) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
@@ -980,12 +1011,18 @@ TEST_F(ThornChampionZRound, TheWinSoundsAndFigureFollowTheWin) {
         EXPECT_EQ(Has(report, "sounds", "TCZ_win_small"), !big && !ways) << report;
         EXPECT_EQ(game.winShow->Lit().empty(), !ways) << "the ways stay lit under the figure";
         EXPECT_EQ(game.bigWinAnim->GetNode().ActiveSelf(), big) << "the big win's light";
+        for (const Ref<Particles>& effect : game.bigWinEffects) {
+            EXPECT_EQ(effect->IsEmitting() && effect->style.loops, big) << "the light, coins and roses loop";
+        }
         if (!big) {
             Wait(0.6);
             EXPECT_TRUE(Has(hearing.Report(), "sounds", ways ? "TCZ_win_base_end" : "TCZ_win_small_end"));
         }
         PlayOut();
         EXPECT_EQ(VibrationRequests() > vibrations, big) << "the phone vibrates through a big win's celebration";
+        for (const Ref<Particles>& effect : game.bigWinEffects) {
+            EXPECT_FALSE(effect->style.loops) << "the effects play out as the light closes";
+        }
         Wait(3.1);
         EXPECT_FALSE(game.bigWinAnim->GetNode().ActiveSelf()) << "the light goes out after the round";
         ExpectCreditSettled();

@@ -142,9 +142,84 @@ void AddBigWin(Node& scene, ThornChampionZ_QvGM& game) {
     Node& node = Hidden(AddNode(scene, "BigWinOverlay", kOffset, kWindow));
     SetSorting(node, kFeatureOrder);
     AddImage(node, "Light", "FigureGlow", {}, kWindow + Vec2(120, 120));
+    // Its light glows through the window, coins burst from its middle, and roses drift down over it.
+    const std::array styles{ParticleStyle{.sprite = "Glow",
+                                          .rate = 6,
+                                          .duration = 1.2f,
+                                          .playsWhenShown = false,
+                                          .life = {0.8f, 1.2f},
+                                          .speed = {0, 20},
+                                          .area = kWindow * 0.8f,
+                                          .size = {160, 260},
+                                          .color = look::kGoldLight,
+                                          .additive = true},
+                            ParticleStyle{.sprite = "Coin",
+                                          .rate = 30,
+                                          .duration = 1.2f,
+                                          .playsWhenShown = false,
+                                          .life = {0.9f, 1.4f},
+                                          .speed = {300, 520},
+                                          .direction = {40, 140},
+                                          .size = {26, 40},
+                                          .spin = {-360, 360},
+                                          .gravity = 700,
+                                          .color = look::kGold},
+                            ParticleStyle{.sprite = "Petal",
+                                          .rate = 14,
+                                          .duration = 1.2f,
+                                          .playsWhenShown = false,
+                                          .life = {1.4f, 2},
+                                          .speed = {40, 120},
+                                          .direction = {250, 290},
+                                          .area = {kWindow.x, 40},
+                                          .size = {22, 36},
+                                          .spin = {-90, 90}}};
+    constexpr std::array kNames{"BGLight", "Coin", "Rose"};
+    constexpr std::array kPlaces{Vec2{}, Vec2{}, Vec2{0, kWindow.y / 2}};
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        game.bigWinEffects.at(i) = AddNode(node, kNames.at(i), kPlaces.at(i)).Add<Particles>(styles.at(i));
+    }
     game.bigWinAnim = node.Add<Animator>()
                           .Add(Clip("BigWinAnim", 1.2).Looping().Pulse(0.04f, 2).Blink(2, 0.6f))
                           .Add(Clip("BigWinAnimEnd", 3).FadeOut());
+}
+
+// The golden rose's show over the reels: the rose, the stars that rise over it and the petals that fall as it goes.
+void AddFindGolden(Node& scene, ThornChampionZ_QvGM& game) {
+    constexpr float kOpen = 0.6f;
+    Node& node = Hidden(AddNode(scene, "FindGoldenRose", kOffset, {360, 360}));
+    SetSorting(node, SortingLayer::Default, kFeatureOrder + 2);
+    game.findGolden = node;
+    Image& rose = AddImage(node, "Rose", SymbolSprite(GoldenRose), {}, {300, 300});
+    game.findGoldenRose = rose.GetNode()
+                              .Add<Animator>()
+                              .Add(Clip(kGoldenIdle, 1.6).Looping().Pulse(0.05f))
+                              .Add(Clip(kGoldenOpen, kOpen).Pop())
+                              .Add(Clip(kGoldenOpenOnce, kOpen).Pop())
+                              .Then(kGoldenOpen, kGoldenIdle);
+    game.findGoldenStar = AddNode(node, "Star")
+                              .Add<Particles>(ParticleStyle{.sprite = "Star",
+                                                            .burst = 24,
+                                                            .duration = 0.8f,
+                                                            .playsWhenShown = false,
+                                                            .life = {0.8f, 1.4f},
+                                                            .speed = {120, 320},
+                                                            .size = {14, 30},
+                                                            .endSize = 0.2f,
+                                                            .spin = {-180, 180},
+                                                            .color = look::kGoldLight,
+                                                            .additive = true});
+    game.findGoldenPetals = AddNode(node, "Petals")
+                                .Add<Particles>(ParticleStyle{.sprite = "Petal",
+                                                              .burst = 30,
+                                                              .duration = 1,
+                                                              .playsWhenShown = false,
+                                                              .life = {1, 1.6f},
+                                                              .speed = {80, 260},
+                                                              .area = {240, 240},
+                                                              .size = {18, 34},
+                                                              .spin = {-120, 120},
+                                                              .gravity = 260});
 }
 
 // The sparkles over a golden rose once it has opened.
@@ -193,6 +268,7 @@ void BuildScene(Node& scene) {
     AddPreview(scene, game);
     AddBigWin(scene, game);
     AddGoldenParticle(scene, game);
+    AddFindGolden(scene, game);
     // The records window of the line slots, its close button starting the list again; the free games of a series
     // still to come are left out.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
