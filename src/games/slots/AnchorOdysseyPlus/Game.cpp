@@ -1159,10 +1159,9 @@ private:
         pay->Play("Pay");
     }
 
-    // Column by column, the watches pay and the game's win counts up to what they have paid so far. The pay sound is
-    // cut once, as the second column begins; after that a column's pay does not start it again while it still sounds.
+    // Column by column, the watches pay and the game's win counts up to what they have paid so far. From the second
+    // column on each column first cuts the pay sound, so that its own watches are heard afresh.
     Routine CountColumns(double lineWin) {
-        constexpr int kPayCutAt = 1;
         GameAudio().StopSong(Song::AnchorOdysseyPlus_FreeGameBGM);
         GameAudio().StopSong(Song::AnchorOdysseyPlus_BuyFreeGameBGM);
         GameAudio().PlaySound(AnchorOdysseyPlus_FGresultCounting);
@@ -1173,7 +1172,7 @@ private:
         co_await Seconds(kCountFirst - kRowLightsOff);
         double sum = lineWin;
         for (int column = 0; column < kColumns; ++column) {
-            if (column == kPayCutAt) {
+            if (column > 0) {
                 GameAudio().StopSound(AnchorOdysseyPlus_WatchPay);
             }
             sum += pays[column];

@@ -1259,14 +1259,15 @@ TEST_F(AnchorOdysseyPlusRound, AFreeCellsStopSoundsUnlessItCatchesAWatchAndTheCo
     SysAudio::onPlay.Subscribe(pays, [&](const AudioInfo& info) {
         if (info.clip.name == pay.name) pays.at.push_back(Time::Now() - counted);
     });
-    WaitUntil("the last pay", [&] { return pays.at.size() == 3; }, 10);
+    WaitUntil("the last pay", [&] { return pays.at.size() == 5; }, 10);
     WaitUntil("its end", [&] { return !GameAudio().IsSoundPlaying(pay); }, 10);
     EXPECT_LE(Time::Now() - counted, 5.25);
-    const double expected[] = {1.9, 2.5, 4.3};
+    // Every column of the full grid pays, and from the second on each cuts the pay before it and starts it afresh.
+    const double expected[] = {1.9, 2.5, 3.1, 3.7, 4.3};
     for (std::size_t column = 0; column < std::size(expected); ++column) {
         EXPECT_NEAR(pays.at[column], expected[column], 0.05) << "pay " << column;
     }
-    EXPECT_EQ(plays.Of(pay), 3) << "the columns between do not start it again";
+    EXPECT_EQ(plays.Of(pay), 5);
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
