@@ -39,6 +39,8 @@ VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
             .celebration = Sound::MegaWin,
             .retrigger = Sound::FreeGetFree};
     times.settle = 0.5f;
+    // A tap is taken from the score's first second on, however long its count-up held the celebration back.
+    times.guardOnStateClock = true;
     times.countUpSlow = 0.5;
     times.message = kMessageTime;
     times.afterMessage = 0;

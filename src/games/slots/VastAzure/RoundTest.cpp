@@ -286,6 +286,25 @@ TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
     EXPECT_TRUE(creatureWon) << "no win of a sea creature";
 }
 
+// The skip counts from the score's start, not from the celebration's: the count-up runs first, so a tap just after
+// the celebration has begun, past the score's first second, closes it at once.
+TEST_F(VastAzureRound, ATapPastTheScoresFirstSecondClosesTheCelebrationAtOnce) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double scoreStart = Time::Now();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    const double celebrationStart = Time::Now();
+    constexpr double kGuard = 1;
+    Wait(std::max(0.3, kGuard + 0.1 - (celebrationStart - scoreStart)));
+    ASSERT_LT(Time::Now() - celebrationStart, kGuard) << "the tap must come within the celebration's first second";
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "the celebration plays on";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every winning line writes its own amount, and the shells theirs, lines that end on one cell too.
 TEST_F(VastAzureRound, EachWinningLineWritesItsOwnAmount) {
     bool sharedCell = false;
