@@ -1,5 +1,4 @@
 #include "games/debug/DebugOverlay.h"
-#include "games/debug/SkyFalcon_TestLog.h"
 #include "slot/TestDraws.h"
 #include "tests/support/CoreTest.h"
 #include "tools/DatabaseConnection.h"
@@ -82,13 +81,6 @@ TEST_F(ToolsTest, AnOverlayWritesItsOwnLinesAndShowsOnePage) {
     EXPECT_EQ(TextOf("Variable1") + TextOf("Variable3") + TextOf("Variable7"), "7,8,9,");
     Tap("DataPageButton");
     EXPECT_EQ(Scenes::FindNode("DataPage"), nullptr);
-}
-
-TEST_F(ToolsTest, SkyFalconsLogShowsAGridRowByRow) {
-    CellMap grid;
-    for (int cell = 0; cell < 20; ++cell) grid[cell] = cell == 4 ? 1 : cell == 19 ? 15 : 0;
-    node.Add<SkyFalcon_TestLog>(true).ShowSlotIcon(grid, {});
-    EXPECT_EQ(TextOf("showtxt"), "   航母   \n\n\n   ＷＲ   \n");
 }
 
 TEST_F(ToolsTest, AConverterKeepsTheCellsBeforeAMissingOne) {
