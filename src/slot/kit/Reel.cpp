@@ -92,6 +92,7 @@ void Reel::Spin() {
     restAt_ = 0;
     passed_ = 0;
     cellsOut_ = false;
+    ahead_.clear();
     for (Passer& passer : passers_) {
         passer.number = kNoNumber;
     }
@@ -131,6 +132,10 @@ void Reel::Advance(float seconds) {
     switch (phase_) {
         case Phase::Resting: break;
         case Phase::WindingUp:
+            if (landsAtOnce && setResult_) {
+                LandAtOnce();
+                break;
+            }
             travel_ = -kWindUp * Eased(Ease::OutQuad, phaseTime_ / kWindUpTime);
             if (phaseTime_ >= kWindUpTime) {
                 Enter(Phase::Running);
@@ -172,6 +177,30 @@ void Reel::Advance(float seconds) {
     }
 }
 
+void Reel::LandAtOnce() {
+    ahead_.clear();
+    for (int row = 0; row < shownRows_; ++row) {
+        ahead_.push_back(Cell(row).Symbol());
+    }
+    for (Passer& passer : passers_) {
+        passer.number = kNoNumber;
+    }
+    travel_ = 0;
+    restAt_ = shownRows_ + 1;
+    onMayStop.Raise();
+    Enter(Phase::Landing);
+}
+
+std::optional<int> Reel::AheadSymbol(int number) const {
+    if (ahead_.empty() || number < -shownRows_ || number > 0) {
+        return std::nullopt;
+    }
+    if (number < 0) {
+        return ahead_.at(-1 - number);
+    }
+    return leadSymbol;
+}
+
 // Passer n enters the window, or the rows beyond it, when the travel passes n. The resting cells take the places of
 // a few; beside a reel that runs beyond its window, pictures also run below the cells as it starts.
 void Reel::Place() {
@@ -185,7 +214,7 @@ void Reel::Place() {
     const int count = static_cast<int>(passers_.size());
     const int newest = static_cast<int>(std::floor(travel_));
     const int resting = restAt_ - rowsBeyond_ - shownRows_;  // the first of the numbers the cells hide
-    const int lowest = rowsBeyond_ > 0 ? -(2 * rowsBeyond_ + shownRows_) : 0;
+    const int lowest = rowsBeyond_ > 0 ? -(2 * rowsBeyond_ + shownRows_) : ahead_.empty() ? 0 : -shownRows_;
     for (int number = newest - count + 1; number <= newest; ++number) {
         Passer& passer = passers_[Wrap(number, count)];
         const bool shown = number >= lowest && (number < resting || number >= resting + shownRows_);
@@ -198,7 +227,13 @@ void Reel::Place() {
         }
         if (shown && std::exchange(passer.number, number) != number) {
             const std::optional<int> beside = BesideRow(number);
-            Paint(passer, beside ? besideCells(*beside) : onPass(Wrap(number, count)), beside.has_value() || runsSharp);
+            const std::optional<int> ahead = AheadSymbol(number);
+            if (ahead) {
+                Paint(passer, *ahead, true);
+            } else {
+                Paint(passer, beside ? besideCells(*beside) : onPass(Wrap(number, count)),
+                      beside.has_value() || runsSharp);
+            }
         }
     }
 }

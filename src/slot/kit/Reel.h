@@ -72,6 +72,11 @@ public:
     Event<> onLanded;
     // A stop told while the reel runs is taken up when the next picture comes in, not at once.
     bool stopsAtPass = false;
+    // For the spins it is set for: a reel told to stop as it starts lands at once, without running. Its old cells run
+    // on ahead of the new ones as sharp pictures, with one picture between them, which shows `leadSymbol` (none: a
+    // picture from onPass).
+    bool landsAtOnce = false;
+    std::optional<int> leadSymbol;
     // For a reel that runs beyond its window: what rests beside its cells, by row as for LandedBeside, or further
     // above them up to `besideAbove` rows. The pictures that run there as the reel starts show it, and those beside
     // the new cells as it lands, sharp like the cells; the others run past blurred. Those below the new cells have
@@ -108,6 +113,9 @@ private:
     void Paint(Passer& passer, int symbol, bool sharp);
     // As the reel starts landing: the pictures that have come in below where the new cells land.
     void PaintBelowLanding();
+    void LandAtOnce();
+    // Of a reel that lands at once: the picture in the place of the old cell of that row, or the one above them.
+    std::optional<int> AheadSymbol(int number) const;
 
     std::vector<Ref<CellView>> cells_;
     std::vector<Passer> passers_;
@@ -130,7 +138,8 @@ private:
     float travel_ = 0;  // in cells, since the start
     int passed_ = 0;    // pictures that have come in, for stopsAtPass
     bool cellsOut_ = false;
-    int restAt_ = 0;  // the travel at which the resting cells fill the window
+    int restAt_ = 0;          // the travel at which the resting cells fill the window
+    std::vector<int> ahead_;  // the old cells' symbols, from the top, while a reel that lands at once carries them
 };
 
 }  // namespace gh

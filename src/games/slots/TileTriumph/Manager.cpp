@@ -131,13 +131,22 @@ std::vector<float> TileTriumph_QvGM::StopWaits(int speedLevel) const {
     float gap = (PLGameData::RollStopTimeUnite.at(speedLevel) - kRunTime - first) / 5;
     gap = gap < kLeastFirst ? kShortGap : gap;
     std::vector<float> waits(kTiles.grid.Reels(), gap);
-    if (speedLevel > 2) {
+    if (speedLevel == kSpeedLevels - 1) {
         waits[0] = 0;
         waits[1] = first;
     } else {
         waits[0] = first;
     }
     return waits;
+}
+
+// At the fastest level the first reel stops by itself as it starts: its last board runs on down, the tile that waited
+// above it next, and the new board follows them in.
+void TileTriumph_QvGM::RollStart() {
+    Reel& first = reels->ReelAt(0);
+    first.landsAtOnce = SpeedLevel() == kSpeedLevels - 1;
+    first.leadSymbol = columns->Waiting(0, 0).Symbol();
+    TileCascadeGame::RollStart();
 }
 
 // The reels' spin sounds again as they set off toward the result, over the sound of the spin's start.

@@ -263,6 +263,34 @@ TEST_F(TileTriumphRound, TheReelsSoundAsTheyLandByTheSpeedLevel) {
     UserInterfaceInfo().QuickSpeedLevel = 0;
 }
 
+// At the fastest level the first reel runs no tiles of its own: its last board goes on down, sharp, the tile that
+// waited above it right behind, and the new board behind that. At the other levels it runs as every reel does.
+TEST_F(TileTriumphRound, AtTheFastestLevelTheFirstReelsLastBoardRunsOnAheadOfTheNewOne) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    const Reel& first = game.reels->ReelAt(0);
+    for (const int level : {3, 0}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        UserInterfaceInfo().QuickSpeedLevel = level;
+        std::vector<int> last;
+        for (int row = 0; row < first.Rows(); ++row) {
+            last.push_back(first.Cell(row).Symbol());
+        }
+        const int above = game.columns->Waiting(0, 0).Symbol();
+        Deal("lose");
+        Stake();
+        WaitUntil("the first reel to move", [&] { return first.IsSpinning() && first.IsToldToStop(); });
+        Wait(0.02);
+        // Pictures come in one after another above the old cells; those from -4 to -1 stand in the old cells' places.
+        const auto picture = [&](int number) { return first.PasserAt(Wrap(number, first.PasserCount())).sprite; };
+        const bool carried = picture(0) == SymbolSprite(above) &&
+                             std::ranges::all_of(std::views::iota(0, first.Rows()),
+                                                 [&](int row) { return picture(-1 - row) == SymbolSprite(last[row]); });
+        EXPECT_EQ(carried, level == 3);
+        PlayOut();
+    }
+    UserInterfaceInfo().QuickSpeedLevel = 0;
+}
+
 // A reel that lands with two scatters plays the landing of the upper one alone, and sounds one scatter.
 TEST_F(TileTriumphRound, AReelLandsItsFirstScatterAlone) {
     using enum TileTriumph_Sound;
