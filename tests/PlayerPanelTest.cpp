@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "player/MyPlayerData.h"
 #include "player/RewardClass.h"
@@ -337,6 +338,31 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     EXPECT_EQ(MainUser().Star, 15);
     EXPECT_EQ(Account().balance, 10'393);
     ExpectHallSettled();
+}
+
+// The quests fetched after a claim stand where the player had scrolled them; fetched for the tab shown again, they
+// start from the first one.
+TEST_F(PlayerPanelTest, TheQuestListKeepsItsPlaceAfterAClaimAndStartsAgainWithTheTab) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    ScrollView& list = Sight::Find("QuestList")->Get<ScrollView>();
+    list.SetVerticalPosition(0);
+    Wait(0.2);
+    Tap("Quest4/ClaimButton");
+    EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("10"));
+    WaitFor("Quest4/ClaimButton");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Quest4/ClaimButton"), "Claimed");
+    EXPECT_NEAR(list.NormalizedPosition().y, 0, 0.01);
+
+    Tap("CheckInTab");
+    WaitFor("Days");
+    Tap("QuestsTab");
+    Wait(0.5);
+    EXPECT_NEAR(list.NormalizedPosition().y, 1, 0.01);
+    EXPECT_TRUE(Sight::FindTappable("Quest0/ClaimButton"));
 }
 
 TEST_F(PlayerPanelTest, OnlyTheDailyFreeGamesComeOverTheBackdrop) {
