@@ -9,6 +9,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
+#include "player/ChangePageController.h"
 #include "player/MyPlayerData.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
@@ -568,6 +569,22 @@ TEST_F(PlayerPanelTest, TheChestGroupsItsContentsIntoThreeSlots) {
     EXPECT_THAT(slotsOf("1/1,3,1.00,2.00,3.00/3,5/2,4"), ElementsAre("1 2 3 ", "*5 ", "*4 "));
     EXPECT_THAT(slotsOf("1/4,1;9.00,0;/1,1,2.00/3,5/2,4/0,7"), ElementsAre("9 ", "2 ", "*5 *4 *7 "));
     EXPECT_THAT(slotsOf("1/3,5/0,7"), ElementsAre("*5 ", "*0 ", "*7 "));
+}
+
+// The chest stands on a backdrop of its own, a band lying and a tall one otherwise.
+TEST_F(PlayerPanelTest, TheChestsBackdropTakesItsSizeFromTheOrientation) {
+    SignIn();
+    for (const auto [orientation, size] :
+         {std::pair{Orientation::Horizontal, Vec2{1150, 400}}, std::pair{Orientation::Vertical, Vec2{1150, 1820}}}) {
+        Sys().SetGameOrientation(orientation);
+        FinishQuests();
+        ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kQuest);
+        Tap("WeekQuest/ClaimButton");
+        const Node& bake = WaitFor("TreasureBox/TreasureBox_bake");
+        EXPECT_EQ(bake.size, size) << EnumName(orientation);
+        WaitUntilGone("TreasureBox");
+        Tap("PlayerDataCloseButton");
+    }
 }
 
 TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {
