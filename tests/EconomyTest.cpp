@@ -904,6 +904,7 @@ TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShows
     SignIn();
     Tap("PromotionsButton");
     WaitFor("CashbackClaimButton");
+    EXPECT_TRUE(WaitFor("Promo/Panel").Get<Image>().Enabled());
     // The claim, which goes without a sound, is answered by a record whose rebate is closed: no row, and no word of
     // it ending.
     Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
@@ -926,6 +927,9 @@ TEST_F(EconomyTest, CashbackWaitsForItsWalletWithoutATipAndAnUnopenedRebateShows
     EXPECT_FALSE(Sys().IsLoadTipShown());
     EXPECT_FALSE(Sight::Find("PageNotice"));
     EXPECT_FALSE(Sight::Find("CashbackDetailInfo"));
+    // Only the tab and the close button stand while it waits: the window's back comes with the wallet.
+    EXPECT_FALSE(WaitFor("Promo/Panel").Get<Image>().Enabled());
+    EXPECT_TRUE(Sight::Find("PromoTabs"));
     Tap("PromoCloseButton");
 }
 

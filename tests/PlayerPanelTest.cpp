@@ -7,7 +7,9 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
+#include "player/ChangePageController.h"
 #include "player/MyPlayerData.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
@@ -339,6 +341,31 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     ExpectHallSettled();
 }
 
+// The quests fetched after a claim stand where the player had scrolled them; fetched for the tab shown again, they
+// start from the first one.
+TEST_F(PlayerPanelTest, TheQuestListKeepsItsPlaceAfterAClaimAndStartsAgainWithTheTab) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    WaitFor("Quest0");
+    ScrollView& list = Sight::Find("QuestList")->Get<ScrollView>();
+    list.SetVerticalPosition(0);
+    Wait(0.2);
+    Tap("Quest4/ClaimButton");
+    EXPECT_THAT(AmountsOf("ItemShow"), ElementsAre("10"));
+    WaitFor("Quest4/ClaimButton");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Quest4/ClaimButton"), "Claimed");
+    EXPECT_NEAR(list.NormalizedPosition().y, 0, 0.01);
+
+    Tap("CheckInTab");
+    WaitFor("Days");
+    Tap("QuestsTab");
+    Wait(0.5);
+    EXPECT_NEAR(list.NormalizedPosition().y, 1, 0.01);
+    EXPECT_TRUE(Sight::FindTappable("Quest0/ClaimButton"));
+}
+
 TEST_F(PlayerPanelTest, OnlyTheDailyFreeGamesComeOverTheBackdrop) {
     FinishQuests();
     auto& quests = server::RewardsOf(Server(), Account()).quests;
@@ -542,6 +569,22 @@ TEST_F(PlayerPanelTest, TheChestGroupsItsContentsIntoThreeSlots) {
     EXPECT_THAT(slotsOf("1/1,3,1.00,2.00,3.00/3,5/2,4"), ElementsAre("1 2 3 ", "*5 ", "*4 "));
     EXPECT_THAT(slotsOf("1/4,1;9.00,0;/1,1,2.00/3,5/2,4/0,7"), ElementsAre("9 ", "2 ", "*5 *4 *7 "));
     EXPECT_THAT(slotsOf("1/3,5/0,7"), ElementsAre("*5 ", "*0 ", "*7 "));
+}
+
+// The chest stands on a backdrop of its own, a band lying and a tall one otherwise.
+TEST_F(PlayerPanelTest, TheChestsBackdropTakesItsSizeFromTheOrientation) {
+    SignIn();
+    for (const auto [orientation, size] :
+         {std::pair{Orientation::Horizontal, Vec2{1150, 400}}, std::pair{Orientation::Vertical, Vec2{1150, 1820}}}) {
+        Sys().SetGameOrientation(orientation);
+        FinishQuests();
+        ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kQuest);
+        Tap("WeekQuest/ClaimButton");
+        const Node& bake = WaitFor("TreasureBox/TreasureBox_bake");
+        EXPECT_EQ(bake.size, size) << EnumName(orientation);
+        WaitUntilGone("TreasureBox");
+        Tap("PlayerDataCloseButton");
+    }
 }
 
 TEST_F(PlayerPanelTest, ClosingInMidShowSwapsTheCreditBack) {

@@ -7,10 +7,12 @@ namespace gh {
 
 class Cashback : public PromotionPage {
 public:
-    // The page waits, without a tip, for as long as it is open: its tabs fill in when the wallet answers.
+    // The page waits, without a tip, for as long as it is open: its back and its tabs' content come when the wallet
+    // answers.
     Cashback() : PromotionPage("Promo") {
         waitsUntilClosed_ = true;
         showsLoadTipWhileAsking_ = false;
+        hidesBackWhileAsking_ = true;
     }
 
     void OnFrame() override;

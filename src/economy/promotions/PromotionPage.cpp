@@ -16,6 +16,7 @@ void PromotionPage::Open() {
     });
     SetSorting(window.root, SortingLayer::Sys, ChangePageController::kSortingOrder);
     window.body->SetActive(false);
+    if (hidesBackWhileAsking_) window.panel->Get<Image>().SetEnabled(false);
     window.close->onClick.Subscribe(*this, &PromotionPage::Close);
 
     SocketController::Get().CommonInfoDataCompleted.Subscribe(*window.root, [this](const CommonInfoData& reply) {
@@ -23,6 +24,7 @@ void PromotionPage::Open() {
         CancelAllInvokes();
         if (!keepsLoadTip_) Sys().SwitchLoadTip_B(false);
         window.body->SetActive(true);
+        window.panel->Get<Image>().SetEnabled(true);
         CheckPage();
     });
     if (showsLoadTipWhileAsking_) Sys().SwitchLoadTip_B(true);

@@ -25,6 +25,8 @@ protected:
     bool keepsLoadTip_ = false;
     // While the page waits for its record, the loading tip shows over it.
     bool showsLoadTipWhileAsking_ = true;
+    // Until its record comes the window's back is not drawn either: only the tabs and the close button stand.
+    bool hidesBackWhileAsking_ = false;
 
     virtual void BuildPage() = 0;
     virtual void Ask() = 0;

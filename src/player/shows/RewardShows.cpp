@@ -1,6 +1,7 @@
 #include "player/shows/RewardShows.h"
 
 #include "base/Numbers.h"
+#include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/motion/Particles.h"
 #include "player/ui/Pieces.h"
@@ -14,6 +15,9 @@ constexpr int kChestSlots = 3;
 constexpr Vec2 kChestItemSize{132, 150};
 constexpr float kChestItemGap = 6;
 constexpr float kChestSlotMargin = 8;
+// The chest's backdrop, lying and otherwise.
+constexpr Vec2 kChestBakeLying{1150, 400};
+constexpr Vec2 kChestBakeUpright{1150, 1820};
 
 template <class Show>
 Show& AddShow(Node& stage, std::string_view name) {
@@ -159,6 +163,9 @@ TreasureBoxManager& TreasureBoxManager::Add(Node& stage) {
     constexpr double kOpensAt = 1.2;
     auto& show = AddShow<TreasureBoxManager>(stage, "TreasureBox");
     show.BuildStage("Player_Chest", {250, 250});
+    Node& bake = look::AddWell(show, "TreasureBox_bake", {}, kChestBakeLying).GetNode();
+    bake.SetSiblingIndex(show.GetNode().Child("Bake").SiblingIndex() + 1);
+    show.TreasureBox_bake = bake;
     show.piece_->GetNode().position.y = -170;
     show.contentIcon_->SetActive(false);
     show.RewardView = AddRow(show, "RewardView", {0, 130}, 16);
@@ -174,6 +181,8 @@ Routine TreasureBoxManager::TreasureBoxShowEvent(const RewardClass& reward, Runn
     reward_ = reward;
     credit_ = credit;
     RewardView->GetNode().DestroyChildren();
+    TreasureBox_bake->size =
+        UserInterfaceInfo().GameOientation == Orientation::Horizontal ? kChestBakeLying : kChestBakeUpright;
     SetActive(true);
     co_await PlayClip("Show");
     SetActive(false);

@@ -79,6 +79,7 @@ private:
 
     Ref<RunningCredit> credit_;
     Ref<LinearLayout> RewardView;
+    Ref<Node> TreasureBox_bake;  // the chest's own backdrop, over the shade
     RewardClass reward_;
 };
 

@@ -116,6 +116,7 @@ Routine UserQuest::WaitData() {
     co_await WaitForData(PanelFlags().Quest);
     quest = MyPlayerData::Get().quest;
     CheckPage();
+    followsClaim_ = false;
 }
 
 void UserQuest::CheckPage() {
@@ -123,7 +124,7 @@ void UserQuest::CheckPage() {
     SetQusetInfo(*dayCard_, missions.empty() ? PlayerDayMissionInfo() : missions.front());
     SetClaimable(*WeekQuest_Bt, quest.WeekMissionStatus == kClaimable);
     WeekQuestMessage(quest.WeekMissionCount);
-    QusetList->Show(std::max(0, static_cast<int>(missions.size()) - 1), true);
+    QusetList->Show(std::max(0, static_cast<int>(missions.size()) - 1), followsClaim_);
 }
 
 // A count beyond the week lights the pips it reaches and leaves the fill where it was.
@@ -135,6 +136,7 @@ void UserQuest::WeekQuestMessage(int count) {
 void UserQuest::GetReward(int mission, Button& button) {
     HallAudio().PlaySound(Sound::ButtonClick01);
     credit_->TakeSnapshot();
+    followsClaim_ = true;
     PressClaimButton(button);
     StartRoutine(WaitRewardData(RewardType::Mission, quest.playerDayMissionInfo.at(mission).UID, mission == 0));
 }
@@ -144,6 +146,7 @@ void UserQuest::GetWeekReward() {
     HallAudio().PlaySound(Sound::ButtonClick01);
     credit_->TakeSnapshot();
     if (Scenes::CurrentName() == kHallScene) credit_->SwapIn();
+    followsClaim_ = true;
     PressClaimButton(*WeekQuest_Bt);
     HallAudio().PlaySound(Sound::WinBox);
     StartRoutine(WaitRewardData(RewardType::Week, 0, false));

@@ -29,6 +29,9 @@ private:
     Routine Present(bool daily);
 
     DayMissionInfo quest;  // as shown, so that a tap claims what the player sees
+    // From a claim to the end of the next fetch of the tab: that fetch leaves the list where the player had it, where
+    // any other goes back to the first quest.
+    bool followsClaim_ = false;
     Ref<Node> dayCard_;
     Ref<Button> WeekQuest_Bt;
     Ref<Slider> QuestCount;
