@@ -52,6 +52,7 @@ public:
         historyBlankShortEntries = true;
         history = {.marksTheEndReached = true,
                    .marksStayTillTheMiddle = true,
+                   .goldWins = false,
                    .busyWaitsOutTheClock = true,
                    .busyThroughClosing = true,
                    .holdsFirstOfEveryPage = true,

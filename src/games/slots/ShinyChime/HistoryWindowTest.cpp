@@ -69,6 +69,18 @@ TEST_F(ShinyChimeHistoryWindow, AScatterPrizeReadsItsCountAfterTheTimesSign) {
     EXPECT_EQ(TextOf("HistoryTotal/Bet"), "-");
 }
 
+// A round that won writes its win in the list as the other amounts are written.
+TEST_F(ShinyChimeHistoryWindow, TheListWritesAWinAsTheOtherAmounts) {
+    Newest().TotalWin = 1.5;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* win = Sight::Find("HistoryRow0/win");
+    const Node* bet = Sight::Find("HistoryRow0/bet");
+    ASSERT_TRUE(win && bet);
+    EXPECT_EQ(win->color, bet->color);
+}
+
 // The window of this game waits and closes as the list of the family's line slots does.
 TEST_F(ShinyChimeHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::ShinyChime);

@@ -314,6 +314,7 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                    },
                                .marksTheEndReached = true,
                                .marksStayTillTheMiddle = true,
+                               .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,

@@ -15,6 +15,18 @@ protected:
     }
 };
 
+// A round that won writes its win in the list as the other amounts are written.
+TEST_F(TarmacMonarchPlusHistoryWindow, TheListWritesAWinAsTheOtherAmounts) {
+    Server().account().history[GameKind::TarmacMonarchPlus].back().TotalWin = 1.5;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* win = Sight::Find("HistoryRow0/win");
+    const Node* bet = Sight::Find("HistoryRow0/bet");
+    ASSERT_TRUE(win && bet);
+    EXPECT_EQ(win->color, bet->color);
+}
+
 // Lines of both ends are put in order by exchanges: of two on one number, the one from the left can end up behind;
 // neither end is marked, no line is captioned with its number, and a wild line says its factor alone.
 TEST_F(TarmacMonarchPlusHistoryWindow, LinesOfOneNumberKeepTheOrderOfTheExchanges) {

@@ -141,10 +141,13 @@ HistoryRound ReadRecord(const HistoryRow& row, DuelEdition edition) {
         }
         const int wildOdds = award.Int(3);
         const std::string odds = std::to_string(award.Int(2));
+        const bool payLine = award.Int(0) >= 1 && award.Int(0) <= std::ssize(kLines);
         HistoryLine& line =
-            award.Int(0) >= 1 && award.Int(0) <= std::ssize(kLines)
-                ? spin.lines.emplace_back(PayLineRow(kGrid, kLines, award.Int(0), odds, row, award.Number(4)))
-                : spin.lines.emplace_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
+            payLine ? spin.lines.emplace_back(PayLineRow(kGrid, kLines, award.Int(0), odds, row, award.Number(4)))
+                    : spin.lines.emplace_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
+        if (payLine) {
+            line.label = {};  // a pay line is told by its picture alone
+        }
         if (wildOdds > 1) {
             line.oddsTimes = MultiplierText(wildOdds);
         }

@@ -37,6 +37,10 @@ TEST(DuelLineHistory, EachDuelReelIsABarThatShowsItsMultiplierOnTheWinnersSide) 
         EXPECT_EQ(board.cells.at(kGrid.Cell(1, 0)).sprite, "Symbol1") << "the reel's own pictures under its bar";
     }
     ASSERT_EQ(spin.lines.size(), 2u);
+    for (const HistoryLine& line : spin.lines) {
+        EXPECT_FALSE(line.path.empty());
+        EXPECT_TRUE(line.label.IsEmpty()) << "a line is told by its picture alone, without its number";
+    }
     EXPECT_EQ(std::tuple(spin.lines[0].odds, spin.lines[0].oddsTimes), std::tuple("20", "2*"));
     EXPECT_EQ(std::tuple(spin.lines[1].odds, spin.lines[1].oddsTimes), std::tuple("5", "")) << "a wild odds of 1";
     ASSERT_TRUE(spin.total.has_value());
