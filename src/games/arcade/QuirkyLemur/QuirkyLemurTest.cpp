@@ -118,6 +118,29 @@ TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     EXPECT_EQ(MainUser().TotalBet, 11) << "and sent them";
 }
 
+// Repeat puts last round's stakes in place of the board's: a pair whose multiplier no stake of last round stood at is
+// emptied as well, not left with what was put on it this round.
+TEST_F(QuirkyLemurTest, RepeatEmptiesAPairThatNoStakeOfLastRoundMatches) {
+    Sit();
+    LemurBetPlane& plane = *game().betPlane;
+    const int repeated = PairAt(3), unmatched = PairAt(1000);
+    for (int pair = 0; pair < kPairs; ++pair) {
+        plane.autoOdd[pair] = Room().MagnificationForm.at(pair);
+        plane.autoBet[pair] = 0;
+    }
+    constexpr int kOffTheLadder = 7;
+    plane.autoOdd[unmatched] = kOffTheLadder;
+    plane.autoBet[repeated] = 5;
+    MainUser().EastwardTrek_BeforeBetForm[BetKeyOf(repeated)] = 5;
+    Tap("Chip0");
+    TapPair(unmatched);
+    ASSERT_EQ(StakeOn(unmatched), 1);
+    Tap("RepeatButton");
+    EXPECT_EQ(StakeOn(repeated), 5);
+    EXPECT_EQ(StakeOn(unmatched), 0) << "no stake of last round goes to it";
+    EXPECT_EQ(MainUser().TotalBet, 5);
+}
+
 // Auto whose last stakes the credit no longer covers is turned off as the odds come, and stakes nothing: its key
 // shows auto off, not locked, and the other tools look as the bet time opened them until a press changes them.
 TEST_F(QuirkyLemurTest, AutoBeyondTheCreditIsOnlyTurnedOff) {

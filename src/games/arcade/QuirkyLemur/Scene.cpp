@@ -74,6 +74,8 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     // Auto that can't stake last round's bets is turned off, and the tools look as the bet time opened them.
     panel.failedAutoKeepsLooks = true;
     panel.watchLocksPanel = true;
+    // Repeat sets every pair: those that last round's stakes don't go to are emptied.
+    panel.repeatReplacesStakes = true;
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
     panel.AddBoard({}, Pairs());

@@ -39,9 +39,10 @@ void PairBetPlane::Save(const BetForm& stakes) {
 
 // Each saved stake, in pair order, goes to the pairs not yet given one whose multiplier is the saved one; a saved 0
 // takes the stake off its pair too, so that the board shows last round's bets and no others. A pair whose multiplier
-// can't be read takes none, and one that no saved stake matches keeps its own.
+// can't be read takes none, and one that no saved stake matches keeps its own, or is emptied with
+// `repeatReplacesStakes`.
 BetForm PairBetPlane::RepeatForm() const {
-    BetForm form = MainUser().EastwardTrek_BetForm;
+    BetForm form = repeatReplacesStakes ? BlankBetForm() : MainUser().EastwardTrek_BetForm;
     std::array<bool, kPairs> assigned{};
     for (int saved = 0; saved < kPairs; ++saved) {
         for (int pair = 0; pair < kPairs; ++pair) {

@@ -34,6 +34,9 @@ public:
     bool followsTable = true;
     // On: while another seat's stakes are on view, the chips and the tool buttons take no tap.
     bool watchLocksPanel = false;
+    // On: repeat puts last round's stakes in place of every stake on the board, so that a pair no saved stake goes to
+    // is emptied. Off, such a pair keeps its own.
+    bool repeatReplacesStakes = false;
 
     // Last round's multipliers and stakes, by pair.
     std::array<int, kPairs> autoOdd{};
