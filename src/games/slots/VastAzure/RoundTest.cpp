@@ -110,6 +110,11 @@ TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses
     EXPECT_EQ(Round().FreeGameRoundTotal, total + kRetriggerSpins);
     EXPECT_EQ(SpinsShown(), total - Round().FreeGameRound);
     PlayUntil("its message", [] { return Scenes::FindNode("BannerRoot") != nullptr; });
+    // Over the spin's win show, which stays.
+    ASSERT_TRUE(Slot().outcome.scatters.isWin);
+    for (const int cell : Slot().outcome.scatters.cells) {
+        EXPECT_TRUE(Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf()) << cell;
+    }
     WaitUntilGone("BannerRoot");
     EXPECT_EQ(SpinsShown(), total + kRetriggerSpins - Round().FreeGameRound);
     PlayOut();
