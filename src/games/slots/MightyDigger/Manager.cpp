@@ -435,6 +435,7 @@ void MightyDigger_QvGM::ReelRoll() {
     if (!awardRound_) {
         HideBombEnds();
         SlotGame::ReelRoll();
+        NameStopsInTurn();
         return;
     }
     std::vector<int> spinning;
@@ -451,6 +452,37 @@ void MightyDigger_QvGM::ReelRoll() {
     }
     HideBombEnds(spinning);
     reels->ReelRoll(spinning, ReelStop());
+    NameStopsInTurn();
+}
+
+// In turn, as each reel is let go, the status names the reels' stop, a reel that stands still in an award round too;
+// a reel held back for its dynamite names none, nor does turbo or a quick stop.
+void MightyDigger_QvGM::NameStopsInTurn() {
+    stopNames_.Stop();
+    if (!CheckQuick()) {
+        stopNames_ = StartRoutine(NameStops());
+    }
+}
+
+Routine MightyDigger_QvGM::NameStops() {
+    for (int reel = 0; reel < kReels; ++reel) {
+        const Reel& each = reels->ReelAt(reel);
+        if (!each.IsSpinning()) {
+            co_await Seconds(rhythm.gap);
+        } else {
+            const bool held = Anticipates(reel);
+            co_await Until([&each] { return each.IsToldToStop(); });
+            if (held) {
+                continue;
+            }
+        }
+        SetStatus("滾輪全停止");
+    }
+}
+
+void MightyDigger_QvGM::QuickResult() {
+    stopNames_.Stop();
+    SlotGame::QuickResult();
 }
 
 // --- Roll ---
@@ -501,9 +533,6 @@ bool MightyDigger_QvGM::Anticipates(int reel) const {
 // A landing wild flares and sends a coin to the bowl, outside the super bonus's rounds.
 void MightyDigger_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
-    if (!Anticipates(reel)) {
-        SetStatus("滾輪全停止");
-    }
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) != WILD) {
             continue;

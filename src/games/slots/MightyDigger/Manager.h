@@ -90,6 +90,9 @@ private:
     void StartRound() override;
     double CreditDeducten() override;
     void ReelRoll() override;
+    void QuickResult() override;
+    void NameStopsInTurn();
+    Routine NameStops();
 
     Outcome Evaluate(const Board& board) override;
     bool Anticipates(int reel) const override;
@@ -183,6 +186,7 @@ private:
     float fakeOdds_ = 1;             // the grand jackpot's, to cents
     double grandText_ = 0;           // the grand jackpot's amount, as last written
     std::array<float, kJackpotOdds.size()> shimmer_{};
+    RoutineHandle stopNames_;
 };
 
 // Where the respin bonus's box stands: in the side column's top, or under the super bonus's box, over the bowl, which

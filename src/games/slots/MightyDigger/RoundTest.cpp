@@ -1654,6 +1654,36 @@ TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
     ExpectCreditSettled();
 }
 
+// The reels' stop is named as the first reel is let go, before it lands; in turbo, and after a quick stop, the reels
+// are let go without it.
+TEST_F(MightyDiggerRound, TheStatusNamesTheStopAsTheReelsTakeTheirTurns) {
+    const auto status = [] { return Slot().StartReciprocalText->GetText(); };
+    Deal("lose");
+    Slot().點擊命令();
+    WaitUntil("the reels' stop named", [&status] { return status() == "滾輪全停止"; });
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsToldToStop());
+    EXPECT_EQ(Slot().reels->rollEnd, 0);
+    PlayOut();
+    const auto named = [this, &status] {
+        bool seen = false;
+        PlayUntil("the round's end", [&] {
+            seen = seen || status() == "滾輪全停止";
+            return Slot().IsAtRest();
+        });
+        return seen;
+    };
+    UserInterfaceInfo().IsQuick = true;
+    Deal("lose");
+    Slot().點擊命令();
+    EXPECT_FALSE(named());
+    UserInterfaceInfo().IsQuick = false;
+    Deal("lose");
+    Slot().點擊命令();
+    WaitForState<Slot_State_RollRun>();
+    Slot().點擊命令();
+    EXPECT_FALSE(named());
+}
+
 // Over the reels, the flow writes the name of each step it takes, from the scene's start on.
 TEST_F(MightyDiggerRound, TheStatusTextNamesEachStepOfTheFlow) {
     const Text& status = *Slot().StartReciprocalText;

@@ -205,7 +205,13 @@ Routine VastAzure_QvGM_Test::BeforeSpin() {
         freeGame.bonusTime = false;
         _S->NextStep();
     } else if (WonFreeSpins()) {
-        FreeRunStart();
+        // The re-trigger's message comes over the spin's win show, which stays until the next spin; the shell pick
+        // takes the reels without it.
+        if (freeGame.bonusTime) {
+            HoldIdleState();
+        } else {
+            FreeRunStart();
+        }
         co_await StartRoutine(freeGame.bonusTime ? ShowRetrigger() : OpenFreeGame());
         _S->NextStep();
     }

@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/VastAzure/Manager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
@@ -110,6 +111,11 @@ TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses
     EXPECT_EQ(Round().FreeGameRoundTotal, total + kRetriggerSpins);
     EXPECT_EQ(SpinsShown(), total - Round().FreeGameRound);
     PlayUntil("its message", [] { return Scenes::FindNode("BannerRoot") != nullptr; });
+    // Over the spin's win show, which stays.
+    ASSERT_TRUE(Slot().outcome.scatters.isWin);
+    for (const int cell : Slot().outcome.scatters.cells) {
+        EXPECT_TRUE(Slot().reels->Cell(cell).GetNode().Child("Frame").ActiveSelf()) << cell;
+    }
     WaitUntilGone("BannerRoot");
     EXPECT_EQ(SpinsShown(), total + kRetriggerSpins - Round().FreeGameRound);
     PlayOut();
@@ -284,6 +290,21 @@ TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
         PlayOut();
     }
     EXPECT_TRUE(creatureWon) << "no win of a sea creature";
+}
+
+// The celebration's time counts from the score's start, the count-up included: without auto play it is 0.4 s short,
+// and the round ends 0.1 s after it.
+TEST_F(VastAzureRound, TheCelebrationEndsItsTimeAfterTheScoresStart) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double scoreStart = Time::Now();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    const int type = GetAwardShowType(Slot().SeverTotalWin);
+    ASSERT_GE(type, 3);
+    WaitUntil("the next idle", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 60);
+    EXPECT_NEAR(Time::Now() - scoreStart, PLGameData::CelebrateTimeUnite[0].at(type) - 0.4 + 0.1, 0.1);
+    PlayOut();
 }
 
 // The skip counts from the score's start, not from the celebration's: the count-up runs first, so a tap just after
