@@ -139,8 +139,14 @@ Decor Decor::Build(Node& stage, ReelSet& reels) {
     decor.badges.resize(kGrid.CellCount());
     for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
         decor.badges[cell] = Badge::AddTo(*reels.Cell(cell).face, *reels.Cell(cell).icon);
-        Image& passer = reels.ReelAt(kGrid.ReelOf(cell)).PasserAt(kGrid.RowOf(cell));
-        decor.decoys.emplace_back(cell, Badge::AddTo(passer.GetNode(), passer));
+    }
+    for (int reel = kGrid.ReelOf(kFirstStrongroomCell); reel < kGrid.Reels(); ++reel) {
+        const Reel& strip = reels.ReelAt(reel);
+        for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+            const int cell = kGrid.Cell(reel, std::min(passer, kGrid.Rows(reel) - 1));
+            Image& picture = strip.PasserAt(passer);
+            decor.decoys.push_back({cell, passer, Badge::AddTo(picture.GetNode(), picture)});
+        }
     }
     Node& lights = AddNode(reels, "ReelLights");
     lights.SetAsFirstSibling();

@@ -42,8 +42,14 @@ struct Decor {
 
     // Null for the cells of the first two reels.
     std::vector<Ref<Badge>> badges;
-    // They run past with the reels' pictures, each standing for a cell.
-    std::vector<std::pair<int, Ref<Badge>>> decoys;
+    // They run past with the reels' pictures, each standing for a cell: the pictures of the rows for theirs, the one
+    // beyond them for the bottom row's.
+    struct Decoy {
+        int cell = 0;
+        int passer = 0;
+        Ref<Badge> badge;
+    };
+    std::vector<Decoy> decoys;
     Ref<LampRow> clowns;
     // The clown that `scatters` stand for dances; Rest stills them all.
     void DanceClown(int scatters) const;

@@ -161,8 +161,8 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
                                                       collected[reel] != 1);
     }
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
-        for (int row = 0; row < kGrid.Rows(reel); ++row) {
-            RollDecoy(reel, row);
+        for (int passer = 0; passer < reels->ReelAt(reel).PasserCount(); ++passer) {
+            RollDecoy(reel, passer);
         }
     }
     curAxis_ = 0;
@@ -186,14 +186,10 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
 }
 
 // A picture passing a row whose cell holds a strongroom value carries a made-up one, new with every symbol it takes.
-void JesterPrizeRiot_QvGM::RollDecoy(int reel, int row) {
-    if (row >= kGrid.Rows(reel)) {
-        return;
-    }
-    const int cell = kGrid.CellsOf(reel).at(row);
-    for (const auto& [at, decoy] : decor.decoys) {
-        if (at == cell) {
-            decoy->Show(strongroom_.ValueAt(cell) > 0 ? Random::Range(1, kLargestDecoy + 1) : 0);
+void JesterPrizeRiot_QvGM::RollDecoy(int reel, int passer) {
+    for (const Decor::Decoy& decoy : decor.decoys) {
+        if (kGrid.ReelOf(decoy.cell) == reel && decoy.passer == passer) {
+            decoy.badge->Show(strongroom_.ValueAt(decoy.cell) > 0 ? Random::Range(1, kLargestDecoy + 1) : 0);
         }
     }
 }

@@ -27,7 +27,7 @@ public:
     void 關閉中獎動畫() override;
 
 private:
-    void RollDecoy(int reel, int row);
+    void RollDecoy(int reel, int passer);
     // How large a payout is shown, by the win.
     enum class Payout { None, Small, Medium, High, MagicianHigh };
 

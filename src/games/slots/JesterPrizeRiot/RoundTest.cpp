@@ -522,24 +522,37 @@ TEST_F(JesterPrizeRiotRound, TheBuyButtonStaysLitUnderItsDialogUntilTheRoundStar
     PlayOut();
 }
 
-// While the reels spin, a row whose cell holds a strongroom value passes made-up values, a new one with each symbol.
+// While the reels spin, a row whose cell holds a strongroom value passes made-up values, a new one with each symbol;
+// every picture of the strip carries them, the one beyond the rows those of the bottom row.
 TEST_F(JesterPrizeRiotRound, TheSpinningStripCarriesChangingDecoyValues) {
     Deal("strongroom");
     Stake();
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
-    std::map<int, std::set<std::string>> seen;
+    std::map<std::pair<int, int>, std::set<std::string>> seen;  // by cell and picture
     WaitUntil("the last stop", [&] {
-        for (const auto& [cell, decoy] : Slot().decor.decoys) {
-            const Node& plate = decoy->GetNode().Child("Badge");
+        for (const Decor::Decoy& decoy : Slot().decor.decoys) {
+            const Node& plate = decoy.badge->GetNode().Child("Badge");
             if (plate.ActiveSelf()) {
-                seen[cell].insert(plate.Child("BadgeValue").Get<Text>().GetText());
+                seen[{decoy.cell, decoy.passer}].insert(plate.Child("BadgeValue").Get<Text>().GetText());
             }
         }
         return Slot().reels->getResult;
     });
     ASSERT_FALSE(seen.empty()) << "a cell with a value";
-    for (const auto& [cell, texts] : seen) {
-        EXPECT_GT(texts.size(), 1u) << "cell " << cell;
+    for (const auto& [at, texts] : seen) {
+        EXPECT_GT(texts.size(), 1u) << "cell " << at.first << ", picture " << at.second;
+    }
+    const int pictures = Slot().reels->ReelAt(kGrid.ReelOf(kFirstStrongroomCell)).PasserCount();
+    const int bottomRow = kGrid.Rows(kGrid.Reels() - 1) - 1;
+    for (int reel = kGrid.ReelOf(kFirstStrongroomCell); reel < kGrid.Reels(); ++reel) {
+        for (int passer = 0; passer < pictures; ++passer) {
+            const int cell = kGrid.Cell(reel, std::min(passer, bottomRow));
+            EXPECT_EQ(std::ranges::count_if(
+                          Slot().decor.decoys,
+                          [&](const Decor::Decoy& decoy) { return decoy.cell == cell && decoy.passer == passer; }),
+                      1)
+                << "reel " << reel << ", picture " << passer;
+        }
     }
     PlayOut();
 }
