@@ -1260,6 +1260,40 @@ TEST_F(TidelordTable, ACaughtWhaleSquaresUpAndFliesToItsSeatWhateverItsTextWitho
     EXPECT_LT(Distance(whale.GetNode().WorldPosition().XY(), Table().MainPlayer->AwardPosition()), 0.1f * kUnit);
 }
 
+// A neighbour first known by a Move sits down with that Move's gun. The hammer needs nothing of its crab, and plays out
+// on that seat before it goes back to the normal gun; a bomb needs its crab, and the seat gets the normal gun.
+TEST_F(TidelordTable, ANeighbourSeatedByAMoveTakesUpItsHammerButNotABomb) {
+    Server().FallSilent(server::LinkKind::Game);
+    std::vector<int> empty;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (!Table().Seat(seat).havePlayer) empty.push_back(seat);
+    }
+    ASSERT_EQ(empty.size(), 2u);
+    struct Case {
+        int gunType;  // as the table numbers it
+        WeaponType seated;
+    };
+    const Case cases[] = {{7, WeaponType::Hammer}, {4, WeaponType::Normal}};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Receive(CommandType::Move,
+                {.GunNum = empty[index], .GunType = cases[index].gunType, .Credit = 500, .Info = "Ann"});
+    }
+    Frame();
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].gunType);
+        EXPECT_TRUE(Table().Seat(empty[index]).havePlayer);
+        EXPECT_EQ(Table().Seat(empty[index]).GetWeaponType(), cases[index].seated);
+    }
+    WaitUntil(
+        "the weapons' end",
+        [&] {
+            return std::ranges::all_of(
+                empty, [](int seat) { return Table().Seat(seat).GetWeaponType() == WeaponType::Normal; });
+        },
+        30);
+    EXPECT_TRUE(Sent("SFOk").empty()) << "only the player's own seat reports";
+}
+
 // A plain catch writes the shot's bet on the catcher's panel with the credit.
 TEST_F(TidelordTable, ANeighboursCatchWritesItsBetBesideItsCredit) {
     Server().FallSilent(server::LinkKind::Game);
