@@ -575,12 +575,14 @@ TEST_F(TidelordTable, TheBarrelHoldsItsShotUntilTheNormalGunIsLetGo) {
     const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
     UserInterfaceInfo().Auto = true;
     Wait(0.3);
+    EXPECT_EQ(barrel.speed, 2) << "a shot recoils at twice the pace";
     UserInterfaceInfo().Auto = false;
     Wait(0.5);
     EXPECT_EQ(barrel.StateName(), "Shoot");
     Tap(Table().MainPlayer->GunPosition() + Vec2(200, 300));
     Wait(0.1);
     EXPECT_EQ(barrel.StateName(), "Idel") << "let go";
+    EXPECT_EQ(barrel.speed, 1);
 
     server::Player& player = *Dealer().Neighbour();
     player.account.balance = 0;  // so that it doesn't shoot of itself

@@ -244,7 +244,9 @@ void WeaponController::ShowBarrel(bool shown) {
 
 void WeaponController::PlayShoot() {
     const bool shooting = animator_->IsIn("Shoot") && !(HoldsShots() && animator_->NormalizedTime() >= 1);
-    const bool isQuick = currentWeaponType == WeaponType::Lock && Game().edition.lockShotsRecoilTwiceAsFast;
+    const Edition& edition = Game().edition;
+    const bool isQuick = (currentWeaponType == WeaponType::Lock && edition.lockShotsRecoilTwiceAsFast) ||
+                         (currentWeaponType == WeaponType::Normal && edition.normalShotsRecoilTwiceAsFast);
     // Set at each shot, since a barrel that is put out of sight forgets it.
     if (Game().edition.basicGunsHoldTheirShots) HoldShots(true);
     if (currentWeaponType != WeaponType::Lightning || !shooting) PlayAt("Shoot", isQuick ? 2 : 1);
