@@ -185,8 +185,10 @@ bool FishGame::SeatPlayers() {
 
     for (const GunPlatformInfo& platform : platforms) {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;
+        // The room's data restores no special weapon.
+        const WeaponType gun = edition.numbering.Weapon(platform.GunType);
         SetPlayer(*platform.PlayerID, platform.GunPlatformNo, PlayerType::OtherPlayer,
-                  edition.numbering.Weapon(platform.GunType));
+                  IsBasicGun(gun) ? gun : WeaponType::Normal);
         mBetPlaneController->UpdatePlayerInfo(platform.GunPlatformNo, platform.Credit, Room().MinRateLimit);
     }
     if (autoTestSetting) autoTestSetting->AutoSettingOpen(UserInterfaceInfo().IsAutoTestSetting_Fish, *this);
@@ -239,7 +241,11 @@ void FishGame::SetPlayer(const std::string& name, int number, PlayerType type, W
     seat.currentPlayerType = type;
     seat.havePlayer = type != PlayerType::None;
     seat.SetActive(true);
-    seat.ChangeWeapon(!seat.havePlayer ? WeaponType::None : IsBasicGun(gun) ? gun : WeaponType::Normal);
+    // A special weapon that needs the fish it came from can't be taken up from a Move: the seat gets the normal gun.
+    const WeaponType taken = seat.havePlayer ? gun : WeaponType::None;
+    if (!seat.ChangeWeapon(taken) && seat.havePlayer && seat.GetWeaponType() == WeaponType::None) {
+        seat.ChangeWeapon(WeaponType::Normal);
+    }
     seat.SetActive(seat.havePlayer);
     mBetPlaneController->SetPlayer(number, type, name);
 }

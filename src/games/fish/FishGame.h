@@ -252,6 +252,8 @@ struct Edition {
     bool lockGunHoldsItsShots = false;
     // The lock gun's shot runs its recoil at twice the pace of the other guns' shots.
     bool lockShotsRecoilTwiceAsFast = false;
+    // So does the normal gun's.
+    bool normalShotsRecoilTwiceAsFast = false;
     // The player's lock icon stays as it stood once the weapon buttons have gone back to the normal gun, neither hidden
     // nor following its fish, until the lock or lightning gun is chosen again; otherwise it goes with them.
     bool lockIconOutlivesItsGun = false;

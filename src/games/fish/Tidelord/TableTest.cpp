@@ -575,12 +575,14 @@ TEST_F(TidelordTable, TheBarrelHoldsItsShotUntilTheNormalGunIsLetGo) {
     const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
     UserInterfaceInfo().Auto = true;
     Wait(0.3);
+    EXPECT_EQ(barrel.speed, 2) << "a shot recoils at twice the pace";
     UserInterfaceInfo().Auto = false;
     Wait(0.5);
     EXPECT_EQ(barrel.StateName(), "Shoot");
     Tap(Table().MainPlayer->GunPosition() + Vec2(200, 300));
     Wait(0.1);
     EXPECT_EQ(barrel.StateName(), "Idel") << "let go";
+    EXPECT_EQ(barrel.speed, 1);
 
     server::Player& player = *Dealer().Neighbour();
     player.account.balance = 0;  // so that it doesn't shoot of itself
@@ -1258,6 +1260,40 @@ TEST_F(TidelordTable, ACaughtWhaleSquaresUpAndFliesToItsSeatWhateverItsTextWitho
     const Node* show = Table().sea->FindDescendant("KillerWhaleShow");
     EXPECT_TRUE(show == nullptr || show->FindDescendant("Coins") == nullptr);
     EXPECT_LT(Distance(whale.GetNode().WorldPosition().XY(), Table().MainPlayer->AwardPosition()), 0.1f * kUnit);
+}
+
+// A neighbour first known by a Move sits down with that Move's gun. The hammer needs nothing of its crab, and plays out
+// on that seat before it goes back to the normal gun; a bomb needs its crab, and the seat gets the normal gun.
+TEST_F(TidelordTable, ANeighbourSeatedByAMoveTakesUpItsHammerButNotABomb) {
+    Server().FallSilent(server::LinkKind::Game);
+    std::vector<int> empty;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (!Table().Seat(seat).havePlayer) empty.push_back(seat);
+    }
+    ASSERT_EQ(empty.size(), 2u);
+    struct Case {
+        int gunType;  // as the table numbers it
+        WeaponType seated;
+    };
+    const Case cases[] = {{7, WeaponType::Hammer}, {4, WeaponType::Normal}};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        Receive(CommandType::Move,
+                {.GunNum = empty[index], .GunType = cases[index].gunType, .Credit = 500, .Info = "Ann"});
+    }
+    Frame();
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].gunType);
+        EXPECT_TRUE(Table().Seat(empty[index]).havePlayer);
+        EXPECT_EQ(Table().Seat(empty[index]).GetWeaponType(), cases[index].seated);
+    }
+    WaitUntil(
+        "the weapons' end",
+        [&] {
+            return std::ranges::all_of(
+                empty, [](int seat) { return Table().Seat(seat).GetWeaponType() == WeaponType::Normal; });
+        },
+        30);
+    EXPECT_TRUE(Sent("SFOk").empty()) << "only the player's own seat reports";
 }
 
 // A plain catch writes the shot's bet on the catcher's panel with the credit.

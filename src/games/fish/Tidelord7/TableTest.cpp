@@ -1875,7 +1875,8 @@ TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
 }
 
 // A jellyfish caught while its catcher's drill is still to go off strikes in the next frame all the same. Its weapon
-// waits for the drill's end, and the faded jellyfish stays to be handed over with it.
+// waits for the drill's end, and the faded jellyfish stays to be handed over with it; the weapon then finds its
+// lightning over, and ends a second later.
 TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWeaponFollows) {
     CaughtInSight(DrillCrab);
     WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 10);
@@ -1892,6 +1893,11 @@ TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWe
     WaitUntil(
         "the jellyfish's weapon", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::JellyFish; }, 60);
     WaitUntil("the jellyfish's end", [] { return Table().fishManager->FindFishNo(9005) == nullptr; }, 5);
+    // Its lightning is long over: the title closes at once, and the gun comes back a second later.
+    Wait(0.8);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish);
+    Wait(0.4);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
 // The crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid and the ghost ship

@@ -110,6 +110,7 @@ void JellyFish::Dead(PlayerController& AwardPlayer, double caughtWin, double cau
     SetLayer(order::kDeadFish);
     MusicMessage::AwardTitle_Main_JellyFish(1);
     handedOver_ = false;
+    attackVFXIsEnd = false;
     Ref<JellyFish> self = this;
     AwardPlayer.weaponController->Grant(WeaponType::JellyFish, bet, *this, {}, [self, no = uuid](bool) {
         if (self && self->uuid == no) self->handedOver_ = true;
@@ -135,6 +136,7 @@ Routine JellyFish::Discharge() {
     }
     bolts.DestroyAfter(kDischargeTime);
     co_await Seconds(kDischargeTime);
+    attackVFXIsEnd = true;
     PlayFadeOut(kFadeTime);
     co_await Seconds(kFadeTime);
     co_await Until([this] { return handedOver_; });

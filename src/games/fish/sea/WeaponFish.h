@@ -29,6 +29,9 @@ class JellyFish : public Fish {
 public:
     static constexpr double kDischargeTime = 1.5;
 
+    // Its lightning has ended; its weapon waits for this.
+    bool attackVFXIsEnd = false;
+
     void Dead(PlayerController& AwardPlayer, double win, double bet, const std::string& info) override;
 
 private:

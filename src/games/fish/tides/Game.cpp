@@ -154,6 +154,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .basicGunsTakenUpBare = true,
                                         .basicGunsHoldTheirShots = true,
                                         .lockGunFiresBeforeItTurns = true,
+                                        .lockShotsRecoilTwiceAsFast = true,
+                                        .normalShotsRecoilTwiceAsFast = true,
                                         .stageChangeHidesSpecialWeapons = true,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .crabsStopSpinningToFade = true,

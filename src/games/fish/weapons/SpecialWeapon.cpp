@@ -213,19 +213,25 @@ private:
     float normalSize_ = 1;
 };
 
-// Only holds the title: the jellyfish does the striking.
+// Only holds the title, until its jellyfish's lightning has ended: the jellyfish does the striking. One handed over
+// after another weapon of its seat's finds that lightning over already.
 class JellyFishWeapon : public SpecialWeapon {
 public:
-    JellyFishWeapon(WeaponController& gun, double bet)
-        : SpecialWeapon(gun, WeaponType::JellyFish, EFishType::JellyFish, bet) {}
+    JellyFishWeapon(WeaponController& gun, const Fish& jellyfish, double bet)
+        : SpecialWeapon(gun, WeaponType::JellyFish, EFishType::JellyFish, bet), jellyfishNo_(jellyfish.uuid) {}
 
 private:
     Routine Play() override {
         Titles().SpecialWeaponTitleCtrl(true, from, bet);
-        co_await Seconds(JellyFish::kDischargeTime);
+        co_await Until([this] {
+            const auto* jellyfish = dynamic_cast<const JellyFish*>(Game().fishManager->FindFishNo(jellyfishNo_));
+            return jellyfish == nullptr || jellyfish->attackVFXIsEnd;
+        });
         Titles().SpecialWeaponTitleCtrl(false, from, bet);
         co_await Seconds(1);
     }
+
+    int jellyfishNo_;
 };
 
 }  // namespace
@@ -240,8 +246,8 @@ Weapon* AddBomb(Node& node, WeaponController& gun, Fish& crab, const std::string
     return &node.Add<Bomb>(gun, crab, std::clamp<int>(*count, 1, std::size(Bomb::kPlaces)), bet);
 }
 
-Weapon& AddJellyFishWeapon(Node& node, WeaponController& gun, double bet) {
-    return node.Add<JellyFishWeapon>(gun, bet);
+Weapon& AddJellyFishWeapon(Node& node, WeaponController& gun, const Fish& jellyfish, double bet) {
+    return node.Add<JellyFishWeapon>(gun, jellyfish, bet);
 }
 
 }  // namespace gh::fish

@@ -22,14 +22,15 @@ constexpr std::string_view kHoldsShot = "HoldsShot";  // the barrel keeps the po
 
 Weapon* AddWeapon(Node& node, WeaponController& gun, WeaponType type, double bet, Fish* from, const std::string& info) {
     if (IsBasicGun(type)) return &AddBasicGun(node, gun, type);
+    // The hammer needs nothing of its crab, and so can be taken up from another seat's Move.
+    if (type == WeaponType::Hammer) return &AddHammer(node, gun, bet);
     if (from == nullptr) return nullptr;
     switch (type) {
         case WeaponType::Bomb: return AddBomb(node, gun, *from, info, bet);
         case WeaponType::RainbowGun:
         case WeaponType::Drill: return &AddCannon(node, gun, type, *from, bet);
-        case WeaponType::Hammer: return &AddHammer(node, gun, bet);
         case WeaponType::Wheel: return AddWheel(node, gun, *from, info);
-        case WeaponType::JellyFish: return &AddJellyFishWeapon(node, gun, bet);
+        case WeaponType::JellyFish: return &AddJellyFishWeapon(node, gun, *from, bet);
         default: return nullptr;
     }
 }
@@ -243,7 +244,9 @@ void WeaponController::ShowBarrel(bool shown) {
 
 void WeaponController::PlayShoot() {
     const bool shooting = animator_->IsIn("Shoot") && !(HoldsShots() && animator_->NormalizedTime() >= 1);
-    const bool isQuick = currentWeaponType == WeaponType::Lock && Game().edition.lockShotsRecoilTwiceAsFast;
+    const Edition& edition = Game().edition;
+    const bool isQuick = (currentWeaponType == WeaponType::Lock && edition.lockShotsRecoilTwiceAsFast) ||
+                         (currentWeaponType == WeaponType::Normal && edition.normalShotsRecoilTwiceAsFast);
     // Set at each shot, since a barrel that is put out of sight forgets it.
     if (Game().edition.basicGunsHoldTheirShots) HoldShots(true);
     if (currentWeaponType != WeaponType::Lightning || !shooting) PlayAt("Shoot", isQuick ? 2 : 1);

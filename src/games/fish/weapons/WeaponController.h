@@ -125,7 +125,7 @@ private:
 Weapon& AddBasicGun(Node& node, WeaponController& gun, WeaponType type);
 Weapon& AddCannon(Node& node, WeaponController& gun, WeaponType type, const Fish& crab, double bet);
 Weapon& AddHammer(Node& node, WeaponController& gun, double bet);
-Weapon& AddJellyFishWeapon(Node& node, WeaponController& gun, double bet);
+Weapon& AddJellyFishWeapon(Node& node, WeaponController& gun, const Fish& jellyfish, double bet);
 // Null when the catch text can't be read.
 Weapon* AddBomb(Node& node, WeaponController& gun, Fish& crab, const std::string& bursts, double bet);
 Weapon* AddWheel(Node& node, WeaponController& gun, const Fish& crab, const std::string& award);
