@@ -162,7 +162,7 @@ void BuyPanel::OnFrame() {
     if (opensWhenShort && offers_.empty()) {
         dialog.panel->Child("BuyConfirm").Get<Button>().interactable = IsAffordable();
     }
-    if (IsOpen()) {
+    if (IsOpen() && !(readyThroughPurchase && purchasing_)) {
         Flags().準備完成 = false;  // the idle state may have begun under the dialog
     }
     if (givesWayToArmedAuto && IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
@@ -233,6 +233,7 @@ void BuyPanel::Confirm() {
         Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
         confirm.interactable = false;
         confirm.dimsWhenLocked = false;
+        purchasing_ = true;
         onConfirm.Raise();
         return;
     }
@@ -247,6 +248,7 @@ void BuyPanel::EndPurchase() {
 }
 
 void BuyPanel::Close(bool confirmed) {
+    purchasing_ = false;
     if (closesOver > 0) {
         closing_ = true;
         if (confirmed) {

@@ -75,6 +75,9 @@ public:
     // The dialog stays up through a confirmed purchase, its confirm button lit but dead, until EndPurchase closes it.
     // By default it closes as the purchase is confirmed.
     bool staysThroughPurchase = false;
+    // With it, the spin button is ready again as the purchase is confirmed, while the dialog still stands; by default
+    // it stays dead until the dialog closes.
+    bool readyThroughPurchase = false;
     // A confirm that the credit no longer covers does nothing and leaves the dialog up. By default it closes the
     // dialog as a cancel would.
     bool shortConfirmStaysOpen = false;
@@ -125,7 +128,8 @@ private:
     std::optional<std::pair<Vec3, Vec2>> priceShape_;  // the button price's scale and size when it started
     std::tuple<double, double, bool> priceSeen_{};     // the price, the shown credit and the display when last seen
     Ref<Text> dialogPrice_;
-    bool closing_ = false;  // playing its way out
+    bool closing_ = false;     // playing its way out
+    bool purchasing_ = false;  // staying up through a confirmed purchase
 
     struct Offer {
         double multiple;

@@ -1390,6 +1390,23 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     ExpectCreditSettled();
 }
 
+// Corvane's result plane writes 0 as each field's stake, where MightyNugget's writes the player's own.
+TEST_F(Lamp24Test, CorvanesResultPlaneWritesNoStakes) {
+    SignIn();
+    Enter("Corvane");
+    Deal("normal");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    EXPECT_GT(MainUser().CalTotalBet(), 0);
+    for (int field = 1; field <= kResultKeys; ++field) {
+        const Node& stake =
+            game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
+        EXPECT_EQ(Sight::TextOf(stake), StakeText(0)) << field;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // MightyNugget's and Motrix's bet panels are put away for the lamp show only, with a click, taking the whole tool plane
 // with them and the floating button to its second place, and come back with the result plane and the round in their
 // history strip, with another click.

@@ -218,6 +218,8 @@ struct Lamp24Row {
     // The end of the result's count puts the result plane's frames out before a jackpot's show; otherwise they blink
     // on through it, until the next reset.
     bool framesOutBeforeJackpot = false;
+    // The result plane writes 0 as every field's stake, the player's own stakes left unshown; otherwise it shows them.
+    bool planeStakesAtZero = false;
     // A win show of titles, coins and fireworks (`Slot_ArtWinController`) stands ready in the scene, for whatever
     // starts it; the round never does. None without.
     std::optional<CelebrationLook> winShow{};

@@ -196,6 +196,12 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     plane.timedWinFrames = row.timedWinFrames;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
+    if (row.planeStakesAtZero) {
+        game.ResultPlane->shownStakes = []() -> const BetForm& {
+            static const BetForm kNoStakes;
+            return kNoStakes;
+        };
+    }
     game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
     game.mUIManager->jackpotsByShare = row.jackpotsByShare;
     game.mUIManager->shareSparkles = false;

@@ -19,7 +19,8 @@ protected:
 };
 
 // Both games buy alike: a confirmed purchase keeps its dialog 0.2 s under the change-over, which goes after 0.5 s,
-// and holds the bet unit until the bought round is over; a cancel closes the dialog at once.
+// leaves the spin button ready at once, and holds the bet unit until the bought round is over; a cancel closes the
+// dialog at once.
 TEST_P(SuperWildRound, APurchaseHoldsTheBetUnitUntilItsRoundIsOver) {
     const auto shown = [](const char* name) {
         const Node* node = Sight::Find(name);
@@ -42,6 +43,7 @@ TEST_P(SuperWildRound, APurchaseHoldsTheBetUnitUntilItsRoundIsOver) {
     EXPECT_TRUE(shown("Transition"));
     PlayFor(0.1);
     EXPECT_TRUE(shown("BuyConfirm")) << "the dialog stays under the change-over";
+    EXPECT_TRUE(Flags().準備完成) << "the spin button is ready as soon as the purchase is confirmed";
     PlayFor(0.2);
     EXPECT_FALSE(shown("BuyConfirm"));
     EXPECT_TRUE(shown("Transition"));

@@ -123,6 +123,7 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     buy.givesWayToArmedAuto = false;
     buy.onOpen.Subscribe(game, [&game] { game.關閉中獎動畫(); });
     buy.staysThroughPurchase = true;
+    buy.readyThroughPurchase = true;
     buy.onConfirm.Subscribe(game, [&game, &buy] {
         game.crl_Panel.Transition->SetActive(true);
         game.After(kChangeOver, [&game] { game.crl_Panel.Transition->SetActive(false); });
