@@ -529,6 +529,8 @@ Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
     text.note = Tr("fgmp.more_scatters", outcome.scatters.Count());
     banner->Open(text);
     co_await Seconds(kMoreCounted);
+    // The spins won are taken up into the box with their own sound.
+    GameAudio().PlaySound(TFI_FreeGame_getfree);
     freeGame.Recount();
     LocalUpdate();
     co_await Seconds(kMoreClosed - kMoreCounted);

@@ -213,8 +213,8 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     ExpectCreditSettled();
 }
 
-// More free games: the banner's count is taken up 2 s in, the banner closes at 4 s, and half a second later the closing
-// sound and the song come with the next spin.
+// More free games: the banner's count is taken up 2 s in, with its sound, the banner closes at 4 s, and half a second
+// later the closing sound and the song come with the next spin.
 TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     SoundPlays plays;
     Deal("more-free-games");
@@ -229,8 +229,10 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
         << "the banner of the count of scatters";
     WaitTill(start, 1.8);
     EXPECT_EQ(TextOf("FreeSpinsLeft"), before);
+    EXPECT_EQ(plays.Of(TFI_FreeGame_getfree), 0);
     WaitTill(start, 2.2);
     EXPECT_NE(TextOf("FreeSpinsLeft"), before);
+    EXPECT_EQ(plays.Of(TFI_FreeGame_getfree), 1);
     WaitTill(start, 3.8);
     EXPECT_TRUE(Slot().banner->IsOpen());
     WaitTill(start, 4.3);
