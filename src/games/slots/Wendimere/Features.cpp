@@ -266,10 +266,12 @@ void Wendimere_QvGM::StepQuickCount() {
     if (CountUpStep(false, count.target, count.stride, CreditBeforeShows())) {
         quickTotalText_->SetText(ScoreText(count.target, 0));  // the count is done: its final amounts
         quickCount_.reset();
-        return;
+    } else {
+        count.counted = std::min(count.counted + count.stride, count.target);
+        quickTotalText_->SetText(ScoreText(count.counted, 0));
     }
-    count.counted = std::min(count.counted + count.stride, count.target);
-    quickTotalText_->SetText(ScoreText(count.counted, 0));
+    // The WIN box and the credit are written at once too, so that they read what the panel reads on every tick.
+    MainPlaneManager::Instance()->MoneyUnitChange();
 }
 
 // --- The free spins ---

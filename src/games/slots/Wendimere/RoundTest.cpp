@@ -673,6 +673,26 @@ TEST_F(WendimereRound, TheQuickPrizeCountsOnEveryTick) {
     ExpectAtRestAndPaid();
 }
 
+// The panel's figure and the WIN box count together: on every frame of the count the box reads what the panel reads,
+// more than nothing and less than the whole while it runs.
+TEST_F(WendimereRound, TheQuickPrizesFigureAndTheWinBoxCountTogether) {
+    SoundPlays plays;
+    Deal("quick-prize");
+    Stake();
+    Tap("QuickButton");
+    WaitUntil("the panel", [&] { return plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise) > 0; }, kRoundTimeout);
+    const std::string whole = ScoreText(Round().FreeGameTotalWin + Round().FeatureWin);
+    int midCount = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Wait(Time::kFrame);
+        const std::string figure = TextOf("QuickPrizeTotal");
+        EXPECT_EQ(TextOf("WinText"), figure) << "frame " << frame;
+        midCount += figure != whole && figure != ScoreText(0);
+    }
+    EXPECT_GT(midCount, 0) << "the count should still run";
+    ExpectAtRestAndPaid();
+}
+
 // A free spin starts from the free game's whole so far, the win that led to it included, and shows its whole at once.
 TEST_F(WendimereRound, AFreeSpinStartsFromTheFreeGamesWinSoFar) {
     Deal("free-spins");
