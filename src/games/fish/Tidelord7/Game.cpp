@@ -116,7 +116,6 @@ GameDescriptor DescribeTidelord7() {
                                 .tipSounds = false,
                                 .tipPunchesItsFrameAlone = true,
                                 .tipShowsOverlap = true,
-                                .tipInX = 600,
                                 .showersFallToTheSeat = true,
                                 .titleNamesTheNextScene = true,
                                 .crocodileSeaOpensForEveryKing = false,

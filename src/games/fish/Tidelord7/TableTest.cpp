@@ -2052,10 +2052,10 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
 }
 
-// The tip slides in to 600 for half a second and pulses its icon for another; then only its frame pulses, for a
-// second, before it slides out again for half a second.
+// The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,
+// before it slides out again for half a second.
 TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
-    ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon(600);
+    ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon(560);
 }
 
 // A tip told again a second into its show runs a second show over the first, which still hides the tip as it ends,
