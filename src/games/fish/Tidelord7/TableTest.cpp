@@ -34,6 +34,7 @@
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/titles/TitleCard.h"
 #include "games/fish/weapons/WeaponController.h"
 
 namespace gh::fish {
@@ -1897,6 +1898,51 @@ TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWe
     Wait(0.8);
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish);
     Wait(0.4);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+}
+
+// The jellyfish strikes every small fish about it and draws at most ten bolts. Its weapon holds the seat's title while
+// the bolts last, closes it as they end and, a second later, sends one SFOk of the jellyfish's own; all the while the
+// seat's gun stands straight up, shown, and takes no shot.
+TEST_F(Tidelord7Table, TheJellyfishsWeaponHoldsItsTitleThroughTheBoltsAndEndsASecondLater) {
+    Deal("jellyfish-crowd");
+    Stake();
+    WaitUntil(
+        "the jellyfish's weapon", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::JellyFish; }, 60);
+    const double caughtAt = Time::Now();
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    EXPECT_FLOAT_EQ(gun.Angle(), 0);
+    const Node* barrel = gun.GetNode().FindDescendant("Barrel");
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_TRUE(barrel->ActiveInHierarchy());
+    const Node* titleNode = TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("SpecialWeaponTitle");
+    ASSERT_NE(titleNode, nullptr);
+    const auto& title = titleNode->Get<TitleCard>();
+    EXPECT_TRUE(title.IsOpen());
+
+    Frame();
+    Frame();
+    const Node* bolts = Sight::Find("Bolts");
+    ASSERT_NE(bolts, nullptr);
+    EXPECT_EQ(bolts->ChildList().size(), 10u);
+    std::set<int> struck;
+    for (const GunActionInfo& hit : Sent("Hit")) {
+        if (hit.GunType == 9) struck.insert(hit.FishNo);
+    }
+    EXPECT_GT(struck.size(), 10u);
+
+    const std::size_t shots = Sent("Fire").size();
+    Tap(gun.Position() + Vec2(200, 300));
+    WaitUntil("the title's close", [&] { return !title.IsOpen(); }, 3);
+    EXPECT_NEAR(Time::Now() - caughtAt, 1.5, 0.1);
+    WaitUntil("the SFOk", [this] { return !Sent("SFOk").empty(); }, 3);
+    EXPECT_NEAR(Time::Now() - caughtAt, 2.5, 0.1);
+    EXPECT_EQ(Sent("Fire").size(), shots) << "no shot while the weapon is held";
+    const GunActionInfo ok = Sent("SFOk").back();
+    EXPECT_EQ(std::tuple(ok.GunType, ok.FishNo, ok.Energy, ok.GunAngle, ok.BetCoin, ok.Credit),
+              std::tuple(9, 30, 1, 0.0, 0.0, 0.0));
+    Settle();
+    EXPECT_EQ(Sent("SFOk").size(), 1u);
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
