@@ -577,6 +577,30 @@ TEST_F(EastwardTrekTest, KeyHFillsTheStripWithRoundsThatEachTakeAPrizesRoom) {
     }
 }
 
+// In a real game key H only bets, on field 9: the strip keeps the server's rounds.
+TEST_F(EastwardTrekTest, InARealGameKeyHOnlyBetsOnItsField) {
+    Sit();
+    PlayToNextBetTime();
+    Node* newest = Sight::Find("Past0");
+    ASSERT_NE(newest, nullptr);
+    const Ref<Node> shown = *newest;
+    Press(Key::H);
+    PlayFor(0.1);
+    EXPECT_GT(StakeOn(9), 0);
+    EXPECT_TRUE(shown);
+}
+
+// A round only watched is not the player's, so the records go on listing the last one played.
+TEST_F(EastwardTrekTest, OnlyAStakedRoundCountsAsPlaying) {
+    Sit();
+    PlayTo<State_OpenAward>();
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+    PlayTo<State_BetTime>();
+    Tap("Bet4");
+    PlayTo<State_OpenAward>();
+    EXPECT_TRUE(UserInterfaceInfo().IsPlaying);
+}
+
 // Each cell of the board and each lamp of the ring has pictures, shapes and texts over each other; drawn in
 // layers, the screen takes a few calls whatever the number of cells.
 TEST_F(EastwardTrekTest, TheBoardTheRingAndTheResultAreDrawnInFewCalls) {
