@@ -127,6 +127,16 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
 }
 
+// The free games' box writes the spins left and the series' win, and never the multiplier.
+TEST_F(SunnyShoreRound, TheFreeGamesBoxWritesNoMultiplier) {
+    Deal("multiplier");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && CountersShown(); });
+    ASSERT_GT(Slot().freeGame.mutiplier, 1);
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "");
+    PlayOut();
+}
+
 // The round ends 0.1 s after its show; a win that earns a celebration's time, half a second for a small one, holds
 // that long from the end of its count-up first.
 TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
