@@ -412,6 +412,12 @@ void NovaLounge_QvGM::ReelRoll() {
     reels->ReelRoll(moving, ReelStop());
 }
 
+void NovaLounge_QvGM::QuickResult() {
+    if (!respin) {
+        SlotGame::QuickResult();
+    }
+}
+
 // Turbo stops a spin's reels at once outside free games; a respin's reels run their own motion, turbo or not.
 Routine NovaLounge_QvGM::ReelStop() {
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;

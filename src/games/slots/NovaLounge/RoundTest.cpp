@@ -81,14 +81,19 @@ TEST_F(NovaLoungeRound, AChainIsStakedOnceAndEachRespinMovesTheWinningReelsDown)
     Leave();
 }
 
-// Turbo stops a spin's reels at once, but a respin's reels run their motion as long as without it.
-TEST_F(NovaLoungeRound, TurboLeavesARespinsMotionAsItIs) {
+// Turbo stops a spin's reels at once, and so does a press of the spin button, but a respin's reels run their motion as
+// long as without them.
+TEST_F(NovaLoungeRound, TurboAndAPressLeaveARespinsMotionAsItIs) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
-    const auto respinTime = [&] {
+    const auto respinTime = [&](bool press = false) {
         Deal("respin-chain");
         Stake();
         WaitUntil("the respin", [&game] { return game.respin && game._S->Is<Slot_State_RollRun>(); });
         const double started = Time::Now();
+        if (press) {
+            Wait(0.1);
+            Tap("SpinButton");
+        }
         WaitUntil("its show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
         const double seconds = Time::Now() - started;
         PlayOut();
@@ -98,8 +103,10 @@ TEST_F(NovaLoungeRound, TurboLeavesARespinsMotionAsItIs) {
     UserInterfaceInfo().IsQuick = true;
     const double turbo = respinTime();
     UserInterfaceInfo().IsQuick = false;
+    const double pressed = respinTime(true);
     EXPECT_GT(plain, 1);
     EXPECT_NEAR(turbo, plain, 0.05);
+    EXPECT_NEAR(pressed, plain, 0.05);
 }
 
 // A confirmed purchase waits for the spin button.
