@@ -326,6 +326,35 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     ExpectCreditSettled();
 }
 
+// The settlement of a bought series presses the spin button of the auto play that spun it, which ends auto play as
+// the series is celebrated; after an earned series auto play goes on.
+TEST_F(SunnyShoreRound, TheSettlementOfABoughtSeriesEndsTheAutoPlayThatSpunIt) {
+    const auto settleInAutoPlay = [this](bool bought) {
+        if (bought) {
+            Server().Deal(Server().account("player01"), "buy");
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+        } else {
+            Deal("free-games");
+        }
+        Tap("AutoButton");
+        Tap("SpinButton");
+        PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+        EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::AutoStop);
+        Wait(5 + 1 + 1 + 1 + 1);
+    };
+    settleInAutoPlay(true);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "no spin goes out by itself";
+    PlayOut();
+
+    settleInAutoPlay(false);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_FALSE(Slot()._S->Is<Slot_State_Reset>()) << "auto play spins on";
+    Tap("SpinButton");
+    PlayOut();
+}
+
 // Auto play leaves the buy button open between its spins; buying ends auto play.
 TEST_F(SunnyShoreRound, BuyingIsOpenBetweenTheSpinsOfAutoPlay) {
     for (int round = 0; round < 3; ++round) {
