@@ -412,9 +412,17 @@ void NovaLounge_QvGM::ReelRoll() {
     reels->ReelRoll(moving, ReelStop());
 }
 
+void NovaLounge_QvGM::QuickResult() {
+    if (!respin) {
+        SlotGame::QuickResult();
+    }
+}
+
+// Turbo stops a spin's reels at once outside free games; a respin's reels run their own motion, turbo or not.
 Routine NovaLounge_QvGM::ReelStop() {
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
-    rhythm = {.lead = respin ? 1.f : 0.f, .gap = respin ? 0 : gap, .turboWait = freeGame.bonusTime ? -1.f : 0.f};
+    const bool turboStops = !freeGame.bonusTime && !respin;
+    rhythm = {.lead = respin ? 1.f : 0.f, .gap = respin ? 0 : gap, .turboWait = turboStops ? 0.f : -1.f};
     return SlotGame::ReelStop();
 }
 

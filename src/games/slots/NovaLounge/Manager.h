@@ -68,6 +68,8 @@ private:
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;
+    // A press stops a spin's reels at once; a respin's reels end their own motion.
+    void QuickResult() override;
     void OnReelLanded(int reel) override;
     void PaintCell(CellView& view, int cell) override;
     Routine ShowScore() override;

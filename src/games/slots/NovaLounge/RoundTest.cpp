@@ -81,6 +81,34 @@ TEST_F(NovaLoungeRound, AChainIsStakedOnceAndEachRespinMovesTheWinningReelsDown)
     Leave();
 }
 
+// Turbo stops a spin's reels at once, and so does a press of the spin button, but a respin's reels run their motion as
+// long as without them.
+TEST_F(NovaLoungeRound, TurboAndAPressLeaveARespinsMotionAsItIs) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const auto respinTime = [&](bool press = false) {
+        Deal("respin-chain");
+        Stake();
+        WaitUntil("the respin", [&game] { return game.respin && game._S->Is<Slot_State_RollRun>(); });
+        const double started = Time::Now();
+        if (press) {
+            Wait(0.1);
+            Tap("SpinButton");
+        }
+        WaitUntil("its show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        const double seconds = Time::Now() - started;
+        PlayOut();
+        return seconds;
+    };
+    const double plain = respinTime();
+    UserInterfaceInfo().IsQuick = true;
+    const double turbo = respinTime();
+    UserInterfaceInfo().IsQuick = false;
+    const double pressed = respinTime(true);
+    EXPECT_GT(plain, 1);
+    EXPECT_NEAR(turbo, plain, 0.05);
+    EXPECT_NEAR(pressed, plain, 0.05);
+}
+
 // A confirmed purchase waits for the spin button.
 // The spin button shows its stop face from the tap that spins until the reels have stopped; a respin that goes out by
 // itself leaves it as it is.

@@ -113,6 +113,8 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<SunnyShore_QvGM>(scene);
     BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = R7}, .lines = kLines});
     AddLineMarks(*game.reels, kLines, [&game](int line) { return game.ShowsLineMark(line); });
+    // The free games' box writes the spins left and the series' win; their multiplier shows only in what it pays.
+    game.freeGamePanel->multiplierText = [](int) { return std::string(); };
     // Over the other backdrops, under the reels.
     Node& bought = AddNode(scene, "BoughtScenery");
     bought.SetSiblingIndex(game.reels->GetNode().Parent()->Parent()->SiblingIndex());

@@ -127,6 +127,16 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
 }
 
+// The free games' box writes the spins left and the series' win, and never the multiplier.
+TEST_F(SunnyShoreRound, TheFreeGamesBoxWritesNoMultiplier) {
+    Deal("multiplier");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && CountersShown(); });
+    ASSERT_GT(Slot().freeGame.mutiplier, 1);
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "");
+    PlayOut();
+}
+
 // The round ends 0.1 s after its show; a win that earns a celebration's time, half a second for a small one, holds
 // that long from the end of its count-up first.
 TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
@@ -314,6 +324,35 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     EXPECT_FALSE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
     EXPECT_NEAR(*ServerBalance(), balance - price + Slot().freeGame.bonusWin, 0.005) << "the price is paid once";
     ExpectCreditSettled();
+}
+
+// The settlement of a bought series presses the spin button of the auto play that spun it, which ends auto play as
+// the series is celebrated; after an earned series auto play goes on.
+TEST_F(SunnyShoreRound, TheSettlementOfABoughtSeriesEndsTheAutoPlayThatSpunIt) {
+    const auto settleInAutoPlay = [this](bool bought) {
+        if (bought) {
+            Server().Deal(Server().account("player01"), "buy");
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+        } else {
+            Deal("free-games");
+        }
+        Tap("AutoButton");
+        Tap("SpinButton");
+        PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+        EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::AutoStop);
+        Wait(5 + 1 + 1 + 1 + 1);
+    };
+    settleInAutoPlay(true);
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "no spin goes out by itself";
+    PlayOut();
+
+    settleInAutoPlay(false);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_FALSE(Slot()._S->Is<Slot_State_Reset>()) << "auto play spins on";
+    Tap("SpinButton");
+    PlayOut();
 }
 
 // Auto play leaves the buy button open between its spins; buying ends auto play.
