@@ -372,6 +372,23 @@ TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) 
     PlayOut();
 }
 
+// A win of ten bets or more starts the coins once, unlooped as every sound, and its payout's end stops them with a pop.
+TEST_F(JesterPrizeRiotRound, TheCoinsOfABigPayoutPlayOnceAndEndInAPop) {
+    std::vector<bool> loops;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&loops](const AudioInfo& info) {
+        if (info.clip.name == AudioTag(JPR_snd_coin_loop).name) loops.push_back(info.loop);
+    });
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    PlayUntil("the coins", [&] { return !loops.empty(); });
+    PlayUntil("the payout's end", [&] { return plays.Of(JPR_snd_coin_pop) > 0; });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(JPR_snd_coin_loop));
+    PlayOut();
+    EXPECT_EQ(loops, std::vector{false});
+}
+
 // The slot's win chooses the celebration, which writes the round's whole win, a jackpot in it as well.
 TEST_F(JesterPrizeRiotRound, ACelebrationWritesTheRoundsWholeWin) {
     Deal("big-win");

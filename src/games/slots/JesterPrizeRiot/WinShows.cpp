@@ -215,7 +215,7 @@ void JesterPrizeRiot_QvGM::ScorePayoutAnim() {
     } else {
         totalAward_ = CheckFreeGame() && HasWinOf(Magician) ? Payout::MagicianHigh : Payout::High;
         (totalAward_ == Payout::High ? decor.otherHighFX : decor.magicianHighFX)->SetActive(true);
-        GameAudio().PlaySound_Loop(JPR_snd_coin_loop);
+        music::Play(JPR_snd_coin_loop);  // once, as every sound plays; the clip outlasts the payout
     }
 }
 

@@ -81,6 +81,47 @@ TEST(LuckyMaru3Rules, FramedWinnersStayFromTheSecondColumnToTheLast) {
     }
 }
 
+// A cascade read as the game reads the wire. Step 0: lanterns from the foot of reel 1 over four reels, through a
+// lantern three cells tall on reel 2, 1 way x 6.2; its one cat, on reel 4 and in no chain, makes it x2. All three cells
+// of the tall lantern go, and so does the foot of reel 4, so the cat falls one row. Step 1: lanterns over three
+// reels, 2.5; the fallen cat is the same one, so only the new cat on reel 6 counts: x(2 + 2). Step 2 wins nothing and
+// holds no cat: it keeps the last multiplier, or in a free game takes the lantern's value. In a free game with the
+// lantern at 2 step 0 starts from it: x(2 + 2), then x(4 + 2).
+TEST(LuckyMaru3Rules, ACatThatFallsCountsOnceAndATallWinnerGoesWhole) {
+    constexpr int Lantern = 9;
+    const auto board = [](const std::map<int, int>& changes) {
+        std::vector<int> ids;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            ids.push_back(changes.contains(cell) ? changes.at(cell) : 2 + kGrid.ReelOf(cell));
+        }
+        return DecodeSteps(ids, Runs::AsSent).at(0);
+    };
+    const std::vector<std::map<int, int>> steps{
+        {{4, Lantern}, {6, Lantern}, {7, kSameAsAbove}, {8, kSameAsAbove}, {16, Lantern}, {22, Lantern}, {18, B}},
+        {{4, Lantern}, {10, Lantern}, {16, Lantern}, {19, B}, {29, B}},
+        {},
+    };
+    const struct {
+        int lantern;
+        std::vector<int> multipliers;
+        double total;
+    } cases[] = {{0, {2, 4, 4}, 6.2 * 2 + 2.5 * 4}, {2, {4, 6, 2}, 6.2 * 4 + 2.5 * 6}};
+    for (const auto& each : cases) {
+        WinCalculate cascade(Magnification, 1, each.lantern);
+        std::vector<int> multipliers;
+        for (const auto& changes : steps) {
+            multipliers.push_back(cascade.Check_GameResult(board(changes)).Multiplier);
+        }
+        EXPECT_EQ(cascade.Steps().front().removed, (Cells{4, 6, 7, 8, 16, 22})) << "lantern at " << each.lantern;
+        EXPECT_EQ(multipliers, each.multipliers) << "lantern at " << each.lantern;
+        EXPECT_DOUBLE_EQ(cascade.Total(), each.total) << "lantern at " << each.lantern;
+    }
+    // Three cats from reel 1 in a chain: 7.5 x 2 x 3, and in a free game with the lantern at 2, 7.5 x (6 + 2).
+    const Pieces cats = board({{0, B}, {6, B}, {12, B}});
+    EXPECT_DOUBLE_EQ(WinCalculate(Magnification, 1).Check_GameResult(cats).count_totalWin, 7.5 * 6);
+    EXPECT_DOUBLE_EQ(WinCalculate(Magnification, 1, 2).Check_GameResult(cats).count_totalWin, 7.5 * 8);
+}
+
 // A cell of id 14 continues the key before it, as the ids were sent.
 TEST(LuckyMaru3Rules, ReadsTallSymbolsAsSent) {
     using testing::ElementsAreArray;
