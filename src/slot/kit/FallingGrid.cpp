@@ -238,6 +238,8 @@ void FallingGrid::StartMoves() {
 
 void FallingGrid::SkipAll() {
     drop_.Stop();
+    // The columns whose turn had not come are drawn in their order too.
+    for (int column = 0; column < layout_.columns; ++column) Order(column);
     for (auto& column : tiles_) {
         for (Tile& tile : column) {
             // A cascade's move that has not started keeps its place.

@@ -62,6 +62,24 @@ TEST_F(FallingGridTest, ASkipPutsEveryTileInPlaceAtOnce) {
     EXPECT_FLOAT_EQ(HeightOf(6), grid.CellPosition(6).y);
 }
 
+// Back to front, ordinary tiles, then wilds, then scatters, whatever their rows: also in a column that a skip puts
+// in place before its turn to fall has come.
+TEST_F(FallingGridTest, ASkipDrawsScattersOverWildsOverOrdinaryTiles) {
+    constexpr int kWild = 11;
+    constexpr int kScatter = 10;
+    grid.layerOf = [](int symbol) { return symbol == kScatter ? 2 : symbol == kWild ? 1 : 0; };
+    grid.Show({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    // Column 2, from the bottom: a scatter, a wild, an ordinary tile.
+    grid.DropIn({1, 2, kScatter, 4, 5, kWild, 7, 8, 3}, 0.1f);
+    engine.Step();
+    grid.SkipAll();
+    const int scatter = grid.TileAt(2)->GetNode().SiblingIndex();
+    const int wild = grid.TileAt(5)->GetNode().SiblingIndex();
+    const int ordinary = grid.TileAt(8)->GetNode().SiblingIndex();
+    EXPECT_GT(scatter, wild);
+    EXPECT_GT(wild, ordinary);
+}
+
 // A skip once some tiles have landed leaves the grid at rest at the next frame, their landings still playing.
 TEST_F(FallingGridTest, ASkipAfterTheFirstLandingsRestsAtOnce) {
     grid.Show({1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -326,7 +326,11 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
 
 void FrontierGulchMultiPath_QvGM::StartRound() {
     const double soFar = MainUser().ArtWinCredit();
-    payout_.Stop();
+    // A free spin's show runs on to its end as the next spin starts: its payout is silenced, but its closing sound
+    // still comes at its time.
+    if (!freeGame.bonusTime) {
+        payout_.Stop();
+    }
     showCut_.Stop();
     GameAudio().StopSound(FGMP_bingo_payout_1);
     spinWinShown_ = false;
@@ -597,7 +601,8 @@ Routine FrontierGulchMultiPath_QvGM::SoundPayout() {
     const bool follow = ScattersFollowWays();
     if (!outcome.wins.empty()) {
         co_await Seconds(PayoutSeconds());
-        EndPayout();
+        GameAudio().StopSound(FGMP_bingo_payout_1);
+        GameAudio().PlaySound(FGMP_bingo_payout_1_end);
     }
     if (!shown) {
         co_return;

@@ -575,6 +575,32 @@ TEST_F(FrontierGulchMultiPathRound, AFreeSpinsCountUpEndsWithItsShow) {
     EXPECT_NEAR(Time::Now() - start, 0.1 * longest + 0.7 + 0.5, 0.05);
 }
 
+// A free spin whose count-up is over before its payout starts the next spin at once; the payout is silenced with the
+// start, and its closing sound still comes at its time, in the next spin.
+TEST_F(FrontierGulchMultiPathRound, AFreeSpinsPayoutEndsOnTimeAfterTheNextSpinHasStarted) {
+    SoundPlays plays;
+    Deal("free-games-x5");
+    Stake();
+    PlayUntil("a free spin with ways", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>() && !Slot().outcome.wins.empty() &&
+               Slot().outcome.scatters.Count() < kScattersToExtend && !FreeGameEnd();
+    });
+    Round().FreeGameTotalWin = MainUser().ArtWinCredit();  // nothing left to count up
+    const int payouts = plays.Of(FGMP_bingo_payout_1);
+    const int ends = plays.Of(FGMP_bingo_payout_1_end);
+    PlayUntil("its payout", [&] { return plays.Of(FGMP_bingo_payout_1) > payouts; });
+    const double start = Time::Now();
+    int longest = 0;
+    for (const Win& win : Slot().outcome.wins) longest = std::max(longest, win.count);
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_LT(Time::Now() - start, 0.1 * longest - 0.05);
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(FGMP_bingo_payout_1));
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends);
+    WaitTill(start, 0.1 * longest + 0.05);
+    EXPECT_EQ(plays.Of(FGMP_bingo_payout_1_end), ends + 1);
+    PlayOut();
+}
+
 // A base game's win that starts no free game is written at once, not counted up, and the round goes on as its show
 // plays.
 TEST_F(FrontierGulchMultiPathRound, ABaseGamesWinIsWrittenAtOnce) {
