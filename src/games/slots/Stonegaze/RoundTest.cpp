@@ -1065,6 +1065,7 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     Tap("BuyButton");
     ASSERT_NE(Sight::Find("BuyDialog"), nullptr);
     EXPECT_EQ(darkCells(), dark) << "the wins stay under the panel";
+    EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite) << "the buy button under the panel keeps its lit look";
     std::set<float> beats;
     for (int frame = 0; frame < 20; ++frame, Frame()) beats.insert(Sight::Find("BuyConfirm")->scale.x);
     EXPECT_GT(beats.size(), 5u) << "the confirm button's effect beats";
@@ -1080,8 +1081,10 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    EXPECT_FALSE(Flags().準備完成) << "the spin button came back before the panel had gone";
     Wait(0.4);
     EXPECT_NE(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_FALSE(Flags().準備完成);
     EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the bought spin waits 0.5 s";
     Wait(0.2);
     EXPECT_EQ(Sight::Find("BuyDialog"), nullptr);
