@@ -1105,12 +1105,22 @@ Routine Stonegaze_QvGM::ScatterAward() {
 // The base game's song goes with the opening, and the free games' comes once the banner, or the bought game's film,
 // has played.
 Routine Stonegaze_QvGM::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    return FreeGameStart();
+}
+
+// Free games won again in a free round open as the first did, banner, song and all, for their new total.
+Routine Stonegaze_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    return FreeGameStart();
+}
+
+Routine Stonegaze_QvGM::FreeGameStart() {
     const bool bought = Round().IndepGameMode == 1;
     GameAudio().StopSong(SG_bgm_normal_reel);
     GameAudio().PlaySound(bought ? SG_snd_bonus_opening_2 : SG_snd_bonus_opening_1);
-    freeGame.Begin(LocalTotalWin, LocalTotalWin);
     LocalUpdate();
-    co_await banner->Show(FreeGameOpening(freeGame.spins, bought), kFreeStart);
+    co_await banner->Show(FreeGameOpening(Round().FreeGameRoundTotal, bought), kFreeStart);
     if (!bought) {
         GameAudio().PlaySong(SG_bgm_bonus_reel);
         co_return;

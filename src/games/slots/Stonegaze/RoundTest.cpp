@@ -793,6 +793,24 @@ TEST_F(StonegazeRound, EachCountOfFreeGamesOpensWithItsOwnBanner) {
     }
 }
 
+// Free games won again in a free round open as the first did: the opening's sound and banner for four seconds, and
+// the free games' song from its start.
+TEST_F(StonegazeRound, FreeGamesWonAgainOpenAsTheFirstDid) {
+    SoundPlays plays;
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    plays.Clear();
+    PlayUntil("the second opening", [] { return GameAudio().IsSoundPlaying(SG_snd_bonus_opening_1); });
+    EXPECT_NE(Sight::Find("BannerCard"), nullptr);
+    const double opened = Time::Now();
+    PlayUntil("the next free round", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(Time::Now() - opened, 4.1, 0.15);
+    EXPECT_EQ(plays.Of(SG_bgm_bonus_reel), 1) << "the free games' song did not start again";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The level comes in with its highest extra payout as the bet is set, its frame grown over the payout and moved to the
 // right with the lamps; it settles compact without the payout as a spin starts, and drifts in as a hint to a player who
 // waits.
