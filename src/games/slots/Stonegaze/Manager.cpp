@@ -1123,6 +1123,7 @@ Routine Stonegaze_QvGM::FreeGameStart() {
     co_await banner->Show(FreeGameOpening(Round().FreeGameRoundTotal, bought), kFreeStart);
     if (!bought) {
         GameAudio().PlaySong(SG_bgm_bonus_reel);
+        co_await StateSecondsOrSkip(times.endHold);
         co_return;
     }
     for (const Ref<Animator>& scale : indepScale_) {
@@ -1133,6 +1134,7 @@ Routine Stonegaze_QvGM::FreeGameStart() {
     CountWaysFromLeast(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
     GameAudio().PlaySong(SG_bgm_bonus_reel);
     co_await Until([&film] { return !film.IsRunning(); });
+    co_await StateSecondsOrSkip(times.endHold);
 }
 
 // The last free round's win goes from over the reels as the closing starts. A while later the free games' song stops
@@ -1175,8 +1177,11 @@ Routine Stonegaze_QvGM::Celebrate() {
     return SingleBetGame::Celebrate();
 }
 
+// A round that wins free games holds its tenth of a second after their opening instead (FreeGameStart).
 Routine Stonegaze_QvGM::HoldEnd() {
-    co_await StateSecondsOrSkip(times.endHold);
+    if (!WinsFreeGames()) {
+        co_await StateSecondsOrSkip(times.endHold);
+    }
 }
 
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing

@@ -367,8 +367,13 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    // The free games open 2 s after the scatters; the round's last tenth of a second comes after their banner.
     PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
-    EXPECT_NEAR(Time::Now() - scatters, 2.1, 0.15);
+    const double opening = Time::Now();
+    EXPECT_NEAR(opening - scatters, 2, 0.06);
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_GE(Time::Now() - opening, 4.1);
+    EXPECT_LT(Time::Now() - opening, 4.3);
     PlayOut();
     ExpectCreditSettled();
 }
