@@ -1167,14 +1167,14 @@ Routine Stonegaze_QvGM::ShowSettlement() {
     LocalUpdate();
 }
 
-// The last free round's celebration is of the free games' total; a win, or a total, too small to celebrate holds
-// nothing.
+// The last free round's celebration is of the free games' total as the server counts it; a win, or a total, too
+// small to celebrate holds nothing.
 Routine Stonegaze_QvGM::Celebrate() {
-    const double win = IsLastFreeSpin() ? freeGame.bonusWin : GetWinCredit_OnlySlot();
+    const double win = IsLastFreeSpin() ? Round().FreeGameTotalWin : GetWinCredit_OnlySlot();
     if (GetAwardShowType(win) < kFirstCelebratedType) {
         return Routine();
     }
-    return SingleBetGame::Celebrate();
+    return IsLastFreeSpin() ? CelebrateWin(win) : SingleBetGame::Celebrate();
 }
 
 // A round that wins free games holds its tenth of a second after their opening instead (FreeGameStart).
