@@ -222,6 +222,8 @@ void Stonegaze_QvGM::OnStart() {
     freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) {
         return game.bonusTime && closing_ != Closing::BannerGone;
     };
+    // The free games' backdrop comes up with their banner and goes as the end banner leaves, at once.
+    freeGamePanel->sceneryFade = 0;
     SingleBetGame::OnStart();
     AddDividers();
     AddExpansionEffects();

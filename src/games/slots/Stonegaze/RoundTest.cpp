@@ -1025,8 +1025,7 @@ TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuy
     Wait(0.4);
     EXPECT_TRUE(shown("BuyButton"));
     EXPECT_EQ(Sight::Find("BuyButton")->color, Gray(0.5f, 0.5f));
-    Wait(1);
-    EXPECT_FALSE(shown("FreeBackdrop"));
+    EXPECT_FALSE(shown("FreeBackdrop")) << "the backdrop did not go at once with the end banner";
     PlayOut();
     EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
     ExpectCreditSettled();
