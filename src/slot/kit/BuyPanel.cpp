@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Tween.h"
+#include "slot/SlotStates.h"
 #include "slot/panel/BetPanels.h"
 
 namespace gh {
@@ -48,6 +49,7 @@ BuyPanel& AddBuyPanel(Node& scene, SlotGame& game, Vec2 at, std::optional<float>
                     game.點擊命令();
                 } else if (game.IsBuySpin()) {
                     game.ArmPurchase(0);
+                    panel.ReleaseSpin();
                     panel.onCancel.Raise();
                 }
             });
@@ -263,7 +265,8 @@ void BuyPanel::Close(bool confirmed) {
         confirm.interactable = true;
         confirm.dimsWhenLocked = true;
     }
-    Flags().準備完成 = true;
+    holdingSpin_ = confirmed && closesOver > 0 && holdsSpinThroughClosing;
+    Flags().準備完成 = !holdingSpin_;
 }
 
 void BuyPanel::EndClosing() {
@@ -273,6 +276,14 @@ void BuyPanel::EndClosing() {
     dialog.root->alpha = 1;
     dialog.root->SetActive(false);
     closing_ = false;
+    ReleaseSpin();
+}
+
+void BuyPanel::ReleaseSpin() {
+    if (std::exchange(holdingSpin_, false) && !Flags().WaitServerLock && !Flags().IsOpenGame && game_->_S &&
+        game_->_S->Is<Slot_State_Reset>()) {
+        Flags().準備完成 = true;
+    }
 }
 
 }  // namespace gh

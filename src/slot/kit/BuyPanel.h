@@ -88,6 +88,9 @@ public:
     // confirm with a knock first. The game is free of it at once, and nothing in it answers a tap meanwhile. By default
     // it goes at once.
     float closesOver = 0;
+    // With `closesOver`, the spin button stays dead after a confirm until the dialog has played its way out, and comes
+    // back then only where the purchase has not gone out meanwhile. By default it is free at once.
+    bool holdsSpinThroughClosing = false;
     Event<> onOpen;
     Event<> onConfirm;
     Event<> onCancel;  // also when a confirmed purchase lapses before its spin goes out
@@ -108,6 +111,8 @@ public:
     void Cancel();
     // The purchase's show is over: a dialog that stayed up for it closes.
     void EndPurchase();
+    // A spin button held through a confirm's closing comes back, unless the purchase has gone out.
+    void ReleaseSpin();
 
     Ref<Button> button;
     look::Dialog dialog;
@@ -128,8 +133,9 @@ private:
     std::optional<std::pair<Vec3, Vec2>> priceShape_;  // the button price's scale and size when it started
     std::tuple<double, double, bool> priceSeen_{};     // the price, the shown credit and the display when last seen
     Ref<Text> dialogPrice_;
-    bool closing_ = false;     // playing its way out
-    bool purchasing_ = false;  // staying up through a confirmed purchase
+    bool closing_ = false;      // playing its way out
+    bool purchasing_ = false;   // staying up through a confirmed purchase
+    bool holdingSpin_ = false;  // after a confirm, the spin button waits for the closing's end
 
     struct Offer {
         double multiple;

@@ -77,7 +77,8 @@ private:
         const Outcome ways = AwardCal(spin.board, spin.info.ExtData2, spin.stake.totalBet);
         spin.outcome = ways;
         spin.outcome.extra = JackpotWin(ways, spin.info.LeftWild_X, kJackpotBoard, spin.stake.betUnit);
-        spin.freeSpinsWon = spin.free ? 0 : FreeGamesFor(spin.outcome.scatters.Count());
+        const bool wins = !spin.free || spin.scenario == "free-games-again";
+        spin.freeSpinsWon = wins ? FreeGamesFor(spin.outcome.scatters.Count()) : 0;
         spin.info.RightWild_X = kLevelPayouts;
     }
 
@@ -169,6 +170,11 @@ DealerDescriptor DescribeStonegazeDealer() {
                  return spin.outcome.scatters.Count() == 3 &&
                         !WonJackpotCells(spin.outcome, spin.info.LeftWild_X).empty();
              }},
+        // The first free round wins seven more.
+        {.name = "more-free-games",
+         .arrange = Put(Scatter, {0, 3, 6}),
+         .fits = Scatters(3),
+         .then = {{.name = "free-games-again", .arrange = Put(Scatter, {0, 3, 6}), .fits = Scatters(3)}}},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 3, 6, 13}), .fits = Scatters(4)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 3, 6, 13, 20}), .fits = Scatters(5)},
         // On the first reel, in a lower row of the third and of the last: only the first two are counted by the

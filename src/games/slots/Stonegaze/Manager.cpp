@@ -222,6 +222,8 @@ void Stonegaze_QvGM::OnStart() {
     freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) {
         return game.bonusTime && closing_ != Closing::BannerGone;
     };
+    // The free games' backdrop comes up with their banner and goes as the end banner leaves, at once.
+    freeGamePanel->sceneryFade = 0;
     SingleBetGame::OnStart();
     AddDividers();
     AddExpansionEffects();
@@ -1105,14 +1107,25 @@ Routine Stonegaze_QvGM::ScatterAward() {
 // The base game's song goes with the opening, and the free games' comes once the banner, or the bought game's film,
 // has played.
 Routine Stonegaze_QvGM::OpenFreeGame() {
+    freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    return FreeGameStart();
+}
+
+// Free games won again in a free round open as the first did, banner, song and all, for their new total.
+Routine Stonegaze_QvGM::ShowRetrigger() {
+    freeGame.Recount();
+    return FreeGameStart();
+}
+
+Routine Stonegaze_QvGM::FreeGameStart() {
     const bool bought = Round().IndepGameMode == 1;
     GameAudio().StopSong(SG_bgm_normal_reel);
     GameAudio().PlaySound(bought ? SG_snd_bonus_opening_2 : SG_snd_bonus_opening_1);
-    freeGame.Begin(LocalTotalWin, LocalTotalWin);
     LocalUpdate();
-    co_await banner->Show(FreeGameOpening(freeGame.spins, bought), kFreeStart);
+    co_await banner->Show(FreeGameOpening(Round().FreeGameRoundTotal, bought), kFreeStart);
     if (!bought) {
         GameAudio().PlaySong(SG_bgm_bonus_reel);
+        co_await StateSecondsOrSkip(times.endHold);
         co_return;
     }
     for (const Ref<Animator>& scale : indepScale_) {
@@ -1123,6 +1136,7 @@ Routine Stonegaze_QvGM::OpenFreeGame() {
     CountWaysFromLeast(WaysOf({3, 3, kMostRows, kMostRows, kMostRows}));
     GameAudio().PlaySong(SG_bgm_bonus_reel);
     co_await Until([&film] { return !film.IsRunning(); });
+    co_await StateSecondsOrSkip(times.endHold);
 }
 
 // The last free round's win goes from over the reels as the closing starts. A while later the free games' song stops
@@ -1155,18 +1169,21 @@ Routine Stonegaze_QvGM::ShowSettlement() {
     LocalUpdate();
 }
 
-// The last free round's celebration is of the free games' total; a win, or a total, too small to celebrate holds
-// nothing.
+// The last free round's celebration is of the free games' total as the server counts it; a win, or a total, too
+// small to celebrate holds nothing.
 Routine Stonegaze_QvGM::Celebrate() {
-    const double win = IsLastFreeSpin() ? freeGame.bonusWin : GetWinCredit_OnlySlot();
+    const double win = IsLastFreeSpin() ? Round().FreeGameTotalWin : GetWinCredit_OnlySlot();
     if (GetAwardShowType(win) < kFirstCelebratedType) {
         return Routine();
     }
-    return SingleBetGame::Celebrate();
+    return IsLastFreeSpin() ? CelebrateWin(win) : SingleBetGame::Celebrate();
 }
 
+// A round that wins free games holds its tenth of a second after their opening instead (FreeGameStart).
 Routine Stonegaze_QvGM::HoldEnd() {
-    co_await StateSecondsOrSkip(times.endHold);
+    if (!WinsFreeGames()) {
+        co_await StateSecondsOrSkip(times.endHold);
+    }
 }
 
 // The level's Stonegaze rises over the reels in a turning light, then splits down the middle, its halves drawing

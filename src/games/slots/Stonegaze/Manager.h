@@ -122,6 +122,8 @@ private:
     void CoinOut();
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine OpenFreeGame() override;
+    Routine ShowRetrigger() override;
+    Routine FreeGameStart();
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     // The round ends a tenth of a second after its win, or at once when a skip has been asked for.

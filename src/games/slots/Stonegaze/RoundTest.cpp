@@ -367,8 +367,13 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    // The free games open 2 s after the scatters; the round's last tenth of a second comes after their banner.
     PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
-    EXPECT_NEAR(Time::Now() - scatters, 2.1, 0.15);
+    const double opening = Time::Now();
+    EXPECT_NEAR(opening - scatters, 2, 0.06);
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_GE(Time::Now() - opening, 4.1);
+    EXPECT_LT(Time::Now() - opening, 4.3);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -793,6 +798,24 @@ TEST_F(StonegazeRound, EachCountOfFreeGamesOpensWithItsOwnBanner) {
     }
 }
 
+// Free games won again in a free round open as the first did: the opening's sound and banner for four seconds, and
+// the free games' song from its start.
+TEST_F(StonegazeRound, FreeGamesWonAgainOpenAsTheFirstDid) {
+    SoundPlays plays;
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    plays.Clear();
+    PlayUntil("the second opening", [] { return GameAudio().IsSoundPlaying(SG_snd_bonus_opening_1); });
+    EXPECT_NE(Sight::Find("BannerCard"), nullptr);
+    const double opened = Time::Now();
+    PlayUntil("the next free round", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(Time::Now() - opened, 4.1, 0.15);
+    EXPECT_EQ(plays.Of(SG_bgm_bonus_reel), 1) << "the free games' song did not start again";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The level comes in with its highest extra payout as the bet is set, its frame grown over the payout and moved to the
 // right with the lamps; it settles compact without the payout as a spin starts, and drifts in as a hint to a player who
 // waits.
@@ -1002,8 +1025,7 @@ TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuy
     Wait(0.4);
     EXPECT_TRUE(shown("BuyButton"));
     EXPECT_EQ(Sight::Find("BuyButton")->color, Gray(0.5f, 0.5f));
-    Wait(1);
-    EXPECT_FALSE(shown("FreeBackdrop"));
+    EXPECT_FALSE(shown("FreeBackdrop")) << "the backdrop did not go at once with the end banner";
     PlayOut();
     EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
     ExpectCreditSettled();
@@ -1065,6 +1087,7 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     Tap("BuyButton");
     ASSERT_NE(Sight::Find("BuyDialog"), nullptr);
     EXPECT_EQ(darkCells(), dark) << "the wins stay under the panel";
+    EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite) << "the buy button under the panel keeps its lit look";
     std::set<float> beats;
     for (int frame = 0; frame < 20; ++frame, Frame()) beats.insert(Sight::Find("BuyConfirm")->scale.x);
     EXPECT_GT(beats.size(), 5u) << "the confirm button's effect beats";
@@ -1080,8 +1103,10 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     Tap("BuyButton");
     Tap("BuyConfirm");
     EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    EXPECT_FALSE(Flags().準備完成) << "the spin button came back before the panel had gone";
     Wait(0.4);
     EXPECT_NE(Sight::Find("BuyDialog"), nullptr);
+    EXPECT_FALSE(Flags().準備完成);
     EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the bought spin waits 0.5 s";
     Wait(0.2);
     EXPECT_EQ(Sight::Find("BuyDialog"), nullptr);

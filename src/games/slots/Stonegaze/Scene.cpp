@@ -106,8 +106,11 @@ void BuildScene(Node& scene) {
     game.indepMgr->formatPrice = false;
     game.indepMgr->shortenFrom = 10'000;
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);
-    // The panel plays its way out for 0.5 s after a cancel or a confirm, and opens over the round's wins.
+    // The panel plays its way out for 0.5 s after a cancel or a confirm, and opens over the round's wins. After a
+    // confirm the spin button stays dead until it has gone; the buy button under it keeps its lit look.
     game.indepMgr->closesOver = 0.5f;
+    game.indepMgr->holdsSpinThroughClosing = true;
+    game.indepMgr->litWhileLocked = [&panel = *game.indepMgr] { return panel.IsOpen(); };
     game.indepMgr->keepsWinShow = true;
     // The confirm button's effect beats while the panel is open.
     game.indepMgr->dialog.panel->Child("BuyConfirm").Add<Animator>().Add(Clip("Hit", 0.6).Looping().Pulse(0.06f));
