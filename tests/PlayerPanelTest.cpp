@@ -262,6 +262,38 @@ TEST_F(PlayerPanelTest, ACheckInAnsweredWithoutAResultWritesNoResult) {
     EXPECT_EQ(MainUser().DayCheck, 0);
 }
 
+// A granted sign-in claim follows the kind of its result: only a sign-in signs today in, stars or tickets only
+// refresh the count, having no award to open their message at, and a kind the tab doesn't know changes nothing.
+TEST_F(PlayerPanelTest, ASignInClaimFollowsTheKindOfItsResult) {
+    SignIn();
+    // The unknown kind first, while the stars don't yet reach the second award.
+    for (const std::string result : {"1,5,1", "1,1,5.00", "1,2,3"}) {
+        Server().State<server::RewardClaims>().handlers.at(RewardType::SignIn) = [result](server::Account& account,
+                                                                                          const GameData& request) {
+            GameData reply(OperationCode::GetReward);
+            reply.rewardType = request.rewardType;
+            reply.RewardResult = result;
+            account.loginLink->Send(reply);
+            account.star = 4;
+            GameData sync(OperationCode::SyncUserData);
+            sync.userData = account.ToUserData();
+            account.loginLink->Send(sync);
+        };
+        Tap("CheckInButton");
+        Tap("CheckInTodayButton");
+        Wait(1);
+        EXPECT_EQ(MainUser().DayCheck, 0) << result;
+        EXPECT_TRUE(Sight::FindTappable("CheckInTodayButton")) << result;
+        EXPECT_FALSE(Sight::Find("StarEffect")) << result;
+        EXPECT_FALSE(Sight::Find("MoneyMessage")) << result;
+        EXPECT_FALSE(Sys().IsLoadTipShown()) << result;
+        EXPECT_EQ(TextOf("StarText"), "4") << result;
+        EXPECT_EQ(Sight::FindTappable("Award2/ClaimButton") != nullptr, result != "1,5,1") << result;
+        Tap("PlayerDataCloseButton");
+        Wait(0.5);
+    }
+}
+
 // The sign-in button and an award's button play their press as the claim goes, and the award's gift its own show.
 TEST_F(PlayerPanelTest, AClaimPlaysItsPressOnTheButtonAndTheGift) {
     SignIn();
@@ -569,6 +601,7 @@ TEST_F(PlayerPanelTest, TheChestGroupsItsContentsIntoThreeSlots) {
     EXPECT_THAT(slotsOf("1/1,3,1.00,2.00,3.00/3,5/2,4"), ElementsAre("1 2 3 ", "*5 ", "*4 "));
     EXPECT_THAT(slotsOf("1/4,1;9.00,0;/1,1,2.00/3,5/2,4/0,7"), ElementsAre("9 ", "2 ", "*5 *4 *7 "));
     EXPECT_THAT(slotsOf("1/3,5/0,7"), ElementsAre("*5 ", "*0 ", "*7 "));
+    EXPECT_THAT(slotsOf("1/4,0;9.00,0;/3,5"), ElementsAre("*5 ", "*0 ")) << "no bag is announced";
 }
 
 // The chest stands on a backdrop of its own, a band lying and a tall one otherwise.

@@ -113,10 +113,10 @@ void WeekRewardMessage(RewardClass& reward, std::string_view segment) {
             LogInfo("免费游戏次数:{}", fields[1]);
             break;
         case RewardClass_Enum::LuckyBag: {
-            // Here every amount and count listed is paid, however many bags were announced. A bare "0;" is no bag.
+            // Every amount and count listed is read, however many bags were announced; a bare "0;" is no bag.
             const Fields money = Split(fields.at(1), ';');
             const std::string& amounts = money.at(1);
-            PieceCount(money[0]);
+            reward.LuckeyBage_Count = PieceCount(money[0]);
             reward.LuckeyBageMoneyList.clear();
             if (!amounts.empty()) {
                 for (const std::string& amount : Split(amounts, '_'))

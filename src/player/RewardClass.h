@@ -34,6 +34,9 @@ struct RewardClass {
     std::vector<std::optional<int>> LuckeyBageTicketList;
     int LuckeyBag_M_Count = 0;
     int LuckeyBag_T_Count = 0;
+    // Of a weekly reward: the money bags it announces. The chest shows none while it is below 1, whatever amounts
+    // came with it.
+    int LuckeyBage_Count = 0;
 
     // Of a weekly reward. Its ticket bags are counted into the tickets, which a weekly reward always names, if only
     // as 0; free games and stars are empty unless it gives them, and are written as the server sent them.

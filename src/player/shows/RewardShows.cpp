@@ -190,7 +190,7 @@ Routine TreasureBoxManager::TreasureBoxShowEvent(const RewardClass& reward, Runn
 
 void TreasureBoxManager::TreasureBoxOpenEvent() {
     double money = 0;
-    if (!reward_.LuckeyBageMoneyList.empty()) {
+    if (reward_.LuckeyBage_Count >= 1 && !reward_.LuckeyBageMoneyList.empty()) {
         Node& slot = AddSlot();
         for (const std::optional<double>& amount : reward_.LuckeyBageMoneyList) {
             if (amount) AddItem(slot, "Player_LuckyBag", RewardText(*amount));

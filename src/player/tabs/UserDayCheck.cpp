@@ -237,12 +237,14 @@ Routine UserDayCheck::GetReward(int Count) {
     // A refusal changes nothing on screen.
     if (!Reward().granted) co_return;
 
+    // The result follows its kind, whichever button claimed it; a kind the tab doesn't know changes nothing.
     const std::string item = Reward().Kind();
-    if (item == kSignInResult || Count == 0) {
+    if (item == kSignInResult) {
         TodaySignIn();
     } else if (item == kMoneyResult || item == kTicketResult) {
         CheckStar();
-        RewardEffect(Count - 1, item == kMoneyResult);
+        // Only an award has a place for the message to open at.
+        if (Count >= 1) RewardEffect(Count - 1, item == kMoneyResult);
     }
 }
 
