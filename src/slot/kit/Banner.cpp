@@ -156,8 +156,12 @@ void Banner::LayOut() {
 }
 
 void Banner::Close() {
+    CloseOver(kFadeTime);
+}
+
+void Banner::CloseOver(double seconds) {
     if (std::exchange(open_, false)) {
-        Tweens::Fade(*root_, 0, kFadeTime).OnComplete([this] {
+        Tweens::Fade(*root_, 0, seconds).OnComplete([this] {
             root_->SetActive(false);
             onClosed.Raise();
         });

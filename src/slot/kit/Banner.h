@@ -53,6 +53,8 @@ public:
 
     void Open(const BannerText& text);
     void Close();
+    // Fades it out over that many seconds, from now.
+    void CloseOver(double seconds);
     // Opens it, and closes it after that time or on its button.
     Routine Show(BannerText text, float seconds);
 

@@ -401,8 +401,9 @@ void BlazeWhirl_QvGM::GiveBackTurboAndAuto() {
 Routine BlazeWhirl_QvGM::ShowSettlement() {
     LocalUpdate();
     banner->Open(SettlementText(freeGame.bonusWin - freeLocalFeatureWin_, freeLocalFeatureWin_));
-    co_await Seconds(kSettlementShown + kSettlementClosing);
-    banner->Close();
+    co_await Seconds(kSettlementShown);
+    banner->CloseOver(kSettlementClosing);
+    co_await Seconds(kSettlementClosing);
     freeGame.bonusTime = false;
     CheckBGM();
     BackToNormal();

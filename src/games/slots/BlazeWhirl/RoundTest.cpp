@@ -568,6 +568,28 @@ TEST_F(BlazeWhirlRound, TheMoneyUnitSwitchWritesThePlainLinePays) {
     PlayOut();
 }
 
+// The settlement stands whole for 3 s, then takes 3 s to go; the base game is back once it has gone.
+TEST_F(BlazeWhirlRound, TheSettlementStandsThreeSecondsAndTakesThreeToGo) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    const Node& shown = Slot().banner->GetNode().Child("BannerRoot");
+    Wait(2.9);
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FLOAT_EQ(shown.alpha, 1);
+    Wait(1.6);
+    EXPECT_FALSE(Slot().banner->IsOpen()) << "it closes from 3 s on";
+    EXPECT_TRUE(shown.ActiveSelf());
+    EXPECT_GT(shown.alpha, 0);
+    EXPECT_LT(shown.alpha, 1);
+    EXPECT_TRUE(Round().FreeGameAction);
+    PlayUntil("the free game's end", [] { return !Round().FreeGameAction; });
+    EXPECT_NEAR(Time::Now() - opened, 6, 0.1);
+    EXPECT_FALSE(shown.ActiveSelf());
+    PlayOut();
+}
+
 // A whole-grid award on the last free round: its title stands ten of the state's seconds (5 s), then the settlement
 // takes its place, and the celebration of the free game's total starts ten of the state's seconds later, while the
 // settlement (6 s) still closes; the round itself ends only once the settlement has gone.
@@ -579,7 +601,7 @@ TEST_F(BlazeWhirlRound, ATitleOnTheLastFreeRoundCelebratesBeforeTheSettlementHas
     const double title = Time::Now();
     PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
     EXPECT_NEAR(Time::Now() - title, 10, 0.1);
-    EXPECT_TRUE(Slot().banner->IsOpen()) << "the settlement still closes";
+    EXPECT_TRUE(Slot().banner->GetNode().Child("BannerRoot").ActiveSelf()) << "the settlement still closes";
     PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
     EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_FALSE(Round().FreeGameAction);

@@ -22,5 +22,17 @@ TEST(BlazeWhirlWheels, LandNearTheSegmentOfTheValueOrRunPastAndBack) {
     EXPECT_EQ(FirstCentreOf(FireWheelTable(), kTwoRays), 210);
 }
 
+// A turn eases from the angle the wheel stands at, one turn back: a wheel that has landed a turn and more on starts
+// its next turn as far from the target as the first, so each takes as long.
+TEST(BlazeWhirlWheels, EachTurnStartsOneTurnBackFromWhereTheWheelStands) {
+    const struct {
+        float shown;
+        float start;
+    } cases[] = {{0, 0}, {25, -335}, {395, -325}, {390, -330}, {720, 0}, {-30, -30}};
+    for (const auto& each : cases) {
+        EXPECT_FLOAT_EQ(TurnStartAngle(each.shown), each.start) << each.shown;
+    }
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl

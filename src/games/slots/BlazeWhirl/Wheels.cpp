@@ -82,6 +82,11 @@ std::optional<float> FirstCentreOf(const WheelTable& table, int value) {
     return row == table.end() ? std::nullopt : std::optional(row->centre);
 }
 
+float TurnStartAngle(float shownAngle) {
+    const float standing = std::fmod(std::fmod(shownAngle, 360.f) + 360.f, 360.f);
+    return std::fmod(standing - 360, 360.f);
+}
+
 BlazeWheel& BlazeWheel::AddTo(NodeArg parent, std::string_view name, const WheelTable& table, Vec2 at, float diameter) {
     Node& node = AddNode(parent, name, at, {diameter, diameter});
     BlazeWheel& wheel = node.Add<BlazeWheel>();
@@ -109,7 +114,7 @@ void BlazeWheel::ChooseTarget(int value) {
 }
 
 Routine BlazeWheel::Spin(int value) {
-    tempAngle_ = std::fmod(shownAngle_ - 360, 360.f);
+    tempAngle_ = TurnStartAngle(shownAngle_);
     GameAudio().PlaySound(BlazeWhirl_Sound::BZ_FreeGameSpin);
     highlight_->SetActive(false);
     maxSpeed_ = kStartSpeed;
@@ -141,7 +146,7 @@ void BlazeWheel::OnFrame() {
     allTime_ += dt;
     if (allTime_ < kSpinUp) {
         ShowAngle(shownAngle_ + maxSpeed_ * 1.5f * dt);
-        tempAngle_ = std::fmod(shownAngle_ - 360, 360.f);
+        tempAngle_ = TurnStartAngle(shownAngle_);
         maxSpeed_ -= kSpeedLoss;
         return;
     }

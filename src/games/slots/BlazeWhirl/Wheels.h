@@ -31,6 +31,9 @@ struct WheelTarget {
 std::optional<WheelTarget> TargetOf(const WheelTable& table, int value, int g, int r);
 // Where a value's first segment lies, for a wheel that is set without turning.
 std::optional<float> FirstCentreOf(const WheelTable& table, int value);
+// Where a turn eases from: the wheel's angle as it stands, brought within one turn and counted back from a whole turn,
+// in (-360, 0]. However far the wheel has turned before, each turn goes the same way round to its target.
+float TurnStartAngle(float shownAngle);
 
 class BlazeWheel : public Component {
 public:

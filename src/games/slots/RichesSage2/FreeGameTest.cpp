@@ -36,5 +36,27 @@ TEST_F(RichesSage2FreeGame, TheSpinsAddedAreCountedFromTheNextSpinOn) {
     ExpectCreditSettled();
 }
 
+// The free game's backdrop takes the place of the clock's at once, and gives it back at once: never half shown.
+TEST_F(RichesSage2FreeGame, TheFreeBackdropComesAndGoesAtOnce) {
+    SignIn();
+    Enter("RichesSage2");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("free-games");
+    Stake();
+    bool shown = false;
+    bool halfShown = false;
+    PlayUntil("the free game's backdrop to come and go", [&] {
+        const Node& backdrop = *game.freeGamePanel->scenery;
+        if (backdrop.ActiveSelf()) {
+            shown = true;
+            halfShown = halfShown || backdrop.alpha < 1;
+        }
+        return shown && !backdrop.ActiveSelf();
+    });
+    EXPECT_FALSE(halfShown);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh

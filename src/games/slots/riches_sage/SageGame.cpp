@@ -94,6 +94,8 @@ void SageGame::BuildScene(Node& scene) {
             return game.bonusWin;
         };
     }
+    // The free game's backdrop stands in for the clock's at once, and gives way to it at once.
+    freeGamePanel->sceneryFade = 0;
     // The free game's backdrop, and RichesSage2's box, stay until the door out stands shut.
     freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime || behindDoor_; };
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || behindDoor_; };
