@@ -4,7 +4,7 @@ namespace gh::server {
 
 // Scatters count once a reel and pay nothing; the free spins can be bought.
 DealerDescriptor DescribeFrontierGulch3Dealer() {
-    return DescribeDuelLineDealer(GameKind::FrontierGulch3, {.scatterOncePerReel = true, .scattersPay = false}, true);
+    return DescribeDuelLineDealer(GameKind::FrontierGulch3, {.scatterOncePerReel = true, .scattersPay = false});
 }
 
 }  // namespace gh::server

@@ -1,4 +1,4 @@
-// FrontierGulch3, played upright: the sheriff and a bandit duel on the reels, and the free spins can be bought.
+// FrontierGulch3, played upright: the sheriff and a bandit duel on the reels, beside a buy panel that asks and closes.
 #include "games/slots/FrontierGulch3/Sounds.h"
 #include "games/slots/duel_line/DuelLine.h"
 

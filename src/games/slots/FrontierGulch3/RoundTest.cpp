@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/Scenes.h"
 #include "games/slots/FrontierGulch3/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
@@ -151,37 +153,35 @@ TEST_F(FrontierGulch3Round, TheDuelsWinnerFiresAgainWithTheWinShow) {
     PlayOut();
 }
 
-TEST_F(FrontierGulch3Round, TheLastCreditBuysTheFreeSpinsWhichResumeAfterALostLink) {
-    const double price = Slot().buyPanel->Price();
-    Server().account().balance = price;
-    MainUser().SetCurCredit(price);
-    MainUser().SetArtCredit(price);
-    Deal("buy");
-    Stake();
-    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
-    EXPECT_EQ(Round().IndepGameMode, 1);
-    KillClient();
-    SignIn();
-    TakeSeat("FrontierGulch3");
-    PlayUntil("the end of the series", [] { return !CheckFreeGame(); });
-    PlayOut();
-    ExpectCreditSettled();
-}
-
-// A purchase that the credit no longer covers when its spin is due is dropped whole: nothing is sent or taken.
-TEST_F(FrontierGulch3Round, ALapsedPurchaseLeavesTheCreditWhole) {
+// The buy panel asks and closes, and buys nothing: the spin after its confirm goes out and is paid as an ordinary one.
+TEST_F(FrontierGulch3Round, TheBuyPanelsConfirmLeavesTheNextSpinOrdinary) {
     const double credit = MainUser().ArtCredit();
     const double balance = *ServerBalance();
+    const std::size_t before = Server().requests().size();
     Tap("BuyButton");
+    ASSERT_TRUE(Slot().buyPanel->IsOpen());
     Tap("BuyConfirm");
-    MainUser().SetCurCredit(MainUser().TotalBet);
     Wait(2);
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
     EXPECT_FALSE(Slot().IsBuySpin());
-    EXPECT_FALSE(CheckFreeGame());
-    EXPECT_EQ(Game().PaidRounds(), 0);
+    EXPECT_EQ(Game().PaidRounds(), 0) << "no spin goes out by itself";
     EXPECT_EQ(MainUser().ArtCredit(), credit);
     EXPECT_EQ(*ServerBalance(), balance);
-    MainUser().SetCurCredit(balance);
+    Deal("lose");
+    Tap("SpinButton");
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    std::vector<std::pair<int, double>> bets;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+    }
+    EXPECT_THAT(bets, testing::ElementsAre(testing::Pair(0, 0.0)));
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), credit - MainUser().TotalBet);
+    PlayOut();
+    EXPECT_EQ(Round().IndepGameMode, 0);
+    ExpectCreditSettled();
 }
 
 // The win counts up as soon as the presentation starts: after a duel, and on the series' last spin, whose closing

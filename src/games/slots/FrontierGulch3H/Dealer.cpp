@@ -3,7 +3,7 @@
 namespace gh::server {
 
 DealerDescriptor DescribeFrontierGulch3HDealer() {
-    return DescribeDuelLineDealer(GameKind::FrontierGulch3H, {}, false);
+    return DescribeDuelLineDealer(GameKind::FrontierGulch3H, {});
 }
 
 }  // namespace gh::server

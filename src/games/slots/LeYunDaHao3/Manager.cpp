@@ -597,7 +597,9 @@ double LeYunDaHao3_QvGM::CreditDeducten() {
     return SlotGame::CreditDeducten();
 }
 
+// The mode's song comes back as a spin starts: after a free game's settlement, the base game's.
 void LeYunDaHao3_QvGM::StartRound() {
+    CheckBGM();
     if (!StepByStepTime()) IsRandomJp = true;
     testBoard_ = TsetStaticVar ? SetResult() : Board{};
     SlotGame::StartRound();

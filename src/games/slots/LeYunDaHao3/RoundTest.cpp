@@ -199,6 +199,13 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     PlayUntil("rest", [this] { return Game().IsAtRest(); });
     EXPECT_EQ(RoundsDealt(), dealt) << "no round during the settlement";
     ExpectCreditSettled();
+    // The settlement's song goes with the curtain and none follows it; the base game's comes back with the next spin.
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LeYunDaHao3_Song::LYDH3_MainGame_BGM));
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels to turn", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LeYunDaHao3_Song::LYDH3_MainGame_BGM));
+    PlayOut();
 }
 
 TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheServerCharges) {

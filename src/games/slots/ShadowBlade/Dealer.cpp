@@ -3,7 +3,7 @@
 namespace gh::server {
 
 DealerDescriptor DescribeShadowBladeDealer() {
-    return DescribeDuelLineDealer(GameKind::ShadowBlade, {}, false);
+    return DescribeDuelLineDealer(GameKind::ShadowBlade, {});
 }
 
 }  // namespace gh::server

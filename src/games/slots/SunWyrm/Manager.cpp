@@ -175,6 +175,23 @@ void SunWyrm_QvGM::Resume() {
     LocalUpdate();
 }
 
+void SunWyrm_QvGM::PaintCell(CellView& view, int cell) {
+    LevelWaysGame::PaintCell(view, cell);
+    // By symbol from 12 on: the golden ingot, carp, ship and the sun wyrm.
+    constexpr std::array kGoldenBacks{0, 2, 1, 3};
+    const int symbol = view.Symbol();
+    const bool golden = symbol >= GoldenIngot && symbol <= SunWyrm;
+    Node* back = view.GetNode().FindChild("GoldenBack");
+    if (!golden && !back) return;
+    if (!back) {
+        constexpr float kBackSize = 1.25f;  // of the cell: it shines out round the symbol
+        back = &AddImage(view, "GoldenBack", "GoldenBack0", {}, view.GetNode().size * kBackSize).GetNode();
+        back->SetAsFirstSibling();  // behind the symbol and its frame
+    }
+    back->SetActive(golden);
+    if (golden) back->Get<Image>().SetSprite(fmt::format("GoldenBack{}", kGoldenBacks.at(symbol - GoldenIngot)));
+}
+
 void SunWyrm_QvGM::ShowFirstBoard() {
     FillPool();
     if (std::ssize(Round().SlotInfo) >= kGrid.CellCount()) {

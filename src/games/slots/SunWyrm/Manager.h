@@ -35,6 +35,8 @@ private:
     bool HasResult() const override;
 
     void ShowFirstBoard() override;
+    // Symbols 12 to 15 stand on a golden back of their own, which stays still while they play.
+    void PaintCell(CellView& view, int cell) override;
     // Whenever the store holds a free game, the one whose last spin has been played too: its end board then shows at
     // the first idle.
     void Resume() override;

@@ -26,6 +26,30 @@ protected:
     static SunWyrm_QvGM& Slot() { return *Scenes::Find<SunWyrm_QvGM>(); }
 };
 
+// The golden ingot, carp, ship and the sun wyrm each stand on a golden back of their own, 12 on the first, 14 on the
+// second, 13 on the third and 15 on the fourth; any other symbol on none, and the back goes as the cell changes.
+TEST_F(SunWyrmRound, TheGoldenSymbolsStandOnTheirOwnGoldenBacks) {
+    Board board(kGrid.CellCount(), Nine);
+    const std::pair<int, const char*> backs[] = {{GoldenIngot, "GoldenBack0"},
+                                                 {GoldenCarp, "GoldenBack2"},
+                                                 {GoldenShip, "GoldenBack1"},
+                                                 {SunWyrm, "GoldenBack3"}};
+    for (int index = 0; index < std::ssize(backs); ++index) board.at(index) = backs[index].first;
+    Slot().reels->Show(board);
+    const auto backOf = [](int cell) { return Slot().reels->Cell(cell).GetNode().FindChild("GoldenBack"); };
+    for (int index = 0; index < std::ssize(backs); ++index) {
+        const Node* back = backOf(index);
+        ASSERT_NE(back, nullptr) << backs[index].first;
+        EXPECT_TRUE(back->ActiveSelf());
+        EXPECT_EQ(back->Get<Image>().sprite, FindSprite(backs[index].second)) << backs[index].second;
+        EXPECT_EQ(back->SiblingIndex(), 0) << "behind the symbol";
+    }
+    const Node* plain = backOf(kGrid.CellCount() - 1);
+    EXPECT_TRUE(plain == nullptr || !plain->ActiveSelf());
+    Slot().reels->Show(Board(kGrid.CellCount(), Nine));
+    EXPECT_FALSE(backOf(0)->ActiveSelf());
+}
+
 // The tap sends the bet without looking at the credit; the server's refusal leaves the game idle and usable, on the
 // server's credit.
 TEST_F(SunWyrmRound, ARefusedSpinLeavesTheGameIdleOnTheServersCredit) {

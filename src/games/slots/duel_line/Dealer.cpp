@@ -159,7 +159,7 @@ Scenario ScattersOn(std::string name, Cells cells, Scenarios then = {}) {
 
 }  // namespace
 
-DealerDescriptor DescribeDuelLineDealer(GameKind kind, DuelRules rules, bool sellsFreeGames) {
+DealerDescriptor DescribeDuelLineDealer(GameKind kind, DuelRules rules) {
     const Cells trigger{2, 8, 14};
     Scenarios freeSpins(kFreeSpins - 1, Plain({}));
     Scenarios retrigger = freeSpins;
@@ -189,9 +189,6 @@ DealerDescriptor DescribeDuelLineDealer(GameKind kind, DuelRules rules, bool sel
         ScattersOn("free-duels", trigger, duelInFree),
         ScattersOn("scatter-pay", {0, 6, 12, 18}, freeSpins),
     };
-    if (sellsFreeGames) {
-        own.push_back(ScattersOn("buy", trigger, freeSpins));
-    }
     return DescribeSlot(
         {kind}, DefaultRoom(std::ssize(kLines)), StockScenarios() + own,
         [rules](const DealerContext& context) { return std::make_unique<DuelLineDealer>(context, rules); });

@@ -7,6 +7,6 @@
 
 namespace gh::server {
 
-DealerDescriptor DescribeDuelLineDealer(GameKind kind, duel_line::DuelRules rules, bool sellsFreeGames);
+DealerDescriptor DescribeDuelLineDealer(GameKind kind, duel_line::DuelRules rules);
 
 }  // namespace gh::server

@@ -307,7 +307,9 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         constexpr double kSpinsFade = 0.5;
         freeGamePanel->spinsFade = kSpinsFade;
         freeReelFrame = AddFreeReelFrame(stage);
-        buyPanel = AddBuyPanel(scene, *this, kBuyButtonAt);
+        // Its buy panel asks and closes, and arms nothing: the bought mode goes out only for a game set up to buy,
+        // which no play of the client does, so its rounds are sent and paid as ordinary spins.
+        buyPanel = BuyPanel::AddTo(scene, *this, kBuyButtonAt);
         Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
         SetSorting(box, SortingLayer::Sys);
         debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),

@@ -1,6 +1,6 @@
 // The manager of the three duel line slots: a 5x5 window with 25 lines, reels that a duel turns wholly wild with the
 // winner's multiplier, and series of ten free spins. A game gives its edition, sounds and art; FrontierGulch3 adds a
-// purchase, an upright screen and a developer's overlay.
+// buy panel, an upright screen and a developer's overlay.
 #pragma once
 
 #include <array>
