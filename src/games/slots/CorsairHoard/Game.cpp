@@ -50,6 +50,7 @@ public:
         // Its spins, multiplier and win are three captioned figures.
         captionsMultiplier = true;
         quietTestMode = true;
+        passesOverLeadingEmpty = true;
         // The idle leaves the auto button as the last round left it.
         redrawsAutoAtIdle = false;
     }

@@ -101,9 +101,9 @@ bool DuchessBloom_QvGM::CheckBGM() {
 
 // --- The spin button ---
 
-// Nothing happens while the respin's award is on show.
+// Nothing happens through a respin, its award and its roll alike.
 void DuchessBloom_QvGM::點擊命令() {
-    if (!inRespinAward_) {
+    if (!Respin) {
         RingGame::點擊命令();
     }
 }
@@ -448,7 +448,6 @@ Routine DuchessBloom_QvGM::ShowScore() {
 Routine DuchessBloom_QvGM::PlayRespin() {
     DuchessBloom_BingoArtControl& art = *bingoArtController;
     Respin = true;
-    inRespinAward_ = true;
     ShowScreen();
     art.Allclose();
     crl_Panel->Win->SetActive(false);
@@ -466,7 +465,6 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     }
     mResult.erase(mResult.begin(), mResult.begin() + kCellsPerScreen);
     fResult.erase(fResult.begin(), fResult.begin() + kCellsPerScreen);
-    inRespinAward_ = false;
 
     Flags().跳過滾動紀錄 = false;
     const Board next = ResultBoard();

@@ -56,7 +56,6 @@ private:
 
     int FlowerNumber = 0;  // reels in this roll that brought a rose, and a scatter
     int ScatterNumber = 0;
-    bool inRespinAward_ = false;
     std::array<std::string, kCellsPerScreen> captionsShown_;  // the caption each cell's front showed as it landed
     float waitScatter_ = 0;
 };

@@ -94,6 +94,21 @@ TEST_F(DuchessBloomRound, TheRespinFramesNoRoseAndRollsToASpinSound) {
     ExpectCreditSettled();
 }
 
+// A tap through the respin's roll leaves its reels to stop in their turn.
+TEST_F(DuchessBloomRound, ATapDuringTheRespinsRollDoesNothing) {
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("respin");
+    Stake();
+    PlayUntil("the respin's roll", [&] { return game.Respin && !game.reels->AtRest(); });
+    Wait(0.05f);
+    Tap("SpinButton");
+    Wait(0.1f);
+    EXPECT_FALSE(game.reels->AtRest());
+    EXPECT_FALSE(Flags().跳過滾動紀錄);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The roses that the respin's award lit stay in place, looping, while the reels roll again and as they land on the
 // next screen; the plain symbols that run past look switched off.
 TEST_F(DuchessBloomRound, TheRespinsRosesKeepLoopingThroughItsLanding) {

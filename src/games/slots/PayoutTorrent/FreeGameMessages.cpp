@@ -33,6 +33,7 @@ void PayoutTorrent_FreeGame::_Awake() {
 
 void PayoutTorrent_FreeGame::initital_Parameter() {
     freeGameFlow_enum = Flow::Anim;
+    freeGameMessage_enum = Kind::FreeGame_msg;
     mQvGM->freeGame.Recount();
     SetBonusTime(CheckFreeGame());
 }
@@ -50,7 +51,7 @@ void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
         case Kind::FreeGame_Start:
             CountSpins();
             banner.Open(FreeSpinsWonText(mQvGM->freeGame.spins));
-            StartRoutine(CloseLater(kind));
+            StartRoutine(CloseLater());
             break;
         case Kind::FreeGame_msg:
             FindAndSetBous();
@@ -63,7 +64,8 @@ void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
                 {.title = Tr("slot.total_win"),
                  .headline = Dollars(TotalWin),
                  .rows = {{Tr("slot.game_win"), Dollars(GameWin)}, {Tr("slot.feature_win"), Dollars(FeatureWin)}}});
-            StartRoutine(CloseLater(kind));
+            mQvGM->chk_FGSettlement = true;
+            StartRoutine(CloseLater());
             break;
         case Kind::FreeGame_ag:
             banner.Open(MoreFreeSpinsText(Round().FreeGameRoundAdd));
@@ -72,8 +74,11 @@ void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
     }
 }
 
+// Only the kinds that close a message take the banner down.
 void PayoutTorrent_FreeGame::CloseSGMessage(Kind kind) {
-    mQvGM->banner->Close();
+    if (kind == Kind::FreeGame_Start || kind == Kind::Settlement || kind == Kind::FreeGame_ag) {
+        mQvGM->banner->Close();
+    }
     switch (kind) {
         case Kind::None: break;
         case Kind::FreeGame_Start:
@@ -88,15 +93,16 @@ void PayoutTorrent_FreeGame::CloseSGMessage(Kind kind) {
             break;
         case Kind::FreeGame_ag: NextStepAfter(kAfterExtraSpins); break;
     }
+    freeGameMessage_enum = Kind::None;
 }
 
-Routine PayoutTorrent_FreeGame::CloseLater(Kind kind) {
-    const bool settlement = kind == Kind::Settlement;
-    co_await Seconds(settlement ? kSettlementTime : kStartTime);
-    CloseSGMessage(kind);
+// A settlement once opened keeps the longer wait and the celebration for every later closing.
+Routine PayoutTorrent_FreeGame::CloseLater() {
+    co_await Seconds(mQvGM->chk_FGSettlement ? kSettlementTime : kStartTime);
+    CloseSGMessage(freeGameMessage_enum);
     co_await Seconds(kWaveTime);
     SetBonusTime(Round().FreeGameRoundTotal != Round().FreeGameRound);
-    if (settlement) {
+    if (mQvGM->chk_FGSettlement) {
         OpenCelebrateAnimation();
     } else {
         co_await Seconds(1);
@@ -106,7 +112,7 @@ Routine PayoutTorrent_FreeGame::CloseLater(Kind kind) {
 
 Routine PayoutTorrent_FreeGame::CloseExtraSpinsLater() {
     co_await Seconds(kExtraSpinsTime);
-    CloseSGMessage(Kind::FreeGame_ag);
+    CloseSGMessage(freeGameMessage_enum);
     CountSpins();
 }
 

@@ -16,6 +16,8 @@ public:
     explicit PayoutTorrent_FreeGame(PayoutTorrent_QvGM& game);
 
     FreeGameFlow_enum freeGameFlow_enum = FreeGameFlow_enum::None;
+    // The message that a closing routine closes; the scene may set it, a closing ends it.
+    FreeGameMessage_enum freeGameMessage_enum = FreeGameMessage_enum::None;
     // Before a settlement the caller stores the whole win in GameWin, and the trigger spin's in FeatureWin.
     double GameWin = 0;
     double FeatureWin = 0;
@@ -35,7 +37,7 @@ private:
     void CountSpins();
     void PlayWave();
     void NextStepAfter(double seconds);
-    Routine CloseLater(FreeGameMessage_enum kind);
+    Routine CloseLater();
     Routine CloseExtraSpinsLater();
     Routine BeginLater();
 

@@ -432,6 +432,32 @@ TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(30));
 }
 
+// A message's closing closes the message kind that stands when it comes, and ends it; a settlement, once opened,
+// lengthens every later closing to 5 s.
+TEST_F(PayoutTorrentRound, AMessageClosesTheKindThatStands) {
+    PayoutTorrent_FreeGame& messages = *Slot().freeGame_Controller;
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 14;
+    messages.freeGameMessage_enum = FreeGameMessage_enum::FreeGame_msg;
+    messages.OpneSGMessage(FreeGameMessage_enum::FreeGame_Start);
+    Wait(3.1);
+    EXPECT_EQ(messages.freeGameFlow_enum, FreeGameFlow_enum::FreeGame);
+    EXPECT_EQ(messages.freeGameMessage_enum, FreeGameMessage_enum::None);
+    EXPECT_NE(Sight::Find("BannerTitle"), nullptr) << "the free game's message closes nothing";
+    Wait(2);
+
+    messages.OpneSGMessage(FreeGameMessage_enum::Settlement);
+    EXPECT_TRUE(Slot().chk_FGSettlement);
+    messages.freeGameMessage_enum = FreeGameMessage_enum::Settlement;
+    Wait(4.9);
+    EXPECT_EQ(messages.freeGameFlow_enum, FreeGameFlow_enum::FreeGame);
+    Wait(0.2);
+    EXPECT_EQ(messages.freeGameFlow_enum, FreeGameFlow_enum::FreeGame_end);
+    Wait(0.6);
+    EXPECT_EQ(Sight::Find("BannerTitle"), nullptr) << "the settlement's closes, once it has faded";
+    PlayOut();
+}
+
 // The pot message names the bombs' count alone: the pots above the reels already show what it pays.
 TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
     for (const auto& [scenario, bombs] : {std::pair{"respin", "6"}, std::pair{"largest-burst", "10"}}) {

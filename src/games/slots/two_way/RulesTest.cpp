@@ -30,6 +30,20 @@ TEST(TwoWayRules, LinesPayFromBothSides) {
     EXPECT_EQ(OnPathOne({K, K, K, S, 牌9}), 5) << "and from the right, after a single nine that doesn't pay";
 }
 
+// CorsairHoard's lines pass over an empty cell until their symbol is fixed, uncounted; after it the cell ends them.
+TEST(TwoWayRules, EmptyCellsBeforeALinesSymbolCanBePassedOver) {
+    constexpr int None = 0;
+    const auto middle = [](std::initializer_list<int> row, bool passesOver) {
+        const Board board = BoardFromRows({{J, Q, J, Q, J}, row, {Q, J, Q, J, Q}});
+        return 對獎規則試算(board, {.totalBet = 1, .lines = 1}, passesOver).outcome.Total();
+    };
+    EXPECT_EQ(middle({None, A, A, A, K}, true), 10);
+    EXPECT_EQ(middle({W, None, A, A, K}, true), 2 * 10) << "the wild before the gap still doubles and counts";
+    EXPECT_EQ(middle({K, K, K, None, A}, true), 5) << "from the right the empty cell follows the ace alone";
+    EXPECT_EQ(middle({A, None, A, A, K}, true), 0);
+    EXPECT_EQ(middle({None, A, A, A, K}, false), 0);
+}
+
 TEST(TwoWayRules, ScattersPayInChainsFromEitherEnd) {
     EXPECT_EQ(OnPathOne({S, S, A, S, S}), 1 + 1);
     EXPECT_EQ(OnPathOne({S, A, S, S, K}), 0);

@@ -154,7 +154,7 @@ int TwoWayGame::SpinSymbol(int reel) const {
 }
 
 Outcome TwoWayGame::Evaluate(const Board& board) {
-    return 對獎規則試算(board, stake).outcome;
+    return 對獎規則試算(board, stake, passesOverLeadingEmpty).outcome;
 }
 
 void TwoWayGame::ReelRoll() {

@@ -68,6 +68,8 @@ protected:
     // Through bonus time the song is left as it is, a celebration's in its place too; the scene's start still checks
     // it before a free game is taken up.
     bool songLeftThroughBonusTime = false;
+    // A line's empty cells before its symbol is fixed are passed over; by default an empty cell ends the line.
+    bool passesOverLeadingEmpty = false;
 
     // The free game's messages as CorsairHoard's design times them: spins granted during the free game are told for
     // four seconds, and counted three seconds after, as the next spin goes; from the settlement's opening the frame
