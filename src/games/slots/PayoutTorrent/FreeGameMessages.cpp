@@ -1,5 +1,7 @@
 #include "games/slots/PayoutTorrent/FreeGameMessages.h"
 
+#include <utility>
+
 #include "engine/motion/Tween.h"
 #include "games/slots/PayoutTorrent/Manager.h"
 
@@ -96,13 +98,14 @@ void PayoutTorrent_FreeGame::CloseSGMessage(Kind kind) {
     freeGameMessage_enum = Kind::None;
 }
 
-// A settlement once opened keeps the longer wait and the celebration for every later closing.
+// A settlement's closing waits longer and celebrates, once: the mark goes with its celebration, so the next free
+// game's messages close at their own pace.
 Routine PayoutTorrent_FreeGame::CloseLater() {
     co_await Seconds(mQvGM->chk_FGSettlement ? kSettlementTime : kStartTime);
     CloseSGMessage(freeGameMessage_enum);
     co_await Seconds(kWaveTime);
     SetBonusTime(Round().FreeGameRoundTotal != Round().FreeGameRound);
-    if (mQvGM->chk_FGSettlement) {
+    if (std::exchange(mQvGM->chk_FGSettlement, false)) {
         OpenCelebrateAnimation();
     } else {
         co_await Seconds(1);

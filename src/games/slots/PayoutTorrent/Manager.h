@@ -20,7 +20,7 @@ public:
     Ref<BuyPanel> indepGameManager;
     bool respin = false;            // the round that is out, or the next, is the respin of a burst
     int coutPTA = 0;                // bombs on the board of the offline test mode
-    bool chk_FGSettlement = false;  // a settlement message was opened; its closing waits longer and celebrates
+    bool chk_FGSettlement = false;  // a settlement message stands; its closing waits longer and celebrates
 
     // What so many bombs pay at the present bet.
     double Pot(int bombs) const;

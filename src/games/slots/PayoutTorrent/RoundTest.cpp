@@ -432,8 +432,8 @@ TEST_F(PayoutTorrentRound, ASettlementMessageClosesAndCelebratesTheWholeWin) {
     EXPECT_EQ(TextOf("BigWinText"), ScoreText(30));
 }
 
-// A message's closing closes the message kind that stands when it comes, and ends it; a settlement, once opened,
-// lengthens every later closing to 5 s.
+// A message's closing closes the message kind that stands when it comes, and ends it; a settlement's closing waits 5 s
+// and celebrates, and the next free game's start closes after its own 3 s again.
 TEST_F(PayoutTorrentRound, AMessageClosesTheKindThatStands) {
     PayoutTorrent_FreeGame& messages = *Slot().freeGame_Controller;
     Round().FreeGameAction = true;
@@ -455,6 +455,13 @@ TEST_F(PayoutTorrentRound, AMessageClosesTheKindThatStands) {
     EXPECT_EQ(messages.freeGameFlow_enum, FreeGameFlow_enum::FreeGame_end);
     Wait(0.6);
     EXPECT_EQ(Sight::Find("BannerTitle"), nullptr) << "the settlement's closes, once it has faded";
+    Wait(2);
+    EXPECT_FALSE(Slot().chk_FGSettlement);
+
+    messages.freeGameMessage_enum = FreeGameMessage_enum::FreeGame_msg;
+    messages.OpneSGMessage(FreeGameMessage_enum::FreeGame_Start);
+    Wait(3.1);
+    EXPECT_EQ(messages.freeGameFlow_enum, FreeGameFlow_enum::FreeGame) << "a later start closes after 3 s";
     PlayOut();
 }
 
