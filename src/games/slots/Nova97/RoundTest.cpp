@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/Nova97/Manager.h"
+#include "games/slots/Nova97/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/panel/BetController.h"
 #include "tests/support/SlotRoundTest.h"
@@ -222,6 +223,19 @@ TEST_F(Nova97FreeGame, TheJackpotsStayMultipliedThroughTheClosing) {
     WaitForState<Slot_State_RollRun>();
     Wait(0.4);
     EXPECT_LE(factor(), 1.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win's show stops the free game's song at once, with no fade-out.
+TEST_F(Nova97FreeGame, TheCelebrationCutsTheFreeGamesSong) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's song", [] { return GameAudio().IsSpecialSongPlaying(Nova97_Song::NV_FreeGame_BGM); });
+    PlayUntil("a celebration", [] { return GameAudio().IsSoundPlaying(Slot().cues.celebration); });
+    for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+        EXPECT_NE(song.name, AudioTag(Nova97_Song::NV_FreeGame_BGM).name) << "fading: " << song.fadingOut;
+    }
     PlayOut();
     ExpectCreditSettled();
 }
