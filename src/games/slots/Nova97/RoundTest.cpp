@@ -252,6 +252,7 @@ TEST_F(Nova97FreeGame, ATakenUpFreeGameShowsItsRoundsLeftAndLeavesOutTheFeatureW
     TakeSeat("Nova97");
     const FreeGameTracker& game = Slot().freeGame;
     ASSERT_TRUE(game.bonusTime);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Nova97_Song::NV_FreeGame_BGM));
     EXPECT_EQ(game.FeatureWin, 0);
     EXPECT_EQ(game.bonusWin, Round().FreeGameTotalWin - Round().FeatureWin);
     const BetController& panel = *Slot().mBetController;
