@@ -420,8 +420,8 @@ void SlotGame::CelebratAnim_Start(int type, float seconds, double win) {
         }
         if (celebrationSilencesSongs) {
             bigWin_ = true;
-            GameAudio().StopSong(cues.normalSong);
-            GameAudio().StopSong(cues.freeSong);
+            GameAudio().StopSong(cues.normalSong, celebrationFadesSongs);
+            GameAudio().StopSong(cues.freeSong, celebrationFadesSongs);
         }
     }
     winShow->CelebrateFor(seconds);

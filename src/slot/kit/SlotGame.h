@@ -109,6 +109,8 @@ public:
     // A big win's celebration silences the songs, and CheckBGM starts none until its show has been closed. Set in the
     // game's constructor.
     bool celebrationSilencesSongs = false;
+    // Those songs fade out as the celebration starts; a game whose songs stop at once turns this off.
+    bool celebrationFadesSongs = true;
     // The celebration's loop plays in the test mode (TsetStaticVar) too; a game that keeps it silent there turns this
     // off. Set in the game's constructor.
     bool celebrationLoopsInTestMode = true;

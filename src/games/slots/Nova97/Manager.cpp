@@ -50,8 +50,9 @@ Nova97_QvGM::Nova97_QvGM() {
     times.afterMessage = 3;
     // A tap is taken once the score state's clock, restarted by a title or the settlement, has passed a second.
     times.guardOnStateClock = true;
-    // A big win's show stops the free game's song, should it still be playing.
+    // A big win's show stops the free game's song at once, should it still be playing.
     celebrationSilencesSongs = true;
+    celebrationFadesSongs = false;
 }
 
 void Nova97_QvGM::OnStart() {

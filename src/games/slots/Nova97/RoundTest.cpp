@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/Nova97/Manager.h"
+#include "games/slots/Nova97/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/panel/BetController.h"
 #include "tests/support/SlotRoundTest.h"
@@ -226,6 +227,19 @@ TEST_F(Nova97FreeGame, TheJackpotsStayMultipliedThroughTheClosing) {
     ExpectCreditSettled();
 }
 
+// A big win's show stops the free game's song at once, with no fade-out.
+TEST_F(Nova97FreeGame, TheCelebrationCutsTheFreeGamesSong) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's song", [] { return GameAudio().IsSpecialSongPlaying(Nova97_Song::NV_FreeGame_BGM); });
+    PlayUntil("a celebration", [] { return GameAudio().IsSoundPlaying(Slot().cues.celebration); });
+    for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+        EXPECT_NE(song.name, AudioTag(Nova97_Song::NV_FreeGame_BGM).name) << "fading: " << song.fadingOut;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game taken up at its seat shows the rounds left on the spin button and its multiplier; the win so far leaves
 // out the feature win, which the settlement shows as 0.
 TEST_F(Nova97FreeGame, ATakenUpFreeGameShowsItsRoundsLeftAndLeavesOutTheFeatureWin) {
@@ -238,6 +252,7 @@ TEST_F(Nova97FreeGame, ATakenUpFreeGameShowsItsRoundsLeftAndLeavesOutTheFeatureW
     TakeSeat("Nova97");
     const FreeGameTracker& game = Slot().freeGame;
     ASSERT_TRUE(game.bonusTime);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Nova97_Song::NV_FreeGame_BGM));
     EXPECT_EQ(game.FeatureWin, 0);
     EXPECT_EQ(game.bonusWin, Round().FreeGameTotalWin - Round().FeatureWin);
     const BetController& panel = *Slot().mBetController;
