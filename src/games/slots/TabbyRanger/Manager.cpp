@@ -358,7 +358,9 @@ void TabbyRanger_QvGM::SendBet() {
 }
 
 Outcome TabbyRanger_QvGM::Evaluate(const Board& board) {
-    Outcome result = tabby_ranger::Evaluate(board, stake, PaysFrom(Room().MagnificationForm));
+    // Only the offline test mode applies the free game's multiplier here; otherwise the server's win holds it.
+    const double lineFactor = TsetStaticVar && Round().FreeGameAction ? freeGame.mutiplier : 1;
+    Outcome result = tabby_ranger::Evaluate(board, stake, PaysFrom(Room().MagnificationForm), lineFactor);
     boots_ = FindBoots(board);
     lists_ = StoredLists();
     playsSpinGame_ = boots_.isWin;

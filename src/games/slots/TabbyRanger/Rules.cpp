@@ -115,8 +115,12 @@ Scatters FindBoots(const Board& board) {
     return Find(board, IsBoots, kSpinGameBoots);
 }
 
-Outcome Evaluate(const Board& board, const Stake& stake, const PayTable& pays) {
-    return {.wins = LineWinsOf(board, stake, pays), .scatters = FindScatters(board)};
+Outcome Evaluate(const Board& board, const Stake& stake, const PayTable& pays, double lineFactor) {
+    std::vector<Win> wins = LineWinsOf(board, stake, pays);
+    for (Win& win : wins) {
+        win.amount *= lineFactor;
+    }
+    return {.wins = std::move(wins), .scatters = FindScatters(board)};
 }
 
 int SpinLists::Level(int round, int cell) const {

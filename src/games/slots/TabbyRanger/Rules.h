@@ -60,8 +60,9 @@ std::vector<Win> LineWinsOf(const Board& board, const Stake& stake, const PayTab
 // Where the scatters, and where the boots of any level, stand. upToReel has an entry per reel.
 Scatters FindScatters(const Board& board);
 Scatters FindBoots(const Board& board);
-// The lines, with the scatters and boots found; neither pays on the board itself.
-Outcome Evaluate(const Board& board, const Stake& stake, const PayTable& pays);
+// The lines, with the scatters found; neither scatters nor boots pay on the board itself. `lineFactor` multiplies
+// every line's win: the free game's multiplier in the offline test mode, else 1.
+Outcome Evaluate(const Board& board, const Stake& stake, const PayTable& pays, double lineFactor = 1);
 
 // --- The spin game, as the broadcast carries it ---
 

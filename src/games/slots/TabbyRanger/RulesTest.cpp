@@ -57,6 +57,11 @@ TEST(TabbyRangerRules, AFullBoardPaysItsLinesAtTheLineBet) {
     EXPECT_EQ(outcome.wins[0].amount, 2 * 300);
     EXPECT_EQ(outcome.Total(), 600);
     EXPECT_EQ(Evaluate(board, {.totalBet = 2, .lines = 1}, kPays).Total(), 0) << "line 2 is not played";
+    // The test mode's free game multiplier, 3: 2 x 300 x 3 on line 2.
+    const Outcome tripled = Evaluate(board, {.totalBet = 50, .lines = 25}, kPays, 3);
+    ASSERT_EQ(tripled.wins.size(), 1u);
+    EXPECT_EQ(tripled.wins[0].amount, 1800);
+    EXPECT_EQ(tripled.Total(), 1800);
 }
 
 TEST(TabbyRangerRules, TheRoomsTableHoldsOnceItHasAllThirtyAwards) {

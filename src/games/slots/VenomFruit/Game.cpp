@@ -93,8 +93,10 @@ constexpr float kAfterStops = 0.3f;             // from the last reel's stop to 
 // What follows the spin waits so long after starting an apple respin, the scatters' call or nothing, before the buy
 // button takes taps again and the end panels are due.
 constexpr float kAfterFeatureStarts = 0.3f;
-constexpr float kReverseStarts = 1;  // from what follows the spin to the reels turning back
-constexpr float kLandingLinger = 1;  // a round that rang a landing and won nothing ends so long after that
+constexpr float kReverseStarts = 1;               // from what follows the spin to the reels turning back
+constexpr float kLandingLinger = 1;               // a round that rang a landing and won nothing ends so long after that
+constexpr Vec2 kRoundWinAt{-kSideColumnX, -150};  // under the buy button
+constexpr Vec2 kRoundWinSize{170, 44};
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
 
@@ -321,6 +323,10 @@ public:
         // and its win as it stands, with thousands and two decimals.
         freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
         spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
+        // The win of the round in play, under the buy button while a free or bought game runs.
+        const Text& totalFigure = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeGameWin").Get<Text>();
+        roundWin_ = AddText(buyFreeSpin->GetNode(), "RoundWin", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
+        roundWin_->GetNode().SetActive(false);
 
         respin_ = AddNode(stage, "AppleRespin");
         HoldBoard& board =
@@ -485,6 +491,9 @@ private:
         // it keeps what the real one showed until the free game's total counts up on it.
         plainWin_.reset();
         lineWinText_.reset();
+        if (!std::exchange(keepsRoundWin_, false)) {
+            roundWin_->SetText("");
+        }
         lineWinCount_.Stop();
         winCount_.Stop();
         if (!Round().FreeGameAction) {
@@ -810,7 +819,16 @@ private:
         }
         winShow->ShowAmount(LocalTotalWin);
         PlayWinSounds();
+        // A respin round leaves the round's win as it stands, and the next spin leaves it too.
+        if (respun) {
+            keepsRoundWin_ = true;
+        } else {
+            ShowRoundWin(LocalTotalWin);
+        }
     }
+
+    // Nothing for a round that won nothing.
+    void ShowRoundWin(double win) { roundWin_->SetText(win == 0 ? "" : ScoreText(win, kShowInCurrentUnit)); }
 
     // Every cell dark, but for the apples when they pay; the fifth reel's only when the chain reaches it.
     void DimBoard(const Board& shown, bool applesLit, bool breakLine) {
@@ -870,6 +888,7 @@ private:
         for (const Win& win : award_.outcome.wins) {
             winShow->ShowWin(win);
         }
+        ShowRoundWin(award_.outcome.Total());
         const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
         co_await Until([turnsAt] { return Time::Now() >= turnsAt; });
         winShow->Clear();
@@ -889,6 +908,7 @@ private:
         }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
+        ShowRoundWin(LocalTotalWin);
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's
@@ -1226,6 +1246,7 @@ private:
         }
         ShowTracker();
         DressReels();
+        roundWin_->GetNode().SetActive((freeGame.bonusTime && entered_) || IsBought());
     }
 
     // From the confirmation on the reels wear the bought game's frame until its last respin is over, and in a free game
@@ -1381,6 +1402,8 @@ private:
     std::array<StopLabel, 15> stopLabels_;
     Ref<Image> frame_;
     Ref<Text> spinsLeft_;
+    Ref<Text> roundWin_;
+    bool keepsRoundWin_ = false;  // the next spin leaves the round's win up
     std::string_view frameLook_ = "ReelFrame";
     bool entered_ = true;  // a free game that has been won is shown
     Ref<Node> reverseSky_;

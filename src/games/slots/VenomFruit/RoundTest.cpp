@@ -751,6 +751,44 @@ TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
     ExpectCreditSettled();
 }
 
+// In a free game the round's win is written under the buy button as its wins are shown, and taken down as the next
+// spin starts; a round that won nothing writes nothing. After a reverse game it writes both boards' win.
+TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
+    const auto roundWin = [] { return &Scenes::FindNode("RoundWin", true)->Get<Text>(); };
+    for (const char* scenario : {"free-games", "free-games-with-reverse"}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the first free spin", [] { return Round().FreeGameRound > 0; }, kGameTimeout);
+        int written = 0;
+        bool reverseWritten = false;
+        int round = Round().FreeGameRound;
+        std::string last;
+        WaitUntil(
+            "the base game",
+            [&] {
+                const std::string text = roundWin()->GetText();
+                if (Round().FreeGameRound != round && !Slot().reels->AtRest()) {
+                    EXPECT_EQ(text, "") << "the next spin takes it down";
+                    round = Round().FreeGameRound;
+                }
+                const bool whole = text == ScoreText(Slot().LocalTotalWin, kShowInCurrentUnit);
+                if (!text.empty() && text != last) {
+                    ++written;
+                    EXPECT_TRUE(roundWin()->GetNode().ActiveInHierarchy());
+                    // A reverse game's round writes its first board's win before the second board's is in.
+                    EXPECT_TRUE(whole || Round().BankerPlayer == 1) << scenario << ": " << text;
+                    reverseWritten = reverseWritten || (whole && Round().BankerPlayer == 1);
+                }
+                last = text;
+                return !Slot().freeGame.bonusTime && Slot().IsAtRest();
+            },
+            kGameTimeout);
+        EXPECT_GT(written, 0) << scenario;
+        EXPECT_EQ(reverseWritten, std::string_view(scenario) == "free-games-with-reverse");
+        EXPECT_FALSE(roundWin()->GetNode().ActiveInHierarchy()) << "only in a free or bought game";
+    }
+}
+
 // What follows the spin begins 0.3 s after the last reel was told to stop, and keeps its times from there: an apple
 // respin rings in with its song at once and opens its board 2.8 s later; a reverse game holds the credit a second
 // before the reels turn back, a second after that.
