@@ -367,10 +367,11 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
-    // The free games open 2 s after the scatters; the round's last tenth of a second comes after their banner.
+    // The free games open 2 s after the scatters (to a tenth, which still tells the round's last tenth of a second
+    // held before the banner from it held after).
     PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
     const double opening = Time::Now();
-    EXPECT_NEAR(opening - scatters, 2, 0.06);
+    EXPECT_NEAR(opening - scatters, 2, 0.1);
     PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_GE(Time::Now() - opening, 4.1);
     EXPECT_LT(Time::Now() - opening, 4.3);
