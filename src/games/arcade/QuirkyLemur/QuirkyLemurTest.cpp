@@ -118,6 +118,27 @@ TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     EXPECT_EQ(MainUser().TotalBet, 11) << "and sent them";
 }
 
+// With auto on, last round's stakes stay on the board as the bet time opens, unsent, until the odds let auto place
+// them again.
+TEST_F(QuirkyLemurTest, AutosStakesStayOnTheBoardUntilTheOddsCome) {
+    Sit();
+    Tap("Chip2");
+    TapPair(QL_2_4);
+    const int multiplier = Room().MagnificationForm.at(QL_2_4);
+    Tap("AutoButton");
+    ASSERT_TRUE(UserInterfaceInfo().Auto);
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+    ASSERT_FALSE(game().oddsApplied);
+    EXPECT_EQ(StakeOn(QL_2_4), 10) << "kept as the bet time opens";
+    EXPECT_EQ(MainUser().TotalBet, 0) << "and not staked yet";
+    WaitForOdds();
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(PairAt(multiplier)), 10);
+    EXPECT_EQ(MainUser().CalTotalBet(), 10);
+    EXPECT_EQ(MainUser().TotalBet, 10);
+}
+
 // Repeat puts last round's stakes in place of the board's: a pair whose multiplier no stake of last round stood at is
 // emptied as well, not left with what was put on it this round.
 TEST_F(QuirkyLemurTest, RepeatEmptiesAPairThatNoStakeOfLastRoundMatches) {

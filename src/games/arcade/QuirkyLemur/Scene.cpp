@@ -71,8 +71,10 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.refusedToolsSound = true;
     // Repeat looks ready whenever last round had stakes, also beyond the credit, where its tap is refused.
     panel.repeatShownBeyondCredit = true;
-    // Auto that can't stake last round's bets is turned off, and the tools look as the bet time opened them.
+    // Auto that can't stake last round's bets is turned off, and the tools look as the bet time opened them. Until
+    // the odds come, auto's kept stakes stay on the board.
     panel.failedAutoKeepsLooks = true;
+    panel.autoKeepsStakesUntilOdds = true;
     panel.watchLocksPanel = true;
     // Repeat sets every pair: those that last round's stakes don't go to are emptied.
     panel.repeatReplacesStakes = true;

@@ -291,7 +291,7 @@ void BetPlaneController::OpenBetting() {
     if (repeatReadyFromBetTime) repeat_->interactable = MainUser().CalTotalBeforeBet() > 0;
     autoPending_ = UserInterfaceInfo().Auto;
     if (autoPending_ && CanRepeatYet()) return RepeatOrClear();
-    MainUser().ResetBetForm();
+    if (!autoPending_ || !autoKeepsStakesUntilOdds) MainUser().ResetBetForm();
     // An empty form turns auto off; one that waits to be repeated keeps it.
     if (!autoPending_) ButtonStatusChange();
 }

@@ -51,6 +51,9 @@ public:
     // On: when auto can't stake last round's bets again as the odds come, it is only turned off, showing its off look
     // and not the locked one, and the other tools keep their looks until a press changes them.
     bool failedAutoKeepsLooks = false;
+    // On: with auto on, the stakes kept from last round stay on the board as the bet time opens, until the odds let
+    // auto place them again. Off, the board starts empty and waits for them.
+    bool autoKeepsStakesUntilOdds = false;
     // On: outside the bet time the auto, cancel, repeat and double buttons do nothing and stay silent, and a double
     // that the credit doesn't cover is silent too. Off, each press sounds.
     bool toolsOnlyWhileBetting = false;
