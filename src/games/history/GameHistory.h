@@ -189,11 +189,12 @@ struct HistoryDescriptor {
     std::function<void()> asking;
 };
 
-// The records window of the line slots that wait out a query's five seconds: a busy reply and a closing keep the
-// search busy for them, the round in play is held back on every page and leaves 55 of its 125 under the list, the
-// filters go back to their first choices as the window opens and closes, its close button starts the list again, a
-// reply is drawn at the page size chosen as it comes, the wins are written as the other amounts, and the marks show at
-// the end reached once a former list held records, each staying till the list stands between the ends.
+// The records window of the line slots that wait out a query's five seconds: a busy reply frees the search while the
+// query's clock runs on, a closing keeps the search busy, the round in play is held back on every page and leaves 55 of
+// its 125 under the list, the filters go back to their first choices as the window opens and closes, its close button
+// starts the list again, a reply is drawn at the page size chosen as it comes, the wins are written as the other
+// amounts, and the marks show at the end reached once a former list held records, each staying till the list stands
+// between the ends.
 HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
 // The same records window, but what the player chose stays through a closing: the period, the dates, the page size
