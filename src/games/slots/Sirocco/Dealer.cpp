@@ -182,6 +182,11 @@ DealerDescriptor DescribeSiroccoDealer() {
     const Scenarios own{
         // A lamp wild on reel 3 extends and walks left: three respins, on reels 2, 1 and 0.
         {.name = "lamp-respin", .arrange = lampOn(3, 1), .fits = ExtendsLamp, .then = {{}, {}, {}}},
+        // The same with a line won on the spin that brings the lamp wild.
+        {.name = "lamp-win",
+         .arrange = lampOn(3, 1),
+         .fits = [](const Spin& spin) { return ExtendsLamp(spin) && !spin.outcome.wins.empty(); },
+         .then = {{}, {}, {}}},
         // A whole reel of lamp wilds lands: it stands at once and walks left too.
         {.name = "lamp-full-reel",
          .arrange = Put(LampWild, {8, 9, 10, 11}),

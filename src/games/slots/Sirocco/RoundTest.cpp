@@ -264,6 +264,29 @@ TEST_F(SiroccoRound, ASkippedJackpotRoundWaitsForTheNextTap) {
     ExpectCreditSettled();
 }
 
+// A tap while the new lamp sprite still falls ends the show at once: the sprite lands, but the won line is not lit and
+// no win sound is played.
+TEST_F(SiroccoRound, ATapWhileTheLampSpriteFallsEndsTheShowUnlit) {
+    Deal("lamp-win");
+    Stake();
+    PlayUntil("the lamp sprite's fall", [] { return Slot().LampSpritePool->CheckAnyCoroutine(); });
+    ASSERT_TRUE(Slot()._S->Is<Slot_State_ScoreAnimation>());
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    SoundPlays plays;
+    Slot().點擊命令();
+    PlayUntil("the respin's wait", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(Slot().LampSpritePool->CheckAnyCoroutine());
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    for (const Sirocco_Sound sound : {Sirocco_Sound::Sirocco_symbol_sirocco, Sirocco_Sound::Sirocco_symbol_princess,
+                                      Sirocco_Sound::Sirocco_symbol_big, Sirocco_Sound::Sirocco_symbol_middle,
+                                      Sirocco_Sound::Sirocco_symbol_normal}) {
+        EXPECT_EQ(plays.Of(sound), 0) << "a win sound after the tap";
+    }
+    Slot().LampSpritePool->SetFaster();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The cloud crosses the sky at 60 a second; past an edge it is put on the edge and turns back.
 TEST_F(SiroccoRound, TheCloudDriftsAndTurnsBackAtTheEdge) {
     CloudMove& cloud = *Scenes::Find<CloudMove>();
