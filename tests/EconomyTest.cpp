@@ -972,6 +972,7 @@ TEST_F(EconomyTest, TheRankingShowsEachBoardWithTheOwnEntry) {
     Tap("RankingButton");
     WaitFor("RankRow2/Medal");
     EXPECT_TRUE(Sys().IsLoadTipShown()) << "the tip stays over the page until it is closed";
+    EXPECT_TRUE(Sight::Find("Rank/Panel")->Get<Image>().Enabled()) << "the back comes with the record";
     const Vec3 close = Sight::Find("RankCloseButton")->WorldPosition() - Sight::Find("Rank")->WorldPosition();
     EXPECT_NEAR(close.x, 582, 0.01);
     EXPECT_NEAR(close.y, 239.6, 0.01);
@@ -1009,6 +1010,9 @@ TEST_F(EconomyTest, TheRankingNamesTheOwnRowAlikeAndWaitsForItsAnswerUntilClosed
     Wait(kReplySeconds + 1);
     EXPECT_TRUE(Sys().IsLoadTipShown());
     EXPECT_FALSE(Sight::Find("PageNotice"));
+    // Only the frame, the tip and the close button stand while it waits: the back and the tabs come with the record.
+    EXPECT_FALSE(WaitFor("Rank/Panel").Get<Image>().Enabled());
+    EXPECT_FALSE(Sight::Find("BtnGroup"));
     Tap("RankCloseButton");
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }

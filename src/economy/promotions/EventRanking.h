@@ -15,6 +15,7 @@ public:
     EventRanking() : PromotionPage("Rank") {
         waitsUntilClosed_ = true;
         keepsLoadTip_ = true;
+        hidesBackWhileAsking_ = true;
     }
 
 private:
