@@ -851,6 +851,13 @@ void LeYunDaHao3_QvGM::ShowCoinValue(int cell, int value, bool zeroShown) {
 // Takes up a free game left unfinished: its board, its coins with the values they hold, and how it came.
 void LeYunDaHao3_QvGM::Resume() {
     SlotGame::Resume();
+    // One whose spins have all been played is taken up too, and the next idle settles it: its panel, the curtain and
+    // the celebration of its total.
+    if (!freeGame.bonusTime && FreeGameEnd()) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        MainPlaneManager::Instance()->LockExit(true);
+        settlementDue_ = totalDue_ = true;
+    }
     if (!freeGame.bonusTime) return;
     const GameInfoGlobal& round = Round();
     // The win so far holds the jackpot of the spin last played beside the free game's total.

@@ -4,6 +4,7 @@
 
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/LeYunDaHao3/Manager.h"
@@ -206,6 +207,39 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     PlayUntil("the reels to turn", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LeYunDaHao3_Song::LYDH3_MainGame_BGM));
     PlayOut();
+}
+
+// A scene opened on a free game whose spins have all been played takes it up on the free board and settles it: the
+// panel with the free spins' win and the trigger's, the curtain, and the celebration of the whole.
+TEST_F(LeYunDaHao3Round, AFreeGameTakenUpAfterItsLastSpinIsSettled) {
+    Deal("free-games-win");
+    Stake();
+    PlayUntil("the last free round's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_TRUE(CheckFreeGame());
+    // The wins so far, as a seat's reply gives them.
+    constexpr double total = 221.4;
+    constexpr double feature = 1.4;
+    Round().FreeGameTotalWin = total;
+    Round().FeatureWin = feature;
+    Round().JpGamePoint = 0;
+    const std::string scene = Scenes::CurrentName();
+    Scenes::Load(scene);
+    WaitUntil("the scene again", [] { return !Scenes::IsLoading() && Scenes::Find<LeYunDaHao3_QvGM>(); });
+    Frame();
+    EXPECT_TRUE(Slot().StepByStepTime()) << "on the free board";
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    std::string shown;
+    for (const std::string& text : Sight::AllTexts()) shown += text + " | ";
+    EXPECT_THAT(shown, testing::HasSubstr(ScoreText(total - feature))) << shown;
+    EXPECT_THAT(shown, testing::HasSubstr(ScoreText(feature))) << shown;
+    EXPECT_THAT(shown, testing::HasSubstr(ScoreText(total))) << shown;
+    WaitUntil("the base board", [] { return !Slot().StepByStepTime(); }, kRoundTimeout);
+    EXPECT_FALSE(CheckFreeGame());
+    ASSERT_EQ(GetAwardShowType(total - feature), kFirstCelebratedType) << "50 times the total bet";
+    WaitUntil("the whole celebrated", [] { return Slot().winShow->AwardEnd; });
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheServerCharges) {

@@ -27,8 +27,7 @@ constexpr std::array kUprightReelsX{-384.f, -192.f, 0.f, 192.f, 384.f};
 // the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
 // spin button until the reels have stopped, and once a round is over the marks of all lines in play show again. A
 // winning line's mark comes on as its symbols go off, and they take turns from there until a free spin's show, a
-// settlement or a tap ends the show. In the history a line that a wild doubled shows the wild and "X2". A free game's
-// celebration that a tap closes lets the next tap spin at once.
+// settlement or a tap ends the show. In the history a line that a wild doubled shows the wild and "X2".
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .freeGameIn = 3,
                                           .settlementShown = 4,
@@ -43,8 +42,7 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .wildMarksDoubledLines = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
-                                          .historyWaitsOutClosing = true,
-                                          .closedCelebrationGoesOn = true};
+                                          .historyWaitsOutClosing = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

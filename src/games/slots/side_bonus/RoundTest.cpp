@@ -300,8 +300,7 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
 
 // A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
 // after it has closed, with the base song back from the settlement on. A tap closes a celebration of type 2 or more
-// without spinning; the next one asks for the spin, which rolls at once in TimberFiesta and in HarborSkipper when the
-// celebration's time is up.
+// without spinning; the next one asks for the spin, which rolls when the celebration's time is up.
 TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
     Deal("big-settlement");
     Stake();
@@ -325,19 +324,11 @@ TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTim
     EXPECT_FALSE(Slot().chk_FGSettlement);
     EXPECT_EQ(RoundsDealt(), dealt) << "and no spin";
     Deal("lose");
-    const double tapped = Time::Now();
     TapSpin();
     WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
-    if (Harbor()) {
-        EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
-    }
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
     WaitForState<Slot_State_RollRun>();
-    if (Harbor()) {
-        EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
-    } else {
-        EXPECT_LT(Time::Now() - tapped, 0.2) << "the spin rolls as it comes";
-        EXPECT_LT(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)) - 0.15) << "before its time";
-    }
+    EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
     PlayOut();
     ExpectCreditSettled();
 }
