@@ -89,6 +89,8 @@ protected:
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine ShowFound(int prize, double amount) override;
     void ShowResultPictures(int prize, bool bonus);
+    // The bonus found three times: its amount, with its picture after it, until the prize's result joins them.
+    void ShowBonusFound();
 
 private:
     static Wait RoomAtRest();

@@ -483,6 +483,20 @@ TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
     ExpectCreditSettled();
 }
 
+// The third bonus egg shows the bonus's amount and picture at once, while the prize is still to be found.
+TEST_F(ProsperOakRound, TheThirdBonusEggShowsTheBonusBeforeThePrize) {
+    Deal("eggs-bonus");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("the bonus", [] { return Slot().resultBonus->GetNode().ActiveInHierarchy(); });
+    EXPECT_EQ(plays.Of(ProsPerOak_Sound::JP_award), 0) << "the prize has not been found yet";
+    EXPECT_FALSE(Slot().resultPrize->GetNode().ActiveSelf());
+    EXPECT_THAT(Slot().jackpotPick->note->GetText(), testing::HasSubstr(ScoreText(Round().JpBonusPoint)));
+    EXPECT_GT(Slot().resultBonus->GetNode().LocalPosition().x, Slot().jackpotPick->note->GetNode().LocalPosition().x);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The result shows the won prize's picture before its amount, and the bonus's picture beside it only once the bonus
 // has been found three times; a new pick game starts without them.
 TEST_F(ProsperOakRound, TheEggsResultShowsThePicturesOfWhatWasFound) {

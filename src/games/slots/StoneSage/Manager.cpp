@@ -656,7 +656,11 @@ Routine StoneSage_QvGM::ShowFeatures() {
     co_await ShowSettlement();
 }
 
+// The end panel writes the server's totals of the free game, and its celebration is of the whole: not the client's own
+// count of the spins.
 Routine StoneSage_QvGM::ShowSettlement() {
+    freeGame.bonusWin = Round().FreeGameTotalWin;
+    freeGame.FeatureWin = Round().FeatureWin;
     After(kSoldierSwipe, [this] {
         GameAudio().PlaySound(StoneSage_Sound::SS_snd_soldier_swipe);
         SoldierOnPosition();

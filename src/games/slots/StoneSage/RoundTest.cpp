@@ -476,6 +476,32 @@ TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
     ExpectCreditSettled();
 }
 
+// The end panel writes the free game's totals as the server last sent them, its own spins' win being the total less the
+// feature win, whatever the client counted; the celebration that follows is of that total.
+TEST_F(StoneSageRound, TheEndPanelWritesTheServersTotals) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin at rest", [] {
+        return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               UserInterfaceInfo().IsPlaying && Slot().reels->rollEnd == 5;
+    });
+    constexpr double kTotal = 123.45;
+    constexpr double kFeature = 20.25;
+    Round().FreeGameTotalWin = kTotal;
+    Round().FeatureWin = kFeature;
+    PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(kTotal));
+    std::vector<std::string> values;
+    for (const Node* value : Sight::FindAll("BannerValue")) {
+        values.push_back(value->Get<Text>().GetText());
+    }
+    EXPECT_EQ(values, (std::vector{ScoreText(kTotal - kFeature), ScoreText(kFeature)}));
+    EXPECT_EQ(Slot().freeGame.bonusWin, kTotal) << "the free game's celebration is of the server's total";
+    PlayOut();
+}
+
 // Upright the idle monkey sits over the reels; on a screen taller than 1366 pixels it grows with the height, up to
 // twice its upright size, once the screen is resized after the turn. Lying down it has its own size again.
 TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
