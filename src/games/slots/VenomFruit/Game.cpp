@@ -97,6 +97,8 @@ constexpr float kReverseStarts = 1;               // from what follows the spin 
 constexpr float kLandingLinger = 1;               // a round that rang a landing and won nothing ends so long after that
 constexpr Vec2 kRoundWinAt{-kSideColumnX, -150};  // under the buy button
 constexpr Vec2 kRoundWinSize{170, 44};
+constexpr Vec2 kSpinsLeftAt{-kSideColumnX, 64};  // over the buy button
+constexpr Vec2 kSpinsLeftSize{170, 60};
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
 
@@ -322,9 +324,12 @@ public:
         freeGamePanel->multiplierText = [](int) { return std::string("0"); };
         // and its win as it stands, with thousands and two decimals.
         freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
-        spinsLeft_ = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>();
         // The win of the round in play, under the buy button while a free or bought game runs.
         const Text& totalFigure = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeGameWin").Get<Text>();
+        // The rounds left stand over the buy button from the free game's entry to its end; the box keeps its own.
+        Image& spinsPlate = Hidden(look::AddPanel(buyFreeSpin->GetNode(), "SpinsLeft", kSpinsLeftAt, kSpinsLeftSize));
+        spinsLeft_ = AddText(spinsPlate, "SpinsLeftText", "", {}, kSpinsLeftSize, totalFigure.style);
+        spinsPlate_ = spinsPlate.GetNode();
         roundWin_ = AddText(buyFreeSpin->GetNode(), "RoundWin", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
         roundWin_->GetNode().SetActive(false);
 
@@ -1247,6 +1252,7 @@ private:
         ShowTracker();
         DressReels();
         roundWin_->GetNode().SetActive((freeGame.bonusTime && entered_) || IsBought());
+        spinsPlate_->SetActive(freeGame.bonusTime && entered_);
     }
 
     // From the confirmation on the reels wear the bought game's frame until its last respin is over, and in a free game
@@ -1402,6 +1408,7 @@ private:
     std::array<StopLabel, 15> stopLabels_;
     Ref<Image> frame_;
     Ref<Text> spinsLeft_;
+    Ref<Node> spinsPlate_;
     Ref<Text> roundWin_;
     bool keepsRoundWin_ = false;  // the next spin leaves the round's win up
     std::string_view frameLook_ = "ReelFrame";

@@ -789,6 +789,36 @@ TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
     }
 }
 
+// The rounds left out of all stand on the buy panel from the free game's entry to its end, while the free game's box
+// writes only the rounds left.
+TEST_F(VenomFruitRound, AFreeGameCountsItsRoundsOnTheBuyPanel) {
+    const auto plate = [] { return Scenes::FindNode("SpinsLeft", true); };
+    Deal("free-games");
+    Stake();
+    EXPECT_FALSE(plate()->ActiveInHierarchy()) << "not before the free game is entered";
+    WaitUntil("the free game's entry", [&] { return plate()->ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_EQ(Round().FreeGameRound, 0);
+    EXPECT_EQ(plate()->Parent(), &Scenes::Find<BuyPanel>()->GetNode());
+    const int total = Round().FreeGameRoundTotal;
+    std::vector<std::string> counts;
+    WaitUntil(
+        "the base game",
+        [&] {
+            if (plate()->ActiveInHierarchy()) {
+                if (const std::string text = TextOf("SpinsLeftText"); counts.empty() || counts.back() != text) {
+                    counts.push_back(text);
+                }
+                EXPECT_EQ(TextOf("FreeSpinsLeft").find('/'), std::string::npos) << TextOf("FreeSpinsLeft");
+            }
+            return !Slot().freeGame.bonusTime && Slot().IsAtRest();
+        },
+        kGameTimeout);
+    std::vector<std::string> expected;
+    for (int left = total; left >= 0; --left) expected.push_back(fmt::format("{} / {}", left, total));
+    EXPECT_EQ(counts, expected);
+    EXPECT_FALSE(plate()->ActiveInHierarchy()) << "gone with the free game";
+}
+
 // What follows the spin begins 0.3 s after the last reel was told to stop, and keeps its times from there: an apple
 // respin rings in with its song at once and opens its board 2.8 s later; a reverse game holds the credit a second
 // before the reels turn back, a second after that.
@@ -1194,15 +1224,16 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     Tap("SpinButton");
     WaitUntil("the third free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 3; }, kGameTimeout);
     Wait(0.5);
-    EXPECT_EQ(TextOf("FreeSpinsLeft"), "7 / 10");
+    EXPECT_EQ(TextOf("SpinsLeftText"), "7 / 10");
     PlayOut();
 
     Buy();
     WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
     EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     Wait(0.5);
-    EXPECT_EQ(TextOf("FreeSpinsLeft"),
+    EXPECT_EQ(TextOf("SpinsLeftText"),
               fmt::format("{} + {}", Round().IndepGameRestRound, 3 + Round().IndepGameRestRound));
+    EXPECT_TRUE(Scenes::FindNode("SpinsLeft", true)->ActiveInHierarchy());
     PlayOut();
     ExpectCreditSettled();
 }
