@@ -459,6 +459,26 @@ TEST(ApeRegent2Strip, ShowsTheRoundsThatReachNoLowerThanItsFoot) {
     EXPECT_NEAR(StripPlaces(rounds("NN"))[1].y, places[1].y, 0.01f) << "two rounds aren't spread over the strip";
 }
 
+// A plain round's picture is 60 at 1.5, as large as two plain rounds stand apart, and a special round's is larger by
+// the 18 at either end that make it end sooner. The well holds them all, a special round on top and a plain round at
+// the foot too.
+TEST(ApeRegent2Strip, PicturesFillTheirRoomAndStayInTheWell) {
+    const StripEntry plain = StripEntryOf(GameType::一般獎, 1);
+    const StripEntry special = StripEntryOf(GameType::二連, 1);
+    ASSERT_TRUE(special.special);
+    const std::vector<StripEntry> rounds{special, plain, plain, plain, plain, plain, plain};
+    ASSERT_EQ(ShownOnTheStrip(rounds), rounds.size());
+    const std::vector<Vec2> places = StripPlaces(rounds);
+    const float unit = (places[1].y - places[2].y) / 90;
+    EXPECT_NEAR(plain.shape.y * kStripPicture, 90 * unit, 0.01f);
+    EXPECT_NEAR(special.shape.y * kStripPicture, 126 * unit, 0.01f);
+    EXPECT_EQ(plain.shape.x, plain.shape.y);
+    EXPECT_NEAR(places.front().y + special.shape.y * kStripPicture / 2, -kVerticalWellTop, 0.01f);
+    const float foot = places.back().y - plain.shape.y * kStripPicture / 2;
+    EXPECT_GT(foot, -kVerticalWellTop - kVerticalWellLength - 0.01f);
+    EXPECT_NEAR(foot - 10 * unit, -kVerticalWellTop - kVerticalWellLength, 0.01f) << "a plain round 560 down";
+}
+
 // The deck opens on the room's second unit; the double button doubles every stake and sounds as the other tools, but
 // not when the doubled stakes are beyond the credit.
 TEST_F(ApeRegent2Test, TheDeckOpensOnTheSecondUnitAndDoublesTheStakes) {

@@ -19,11 +19,6 @@ constexpr FloatingPlaces kFloatingButton{{610, -345, 0}, {645, -325, 0}};
 constexpr int kTestHistoryLength = 10;
 constexpr int kBetSongs = 6;
 
-StripEntry EntryOf(GameType kind, int mainLight) {
-    const bool special = kind > GameType::一般獎;
-    return {special ? ArtSource::SpAward(kind) : ArtSource::Lamp(mainLight), "", special};
-}
-
 // The main lamp's board takes the colour of its result: red, green or yellow.
 std::string ColourBoard(int result) {
     constexpr const char* kBoards[] = {"BoardRed", "BoardGreen", "BoardYellow"};
@@ -36,6 +31,14 @@ namespace {
 
 constexpr float kStripLength = 570;
 constexpr float kStripGap[2][2] = {{90, 110}, {110, 125}};
+constexpr float kSpecialsHigher = 18;  // a special round's larger picture ends sooner
+// A plain round's picture is 60 at 1.5, as large as two plain rounds stand apart; a special round's reaches the 18
+// further down at either end that make it end sooner.
+constexpr float kPlainPicture = 60 * 1.5f;
+constexpr float kSpecialPicture = kPlainPicture + 2 * kSpecialsHigher;
+// The well holds the 570 from the first round to the last one's place, half a special round's picture above them and
+// half a plain one's below.
+constexpr float kStripScale = kVerticalWellLength / (kSpecialPicture / 2 + kStripLength + kPlainPicture / 2);
 
 // How far below the first round each round stands.
 std::vector<float> StripDrops(const std::vector<StripEntry>& rounds) {
@@ -48,8 +51,15 @@ std::vector<float> StripDrops(const std::vector<StripEntry>& rounds) {
 
 }  // namespace
 
+StripEntry StripEntryOf(GameType kind, int mainLight) {
+    const bool special = kind > GameType::一般獎;
+    const float side = (special ? kSpecialPicture : kPlainPicture) * kStripScale / kStripPicture;
+    return {.picture = special ? ArtSource::SpAward(kind) : ArtSource::Lamp(mainLight),
+            .special = special,
+            .shape = {side, side}};
+}
+
 std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds) {
-    constexpr float kSpecialsHigher = 18;  // a special round's larger picture ends sooner
     constexpr int kRoom = 10;
     const std::vector<float> drops = StripDrops(rounds);
     int room = 0;
@@ -62,12 +72,10 @@ std::size_t ShownOnTheStrip(const std::vector<StripEntry>& rounds) {
 }
 
 std::vector<Vec2> StripPlaces(const std::vector<StripEntry>& rounds) {
-    // The strip's 840 hold the 570 from the first round to the foot and half a plain round's room at either end.
-    constexpr float kStrip = 840;
-    constexpr float kEnd = 45;
-    constexpr float kScale = kStrip / (kStripLength + 2 * kEnd);
     std::vector<Vec2> places;
-    for (const float drop : StripDrops(rounds)) places.emplace_back(0, -(kEnd + drop) * kScale);
+    for (const float drop : StripDrops(rounds)) {
+        places.emplace_back(0, -kVerticalWellTop - (kSpecialPicture / 2 + drop) * kStripScale);
+    }
     return places;
 }
 
@@ -113,7 +121,7 @@ void QvGM::ShowHistory(const std::vector<HistoryInfo>& recent) {
     std::vector<StripEntry> entries;
     for (const HistoryInfo& round : recent) {
         const auto kind = TransEGameTypeToGameType(static_cast<EGameType>(round.PrizType), FirstOf(round.SubLamp));
-        entries.push_back(EntryOf(kind, FirstOf(round.MainLamp)));
+        entries.push_back(StripEntryOf(kind, FirstOf(round.MainLamp)));
     }
     mHistoryManager->SetHistory(entries);
 }
@@ -129,7 +137,7 @@ void QvGM::RandomHistory() {
         const bool plain = Random::Range(0, 2) == 1;
         const auto kind =
             plain ? GameType::一般獎 : static_cast<GameType>(Random::Range(2, ToInt(GameType::黃燈全中) + 1));
-        entries.push_back(EntryOf(kind, Random::Range(1, kResultKeys + 1)));
+        entries.push_back(StripEntryOf(kind, Random::Range(1, kResultKeys + 1)));
     }
     mHistoryManager->SetHistory(entries);
 }

@@ -21,7 +21,7 @@ constexpr StripShape kHorizontal{14, 1200, {{100, 130}, {130, 140}}};
 constexpr StripShape kVertical{10, 840, {{2.5f, 10}, {10, 30}}};
 
 constexpr float kHalfSlot = 64;
-constexpr float kPicture = 68;
+constexpr float kPicture = kStripPicture;
 constexpr float kPictureGap = 4;
 
 }  // namespace
@@ -77,8 +77,8 @@ HistoryManager& HistoryManager::AddTo(NodeArg parent, Vec2 at, Vec2 size, BetPla
     Image& well = AddImage(parent, vertical ? "V_History" : "H_History", "Table_Well", at, size);
     auto& strip = well.GetNode().Add<HistoryManager>();
     strip.version_ = version;
-    const float scale =
-        vertical ? size.y / (kVertical.length - kHalfSlot) : size.x / (kHorizontal.length + 2 * kHalfSlot);
+    static_assert(kVerticalWellLength == kVertical.length - kHalfSlot && 2 * kVerticalWellTop == kHalfSlot);
+    const float scale = vertical ? size.y / kVerticalWellLength : size.x / (kHorizontal.length + 2 * kHalfSlot);
     strip.slots_ =
         AddNode(well, "Slots", Vec2(vertical ? 0 : kHorizontal.length, vertical ? kVertical.length : 0) * scale / 2);
     strip.slots_->SetScale(scale);

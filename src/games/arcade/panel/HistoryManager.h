@@ -19,6 +19,12 @@ struct StripEntry {
     Vec2 shape{1, 1};      // the picture's width and height, as shares of the strip's square
 };
 
+// The side of an entry's picture of shape (1, 1), in the strip's units.
+inline constexpr float kStripPicture = 68;
+// Where the well of a downward strip begins below the strip's start, and how far it reaches, in the strip's units.
+inline constexpr float kVerticalWellTop = 32;
+inline constexpr float kVerticalWellLength = 776;
+
 // Where the entries that fit stand, from the strip's start: leftward over 1200 units, or downward over 840.
 std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<StripEntry>& entries);
 
