@@ -283,11 +283,13 @@ void LusterTokens_QvGM::ReelRoll() {
     SlotGame::ReelRoll();
 }
 
-// 0.25 s a reel, 0.5 s in free games and the chip game, where turbo doesn't hurry them.
+// 0.25 s a reel, 0.5 s while a free game or the chip game runs. Turbo doesn't hurry them once the server has reported
+// either, the spin that wins one included; that spin still stops at the base game's pace.
 Routine LusterTokens_QvGM::ReelStop() {
-    const bool feature = Round().FreeGameAction || Round().SlotSmallGameAction;
-    rhythm = {.gap = feature ? kFeatureStopGap : kStopGap,
-              .turboWait = feature ? -1 : kTurboWait,
+    const bool reported = Round().FreeGameAction || Round().SlotSmallGameAction;
+    const bool running = freeGame.bonusTime || MiniGameTime;
+    rhythm = {.gap = running ? kFeatureStopGap : kStopGap,
+              .turboWait = reported ? -1 : kTurboWait,
               .holdLead = kSuspenseLead,
               .hold = kSuspense};
     return SlotGame::ReelStop();

@@ -96,6 +96,37 @@ TEST_F(LusterTokensRound, NewChipsSoundTheirReelsRankButInTurbo) {
     UserInterfaceInfo().IsQuick = false;
 }
 
+// The reels stop 0.25 s apart in the base game, the spin that wins the free games or the chip game included (the server
+// has already reported them), and 0.5 s apart once those run. The reel that completes three scatters waits 0.5 s and
+// then 2 s more.
+TEST_F(LusterTokensRound, ReelsStopAtTheBaseGamesPaceUntilTheFeatureRuns) {
+    for (const std::string scenario : {"anticipation", "chip-game"}) {
+        SCOPED_TRACE(scenario);
+        struct Told {
+            int reel;
+            double at;
+            bool running;
+        };
+        std::vector<Told> told;
+        const Object owner;
+        Slot().reels->onToldToStop.Subscribe(owner, [&](int reel) {
+            told.push_back({reel, Time::Now(), Slot().freeGame.bonusTime || Slot().MiniGameTime});
+        });
+        Deal(scenario);
+        Stake();
+        PlayUntil("the first spin's stops", [&] { return told.size() >= 5; });
+        ASSERT_FALSE(told[0].running);
+        for (int reel = 1; reel < 4; ++reel) EXPECT_NEAR(told[reel].at - told[reel - 1].at, 0.25, 0.03) << reel;
+        EXPECT_NEAR(told[4].at - told[3].at, scenario == "anticipation" ? 2.5 : 0.25, 0.03);
+        PlayUntil("a spin of the feature", [&] { return told.size() >= 10; });
+        for (std::size_t at = 6; at < 9; ++at) {
+            ASSERT_TRUE(told[at].running);
+            EXPECT_NEAR(told[at].at - told[at - 1].at, 0.5, 0.03) << told[at].reel;
+        }
+        PlayOut();
+    }
+}
+
 // A chip that lands on a reel jumps for 0.7 s.
 TEST_F(LusterTokensRound, ALandedChipJumpsForSevenTenthsOfASecond) {
     Deal("chip-game");

@@ -113,17 +113,21 @@ private:
         std::string text = ListText(spin.board) + ';';
         for (double value : spin.info.ExtData2) text += FormatNumber(value) + ',';
         text += ';' + ListText(spin.info.LeftWild_X) + ';';
+        // The awards are read from the last one back, up to an empty entry: none may follow the last.
+        std::string awards;
         double cash = 0;
         for (const Win& win : spin.outcome.wins) {
             const double own = CashOf(win, spin.board, spin.info.ExtData2);
             cash += own;
-            text += WinText(PayKey(win.symbol, win.count), win.pay, win.ways, win.amount - own);
+            awards += WinText(PayKey(win.symbol, win.count), win.pay, win.ways, win.amount - own);
         }
-        if (cash > 0) text += WinText(kCashCode, 0, 0, cash);
+        if (cash > 0) awards += WinText(kCashCode, 0, 0, cash);
         for (int cell : WonJackpotCells(spin.outcome, spin.info.LeftWild_X)) {
             const int kind = static_cast<int>(JackpotAt(spin.info.LeftWild_X, cell)) - 2;
-            text += WinText(kMiniCode + 10 * kind, 0, 0, kJackpotBoard[kind] * spin.stake.betUnit);
+            awards += WinText(kMiniCode + 10 * kind, 0, 0, kJackpotBoard[kind] * spin.stake.betUnit);
         }
+        if (!awards.empty()) awards.pop_back();
+        text += awards;
         text += fmt::format(";{};", LevelOf(spin.stake.betUnit, kLevelBounds) + 1);
         if (const FreeGame& game = spin.freeGame; game.total > 0) {
             text += fmt::format("{}_0_{}_{}", game.bought ? 2 : 1, game.total, game.played);

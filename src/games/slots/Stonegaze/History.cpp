@@ -103,12 +103,13 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = BoardOf(parts, true)};
-    // The awards are listed from the last written to the first: the cash and the jackpots above the ways. One without
-    // its code or its win takes an empty row and counts for nothing.
-    const std::vector<std::string> awards = SplitNonEmpty(parts[kAwardsPiece], ",");
+    // The awards are listed from the last written to the first: the cash and the jackpots above the ways. The first
+    // empty entry met ends the list, so a trailing "," lists none. One without its code or its win takes an empty row
+    // and counts for nothing.
+    const RecordText awards = parts.Cut(kAwardsPiece, ',');
     double won = 0;
-    for (auto entry = awards.rbegin(); entry != awards.rend(); ++entry) {
-        const RecordText fields(*entry, '_');
+    for (int index = awards.Count() - 1; index >= 0 && awards.Has(index); --index) {
+        const RecordText fields(awards[index], '_');
         if (!fields.Has(kWaysKey) || !fields.Has(kWaysWin)) {
             spin.lines.push_back({.blank = true});
             continue;

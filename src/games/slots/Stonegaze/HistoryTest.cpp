@@ -22,10 +22,10 @@ std::vector<std::string> Labels(const HistoryStep& step) {
     return labels;
 }
 
-// The awards come from the last written to the first, a trailing comma or not: the cash boxes' total, its amount on
-// the box, above the ways, which give their reels by the picture and their ways apart; then the total.
+// The awards come from the last written to the first: the cash boxes' total, its amount on the box, above the ways,
+// which give their reels by the picture and their ways apart; then the total.
 TEST(StonegazeHistory, AwardsComeLastFirstWithTheCashAmountOnItsBox) {
-    for (const std::string awards : {"93_2.5_24_150,131_0_0_80", "93_2.5_24_150,131_0_0_80,"}) {
+    for (const std::string awards : {"93_2.5_24_150,131_0_0_80"}) {
         const HistoryRound round = ReadRecord(
             {.totalBet = 10, .result = fmt::format("{};{};0,0,0;{};1;", kCells, kNoCash, awards), .bet = "10"});
         ASSERT_EQ(round.steps.size(), 1u);
@@ -46,6 +46,25 @@ TEST(StonegazeHistory, AwardsComeLastFirstWithTheCashAmountOnItsBox) {
         EXPECT_DOUBLE_EQ(spin.total->bet, 10);
         EXPECT_EQ(spin.board.heights, (std::vector<int>{3, 3, 6, 6, 7}));
     }
+}
+
+// The first empty entry met from the end stops the list: a trailing comma lists no award and no total, an empty entry
+// between two leaves out those before it.
+TEST(StonegazeHistory, AnEmptyAwardEntryEndsTheList) {
+    const auto read = [](std::string_view awards) {
+        return ReadRecord(
+                   {.totalBet = 10, .result = fmt::format("{};{};0,0,0;{};1;", kCells, kNoCash, awards), .bet = "10"})
+            .steps.at(0);
+    };
+    const HistoryStep trailing = read("93_2.5_24_150,131_0_0_80,");
+    EXPECT_TRUE(trailing.lines.empty());
+    EXPECT_FALSE(trailing.total);
+
+    const HistoryStep between = read("93_2.5_24_150,,131_0_0_80");
+    ASSERT_EQ(between.lines.size(), 1u);
+    EXPECT_EQ(between.lines[0].icon, "HistoryCashBox");
+    ASSERT_TRUE(between.total);
+    EXPECT_DOUBLE_EQ(between.total->win, 80);
 }
 
 // A gem's ways show its picture larger; the jackpots their own pictures with no words; an entry without its code or
