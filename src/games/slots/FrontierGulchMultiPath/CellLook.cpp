@@ -37,6 +37,9 @@ constexpr float kSheriffWinWidth = 491;
 // A winning purse's and pistol's pictures at scale 1, over their neighbours.
 constexpr float kPurseWinSide = 170;
 constexpr float kPistolWinSide = 330;
+// And how far below the cell's middle they then stand, by height from 2.
+constexpr std::array<float, kHeights> kPurseWinDrop{65, 98.28f, 105, 111, 116.54f, 119.08f};
+constexpr std::array<float, kHeights> kPistolWinDrop{165, 198.2f, 215, 225, 231.4f, 236};
 
 constexpr const char* kBack = "CellBack";
 constexpr const char* kFrame = "FigureFrame";
@@ -50,6 +53,20 @@ constexpr float kStarPicture = 150;
 constexpr float kStarSide = 58;
 constexpr Vec2 kStarAt{44, 44};
 constexpr float kMarkPlays = 0.7f;  // seconds of one beat
+
+// A winning cell's face is drawn over its neighbours, above the reels' own order, until the cell is dressed again.
+constexpr int kRaisedOrder = 1;
+
+void Raise(CellView& view, bool up) {
+    Canvas* canvas = view.face->Find<Canvas>();
+    if (!up) {
+        if (canvas != nullptr) canvas->overrideSorting = false;
+        return;
+    }
+    if (canvas == nullptr) canvas = &view.face->Add<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->order = kRaisedOrder;
+}
 
 bool IsFramed(int base) {
     return base >= CowboyF && base <= Sheriff;
@@ -128,6 +145,7 @@ void DressCell(CellView& view, int symbol, int height, bool freeGame) {
     const int row = HeightIndex(height);
     const bool framed = IsFramed(base);
     const bool shown = symbol != None;
+    Raise(view, false);
     RestMark(&parts.mark.GetNode());
     if (Node* plainMark = view.face->FindChild(kPlainMark)) {
         RestMark(plainMark);
@@ -154,6 +172,7 @@ void DressCell(CellView& view, int symbol, int height, bool freeGame) {
         parts.mark.GetNode().position = Vec2(44, 44) * kPlainScale[row];
         return;
     }
+    view.icon->GetNode().position = {};
     parts.back.SetSprite(fmt::format("{}{}", freeGame ? "CellBackFree" : "CellBack", row + kLowest));
     if (symbol == Scatter) {
         view.icon->SetSprite(fmt::format("Scatter{}", row + kLowest));
@@ -167,12 +186,15 @@ void DressCell(CellView& view, int symbol, int height, bool freeGame) {
 }
 
 void OpenForWin(CellView& view, int symbol, int height) {
+    Raise(view, true);
     const int base = BaseOf(symbol);
     if (base == Purse || base == Pistol) {
         // At the height's scale, which the picture keeps.
         const float scale = kPlainScale[HeightIndex(height)] + (base == Purse ? kLargerScale : 0);
         const float side = (base == Purse ? kPurseWinSide : kPistolWinSide) * scale;
+        const float drop = (base == Purse ? kPurseWinDrop : kPistolWinDrop)[HeightIndex(height)];
         view.icon->GetNode().size = {side, side};
+        view.icon->GetNode().position = {0, -drop};
         return;
     }
     Node* window = view.face->FindChild(kWindow);

@@ -10,7 +10,8 @@ namespace gh::frontier_gulch_multi_path {
 // Dresses a view that has just been shown its symbol.
 void DressCell(CellView& view, int symbol, int height, bool freeGame);
 // For a win the sheriff's window widens, and the purse's and the pistol's pictures grow, so that they reach over their
-// neighbours, until the cell is dressed again.
+// neighbours, and stand lower in their cells, the lower the more cells their reel has; every winning cell is drawn over
+// its neighbours. All of it lasts until the cell is dressed again.
 void OpenForWin(CellView& view, int symbol, int height);
 // The scatter mark of a marked symbol plays on its own, the rest of the cell at rest, until this turns it off or the
 // cell is dressed again; a symbol without a mark has nothing to play.

@@ -120,7 +120,7 @@ TEST_F(FrontierGulchMultiPathRound, TheReelsRollWithTheirSoundAndALettersWayRing
 // window of the height's size raised 6 above the middle, drawn at the height's scale of a 140 picture; the other
 // symbols lie on the height's background, the base game's or the free game's, their pictures the height's share of
 // 140 within the room it leaves. At a win the sheriff's window widens to 491, and the purse's picture grows to 170
-// and the pistol's to 330, at the height's scale.
+// and the pistol's to 330, at the height's scale, each moved down from the cell's middle by its height's drop.
 TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeight) {
     struct Case {
         int symbol, height;
@@ -160,22 +160,48 @@ TEST_F(FrontierGulchMultiPathRound, EachCellIsDressedForItsSymbolAndItsReelsHeig
         EXPECT_NEAR(window.Child("Figure").size.y, c.picture, 0.01);
         EXPECT_EQ(window.Child("FigureMark").ActiveSelf(), c.symbol > 20);
     }
+    // A winning cell is drawn over its neighbours.
+    const auto raised = [&view] {
+        const Canvas* canvas = view.face->Find<Canvas>();
+        return canvas != nullptr && canvas->overrideSorting && canvas->order > 0;
+    };
     view.Show(Sheriff);
     DressCell(view, Sheriff, 3, false);
+    EXPECT_FALSE(raised());
     OpenForWin(view, Sheriff, 3);
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 491);
+    EXPECT_TRUE(raised());
     DressCell(view, Sheriff, 3, false);
     EXPECT_EQ(view.face->Child("FigureWindow").size.x, 143) << "until it is dressed again";
-    // At the height's scale: 0.6 at six, and 0.2 more for the purse.
-    for (const auto& [symbol, side] : {std::pair{Purse, 136.f}, {Pistol, 198.f}, {ScatterPurse, 136.f}}) {
-        view.Show(symbol);
-        DressCell(view, symbol, 6, false);
+    EXPECT_FALSE(raised()) << "until it is dressed again";
+    view.Show(J);
+    DressCell(view, J, 4, false);
+    OpenForWin(view, J, 4);
+    EXPECT_TRUE(raised());
+    // At the height's scale (1 at two, 0.9 at three, 0.6 at six, 0.5 at seven, and 0.2 more for the purse), and as
+    // far down as the height has it.
+    struct Win {
+        int symbol, height;
+        float side, drop;
+    };
+    const Win wins[] = {
+        {Purse, 6, 136, 116.54f}, {Pistol, 6, 198, 231.4f},     {ScatterPurse, 6, 136, 116.54f},
+        {Purse, 2, 204, 65},      {Pistol, 3, 297, 198.2f},     {Pistol, 7, 165, 236},
+        {Purse, 7, 119, 119.08f}, {ScatterPistol, 2, 330, 165},
+    };
+    for (const Win& win : wins) {
+        SCOPED_TRACE(testing::Message() << "symbol " << win.symbol << " at height " << win.height);
+        view.Show(win.symbol);
+        DressCell(view, win.symbol, win.height, false);
         const float idle = view.icon->GetNode().size.x;
-        OpenForWin(view, symbol, 6);
-        EXPECT_NEAR(view.icon->GetNode().size.x, side, 0.01) << symbol;
-        EXPECT_NEAR(view.icon->GetNode().size.y, side, 0.01) << symbol;
-        DressCell(view, symbol, 6, false);
+        OpenForWin(view, win.symbol, win.height);
+        EXPECT_NEAR(view.icon->GetNode().size.x, win.side, 0.01);
+        EXPECT_NEAR(view.icon->GetNode().size.y, win.side, 0.01);
+        EXPECT_NEAR(view.icon->GetNode().position.x, 0, 0.01);
+        EXPECT_NEAR(view.icon->GetNode().position.y, -win.drop, 0.01);
+        DressCell(view, win.symbol, win.height, false);
         EXPECT_EQ(view.icon->GetNode().size.x, idle) << "until it is dressed again";
+        EXPECT_EQ(view.icon->GetNode().position.XY(), Vec2()) << "until it is dressed again";
     }
 }
 

@@ -30,7 +30,7 @@ constexpr float kStarfishShow = 0.5f;
 constexpr float kOpening = 5;
 constexpr float kWaveToCounters = 1.5f;
 constexpr float kCountersToSpin = 2;
-// The banner for more free games: its counters at 1.2 s, its end at 2.9 s, and the next spin 0.2 s later.
+// The banner for more free games: its counters refreshed at 1.2 s, its end at 2.9 s, and the next spin 0.2 s later.
 constexpr float kRetriggerCount = 1.2f;
 constexpr float kRetrigger = 2.9f;
 constexpr float kAfterRetrigger = 0.2f;
@@ -233,16 +233,19 @@ Routine SunnyShore_QvGM::OpenFreeGame() {
     CheckBGM();
 }
 
-// The title's sound lasts as long as the banner; the counters take the new total while it shows.
+// The title's sound lasts as long as the banner. The counters are refreshed while it shows, with the count they had;
+// the new total is taken up as it closes, and the next spin writes it.
 Routine SunnyShore_QvGM::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
     banner->Open(MoreFreeSpinsText(Announced(freeGame.NewSpins())));
     co_await Seconds(kRetriggerCount);
-    freeGame.Recount();
     LocalUpdate();
     co_await Seconds(kRetrigger - kRetriggerCount);
     banner->Close();
     GameAudio().StopSound(cues.retrigger);
+    const int shown = freeGame.spins;
+    freeGame.Recount();
+    freeGame.spins = shown;
     co_await Seconds(kAfterRetrigger);
 }
 

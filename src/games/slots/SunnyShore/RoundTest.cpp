@@ -236,20 +236,27 @@ TEST_F(SunnyShoreRound, ALandingStarfishSoundsAndEndsTheTeasersSound) {
     PlayOut();
 }
 
-// The banner for more free games shows the new count 1.2 s in, and the next spin follows 0.2 s after it closes at 2.9.
-TEST_F(SunnyShoreRound, MoreFreeGamesAreCountedWhileTheirBannerShows) {
+// The banner for more free games keeps the count the counters had, its refresh at 1.2 s too; the next spin, 0.2 s
+// after the banner closes at 2.9, writes the new total less the spin it takes.
+TEST_F(SunnyShoreRound, MoreFreeGamesAreCountedByTheSpinAfterTheirBanner) {
     Deal("retrigger");
     Stake();
     PlayUntil("the banner for more", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
     const double opened = Time::Now();
     const int before = std::stoi(TextOf("FreeSpinsLeft"));
-    Wait(1);
+    const int added = FreeGamesFor(Slot().outcome.scatters.Count());
+    Wait(1.4);
     EXPECT_EQ(std::stoi(TextOf("FreeSpinsLeft")), before);
-    Wait(0.4);
-    EXPECT_EQ(std::stoi(TextOf("FreeSpinsLeft")), before + FreeGamesFor(Slot().outcome.scatters.Count()));
-    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the banner to close", [] { return !Slot().banner->IsOpen(); });
+    bool keptUntilTheSpin = true;
+    WaitUntil("the next spin", [&] {
+        const bool spins = Slot()._S->Is<Slot_State_RollRun>();
+        keptUntilTheSpin = keptUntilTheSpin && (spins || std::stoi(TextOf("FreeSpinsLeft")) == before);
+        return spins;
+    });
+    EXPECT_TRUE(keptUntilTheSpin);
     EXPECT_NEAR(Time::Now() - opened, 2.9 + 0.2, 0.15);
-    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_EQ(std::stoi(TextOf("FreeSpinsLeft")), before + added - 1);
     PlayOut();
     ExpectCreditSettled();
 }
