@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "games/slots/BlazeWhirl/Manager.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/PrizeWheel.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -313,6 +314,32 @@ TEST_F(BlazeWhirlRound, TurboAndAutoComeBackOnlyAfterTheLastFreeRound) {
     PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
     EXPECT_TRUE(UserInterfaceInfo().IsQuick);
     EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The wheel turns freely for its first tenth of a second, then drops back onto its eased turn, which sets out from
+// where the wheel stood as the turn began.
+TEST_F(BlazeWhirlRound, TheWheelDropsBackFromItsSpinUpOntoTheEasedTurn) {
+    Deal("free-10");
+    Stake();
+    PlayUntil("the round wheel", [] { return Slot().roundWheel->GetNode().ActiveInHierarchy(); });
+    const PrizeWheel& disc = Slot().roundWheel->GetNode().Child("Wheel").Get<PrizeWheel>();
+    const float start = disc.Angle();
+    std::vector<float> turned;  // from the start, frame by frame
+    PlayUntil("the turn's first frames", [&] {
+        const float way = std::fmod(std::fmod(disc.Angle() - start, 360.f) + 360, 360.f);
+        if (!turned.empty() || way > 0) {
+            turned.push_back(way);
+        }
+        return turned.size() >= 12;
+    });
+    // The first frame on which the wheel stands less far on than on the one before.
+    const auto drop = std::ranges::adjacent_find(turned, std::greater<>());
+    ASSERT_NE(drop, turned.end()) << "the wheel never dropped back";
+    EXPECT_LE(drop - turned.begin(), 6) << "the spin-up lasts a tenth of a second";
+    EXPECT_GT(*drop, 30) << "the spin-up";
+    EXPECT_LT(*(drop + 1), 26) << "the first eased step from the start";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -144,10 +144,13 @@ void BlazeWheel::OnFrame() {
     }
     const float dt = Time::Delta();
     allTime_ += dt;
+    // The first tenth of a second turns the wheel freely; then the eased angle, which sets out from where the turn
+    // began, takes its place, so the wheel drops back from its spin-up onto it. The pointer follows the eased angle
+    // throughout.
     if (allTime_ < kSpinUp) {
         ShowAngle(shownAngle_ + maxSpeed_ * 1.5f * dt);
-        tempAngle_ = TurnStartAngle(shownAngle_);
         maxSpeed_ -= kSpeedLoss;
+        MovePointer();
         return;
     }
     const float share = 1 - std::pow(1 - kEaseShare, dt / kReferenceFrame);

@@ -588,13 +588,18 @@ void LeYunDaHao3_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(level, Room().GetBetUnitValue(), PlayMode(), mode, purchase);
 }
 
-// A bought spin costs its price alone; otherwise the extra bet adds half the total bet. Free spins take nothing from
-// the shown credit, the extra bet's half neither, though the switch goes out with them: the server charges them
-// nothing, and a half bet taken off for the spin would only come back with its score.
+// A bought spin costs its price alone; otherwise the extra bet adds half the total bet.
 double LeYunDaHao3_QvGM::CreditDeducten() {
     const double extra = purchase == 0 && IsExtraBet ? kExtraBetShare * MainUser().TotalBet : 0;
     MainUser().AddArtCredit(-extra);
     return SlotGame::CreditDeducten();
+}
+
+void LeYunDaHao3_QvGM::局數計數() {
+    SlotGame::局數計數();
+    if (Round().FreeGameRound != 0 && IsExtraBet && Round().IndepGameMode < 1) {
+        MainUser().AddArtCredit(-kExtraBetShare * MainUser().TotalBet);
+    }
 }
 
 // The mode's song comes back as a spin starts: after a free game's settlement, the base game's.

@@ -69,6 +69,10 @@ protected:
     void SendBet() override;
     int PlayMode() const override;
     double CreditDeducten() override;
+    // A free round costs nothing, but a free game won with the extra bet takes its half bet off the shown credit as
+    // each of its rounds starts, as the base spin did; the round's score then shows the server's credit. A bought
+    // game's rounds take nothing.
+    void 局數計數() override;
     void StartRound() override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;

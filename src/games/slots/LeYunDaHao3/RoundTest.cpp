@@ -1114,6 +1114,27 @@ TEST_F(LeYunDaHao3Round, ACoinSoundsItsLandingButOnceForATapAndNotAtAllInTurbo) 
     }
 }
 
+// A free round costs nothing, but in a free game won with the extra bet the shown credit drops by the half bet as each
+// round starts, until its score shows the credit; a bought game's rounds take nothing.
+TEST_F(LeYunDaHao3Round, AFreeRoundWonWithTheExtraBetTakesTheHalfBetFromTheShownCredit) {
+    for (const FreeGameCase& game : kFreeGames) {
+        SCOPED_TRACE(game.what);
+        Start(game, *this);
+        double before = 0;
+        PlayUntil("the first free round's roll", [&before] {
+            if (!Slot()._S->Is<Slot_State_RollRun>()) {
+                before = MainUser().ArtCredit();
+                return false;
+            }
+            return Round().FreeGameRound >= 1;
+        });
+        const double half = game.extraBet && !game.bought ? 0.5 * MainUser().TotalBet : 0;
+        EXPECT_NEAR(before - MainUser().ArtCredit(), half, 1e-9);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The player's extra bet goes out with every spin of the free game it won, or of the bought game of eight spins, and
 // the game keeps it, with the top row in play, to the free game's end.
 TEST_F(LeYunDaHao3Round, TheExtraBetGoesOutWithEveryFreeSpin) {

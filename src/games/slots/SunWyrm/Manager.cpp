@@ -95,6 +95,7 @@ void SunWyrm_QvGM::OnStart() {
     }
     // What runs past a spinning reel is any symbol up to the golden ship; the pool only fills the first window.
     reels->spinSymbol = [](int) { return Random::Range(Nine, GoldenShip + 1); };
+    reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };
     spins_.Listen(*this);
     LevelWaysGame::OnStart();
     winShow->frames = false;  // a winning cell plays its symbol's animation alone
@@ -175,21 +176,57 @@ void SunWyrm_QvGM::Resume() {
     LocalUpdate();
 }
 
+namespace {
+
+constexpr float kBackSize = 1.25f;  // of the cell: it shines out round the symbol
+
+bool IsGolden(int symbol) {
+    return symbol >= GoldenIngot && symbol <= SunWyrm;
+}
+
+// By symbol from 12 on: the golden ingot, carp, ship and the sun wyrm.
+std::string GoldenBackOf(int symbol) {
+    constexpr std::array kGoldenBacks{0, 2, 1, 3};
+    return fmt::format("GoldenBack{}", kGoldenBacks.at(symbol - GoldenIngot));
+}
+
+}  // namespace
+
 void SunWyrm_QvGM::PaintCell(CellView& view, int cell) {
     LevelWaysGame::PaintCell(view, cell);
-    // By symbol from 12 on: the golden ingot, carp, ship and the sun wyrm.
-    constexpr std::array kGoldenBacks{0, 2, 1, 3};
     const int symbol = view.Symbol();
-    const bool golden = symbol >= GoldenIngot && symbol <= SunWyrm;
+    const bool golden = IsGolden(symbol);
     Node* back = view.GetNode().FindChild("GoldenBack");
     if (!golden && !back) return;
     if (!back) {
-        constexpr float kBackSize = 1.25f;  // of the cell: it shines out round the symbol
         back = &AddImage(view, "GoldenBack", "GoldenBack0", {}, view.GetNode().size * kBackSize).GetNode();
         back->SetAsFirstSibling();  // behind the symbol and its frame
     }
     back->SetActive(golden);
-    if (golden) back->Get<Image>().SetSprite(fmt::format("GoldenBack{}", kGoldenBacks.at(symbol - GoldenIngot)));
+    if (golden) back->Get<Image>().SetSprite(GoldenBackOf(symbol));
+}
+
+// A golden symbol runs past on its golden back too: the picture gives its place to the back and, over it, the symbol
+// as the picture had it.
+void SunWyrm_QvGM::DressPasser(int reel, int passer, int symbol) {
+    Image& picture = reels->ReelAt(reel).PasserAt(passer);
+    Node& node = picture.GetNode();
+    const bool golden = IsGolden(symbol);
+    Node* back = node.FindChild("GoldenBack");
+    if (!golden && !back) return;
+    if (!back) {
+        const Vec2 cell = reels->Cell(reels->CellsOf(reel).front()).GetNode().size;
+        back = &AddImage(node, "GoldenBack", "GoldenBack0", {}, cell * kBackSize).GetNode();
+        AddImage(node, "GoldenSymbol", "", {}, node.size).preserveAspect = true;
+    }
+    Node& front = node.Child("GoldenSymbol");
+    back->SetActive(golden);
+    front.SetActive(golden);
+    if (golden) {
+        back->Get<Image>().SetSprite(GoldenBackOf(symbol));
+        front.size = node.size;
+        front.Get<Image>().SetSprite(std::exchange(picture.sprite, Sprite{}));
+    }
 }
 
 void SunWyrm_QvGM::ShowFirstBoard() {

@@ -35,8 +35,9 @@ private:
     bool HasResult() const override;
 
     void ShowFirstBoard() override;
-    // Symbols 12 to 15 stand on a golden back of their own, which stays still while they play.
+    // Symbols 12 to 15 stand on a golden back of their own, which stays still while they play, and run past on it.
     void PaintCell(CellView& view, int cell) override;
+    void DressPasser(int reel, int passer, int symbol);
     // Whenever the store holds a free game, the one whose last spin has been played too: its end board then shows at
     // the first idle.
     void Resume() override;

@@ -10,6 +10,8 @@
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/CellView.h"
+#include "slot/kit/Reel.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -48,6 +50,43 @@ TEST_F(SunWyrmRound, TheGoldenSymbolsStandOnTheirOwnGoldenBacks) {
     EXPECT_TRUE(plain == nullptr || !plain->ActiveSelf());
     Slot().reels->Show(Board(kGrid.CellCount(), Nine));
     EXPECT_FALSE(backOf(0)->ActiveSelf());
+}
+
+// A golden symbol runs past on its golden back too, the symbol over it as it runs, blurred; a plain one runs past on
+// none.
+TEST_F(SunWyrmRound, TheGoldenSymbolsRunPastOnTheirGoldenBacks) {
+    const struct {
+        int symbol;
+        const char* back;
+    } cases[] = {{GoldenShip, "GoldenBack1"}, {GoldenIngot, "GoldenBack0"}, {Nine, nullptr}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.symbol);
+        Slot().reels->spinSymbol = [symbol = each.symbol](int) { return symbol; };
+        Stake();
+        PlayFor(0.3);
+        const Reel& reel = Slot().reels->ReelAt(0);
+        int shown = 0;
+        for (int index = 0; index < reel.PasserCount(); ++index) {
+            const Image& picture = reel.PasserAt(index);
+            if (!picture.GetNode().ActiveSelf()) continue;
+            ++shown;
+            const Node* back = picture.GetNode().FindChild("GoldenBack");
+            if (!each.back) {
+                EXPECT_TRUE(back == nullptr || !back->ActiveSelf());
+                EXPECT_EQ(picture.sprite, BlurredSymbolSprite(each.symbol));
+                continue;
+            }
+            ASSERT_NE(back, nullptr);
+            EXPECT_TRUE(back->ActiveSelf());
+            EXPECT_EQ(back->Get<Image>().sprite, FindSprite(each.back));
+            const Node& front = picture.GetNode().Child("GoldenSymbol");
+            EXPECT_TRUE(front.ActiveSelf());
+            EXPECT_EQ(front.Get<Image>().sprite, BlurredSymbolSprite(each.symbol)) << "over the back";
+        }
+        EXPECT_GT(shown, 0);
+        PlayOut();
+    }
+    ExpectCreditSettled();
 }
 
 // The tap sends the bet without looking at the credit; the server's refusal leaves the game idle and usable, on the
