@@ -68,6 +68,13 @@ Clip& Clip::Pulse(float amount, int times) {
     return Add(Pose::kScale, [=](Pose& pose, float t) { pose.scale *= 1 + amount * Swell(t, times); });
 }
 
+Clip& Clip::Breathe(float amount, Ease ease) {
+    return Add(Pose::kScale, [=](Pose& pose, float t) {
+        const float leg = t < 0.5f ? 2 * t : 2 - 2 * t;
+        pose.scale *= 1 + amount * Eased(ease, Clamp01(leg));
+    });
+}
+
 Clip& Clip::Squash(float amount, int times) {
     return Add(Pose::kScale, [=](Pose& pose, float t) {
         const float squash = amount * Swing(t, times);

@@ -50,6 +50,8 @@ public:
     Clip& Zoom(Curve factor);
     // Swells by `amount` and back.
     Clip& Pulse(float amount = 0.12f, int times = 1);
+    // Grows by `amount` over the first half and back over the second, each half eased.
+    Clip& Breathe(float amount, Ease ease);
     // Wider and lower, then narrower and taller: breathing, swimming, landing.
     Clip& Squash(float amount = 0.08f, int times = 1);
     Clip& Fade(float from, float to, Ease ease = Ease::Linear);

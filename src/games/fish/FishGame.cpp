@@ -52,7 +52,10 @@ T& AddPart(Node& parent, std::string_view name, int order) {
 
 Node& AddYourPosition(Node& seat) {
     Node& marker = Hidden(AddNode(seat, "YourPosition"));
-    KeepPulsing(AddLight(marker, "Halo", "Ring", {190, 190}, look::kGold), 0.3f, 2);
+    // A second out and a second back, easing in and out of each.
+    AddLight(marker, "Halo", "Ring", {190, 190}, look::kGold)
+        .GetNode()
+        .Add<Animator>(Clip("Pulse", 2).Looping().Breathe(0.3f, Ease::InOutQuad));
     Node& arrow = AddImage(marker, "Arrow", "Sea_WheelPointer", {0, 134}).GetNode();
     arrow.Add<Animator>(Clip("Point", 1.2).Looping().Hop(60));
     KeepPulsing(look::AddLabel(arrow, "Here", Tr("fish.your_seat"), {0, 46}, {260, 44}, look::kTitle.Sized(30)), 0.2f,

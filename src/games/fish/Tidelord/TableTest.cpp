@@ -263,6 +263,23 @@ TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTh
 }
 
 // While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
+// The marker over the player's seat: its halo grows by 0.3 over a second and shrinks back over the next, easing in and
+// out of each.
+TEST_F(TidelordTable, TheSeatMarkersHaloEasesInAndOutOfEachSecond) {
+    const Node& halo = Table().MainPlayer->YourPosition->Child("Halo");
+    ASSERT_TRUE(halo.ActiveInHierarchy());
+    const Animator& pulse = halo.Get<Animator>();
+    EXPECT_FLOAT_EQ(pulse.ClipLength(), 2);
+    float worst = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        Wait(0.02);
+        const float t = std::fmod(pulse.NormalizedTime(), 1.f);
+        const float leg = t < 0.5f ? 2 * t : 2 - 2 * t;
+        worst = std::max(worst, std::abs(halo.scale.x - (1 + 0.3f * Eased(Ease::InOutQuad, leg))));
+    }
+    EXPECT_LT(worst, 0.002f);
+}
+
 TEST_F(TidelordTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
     ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
 }
