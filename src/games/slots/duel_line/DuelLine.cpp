@@ -80,12 +80,12 @@ Ref<Animator> AddBuyTransition(Node& scene) {
                                  .SetActiveAt(kTime, false));
 }
 
-// The bought game's interface, over the buy button: once shown, it stays.
+// The bought game's interface, a strip under the buy button: once shown, it stays.
 Ref<Node> AddBuyGameInterface(Node& scene) {
     Node& ui = AddCanvas(scene, "BuyGameInterface", SortingLayer::UI, kBetBarOrder + 1);
-    Image& plate = AddImage(ui, "BuyGamePlate", "BannerPanel", kBuyButtonAt + Vec2(0, 112), {184, 90});
-    AddImage(plate, "BuyGameEmblem", "Emblem", {-56, 0}, {56, 56});
-    look::AddLabel(plate, "BuyGameCaption", Tr("slot.free_spins"), {28, 0}, {112, 70}, look::kButtonText.Sized(20));
+    Image& plate = AddImage(ui, "BuyGamePlate", "BannerPanel", kBuyButtonAt + Vec2(0, -76), {184, 44});
+    AddImage(plate, "BuyGameEmblem", "Emblem", {-66, 0}, {36, 36});
+    look::AddLabel(plate, "BuyGameCaption", Tr("slot.free_spins"), {18, 0}, {130, 36}, look::kButtonText.Sized(18));
     ui.SetActive(false);
     return ui;
 }
