@@ -68,7 +68,7 @@ Ref<Animator> AddFreeReelFrame(Node& stage) {
 Ref<Animator> AddBuyTransition(Node& scene) {
     constexpr double kTime = 1.5;
     Node& cut = Hidden(AddCanvas(scene, "BuyTransition", SortingLayer::Sys));
-    AddShade(cut, "BuyTransitionShade", kBlack);
+    AddShade(cut, "BuyTransitionShade");
     AddImage(cut, "BuyTransitionEmblem", "Emblem", {}, {360, 360});
     return cut.Add<Animator>(Clip("Show", kTime)
                                  .During(0, 0.3)
