@@ -154,14 +154,33 @@ TEST_F(FrontierGulch3Round, TheDuelsWinnerFiresAgainWithTheWinShow) {
 }
 
 // The buy panel asks and closes, and buys nothing: the spin after its confirm goes out and is paid as an ordinary one.
+// Its confirm brings in the transition, which goes by itself, and the bought game's interface, which stays; a cancel
+// brings in neither. Asking leaves the bet plane open.
 TEST_F(FrontierGulch3Round, TheBuyPanelsConfirmLeavesTheNextSpinOrdinary) {
+    const Node& transition = Slot().buyTransition->GetNode();
+    const Node& bought = *Slot().buyGameInterface;
+    Tap("BetButton");
+    ASSERT_TRUE(UserInterfaceInfo().IsBetSetting);
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().buyPanel->IsOpen());
+    EXPECT_TRUE(UserInterfaceInfo().IsBetSetting) << "the bet plane stays as it stood";
+    Tap("BuyCancel");
+    Wait(0.1);
+    EXPECT_FALSE(transition.ActiveSelf());
+    EXPECT_FALSE(bought.ActiveSelf());
+
     const double credit = MainUser().ArtCredit();
     const double balance = *ServerBalance();
     const std::size_t before = Server().requests().size();
     Tap("BuyButton");
     ASSERT_TRUE(Slot().buyPanel->IsOpen());
     Tap("BuyConfirm");
-    Wait(2);
+    Wait(0.5);
+    EXPECT_TRUE(transition.ActiveInHierarchy());
+    EXPECT_TRUE(bought.ActiveInHierarchy());
+    Wait(1.5);
+    EXPECT_FALSE(transition.ActiveSelf()) << "the transition has gone by itself";
+    EXPECT_TRUE(bought.ActiveInHierarchy());
     EXPECT_FALSE(Slot().buyPanel->IsOpen());
     EXPECT_FALSE(Slot().IsBuySpin());
     EXPECT_EQ(Game().PaidRounds(), 0) << "no spin goes out by itself";

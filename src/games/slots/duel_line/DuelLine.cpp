@@ -1,9 +1,11 @@
 #include "games/slots/duel_line/DuelLine.h"
 
 #include "engine/Engine.h"
+#include "engine/motion/Animator.h"
 #include "games/history/SlotRecords.h"
 #include "rooms/DecoderSteps.h"
 #include "slot/kit/HelpPages.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh::duel_line {
 namespace {
@@ -60,6 +62,32 @@ Ref<Animator> AddFreeReelFrame(Node& stage) {
     free.SetSiblingIndex(frame->SiblingIndex() + 1);
     free.alpha = 0;
     return free.Add<Animator>(Clip("Show", kFade).FadeIn()).Add(Clip("Hide", kFade).FadeOut());
+}
+
+// A sweep over the whole screen as a purchase is confirmed; it goes by itself.
+Ref<Animator> AddBuyTransition(Node& scene) {
+    constexpr double kTime = 1.5;
+    Node& cut = Hidden(AddCanvas(scene, "BuyTransition", SortingLayer::Sys));
+    AddShade(cut, "BuyTransitionShade");
+    AddImage(cut, "BuyTransitionEmblem", "Emblem", {}, {360, 360});
+    return cut.Add<Animator>(Clip("Show", kTime)
+                                 .During(0, 0.3)
+                                 .FadeIn()
+                                 .During(0.3, 1.1)
+                                 .Pulse(0.06f, 2)
+                                 .During(1.1, kTime)
+                                 .FadeOut()
+                                 .SetActiveAt(kTime, false));
+}
+
+// The bought game's interface, a strip under the buy button: once shown, it stays.
+Ref<Node> AddBuyGameInterface(Node& scene) {
+    Node& ui = AddCanvas(scene, "BuyGameInterface", SortingLayer::UI, kBetBarOrder + 1);
+    Image& plate = AddImage(ui, "BuyGamePlate", "BannerPanel", kBuyButtonAt + Vec2(0, -76), {184, 44});
+    AddImage(plate, "BuyGameEmblem", "Emblem", {-66, 0}, {36, 36});
+    look::AddLabel(plate, "BuyGameCaption", Tr("slot.free_spins"), {18, 0}, {130, 36}, look::kButtonText.Sized(18));
+    ui.SetActive(false);
+    return ui;
 }
 
 }  // namespace
@@ -145,9 +173,7 @@ HistoryRound ReadRecord(const HistoryRow& row, DuelEdition edition) {
         HistoryLine& line =
             payLine ? spin.lines.emplace_back(PayLineRow(kGrid, kLines, award.Int(0), odds, row, award.Number(4)))
                     : spin.lines.emplace_back(SymbolCountRow(Scatter, award.Int(1) % 10, odds, award.Number(4)));
-        if (payLine) {
-            line.label = {};  // a pay line is told by its picture alone
-        }
+        line.label = {};  // a row is told by its picture alone: a line's, or the scatter's, with no count
         if (wildOdds > 1) {
             line.oddsTimes = MultiplierText(wildOdds);
         }
@@ -308,8 +334,13 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         freeGamePanel->spinsFade = kSpinsFade;
         freeReelFrame = AddFreeReelFrame(stage);
         // Its buy panel asks and closes, and arms nothing: the bought mode goes out only for a game set up to buy,
-        // which no play of the client does, so its rounds are sent and paid as ordinary spins.
+        // which no play of the client does, so its rounds are sent and paid as ordinary spins. Asking leaves the bet
+        // plane as it stands; a confirm brings in the transition and the bought game's interface.
         buyPanel = BuyPanel::AddTo(scene, *this, kBuyButtonAt);
+        buyPanel->leavesBetPlane = true;
+        buyTransition = AddBuyTransition(scene);
+        buyGameInterface = AddBuyGameInterface(scene);
+        buyPanel->onConfirm.Subscribe(*this, [this] { BuySpinGame(true); });
         Image& box = Hidden(AddBox(scene, "DebugOverlay", Gray(0, 0.85f), kDebugBoxAt, kDebugBoxSize));
         SetSorting(box, SortingLayer::Sys);
         debugText = AddText(box, "DebugText", "", {}, kDebugBoxSize - Vec2(20, 20),

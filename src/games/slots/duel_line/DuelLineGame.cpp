@@ -120,6 +120,16 @@ void DuelLineGame::點擊命令() {
     發出開始訊號();
 }
 
+// The dialog has closed itself, on either answer.
+void DuelLineGame::BuySpinGame(bool active) {
+    if (!active) {
+        return;
+    }
+    buyTransition->GetNode().SetActive(true);
+    buyTransition->Play("Show");
+    buyGameInterface->SetActive(true);
+}
+
 // --- Idle ---
 
 // A series whose spins have all been played is over; one with spins left takes up its free-game look.

@@ -41,6 +41,10 @@ public:
     Ref<Node> opening;       // ShadowBlade's, while it shows
     Ref<Animator> guns;      // FrontierGulch3H's cut-in as its free game starts: "FreeGame Guns"
     Ref<BuyPanel> buyPanel;  // FrontierGulch3's
+    // What FrontierGulch3's confirm of a purchase brings in: a transition that goes by itself, and the bought game's
+    // interface, which stays.
+    Ref<Animator> buyTransition;
+    Ref<Node> buyGameInterface;
     // FrontierGulch3's frame round the reels in the free game: "Show" as the free look comes in, "Hide" as it goes.
     Ref<Animator> freeReelFrame;
     Ref<Text> debugText;  // FrontierGulch3's overlay
@@ -52,6 +56,8 @@ public:
     const DuelAward& Award() const { return award_; }
     int DuelReels() const { return award_.DuelReels(); }
     bool IsBuySpin() const { return SlotGame::IsBuySpin(); }
+    // The buy dialog's answer: a yes shows the transition and the bought game's interface.
+    void BuySpinGame(bool active);
 
     // For developers who play with the setting TsetStaticVar and without the server: a random board with at most one
     // scatter a reel, none in a series, and no duel symbol.

@@ -55,6 +55,19 @@ TEST(DuelLineHistory, EachDuelReelIsABarThatShowsItsMultiplierOnTheWinnersSide) 
     EXPECT_EQ(unreadable.steps.at(0).lines.at(0).bet, 0) << "a bet that is not a number";
 }
 
+// A scatter award, line 0, has the scatter's picture and writes no count beside it, as a line writes no number.
+TEST(DuelLineHistory, AScatterRowWritesNoCount) {
+    const HistoryRound round = ReadRecord({.totalBet = 1,
+                                           .result = "13,2,3,4,5,1,13,3,4,5,1,2,13,4,5,1,2,3,4,5,1,2,3,4,5;"
+                                                     "0_133_20_1_20,;1_10_0;0,0,0,0,0,_0,0,0,0,0,_0,0,0,0,0,",
+                                           .bet = "0.04"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].icon, "Symbol13");
+    EXPECT_TRUE(lines[0].label.IsEmpty());
+    EXPECT_EQ(std::tuple(lines[0].odds, lines[0].win), std::tuple("20", 20.0));
+}
+
 // A win of eight characters is written smaller than one of seven, and so is a total of exactly a million; a spin
 // without a win has no total row.
 TEST(DuelLineHistory, LongWinsAreWrittenSmaller) {
