@@ -602,6 +602,24 @@ TEST_F(QuirkyLemurTest, RepeatLooksReadyBeyondTheCreditAndItsTapOnlySounds) {
     EXPECT_EQ(MainUser().TotalBet, 0);
 }
 
+// Repeat takes its look as bet time opens, before the round's odds have come, and keeps it through the bet time: ready
+// after a round with stakes, locked after one without.
+TEST_F(QuirkyLemurTest, RepeatTakesItsLookAsBetTimeOpens) {
+    Sit();
+    const Button& repeat = Sight::Find("RepeatButton")->Get<Button>();
+    TapPair(QL_1_6);
+    for (const bool staked : {true, false}) {
+        SCOPED_TRACE(staked ? "after stakes" : "after none");
+        PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+        PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+        Frame();
+        EXPECT_FALSE(game().oddsApplied);
+        EXPECT_EQ(repeat.looksLocked, !staked);
+        WaitForOdds();
+        EXPECT_EQ(repeat.looksLocked, !staked);
+    }
+}
+
 // While another seat's stakes are on view, neither the chips nor the tools take a tap; the player's own seat brings
 // them back.
 TEST_F(QuirkyLemurTest, WatchingAnotherSeatLocksTheChipsAndTheTools) {

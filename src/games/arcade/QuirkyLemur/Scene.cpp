@@ -69,8 +69,9 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     // The tools sound at every tap, also one that has nothing to do; while another seat is watched, they and the chips
     // take none.
     panel.refusedToolsSound = true;
-    // Repeat looks ready whenever last round had stakes, also beyond the credit, where its tap is refused.
-    panel.repeatShownBeyondCredit = true;
+    // Repeat looks ready from the opening of bet time whenever last round had stakes, before the odds come and
+    // beyond the credit too, where its tap is refused.
+    panel.repeatReadyFromBetTime = true;
     // Auto that can't stake last round's bets is turned off, and the tools look as the bet time opened them. Until
     // the odds come, auto's kept stakes stay on the board.
     panel.failedAutoKeepsLooks = true;

@@ -258,7 +258,7 @@ void BetPlaneController::ShowAvailable() {
     show(*cancel_, toolsAvailable_);
     show(*auto_, tools);
     // Where the repeat takes its look as the bet time opens, it keeps it through the round.
-    if (!repeatReadyFromBetTime) show(*repeat_, repeats);
+    show(*repeat_, repeatReadyFromBetTime ? repeatReady_ : repeats);
     if (double_) show(*double_, tools);
     if (!PanelLocked() && !refusedToolsSound) return;
     for (const Chip& chip : chips_) {
@@ -288,7 +288,7 @@ void BetPlaneController::DestroyAllCoin() const {
 
 void BetPlaneController::OpenBetting() {
     IsBet = true;
-    if (repeatReadyFromBetTime) repeat_->interactable = MainUser().CalTotalBeforeBet() > 0;
+    if (repeatReadyFromBetTime) repeatReady_ = MainUser().CalTotalBeforeBet() > 0;
     autoPending_ = UserInterfaceInfo().Auto;
     if (autoPending_ && CanRepeatYet()) return RepeatOrClear();
     if (!autoPending_ || !autoKeepsStakesUntilOdds) MainUser().ResetBetForm();

@@ -86,7 +86,7 @@ public:
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
     // On: the repeat button takes its look as bet time opens, ready when last round had stakes, and keeps it until
-    // the next bet time. Off, it follows the stakes to repeat in every frame.
+    // the next bet time, also while the round's odds are awaited. Off, it follows the stakes to repeat in every frame.
     bool repeatReadyFromBetTime = false;
     // On: taking every stake back reports the empty form once, from the seat's record. Off, twice: the record's
     // report, then the form's.
@@ -222,6 +222,7 @@ private:
     Ref<Button> repeat_;
     Ref<Button> double_;
     bool toolsAvailable_ = true;  // until the first bet time, as the buttons are made
+    bool repeatReady_ = true;     // with `repeatReadyFromBetTime`, as the last bet time opened it
     Ref<MoneyController> coins_;
     struct Slide {
         Ref<Button> open, close;

@@ -44,10 +44,11 @@ private:
         } else if (!spin.free && scatters >= kScattersToStart) {
             spin.freeSpinsWon =
                 kFreeSpins.at(std::min<std::size_t>(scatters - kScattersToStart, kFreeSpins.size() - 1));
-            // The multiplier is drawn with the free game; the spin that wins it is paid without.
+            // The multiplier is drawn with the free game, and pays the spin that wins it too.
             spin.freeGame.multiplier = spin.scenario == "free-games-x5"
                                            ? kMultipliers.back()
                                            : kMultipliers[chance().Weighted(kMultiplierWeights)];
+            spin.stake.multiplier = spin.freeGame.multiplier;
         }
         spin.outcome = AwardCal(spin.board, spin.stake, spin.free);
     }

@@ -10,6 +10,7 @@
 #include "lobby/MachineNumberShow.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
+#include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
@@ -351,7 +352,15 @@ void FrontierGulchMultiPath_QvGM::StartRound() {
 }
 
 Outcome FrontierGulchMultiPath_QvGM::Evaluate(const Board& board) {
-    return AwardCal(board, stake, freeGame.bonusTime);
+    constexpr int kTestFreeSpins = 3;
+    Stake priced = stake;
+    priced.multiplier = Round().FreeGameAction ? Round().FreeGameMultiplier : 1;
+    Outcome outcome = AwardCal(board, priced, freeGame.bonusTime);
+    if (TsetStaticVar && outcome.scatters.isWin) {
+        offline::GrantFreeSpins(kTestFreeSpins);
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", kTestFreeSpins, Round().FreeGameMultiplier);
+    }
+    return outcome;
 }
 
 // The reels' roll sounds, outside turbo, until they land or the player stops them.

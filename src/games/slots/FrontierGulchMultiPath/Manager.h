@@ -28,12 +28,14 @@ public:
     void 關閉中獎動畫() override;
     // The flags of the round, a line each.
     std::string DisPalyDebug() const;
+    // Way wins take the free game's multiplier whenever the round holds a free game, the spin that wins it included.
+    // In the developer's test mode (TsetStaticVar) a paying scatter sets up a free game of 3 spins at 1.
+    Outcome Evaluate(const Board& board) override;
 
 protected:
     void ShowFirstBoard() override;
     void Resume() override;
     void StartRound() override;
-    Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;

@@ -34,6 +34,50 @@ using enum FrontierGulchMultiPath_Sound;
 using enum FrontierGulchMultiPath_Song;
 
 // The ways start from nothing with each spin and multiply up, as the reels land, to the product of the heights.
+// The ways take the free game's multiplier whenever the round holds a free game, on the spin that wins it too; in the
+// developer's test mode three scatters set up a free game of 3 spins at 1.
+TEST_F(FrontierGulchMultiPathRound, WaysTakeTheMultiplierOfAFreeGameInTheRoundAndTheTestModeDealsOne) {
+    // Kings on the first three reels, two cells a reel; with scatters on the last three.
+    const auto board = [](bool scatters) {
+        Board cells(kGrid.CellCount(), 0);
+        for (int reel = 0; reel < kReels; ++reel) {
+            cells[kGrid.Cell(reel, 0)] = reel < 3 ? K : Q;
+            cells[kGrid.Cell(reel, 1)] = reel >= 3 && scatters ? Scatter : A;
+        }
+        return cells;
+    };
+    const struct {
+        bool freeGameAction;
+        int round;
+        bool testMode;
+        bool scatters;
+        double kings;  // at 1 a line
+        int testSpins;
+    } cases[] = {{false, 0, false, false, 1, 0},
+                 {true, 0, false, false, 3, 0},
+                 {true, 2, false, false, 3, 0},
+                 {false, 0, true, true, 1, 3},
+                 {false, 0, false, true, 1, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.freeGameAction << " " << test.round << " " << test.testMode);
+        Round().FreeGameAction = test.freeGameAction;
+        Round().FreeGameRound = test.round;
+        Round().FreeGameRoundTotal = test.freeGameAction ? 8 : 0;
+        Round().FreeGameMultiplier = 3;
+        Slot().stake = {.totalBet = 50, .lines = 50};
+        Slot().TsetStaticVar = test.testMode;
+        const Outcome outcome = Slot().Evaluate(board(test.scatters));
+        Slot().TsetStaticVar = false;
+        ASSERT_FALSE(outcome.wins.empty());
+        EXPECT_EQ(outcome.wins.front().symbol, K);
+        EXPECT_DOUBLE_EQ(outcome.wins.front().amount, test.kings);
+        EXPECT_EQ(Round().FreeGameRoundTotal, test.freeGameAction ? 8 : test.testSpins);
+        if (test.testSpins > 0) EXPECT_EQ(Round().FreeGameMultiplier, 1);
+    }
+    Round().FreeGameAction = false;
+    Round().FreeGameRound = Round().FreeGameRoundTotal = 0;
+}
+
 TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
     Deal("heights");
     Stake();

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "games/slots/LuckyMaru3/Rules.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
+#include "slot/Offline.h"
 
 namespace gh::lucky_maru3 {
 
@@ -182,6 +183,18 @@ Routine LuckyMaru3_QvGM::ShowScore() {
     if (!freeGame.bonusTime && !CheckFreeGame() && IndepGameLevel == 0) {
         IsGameRunning = false;
     }
+}
+
+Outcome LuckyMaru3_QvGM::Evaluate(const Board& board) {
+    constexpr int kTestMultiplier = 3;
+    Outcome whole = CascadeGame::Evaluate(board);
+    if (const int spins = steps.back().Scatter_Info.FreeGame_WinSpin;
+        TsetStaticVar && spins > 0 && !freeGame.bonusTime) {
+        offline::GrantFreeSpins(spins);
+        Round().FreeGameMultiplier = kTestMultiplier;
+        LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", spins, kTestMultiplier);
+    }
+    return whole;
 }
 
 // At the fastest speed the reels do not spin, and the cat does not wave.

@@ -26,6 +26,10 @@ public:
     // free or bought game until its closing begins.
     bool IsGameRunning = false;
 
+    // In the developer's test mode (TsetStaticVar) a spin whose last step holds four coin reels or more, outside a free
+    // game, sets up the free game itself: the spins the coins give, at a multiplier of 3.
+    Outcome Evaluate(const Board& board) override;
+
 private:
     void SkipShow() override { IsBingoArtSkip = true; }
     Routine BeforeSpin() override;

@@ -1288,6 +1288,41 @@ TEST_F(LuckyMaru3Round, APartCutAtTheFootOfAColumnDrawsItsSymbolFromItsPlace) {
     EXPECT_TRUE(drawn(fifth[2]));
 }
 
+// In the developer's test mode a board of four coin reels or more sets up a free game of the spins they give, at 3;
+// three coin reels, a free game already running, or real play set up none.
+TEST_F(LuckyMaru3Round, TheTestModeSetsUpTheFreeGameOfFourCoinReels) {
+    using namespace top_reel_cascade;
+    // Each column its own symbol, so that nothing wins; coins in the top row and on the first columns.
+    const auto board = [](int coinReels) {
+        Board ids(kCellCount);
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            for (int cell : CellsOfReel(reel)) ids[cell] = reel == kTopReel ? kColumns + 1 : reel;
+        }
+        for (int reel = kTopReel; reel < coinReels; ++reel) ids[CellsOfReel(reel).front()] = kScatter;
+        return ids;
+    };
+    const struct {
+        bool testMode;
+        int coinReels;
+        bool inFreeGame;
+        int spins;  // 0: no free game
+    } cases[] = {
+        {true, 4, false, 10}, {true, 7, false, 16}, {true, 3, false, 0}, {true, 4, true, 0}, {false, 4, false, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.testMode << " " << test.coinReels << " " << test.inFreeGame);
+        Round().FreeGameAction = false;
+        Round().FreeGameRoundTotal = Round().FreeGameMultiplier = 0;
+        Slot().TsetStaticVar = test.testMode;
+        Slot().freeGame.bonusTime = test.inFreeGame;
+        Slot().Evaluate(board(test.coinReels));
+        Slot().TsetStaticVar = Slot().freeGame.bonusTime = false;
+        EXPECT_EQ(Round().FreeGameAction, test.spins > 0);
+        EXPECT_EQ(Round().FreeGameRoundTotal, test.spins);
+        EXPECT_EQ(Round().FreeGameMultiplier, test.spins > 0 ? 3 : 0);
+    }
+    Round().FreeGameAction = false;
+}
+
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
     const auto opens = [this] {
         Leave();
