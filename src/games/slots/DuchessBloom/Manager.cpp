@@ -101,8 +101,16 @@ bool DuchessBloom_QvGM::CheckBGM() {
 
 // --- The spin button ---
 
-// Nothing happens through a respin, its award and its roll alike.
+// Nothing happens through a respin's award; its roll stops at a tap, as any roll does.
 void DuchessBloom_QvGM::點擊命令() {
+    if (respinRolls_) {
+        if (!ReelsAtRest()) {
+            QuickResult();
+        }
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
+        return;
+    }
     if (!Respin) {
         RingGame::點擊命令();
     }
@@ -470,8 +478,10 @@ Routine DuchessBloom_QvGM::PlayRespin() {
     const Board next = ResultBoard();
     LocalTotalWin += Evaluate(next).Total();
     SpinSound();
+    respinRolls_ = true;
     co_await RollTo(next);
     co_await StateSeconds(times.settle);
+    respinRolls_ = false;
     Respin = false;
     ShowScreen();
 }

@@ -58,6 +58,7 @@ private:
     int ScatterNumber = 0;
     std::array<std::string, kCellsPerScreen> captionsShown_;  // the caption each cell's front showed as it landed
     float waitScatter_ = 0;
+    bool respinRolls_ = false;  // from a respin's roll until its screen is scored
 };
 
 }  // namespace gh::duchess_bloom

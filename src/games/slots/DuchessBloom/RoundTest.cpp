@@ -94,17 +94,25 @@ TEST_F(DuchessBloomRound, TheRespinFramesNoRoseAndRollsToASpinSound) {
     ExpectCreditSettled();
 }
 
-// A tap through the respin's roll leaves its reels to stop in their turn.
-TEST_F(DuchessBloomRound, ATapDuringTheRespinsRollDoesNothing) {
+// A tap through the respin's award does nothing; a tap through its roll stops every reel at once, as in any roll.
+TEST_F(DuchessBloomRound, ATapStopsTheRespinsRollButNotItsAward) {
     auto& game = *Scenes::Find<DuchessBloom_QvGM>();
     Deal("respin");
     Stake();
+    PlayUntil("the respin's award", [&] { return game.Respin && game.reels->AtRest(); });
+    Flags().準備完成 = true;
+    Tap("SpinButton");
+    Wait(0.1f);
+    EXPECT_TRUE(game.reels->AtRest()) << "the award goes on";
+    EXPECT_FALSE(Flags().跳過滾動紀錄);
     PlayUntil("the respin's roll", [&] { return game.Respin && !game.reels->AtRest(); });
     Wait(0.05f);
     Tap("SpinButton");
-    Wait(0.1f);
-    EXPECT_FALSE(game.reels->AtRest());
-    EXPECT_FALSE(Flags().跳過滾動紀錄);
+    const double tapped = Time::Now();
+    WaitUntil("the respin's landing", [&] { return game.reels->AtRest(); });
+    // In their turn the reels land a second after the roll began.
+    EXPECT_LT(Time::Now() - tapped, 0.6) << "the tap stops every reel at once";
+    EXPECT_TRUE(Flags().跳過滾動紀錄);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -34,7 +34,7 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     Deal("free-games");
     Stake();
     PlayUntil("the free game", [] { return Scenes::Find<SlotGame>()->freeGame.bonusTime; });
-    Wait(0.1);
+    Wait(0.7);  // the door into it stands shut
     EXPECT_TRUE(title.ActiveSelf());
     EXPECT_TRUE(titleIs("FreeTitle"));
     EXPECT_TRUE(lions());
@@ -78,6 +78,8 @@ TEST_F(RichesSage5FreeGameLayout, TheBaseGameIsLaidOutAsTheSettlementOpens) {
     const SlotGame& game = *Scenes::Find<SlotGame>();
     PlayUntil("the free game", [&game] { return game.freeGame.bonusTime; });
     Wait(0.1);
+    EXPECT_FALSE(box.ActiveInHierarchy()) << "the box waits for the door to stand shut";
+    Wait(0.6);
     EXPECT_TRUE(box.ActiveInHierarchy());
     PlayUntil("the settlement", [&game] { return game.banner->IsOpen() && !Round().FreeGameAction; });
     Wait(0.1);

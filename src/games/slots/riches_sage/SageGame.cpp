@@ -96,9 +96,14 @@ void SageGame::BuildScene(Node& scene) {
     }
     // The free game's backdrop stands in for the clock's at once, and gives way to it at once.
     freeGamePanel->sceneryFade = 0;
-    // The free game's backdrop, and RichesSage2's box, stay until the door out stands shut.
-    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return game.bonusTime || behindDoor_; };
-    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime || behindDoor_; };
+    // The free game's backdrop, and RichesSage2's box, come as the door in stands shut and stay until the door out
+    // does.
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) {
+        return (game.bonusTime && !beforeDoor_) || behindDoor_;
+    };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) {
+        return (game.bonusTime && !beforeDoor_) || behindDoor_;
+    };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     AddDoor(stage);
     // A busy reply waits out its five seconds; a query out as the window closes frees the search, its clock stopping
@@ -341,16 +346,15 @@ void SageGame::Resume() {
     SlotGame::Resume();
     if (freeGame.bonusTime) {
         doorOnResume_ = true;
-        MoveMarquees(true);
+        beforeDoor_ = true;
     }
 }
 
-// A resumed free game's door opens before its first spin, which then starts by itself.
+// A resumed free game's door plays before its first spin, which then starts by itself.
 Routine SageGame::BeforeSpin() {
     if (std::exchange(doorOnResume_, false)) {
         CheckBGM();
-        co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
-        ShowBats(false);
+        co_await DoorIn();
     }
     co_await SlotGame::BeforeSpin();
 }
@@ -389,7 +393,7 @@ void SageGame::AddFreeGameLayout(Node& scene, Node& stage) {
     lionFrame_->SetSiblingIndex(window.SiblingIndex() + 1);
     scene.Add<FreeGameLayout>([this] { LayOutFreeGame(); });
     // The free game's labels go as its settlement opens, with the rest of its layout.
-    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_; };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_ && !beforeDoor_; };
 }
 
 // Two leaves over the reels' window that meet in its middle and part again.
@@ -420,7 +424,7 @@ void SageGame::AddDoor(Node& stage) {
 // Upright, the lions' backing and frame are left as they stand.
 void SageGame::LayOutFreeGame() {
     const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-    const bool free = freeGame.bonusTime && !settling_;
+    const bool free = freeGame.bonusTime && !settling_ && !beforeDoor_;
     title_->GetNode().SetActive(!(upright && free));
     title_->SetSprite(free && !upright ? "FreeTitle" : "Logo");
     if (!upright) {
@@ -434,7 +438,7 @@ void SageGame::LayOutFreeGame() {
 // spin's bat reels flap from its start to the lions' stage.
 void SageGame::ShowBats(bool flap) {
     for (int reel = 0; reel < std::ssize(batPictures_); ++reel) {
-        batPictures_[reel]->SetActive(freeGame.bonusTime);
+        batPictures_[reel]->SetActive(freeGame.bonusTime && !beforeDoor_);
         Animator& animator = batPictures_[reel]->Get<Animator>();
         if (flap && freeGame.bonusTime && Round().FreeGameRound >= 1 && IsBatReel(reel)) {
             animator.Play("Flap");

@@ -137,6 +137,9 @@ private:
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
     // settlement shows until it closes by itself.
     Routine Settlement();
+    // The door plays into the free game: as it stands shut the free game's look comes, the marquees move and the bats
+    // hang over the reels; then it opens on the free game.
+    Routine DoorIn();
     // After the settlement, the door plays out of the free game: as it stands shut the free game's look goes, the
     // marquees move back and the bats leave; then it opens on the base game.
     Routine DoorOut();
@@ -173,6 +176,7 @@ private:
     bool settling_ = false;        // the free game's settlement stands: the layout already shows the base game's
     bool doorOnResume_ = false;    // a resumed free game's door is still to open
     bool behindDoor_ = false;      // the free game's look stays until the door out stands shut
+    bool beforeDoor_ = false;      // the free game's look waits until the door in stands shut
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

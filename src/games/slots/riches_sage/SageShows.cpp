@@ -289,16 +289,29 @@ void SageGame::CelebratAnim_Start(int type, float seconds, double win) {
 
 // --- Free games ---
 
-// The door opens on the free game; its spins then start by themselves.
+// The door plays into the free game; its spins then start by themselves.
 Routine SageGame::OpenFreeGame() {
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     CheckBGM();
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
+    co_await DoorIn();
+}
+
+Routine SageGame::DoorIn() {
+    beforeDoor_ = true;
+    LocalUpdate();
+    Node& door = door_->GetNode();
+    door.SetActive(true);
+    door_->Play("Start");
+    co_await Seconds(kDoorShut);
+    beforeDoor_ = false;
     MoveMarquees(true);
     CheckBg();
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
     ShowBats(false);
+    LocalUpdate();
+    co_await Seconds(kDoorTime - kDoorShut);
+    door.SetActive(false);
 }
 
 void SageGame::MoveMarquees(bool intoFreeGame) {
