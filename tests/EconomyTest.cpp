@@ -1095,8 +1095,9 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndAnotherIssueIsAwaitedUntilClosed)
     ExpectBalance(12'100);
 }
 
-// A number is set without the loading tip; the current issue unanswered closes the panel.
-TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesThePanel) {
+// A number is set without the loading tip. The five seconds of the quests' request end as the lottery is shown, so the
+// current issue unanswered leaves the panel up under the tip.
+TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesNothing) {
     SignIn();
     Tap("LotteryButton");
     WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
@@ -1112,7 +1113,9 @@ TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesT
     Tap("QuestsTab");
     Wait(1);
     Tap("LotteryTab");
-    WaitUntilGone("PlayerData");
+    Wait(6);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    EXPECT_TRUE(Sys().IsLoadTipShown());
 }
 
 // The lottery's request has no five seconds of its own: unanswered, it leaves the panel open under the loading tip.

@@ -220,22 +220,17 @@ Routine UserDayCheck::GetReward(int Count) {
     PanelFlags().Star = DayCheck::None;
     const RewardType type = Count == 0 ? RewardType::SignIn : RewardType::StarVoucher;
     co_await Claim(type, Count);
-    // Unanswered, or answered with an error: the five-second check has put the spinner away, and nothing changes.
-    if (Reward().rewardType != type) co_return;
-    if (Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
+    const bool answered = Reward().rewardType == type;
+    if (Count == 0 && answered && Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
         Sys().ErrorTipSwitch(ErrorMessage::DayCheckError, kNotPlayedTipSeconds);
     }
-
-    // The new star count is a message of its own. The result waits for it however long it takes; the spinner goes
-    // with the five-second check.
-    const auto synced = [] { return PanelFlags().Star == DayCheck::UpData; };
-    BeginWait();
-    co_await Until(OrAfter(kReplySeconds, synced));
-    EndWait();
-    co_await Until(synced);
+    // The new star count is a message of its own, which the result waits for however long it takes; the spinner
+    // turns until it comes, or for the claim's five seconds.
+    co_await Until([] { return PanelFlags().Star == DayCheck::UpData; });
     PanelFlags().Star = DayCheck::None;
-    // A refusal changes nothing on screen.
-    if (!Reward().granted) co_return;
+    EndClaimWait();
+    // A refusal, or an answer without a result, changes nothing on screen.
+    if (!answered || !Reward().granted) co_return;
 
     // The result follows its kind, whichever button claimed it; a kind the tab doesn't know changes nothing.
     const std::string item = Reward().Kind();

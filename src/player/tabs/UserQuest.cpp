@@ -144,6 +144,9 @@ void UserQuest::GetReward(int mission, Button& button) {
 // The chest is heard as it is tapped, and in the hall its running credit stands in at once.
 void UserQuest::GetWeekReward() {
     HallAudio().PlaySound(Sound::ButtonClick01);
+    // Until its answer has come, however long that takes.
+    if (isGetAwardClicked) return;
+    isGetAwardClicked = true;
     credit_->TakeSnapshot();
     if (Scenes::CurrentName() == kHallScene) credit_->SwapIn();
     followsClaim_ = true;
@@ -154,6 +157,8 @@ void UserQuest::GetWeekReward() {
 
 Routine UserQuest::WaitRewardData(RewardType type, int rewardUid, bool daily) {
     co_await Claim(type, rewardUid);
+    EndClaimWait();
+    if (type == RewardType::Week) isGetAwardClicked = false;
     // A claim that comes to nothing presents nothing and says nothing; the tab is fetched again as it stands.
     if (!Reward().granted) {
         credit_->SetActive(false);

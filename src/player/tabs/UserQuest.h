@@ -32,6 +32,7 @@ private:
     // From a claim to the end of the next fetch of the tab: that fetch leaves the list where the player had it, where
     // any other goes back to the first quest.
     bool followsClaim_ = false;
+    bool isGetAwardClicked = false;  // a weekly claim waits for its answer
     Ref<Node> dayCard_;
     Ref<Button> WeekQuest_Bt;
     Ref<Slider> QuestCount;
