@@ -730,6 +730,7 @@ TEST_F(PlayerPanelTest, AClaimAnsweredLateIsStillTaken) {
     Wait(3);
     answers.back()();
     WaitFor("StarEffect");
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "the spinner does not come back with the answer";
     WaitFor("Days/15/Signed");
     EXPECT_EQ(MainUser().DayCheck, 1);
 
