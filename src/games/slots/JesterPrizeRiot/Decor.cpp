@@ -25,6 +25,14 @@ Node& AddTopLight(Node& stage, float y) {
     for (int scatters = 1; scatters <= kMostScatters; ++scatters) {
         animator.Add(Clip(fmt::format("{}{}", kTopLightHit, scatters), 0.8).Looping().Blink(scatters, 0.2f));
     }
+    // In a free spin, by the scatters collected before it and those it has brought so far and one: the more collected,
+    // the quicker.
+    for (int collected = kScattersToStart; collected <= kMostScatters; ++collected) {
+        for (int lit = 2; lit <= kMostScatters + 1; ++lit) {
+            const double period = 0.8 - 0.1 * (collected - kScattersToStart);
+            animator.Add(Clip(TopLightInFreeSpin(collected, lit), period).Looping().Blink(lit, 0.2f));
+        }
+    }
     return light.GetNode();
 }
 
@@ -119,6 +127,12 @@ void Decor::DanceClown(int scatters) const {
 void Decor::LightTop(int scatters) const {
     const bool hit = scatters >= 1 && scatters <= kMostScatters;
     topBgLight->Get<Animator>().Play(hit ? fmt::format("{}{}", kTopLightHit, scatters) : std::string(kTopLightRests));
+}
+
+void Decor::LightTopInFreeSpin(int collected, int lit) const {
+    Animator& animator = topBgLight->Get<Animator>();
+    const std::string name = TopLightInFreeSpin(collected, lit);
+    animator.Play(animator.HasState(name) ? name : std::string(kTopLightRests));
 }
 
 void Decor::GreetClowns() const {

@@ -36,6 +36,9 @@ constexpr std::string_view kClownGreets = "Greet";
 // The top light's states: at rest, and after so many scatters ("Hit1" to "Hit5").
 constexpr std::string_view kTopLightRests = "On";
 constexpr std::string_view kTopLightHit = "Hit";
+inline std::string TopLightInFreeSpin(int collected, int lit) {
+    return fmt::format("{}{}_{}", kTopLightHit, collected, lit);
+}
 
 struct Decor {
     static Decor Build(Node& stage, ReelSet& reels);
@@ -59,6 +62,7 @@ struct Decor {
     // Above the reels: it glows at rest, and flickers faster the more scatters have landed.
     Ref<Node> topBgLight;
     void LightTop(int scatters) const;
+    void LightTopInFreeSpin(int collected, int lit) const;
     // Behind each reel: a scatter may land here.
     std::vector<Ref<Node>> ScatterAwardWinning_BG;
     Ref<Node> indepReelFX;

@@ -247,7 +247,7 @@ void JesterPrizeRiot_QvGM::LightClowns(int reel) {
         if (!IsFreeSpin()) {
             decor.LightTop(scatters);
         } else if (scatters > 0) {
-            decor.LightTop(std::min(scatters + 1, kMostScatters));
+            decor.LightTopInFreeSpin(curScatterTimes, scatters + 1);
         }
     }));
 }

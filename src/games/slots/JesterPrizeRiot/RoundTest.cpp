@@ -128,6 +128,22 @@ TEST_F(JesterPrizeRiotRound, TheTopLightCountsTheScattersUntilTheWinShowCloses) 
     PlayOut();
 }
 
+// In a free spin the light stands until a scatter lands, and then counts the scatters collected before the spin as
+// well as those the spin has brought and one more.
+TEST_F(JesterPrizeRiotRound, InAFreeSpinTheTopLightCountsTheCollectedScattersToo) {
+    const Animator& light = Slot().decor.topBgLight->Get<Animator>();
+    Deal("upgrade");
+    Stake();
+    PlayUntil("the start board's end", [] { return IsFreeSpin() && !Slot().banner->IsOpen(); });
+    bool countedAlone = false;
+    PlayUntil("the free spin's scatter", [&] {
+        countedAlone = countedAlone || light.IsIn("Hit2");
+        return light.IsIn(TopLightInFreeSpin(kScattersToStart, 2));
+    });
+    EXPECT_FALSE(countedAlone);
+    PlayOut();
+}
+
 // A held reel's frame and light stay up a moment after it is told to stop, and go out together.
 TEST_F(JesterPrizeRiotRound, TheAnticipationFrameAndLightGoOutTogetherAfterTheStop) {
     const int last = kGrid.Reels() - 1;
