@@ -15,6 +15,7 @@
 #include "player/ChangePageController.h"
 #include "player/ui/Pieces.h"
 #include "server/Payments.h"
+#include "server/Rewards.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -1093,6 +1094,25 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndAnotherIssueIsAwaitedUntilClosed)
     Tap("PlayerDataCloseButton");
     WaitUntilGone("PlayerData");
     ExpectBalance(12'100);
+}
+
+// A ticket's claim waits for its answer however late it comes, and celebrates it then.
+TEST_F(EconomyTest, ATicketsClaimAnsweredLateStillCelebrates) {
+    std::function<void()> answer;
+    auto& claim = Server().State<server::RewardClaims>().handlers.at(RewardType::LottoTicket);
+    claim = [&answer, paid = claim](server::Account& account, const GameData& request) {
+        answer = [&account, request, paid] { paid(account, request); };
+    };
+    SignIn();
+    Tap("LotteryButton");
+    Tap("PreviousIssueButton");
+    Tap("Ticket0/ClaimButton");
+    Wait(8);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    EXPECT_FALSE(Sight::Find("LotteryReward"));
+    ASSERT_TRUE(answer);
+    answer();
+    WaitFor("LotteryReward");
 }
 
 // A number is set without the loading tip. The five seconds of the quests' request end as the lottery is shown, so the
