@@ -261,6 +261,36 @@ TEST_F(JesterPrizeRiotRound, OnlyTheBadgesOfAWaysRunRise) {
     PlayOut();
 }
 
+// Outside a free game a winning cell's badge comes off for the win, but a magician's stays and pumps; the badge is
+// back on its cell once the win is put away.
+TEST_F(JesterPrizeRiotRound, OutsideAFreeGameOnlyAWinningMagicianKeepsItsBadge) {
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Deal("win");
+    Stake();
+    PlayUntil("the result", [] { return Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    // Rabbits and magicians across the first three reels, each with a value on the third.
+    const Board board{Rabbit, Magician, J, Rabbit, Magician, Q, Rabbit, Magician, K, J, Q, K, Q, J, K};
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Round().SlotInfo[cell] = board[cell];
+    }
+    std::vector<int> tenths(kStrongroomCells, 0);
+    tenths[6 - kFirstStrongroomCell] = 20;
+    tenths[7 - kFirstStrongroomCell] = 50;
+    Round().RightWild_X = tenths;
+    const auto badge = [](int cell) -> Node& { return Slot().reels->Front(cell).face->Child("Badge"); };
+    PlayUntil("the win show", [] {
+        const auto& lit = Slot().winShow->Lit();
+        return std::ranges::count(lit, 6) > 0 && std::ranges::count(lit, 7) > 0;
+    });
+    EXPECT_FALSE(badge(6).ActiveSelf()) << "the rabbit's";
+    EXPECT_TRUE(badge(7).ActiveSelf()) << "the magician's";
+    EXPECT_TRUE(badge(7).Get<Animator>().IsIn(kBadgePumps));
+    PlayUntil("the show's end", [] { return Slot().winShow->Lit().empty(); });
+    EXPECT_TRUE(badge(6).ActiveSelf());
+    EXPECT_TRUE(badge(7).Get<Animator>().IsIn(kBadgeRests));
+    PlayOut();
+}
+
 // The start board stands 5 s, the round ending under it after 3 s; the end board 6 s, the base game's backdrop coming
 // back after 5 s. Through the free game only the clown of its multiplier is lit, and scatters win without a frame.
 TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
