@@ -743,6 +743,20 @@ TEST_F(PlayerPanelTest, AClaimAnsweredLateIsStillTaken) {
     WaitFor("TreasureBox");
 }
 
+// A claim still unanswered gives way to the next: the answer that comes is the later claim's, and opens at its award.
+TEST_F(PlayerPanelTest, AnUnansweredClaimGivesWayToTheNext) {
+    Account().star = 5;
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days");
+    Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    Tap("Award1/ClaimButton");
+    Wait(6);
+    Tap("Award2/ClaimButton");
+    Node& message = WaitFor("MoneyMessage");
+    EXPECT_FLOAT_EQ(message.WorldPosition().x, Sight::Find("Award2/Gift")->WorldPosition().x);
+}
+
 // A tab shown clears the marks of the tabs' requests, but a claim still waiting keeps its own.
 TEST_F(PlayerPanelTest, ATabShownLeavesAClaimMarkedUnanswered) {
     FinishQuests();

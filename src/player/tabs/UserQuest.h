@@ -25,6 +25,7 @@ private:
     // The mission's place in the reply; 0 is the daily quest. The button is the one tapped.
     void GetReward(int mission, Button& button);
     void GetWeekReward();
+    void StartClaim(Routine claim);
     Routine WaitRewardData(RewardType type, int rewardUid, bool daily);
     Routine Present(bool daily);
 
