@@ -15,6 +15,7 @@
 #include "player/ChangePageController.h"
 #include "player/ui/Pieces.h"
 #include "server/Payments.h"
+#include "server/Rewards.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -1099,8 +1100,28 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndAnotherIssueIsAwaitedUntilClosed)
     ExpectBalance(12'100);
 }
 
-// A number is set without the loading tip; the current issue unanswered closes the panel.
-TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesThePanel) {
+// A ticket's claim waits for its answer however late it comes, and celebrates it then.
+TEST_F(EconomyTest, ATicketsClaimAnsweredLateStillCelebrates) {
+    std::function<void()> answer;
+    auto& claim = Server().State<server::RewardClaims>().handlers.at(RewardType::LottoTicket);
+    claim = [&answer, paid = claim](server::Account& account, const GameData& request) {
+        answer = [&account, request, paid] { paid(account, request); };
+    };
+    SignIn();
+    Tap("LotteryButton");
+    Tap("PreviousIssueButton");
+    Tap("Ticket0/ClaimButton");
+    Wait(8);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    EXPECT_FALSE(Sight::Find("LotteryReward"));
+    ASSERT_TRUE(answer);
+    answer();
+    WaitFor("LotteryReward");
+}
+
+// A number is set without the loading tip. The five seconds of the quests' request end as the lottery is shown, so the
+// current issue unanswered leaves the panel up under the tip.
+TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesNothing) {
     SignIn();
     Tap("LotteryButton");
     WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
@@ -1116,7 +1137,9 @@ TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesT
     Tap("QuestsTab");
     Wait(1);
     Tap("LotteryTab");
-    WaitUntilGone("PlayerData");
+    Wait(6);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    EXPECT_TRUE(Sys().IsLoadTipShown());
 }
 
 // The lottery's request has no five seconds of its own: unanswered, it leaves the panel open under the loading tip.

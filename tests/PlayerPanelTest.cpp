@@ -244,7 +244,7 @@ TEST_F(PlayerPanelTest, ACheckInBeforeAnyGameMayBeRefused) {
 }
 
 // An answer without a result is an answer, but writes no result of its own: the check-in neither applies an empty one
-// nor shows a refusal.
+// nor shows a refusal. The spinner waits on for the star count, until the claim's five seconds are up.
 TEST_F(PlayerPanelTest, ACheckInAnsweredWithoutAResultWritesNoResult) {
     Server().State<server::RewardClaims>().handlers.at(RewardType::SignIn) = [](server::Account& account,
                                                                                 const GameData& request) {
@@ -258,7 +258,9 @@ TEST_F(PlayerPanelTest, ACheckInAnsweredWithoutAResultWritesNoResult) {
     Wait(1);
     EXPECT_TRUE(MyPlayerData::Get().rewardClass.RewardDataList.empty());
     EXPECT_TRUE(Sys().ShowingTips().empty());
-    EXPECT_FALSE(Sys().IsLoadTipShown()) << "the claim was answered";
+    EXPECT_TRUE(Sys().IsLoadTipShown()) << "no star count has come";
+    Wait(4.5);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
     EXPECT_EQ(MainUser().DayCheck, 0);
 }
 
@@ -557,6 +559,13 @@ TEST_F(PlayerPanelTest, TheChestIsHeardAtTheTapAndClaimedOnce) {
         EXPECT_EQ(plays.Of(Sound::WinBox), 1);
         Wait(5.5);
     }
+    // An unanswered claim is still waited for: the chest takes no other until the panel opens again.
+    Tap("WeekQuest/ClaimButton");
+    Wait(1);
+    EXPECT_EQ(Server().Requests(OperationCode::GetReward).size(), 1u);
+    Tap("PlayerDataCloseButton");
+    Wait(0.5);
+    Tap("QuestsButton");
     Tap("WeekQuest/ClaimButton");
     EXPECT_FALSE(TryTap("WeekQuest/ClaimButton"));
     WaitFor("TreasureBox");
@@ -643,7 +652,10 @@ TEST_F(PlayerPanelTest, AFailedClaimShowsNoEarlierRewardAndCanBeRepeated) {
         Wait(5.5);
         EXPECT_FALSE(Sight::Find("PageNotice"));
         EXPECT_FALSE(Sight::Find("TreasureBox"));
+        // The chest's running credit stands in the hall's place while it waits, and goes with the panel.
+        Tap("PlayerDataCloseButton");
         ExpectHallSettled();
+        Tap("QuestsButton");
     }
     Tap("WeekQuest/ClaimButton");
     WaitFor("TreasureBox");
@@ -667,9 +679,10 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
     }
 }
 
-// The five seconds of the opening's request look at the marks of a later one: a tab left unanswered two seconds in
-// closes the panel three seconds after the switch. A claim is given its own five seconds all the same.
-TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotOnAClaim) {
+// The five seconds of a request are its tab's, and end as another tab is shown: a tab left unanswered two seconds into
+// the opening's request closes the panel with its own five seconds, not the opening's. A claim unanswered leaves the
+// panel up.
+TEST_F(PlayerPanelTest, ATabsCheckEndsWithTheSwitchAndAnUnansweredClaimClosesNothing) {
     FinishQuests();
     SignIn();
     Tap("CheckInButton");
@@ -677,8 +690,8 @@ TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotO
     Wait(2 - 0.1);
     Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
     Tap("QuestsTab");
-    Wait(2.8);
-    EXPECT_TRUE(Sight::Find("PlayerData"));
+    Wait(4.8);
+    EXPECT_TRUE(Sight::Find("PlayerData")) << "the check-in's five seconds went with the switch";
     Wait(0.4);
     EXPECT_FALSE(Sight::Find("PlayerData"));
     ExpectHallSettled();
@@ -693,6 +706,55 @@ TEST_F(PlayerPanelTest, AnEarlierRequestsCheckClosesOnALaterUnansweredTabButNotO
     Wait(1);
     EXPECT_TRUE(Sight::Find("PlayerData")) << "an unanswered claim leaves the panel up";
     EXPECT_FALSE(Sight::Find("PageNotice")) << "and says nothing";
+}
+
+// A claim answered after its five seconds is still taken: the spinner has gone with them, and the result comes as it
+// would have.
+TEST_F(PlayerPanelTest, AClaimAnsweredLateIsStillTaken) {
+    FinishQuests();
+    std::vector<std::function<void()>> answers;
+    for (const RewardType type : {RewardType::SignIn, RewardType::Week}) {
+        auto& handler = Server().State<server::RewardClaims>().handlers.at(type);
+        handler = [&answers, paid = handler](server::Account& account, const GameData& request) {
+            answers.push_back([&account, request, paid] { paid(account, request); });
+        };
+    }
+    SignIn();
+    Tap("CheckInButton");
+    Tap("CheckInTodayButton");
+    Wait(4.5);
+    EXPECT_TRUE(Sys().IsLoadTipShown());
+    Wait(1);
+    EXPECT_FALSE(Sys().IsLoadTipShown());
+    ASSERT_EQ(answers.size(), 1u);
+    Wait(3);
+    answers.back()();
+    WaitFor("StarEffect");
+    EXPECT_FALSE(Sys().IsLoadTipShown()) << "the spinner does not come back with the answer";
+    WaitFor("Days/15/Signed");
+    EXPECT_EQ(MainUser().DayCheck, 1);
+
+    Tap("QuestsTab");
+    Tap("WeekQuest/ClaimButton");
+    Wait(8);
+    EXPECT_TRUE(Sight::FindTappable("Quest0/ClaimButton")) << "the page takes taps again";
+    ASSERT_EQ(answers.size(), 2u);
+    answers.back()();
+    WaitFor("TreasureBox");
+}
+
+// A claim still unanswered gives way to the next: the answer that comes is the later claim's, and opens at its award.
+TEST_F(PlayerPanelTest, AnUnansweredClaimGivesWayToTheNext) {
+    Account().star = 5;
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days");
+    Server().Fail(OperationCode::GetReward, {.kind = Failure::Silence});
+    Tap("Award1/ClaimButton");
+    Wait(6);
+    Tap("Award2/ClaimButton");
+    Node& message = WaitFor("MoneyMessage");
+    EXPECT_FLOAT_EQ(message.WorldPosition().x, Sight::Find("Award2/Gift")->WorldPosition().x);
 }
 
 // A tab shown clears the marks of the tabs' requests, but a claim still waiting keeps its own.

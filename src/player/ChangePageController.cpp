@@ -110,8 +110,8 @@ Routine ChangePageController::WaitData() {
     input.interactable = true;
 }
 
-void ChangePageController::StartResponseCheck() {
-    StartRoutine(Reset_GetDataEnum(++checks_));
+void ChangePageController::StartResponseCheck(Component& page) {
+    page.StartRoutine(Reset_GetDataEnum(++checks_));
 }
 
 Routine ChangePageController::Reset_GetDataEnum(int check) {

@@ -30,10 +30,10 @@ public:
     // Non-zero offers that tab.
     void ChangePageButtonsActiveCtrl(const std::array<int, kTabCount>& offered) { offered_ = offered; }
 
-    // Each request has its own five seconds, which look at the marks as they stand when they end: one started by an
-    // earlier request may close the panel on a later one that is still unanswered. A claim's mark is cleared only by
-    // the five seconds of that claim or of a later request, so that a claim is never given up early.
-    void StartResponseCheck();
+    // Each request has its own five seconds, run by the page that sent it, which look at the marks as they stand when
+    // they end: one started by an earlier request of the same page may close the panel on a later one that is still
+    // unanswered. A claim's mark is cleared only by the five seconds of that claim or of a later request.
+    void StartResponseCheck(Component& page);
     void ClaimSent() { claimCheck_ = checks_ + 1; }
 
     void OnFrame() override;

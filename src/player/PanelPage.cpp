@@ -10,7 +10,7 @@ namespace gh {
 void PanelPage::BeginWait(bool checked) {
     Sys().SwitchLoadTip_B(true);
     GetNode().GetOrAdd<InputGroup>().interactable = false;
-    if (checked) ChangePageController::Instance()->StartResponseCheck();
+    if (checked) ChangePageController::Instance()->StartResponseCheck(*this);
 }
 
 void PanelPage::EndWait() {
@@ -38,13 +38,22 @@ Routine PanelPage::Claim(RewardType type, int rewardUid, bool underTip) {
     reward = {};
     PanelFlags().Reward = MyPlayerDataEnum::NoResponse;
     ChangePageController::Instance()->ClaimSent();
-    if (underTip) BeginWait();
+    if (underTip) {
+        BeginWait();
+        claimWait_.Stop();
+        claimWait_ = After(kReplySeconds, [this] { EndWait(); }, Clock::Real);
+    }
     SocketController::SendGetReward(type, MainUser().UniquelID, rewardUid);
-    // The five-second check clears the mark.
-    co_await While([] { return PanelFlags().Reward == MyPlayerDataEnum::NoResponse; });
+    // The five-second check clears the mark, and a late answer sets it again.
+    co_await Until([] { return PanelFlags().Reward == MyPlayerDataEnum::GetData; });
     PanelFlags().Reward = MyPlayerDataEnum::None;
     if (reward.rewardType != type) reward = {};
-    if (underTip) EndWait();
+}
+
+void PanelPage::EndClaimWait() {
+    if (!claimWait_.IsRunning()) return;
+    claimWait_.Stop();
+    EndWait();
 }
 
 Node& PanelPage::AddStage() {

@@ -17,7 +17,7 @@ public:
 
 protected:
     // From a request until its reply: the spinner turns, the page takes no taps, and, when `checked`, the five-second
-    // check runs.
+    // check runs, as one of the page's own routines: it ends when the page is left.
     void BeginWait(bool checked = true);
     void EndWait();
     // Marks the flag, and waits until the reply to the request just sent has been stored. Unchecked, the request has
@@ -27,14 +27,19 @@ protected:
     // panel over it, and the page takes taps. With `underTip` the loading tip shows meanwhile.
     Routine WaitForReply(MyPlayerDataEnum& flag, bool underTip);
 
-    // Sends a claim and waits for its result. Afterwards Reward() is that result: not granted if none came in time.
-    // Without `underTip` the claim waits with neither the loading tip nor the five-second check, until an answer
-    // comes that is not a refusal.
+    // Sends a claim and waits for its result, however long it takes: an error reply is not one. Afterwards Reward()
+    // is that result. Under the tip the spinner turns and the page takes no taps until EndClaimWait(), or until the
+    // claim's five seconds are up; without it the claim waits with neither the tip nor a check of its own.
     Routine Claim(RewardType type, int rewardUid, bool underTip = true);
+    // The claim's spinner goes, if its five seconds have not taken it already.
+    void EndClaimWait();
     static const RewardClass& Reward() { return MyPlayerData::Get().rewardClass; }
 
     // Over the whole screen, for presentations.
     Node& AddStage();
+
+private:
+    RoutineHandle claimWait_;
 };
 
 }  // namespace gh

@@ -24,6 +24,7 @@ constexpr std::array kMessageScales{1.4f, 1.5f, 1.6f, 1.8f, 2.f};
 constexpr std::string_view kSignInResult = "0";
 constexpr std::string_view kMoneyResult = "1";
 constexpr std::string_view kTicketResult = "2";
+constexpr std::string_view kClaimRoutine = "Claim";
 
 // The panel's gauge is full at 100, where the floating button's bar starts again.
 float GaugeFill(int energy) {
@@ -68,7 +69,7 @@ void UserDayCheck::BuildSummary(PageLayout layout) {
 
     SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -80}),
                                   layout({236, 68}, {300, 64}));
-    SignInButton->onClick.Subscribe(*this, [this] { StartRoutine(GetReward(0)); });
+    SignInButton->onClick.Subscribe(*this, [this] { Claim(0); });
 }
 
 void UserDayCheck::BuildMonth(PageLayout layout) {
@@ -98,7 +99,7 @@ void UserDayCheck::BuildAwards(PageLayout layout) {
         AddImage(card, "Star", "Player_Star", {-26, -30}, {34, 34});
         AddText(card, "Cost", fmt::format("×{}", kStarsForAward[award]), {22, -32}, {60, 34}, look::kValue.Sized(26));
         awardButton[award] = AddClaimButton(card, "ClaimButton", Tr("player.claim"), {0, -82}, {size.x - 18, 50});
-        awardButton[award]->onClick.Subscribe(*this, [this, award] { StartRoutine(GetReward(award + 1)); });
+        awardButton[award]->onClick.Subscribe(*this, [this, award] { Claim(award + 1); });
     }
 }
 
@@ -207,6 +208,12 @@ void UserDayCheck::CheckStar() {
     }
 }
 
+// A claim still waiting for its answer gives way to the next, which the answer that comes will be taken for.
+void UserDayCheck::Claim(int Count) {
+    StopRoutine(kClaimRoutine);
+    StartRoutine(GetReward(Count), kClaimRoutine);
+}
+
 Routine UserDayCheck::GetReward(int Count) {
     HallAudio().PlaySound(Sound::ButtonClick01);
     HallAudio().PlaySound(Sound::mag);
@@ -219,23 +226,18 @@ Routine UserDayCheck::GetReward(int Count) {
     }
     PanelFlags().Star = DayCheck::None;
     const RewardType type = Count == 0 ? RewardType::SignIn : RewardType::StarVoucher;
-    co_await Claim(type, Count);
-    // Unanswered, or answered with an error: the five-second check has put the spinner away, and nothing changes.
-    if (Reward().rewardType != type) co_return;
-    if (Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
+    co_await PanelPage::Claim(type, Count);
+    const bool answered = Reward().rewardType == type;
+    if (Count == 0 && answered && Reward().userDayCheckState == UserDayCheckState_Enum::NotPlayedGame) {
         Sys().ErrorTipSwitch(ErrorMessage::DayCheckError, kNotPlayedTipSeconds);
     }
-
-    // The new star count is a message of its own. The result waits for it however long it takes; the spinner goes
-    // with the five-second check.
-    const auto synced = [] { return PanelFlags().Star == DayCheck::UpData; };
-    BeginWait();
-    co_await Until(OrAfter(kReplySeconds, synced));
-    EndWait();
-    co_await Until(synced);
+    // The new star count is a message of its own, which the result waits for however long it takes; the spinner
+    // turns until it comes, or for the claim's five seconds.
+    co_await Until([] { return PanelFlags().Star == DayCheck::UpData; });
     PanelFlags().Star = DayCheck::None;
-    // A refusal changes nothing on screen.
-    if (!Reward().granted) co_return;
+    EndClaimWait();
+    // A refusal, or an answer without a result, changes nothing on screen.
+    if (!answered || !Reward().granted) co_return;
 
     // The result follows its kind, whichever button claimed it; a kind the tab doesn't know changes nothing.
     const std::string item = Reward().Kind();

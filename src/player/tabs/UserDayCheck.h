@@ -36,6 +36,7 @@ private:
     void CheckPage();
     void CheckStar();
     // 0 signs in today; 1 to 5 claim that award.
+    void Claim(int Count);
     Routine GetReward(int Count);
     void TodaySignIn();
     void RewardEffect(int award, bool isMoney);

@@ -138,22 +138,34 @@ void UserQuest::GetReward(int mission, Button& button) {
     credit_->TakeSnapshot();
     followsClaim_ = true;
     PressClaimButton(button);
-    StartRoutine(WaitRewardData(RewardType::Mission, quest.playerDayMissionInfo.at(mission).UID, mission == 0));
+    StartClaim(WaitRewardData(RewardType::Mission, quest.playerDayMissionInfo.at(mission).UID, mission == 0));
 }
 
 // The chest is heard as it is tapped, and in the hall its running credit stands in at once.
 void UserQuest::GetWeekReward() {
     HallAudio().PlaySound(Sound::ButtonClick01);
+    // Until its answer has come, however long that takes.
+    if (isGetAwardClicked) return;
     credit_->TakeSnapshot();
     if (Scenes::CurrentName() == kHallScene) credit_->SwapIn();
     followsClaim_ = true;
     PressClaimButton(*WeekQuest_Bt);
     HallAudio().PlaySound(Sound::WinBox);
-    StartRoutine(WaitRewardData(RewardType::Week, 0, false));
+    StartClaim(WaitRewardData(RewardType::Week, 0, false));
+    isGetAwardClicked = true;
+}
+
+// A claim still waiting for its answer gives way to the next, which the answer that comes will be taken for.
+void UserQuest::StartClaim(Routine claim) {
+    StopRoutine("Claim");
+    isGetAwardClicked = false;
+    StartRoutine(std::move(claim), "Claim");
 }
 
 Routine UserQuest::WaitRewardData(RewardType type, int rewardUid, bool daily) {
     co_await Claim(type, rewardUid);
+    EndClaimWait();
+    if (type == RewardType::Week) isGetAwardClicked = false;
     // A claim that comes to nothing presents nothing and says nothing; the tab is fetched again as it stands.
     if (!Reward().granted) {
         credit_->SetActive(false);

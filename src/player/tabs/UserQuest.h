@@ -25,6 +25,7 @@ private:
     // The mission's place in the reply; 0 is the daily quest. The button is the one tapped.
     void GetReward(int mission, Button& button);
     void GetWeekReward();
+    void StartClaim(Routine claim);
     Routine WaitRewardData(RewardType type, int rewardUid, bool daily);
     Routine Present(bool daily);
 
@@ -32,6 +33,7 @@ private:
     // From a claim to the end of the next fetch of the tab: that fetch leaves the list where the player had it, where
     // any other goes back to the first quest.
     bool followsClaim_ = false;
+    bool isGetAwardClicked = false;  // a weekly claim waits for its answer
     Ref<Node> dayCard_;
     Ref<Button> WeekQuest_Bt;
     Ref<Slider> QuestCount;

@@ -25,6 +25,14 @@ Node& AddTopLight(Node& stage, float y) {
     for (int scatters = 1; scatters <= kMostScatters; ++scatters) {
         animator.Add(Clip(fmt::format("{}{}", kTopLightHit, scatters), 0.8).Looping().Blink(scatters, 0.2f));
     }
+    // In a free spin, by the scatters collected before it and those it has brought so far and one: the more collected,
+    // the quicker.
+    for (int collected = kScattersToStart; collected <= kMostScatters; ++collected) {
+        for (int lit = 2; lit <= kMostScatters + 1; ++lit) {
+            const double period = 0.8 - 0.1 * (collected - kScattersToStart);
+            animator.Add(Clip(TopLightInFreeSpin(collected, lit), period).Looping().Blink(lit, 0.2f));
+        }
+    }
     return light.GetNode();
 }
 
@@ -79,10 +87,33 @@ Badge& Badge::AddTo(Node& parent, Image& symbol) {
     badge.symbol_ = symbol;
     badge.plate_ = plate;
     badge.text_ = AddText(plate, "BadgeValue", "", {0, -1}, kBadgeSize - Vec2(18, 8), kOverSymbol.Sized(30));
+    plate.GetNode()
+        .Add<Animator>(Clip(std::string(kBadgeRests), 1))
+        .Add(Clip(std::string(kBadgePumpIn), 0.35).Pulse(0.3f))
+        .Add(Clip(std::string(kBadgePayLoop), 0.7).Looping().Pulse(0.12f))
+        .Add(Clip(std::string(kBadgePumps), 0.35).Looping().Pulse(0.3f))
+        .Then(std::string(kBadgePumpIn), std::string(kBadgePayLoop));
     return badge;
 }
 
+void Badge::OnWin(bool shown, bool inFreeGame) {
+    if (!plate_->GetNode().ActiveSelf()) return;
+    if (!shown) {
+        plate_->SetActive(false);
+        offForWin_ = true;
+        return;
+    }
+    plate_->GetNode().Get<Animator>().Play(inFreeGame ? kBadgePumpIn : kBadgePumps);
+}
+
+void Badge::OffWin() {
+    if (std::exchange(offForWin_, false)) plate_->SetActive(true);
+    plate_->GetNode().Get<Animator>().Play(kBadgeRests);
+    plate_->GetNode().scale = {1, 1, 1};
+}
+
 void Badge::Show(double value, std::string_view form) {
+    offForWin_ = false;
     plate_->SetActive(value > 0);
     if (value > 0) {
         plate_->SetSprite(fmt::format("Badge{}", static_cast<int>(ExBonusOf(value))));
@@ -119,6 +150,12 @@ void Decor::DanceClown(int scatters) const {
 void Decor::LightTop(int scatters) const {
     const bool hit = scatters >= 1 && scatters <= kMostScatters;
     topBgLight->Get<Animator>().Play(hit ? fmt::format("{}{}", kTopLightHit, scatters) : std::string(kTopLightRests));
+}
+
+void Decor::LightTopInFreeSpin(int collected, int lit) const {
+    Animator& animator = topBgLight->Get<Animator>();
+    const std::string name = TopLightInFreeSpin(collected, lit);
+    animator.Play(animator.HasState(name) ? name : std::string(kTopLightRests));
 }
 
 void Decor::GreetClowns() const {

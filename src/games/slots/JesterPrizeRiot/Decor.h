@@ -19,6 +19,11 @@ public:
     void Hit();
     // Counts from one value up to another, in a few leaps, and comes to rest on the last.
     Routine Rise(double from, double to);
+    // Its cell wins: the badge comes off for the win, or pumps, once and then in time with the pay in a free game, or
+    // over and over.
+    void OnWin(bool shown, bool inFreeGame);
+    // The win is put away: the badge rests on its cell again.
+    void OffWin();
 
     void OnLateFrame() override;
 
@@ -26,9 +31,14 @@ private:
     Ref<Image> symbol_;
     Ref<Image> plate_;
     Ref<Text> text_;
+    bool offForWin_ = false;
 };
 
 // The states of a clown's dance over the all-win show.
+constexpr std::string_view kBadgeRests = "Rest";
+constexpr std::string_view kBadgePumpIn = "PumpIn";
+constexpr std::string_view kBadgePayLoop = "PayLoop";
+constexpr std::string_view kBadgePumps = "PumpLoop";
 constexpr std::string_view kClownRests = "Rest";
 constexpr std::string_view kClownAllWinIn = "AllWinIn";
 constexpr std::string_view kClownAllWinLoop = "AllWinLoop";
@@ -36,6 +46,9 @@ constexpr std::string_view kClownGreets = "Greet";
 // The top light's states: at rest, and after so many scatters ("Hit1" to "Hit5").
 constexpr std::string_view kTopLightRests = "On";
 constexpr std::string_view kTopLightHit = "Hit";
+inline std::string TopLightInFreeSpin(int collected, int lit) {
+    return fmt::format("{}{}_{}", kTopLightHit, collected, lit);
+}
 
 struct Decor {
     static Decor Build(Node& stage, ReelSet& reels);
@@ -59,6 +72,7 @@ struct Decor {
     // Above the reels: it glows at rest, and flickers faster the more scatters have landed.
     Ref<Node> topBgLight;
     void LightTop(int scatters) const;
+    void LightTopInFreeSpin(int collected, int lit) const;
     // Behind each reel: a scatter may land here.
     std::vector<Ref<Node>> ScatterAwardWinning_BG;
     Ref<Node> indepReelFX;

@@ -43,9 +43,15 @@ void JesterPrizeRiot_QvGM::OnStart() {
     // The round's win stays up when the show closes, until the reels start again.
     winShow->clearsAmount = false;
     // A scatter plays its own animation, without a frame.
+    // A winning cell's badge goes with it in a free game; outside one only a magician's stays, pumping.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         view.Frame(on && reels->mResult.at(cell) != Scatter);
         view.Pulse(on);
+        if (const Ref<Badge>& badge = decor.badges[cell]; badge && on) {
+            badge->OnWin(CheckFreeGame() || reels->mResult.at(cell) == Magician, CheckFreeGame());
+        } else if (badge) {
+            badge->OffWin();
+        }
     };
     reels->spinSymbol = [](int) { return Random::Range(J, Scatter + 1); };
     reels->dressPasser = [this](int reel, int passer, int) { RollDecoy(reel, passer); };
@@ -247,7 +253,7 @@ void JesterPrizeRiot_QvGM::LightClowns(int reel) {
         if (!IsFreeSpin()) {
             decor.LightTop(scatters);
         } else if (scatters > 0) {
-            decor.LightTop(std::min(scatters + 1, kMostScatters));
+            decor.LightTopInFreeSpin(curScatterTimes, scatters + 1);
         }
     }));
 }

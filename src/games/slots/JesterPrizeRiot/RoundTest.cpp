@@ -128,6 +128,22 @@ TEST_F(JesterPrizeRiotRound, TheTopLightCountsTheScattersUntilTheWinShowCloses) 
     PlayOut();
 }
 
+// In a free spin the light stands until a scatter lands, and then counts the scatters collected before the spin as
+// well as those the spin has brought and one more.
+TEST_F(JesterPrizeRiotRound, InAFreeSpinTheTopLightCountsTheCollectedScattersToo) {
+    const Animator& light = Slot().decor.topBgLight->Get<Animator>();
+    Deal("upgrade");
+    Stake();
+    PlayUntil("the start board's end", [] { return IsFreeSpin() && !Slot().banner->IsOpen(); });
+    bool countedAlone = false;
+    PlayUntil("the free spin's scatter", [&] {
+        countedAlone = countedAlone || light.IsIn("Hit2");
+        return light.IsIn(TopLightInFreeSpin(kScattersToStart, 2));
+    });
+    EXPECT_FALSE(countedAlone);
+    PlayOut();
+}
+
 // A held reel's frame and light stay up a moment after it is told to stop, and go out together.
 TEST_F(JesterPrizeRiotRound, TheAnticipationFrameAndLightGoOutTogetherAfterTheStop) {
     const int last = kGrid.Reels() - 1;
@@ -242,6 +258,36 @@ TEST_F(JesterPrizeRiotRound, OnlyTheBadgesOfAWaysRunRise) {
     });
     EXPECT_EQ(badgeText(6), "X4");
     EXPECT_EQ(far, std::set<std::string>{"X3"});
+    PlayOut();
+}
+
+// Outside a free game a winning cell's badge comes off for the win, but a magician's stays and pumps; the badge is
+// back on its cell once the win is put away.
+TEST_F(JesterPrizeRiotRound, OutsideAFreeGameOnlyAWinningMagicianKeepsItsBadge) {
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Deal("win");
+    Stake();
+    PlayUntil("the result", [] { return Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    // Rabbits and magicians across the first three reels, each with a value on the third.
+    const Board board{Rabbit, Magician, J, Rabbit, Magician, Q, Rabbit, Magician, K, J, Q, K, Q, J, K};
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Round().SlotInfo[cell] = board[cell];
+    }
+    std::vector<int> tenths(kStrongroomCells, 0);
+    tenths[6 - kFirstStrongroomCell] = 20;
+    tenths[7 - kFirstStrongroomCell] = 50;
+    Round().RightWild_X = tenths;
+    const auto badge = [](int cell) -> Node& { return Slot().reels->Front(cell).face->Child("Badge"); };
+    PlayUntil("the win show", [] {
+        const auto& lit = Slot().winShow->Lit();
+        return std::ranges::count(lit, 6) > 0 && std::ranges::count(lit, 7) > 0;
+    });
+    EXPECT_FALSE(badge(6).ActiveSelf()) << "the rabbit's";
+    EXPECT_TRUE(badge(7).ActiveSelf()) << "the magician's";
+    EXPECT_TRUE(badge(7).Get<Animator>().IsIn(kBadgePumps));
+    PlayUntil("the show's end", [] { return Slot().winShow->Lit().empty(); });
+    EXPECT_TRUE(badge(6).ActiveSelf());
+    EXPECT_TRUE(badge(7).Get<Animator>().IsIn(kBadgeRests));
     PlayOut();
 }
 

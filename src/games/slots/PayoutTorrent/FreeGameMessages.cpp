@@ -29,6 +29,7 @@ std::string Dollars(double amount) {
 PayoutTorrent_FreeGame::PayoutTorrent_FreeGame(PayoutTorrent_QvGM& game) : mQvGM(game) {}
 
 void PayoutTorrent_FreeGame::_Awake() {
+    TakeBackdrop();
     initital_Parameter();
     mQvGM->_S->NextStep();
 }
@@ -47,17 +48,20 @@ void PayoutTorrent_FreeGame::FindAndSetBous() {
 }
 
 void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
+    TakeBackdrop();
     Banner& banner = *mQvGM->banner;
     switch (kind) {
         case Kind::None: break;
         case Kind::FreeGame_Start:
             CountSpins();
             banner.Open(FreeSpinsWonText(mQvGM->freeGame.spins));
+            shown_ = kind;
             StartRoutine(CloseLater());
             break;
         case Kind::FreeGame_msg:
             FindAndSetBous();
-            banner.Close();
+            // Only a settlement goes; a start or extra-spins message stands.
+            if (shown_ == Kind::Settlement) CloseBanner();
             break;
         case Kind::Settlement:
             GameWin -= FeatureWin;
@@ -66,20 +70,24 @@ void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
                 {.title = Tr("slot.total_win"),
                  .headline = Dollars(TotalWin),
                  .rows = {{Tr("slot.game_win"), Dollars(GameWin)}, {Tr("slot.feature_win"), Dollars(FeatureWin)}}});
+            shown_ = kind;
             mQvGM->chk_FGSettlement = true;
             StartRoutine(CloseLater());
             break;
         case Kind::FreeGame_ag:
             banner.Open(MoreFreeSpinsText(Round().FreeGameRoundAdd));
+            shown_ = kind;
             StartRoutine(CloseExtraSpinsLater());
             break;
     }
 }
 
-// Only the kinds that close a message take the banner down.
+// The start's closing takes any message down; the settlement's and the extra spins' each their own.
 void PayoutTorrent_FreeGame::CloseSGMessage(Kind kind) {
-    if (kind == Kind::FreeGame_Start || kind == Kind::Settlement || kind == Kind::FreeGame_ag) {
-        mQvGM->banner->Close();
+    const bool extraSpinsShown = shown_ == Kind::FreeGame_Start || shown_ == Kind::FreeGame_ag;
+    if (kind == Kind::FreeGame_Start || (kind == Kind::Settlement && shown_ == Kind::Settlement) ||
+        (kind == Kind::FreeGame_ag && extraSpinsShown)) {
+        CloseBanner();
     }
     switch (kind) {
         case Kind::None: break;
@@ -104,7 +112,9 @@ Routine PayoutTorrent_FreeGame::CloseLater() {
     co_await Seconds(mQvGM->chk_FGSettlement ? kSettlementTime : kStartTime);
     CloseSGMessage(freeGameMessage_enum);
     co_await Seconds(kWaveTime);
-    SetBonusTime(Round().FreeGameRoundTotal != Round().FreeGameRound);
+    const bool running = Round().FreeGameRoundTotal != Round().FreeGameRound;
+    mQvGM->freeBackImage = running;
+    SetBonusTime(running);
     if (std::exchange(mQvGM->chk_FGSettlement, false)) {
         OpenCelebrateAnimation();
     } else {
@@ -121,6 +131,7 @@ Routine PayoutTorrent_FreeGame::CloseExtraSpinsLater() {
 
 Routine PayoutTorrent_FreeGame::BeginLater() {
     co_await Seconds(kWaveTime);
+    mQvGM->freeBackImage = true;
     initital_Parameter();
     NextStepAfter(kBeforeFirstSpin);
 }
@@ -132,7 +143,7 @@ void PayoutTorrent_FreeGame::OpenCelebrateAnimation() {
     mQvGM->CelebratAnim_Start(type, GetAwardShowTime(type), TotalWin);
 }
 
-// The free game's box and backdrop follow the flag.
+// The free game's box follows the flag.
 void PayoutTorrent_FreeGame::SetBonusTime(bool running) {
     mQvGM->freeGame.bonusTime = running;
     mQvGM->LocalUpdate();
@@ -148,6 +159,16 @@ void PayoutTorrent_FreeGame::PlayWave() {
     Image& wave = AddBox(*mQvGM->reels, "Wave", look::kGold.WithAlpha(0.6f), {}, mQvGM->reels->GetNode().size, 14);
     wave.additive = true;
     Tweens::Fade(wave.GetNode(), 0, kWaveTime).OnComplete([node = Ref<Node>(wave.GetNode())] { node->Destroy(); });
+}
+
+// From the first call on, the backdrop stands as it stood until a message changes it.
+void PayoutTorrent_FreeGame::TakeBackdrop() {
+    if (!mQvGM->freeBackImage) mQvGM->freeBackImage = mQvGM->freeGame.bonusTime;
+}
+
+void PayoutTorrent_FreeGame::CloseBanner() {
+    mQvGM->banner->Close();
+    shown_ = Kind::None;
 }
 
 void PayoutTorrent_FreeGame::NextStepAfter(double seconds) {

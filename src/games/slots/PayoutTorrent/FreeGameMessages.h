@@ -37,11 +37,15 @@ private:
     void CountSpins();
     void PlayWave();
     void NextStepAfter(double seconds);
+    void CloseBanner();
+    void TakeBackdrop();
     Routine CloseLater();
     Routine CloseExtraSpinsLater();
     Routine BeginLater();
 
     Ref<PayoutTorrent_QvGM> mQvGM;
+    // The message on the banner.
+    FreeGameMessage_enum shown_ = FreeGameMessage_enum::None;
 };
 
 }  // namespace gh::payout_torrent

@@ -45,7 +45,8 @@ void PayoutTorrent_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Grenade, Scatter + 1); };
     winShow->dims = true;
     freeGamePanel->showsWin = false;  // the free game's box counts the spins left; its win is the bet panel's
-    winShow->frames = false;          // a winning symbol plays its animation, with no border
+    freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return freeBackImage.value_or(game.bonusTime); };
+    winShow->frames = false;  // a winning symbol plays its animation, with no border
     // The x3 buff bursts the win box before it counts the win up.
     winBox_ = winShow->GetNode().FindChild("RoundWinText");
     winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));

@@ -21,6 +21,9 @@ public:
     bool respin = false;            // the round that is out, or the next, is the respin of a burst
     int coutPTA = 0;                // bombs on the board of the offline test mode
     bool chk_FGSettlement = false;  // a settlement message stands; its closing waits longer and celebrates
+    // Once the free-game messages are called on, they put the free game's backdrop up and down themselves, apart from
+    // the flag of the free game, until the free game's settlement; unset, the backdrop follows the flag.
+    std::optional<bool> freeBackImage;
 
     // What so many bombs pay at the present bet.
     double Pot(int bombs) const;

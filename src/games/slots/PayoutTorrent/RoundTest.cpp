@@ -889,4 +889,34 @@ TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTh
 }
 
 }  // namespace
+// The backdrop is the messages' own once they are called on: the free game's message sets the free game's flag and
+// leaves the backdrop, which comes with the start's closing a second later, and goes when a closing finds the free
+// game over. The free game's message takes a settlement down and leaves a start standing.
+TEST_F(PayoutTorrentRound, TheFreeGameMessagesPutTheBackdropUpAtTheirOwnMoments) {
+    PayoutTorrent_FreeGame& messages = *Slot().freeGame_Controller;
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 14;
+    messages.OpneSGMessage(FreeGameMessage_enum::FreeGame_Start);
+    messages.OpneSGMessage(FreeGameMessage_enum::FreeGame_msg);
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    Wait(1);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_NE(Sight::Find("BannerTitle"), nullptr) << "the start message stands";
+    messages.freeGameMessage_enum = FreeGameMessage_enum::FreeGame_Start;
+    Wait(2.9);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    Wait(1);
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+
+    Round().FreeGameRound = 14;
+    messages.OpneSGMessage(FreeGameMessage_enum::Settlement);
+    Wait(0.5);
+    messages.OpneSGMessage(FreeGameMessage_enum::FreeGame_msg);
+    Wait(1);
+    EXPECT_EQ(Sight::Find("BannerTitle"), nullptr) << "the settlement goes";
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    Wait(6);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr) << "its closing finds the free game over";
+}
+
 }  // namespace gh::payout_torrent

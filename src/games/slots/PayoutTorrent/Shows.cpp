@@ -347,6 +347,7 @@ Routine PayoutTorrent_QvGM::ShowSettlement() {
     ShowHistoryButton(false);
     MainPlaneManager::Instance()->CloseHis();
     freeGame.bonusTime = false;
+    freeBackImage.reset();
     crl_SmallGgame->lights->SetActive(false);
     banner->Open(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
     NarrowSettlementParts(banner->GetNode());
