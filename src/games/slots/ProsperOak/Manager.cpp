@@ -1,7 +1,11 @@
 #include "games/slots/ProsperOak/Manager.h"
 
+#include <numbers>
+
 #include "core/ui/Look.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/ProsperOak/Sounds.h"
 #include "games/slots/level_ways/JackpotDeck.h"
@@ -25,8 +29,8 @@ constexpr float kBigAnimalShow = 5.5f;
 constexpr float kSlideSeconds = 0.6f;
 constexpr int kBigAnimalRows = 3;
 constexpr float kCoinGap = 0.1f;  // between the coins of a wild
-constexpr float kCoinFlight = 0.7f;
 constexpr float kCoinSize = 40;
+constexpr float kCoinArcUnit = 20;  // of a coin's arc height, which is drawn from -5 to 4
 constexpr float kTreeChew = 0.5f;
 constexpr float kChoicePause = 4;
 constexpr float kLeastPickTime = 0.02f;  // one step: a count-down that has run out picks at once
@@ -458,15 +462,39 @@ void ProsperOak_QvGM::FeedTree() {
         const int symbol = reels->mResult.at(cell);
         if (symbol != Wild && symbol != FeatureWild) continue;
         if (std::exchange(first, false)) GameAudio().PlaySound(wild_coin01);
-        Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), kCoinFlight, kCoinSize);
+        FlyCoin(cell);
         for (int coin = 1; coin < kCoinsPerWild; ++coin) {
-            Tweens::Delay(*tree, kCoinGap * coin, [this, cell] {
-                Fly("Coin", reels->Cell(cell).GetNode(), tree->GetNode(), kCoinFlight, kCoinSize);
-            });
+            Tweens::Delay(*tree, kCoinGap * coin, [this, cell] { FlyCoin(cell); });
         }
     }
     // The tree eats once the last coin is on its way, as the coins still fly.
     if (!first) Tweens::Delay(*tree, kCoinGap * kCoinsPerWild, [this] { EatCoins(); });
+}
+
+float CoinFlightShare(float seconds) {
+    const float run = seconds <= kCoinFullPace ? seconds : kCoinFullPace + (seconds - kCoinFullPace) * kCoinSlowPace;
+    return std::clamp(run / kCoinLife, 0.f, 1.f);
+}
+
+Vec3 CoinFlightAt(Vec3 from, Vec3 to, int height, float seconds) {
+    const float share = CoinFlightShare(seconds);
+    return Lerp(from, to, share) + Vec3(0, height * kCoinArcUnit * std::sin(std::numbers::pi_v<float> * share), 0);
+}
+
+// Each coin takes an arc of its own, runs at full pace for its first 0.75 s and at a fifth of it after that, and is
+// gone once it reaches the tree.
+void ProsperOak_QvGM::FlyCoin(int cell) {
+    Node& coin = AddNode(Scenes::Current(), "TreeCoin", reels->Cell(cell).GetNode().WorldPosition().XY());
+    SetSorting(coin, SortingLayer::Default, kFeatureOrder + 1);
+    coin.Add<Trail>(kCoinSize / 3, 0.25f, look::kGold);
+    AddImage(coin, "Picture", "Coin", {}, {kCoinSize, kCoinSize}).preserveAspect = true;
+    const float seconds = CoinFlightSeconds();
+    coin.DestroyAfter(seconds);
+    const auto fly = [&coin, from = coin.position, to = tree->GetNode().WorldPosition(), height = Random::Range(-5, 5),
+                      seconds](double share) {
+        coin.position = CoinFlightAt(from, to, height, static_cast<float>(share) * seconds);
+    };
+    Tweens::Value(coin, 0, 1, seconds, fly).SetEase(Ease::Linear);
 }
 
 // The tree swallows the coins that reached it: it swells and shakes its crown.

@@ -120,6 +120,7 @@ private:
     Routine ChooseFreeType();
     Routine SlideBigAnimals();
     void FeedTree();
+    void FlyCoin(int cell);
     void EatCoins();
     // The reels on which the free game's big animal stands partly, to slide over them.
     std::vector<int> NudgedReels() const;
@@ -129,6 +130,16 @@ private:
 // A big animal stands one or two rows off the window on this reel: its cells at one end, blanks at the other. Only
 // such a reel slides when the animal wins.
 bool StandsShifted(const Board& board, int reel);
+
+// A wild's coin on its way to the tree: its curve lasts 1.2 s, run at full pace for the first 0.75 s and at a fifth of
+// it after that, so that the coin lands 3 s after it set off. The share of the way done after so many seconds.
+inline constexpr float kCoinLife = 1.2f, kCoinFullPace = 0.75f, kCoinSlowPace = 0.2f;
+constexpr float CoinFlightSeconds() {
+    return kCoinFullPace + (kCoinLife - kCoinFullPace) / kCoinSlowPace;
+}
+float CoinFlightShare(float seconds);
+// Where the coin is, on an arc of `height` (-5 to 4: below 0 it dips under the straight way).
+Vec3 CoinFlightAt(Vec3 from, Vec3 to, int height, float seconds);
 
 // What the free game's cell shows: the big animal's slices, or a blank.
 std::string CellSprite(const Board& board, int cell, PO_FreeType type);

@@ -625,6 +625,42 @@ TEST_F(ProsperOakRound, TheTreeEatsTheWildsCoinsOnceTheLastSetsOff) {
     PlayOut();
 }
 
+// A wild's coins run their curve at full pace for 0.75 s and at a fifth of it after that: they reach the tree and are
+// gone 3 s after they set off, each on an arc of its own.
+TEST(ProsperOakCoins, ACoinSlowsAfterThreeQuartersOfASecondAndLandsAtThree) {
+    EXPECT_FLOAT_EQ(CoinFlightSeconds(), 3);
+    const struct {
+        float seconds, share;
+    } kCases[] = {{0, 0}, {0.6f, 0.5f}, {0.75f, 0.625f}, {1.75f, 0.95f / 1.2f}, {3, 1}, {4, 1}};
+    for (const auto& c : kCases) EXPECT_NEAR(CoinFlightShare(c.seconds), c.share, 1e-5) << c.seconds << " s";
+    const Vec3 from{-300, -100, 0}, to{300, 200, 0};
+    EXPECT_NEAR(CoinFlightAt(from, to, 0, 0.6f).y, 50, 1e-3) << "no arc: the straight way";
+    EXPECT_LT(CoinFlightAt(from, to, -5, 0.6f).y, 50) << "a negative height dips below it";
+    EXPECT_GT(CoinFlightAt(from, to, 4, 0.6f).y, 50);
+    EXPECT_NEAR(CoinFlightAt(from, to, 4, 3).x, to.x, 1e-3);
+    EXPECT_NEAR(CoinFlightAt(from, to, 4, 3).y, to.y, 1e-3);
+}
+
+TEST_F(ProsperOakRound, AWildsCoinsStayOnTheirWayForThreeSeconds) {
+    const auto coins = [] {
+        int count = 0;
+        for (const Node* node : Scenes::Current().Children()) count += node->name == "TreeCoin" ? 1 : 0;
+        return count;
+    };
+    Deal("feature-wild");
+    Stake();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.5);
+    const int flying = coins();
+    EXPECT_GT(flying, 0);
+    EXPECT_EQ(flying % 5, 0) << "five a wild";
+    Wait(2.3);
+    EXPECT_EQ(coins(), flying) << "2.8 s after the first set off, none has landed";
+    Wait(0.7);
+    EXPECT_EQ(coins(), 0);
+    PlayOut();
+}
+
 // A scatter rings on the first reel, and on a later one while the run goes on, whether or not it pays; in
 // turbo none rings. A scatter pay sounds beside the round's win.
 TEST_F(ProsperOakRound, AScatterRingsOnARunAndItsPaySoundsBesideTheWin) {
