@@ -19,6 +19,11 @@ inline std::vector<GameKind> BuiltKindsAmong(std::initializer_list<GameKind> fam
     return kinds;
 }
 
+// Whether this build has every one of the games, for tests that play a family's games side by side.
+inline bool BuildsAll(std::initializer_list<GameKind> games) {
+    return std::ranges::all_of(games, [](GameKind kind) { return !BuiltKindsAmong({kind}).empty(); });
+}
+
 // The rows of a table, one a game, whose `kind` this build has.
 template <class Row>
 std::vector<Row> BuiltAmong(std::initializer_list<Row> rows) {

@@ -24,6 +24,12 @@ namespace {
 
 class Lamp24Test : public ClientTest {
 protected:
+    void SetUp() override {
+        if (!BuildsAll({GameKind::Corvane, GameKind::MightyNugget, GameKind::Motrix3D})) {
+            GTEST_SKIP() << "the rings of 24 lamps are tested with Corvane, MightyNugget and Motrix3D built together";
+        }
+        ClientTest::SetUp();
+    }
     void Sit() {
         SignIn();
         Enter("MightyNugget");

@@ -2,6 +2,7 @@
 #include "engine/Assets.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/States.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::lamp24 {
@@ -9,6 +10,12 @@ namespace {
 
 class MotrixRingTest : public ClientTest {
 protected:
+    void SetUp() override {
+        if (!BuildsAll({GameKind::Corvane, GameKind::MightyNugget, GameKind::Motrix3D})) {
+            GTEST_SKIP() << "the rings of 24 lamps are tested with Corvane, MightyNugget and Motrix3D built together";
+        }
+        ClientTest::SetUp();
+    }
     Lamp24Game& Sit() {
         SignIn();
         Enter("Motrix3D");

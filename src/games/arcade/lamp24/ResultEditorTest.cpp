@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/States.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -33,7 +34,15 @@ TEST(Lamp24ResultEditor, PlaysItsRoundsInTurnAndLeavesOutThoseItCannotMake) {
     EXPECT_THAT(played, ElementsAre(5, 14, 11, 5));
 }
 
-class ScriptedRoundsTest : public ClientTest {};
+class ScriptedRoundsTest : public ClientTest {
+protected:
+    void SetUp() override {
+        if (!BuildsAll({GameKind::Corvane, GameKind::MightyNugget, GameKind::Motrix3D})) {
+            GTEST_SKIP() << "the rings of 24 lamps are tested with Corvane, MightyNugget and Motrix3D built together";
+        }
+        ClientTest::SetUp();
+    }
+};
 
 // Each entry keeps the bonus of its own prize, whatever else it carries.
 TEST(Lamp24ResultEditor, AnEntryTakesTheBonusOfItsPrize) {

@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/fish/Fish.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/WidgetTest.h"
 
@@ -13,6 +14,12 @@ namespace {
 
 class FishTest : public ClientTest {
 protected:
+    void SetUp() override {
+        if (!BuildsAll({GameKind::Corvane, GameKind::MightyNugget, GameKind::Motrix3D})) {
+            GTEST_SKIP() << "the rings of 24 lamps are tested with Corvane, MightyNugget and Motrix3D built together";
+        }
+        ClientTest::SetUp();
+    }
     Lamp24Game& Sit(const std::string& game) {
         SignIn();
         Enter(game);
