@@ -459,6 +459,20 @@ TEST(ApeRegent2Strip, ShowsTheRoundsThatReachNoLowerThanItsFoot) {
     EXPECT_NEAR(StripPlaces(rounds("NN"))[1].y, places[1].y, 0.01f) << "two rounds aren't spread over the strip";
 }
 
+// A round whose kind the game doesn't know is no plain round: it takes a special cell, two units of the room, without
+// a picture of its own.
+TEST(ApeRegent2Strip, ARoundOfAnUnknownKindTakesABareSpecialCell) {
+    const StripEntry unknown = StripEntryOf(GameType::None, 3);
+    const StripEntry special = StripEntryOf(GameType::二連, 3);
+    EXPECT_TRUE(unknown.special);
+    EXPECT_EQ(unknown.picture, "");
+    EXPECT_EQ(unknown.shape.y, special.shape.y);
+    EXPECT_EQ(ShownOnTheStrip(std::vector<StripEntry>(6, unknown)), std::size_t{5});
+    const std::vector<Vec2> places = StripPlaces({StripEntryOf(GameType::一般獎, 3), unknown});
+    const std::vector<Vec2> likeAPrize = StripPlaces({StripEntryOf(GameType::一般獎, 3), special});
+    EXPECT_EQ(places[1].y, likeAPrize[1].y);
+}
+
 // A plain round's picture is 60 at 1.5, as large as two plain rounds stand apart, and a special round's is larger by
 // the 18 at either end that make it end sooner. The well holds them all, a special round on top and a plain round at
 // the foot too.

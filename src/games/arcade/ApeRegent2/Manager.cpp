@@ -52,7 +52,7 @@ std::vector<float> StripDrops(const std::vector<StripEntry>& rounds) {
 }  // namespace
 
 StripEntry StripEntryOf(GameType kind, int mainLight) {
-    const bool special = kind > GameType::一般獎;
+    const bool special = kind != GameType::一般獎;
     const float side = (special ? kSpecialPicture : kPlainPicture) * kStripScale / kStripPicture;
     return {.picture = special ? ArtSource::SpAward(kind) : ArtSource::Lamp(mainLight),
             .special = special,

@@ -43,7 +43,7 @@ private:
 };
 
 // A round on the strip: a plain one's main lamp at the size of the room between two plain rounds, a special one's
-// prize in a larger picture.
+// prize in a larger picture; a round of a kind the game doesn't know takes a special one's cell, without a picture.
 StripEntry StripEntryOf(GameType kind, int mainLight);
 // How many of the last rounds the strip shows: from the top, two plain rounds stand 90 apart, two special ones 125
 // and a plain and a special one 110, over a length of 570; and they take no more than ten units of room, a special

@@ -537,6 +537,28 @@ TEST_F(Goalfest2022Test, TheStripShowsTwelveRoundsOfAnyKind) {
     EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
+// A round of a kind outside the table takes a prize's cell, at a prize's size, without a figure: not a main lamp with
+// its odds.
+TEST_F(Goalfest2022Test, ARoundOfAnUnknownKindTakesABarePrizeCell) {
+    Sit();
+    std::vector<HistoryInfo> rounds(2);
+    for (HistoryInfo& round : rounds) {
+        round.MainLamp = {2};
+        round.JP1 = 46;
+    }
+    rounds[0].PrizType = ToInt(GameType::None);
+    rounds[1].PrizType = ToInt(GameType::Normal);
+    game().ShowHistory(rounds);
+    WaitFor("Past1");
+    PlayFor(0.1f);
+    EXPECT_EQ(TextOf("Past1/Figure"), "46");
+    EXPECT_EQ(Sight::Find("Past0/Figure"), nullptr);
+    const Node& strip = *game().mHistoryManager->GetNode().FindChild("Slots");
+    const Node& bare = strip.Child("Past0").Child("Picture");
+    const Node& lamp = strip.Child("Past1").Child("Picture");
+    EXPECT_FLOAT_EQ(bare.size.x / lamp.size.x, 138 * 0.8f / (60 * 1.5f));
+}
+
 // While bets are taken a bet or a tool brings the player's own seat back and the tools sound, a double beyond the
 // credit too; outside the bet time the tools are silent.
 TEST_F(Goalfest2022Test, ABetOrAToolBringsTheOwnSeatBackAndToolsAreSilentOutsideTheBetTime) {

@@ -23,12 +23,13 @@ constexpr float kTransitionAfter = 3;
 constexpr int kTestSeat = 5;
 
 // The figure: the shoot light's lamps, all prizes' odds, and the highest odds of an ordinary prize. A prize's picture
-// is 138 at 0.8 where a main lamp's is 60 at 1.5.
+// is 138 at 0.8 where a main lamp's is 60 at 1.5. A kind the game doesn't know takes a prize's cell, bare.
 StripEntry EntryOf(GameType kind, int mainLight, int figure = 0) {
     constexpr int kHighestOdds = 46;
     constexpr float kPrizeScale = 138 * 0.8f / (60 * 1.5f);
-    const bool special = kind == GameType::ShootLight || kind == GameType::AllPrize;
-    const bool shown = special || figure == kHighestOdds;
+    const bool special = kind != GameType::Normal;
+    const bool prize = kind == GameType::ShootLight || kind == GameType::AllPrize;
+    const bool shown = prize || (!special && figure == kHighestOdds);
     return {.picture = special ? ArtSource::Prize(kind) : ArtSource::Lamp(mainLight),
             .special = special,
             .figure = shown ? std::to_string(figure) : "",
