@@ -794,21 +794,33 @@ private:
         co_await celebration;
     }
 
-    // The board's lines, or the second board's after a reverse game, each cell with its symbol's effect, and the
-    // apples that chain. A winning board is dimmed first, but for its apples when they pay, and not in a respin
-    // round, whose respin apple opens its card again.
+    // The round's wins are shown as its show begins (ShowBoard). After a reverse game the second board's are told by
+    // the win meter alone: no cell lights, no board dims and nothing rings for them.
     void ShowWins() override {
-        const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
-        const bool respun = award_.respin && !reversed_;
-        const Board& shown = reversed_ || respun ? cards_.second : cards_.board;
+        if (reversed_) {
+            winShow->ShowAmount(LocalTotalWin);
+            return;
+        }
+        ShowBoard();
+    }
+
+    // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins; a
+    // respin round's second board. A winning board is dimmed first, but for its apples when they pay, and not in a
+    // respin round, whose respin apple opens its card again. A reverse game's round shows its first board so as the
+    // reels stop, before they turn back.
+    void ShowBoard() {
+        const Outcome& board = award_.outcome;
+        const bool respun = award_.respin;
+        const Board& shown = respun ? cards_.second : cards_.board;
+        const double win = cards_.reverse ? board.Total() : LocalTotalWin;
         const AppleChain chain = ChainOf(shown, cards_.odds, respun);
         const Cells apples = ChainCells(shown, chain, respun);
         applesWon_ = board.extra > 0 && !apples.empty();
-        if (LocalTotalWin > 0 && !award_.respin) {
+        if (win > 0 && !award_.respin) {
             DimBoard(shown, applesWon_ && !respun, chain.breakLine);
         }
-        for (const Win& win : board.wins) {
-            winShow->ShowWin(win);
+        for (const Win& line : board.wins) {
+            winShow->ShowWin(line);
         }
         if (applesWon_) {
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
@@ -822,13 +834,13 @@ private:
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
-        winShow->ShowAmount(LocalTotalWin);
+        winShow->ShowAmount(win);
         PlayWinSounds();
         // A respin round leaves the round's win as it stands, and the next spin leaves it too.
         if (respun) {
             keepsRoundWin_ = true;
         } else {
-            ShowRoundWin(LocalTotalWin);
+            ShowRoundWin(win);
         }
     }
 
@@ -844,11 +856,11 @@ private:
         }
     }
 
-    // One sound for the wins: the scatters' with the free game's call, else the apples' (with their prize unless a
-    // reverse game or a respin has rung it), else the wild's or a line's followed by the voice of the best character on
-    // a line.
+    // One sound for the wins of the board that the show begins with: the scatters' with the free game's call, else the
+    // apples' (with their prize unless the round turns back or respins), else the wild's or a line's followed by the
+    // voice of the best character on a line.
     void PlayWinSounds() override {
-        const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
+        const Outcome& board = award_.outcome;
         if (board.scatters.isWin) {
             GameAudio().PlaySound(cues.scatterWin);
             GameAudio().PlaySound(cues.freeGameStart);
@@ -869,15 +881,10 @@ private:
         } else if (!GameAudio().IsSoundPlaying(cues.wildWin) && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
             GameAudio().PlaySound(cues.win);
         }
-        // The best character of the round's lines, the first board's too after a reverse game.
+        // The best character of the board's lines.
         int best = 0;
-        for (const Outcome* lines : {&board, reversed_ ? &award_.outcome : &board}) {
-            for (const Win& win : lines->wins) {
-                best = std::max(best, win.symbol == Witch       ? 1
-                                      : win.symbol == Queen     ? 2
-                                      : win.symbol == SnowWhite ? 3
-                                                                : 0);
-            }
+        for (const Win& win : board.wins) {
+            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
         }
         const AudioTag voices[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
                                    VenomFruit_ReSpinEnd_SnowWhiteEnd};
@@ -886,14 +893,11 @@ private:
         }
     }
 
-    // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
-    // second board, two seconds after what follows the spin has begun. As the sky clears its wins are shown in their
-    // place, and the round lasts a second more.
+    // The board's own wins first, dimmed board and sound as any round's; then, under a grey sky, the reels run
+    // backwards, slowly and ever faster, to the second board, two seconds after what follows the spin has begun. As the
+    // sky clears the win meter counts up to the round's win, and the round lasts a second more.
     Routine ReverseGame() {
-        for (const Win& win : award_.outcome.wins) {
-            winShow->ShowWin(win);
-        }
-        ShowRoundWin(award_.outcome.Total());
+        ShowBoard();
         const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
         co_await Until([turnsAt] { return Time::Now() >= turnsAt; });
         winShow->Clear();
