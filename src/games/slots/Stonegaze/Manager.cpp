@@ -148,6 +148,8 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
             .freeGameEnd = SG_snd_coin_end};
     times.afterMessage = kAfterClosing;
     times.closingSong = kClosingSong;
+    // The free games' song stops on the chink of coins before the end banner rings in.
+    times.closingSongStopsAtOnce = true;
     times.skipGuard = 0;  // a tap ends a celebration at once
     settlementBreakdown = false;
     freeGameAuto = FreeGameAuto::BackAtIdle;

@@ -1173,5 +1173,23 @@ TEST_F(StonegazeRound, TheBarTipsGiveWayToTheBuyPanel) {
     ExpectCreditSettled();
 }
 
+// At the last free round's closing the free games' song stops on the chink of coins, and only then does the end
+// banner ring in.
+TEST_F(StonegazeRound, TheClosingStopsTheSongOnTheCoinsBeforeTheEndBannerRings) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round", [] { return IsLastFreeSpin(); });
+    std::vector<std::string> order;
+    SysAudio::onPlay.Subscribe(Slot(), [&](const AudioInfo& info) { order.push_back(info.clip.name); });
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(SG_snd_bonus_ending); });
+    const auto at = [&](Stonegaze_Sound sound) {
+        return std::ranges::find(order, AudioTag(sound).name) - order.begin();
+    };
+    ASSERT_LT(at(SG_snd_coin_end), std::ssize(order));
+    EXPECT_LT(at(SG_snd_coin_end), at(SG_snd_bonus_ending));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::stonegaze
