@@ -481,6 +481,9 @@ private:
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
+        if (std::exchange(boardDimmed_, false)) {
+            DimTurningBoard(false);
+        }
         freeGameEndStarted_ = false;
         applesLanded_ = scattersLanded_ = 0;
         together_ = rungTogether_ = false;
@@ -556,6 +559,7 @@ private:
         view.Show(symbol);
         if (reversing_) {
             ShowOdds(view, OddsLabel(symbol, odds), odds);
+            view.Dim(boardDimmed_, kDimmed);
             return;
         }
         StopLabel& label = stopLabels_.at(cell);
@@ -614,14 +618,18 @@ private:
     // lands backwards raises its apples as it stops, before their cards turn up, and only the plain apples.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
+        // It stays as dim as the board that turned back, until the reverse game is over.
+        const bool dim = reversing_ && boardDimmed_;
         if (reversing_ && symbol == Apple) {
             RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
+            reels->Front(cell).Dim(dim, kDimmed);
         }
         if (IsApple(symbol) && !(reversing_ && symbol != Apple)) {
-            After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol] {
+            After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol, dim] {
                 if (reels->mResult.at(cell) == symbol) {
                     RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
                     PlayAppleCard(reels->Front(cell), true);
+                    reels->Front(cell).Dim(dim, kDimmed);
                 }
             });
         } else if (symbol == Scatter && !reversing_) {
@@ -816,7 +824,8 @@ private:
         const AppleChain chain = ChainOf(shown, cards_.odds, respun);
         const Cells apples = ChainCells(shown, chain, respun);
         applesWon_ = board.extra > 0 && !apples.empty();
-        if (win > 0 && !award_.respin) {
+        boardDimmed_ = win > 0 && !award_.respin;
+        if (boardDimmed_) {
             DimBoard(shown, applesWon_ && !respun, chain.breakLine);
         }
         for (const Win& line : board.wins) {
@@ -901,6 +910,8 @@ private:
         const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
         co_await Until([turnsAt] { return Time::Now() >= turnsAt; });
         winShow->Clear();
+        // A board dimmed behind its wins stays dim as it turns back, and the second board lands dim.
+        DimTurningBoard(boardDimmed_);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
         Tweens::Fade(*reverseSky_, 1, kSkyFade);
@@ -924,6 +935,28 @@ private:
         // scatters call free games.
         reverseEndsAt_ = Time::Now() + kReverseTail + (award_.reverse.scatters.isWin ? kScattersCall : 0);
         KeepRoundUntil(Time::Now() + kReverseTail);
+        // As it is over, the second board's apples light up again.
+        After(reverseEndsAt_ - Time::Now(), [this] {
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                if (cards_.second.at(cell) == Apple) {
+                    reels->Front(cell).Dim(false);
+                }
+            }
+        });
+    }
+
+    // The cells and the pictures that run past on the reels, dimmed or as they are.
+    void DimTurningBoard(bool on) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            reels->Front(cell).Dim(on, kDimmed);
+        }
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            if (Node* strip = reels->GetNode().Child(fmt::format("Reel{}", reel)).FindChild("Strip")) {
+                for (Node* passer : strip->Children()) {
+                    passer->color = on ? kDimmed.picture : kWhite;
+                }
+            }
+        }
     }
 
     // The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, written as plain
@@ -1431,6 +1464,7 @@ private:
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
+    bool boardDimmed_ = false;  // the round's first board, behind its wins
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total

@@ -1181,8 +1181,8 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
 }
 
 // A reverse game's round shows and rings its first board's wins as the reels stop, its best character speaking, with
-// the board dimmed behind them; the second board's wins, lines or scatters, ring nothing and light no cell: the win
-// meter tells them.
+// the board dimmed behind them; the board turns back and lands dim, its apples lit again once the game is over. The
+// second board's wins, lines or scatters, ring nothing and light no cell: the win meter tells them.
 TEST_F(VenomFruitRound, AReverseGameRingsTheFirstBoardsWinsAsTheReelsStop) {
     Deal("reverse-after-snow-white");
     SoundPlays atStop;
@@ -1212,9 +1212,21 @@ TEST_F(VenomFruitRound, AReverseGameRingsTheFirstBoardsWinsAsTheReelsStop) {
             EXPECT_EQ(after.Of(sound), 0) << scenario << " " << sound;
         }
         EXPECT_TRUE(Slot().winShow->Lit().empty()) << scenario;
+        if (*scenario == 0) {
+            // The board dimmed behind the first board's wins lands dim, but for its apples once the game is over.
+            for (int cell = 0; cell < venom_fruit::kGrid.CellCount(); ++cell) {
+                const bool apple = Slot().reels->mResult.at(cell) == venom_fruit::Apple;
+                EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color == kWhite, apple) << "cell " << cell;
+            }
+        }
         PlayOut();
         ExpectCreditSettled();
     }
+    Stake();
+    for (int cell = 0; cell < venom_fruit::kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "the next spin, cell " << cell;
+    }
+    PlayOut();
 }
 
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
