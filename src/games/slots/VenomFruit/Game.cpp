@@ -818,7 +818,7 @@ private:
     // reels stop, before they turn back.
     void ShowBoard() {
         const Outcome& board = award_.outcome;
-        const bool respun = award_.respin;
+        const bool respun = award_.respin && !cards_.reverse;
         const Board& shown = respun ? cards_.second : cards_.board;
         const double win = cards_.reverse ? board.Total() : LocalTotalWin;
         const AppleChain chain = ChainOf(shown, cards_.odds, respun);
