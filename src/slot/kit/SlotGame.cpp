@@ -325,10 +325,15 @@ void SlotGame::FreeGameClosing() {
         return;
     }
     closingSongStop_.Stop();
-    closingSongStop_ = After(times.closingSongStop, [this] {
+    const auto stopSong = [this] {
         GameAudio().StopSong(cues.freeSong);
         GameAudio().PlaySound(cues.freeGameEnd);
-    });
+    };
+    if (times.closingSongStopsAtOnce && times.closingSongStop <= 0) {
+        stopSong();
+    } else {
+        closingSongStop_ = After(times.closingSongStop, stopSong);
+    }
     closingSong_.Stop();
     closingSong_ = After(times.closingSong, [this] {
         if (!cues.normalSong.name.empty() && !GameAudio().IsSpecialSongPlaying(cues.normalSong) &&

@@ -69,6 +69,9 @@ struct RoundTimes {
     // this long into it.
     float closingSong = -1;
     float closingSongStop = 0;
+    // With `closingSongStop` at 0, the free game's song stops and cues.freeGameEnd rings as the closing starts, ahead
+    // of the settlement's own sound; by default they come a frame later.
+    bool closingSongStopsAtOnce = false;
 };
 
 // Turbo and auto play through a free game.

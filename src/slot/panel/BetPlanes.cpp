@@ -1,5 +1,7 @@
 #include "slot/panel/BetPlanes.h"
 
+#include <utility>
+
 #include "core/Stores.h"
 #include "core/text/Phrase.h"
 
@@ -52,10 +54,20 @@ void PlaneManager_H_3rd::ObjectChange() {
     ButtonTipShow(display.IsPlaying, display.IsQuick, display.IsAuto);
 }
 
+void PlaneManager_H_3rd::HoldTips(bool held) {
+    if (std::exchange(tipsHeld_, held) == held) return;
+    if (held) {
+        TipShowSeq.Kill();
+        if (LightCircle) LightCircle->alpha = 0;
+    }
+    const InterfaceInfomation& display = UserInterfaceInfo();
+    ButtonTipShow(display.IsPlaying, display.IsQuick, display.IsAuto);
+}
+
 void PlaneManager_H_3rd::ButtonTipShow(bool isPlay, bool isQuick, bool isAuto) {
     Node& quickTip = QuickTipText->GetNode();
     Node& autoTip = AutoTipText->GetNode();
-    if (isPlay || isAuto) {
+    if (isPlay || isAuto || tipsHeld_) {
         quickTip.SetActive(false);
         autoTip.SetActive(false);
         return;

@@ -71,11 +71,15 @@ public:
     void OnEnable() override {}
 
     void ButtonTipShow(bool isPlay, bool isQuick, bool isAuto);
+    // While held the tips and the light circle stay away, as they do through a spin: under a game's own panel, say.
+    // Let go, they come back as the plane stands.
+    void HoldTips(bool held);
 
 private:
     void AppendTip(Text& text, const char* key);
 
     bool TipInit = false;
+    bool tipsHeld_ = false;
     Tween TipShowSeq;
 };
 

@@ -13,6 +13,8 @@
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
 #include "slot/kit/ValueLabels.h"
+#include "slot/panel/BetController.h"
+#include "slot/panel/BetPlanes.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -146,6 +148,8 @@ Stonegaze_QvGM::Stonegaze_QvGM() : idleSong_(SG_bgm_nospin, SG_bgm_normal_reel, 
             .freeGameEnd = SG_snd_coin_end};
     times.afterMessage = kAfterClosing;
     times.closingSong = kClosingSong;
+    // The free games' song stops on the chink of coins before the end banner rings in.
+    times.closingSongStopsAtOnce = true;
     times.skipGuard = 0;  // a tap ends a celebration at once
     settlementBreakdown = false;
     freeGameAuto = FreeGameAuto::BackAtIdle;
@@ -206,12 +210,21 @@ void Stonegaze_QvGM::OnStart() {
     winShow->dimming = kDark;
     winShow->frames = false;
     freeGamePanel->showsWin = false;
+    // The bet bar's tips beside the buttons give way to the panel while it is open, and come back as it is cancelled,
+    // or once a confirmed one has played its way out.
     indepMgr->onOpen.Subscribe(*this, [this] {
         GameAudio().PlaySound(SG_snd_qs_open);
         OpenLevel();
+        HoldBarTips(true);
     });
-    indepMgr->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_close); });
-    indepMgr->onConfirm.Subscribe(*this, [] { GameAudio().PlaySound(SG_snd_qs_click); });
+    indepMgr->onCancel.Subscribe(*this, [this] {
+        GameAudio().PlaySound(SG_snd_qs_close);
+        HoldBarTips(false);
+    });
+    indepMgr->onConfirm.Subscribe(*this, [this] {
+        GameAudio().PlaySound(SG_snd_qs_click);
+        After(indepMgr->closesOver, [this] { HoldBarTips(false); });
+    });
     // Gone from the confirmation, and through any free game until its end banner leaves; the round that wins one
     // keeps it, locked, until its award begins.
     indepMgr->hidden = [this] {
@@ -233,6 +246,15 @@ void Stonegaze_QvGM::OnStart() {
     CheckBGM();
     ShowLevel();
     Vibrate();
+}
+
+void Stonegaze_QvGM::HoldBarTips(bool held) {
+    for (const Ref<BetController>& panel : BetControllerKind) {
+        if (auto* plane =
+                panel && panel->planeManager ? dynamic_cast<PlaneManager_H_3rd*>(&*panel->planeManager) : nullptr) {
+            plane->HoldTips(held);
+        }
+    }
 }
 
 void Stonegaze_QvGM::OnLateFrame() {

@@ -142,6 +142,8 @@ private:
     void SetReelCount(const Heights& heights);
     void ShowWays(int ways);
     void ShowLevel();
+    // The bet bar's tips on turbo and auto play, held away or let go.
+    void HoldBarTips(bool held);
     void MarkLevel(bool open);
     void FrameLevel(bool open);
     void OpenLevel();

@@ -14,6 +14,8 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/CellView.h"
+#include "slot/panel/BetController.h"
+#include "slot/panel/BetPlanes.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 #include "tools/TestPanels.h"
@@ -1141,6 +1143,52 @@ TEST_F(StonegazeOffline, ItPlaysItsOwnBoardsInARoomOfItsOwn) {
         EXPECT_EQ(game.waysCount, WaysOf(game.reelCount));
     }
     EXPECT_GT(heights.size(), 2U) << "the growing reels ended at random";
+}
+
+// The bet bar's tips on turbo and auto play stand aside while the buy panel is open, and come back as it is
+// cancelled; after a confirm the bought spin keeps them away.
+TEST_F(StonegazeRound, TheBarTipsGiveWayToTheBuyPanel) {
+    const auto tipsUp = [] {
+        auto& plane = dynamic_cast<PlaneManager_H_3rd&>(*Slot().mBetController->planeManager);
+        return plane.QuickTipText->GetNode().ActiveSelf() || plane.AutoTipText->GetNode().ActiveSelf();
+    };
+    Wait(0.5);
+    ASSERT_TRUE(tipsUp());
+    Tap("BuyButton");
+    Wait(0.5);
+    EXPECT_FALSE(tipsUp()) << "over the open panel";
+    Tap("BuyCancel");
+    Frame();
+    EXPECT_TRUE(tipsUp()) << "as the panel is cancelled";
+    Wait(0.6);
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.3);
+    EXPECT_FALSE(tipsUp());
+    Wait(0.5);
+    EXPECT_FALSE(tipsUp()) << "through the bought spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// At the last free round's closing the free games' song stops on the chink of coins, and only then does the end
+// banner ring in.
+TEST_F(StonegazeRound, TheClosingStopsTheSongOnTheCoinsBeforeTheEndBannerRings) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round", [] { return IsLastFreeSpin(); });
+    std::vector<std::string> order;
+    SysAudio::onPlay.Subscribe(Slot(), [&](const AudioInfo& info) { order.push_back(info.clip.name); });
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying(SG_snd_bonus_ending); });
+    const auto at = [&](Stonegaze_Sound sound) {
+        return std::ranges::find(order, AudioTag(sound).name) - order.begin();
+    };
+    ASSERT_LT(at(SG_snd_coin_end), std::ssize(order));
+    EXPECT_LT(at(SG_snd_coin_end), at(SG_snd_bonus_ending));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -481,6 +481,9 @@ private:
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
+        if (std::exchange(boardDimmed_, false)) {
+            DimTurningBoard(false);
+        }
         freeGameEndStarted_ = false;
         applesLanded_ = scattersLanded_ = 0;
         together_ = rungTogether_ = false;
@@ -556,6 +559,7 @@ private:
         view.Show(symbol);
         if (reversing_) {
             ShowOdds(view, OddsLabel(symbol, odds), odds);
+            view.Dim(boardDimmed_, kDimmed);
             return;
         }
         StopLabel& label = stopLabels_.at(cell);
@@ -614,14 +618,18 @@ private:
     // lands backwards raises its apples as it stops, before their cards turn up, and only the plain apples.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
+        // It stays as dim as the board that turned back, until the reverse game is over.
+        const bool dim = reversing_ && boardDimmed_;
         if (reversing_ && symbol == Apple) {
             RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
+            reels->Front(cell).Dim(dim, kDimmed);
         }
         if (IsApple(symbol) && !(reversing_ && symbol != Apple)) {
-            After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol] {
+            After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol, dim] {
                 if (reels->mResult.at(cell) == symbol) {
                     RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
                     PlayAppleCard(reels->Front(cell), true);
+                    reels->Front(cell).Dim(dim, kDimmed);
                 }
             });
         } else if (symbol == Scatter && !reversing_) {
@@ -794,21 +802,34 @@ private:
         co_await celebration;
     }
 
-    // The board's lines, or the second board's after a reverse game, each cell with its symbol's effect, and the
-    // apples that chain. A winning board is dimmed first, but for its apples when they pay, and not in a respin
-    // round, whose respin apple opens its card again.
+    // The round's wins are shown as its show begins (ShowBoard). After a reverse game the second board's are told by
+    // the win meter alone: no cell lights, no board dims and nothing rings for them.
     void ShowWins() override {
-        const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
-        const bool respun = award_.respin && !reversed_;
-        const Board& shown = reversed_ || respun ? cards_.second : cards_.board;
+        if (reversed_) {
+            winShow->ShowAmount(LocalTotalWin);
+            return;
+        }
+        ShowBoard();
+    }
+
+    // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins; a
+    // respin round's second board. A winning board is dimmed first, but for its apples when they pay, and not in a
+    // respin round, whose respin apple opens its card again. A reverse game's round shows its first board so as the
+    // reels stop, before they turn back.
+    void ShowBoard() {
+        const Outcome& board = award_.outcome;
+        const bool respun = award_.respin && !cards_.reverse;
+        const Board& shown = respun ? cards_.second : cards_.board;
+        const double win = cards_.reverse ? board.Total() : LocalTotalWin;
         const AppleChain chain = ChainOf(shown, cards_.odds, respun);
         const Cells apples = ChainCells(shown, chain, respun);
         applesWon_ = board.extra > 0 && !apples.empty();
-        if (LocalTotalWin > 0 && !award_.respin) {
+        boardDimmed_ = win > 0 && !award_.respin;
+        if (boardDimmed_) {
             DimBoard(shown, applesWon_ && !respun, chain.breakLine);
         }
-        for (const Win& win : board.wins) {
-            winShow->ShowWin(win);
+        for (const Win& line : board.wins) {
+            winShow->ShowWin(line);
         }
         if (applesWon_) {
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
@@ -822,13 +843,13 @@ private:
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
-        winShow->ShowAmount(LocalTotalWin);
+        winShow->ShowAmount(win);
         PlayWinSounds();
         // A respin round leaves the round's win as it stands, and the next spin leaves it too.
         if (respun) {
             keepsRoundWin_ = true;
         } else {
-            ShowRoundWin(LocalTotalWin);
+            ShowRoundWin(win);
         }
     }
 
@@ -844,11 +865,11 @@ private:
         }
     }
 
-    // One sound for the wins: the scatters' with the free game's call, else the apples' (with their prize unless a
-    // reverse game or a respin has rung it), else the wild's or a line's followed by the voice of the best character on
-    // a line.
+    // One sound for the wins of the board that the show begins with: the scatters' with the free game's call, else the
+    // apples' (with their prize unless the round turns back or respins), else the wild's or a line's followed by the
+    // voice of the best character on a line.
     void PlayWinSounds() override {
-        const Outcome& board = reversed_ ? award_.reverse : award_.outcome;
+        const Outcome& board = award_.outcome;
         if (board.scatters.isWin) {
             GameAudio().PlaySound(cues.scatterWin);
             GameAudio().PlaySound(cues.freeGameStart);
@@ -869,15 +890,10 @@ private:
         } else if (!GameAudio().IsSoundPlaying(cues.wildWin) && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
             GameAudio().PlaySound(cues.win);
         }
-        // The best character of the round's lines, the first board's too after a reverse game.
+        // The best character of the board's lines.
         int best = 0;
-        for (const Outcome* lines : {&board, reversed_ ? &award_.outcome : &board}) {
-            for (const Win& win : lines->wins) {
-                best = std::max(best, win.symbol == Witch       ? 1
-                                      : win.symbol == Queen     ? 2
-                                      : win.symbol == SnowWhite ? 3
-                                                                : 0);
-            }
+        for (const Win& win : board.wins) {
+            best = std::max(best, win.symbol == Witch ? 1 : win.symbol == Queen ? 2 : win.symbol == SnowWhite ? 3 : 0);
         }
         const AudioTag voices[] = {VenomFruit_ReSpinEnd_WitchEnd, VenomFruit_ReSpinEnd_QueenEnd,
                                    VenomFruit_ReSpinEnd_SnowWhiteEnd};
@@ -886,17 +902,16 @@ private:
         }
     }
 
-    // The board's own wins first; then, under a grey sky, the reels run backwards, slowly and ever faster, to the
-    // second board, two seconds after what follows the spin has begun. As the sky clears its wins are shown in their
-    // place, and the round lasts a second more.
+    // The board's own wins first, dimmed board and sound as any round's; then, under a grey sky, the reels run
+    // backwards, slowly and ever faster, to the second board, two seconds after what follows the spin has begun. As the
+    // sky clears the win meter counts up to the round's win, and the round lasts a second more.
     Routine ReverseGame() {
-        for (const Win& win : award_.outcome.wins) {
-            winShow->ShowWin(win);
-        }
-        ShowRoundWin(award_.outcome.Total());
+        ShowBoard();
         const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
         co_await Until([turnsAt] { return Time::Now() >= turnsAt; });
         winShow->Clear();
+        // A board dimmed behind its wins stays dim as it turns back, and the second board lands dim.
+        DimTurningBoard(boardDimmed_);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
         Tweens::Fade(*reverseSky_, 1, kSkyFade);
@@ -920,6 +935,28 @@ private:
         // scatters call free games.
         reverseEndsAt_ = Time::Now() + kReverseTail + (award_.reverse.scatters.isWin ? kScattersCall : 0);
         KeepRoundUntil(Time::Now() + kReverseTail);
+        // As it is over, the second board's apples light up again.
+        After(reverseEndsAt_ - Time::Now(), [this] {
+            for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                if (cards_.second.at(cell) == Apple) {
+                    reels->Front(cell).Dim(false);
+                }
+            }
+        });
+    }
+
+    // The cells and the pictures that run past on the reels, dimmed or as they are.
+    void DimTurningBoard(bool on) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            reels->Front(cell).Dim(on, kDimmed);
+        }
+        for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+            if (Node* strip = reels->GetNode().Child(fmt::format("Reel{}", reel)).FindChild("Strip")) {
+                for (Node* passer : strip->Children()) {
+                    passer->color = on ? kDimmed.picture : kWhite;
+                }
+            }
+        }
     }
 
     // The win meter alone counts up to a respin round's line win, from 0 by a fiftieth of it a frame, written as plain
@@ -1427,6 +1464,7 @@ private:
     RoundCards cards_;
     Award award_;
     bool reversed_ = false;
+    bool boardDimmed_ = false;  // the round's first board, behind its wins
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total

@@ -1180,16 +1180,53 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
     ExpectCreditSettled();
 }
 
-// After a reverse game the best character of either board's lines speaks with the second board's wins.
-TEST_F(VenomFruitRound, AfterAReverseGameTheBestCharacterOfEitherBoardSpeaks) {
+// A reverse game's round shows and rings its first board's wins as the reels stop, its best character speaking, with
+// the board dimmed behind them; the board turns back and lands dim, its apples lit again once the game is over. The
+// second board's wins, lines or scatters, ring nothing and light no cell: the win meter tells them.
+TEST_F(VenomFruitRound, AReverseGameRingsTheFirstBoardsWinsAsTheReelsStop) {
     Deal("reverse-after-snow-white");
+    SoundPlays atStop;
     Stake();
+    WaitUntil("the first board's wins", [] { return !Slot().winShow->Lit().empty(); });
+    int dimmed = 0;
+    for (int cell = 0; cell < venom_fruit::kGrid.CellCount(); ++cell) {
+        dimmed += Slot().reels->Front(cell).icon->GetNode().color != kWhite ? 1 : 0;
+    }
+    EXPECT_GT(dimmed, 0) << "the board behind the first board's wins";
     WaitUntil("the reverse game", [] { return Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy(); });
-    SoundPlays plays;
+    EXPECT_EQ(atStop.Of("VenomFruit_Symbol_Normal"), 1);
+    EXPECT_EQ(atStop.Of("VenomFruit_ReSpinEnd_SnowWhiteEnd"), 1);
+    for (const char* scenario : {"", "reverse-scatters"}) {
+        if (*scenario != 0) {
+            Deal(scenario);
+            Stake();
+            WaitUntil("the reverse game", [] { return Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy(); });
+        }
+        WaitUntil("the reels turning back", [] { return !Slot().reels->AtRest(); });
+        SoundPlays after;
+        WaitUntil("the sky clearing", [] { return !Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy(); });
+        Wait(1.5);
+        for (const char* sound : {"VenomFruit_Symbol_Normal", "VenomFruit_Symbol_Wild", "VenomFruit_Symbol_Scatter01",
+                                  "VenomFruit_FreeGameStart", "VenomFruit_ReSpinEnd_SnowWhiteEnd",
+                                  "VenomFruit_ReSpinEnd_WitchEnd", "VenomFruit_ReSpinEnd_QueenEnd"}) {
+            EXPECT_EQ(after.Of(sound), 0) << scenario << " " << sound;
+        }
+        EXPECT_TRUE(Slot().winShow->Lit().empty()) << scenario;
+        if (*scenario == 0) {
+            // The board dimmed behind the first board's wins lands dim, but for its apples once the game is over.
+            for (int cell = 0; cell < venom_fruit::kGrid.CellCount(); ++cell) {
+                const bool apple = Slot().reels->mResult.at(cell) == venom_fruit::Apple;
+                EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color == kWhite, apple) << "cell " << cell;
+            }
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+    Stake();
+    for (int cell = 0; cell < venom_fruit::kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "the next spin, cell " << cell;
+    }
     PlayOut();
-    EXPECT_EQ(plays.Of("VenomFruit_ReSpinEnd_SnowWhiteEnd"), 1);
-    EXPECT_EQ(plays.Of("VenomFruit_ReSpinEnd_WitchEnd") + plays.Of("VenomFruit_ReSpinEnd_QueenEnd"), 0);
-    ExpectCreditSettled();
 }
 
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
