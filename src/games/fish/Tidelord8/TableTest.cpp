@@ -2941,6 +2941,49 @@ TEST_F(Tidelord8Table, TheNormalAndLockGunsSwayOnlyAsThePlayerLetsGoOrTheFishIsL
     UserInterfaceInfo().Auto = false;
 }
 
+// An area weapon finds a fish of the area weapons' kinds once for each of its hit areas inside, and no fish that is
+// dead, out of the field, not to be attacked or of another kind; each check starts afresh.
+TEST_F(Tidelord8Table, AnAreaListsEachFishOnceForEveryHitAreaInside) {
+    SitAt(1);
+    Fish& turtle = BringIntoSight(SeaTurtle);
+    const Fish& shark = BringIntoSight(Shark);
+    turtle.hitAreas.push_back({turtle.body->GetNode(), ColliderShape::Circle(10)});
+    Frame();
+    Node& strike = AddNode(Table().GetNode(), "Strike");
+    const ColliderAreaCheck& area = strike.Add<ColliderAreaCheck>(kField.Size() * 1.2f);
+    const auto count = [&area](const Fish& fish, const ColliderAreaCheck* in = nullptr) {
+        return std::ranges::count((in != nullptr ? *in : area).CheckFishInArea(), &fish);
+    };
+    EXPECT_EQ(count(turtle), 2);
+    EXPECT_EQ(count(turtle), 2) << "checked again";
+    EXPECT_EQ(count(shark), 0) << "not a kind the area weapons hit";
+    EXPECT_EQ(std::ranges::count(area.CheckFishInArea(SpecialRange), &turtle), 0) << "another range";
+
+    const std::function<void(Fish&, bool)> changes[] = {
+        [](Fish& fish, bool on) { fish.isDead = on; },
+        [](Fish& fish, bool on) { fish.canAttackTarget = !on; },
+        [](Fish& fish, bool on) { fish.GetNode().position = on ? Vec2(5000, 0) : Vec2(); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        changes[change](turtle, true);
+        EXPECT_EQ(count(turtle), 0) << change;
+        changes[change](turtle, false);
+    }
+
+    // An area 40 across, 45 from the middle of a hit area 10 in radius, reaches it only when its parent doubles it.
+    turtle.hitAreas.erase(turtle.hitAreas.begin());
+    Frame();
+    const Vec2 beside = turtle.hitAreas.front().node->WorldPosition().XY() + Vec2(45, 0);
+    Node& parent = AddNode(Table().GetNode(), "Scaled");
+    Node& small = AddNode(parent, "Small");
+    const ColliderAreaCheck& near = small.Add<ColliderAreaCheck>(Vec2(40, 40));
+    for (const float scale : {1.f, 2.f}) {
+        parent.SetScale(scale);
+        small.position = (beside - parent.WorldPosition().XY()) / scale;
+        EXPECT_EQ(count(turtle, &near), scale == 2 ? 1 : 0) << scale;
+    }
+}
+
 // A touch that takes a fish already dying lets it go at once, and the lock gun sways again as it does, although it
 // held no fish before and the finger is still down.
 TEST_F(Tidelord8Table, TheLockGunSwaysAsATouchTakesADyingFish) {
