@@ -62,6 +62,9 @@ struct Edition {
     bool tipShowsOverlap = false;
     // Where that banner stands once it has slid in, along the screen.
     float tipInX = 560;
+    // How far the frame and the icon of a banner whose frame pulses alone sit from the banner's own place, so that a
+    // banner that stands near the edge shows whole there and is out of sight where it slides out.
+    float tipBodyX = 0;
     // The coins of a seat's big-win shower fall towards the seat's own edge of the screen; otherwise down it.
     bool showersFallToTheSeat = false;
     // What a lock bullet's hit reports as its gun.

@@ -61,27 +61,28 @@ GameDescriptor DescribeTidelord8() {
     // shows the nine dots as soon as the credit reaches the display limit, also a limit just lowered. The normal gun is
     // taken up standing straight out, swaying at once, and the lock gun's opening gives way to its sway a fifth of a
     // second in; both sway again as the player lets go or switches auto fire, the lock gun holding each shot's pose
-    // until then after a recoil twice as quick, and its shot at the next fish of its kind leaves before the gun turns.
-    // The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as it nears the gun, the drill
-    // as it nears its place before the gun, and a neighbour's rainbow gun or drill fired on its way fires from where it
-    // is. No touch reaches the gun while the floating button's menu is open. The crabs cast black shadows and stand
-    // still as they fade, a caught jellyfish keeps its beat, a bomb crab whose catcher leaves stands still for half a
-    // second before it goes, and a hammer crab's rest starts as it nears the middle. Auto fishing's panel closes with
-    // its cancel sound as the table is set up, and a held plus or minus steps once more as it is let go. The general
-    // lobster swims over its magic circle. The crab tip's pulse shakes its frame alone, and a tip told again runs over
-    // the one that shows. A counting amount keeps its size, hovering coins stop one step into their fall, and an amount
-    // that starts off the screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its
-    // plate. The special award's rings hold still, both setting off from red as the banner starts. The crab's tip
-    // slides in to 600. The squid's and the dragon boat's power-up titles hold their ribbon still as their win shows.
-    // The rock skull's lights fade evenly from lit to dark in each breath and each blink. A crit fish swims in a drift
-    // of motes, and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the
-    // catch.
+    // until then after a recoil twice as quick and discharging at its muzzle, and its shot at the next fish of its kind
+    // leaves before the gun turns. The lock icon stays as it stood with the normal gun. The rainbow gun stands ready as
+    // it nears the gun, the drill as it nears its place before the gun, and a neighbour's rainbow gun or drill fired on
+    // its way fires from where it is. No touch reaches the gun while the floating button's menu is open. The crabs cast
+    // black shadows and stand still as they fade, a caught jellyfish keeps its beat, a bomb crab whose catcher leaves
+    // stands still for half a second before it goes, and a hammer crab's rest starts as it nears the middle. Auto
+    // fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps once more as
+    // it is let go. The general lobster swims over its magic circle. The crab tip's pulse shakes its frame alone, and a
+    // tip told again runs over the one that shows. A counting amount keeps its size, hovering coins stop one step into
+    // their fall, and an amount that starts off the screen stays there. A seat's "+win" rises in white and its name
+    // keeps to the outer end of its plate. The special award's rings hold still, both setting off from red as the
+    // banner starts. The crab's tip slides in to 600, its frame standing a little left of that place so that it shows
+    // whole. The squid's and the dragon boat's power-up titles hold their ribbon still as their win shows. The rock
+    // skull's lights fade evenly from lit to dark in each breath and each blink. A crit fish swims in a drift of motes,
+    // and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
                                                   .tipPunchesItsFrameAlone = true,
                                                   .tipShowsOverlap = true,
                                                   .tipInX = 600,
+                                                  .tipBodyX = -45,
                                                   .showersFallToTheSeat = true,
                                                   .crocodileSeaOpensForEveryKing = false,
                                                   .burstCountsAtItsSize = true,
@@ -89,6 +90,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .offScreenBurstsKeepTheirAmount = true,
                                                   .vampireFrameTitle = true,
                                                   .lockShotFlashes = true,
+                                                  .lockShotDischarges = true,
                                                   .lockTapTakesTheTopFish = true,
                                                   .showsNeighboursLockIcon = true,
                                                   .lightningIdlesOnCue = true,

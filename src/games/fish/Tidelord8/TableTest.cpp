@@ -1,4 +1,5 @@
 // Playing at the table: the guns, the seats, and what a server may get wrong.
+#include <array>
 #include <map>
 #include <set>
 #include <span>
@@ -441,14 +442,20 @@ TEST_F(Tidelord8Table, TheCrabsTipComesInSilence) {
     }
 }
 
-// The tip slides in from 850 to 600 in half a second and stands there through its pulses.
+// The tip slides in from 850 to 600 in half a second and stands there through its pulses, whole on the screen, having
+// come from out of sight.
 TEST_F(Tidelord8Table, TheCrabsTipSlidesInTo600) {
     SitAt(1);
     Table().tipControl->OpenTip(DrillCrab);
     const Node& tip = WaitFor("CrabTip");
+    const auto parts = [&tip] { return std::array{tip.Child("Frame").WorldRect(), tip.Child("Icon").WorldRect()}; };
     EXPECT_GT(tip.position.x, 800);
+    for (const Rect& part : parts()) EXPECT_FALSE(part.Overlaps(kField)) << "it comes from out of sight";
     Wait(0.55);
     EXPECT_FLOAT_EQ(tip.position.x, 600);
+    for (const Rect& part : parts()) {
+        EXPECT_TRUE(kField.Contains(part.min) && kField.Contains(part.max)) << "it shows whole";
+    }
     Wait(1.4);
     EXPECT_FLOAT_EQ(tip.position.x, 600);
 }
@@ -2932,6 +2939,110 @@ TEST_F(Tidelord8Table, TheNormalAndLockGunsSwayOnlyAsThePlayerLetsGoOrTheFishIsL
     Frame();
     EXPECT_EQ(barrel.StateName(), "Idel") << "the lock gun's fish lost";
     UserInterfaceInfo().Auto = false;
+}
+
+// An area weapon finds a fish of the area weapons' kinds once for each of its hit areas inside, and no fish that is
+// dead, out of the field, not to be attacked or of another kind; each check starts afresh.
+TEST_F(Tidelord8Table, AnAreaListsEachFishOnceForEveryHitAreaInside) {
+    SitAt(1);
+    Fish& turtle = BringIntoSight(SeaTurtle);
+    const Fish& shark = BringIntoSight(Shark);
+    turtle.hitAreas.push_back({turtle.body->GetNode(), ColliderShape::Circle(10)});
+    Frame();
+    Node& strike = AddNode(Table().GetNode(), "Strike");
+    const ColliderAreaCheck& area = strike.Add<ColliderAreaCheck>(kField.Size() * 1.2f);
+    const auto count = [&area](const Fish& fish, const ColliderAreaCheck* in = nullptr) {
+        return std::ranges::count((in != nullptr ? *in : area).CheckFishInArea(), &fish);
+    };
+    EXPECT_EQ(count(turtle), 2);
+    EXPECT_EQ(count(turtle), 2) << "checked again";
+    EXPECT_EQ(count(shark), 0) << "not a kind the area weapons hit";
+    EXPECT_EQ(std::ranges::count(area.CheckFishInArea(SpecialRange), &turtle), 0) << "another range";
+
+    const std::function<void(Fish&, bool)> changes[] = {
+        [](Fish& fish, bool on) { fish.isDead = on; },
+        [](Fish& fish, bool on) { fish.canAttackTarget = !on; },
+        [](Fish& fish, bool on) { fish.GetNode().position = on ? Vec2(5000, 0) : Vec2(); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        changes[change](turtle, true);
+        EXPECT_EQ(count(turtle), 0) << change;
+        changes[change](turtle, false);
+    }
+
+    // An area 40 across, 45 from the middle of a hit area 10 in radius, reaches it only when its parent doubles it.
+    turtle.hitAreas.erase(turtle.hitAreas.begin());
+    Frame();
+    const Vec2 beside = turtle.hitAreas.front().node->WorldPosition().XY() + Vec2(45, 0);
+    Node& parent = AddNode(Table().GetNode(), "Scaled");
+    Node& small = AddNode(parent, "Small");
+    const ColliderAreaCheck& near = small.Add<ColliderAreaCheck>(Vec2(40, 40));
+    for (const float scale : {1.f, 2.f}) {
+        parent.SetScale(scale);
+        small.position = (beside - parent.WorldPosition().XY()) / scale;
+        EXPECT_EQ(count(turtle, &near), scale == 2 ? 1 : 0) << scale;
+    }
+}
+
+// A touch that takes a fish already dying lets it go at once, and the lock gun sways again as it does, although it
+// held no fish before and the finger is still down.
+TEST_F(Tidelord8Table, TheLockGunSwaysAsATouchTakesADyingFish) {
+    SitAt(1);
+    const Animator& barrel = Table().MainPlayer->weaponController->GetNode().Child("Recoil").Get<Animator>();
+    Tap("LockButton");
+    Fish& turtle = BringIntoSight(SeaTurtle);
+    Weapon& lockGun = *Table().MainPlayer->weaponController->currentWeapon;
+    lockGun.ChangeLockFish(SeaTurtle);
+    for (int shot = 0; shot < 30; ++shot) Deal("lose");
+    UserInterfaceInfo().Auto = true;
+    WaitUntil("a shot", [&barrel] { return barrel.StateName() == "Shoot"; }, 2);
+    // No more shots, and no fish held, with the barrel still in its shot's pose.
+    MainUser().SetArtCredit(0);
+    lockGun.ChangeLockFish(MantaRay);
+    Wait(0.3);
+    ASSERT_EQ(barrel.StateName(), "Shoot");
+
+    turtle.isDead = true;
+    Input::InjectPointerDown(turtle.GetPosition());
+    Frame();
+    EXPECT_EQ(barrel.StateName(), "Idel");
+    Input::InjectPointerUp(turtle.GetPosition());
+    UserInterfaceInfo().Auto = false;
+    MainUser().SetArtCredit(10000);
+    Frame();
+}
+
+// Each of the player's lock shots sets the gun's discharge off at its muzzle, and it dies away within a quarter of a
+// second; another seat's lock shots show none.
+TEST_F(Tidelord8Table, EachOfThePlayersLockShotsDischargesAtTheMuzzle) {
+    SitAt(1);
+    Tap("LockButton");
+    BringIntoSight(SeaTurtle);
+    WeaponController& gun = *Table().MainPlayer->weaponController;
+    gun.currentWeapon->ChangeLockFish(SeaTurtle);
+    const auto discharge = [](const PlayerController& seat) {
+        return seat.weaponController->currentWeapon->GetNode().FindChild("LockElec");
+    };
+    for (int shot = 0; shot < 30; ++shot) Deal("lose");
+    const std::size_t fired = Sent("Fire").size();
+    UserInterfaceInfo().Auto = true;
+    WaitUntil("a shot", [&] { return Sent("Fire").size() > fired; }, 1);
+    UserInterfaceInfo().Auto = false;
+    const Node* elec = discharge(*Table().MainPlayer);
+    ASSERT_NE(elec, nullptr);
+    EXPECT_TRUE(elec->ActiveInHierarchy());
+    EXPECT_LT(Distance(elec->position.XY(), gun.Muzzle()), 1);
+    Wait(0.3);
+    EXPECT_FALSE(elec->ActiveInHierarchy()) << "it has died away";
+
+    server::Player& neighbour = *Dealer().Neighbour();
+    neighbour.account.balance = 0;  // so that it doesn't shoot
+    Wait(1);
+    const PlayerController& seat = Table().Seat(neighbour.seat);
+    Receive(CommandType::Fire, {.GunNum = neighbour.seat, .GunType = 3, .BetCoin = 1, .Credit = 500});
+    Wait(0.1);
+    ASSERT_EQ(seat.GetWeaponType(), WeaponType::Lock);
+    EXPECT_EQ(discharge(seat), nullptr);
 }
 
 // The lock gun's recoil runs twice as fast as the lightning gun's, and stands at its end until the next cue.

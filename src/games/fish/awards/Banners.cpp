@@ -17,14 +17,16 @@ constexpr float kTipOutX = 850, kTipY = 272;
 
 void TipControl::OnCreate() {
     const Vec2 at{kTipOutX, kTipY}, size{230, 54};
+    float body = Game().edition.tipBodyX;
     if (Game().edition.tipPunchesItsFrameAlone) {
         tip_ = Hidden(AddNode(GetNode(), "CrabTip", at));
-        frame_ = AddImage(tip_, "Frame", "Sea_ScoreFrame", {}, size).GetNode();
+        frame_ = AddImage(tip_, "Frame", "Sea_ScoreFrame", {body, 0}, size).GetNode();
     } else {
         tip_ = frame_ = Hidden(AddImage(GetNode(), "CrabTip", "Sea_ScoreFrame", at, size)).GetNode();
+        body = 0;
     }
     look::AddLabel(frame_, "CrabTipText", Tr("fish.incoming"), {30, 0}, {140, 36}, look::kGoldValue.Sized(23));
-    icon_ = AddImage(tip_, "Icon", "", {-78, 4}, {76, 76});
+    icon_ = AddImage(tip_, "Icon", "", {body - 78, 4}, {76, 76});
     icon_->preserveAspect = true;
 }
 

@@ -176,10 +176,13 @@ protected:
         return next;
     }
 
-    // True when the marker has just appeared.
-    bool FollowTarget() {
+    // True when the marker has just appeared. `lost` tells whether the target, the one a tap has just taken included,
+    // had to be let go.
+    bool FollowTarget(bool* lost = nullptr) {
         if (Game().input.onClickDown) OnClick();
+        const bool hadTarget = targetNo_.has_value();
         const Fish* fish = Target();
+        if (lost != nullptr) *lost = hadTarget && fish == nullptr;
         const bool wasShown = marker_->ActiveSelf();
         marker_->SetActive(fish != nullptr);
         if (fish == nullptr) return false;
@@ -241,9 +244,9 @@ public:
     }
 
     void InputCommond() override {
-        const bool hadTarget = targetNo_.has_value();
-        if (FollowTarget()) MusicMessage::Gun_LockTarget();
-        if (hadTarget && !targetNo_) SettleIdle();
+        bool lost = false;
+        if (FollowTarget(&lost)) MusicMessage::Gun_LockTarget();
+        if (lost) SettleIdle();
         if (IsFiring() && colddowntimer_ <= 0) Attack();
         IdleOnLetGo();
     }
