@@ -99,6 +99,24 @@ TEST(HistoryStrip, ShowsWhatFitsWithoutOverlap) {
     EXPECT_GE(row.back().x, -1200);
 }
 
+// Along the row the entries stand one step apart, the 1200 units less their spacings shared by their number: five
+// plain ones leave 800 for five steps of 160. Ten plain ones would leave 30 a step, less than their own spacing of
+// 100, which they keep.
+TEST(HistoryStrip, RowStepsEvenlyButNoCloserThanTheSpacing) {
+    const auto xs = [](std::size_t count) {
+        std::vector<float> along;
+        for (const Vec2 place : StripArrangement(BetPlaneVersion::Horizontal, std::vector<StripEntry>(count))) {
+            along.push_back(place.x);
+        }
+        return along;
+    };
+    EXPECT_EQ(xs(5), (std::vector<float>{0, -160, -320, -480, -640}));
+    EXPECT_EQ(xs(1), (std::vector<float>{0}));
+    const std::vector<float> ten = xs(10);
+    ASSERT_EQ(ten.size(), 10u);
+    for (std::size_t index = 0; index < ten.size(); ++index) EXPECT_FLOAT_EQ(ten[index], -100.f * index);
+}
+
 // Three entries take slots 6 to 8 of ten, nine take 0 to 8, and a tenth fills the last; none takes none.
 TEST(HistoryStrip, EndAlignedEntriesEndAtTheNinthSlot) {
     const std::vector<Vec2> ten = EndAligned(BetPlaneVersion::Vertical, 10);

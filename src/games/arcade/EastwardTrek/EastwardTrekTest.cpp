@@ -343,6 +343,28 @@ TEST_F(EastwardTrekTest, EachStopBlinksAndStaysLitUntilTheRingIsReset) {
     for (const int lamp : lit) EXPECT_FALSE(board.IsUncovered(lamp)) << "lamp " << lamp;
 }
 
+// While a main lamp is left, the further runs wait; and a round's lamps are its own, so that a main lamp left over
+// from the last round is not run to in the next.
+TEST_F(EastwardTrekTest, EachRoundRunsToItsOwnLamps) {
+    Sit();
+    LampControl& lamps = game().mLampControl;
+    const auto& running = lamps.board->run->mLampManager.GetLamps();
+    const auto lastEnd = [&running] { return running.back()->EndLamp(); };
+
+    lamps.Plan({5, 8}, {3}, kLowerSpecialLamp);
+    lamps.FirstLampTime();
+    ASSERT_FALSE(running.empty());
+    EXPECT_EQ(lastEnd(), 5);
+    const std::size_t started = running.size();
+    lamps.SecondLampTime();
+    EXPECT_EQ(running.size(), started);
+
+    lamps.Plan({10}, {}, kLowerSpecialLamp);
+    lamps.FirstLampTime();
+    EXPECT_EQ(lastEnd(), 10);
+    EXPECT_EQ(lamps.StartLamp(), 10);
+}
+
 // The score board has the main lamp with its odds and no outcome beside them, and a prize's board its title alone; the
 // strip of past rounds marks none as the newest.
 TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {

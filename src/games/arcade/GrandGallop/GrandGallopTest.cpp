@@ -188,6 +188,18 @@ TEST_F(GrandGallopTest, AChipLeavesCreditInHandAndTheEraserAlwaysSends) {
     ExpectCreditSettled();
 }
 
+// Each bet time puts the player's own seat on view, and its tab clicks once as it does.
+TEST_F(GrandGallopTest, EachBetTimeClicksAsItPutsTheOwnSeatOnView) {
+    Sit();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); });
+    SoundPlays plays;
+    PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); });
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1);
+    EXPECT_EQ(game().mPlayerInfo->PointIndex(), MainUser().SeatID);
+    PlayOut();
+}
+
 TEST_F(GrandGallopTest, RepeatAndAutoFollowTheMultiplierNotThePair) {
     Sit();
     const int low = PairAt(3), high = PairAt(1000);

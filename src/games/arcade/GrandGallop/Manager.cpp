@@ -229,8 +229,11 @@ bool GrandGallopGM::HoldsBetTime() {
 }
 
 void GrandGallopGM::OnBetTime() {
-    // The player's own seat is on view, and bets.
-    if (MainUser().SeatID >= 1 && MainUser().SeatID <= kTableSeats) mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
+    // The player's own seat is on view, and bets; its tab clicks as it is put on view, as a tap on it would.
+    if (MainUser().SeatID >= 1 && MainUser().SeatID <= kTableSeats) {
+        mPlayerInfo->OpenPlayerInfo(MainUser().SeatID);
+        GameAudio().PlaySound(Sound::GrandGallop_Button);
+    }
     jpOff = false;
     BGM(1);
 }

@@ -1,5 +1,7 @@
 #include "games/arcade/panel/HistoryManager.h"
 
+#include <algorithm>
+
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 
@@ -23,6 +25,13 @@ constexpr StripShape kVertical{10, 840, {{2.5f, 10}, {10, 30}}};
 constexpr float kHalfSlot = 64;
 constexpr float kPicture = kStripPicture;
 constexpr float kPictureGap = 4;
+// A picture with a mark stands left of the middle, the mark right of it.
+constexpr float kPictureAt = -21;
+constexpr float kMarkAt = 34;
+constexpr float kMark = 42;
+constexpr float kRowPicture = 58;
+constexpr float kRowMarkAt = 28;
+constexpr float kRowMark = 36;
 
 }  // namespace
 
@@ -38,13 +47,24 @@ std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<St
             index == 0 ? 0 : offsets.back() + shape.spacing[entries[index - 1].special][entries[index].special]);
     }
 
-    // The length that is left is shared out evenly.
     std::vector<Vec2> places;
     const int count = static_cast<int>(offsets.size());
+    if (count == 0) return places;
+    const float spare = shape.length - offsets.back();
+    if (vertical) {
+        // The length that is left is shared out evenly between the spacings.
+        for (int index = 0; index < count; ++index) {
+            places.push_back(Vec2(0, -offsets[index] - (index + 1) * spare / (count + 1)));
+        }
+        return places;
+    }
+    // Along the row the entries stand one even step apart, the length less the spacings shared by their number; where
+    // that would bring two closer than their own spacing, they keep that spacing, so that none covers another.
+    const float step = spare / count;
+    float along = 0;
     for (int index = 0; index < count; ++index) {
-        const float spare = shape.length - offsets.back();
-        places.push_back(vertical ? Vec2(0, -offsets[index] - (index + 1) * spare / (count + 1))
-                                  : Vec2(-offsets[index] - index * spare / count, 0));
+        if (index > 0) along += std::max(step, offsets[index] - offsets[index - 1]);
+        places.push_back(Vec2(-along, 0));
     }
     return places;
 }
@@ -95,7 +115,13 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
                                                   : StripArrangement(version_, entries);
     // Cells that stand closer than a picture's size hold smaller pictures.
     const float length = version_ == BetPlaneVersion::Vertical ? kVertical.length : kHorizontal.length;
-    const float picture = cells > 0 ? std::min(kPicture, length / (cells + 1) - kPictureGap) : kPicture;
+    // Along a row, plain entries may stand as close as 100 units: the picture and its mark are drawn within that.
+    const bool row = version_ == BetPlaneVersion::Horizontal && cells == 0;
+    const float picture = cells > 0 ? std::min(kPicture, length / (cells + 1) - kPictureGap)
+                          : row     ? kRowPicture
+                                    : kPicture;
+    const float markAt = row ? kRowMarkAt : kMarkAt;
+    const float markSize = row ? kRowMark : kMark;
     for (std::size_t index = 0; index < places.size(); ++index) {
         const StripEntry& entry = entries[index];
         Node& slot = AddNode(slots_, fmt::format("Past{}", index), places[index]);
@@ -103,9 +129,9 @@ void HistoryManager::SetHistory(const std::vector<StripEntry>& all) {
             Image& newest = AddBox(slot, "Newest", Rgb(0xFFD04A, 0.55f), {}, {118, picture + 6}, 16);
             if (newestBlinks) newest.GetNode().Add<Animator>(Clip("Blink", 1.2).Looping().Blink(1, 0.3f));
         }
-        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : -21, 0},
+        AddImage(slot, "Picture", entry.picture, {entry.mark.empty() ? 0 : kPictureAt, 0},
                  Vec2(picture * entry.shape.x, picture * entry.shape.y));
-        AddImage(slot, "Mark", entry.mark, {34, 0}, {42, 42});
+        AddImage(slot, "Mark", entry.mark, {markAt, 0}, {markSize, markSize});
         if (!entry.figure.empty()) {
             const float foot = cells > 0 ? kPictureGap * 2 - picture / 2 : -30;
             AddText(slot, "Figure", entry.figure, {0, foot}, {70, 30}, look::kGoldValue.Sized(24));
