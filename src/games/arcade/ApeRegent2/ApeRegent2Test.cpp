@@ -108,6 +108,28 @@ TEST_F(ApeRegent2Test, TheLinkedBonusRollsItsDigitsAndTheMidasShowsItsMultiplier
     ExpectCreditSettled();
 }
 
+// The award word is the prize's own picture at its own size, the midas one picture whatever its multiplier; a plain
+// prize leaves the word as the last special prize left it.
+TEST_F(ApeRegent2Test, TheAwardWordIsThePrizesPictureAtItsOwnSize) {
+    Sit();
+    const Image& word = game().AwardWordRotation->Child("Word").Get<Image>();
+    const struct {
+        const char* scenario;
+        const char* picture;
+    } kCases[] = {{"seal-of-gods", "Word5"}, {"midas-x2", "Word20"}, {"midas-x4", "Word20"}, {"duel-lost", "Word20"}};
+    for (const auto& [scenario, picture] : kCases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_OpenAward>();
+        const Sprite expected = FindSprite(picture);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(word.sprite, expected);
+        EXPECT_EQ(word.GetNode().RectSize(), expected.size);
+        PlayOut();
+    }
+}
+
 // The linked bonus is written as the number it is, neither rounded nor cut to the five drums; the next roll starts on
 // the drums again.
 TEST_F(ApeRegent2Test, TheLinkedBonusIsWrittenWhole) {

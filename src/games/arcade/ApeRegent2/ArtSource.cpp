@@ -39,6 +39,10 @@ std::string Word(GameType kind, int multiplier) {
     return IsSpecial(kind) ? fmt::format("Word{}", ToInt(kind)) : "";
 }
 
+std::string AwardWord(GameType kind) {
+    return IsSpecial(kind) ? fmt::format("Word{}", ToInt(kind)) : "";
+}
+
 std::string CharacterBoard(int result) {
     constexpr const char* kBoards[] = {"StoneSageBoard", "ChildBoard", "WuJingBoard", "MoWangBoard"};
     return IsResult(result) ? kBoards[ToInt(AnimalOf(result))] : "";

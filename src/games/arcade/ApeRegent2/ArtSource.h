@@ -17,5 +17,8 @@ std::string SpAward(GameType kind);
 // The clip of the main lamp's board for the character of a result 1 to 24; empty for any other value.
 std::string CharacterBoard(int result);
 std::string Word(GameType kind, int multiplier = 0);
+// The word that turns in over the table as a special prize is shown: one for each kind, the midas whatever its
+// multiplier. Empty for any other kind.
+std::string AwardWord(GameType kind);
 
 }  // namespace gh::ape_regent2::ArtSource

@@ -159,8 +159,12 @@ void QvGM::WriteSaveInfo() {
                                          .title = ArtSource::Word(AwardKind, result.MainLampDouble),
                                          .lottery = AwardKind == GameType::連線彩金},
                                         result.LotteryBonus);
-    const std::string word = ArtSource::Word(AwardKind, result.MainLampDouble);
-    if (!word.empty()) AwardWordRotation->Child("Word").Get<Image>().SetSprite(word);
+    // The award word takes its picture's own size; a plain prize leaves the last one as it was.
+    if (const std::string word = ArtSource::AwardWord(AwardKind); !word.empty()) {
+        Image& shown = AwardWordRotation->Child("Word").Get<Image>();
+        shown.SetSprite(word);
+        shown.SetNativeSize();
+    }
     YouWinBoard->Child("MainLamp").Get<Image>().SetSprite(ArtSource::Lamp(MainLight()));
     YouWinBoard->Child("MainOdds").Get<Text>().SetText(fmt::format("×{}", mainOdds));
     mLampControl.Plan(result.MainLamps(), result.SubLamps(), SpecialLampOf(result.gameType));

@@ -30,8 +30,9 @@ protected:
 
 TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
     Sit();
-    const char* kScenarios[] = {"win",          "shoot-light-top-4", "shoot-light-bottom-21",
-                                "all-prize-50", "all-prize-special", "tier-3"};
+    // An ordinary prize after the special ones runs to its own main lamp, not to one a special round left behind.
+    const char* kScenarios[] = {
+        "win", "shoot-light-top-4", "shoot-light-bottom-21", "all-prize-50", "all-prize-special", "tier-3", "win"};
     for (const char* scenario : kScenarios) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
