@@ -158,6 +158,28 @@ TEST_F(PlayerPanelTest, ChecksInAndSpendsTheStar) {
     ExpectHallSettled();
 }
 
+// The month is its days alone: no title names it and no frame marks today. The star by each award twinkles while it
+// may be claimed.
+TEST_F(PlayerPanelTest, TheMonthShowsOnlyItsDaysAndTheClaimableAwardsTwinkle) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("Days/15");
+    Wait(0.5);
+    EXPECT_FALSE(Sight::Find("MonthTitle"));
+    const Node& today = *Sight::Find("Days/15");
+    for (int child = 0; child < today.ChildCount(); ++child) {
+        EXPECT_NE(today.Child(child).name, "Today");
+    }
+    MainUser().Star = 3;
+    Tap("CheckInTab");
+    Wait(0.5);
+    constexpr std::array<std::pair<std::string_view, bool>, 3> kTwinkles{
+        {{"Award1", true}, {"Award2", true}, {"Award3", false}}};
+    for (const auto& [award, twinkles] : kTwinkles) {
+        EXPECT_EQ(Sight::Find(std::string(award) + "/Star")->Get<Animator>().IsIn("Show"), twinkles) << award;
+    }
+}
+
 TEST_F(PlayerPanelTest, TheSignInStarSoundsAgainAsItArrivesAndLightsTheCount) {
     SignIn();
     SoundPlays plays;
@@ -828,7 +850,7 @@ TEST_F(PlayerPanelTest, ATabShownAgainKeepsWhatItShowedUntilItsReply) {
     SignIn();
     Tap("CheckInButton");
     WaitFor("Days");
-    const std::string month = TextOf("MonthTitle");
+    const std::string stars = TextOf("StarText");
     const std::string days = TextOf("MonthStarText");
     Tap("QuestsTab");
     WaitFor("Quest0");
@@ -837,7 +859,7 @@ TEST_F(PlayerPanelTest, ATabShownAgainKeepsWhatItShowedUntilItsReply) {
     Tap("CheckInTab");
     Wait(0.5);
     EXPECT_TRUE(Sys().IsLoadTipShown());
-    EXPECT_EQ(TextOf("MonthTitle"), month);
+    EXPECT_EQ(TextOf("StarText"), stars);
     EXPECT_EQ(TextOf("MonthStarText"), days);
 
     Account().State<server::Rewards>().quests.clear();

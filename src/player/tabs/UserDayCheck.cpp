@@ -54,8 +54,7 @@ PanelPage& UserDayCheck::Build(Node& page, PageLayout layout) {
 
 void UserDayCheck::BuildSummary(PageLayout layout) {
     Image& card = look::AddCard(*this, "Summary", layout({-435, 0}, {0, 345}), layout({280, 500}, {690, 250}));
-    monthTitle_ = AddText(card, "MonthTitle", "", layout({0, 208}, {-170, 86}), {250, 50}, look::kTitle.Sized(36));
-    look::AddLabel(card, "Hint", Tr("checkIn.hint"), layout({0, 152}, {150, 86}), layout({250, 56}, {330, 56}),
+    look::AddLabel(card, "Hint", Tr("checkIn.hint"), layout({0, 180}, {0, 86}), layout({250, 84}, {600, 56}),
                    look::kNote);
     const Vec2 box = layout({240, 74}, {205, 74});
     MonthStarText = look::AddValueBox(card, "MonthStarText", Tr("checkIn.days"), layout({0, 76}, {-222, 8}), box);
@@ -79,7 +78,6 @@ void UserDayCheck::BuildMonth(PageLayout layout) {
     for (int day = 1; day <= kLongestMonth; ++day) {
         Node& node = look::AddCard(grid, std::to_string(day), {}, cell).GetNode();
         AddText(node, "Number", std::to_string(day), {}, cell, look::kValue.Sized(28).Colored(look::kPale));
-        Hidden(AddImage(node, "Today", "Player_Today", {}, cell));
         Hidden(AddImage(node, "Signed", "Hall_Done", cell / 2 - Vec2(17, 17), {28, 28}));
         Hidden(AddBox(node, "Cover", Rgb(0x0D0620, 0.85f), {}, cell, 12));
         Days.emplace_back(node);
@@ -96,7 +94,11 @@ void UserDayCheck::BuildAwards(PageLayout layout) {
         const float side = 80.f + 7 * award;
         Node& gift = AddImage(card, "Gift", fmt::format("Player_Award{}", award + 1), {0, 46}, {side, side}).GetNode();
         gift.Add<Animator>(Clip("Idle", 1)).Add(Clip("RewardImagEffect_2", 0.5).Pop());
-        AddImage(card, "Star", "Player_Star", {-26, -30}, {34, 34});
+        // The star beside the price twinkles while the award may be claimed.
+        AddImage(card, "Star", "Player_Star", {-26, -30}, {34, 34})
+            .GetNode()
+            .Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("Show", 0.9).Looping().Pulse(0.2f).Blink(1, 0.4f));
         AddText(card, "Cost", fmt::format("×{}", kStarsForAward[award]), {22, -32}, {60, 34}, look::kValue.Sized(26));
         awardButton[award] = AddClaimButton(card, "ClaimButton", Tr("player.claim"), {0, -82}, {size.x - 18, 50});
         awardButton[award]->onClick.Subscribe(*this, [this, award] { Claim(award + 1); });
@@ -169,7 +171,6 @@ void UserDayCheck::CheckPage() {
     const DateTime month{ParseInt(SignInEntry(0)).value_or(0), ParseInt(SignInEntry(1)).value_or(0)};
     const int daysInMonth = month.IsValid() ? DateTime::DaysInMonth(month.year, month.month) : 0;
     const int today = ParseInt(SignInEntry(2)).value_or(0);
-    monthTitle_->SetText(month.IsValid() ? month.Format("yyyy / MM") : "-");
 
     int signedDays = 0;
     for (int day = 1; day <= kLongestMonth; ++day) {
@@ -177,7 +178,6 @@ void UserDayCheck::CheckPage() {
         const bool isSigned = FlagOfDay(day) == "1";
         signedDays += isSigned;
         cell.Child("Signed").SetActive(isSigned);
-        cell.Child("Today").SetActive(day == today);
         cell.Child("Cover").SetActive(day > daysInMonth);
     }
     CheckStar();
@@ -204,7 +204,9 @@ void UserDayCheck::CheckStar() {
     for (std::size_t award = 0; award < awardButton.size(); ++award) {
         const bool claimable = MainUser().Star >= kStarsForAward[award];
         SetClaimable(*awardButton[award], claimable);
-        awardButton[award]->GetNode().Parent()->Child("Glow").SetActive(claimable);
+        const Node& card = *awardButton[award]->GetNode().Parent();
+        card.Child("Glow").SetActive(claimable);
+        card.Child("Star").Get<Animator>().PlayUnlessCurrent(claimable ? "Show" : "Idle");
     }
 }
 

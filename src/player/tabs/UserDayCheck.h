@@ -44,7 +44,6 @@ private:
     std::vector<Ref<Node>> Days;
     std::array<Ref<Button>, kStarsForAward.size()> awardButton;
     Ref<Button> SignInButton;
-    Ref<Text> monthTitle_;
     Ref<Text> starText;
     Ref<Text> MonthStarText;
     Ref<Slider> energy;
