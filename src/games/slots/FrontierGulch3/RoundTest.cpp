@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/FrontierGulch3/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
@@ -178,6 +179,9 @@ TEST_F(FrontierGulch3Round, TheBuyPanelsConfirmLeavesTheNextSpinOrdinary) {
     Wait(0.5);
     EXPECT_TRUE(transition.ActiveInHierarchy());
     EXPECT_TRUE(bought.ActiveInHierarchy());
+    const Canvas* sweep = transition.Find<Canvas>();
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_GT(sweep->order, SysOrder::kIcon) << "the sweep covers the floating button too";
     Wait(1.5);
     EXPECT_FALSE(transition.ActiveSelf()) << "the transition has gone by itself";
     EXPECT_TRUE(bought.ActiveInHierarchy());

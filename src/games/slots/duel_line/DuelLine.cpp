@@ -1,5 +1,6 @@
 #include "games/slots/duel_line/DuelLine.h"
 
+#include "core/SysManager.h"
 #include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "games/history/SlotRecords.h"
@@ -64,10 +65,11 @@ Ref<Animator> AddFreeReelFrame(Node& stage) {
     return free.Add<Animator>(Clip("Show", kFade).FadeIn()).Add(Clip("Hide", kFade).FadeOut());
 }
 
-// A sweep over the whole screen as a purchase is confirmed; it goes by itself.
+// A sweep over the whole screen as a purchase is confirmed, over the floating button as every transition is; it goes
+// by itself.
 Ref<Animator> AddBuyTransition(Node& scene) {
     constexpr double kTime = 1.5;
-    Node& cut = Hidden(AddCanvas(scene, "BuyTransition", SortingLayer::Sys));
+    Node& cut = Hidden(AddCanvas(scene, "BuyTransition", SortingLayer::Sys, SysOrder::kTransitions));
     AddShade(cut, "BuyTransitionShade");
     AddImage(cut, "BuyTransitionEmblem", "Emblem", {}, {360, 360});
     return cut.Add<Animator>(Clip("Show", kTime)
