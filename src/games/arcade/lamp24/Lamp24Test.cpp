@@ -200,6 +200,24 @@ TEST_F(Lamp24Test, ThePrizeBoardWritesTheShotsPayTableOddsAndTheSuperBonusExtra)
     }
 }
 
+// Corvane's prize board writes its figures as they are: the main odds, each shot's odds and the all-prizes multiplier,
+// without a times sign.
+TEST_F(Lamp24Test, CorvanesPrizeBoardWritesBareFigures) {
+    SignIn();
+    Enter("Corvane");
+    for (int index = 0; index < kResultKeys; ++index) Room().MagnificationForm[index] = 100 + index;
+    PrizeBoard& board = *game().prizeBoard;
+    const Node& node = board.GetNode();
+    board.SetMainMagnificationan(5, 45);
+    EXPECT_EQ(Sight::TextOf(node.Child("MainLampMagnificationan").Child("Odds")), "45");
+    board.SetShootLightMagnificationan(14, {3}, 7);
+    const Node& shots = node.Child("ShootLightMagnificationan");
+    EXPECT_EQ(Sight::TextOf(shots.Child("Shot0").Child("Odds")), "7");
+    EXPECT_EQ(Sight::TextOf(shots.Child("Shot1").Child("Odds")), "102");
+    board.SetAllPrizesMagnificationan(6);
+    EXPECT_EQ(Sight::TextOf(node.Child("AllPrizesMagnificationan").Child("Odds")), "6");
+}
+
 // Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second
 // after the win has been counted.
 TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
