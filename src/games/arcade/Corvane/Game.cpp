@@ -39,6 +39,7 @@ const lamp24::Lamp24Row& Row() {
         .repeatChecksLastRound = true,
         .repeatReadyFromBetTime = true,
         .shotChaseOnesFirst = true,
+        .trailEndsOnTheStop = true,
         .seatsOnlyShown = true,
         .seatPicturesOnly = true,
         .seatsInScoreBoardPictures = true,

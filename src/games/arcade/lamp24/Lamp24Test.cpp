@@ -218,6 +218,32 @@ TEST_F(Lamp24Test, CorvanesPrizeBoardWritesBareFigures) {
     EXPECT_EQ(Sight::TextOf(node.Child("AllPrizesMagnificationan").Child("Odds")), "6");
 }
 
+// Corvane's run leaves only its stop lamp lit once its trail has closed up, the lamp past it never; the stop's blink
+// then puts that out too.
+TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {
+    SignIn();
+    Enter("Corvane");
+    Deal("normal");
+    Stake();
+    PlayUntil("the stop", [&] { return game().ring->MainRunHasStopped(); });
+    const int stop = Round().BankerPlayer;
+    const double stopped = Time::Now();
+    const auto litBesideTheStop = [&] {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            if (lamp != stop && game().ring->HaloOf(lamp).GetNode().ActiveSelf()) return lamp;
+        }
+        return -1;
+    };
+    PlayUntil("the trail's close", [&] { return Time::Now() >= stopped + 0.5; });
+    while (Time::Now() < stopped + 3) {
+        ASSERT_EQ(litBesideTheStop(), -1) << Time::Now() - stopped;
+        PlayFor(0.05f);
+    }
+    PlayUntil("the blink's end", [&] { return Time::Now() >= stopped + 9; });
+    EXPECT_EQ(litBesideTheStop(), -1);
+    EXPECT_FALSE(game().ring->HaloOf(stop).GetNode().ActiveSelf());
+}
+
 // Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second
 // after the win has been counted.
 TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {

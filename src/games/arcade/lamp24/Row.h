@@ -104,6 +104,8 @@ struct Lamp24Row {
     bool shotBlinksFrames = false;
     // A lamp's frame shows only while its halo is lit (`Ring24::framesInHalos`).
     bool framesInHalos = false;
+    // Once a run has ended only its stop lamp is left lit, not the lamp past it (`Ring24::trailEndsOnTheStop`).
+    bool trailEndsOnTheStop = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).

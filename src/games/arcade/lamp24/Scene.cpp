@@ -121,6 +121,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.ring->shotChaseOnesFirst = game.row.shotChaseOnesFirst;
     game.ring->shotBlinksFrames = game.row.shotBlinksFrames;
     game.ring->framesInHalos = game.row.framesInHalos;
+    game.ring->trailEndsOnTheStop = game.row.trailEndsOnTheStop;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
     game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
     game.scoreBoard->backings = game.row.scoreBoardBackings;
