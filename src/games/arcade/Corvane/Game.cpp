@@ -35,6 +35,7 @@ const lamp24::Lamp24Row& Row() {
         .jackpotCommand = true,
         .recordMarksPrize = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
+        .ringUnderBetPanel = true,
         .slidesBetPanel = true,
         .repeatChecksLastRound = true,
         .repeatReadyFromBetTime = true,

@@ -244,6 +244,27 @@ TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {
     EXPECT_FALSE(game().ring->HaloOf(stop).GetNode().ActiveSelf());
 }
 
+// Corvane's ring stands under the bet panel while bets are taken, resting on its lamp, and its school swims in the
+// ring's middle; the panel slid away shows them.
+TEST_F(Lamp24Test, CorvanesRingAndItsFishStandUnderTheBetPanel) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    PlayFor(3);
+    EXPECT_TRUE(game().awardObject->ActiveSelf());
+    EXPECT_TRUE(game().ring->IsLit(Lamp24Game::RestingLamp()));
+    const Node* middle = &game().awardObject->Child("Middle");
+    EXPECT_EQ(Sight::Find("Pond"), &middle->Child("Pond")) << "no pond beside the title";
+    const RandomFishMovement& school = *game().mRandomFishMovement;
+    ASSERT_FALSE(school.Fish.empty());
+    const Node* above = school.Fish.front()->Parent();
+    while (above != nullptr && above != middle) above = above->Parent();
+    EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
+    Tap("ClosePlane");
+    PlayFor(1);
+    EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
+}
+
 // Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second
 // after the win has been counted.
 TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {
