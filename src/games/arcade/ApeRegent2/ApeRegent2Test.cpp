@@ -65,6 +65,32 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
     ExpectRecordsRead(std::ssize(kScenarios));
 }
 
+// Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s while the light still
+// stands on it, and leaves it off; the other lamps stay covered, and the next reset covers the stopped one again.
+TEST_F(ApeRegent2Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayTo<State_OpenAward>();
+    const LampBoard& board = *game().mLampControl.board;
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_TRUE(board.IsCovered(lamp)) << lamp;
+    const int stop = LampOf(Round().MainLamp.begin()->first);
+    PlayUntil("the stop", [&] { return board.run->ReturnStatus() == LampState::End; });
+    const double stopped = Time::Now();
+    const auto at = [&](double seconds) { PlayUntil("a time", [&] { return Time::Now() >= stopped + seconds; }); };
+    for (int blink = 0; blink < 4; ++blink) {
+        at(0.3 + 0.4 * blink);
+        EXPECT_TRUE(board.IsCovered(stop)) << blink;
+        at(0.5 + 0.4 * blink);
+        EXPECT_FALSE(board.IsCovered(stop)) << blink;
+    }
+    at(3);
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_EQ(board.IsCovered(lamp), lamp != stop) << lamp;
+    PlayOut();
+    PlayTo<State_BetTime>();
+    EXPECT_TRUE(board.IsCovered(stop));
+}
+
 // Results 1 to 12 are the upper half and 13 to 24 the lower, three colours of each character in turn.
 TEST(ApeRegent2Boards, TheMainLampMovesAsItsCharacter) {
     const struct {

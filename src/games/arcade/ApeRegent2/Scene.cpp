@@ -22,6 +22,8 @@ constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
 constexpr Color kJade = Rgb(0x0B2A22);
+// Every lamp's cover: white at 140/255.
+constexpr Color kLampCover = Gray(1, 140 / 255.f);
 
 // The main lamp's moves, by character: StoneSage leaps and swings, the child flickers like his fire, WuJing rocks like
 // the river, and the demon king looms and shakes. On the node `lamp`, or on the player's own node.
@@ -108,6 +110,7 @@ void AddLampShow(Node& scene, QvGM& game) {
         AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
                   {.round = 5, .maxSpeed = 50, .trailLength = 6},
                   {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
+    game.mLampControl.board->AddCovers(kLampCover);
     // In the same place, the result plane takes the show's turn once the lamps are done.
     game.ResultPlane = AddUprightResultPlane(scene, kDeckAt, kDeckSize, Fields());
 }

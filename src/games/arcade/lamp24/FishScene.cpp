@@ -15,6 +15,9 @@ constexpr float kPondScale = 0.36f;
 constexpr int kSchoolPool = 50;
 // Beyond the pond's ends, in its fish's units.
 constexpr float kPondReach = 1250;
+// In the middle of the ring, the paths' ends reach this share of the way beyond its sides, over a paler sea.
+constexpr float kRingPondReach = 1.1f;
+constexpr float kRingPondWater = 0.55f;
 
 // The middle of the ring: its fish's scale, the bursts and the path fish.
 constexpr float kShowScale = 0.62f;
@@ -195,20 +198,35 @@ void AddPathShow(Node& show, Lamp24Game& game, const FishRow& row) {
 
 }  // namespace
 
-void AddBetPond(Node& scene, Lamp24Game& game) {
-    Node& pond = AddMask(scene, "Pond", kPondAt, kPondSize, 20);
-    AddImage(pond, "Water", "Pond", {}, kPondSize);
+namespace {
+
+// The school, its paths and its pool in `pond`, its fish at that scale.
+void AddSchool(Node& pond, Lamp24Game& game, float scale) {
     auto& school = pond.Add<RandomFishMovement>(game.row.fish);
     Node& swimmers = AddNode(pond, "Fish");
-    swimmers.SetScale(kPondScale);
+    swimmers.SetScale(scale);
     school.fishParent = swimmers;
     Node& paths = AddNode(pond, "Paths");
     AddPondPaths(paths);
     school.pathParentObj = paths;
     school.pool =
         AddPool(pond, "FishPool", kSchoolPool, [&game](Node& fish) { BuildFish(fish, game.row.fish, kSwimStep); });
-    AddImage(pond, "Rim", "Table_Frame", {}, kPondSize + Vec2(6, 6));
     game.mRandomFishMovement = school;
+}
+
+}  // namespace
+
+void AddBetPond(Node& scene, Lamp24Game& game) {
+    Node& pond = AddMask(scene, "Pond", kPondAt, kPondSize, 20);
+    AddImage(pond, "Water", "Pond", {}, kPondSize);
+    AddSchool(pond, game, kPondScale);
+    AddImage(pond, "Rim", "Table_Frame", {}, kPondSize + Vec2(6, 6));
+}
+
+void AddRingPond(Node& middle, Vec2 size, Lamp24Game& game) {
+    Node& pond = AddNode(middle, "Pond", {}, size);
+    AddImage(pond, "Water", "Pond", {}, size).GetNode().alpha = kRingPondWater;
+    AddSchool(pond, game, size.x / (2 * kPondReach) * kRingPondReach);
 }
 
 Node& AddLampBoard(Node& middle, Lamp24Game& game) {

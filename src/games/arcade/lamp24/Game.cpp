@@ -143,7 +143,7 @@ void Lamp24Game::ResetArt() {
     ring->AllPrizeLampControl(false, 0);
     ring->SetAllPrizesValues({});
     if (ring->HasOverlays()) ring->ResetLamp(true);
-    awardObject->SetActive(false);
+    awardObject->SetActive(row.ringUnderBetPanel);
     maxOddsShow->SetActive(false);
     ResultPlane->ResetFrame();
     record.reset();

@@ -206,6 +206,71 @@ TEST_F(Lamp24Test, ThePrizeBoardWritesTheShotsPayTableOddsAndTheSuperBonusExtra)
     }
 }
 
+// Corvane's prize board writes its figures as they are: the main odds, each shot's odds and the all-prizes multiplier,
+// without a times sign.
+TEST_F(Lamp24Test, CorvanesPrizeBoardWritesBareFigures) {
+    SignIn();
+    Enter("Corvane");
+    for (int index = 0; index < kResultKeys; ++index) Room().MagnificationForm[index] = 100 + index;
+    PrizeBoard& board = *game().prizeBoard;
+    const Node& node = board.GetNode();
+    board.SetMainMagnificationan(5, 45);
+    EXPECT_EQ(Sight::TextOf(node.Child("MainLampMagnificationan").Child("Odds")), "45");
+    board.SetShootLightMagnificationan(14, {3}, 7);
+    const Node& shots = node.Child("ShootLightMagnificationan");
+    EXPECT_EQ(Sight::TextOf(shots.Child("Shot0").Child("Odds")), "7");
+    EXPECT_EQ(Sight::TextOf(shots.Child("Shot1").Child("Odds")), "102");
+    board.SetAllPrizesMagnificationan(6);
+    EXPECT_EQ(Sight::TextOf(node.Child("AllPrizesMagnificationan").Child("Odds")), "6");
+}
+
+// Corvane's run leaves only its stop lamp lit once its trail has closed up, the lamp past it never; the stop's blink
+// then puts that out too.
+TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {
+    SignIn();
+    Enter("Corvane");
+    Deal("normal");
+    Stake();
+    PlayUntil("the stop", [&] { return game().ring->MainRunHasStopped(); });
+    const int stop = Round().BankerPlayer;
+    const double stopped = Time::Now();
+    const auto litBesideTheStop = [&] {
+        for (int lamp = 0; lamp < kLamps24; ++lamp) {
+            if (lamp != stop && game().ring->HaloOf(lamp).GetNode().ActiveSelf()) return lamp;
+        }
+        return -1;
+    };
+    PlayUntil("the trail's close", [&] { return Time::Now() >= stopped + 0.5; });
+    while (Time::Now() < stopped + 3) {
+        ASSERT_EQ(litBesideTheStop(), -1) << Time::Now() - stopped;
+        PlayFor(0.05f);
+    }
+    PlayUntil("the blink's end", [&] { return Time::Now() >= stopped + 9; });
+    EXPECT_EQ(litBesideTheStop(), -1);
+    EXPECT_FALSE(game().ring->HaloOf(stop).GetNode().ActiveSelf());
+}
+
+// Corvane's ring stands under the bet panel while bets are taken, resting on its lamp, and its school swims in the
+// ring's middle; the panel slid away shows them.
+TEST_F(Lamp24Test, CorvanesRingAndItsFishStandUnderTheBetPanel) {
+    SignIn();
+    Enter("Corvane");
+    PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+    PlayFor(3);
+    EXPECT_TRUE(game().awardObject->ActiveSelf());
+    EXPECT_TRUE(game().ring->IsLit(Lamp24Game::RestingLamp()));
+    const Node* middle = &game().awardObject->Child("Middle");
+    EXPECT_EQ(Sight::Find("Pond"), &middle->Child("Pond")) << "no pond beside the title";
+    const RandomFishMovement& school = *game().mRandomFishMovement;
+    ASSERT_FALSE(school.Fish.empty());
+    const Node* above = school.Fish.front()->Parent();
+    while (above != nullptr && above != middle) above = above->Parent();
+    EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
+    Tap("ClosePlane");
+    PlayFor(1);
+    EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
+}
+
 // Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second
 // after the win has been counted.
 TEST_F(Lamp24Test, MotrixShowsItsSuperBonusAndEndsTheGameASecondAfterTheCount) {

@@ -188,6 +188,8 @@ void Ring24::OnLampGroupMove(const LampManager::Lamps& moved) {
 void Ring24::OnFrame() {
     lamps.Update(Time::Delta());
     for (const auto& lamp : lamps.GetLamps()) {
+        const bool pastTheStop = lamp->state == LampState::End && lamp->trail.distance >= lamp->totalDistance + 1;
+        if (trailEndsOnTheStop && pastTheStop) continue;
         lit_.at(lamp->location) = true;
         for (int index = 0; index < kLamps24; ++index) lit_[index] = lamp->Lights(index, trail_);
     }

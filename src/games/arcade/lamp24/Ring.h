@@ -111,6 +111,9 @@ public:
     bool shotBlinksFrames = false;
     // A lamp's frame shows only while its halo is lit, as a part of it.
     bool framesInHalos = false;
+    // The trail's end, which steps one lamp past the stop in the run's last frame, lights nothing there: once the run
+    // has ended only the stop lamp is left lit.
+    bool trailEndsOnTheStop = false;
     bool FrameShown(int lamp) const { return views_.at(lamp).blink->ActiveSelf(); }
     // The set of the prize: the second set's (`bonusSet`), that of all prizes, or the normal one.
     void SetBackLamp(GameType kind);

@@ -88,6 +88,10 @@ struct Lamp24Row {
     // With it, the whole tool plane goes with the bet panel for the show, the marquees moving up out of its way and
     // the floating button to its second place, and comes back with the panel.
     std::optional<FloatingPlaces> upperPlane;
+    // The ring stands under the bet panel from each reset on, resting on its lamp, with the school swimming in its
+    // middle, so that the panel slid away shows them; otherwise the ring comes with the show, and the school swims in
+    // a pond of its own beside the title.
+    bool ringUnderBetPanel = false;
     // The bet panel slides down out of sight as the show opens and back up with the result, and the player's own
     // buttons slide it at any time, with the click of `button`; with `upperPlane` the whole tool plane goes and comes
     // with it.
@@ -104,6 +108,8 @@ struct Lamp24Row {
     bool shotBlinksFrames = false;
     // A lamp's frame shows only while its halo is lit (`Ring24::framesInHalos`).
     bool framesInHalos = false;
+    // Once a run has ended only its stop lamp is left lit, not the lamp past it (`Ring24::trailEndsOnTheStop`).
+    bool trailEndsOnTheStop = false;
     // A tap on a seat chooses nothing (`PlayerInfoController::seatsChoosable` off).
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).

@@ -91,6 +91,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     const Vec2 inside = kDeckSize - Vec2(2 * kLampSize + 120, 2 * kLampSize + 40);
     Node& middle = AddMask(deck, "Middle", {}, inside, 24);
     AddImage(middle, "Sea", "Arena", {}, {inside.x, 0});
+    if (game.row.ringUnderBetPanel) AddRingPond(middle, inside, game);
 
     std::vector<std::string> pictures;
     for (int lamp = 0; lamp < kLamps24; ++lamp) {
@@ -121,6 +122,7 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     game.ring->shotChaseOnesFirst = game.row.shotChaseOnesFirst;
     game.ring->shotBlinksFrames = game.row.shotBlinksFrames;
     game.ring->framesInHalos = game.row.framesInHalos;
+    game.ring->trailEndsOnTheStop = game.row.trailEndsOnTheStop;
     game.scoreBoard = ScoreBoard24::AddTo(deck, kDeckSize - Vec2(16, 16));
     game.scoreBoard->pictureIsTheAward = game.row.scoreBoardPictureIsTheAward;
     game.scoreBoard->backings = game.row.scoreBoardBackings;
@@ -186,7 +188,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.mResultEditor = AddNode(scene, "ResultEditor").Add<Lamp24ResultEditor>();
     game.mResultEditor->EditorList = TestRounds(row);
     AddScenery(scene);
-    AddBetPond(scene, game);
+    if (!row.ringUnderBetPanel) AddBetPond(scene, game);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     // A panel that slides may be brought up over the show.

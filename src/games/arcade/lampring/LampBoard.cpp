@@ -75,6 +75,7 @@ void LampBoard::ResetLamp() {
         lamp.winFrame->SetActive(false);
         if (lamp.effect) lamp.effect->SetActive(false);
         if (!lamp.winPicture.empty()) lamp.mask->Get<Image>().SetSprite(lamp.picture);
+        if (lamp.cover) lamp.cover->SetActive(true);
         lamp.node->Get<Animator>().Rebind();
     }
 }
@@ -112,6 +113,16 @@ void LampBoard::UseLightMask() {
         Image& veil = AddImage(lamp.node, "Veil", "Circle", {}, lamp.node->size);
         veil.GetNode().SetSiblingIndex(lamp.mask->SiblingIndex() + 1);
         lamp.veil = veil.GetNode();
+    }
+}
+
+void LampBoard::AddCovers(Color tint) {
+    covers_ = true;
+    coverTint_ = tint;
+    for (View& lamp : lamps_) {
+        Image& cover = AddImage(lamp.node, "Cover", "LampCover", {}, lamp.node->size);
+        cover.GetNode().SetSiblingIndex(lamp.mask->SiblingIndex() + 1);
+        lamp.cover = cover.GetNode();
     }
 }
 
@@ -190,6 +201,8 @@ void LampBoard::OnLateFrame() {
         } else {
             lamp.mask->color = Gray(1 - darkness * shade);
         }
+        // The dark lies over the cover as over the lamp.
+        if (lamp.cover) lamp.cover->color = coverTint_ * Gray(1 - darkness * shade);
         lamp.glow->alpha = (1 - shade) * (1 - shade);
     }
 }
@@ -239,7 +252,9 @@ void LampBoard::Flash(int lamp) {
 Routine LampBoard::LightOC(int times, int lamp, bool flash, bool staysLit) {
     if (flash) Flash(lamp);
     const auto show = [this, lamp, staysLit](bool lit) {
-        if (staysLit) {
+        if (covers_) {
+            lamps_[lamp].cover->SetActive(!lit);
+        } else if (staysLit) {
             lamps_[lamp].held = lit;
             if (blinksUnderTheLight) lamps_[lamp].covered = !lit;
         } else {

@@ -66,6 +66,11 @@ public:
     void AddLampClip(int lamp, const Clip& clip);
     // The lamps away from the lights are veiled in white, rather than darkened.
     void UseLightMask();
+    // A cover of this tint over every lamp, which ResetLamp puts on them all and darkens with its lamp. A stop then
+    // blinks its lamp's cover on and off, leaving it off, in place of blinking the lamp's light: the stopped lamp
+    // darkens with the rest once its light has gone, until it is shown as won.
+    void AddCovers(Color tint);
+    bool IsCovered(int lamp) const { return lamps_.at(lamp).cover->ActiveSelf(); }
     // A hidden node "Effect" behind every lamp, that `build` fills and gives its clips; and the effect of a won lamp,
     // shown at that scale, playing that clip. ResetLamp hides them.
     void AddWinEffects(const std::function<void(Node& effect)>& build);
@@ -96,8 +101,9 @@ private:
         Ref<Node> mask;
         Ref<Node> betLight;
         Ref<Node> winFrame;
-        Ref<Node> mark;  // made when first shown
-        Ref<Node> veil;  // with the light mask
+        Ref<Node> mark;   // made when first shown
+        Ref<Node> veil;   // with the light mask
+        Ref<Node> cover;  // with covers
         Ref<Node> effect;
         std::string picture, winPicture;
         bool held = false;     // stays bright with no light on it
@@ -114,6 +120,8 @@ private:
     std::vector<View> lamps_;
     Ref<Node> glows_;
     Ref<Node> bingoFX_;
+    Color coverTint_ = kWhite;
+    bool covers_ = false;
     int soundHit_ = 0;
 };
 
