@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "slot/kit/Cascade.h"
 #include "slot/kit/ClipSteps.h"
+#include "slot/kit/FreeGame.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/LampChase.h"
 #include "slot/kit/LineScores.h"
@@ -703,6 +704,30 @@ TEST_F(KitTest, ClipStepsAreTakenOnceInOrderAlsoWhenTheClipStopsShort) {
     steps.Reach(3);
     steps.Reach(3);
     EXPECT_THAT(taken, ElementsAre(1, 2, 3)) << "a late event takes no step again";
+}
+
+// A free game is taken up again only with spins left: one whose last spin has gone out, though the room still calls it
+// running, would keep the exit locked and every later spin a free one, with no settlement ever to end it.
+TEST_F(KitTest, AFreeGameIsTakenUpAgainOnlyWithSpinsLeft) {
+    struct Case {
+        bool running;
+        int played;
+        bool resumes;
+    };
+    for (const auto [running, played, resumes] : {Case{true, 4, true}, Case{true, 10, false}, Case{false, 4, false}}) {
+        SCOPED_TRACE(played);
+        Round().FreeGameAction = running;
+        Round().FreeGameRoundTotal = 10;
+        Round().FreeGameRound = played;
+        Round().FreeGameTotalWin = 7.5;
+        FreeGameTracker game;
+        EXPECT_EQ(game.Resume(), resumes);
+        EXPECT_EQ(game.bonusTime, resumes);
+        if (resumes) {
+            EXPECT_EQ(game.spins, 6);
+            EXPECT_EQ(game.bonusWin, 7.5);
+        }
+    }
 }
 
 }  // namespace
