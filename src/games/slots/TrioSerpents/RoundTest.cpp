@@ -1,5 +1,5 @@
-// TrioSerpents changes its songs only where its states ask for them: a celebration's song plays on through the next
-// spin, and the idle after that spin brings the game's song back.
+// TrioSerpents changes its songs only where its states ask for them: a celebration's song gives way to the game's at
+// the idle that follows it, and the next spin starts none.
 #include "core/audio/SysAudioHelper.h"
 #include "games/slots/TrioSerpents/Manager.h"
 #include "games/slots/TrioSerpents/Sounds.h"
@@ -16,25 +16,26 @@ class TrioSerpentsSongs : public SlotRoundTest<TrioSerpents_QvGM> {};
 using TrioSerpentsReels = TrioSerpentsSongs;
 using TrioSerpentsJackpot = TrioSerpentsSongs;
 
-TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysUntilTheIdleAfterTheNextSpin) {
-    constexpr float kSongFade = 1;
+TEST_F(TrioSerpentsSongs, ACelebrationsSongGivesWayToTheGamesAtTheNextIdle) {
+    // The celebration's song may still come in behind the fading game's song before it fades in its turn.
+    constexpr float kChangeOver = 2 * 1 + 0.2f;
     SignIn();
     Enter("TrioSerpents");
     for (const auto& [scenario, song] : {std::pair{"big-win", BGM_02}, std::pair{"nine-dragons", BGM_03}}) {
         Deal(scenario);
         Stake();
-        WaitUntil(scenario, [song] { return GameAudio().IsSpecialSongPlaying(song); }, 30);
+        WaitUntil(scenario, [song] { return GameAudio().IsSongPlayingOnOrWaiting(song); }, 30);
         WaitForState<Slot_State_Reset>();
+        Wait(kChangeOver);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario << ": at the idle";
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": at the idle";
         Deal("lose");
         Stake();
         WaitForState<Slot_State_RollRun>();
-        Wait(kSongFade + 0.1);
-        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": the spin starts no song";
-        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario;
+        Wait(1);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario << ": the spin starts no song";
+        EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(song)) << scenario;
         WaitForState<Slot_State_Reset>();
-        Wait(kSongFade + 0.1);
-        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario;
-        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario;
     }
     ExpectCreditSettled();
 }
