@@ -22,7 +22,8 @@ constexpr Color kRainbow[] = {{1, 0, 0}, {1, 0.92f, 0.016f}, {0, 1, 0}, {0, 1, 1
 void LightningBeam::Draw(Painter& painter) {
     painter.UseWorldSpace();
     painter.SetBlend(Blend::Additive);
-    const Vec2 span = to - from;
+    const Vec2 end = to + (to - from).Normalized() * overreach;
+    const Vec2 span = end - from;
     const Vec2 across = span.Normalized().Rotated(90);
     const int kinks = 2 + static_cast<int>(span.Length() / kKinkLength);
     Chance jitter(static_cast<std::uint64_t>(Time::Now() * kFlickersPerSecond) + kinks);
@@ -32,7 +33,7 @@ void LightningBeam::Draw(Painter& painter) {
             const float along = static_cast<float>(kink) / static_cast<float>(kinks);
             points.push_back(from + span * along + across * jitter.Between(-kKinkWidth, kKinkWidth));
         }
-        points.push_back(to);
+        points.push_back(end);
         const float thickness = width / static_cast<float>(strand + 1);
         painter.DrawLine(points, thickness * 4, glow.WithAlpha(0.3f));
         painter.DrawLine(points, thickness, kWhite);

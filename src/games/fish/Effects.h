@@ -13,6 +13,7 @@ namespace gh::fish {
 class LightningBeam : public Graphic {
 public:
     Vec2 from, to;
+    float overreach = 0;  // how far it runs on past `to`, where its flare stays
     float width = 5;
     Color glow = Rgb(0x58C8FF);
 

@@ -206,6 +206,8 @@ struct Edition {
     bool caughtWhalesSquareUp = false;
     // A caught jellyfish keeps its swimming beat while it strikes and fades; otherwise it thrashes.
     bool caughtJellyfishKeepsItsBeat = false;
+    // How far each of a caught jellyfish's bolts runs on past the fish that it strikes.
+    float jellyfishBoltsOverreach = 0;
     // The crit king squid is drawn without a shadow.
     bool squidCastsNoShadow = false;
     // A crit fish's catch puts its explosion out as its coins have showered for a fifth of a second, 0.4 s in;
@@ -240,6 +242,9 @@ struct Edition {
     // Taking up the normal gun sets its barrel swaying at once, without an opening, and the lock gun's opening gives
     // way to its sway a fifth of a second in; otherwise each basic gun opens in full before it sways.
     bool basicGunsOpenBriefly = false;
+    // With basicGunsOpenBriefly, the normal gun leaves its barrel as the gun before left it for a fifth of a second
+    // before it sets it swaying.
+    bool normalGunSwaysAFifthIn = false;
     // Taking up a basic gun plays no opening: its barrel goes on with the motion it had, in the new gun's picture.
     bool basicGunsTakenUpBare = false;
     // Every basic gun's barrel holds the pose that its shot left it in, at every seat, for as long as it is in hand;

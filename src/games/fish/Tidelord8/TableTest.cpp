@@ -25,6 +25,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "games/fish/Effects.h"
 #include "games/fish/Field.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/FishTableTest.h"
@@ -460,18 +461,19 @@ TEST_F(Tidelord8Table, TheCrabsTipSlidesInTo600) {
     EXPECT_FLOAT_EQ(tip.position.x, 600);
 }
 
-TEST_F(Tidelord8Table, ASwitchOfBasicGunKeepsTheAimAndTellsIt) {
+// The lightning gun is taken up standing straight out from its seat, whatever the aim of the gun before, and tells it.
+TEST_F(Tidelord8Table, ASwitchToTheLightningGunStandsItStraightOutAndTellsIt) {
     SitAt(1);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    const float straight = gun.Angle();
     Tap(Table().MainPlayer->GunPosition() + Vec2(300, 300));
     Wait(0.1);
-    const float aim = Sent("Fire").back().GunAngle;
-    const float rotation = Table().MainPlayer->weaponController->GetNode().rotation.z;
-    ASSERT_GT(std::abs(DeltaAngle(rotation, 0)), 10);
+    ASSERT_GT(std::abs(DeltaAngle(gun.GetNode().rotation.z, 0)), 10);
     Tap("ChangeWeaponButton");
     Wait(0.1);
     EXPECT_EQ(Sent("Move").back().GunType, 2);
-    EXPECT_NEAR(Sent("Move").back().GunAngle, aim, 0.01);
-    EXPECT_NEAR(Table().MainPlayer->weaponController->GetNode().rotation.z, rotation, 0.01);
+    EXPECT_NEAR(Sent("Move").back().GunAngle, straight, 0.01);
+    EXPECT_FLOAT_EQ(gun.GetNode().rotation.z, 0);
 }
 
 TEST_F(Tidelord8Table, TheLightningGunStopsWithTheCreditAndItsReleaseIsFree) {
@@ -532,6 +534,53 @@ TEST_F(Tidelord8Table, ThePlayersLightningBarrelSwaysOnlyOnCue) {
     Frame();
     EXPECT_EQ(BarrelState(1), "Idel") << "the lost fish settles it";
     Settle();
+}
+
+// The lightning gun stands straight out from its seat while its beam holds a fish off to its side, and reports that
+// angle with each shot and hit.
+TEST_F(Tidelord8Table, TheLightningGunStandsStraightOutAndReportsItsOwnAngle) {
+    SitAt(1);
+    Tap("ChangeWeaponButton");
+    const Fish& whale = BringIntoSight(GoldenWhale);
+    const WeaponController& gun = *Table().MainPlayer->weaponController;
+    ASSERT_GT(std::abs(whale.GetPosition().x - gun.Position().x), 50) << "the whale stands off to the gun's side";
+    for (int shot = 0; shot < 8; ++shot) Deal("lose");
+    Input::InjectPointerDown(whale.GetPosition());
+    Wait(0.5);
+    EXPECT_TRUE(gun.currentWeapon->GetNode().Child("Lightning").ActiveSelf());
+    EXPECT_FLOAT_EQ(gun.GetNode().rotation.z, 0) << "it did not turn to its fish";
+    Input::InjectPointerUp(whale.GetPosition());
+    Wait(0.1);
+    int shots = 0;
+    for (const char* kind : {"Fire", "Hit"}) {
+        for (const GunActionInfo& action : Sent(kind)) {
+            if (action.GunType != 2) continue;
+            ++shots;
+            EXPECT_NEAR(action.GunAngle, gun.Angle(), 0.01) << kind;
+        }
+    }
+    EXPECT_GE(shots, 6);
+}
+
+// The normal gun leaves its barrel as the gun before left it, here still opening, for a fifth of a second before it
+// sets it swaying.
+TEST_F(Tidelord8Table, TheNormalGunSetsItsBarrelSwayingAFifthOfASecondIn) {
+    SitAt(1);
+    while (Table().MainPlayer->GetWeaponType() != WeaponType::Lock) Tap("ChangeWeaponButton");
+    Wait(0.4);
+    Tap("ChangeWeaponButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    Tap("ChangeWeaponButton");
+    Tap("ChangeWeaponButton");
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Lock);
+    ASSERT_EQ(BarrelState(1), "Open");
+    Tap("ChangeWeaponButton");
+    const double takenAt = Time::Now();
+    ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+    Wait(0.1);
+    EXPECT_EQ(BarrelState(1), "Open");
+    Wait(takenAt + 0.25 - Time::Now());
+    EXPECT_EQ(BarrelState(1), "Idel");
 }
 
 // Another seat's lightning barrel sways again half a second after that seat's last shot, the release included.
@@ -688,6 +737,23 @@ TEST_F(Tidelord8Table, ACannonThatIsNotAimedFiresAtTheMiddleAfterTwentySeconds) 
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
+// A caught jellyfish strikes at most ten fish, each bolt running on 10 past its fish, whose flare stays on the fish.
+TEST_F(Tidelord8Table, TheJellyfishsBoltsRunOnPastTheirFish) {
+    SitAt(1);
+    Deal("jellyfish-crowd");
+    Stake();
+    const Node* bolts = nullptr;
+    WaitUntil("the jellyfish's bolts", [&] { return (bolts = Table().sea->FindDescendant("Bolts")) != nullptr; }, 60);
+    ASSERT_FALSE(bolts->ChildList().empty());
+    EXPECT_LE(bolts->ChildList().size(), 10u);
+    for (const auto& bolt : bolts->ChildList()) {
+        const auto& beam = bolt->Get<LightningBeam>();
+        EXPECT_FLOAT_EQ(beam.overreach, 10);
+        EXPECT_GT((beam.to - beam.from).Length(), 0);
+    }
+    PlayOut();
+}
+
 TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsWaitsForItAndARefusedOneEndsAtOnce) {
     SitAt(1);
     Fish& refused = BringIntoSight(BoomCrab);
@@ -834,6 +900,24 @@ TEST_F(Tidelord8Table, ACaughtDragonBoatGoesUnfadedAfterASecondAndAHalf) {
     EXPECT_FLOAT_EQ(boat.GetNode().alpha, 1);
     Wait(caughtAt + 1.6 - Time::Now());
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+}
+
+// A powered-up dragon boat bursts with its coins ringing twice, and the dumpling's explosion glows at the middle from
+// the dumpling's arrival, 4.2 s after the catch, until its title closes, 6 s later.
+TEST_F(Tidelord8Table, APoweredUpBoatRingsItsCoinsTwiceAndItsExplosionStaysUntilTheTitleCloses) {
+    SitAt(1);
+    Fish& boat = BringIntoSight(Activy_DragonBoat);
+    Dealer().Remove(boat.uuid);
+    const SoundPlays plays;
+    Catch(boat, "2;5,3");
+    const double caughtAt = Time::Now();
+    Wait(1.1);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish_BossCoin), 2);
+    const auto explosion = [] { return Table().sea->FindDescendant("ZonZiAnim"); };
+    for (const auto& [at, shown] : {std::pair{4.1, false}, {4.3, true}, {10.1, true}, {10.3, false}}) {
+        Wait(caughtAt + at - Time::Now());
+        EXPECT_EQ(explosion() != nullptr, shown) << at;
+    }
 }
 
 TEST_F(Tidelord8Table, ASecondFreeGunKeepsTheFirstOnesTargets) {

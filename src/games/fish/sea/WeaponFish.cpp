@@ -131,6 +131,7 @@ Routine JellyFish::Discharge() {
         LightningBeam& bolt = AddLightningBeam(bolts, "Bolt");
         bolt.from = GetPosition();
         bolt.to = struck[index]->GetPosition();
+        bolt.overreach = Game().edition.jellyfishBoltsOverreach;
         bolt.glow = Rgb(0xC078FF);
         bolt.SetActive(true);
     }

@@ -64,6 +64,8 @@ private:
         const int seat = AwardPlayerCtrl->PlayerSeat;
         Game().mBetPlaneController->ResetExtraScore(seat);
         co_await Sink();
+        // The boat bursts with a second ring of its coins.
+        MusicMessage::BossCoinJump();
         GetNode().alpha = 0;
         Node& dumpling = AddNode(Stage(), "ZonZi", Place());
         AddAura(dumpling, {}, 460, kDumplingTheme.light);
@@ -75,6 +77,10 @@ private:
             TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
         co_await Seconds(0.2);
         co_await Tweens::Move(dumpling, Vec2(), 1.5);
+        // The explosion glows at the middle from the dumpling's arrival until the title closes.
+        Node& explosion = AddNode(Stage(), "ZonZiAnim");
+        explosion.SetSiblingIndex(dumpling.SiblingIndex());
+        AddAura(explosion, {}, 520, kDumplingTheme.light);
         Tweens::ShakeRotation(dumpling, 14, 3.4, 18);
         co_await Tweens::Scale(dumpling, 2.4f, 3.4).SetEase(Ease::InQuad);
         dumpling.Destroy();
@@ -83,6 +89,7 @@ private:
 
         title->AwardSpecialTitleCtrl("GetFish;" + FormatNumber(Game().mBetPlaneController->GetExtraScore(seat)));
         co_await Seconds(1.6);
+        explosion.Destroy();
         title->AwardSpecialTitleCtrl("IsEnd");
         co_await Seconds(1);
         ReportEnd(*AwardPlayerCtrl);

@@ -109,9 +109,15 @@ public:
         }
     }
 
+    void OnEnable() override {
+        const Edition& edition = Game().edition;
+        if (edition.basicGunsOpenBriefly && edition.normalGunSwaysAFifthIn) idleIn_ = kIdleWait;
+    }
+
     void Tick(float dt) override {
         BasicGun::Tick(dt);
         if (aimReportIn_ > 0) aimReportIn_ -= dt;
+        if (idleIn_ > 0 && (idleIn_ -= dt) <= 0) GunCtrl.PlayIdle();
     }
 
 private:
@@ -131,7 +137,10 @@ private:
         GunCtrl.PlayShoot();
     }
 
+    static constexpr float kIdleWait = 0.2f;
+
     float aimReportIn_ = 0;
+    float idleIn_ = 0;  // until the barrel sets off swaying
     bool wasHeld_ = false;
 };
 

@@ -98,7 +98,8 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         norrmalWeaponType = type;
         barrel_->SetSprite("Sea_Gun_" + EnumName(type));
         const bool opensBare = type == WeaponType::Normal && Game().edition.basicGunsOpenBriefly;
-        if (!Game().edition.basicGunsTakenUpBare) PlayAt(opensBare ? "Idel" : "Open", 1);
+        const bool swaysLater = opensBare && Game().edition.normalGunSwaysAFifthIn;
+        if (!Game().edition.basicGunsTakenUpBare && !swaysLater) PlayAt(opensBare ? "Idel" : "Open", 1);
         if (type != WeaponType::Normal) MusicMessage::GunSwitch(true);
     }
     if (type == WeaponType::None) {
