@@ -113,6 +113,8 @@ struct Edition {
     // The vampire's title stays at the seat once his show has played out, until the next title or scene; otherwise
     // it closes with the show.
     bool vampireTitleOutlivesItsShow = false;
+    // The vampire's own win title flies to the seat at its size; otherwise it shrinks on the way.
+    bool vampireTitleKeepsItsSize = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.

@@ -93,6 +93,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .offScreenBurstsKeepTheirAmount = true,
                                                   .vampireFrameTitle = true,
                                                   .vampireTitleOutlivesItsShow = true,
+                                                  .vampireTitleKeepsItsSize = true,
                                                   .lockShotFlashes = true,
                                                   .lockShotDischarges = true,
                                                   .lockTapTakesTheTopFish = true,

@@ -3454,7 +3454,8 @@ TEST_F(Tidelord8Table, TheSpiderCrabsLastStrikeIsTheirTwoHandedAttack) {
     }
 }
 
-// The vampire's frame title stays at the seat once his show has played out, as his ending does not close it.
+// The vampire's own title flies to the seat at its size, and his frame title stays at the seat once his show has
+// played out, as his ending does not close it.
 TEST_F(Tidelord8Table, TheVampiresFrameTitleOutlivesHisShow) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
@@ -3466,6 +3467,10 @@ TEST_F(Tidelord8Table, TheVampiresFrameTitleOutlivesHisShow) {
                                 .plan = ReadAwakening(King_Vampire, "3,3")});
     Frame();
     EXPECT_TRUE(frame.ActiveInHierarchy());
+    const Node& title = *manager.GetNode().FindDescendant("VampireAwardTitle");
+    const Vec2 seat = Table().MainPlayer->AwardPosition();
+    WaitUntil("the title at the seat", [&] { return (title.WorldPosition().XY() - seat).Length() < 1; }, 60);
+    EXPECT_FLOAT_EQ(title.scale.x, 1);
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
     Wait(1);
     EXPECT_TRUE(frame.ActiveInHierarchy());
