@@ -113,6 +113,8 @@ struct Edition {
     // The vampire's title stays at the seat once his show has played out, until the next title or scene; otherwise
     // it closes with the show.
     bool vampireTitleOutlivesItsShow = false;
+    // The vampire's own win title flies to the seat at its size; otherwise it shrinks on the way.
+    bool vampireTitleKeepsItsSize = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
@@ -346,8 +348,12 @@ struct Edition {
     std::optional<CaveMotion> crocodileCaves{};
     // The kings whose awakening dims the sea behind its show; none given, all of them.
     std::optional<std::vector<EFishType>> dimmingAwakenings{};
-    // The thunder dragon's orb comes up from transparent in 0.2 s as its awakening opens; otherwise it shows at once.
+    // The orb of the kings that build a multiplier (the thunder dragon, the octopus and the spider crab) comes up from
+    // transparent in 0.2 s as their awakening opens; otherwise it shows at once.
     bool thunderBallFadesIn = false;
+    // The spider crabs' last strike, made together, is a two-handed attack of its own; otherwise each crab makes the
+    // strike it makes alone.
+    bool spiderCrabsStrikeTwoHanded = false;
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;

@@ -3456,5 +3456,109 @@ TEST_F(Tidelord8Table, AFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace) {
     ExpectAFishSoughtByItsKindIsTheFirstToHaveTakenItsPlace();
 }
 
+// The accumulate frame is written "0" each time it is shown or hidden; a reset of its total leaves the text alone, so
+// a finished weapon's total stays up until its frame closes.
+TEST_F(Tidelord8Table, TheAccumulateFrameIsWrittenZeroAsItOpensAndAResetKeepsItsText) {
+    SitAt(1);
+    BetPlaneController& plane = *Table().mBetPlaneController;
+    const int seat = Table().MainPlayer->PlayerSeat;
+    const Text& text = plane.Panel(seat).GetNode().FindDescendant("AccumulateScoreText")->Get<Text>();
+    plane.AddAccumulateScore(seat, 15);
+    Wait(0.3);
+    plane.AccumulateScoreFrameControl(seat, true, 1);
+    EXPECT_EQ(text.GetText(), "0") << "shown after a catch";
+    plane.AddAccumulateScore(seat, 25);
+    Wait(0.3);
+    plane.UpdateEndAccumulateScore(seat);
+    plane.ResetAccumulateScore(seat);
+    EXPECT_EQ(text.GetText(), Score(40)) << "the reset keeps the total written";
+    EXPECT_EQ(plane.GetAccumulateScore(seat), 0);
+    plane.AccumulateScoreFrameControl(seat, false, 1);
+    EXPECT_EQ(text.GetText(), "0");
+}
+
+// The orb of the octopus and of the spider crab comes up from transparent in 0.2 s as their awakening opens.
+TEST_F(Tidelord8Table, TheMultiplierKingsOrbFadesInOverAFifthOfASecond) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [king, plan] : {std::pair{King_Octopus, "3,4"}, std::pair{King_SpiderCrab, "2,3"}}) {
+        SCOPED_TRACE(EnumName(king));
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, -200},
+                                    .bet = 1,
+                                    .plan = ReadAwakening(king, plan)});
+        const Node& orb = *manager.GetNode().FindDescendant(EnumName(king) + "Awakening")->FindDescendant("Orb");
+        EXPECT_LT(orb.alpha, 0.1f) << "it comes up from transparent";
+        Wait(0.1);
+        EXPECT_GT(orb.alpha, 0.2f);
+        EXPECT_LT(orb.alpha, 0.8f);
+        Wait(0.15);
+        EXPECT_FLOAT_EQ(orb.alpha, 1) << "in 0.2 s";
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 40);
+        Wait(1);
+    }
+}
+
+// Each spider crab strikes alone with its own attack; the last strike, made by both together, is their two-handed
+// attack, also for the crab that has not come in.
+TEST_F(Tidelord8Table, TheSpiderCrabsLastStrikeIsTheirTwoHandedAttack) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const auto& [plan, alone] : {std::pair{"2,3,4", 2}, std::pair{"5", 0}}) {
+        SCOPED_TRACE(plan);
+        Table().onAwakenKing.Raise({.kingType = King_SpiderCrab,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .plan = ReadAwakening(King_SpiderCrab, plan)});
+        const Node& stage = *manager.GetNode().FindDescendant("King_SpiderCrabAwakening")->FindChild("Stage");
+        std::vector<const Animator*> crabs;
+        for (const auto& child : stage.ChildList()) {
+            if (child->name == "Crab") crabs.push_back(&child->Get<Animator>());
+        }
+        ASSERT_EQ(crabs.size(), 2U);
+        std::array<std::vector<std::string>, 2> strikes;
+        WaitUntil(
+            "its end",
+            [&] {
+                if (manager.IsEnd()) return !Table().IsBossAnim;
+                for (std::size_t crab = 0; crab < crabs.size(); ++crab) {
+                    const std::string state(crabs[crab]->StateName());
+                    if (state != "Swim" && (strikes[crab].empty() || strikes[crab].back() != state))
+                        strikes[crab].push_back(state);
+                }
+                return false;
+            },
+            40);
+        std::array<std::vector<std::string>, 2> expected;
+        for (int strike = 0; strike < alone; ++strike) expected.at(strike % 2).emplace_back("SpiderCarbAttack");
+        for (auto& crab : expected) crab.emplace_back("SpiderCarbAttack_TwoHand");
+        EXPECT_EQ(strikes, expected);
+        Wait(1);
+    }
+}
+
+// The vampire's own title flies to the seat at its size, and his frame title stays at the seat once his show has
+// played out, as his ending does not close it.
+TEST_F(Tidelord8Table, TheVampiresFrameTitleOutlivesHisShow) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const Node& frame = *TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenFrameTitle");
+    Table().onAwakenKing.Raise({.kingType = King_Vampire,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 300,
+                                .plan = ReadAwakening(King_Vampire, "3,3")});
+    Frame();
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+    const Node& title = *manager.GetNode().FindDescendant("VampireAwardTitle");
+    const Vec2 seat = Table().MainPlayer->AwardPosition();
+    WaitUntil("the title at the seat", [&] { return (title.WorldPosition().XY() - seat).Length() < 1; }, 60);
+    EXPECT_FLOAT_EQ(title.scale.x, 1);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    Wait(1);
+    EXPECT_TRUE(frame.ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace gh::fish

@@ -29,6 +29,11 @@ protected:
 
     bool IsLastAttack() const { return curTimes == totalTimes; }
 
+    static double OrbFadeIn() {
+        constexpr double kThunderBallFadeIn = 0.2;
+        return Game().edition.thunderBallFadesIn ? kThunderBallFadeIn : 0;
+    }
+
     // With `flashes`, lightning strikes the middle at every attack, and the last bursts there too.
     void Attack(int multiplier, bool flashes = true) {
         Impact();
@@ -64,7 +69,7 @@ public:
             ShowPowerUpFrame(true);
             OpenTitle();
         }
-        co_await BringCounterIn();
+        co_await BringCounterIn(OrbFadeIn());
         while (curTimes < totalTimes) {
             const int attack = curTimes++;
             const float chosen = Random::Source().Pick(kGroupAngles);
@@ -108,9 +113,8 @@ private:
 class ThunderDragonAnimCtrl : public MultiplierShow {
 public:
     Routine StartAnimE() override {
-        constexpr double kThunderBallFadeIn = 0.2;
         StartAction();
-        co_await BringCounterIn(Game().edition.thunderBallFadesIn ? kThunderBallFadeIn : 0);
+        co_await BringCounterIn(OrbFadeIn());
         while (curTimes < totalTimes) {
             const int attack = curTimes++;
             for (const int group : ThunderDragonGroups(curTimes, Plan().patterns.at(attack))) {
@@ -138,7 +142,7 @@ public:
     Routine StartAnimE() override {
         StartAction();
         crabs_ = {AddCrab(-1), AddCrab(1)};
-        co_await BringCounterIn();
+        co_await BringCounterIn(OrbFadeIn());
         while (curTimes < totalTimes) {
             StartRoutine(Strike(curTimes++));
             co_await Seconds(3);
@@ -154,6 +158,7 @@ public:
 private:
     static constexpr float kOutside = 1220, kInside = 350;
     static constexpr double kClawsLandAt = 0.35;
+    static constexpr const char* kTogether = "SpiderCarbAttack_TwoHand";
 
     Node& AddCrab(float side) {
         Node& crab = AddNode(stage, "Crab", {side * kOutside, 0});
@@ -161,7 +166,10 @@ private:
         body.rotation.z = side * 90;
         Loop(body, Clip("Swim", 0.6).Sway(3));
         Clip strike("SpiderCarbAttack", 0.9);
-        crab.Add<Animator>(Clip("Swim", 1)).Add(strike.Bob({side * 90, 0}).Pulse(0.16f));
+        Clip together(kTogether, 0.9);
+        crab.Add<Animator>(Clip("Swim", 1))
+            .Add(strike.Bob({side * 90, 0}).Pulse(0.16f))
+            .Add(together.Bob({side * 150, 0}).Pulse(0.24f).Sway(6));
         return crab;
     }
 
@@ -171,8 +179,9 @@ private:
         Node& crab = *crabs_.at(attack % 2);
         co_await Tweens::MoveX(crab, std::copysign(kInside, crab.position.x), 1);
 
+        const bool twoHanded = isLast && Game().edition.spiderCrabsStrikeTwoHanded;
         for (const Ref<Node>& each : crabs_) {
-            if (isLast || each.Get() == &crab) each->Get<Animator>().Play("SpiderCarbAttack");
+            if (isLast || each.Get() == &crab) each->Get<Animator>().Play(twoHanded ? kTogether : "SpiderCarbAttack");
         }
         co_await Seconds(kClawsLandAt);
         Attack(Plan().multipliers.at(attack));

@@ -112,8 +112,9 @@ public:
         odds != 0 ? MusicMessage::Boss_Vampire_Slot(3) : MusicMessage::Boss_Vampire_UI(2);
         Tweens::Fade(*stage, 0, 1);
         DimTheSea(0);
-        Tweens::Scale(*title_, kTitleAtSeat, 1);
-        KeepLabelsOff(*title_, kTitleAtSeat);
+        const float atSeat = Game().edition.vampireTitleKeepsItsSize ? 1 : kTitleAtSeat;
+        Tweens::Scale(*title_, atSeat, 1);
+        KeepLabelsOff(*title_, atSeat);
         co_await Tweens::MoveWorld(*title_, Seat().AwardPosition(), 1);
         Titles().AwakenKingFrameTitleBigWin(true);
         co_await Seconds(2.5);
