@@ -376,6 +376,8 @@ struct Edition {
     bool octopusHolesAtOnce = false;
     // A plain catch writes the catching shot's bet on its seat's panel besides the credit.
     bool catchWritesItsBet = false;
+    // A wheel crab's catch by a plain gun writes the catching shot's bet on its seat's panel besides the credit.
+    bool wheelCatchWritesItsBet = false;
     // A hit's jackpot mark is read from the field after its first colon, whatever stands before it; otherwise only a
     // mark that begins "JP" names a jackpot.
     bool jackpotMarkOfAnyWord = false;

@@ -192,6 +192,7 @@ GameDescriptor DescribeTidelord7() {
                                 .wheelWinInShownUnit = true,
                                 .hidesTheInfoRow = true,
                                 .octopusSeaFadesWhileItTurns = true,
+                                .wheelCatchWritesItsBet = true,
                                 .jackpotMarkOfAnyWord = true,
                                 .findsFishInSpawnOrder = true,
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),

@@ -1365,6 +1365,24 @@ TEST_F(Tidelord7Table, TheBombsEndTellsTheSeatItsCreditWithTheWin) {
     ExpectTheBombsEndTellsTheSeatItsCreditWithTheWin();
 }
 
+// A wheel crab caught by a plain gun writes the catching shot's bet on its seat's panel, beside the credit less the
+// wheel's win.
+TEST_F(Tidelord7Table, AWheelCrabsCatchWritesItsBetBesideTheCreditLessItsWin) {
+    Server().FallSilent(server::LinkKind::Game);
+    const int seat = Table().MainPlayer->PlayerSeat == 2 ? 3 : 2;
+    Receive(CommandType::New, {.GunNum = seat, .Credit = 500, .Info = "Ann"});
+    Frame();
+    ASSERT_TRUE(Table().Seat(seat).havePlayer);
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat, .GunType = 1, .BetCoin = 7, .FishNo = 9001, .Credit = 600, .Win = 14, .Info = ""});
+    Frame();
+    const Node& panel = Table().mBetPlaneController->Panel(seat).GetNode();
+    EXPECT_EQ(panel.FindDescendant("BetText")->Get<Text>().GetText(), Score(7));
+    EXPECT_EQ(panel.FindDescendant("SeatCreditText")->Get<Text>().GetText(), Score(586));
+}
+
 // The wheel grows out of its crab from a twentieth of the size at which it then stands by the gun, and each of its
 // steps goes on as it nears what it grows or flies to.
 TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEachEnd) {

@@ -210,8 +210,9 @@ void FishManager::ShowCredit(Fish& fish, const SeatAction& action) {
         fish.updateCredit = true;
         if (Game().IsBossAnim && Game().Seat(action.Seat).IsMain()) credit = MainUser().ArtCredit() + action.Win;
     }
-    Game().mBetPlaneController->UpdatePlayerInfo(action.Seat, credit,
-                                                 Game().edition.catchWritesItsBet ? action.BetCoin : 0);
+    const bool writesBet =
+        Game().edition.catchWritesItsBet || (fish.type == WheelCrab && Game().edition.wheelCatchWritesItsBet);
+    Game().mBetPlaneController->UpdatePlayerInfo(action.Seat, credit, writesBet ? action.BetCoin : 0);
 }
 
 void FishManager::TickFish(float dt) {
