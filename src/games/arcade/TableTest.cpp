@@ -92,17 +92,17 @@ TEST(HistoryStrip, ShowsWhatFitsWithoutOverlap) {
     entries[0].special = true;
     EXPECT_EQ(StripArrangement(BetPlaneVersion::Vertical, entries).size(), 9u);
 
+    // Along the row 14 units: the four special ones and six plain ones.
     entries[3].special = entries[5].special = entries[7].special = true;
-    const std::vector<Vec2> row = StripArrangement(BetPlaneVersion::Horizontal, entries);
-    ASSERT_EQ(row.size(), 10u);
-    for (std::size_t index = 1; index < row.size(); ++index) EXPECT_GE(row[index - 1].x - row[index].x, 100);
-    EXPECT_GE(row.back().x, -1200);
+    ASSERT_EQ(StripArrangement(BetPlaneVersion::Horizontal, entries).size(), 10u);
+    entries[9].special = true;
+    EXPECT_EQ(StripArrangement(BetPlaneVersion::Horizontal, entries).size(), 9u);
 }
 
 // Along the row the entries stand one step apart, the 1200 units less their spacings shared by their number: five
-// plain ones leave 800 for five steps of 160. Ten plain ones would leave 30 a step, less than their own spacing of
-// 100, which they keep.
-TEST(HistoryStrip, RowStepsEvenlyButNoCloserThanTheSpacing) {
+// plain ones leave 800 for five steps of 160. Ten plain ones leave 300 for ten steps of 30, closer than their own
+// spacing of 100; a special one beside plain ones spaces them by 130, one among specials by 140.
+TEST(HistoryStrip, RowStepsEvenlyByWhatTheSpacingsLeave) {
     const auto xs = [](std::size_t count) {
         std::vector<float> along;
         for (const Vec2 place : StripArrangement(BetPlaneVersion::Horizontal, std::vector<StripEntry>(count))) {
@@ -114,7 +114,14 @@ TEST(HistoryStrip, RowStepsEvenlyButNoCloserThanTheSpacing) {
     EXPECT_EQ(xs(1), (std::vector<float>{0}));
     const std::vector<float> ten = xs(10);
     ASSERT_EQ(ten.size(), 10u);
-    for (std::size_t index = 0; index < ten.size(); ++index) EXPECT_FLOAT_EQ(ten[index], -100.f * index);
+    for (std::size_t index = 0; index < ten.size(); ++index) EXPECT_FLOAT_EQ(ten[index], -30.f * index);
+
+    // Special, plain, special, special: spacings 130 + 130 + 140 leave 800, four steps of 200.
+    std::vector<StripEntry> mixed(4);
+    mixed[0].special = mixed[2].special = mixed[3].special = true;
+    std::vector<float> along;
+    for (const Vec2 place : StripArrangement(BetPlaneVersion::Horizontal, mixed)) along.push_back(place.x);
+    EXPECT_EQ(along, (std::vector<float>{0, -200, -400, -600}));
 }
 
 // Three entries take slots 6 to 8 of ten, nine take 0 to 8, and a tenth fills the last; none takes none.

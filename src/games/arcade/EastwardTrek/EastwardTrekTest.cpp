@@ -98,6 +98,19 @@ TEST_F(EastwardTrekTest, TheChipsValuesAreNarrowedByTheirLength) {
     }
 }
 
+// The chip in hand is told by its colour alone: no larger than the others, and with no ring around it.
+TEST_F(EastwardTrekTest, TheChipInHandIsToldByItsColourAlone) {
+    Sit();
+    Tap("Chip1");
+    const Node& chosen = *Sight::Find("Chip1");
+    const Node& other = *Sight::Find("Chip3");
+    EXPECT_NE(chosen.color, other.color);
+    for (const Node* chip : {&chosen, &other}) {
+        EXPECT_FLOAT_EQ(chip->scale.x, 1);
+        EXPECT_FALSE(chip->Child("Chosen").ActiveSelf());
+    }
+}
+
 TEST_F(EastwardTrekTest, NothingChangesTheStakesOnceBettingHasClosed) {
     Sit();
     Play();

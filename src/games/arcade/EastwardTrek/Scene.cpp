@@ -64,6 +64,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     // Auto and cancel without stakes look off, and a press on them only sounds.
     panel.refusedToolsSound = true;
     panel.narrowsChipValues = true;
+    // The chip in hand is told by its colour alone.
+    panel.chipMarkedByColourAlone = true;
     panel.plainSteppedUnit = true;
     game.mBetClock = BetClock::AddTo(panel, {550, vertical ? 156 : 88}, 176);
     panel.AddFeatureButtons({550, vertical ? 10 : -48}, {0, vertical ? -84 : -78});

@@ -6,6 +6,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
 #include "games/arcade/GrandGallop/BetPlane.h"
 #include "games/arcade/GrandGallop/Camera.h"
@@ -138,7 +139,7 @@ TEST_F(GrandGallopTest, AChipOnAPairBelowTheMinimumIsRaisedToIt) {
 }
 
 // Double with no stake on the board still sends the form, empty; a stake flies no coins.
-TEST_F(GrandGallopTest, DoubleSendsAnEmptyFormAndAStakeFliesNoCoins) {
+TEST_F(GrandGallopTest, DoubleSendsAnEmptyFormAndAStakeFliesNoCoinsNorStirsItsPair) {
     Sit();
     const auto updates = [this] {
         return std::ranges::count_if(Server().Requests(OperationCode::RoomActorActionUpdate), [](const auto& request) {
@@ -154,6 +155,11 @@ TEST_F(GrandGallopTest, DoubleSendsAnEmptyFormAndAStakeFliesNoCoins) {
     Wait(0.3);
     const Node& coins = *Sight::Find("BetCoins");
     EXPECT_TRUE(std::ranges::none_of(coins.Children(), [](const Node* coin) { return coin->ActiveSelf(); }));
+    const Animator& pair = Sight::Find(fmt::format("Bet{}", BetKeyOf(GGR_4_6)))->Get<Animator>();
+    EXPECT_FALSE(pair.IsIn("ButtonKick")) << "a stake";
+    Tap("Eraser");
+    TapPair(GGR_4_6);
+    EXPECT_FALSE(pair.IsIn("ButtonKick")) << "an erase";
 }
 
 // A chip wants more credit left on show than the chip itself; the eraser sounds and sends on a bare pair too; the
@@ -177,6 +183,9 @@ TEST_F(GrandGallopTest, AChipLeavesCreditInHandAndTheEraserAlwaysSends) {
     Tap("Eraser");
     EXPECT_EQ(tint("Eraser"), Rgb(0x00FF00));
     EXPECT_EQ(tint("Chip0"), kWhite);
+    // By its colour alone: no larger than the others, with no ring.
+    EXPECT_FLOAT_EQ(Sight::Find("Eraser")->scale.x, 1);
+    EXPECT_FALSE(Sight::Find("Eraser")->Child("Chosen").ActiveSelf());
     SoundPlays plays;
     const std::size_t sent = Server().Requests(OperationCode::RoomActorActionUpdate).size();
     TapPair(GGR_5_6);

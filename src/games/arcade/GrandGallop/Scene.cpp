@@ -83,13 +83,15 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     game.betPlane = panel;
     // The room's second unit is the first chip.
     panel.firstUnit = 1;
-    // The chosen chip is lit green. A chip wants more credit left than itself; the eraser sounds and sends on any
-    // pair; auto and double are ready before the first stake.
+    // The chosen chip is lit green, and nothing more. A chip wants more credit left than itself; the eraser sounds and
+    // sends on any pair; auto and double are ready before the first stake.
     panel.chosenChipTint = Rgb(0x00FF00);
+    panel.chipMarkedByColourAlone = true;
     panel.keepsMoreThanAChip = true;
     panel.raisesWhileBothBelowMinimum = true;
-    // A stake flies no coins to its pair.
+    // A stake flies no coins to its pair, and the pair's button keeps still.
     panel.flyingCoins = false;
+    panel.kicksFields = false;
     panel.erasesLikeABet = true;
     panel.toolsReadyWithoutStakes = true;
     // Taking the stakes back sends the server one empty form.

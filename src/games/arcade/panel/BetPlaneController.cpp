@@ -219,8 +219,9 @@ void BetPlaneController::ShowChips() {
     int index = stepsUnits_ ? chosen : 0;
     const auto mark = [this](const Chip& chip, bool chosen) {
         chip.node->color = chosenChipTint ? (chosen ? *chosenChipTint : kWhite) : chosen ? kWhite : kChipAtRest;
-        chip.node->SetScale(chosen ? 1.12f : 1);
-        chip.node->Child("Chosen").SetActive(chosen);
+        const bool marked = chosen && !chipMarkedByColourAlone;
+        chip.node->SetScale(marked ? 1.12f : 1);
+        chip.node->Child("Chosen").SetActive(marked);
     };
     for (const Chip& chip : chips_) {
         const double unit = Room().GetBetUnitValue(index);
@@ -322,7 +323,7 @@ void BetPlaneController::Bet(int field) {
     const AudioTag& sound = field <= std::ssize(cues_.fieldBets) ? cues_.fieldBets[field - 1] : cues_.bet;
     if (erasing_) {
         if (stake <= 0 && !erasesLikeABet && !erasesEmptyFields) return;
-        if (erasesLikeABet) board->Kick(field);
+        if (erasesLikeABet && kicksFields) board->Kick(field);
         stake = 0;
         if (!erasesSilently) GameAudio().PlaySound(sound);
         SendBetForm();
@@ -337,7 +338,7 @@ void BetPlaneController::Bet(int field) {
     if (keepsMoreThanAChip && CorrectionPrecision(MainUser().CurCredit() - MainUser().TotalBet) <= unit) return;
 
     stake = std::min(CorrectionPrecision(stake + add), Room().MaxRateLimit);
-    board->Kick(field);
+    if (kicksFields) board->Kick(field);
     GameAudio().PlaySound(sound);
     SendBetForm();
     ButtonStatusChange();

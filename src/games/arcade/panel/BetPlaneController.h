@@ -80,6 +80,10 @@ public:
     // Set: the chosen chip, the eraser too, is tinted this colour and the others are white, in place of the others
     // being dimmed.
     std::optional<Color> chosenChipTint;
+    // On: the chosen chip is told by its colour alone, at the size of the others and without the ring around it.
+    bool chipMarkedByColourAlone = false;
+    // Off: a field's button keeps still as a stake is put on it or taken off.
+    bool kicksFields = true;
     // On: repeat, and auto, go ahead only while the credit covers the whole of last round's stakes, before each is cut
     // to the room's limit. Off, the stakes as they would be placed.
     bool repeatChecksLastRound = false;

@@ -58,14 +58,10 @@ std::vector<Vec2> StripArrangement(BetPlaneVersion version, const std::vector<St
         }
         return places;
     }
-    // Along the row the entries stand one even step apart, the length less the spacings shared by their number; where
-    // that would bring two closer than their own spacing, they keep that spacing, so that none covers another.
+    // Along the row the entries stand one even step apart, the length less the spacings shared by their number: the
+    // more the spacings take, the closer they stand, however close that is.
     const float step = spare / count;
-    float along = 0;
-    for (int index = 0; index < count; ++index) {
-        if (index > 0) along += std::max(step, offsets[index] - offsets[index - 1]);
-        places.push_back(Vec2(-along, 0));
-    }
+    for (int index = 0; index < count; ++index) places.push_back(Vec2(-step * index, 0));
     return places;
 }
 
