@@ -71,6 +71,7 @@ constexpr int kFirstLevelPicture = 13;  // the Stonegaze symbol of levels 1 to 4
 constexpr float kClosingLead = 1.33f;
 constexpr float kAfterClosing = 7 - kClosingLead - 3;
 constexpr float kClosingSong = 3 + 1.33f;
+constexpr float kEndBannerOut = 1;  // from the backdrop's going to the end banner's
 // In seconds: a base-game expansion waits, then its omen plays; the reels' effects come up and the ways count after
 // a while, and they go a while after that. In free games there is no omen, and the reels may stop as the ways count.
 constexpr float kExpansionLead = 0.5f;
@@ -1182,7 +1183,8 @@ Routine Stonegaze_QvGM::ShowSettlement() {
         endCoin->Play();
     }
     co_await Seconds(times.message);
-    banner->Close();
+    // The end banner fades out over the second after the backdrop has gone.
+    banner->CloseOver(kEndBannerOut);
     if (endCoin) {
         endCoin->Stop();
     }

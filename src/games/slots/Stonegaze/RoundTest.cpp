@@ -1008,8 +1008,8 @@ TEST_F(StonegazeRound, AWinStaysOverDarkReelsUntilTheNextSpin) {
 }
 
 // The free games' box counts their rounds alone. As they close, the count goes with the chink of coins and the end
-// banner, which shows their total alone; 3 s later the banner leaves with their backdrop, and the buy button is back,
-// tinted until the game is at rest.
+// banner, which shows their total alone; 3 s later their backdrop goes and the buy button is back, tinted until the
+// game is at rest, and the banner leaves a second after.
 TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuyButtonBack) {
     const auto shown = [](const char* node) { return Sight::Find(node) != nullptr; };
     Deal("free-games");
@@ -1029,6 +1029,11 @@ TEST_F(StonegazeRound, TheClosingTakesTheCountFirstThenTheBackdropAndGivesTheBuy
     EXPECT_TRUE(shown("BuyButton"));
     EXPECT_EQ(Sight::Find("BuyButton")->color, Gray(0.5f, 0.5f));
     EXPECT_FALSE(shown("FreeBackdrop")) << "the backdrop did not go at once with the end banner";
+    EXPECT_TRUE(shown("BannerCard")) << "the end banner went with the backdrop, not a second after it";
+    Wait(0.6);
+    EXPECT_TRUE(shown("BannerCard"));
+    Wait(0.3);
+    EXPECT_FALSE(shown("BannerCard")) << "the end banner stayed past its four seconds";
     PlayOut();
     EXPECT_EQ(Sight::Find("BuyButton")->color, kWhite);
     ExpectCreditSettled();
