@@ -417,14 +417,15 @@ TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
     Wait(0.05);
     EXPECT_EQ(name(own), kRed) << "on view";
     EXPECT_EQ(name(free), kGrey);
-    Tap(fmt::format("SeatPage{}", kWholeTable));
+    Tap(fmt::format("SeatPage{}", free));
     Wait(0.05);
+    EXPECT_EQ(name(free), kRed) << "a free seat on view";
     EXPECT_EQ(name(own), kYellow) << "no stake yet";
     Tap(fmt::format("SeatPage{}", own));
     Tap("Chip2");
     TapPair(QL_1_6);
     ASSERT_GE(MainUser().TotalBet, Room().MinRateLimit);
-    Tap(fmt::format("SeatPage{}", kWholeTable));
+    Tap(fmt::format("SeatPage{}", free));
     Wait(0.05);
     EXPECT_EQ(name(own), kGreen);
     EXPECT_FALSE(Sight::Find(fmt::format("SeatPage{}", own))->Child("StartLamp").ActiveSelf()) << "the name alone";
@@ -626,7 +627,10 @@ TEST_F(QuirkyLemurTest, WatchingAnotherSeatLocksTheChipsAndTheTools) {
     Sit();
     TapPair(QL_1_6);
     const int unit = MainUser().BetUnitIndex;
-    Tap(fmt::format("SeatPage{}", kWholeTable));
+    int other = 1;
+    while (other == MainUser().SeatID || Players().NeighborBetInfo[other].mSeatStatus != SeatStatus::Seat) ++other;
+    ASSERT_LE(other, kTableSeats);
+    Tap(fmt::format("SeatPage{}", other));
     Wait(0.05);
     SoundPlays plays;
     EXPECT_FALSE(TryTap("Chip0"));
@@ -643,6 +647,34 @@ TEST_F(QuirkyLemurTest, WatchingAnotherSeatLocksTheChipsAndTheTools) {
     EXPECT_TRUE(TryTap("CancelButton"));
     EXPECT_EQ(MainUser().BetUnitIndex, 0);
     EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+}
+
+// The panel has the sixteen seats and no page of the whole table; a free seat is put on view as a taken one, with a
+// stake of 0 on every pair and the panel locked, and stays on view, undimmed as every other seat, until the player's
+// own seat is chosen again.
+TEST_F(QuirkyLemurTest, AnyOfTheSixteenSeatsGoesOnViewAndStaysThere) {
+    Sit();
+    EXPECT_EQ(Sight::Find(fmt::format("SeatPage{}", kWholeTable)), nullptr) << "no page of the whole table";
+    TapPair(QL_1_6);
+    ASSERT_GT(StakeOn(QL_1_6), 0);
+    int free = 1;
+    while (free == MainUser().SeatID || Players().NeighborBetInfo[free].mSeatStatus == SeatStatus::Seat) ++free;
+    ASSERT_LE(free, kTableSeats);
+    Tap(fmt::format("SeatPage{}", free));
+    Wait(0.5);
+    EXPECT_EQ(game().mPlayerInfo->PointIndex(), free) << "still on view after the seats are refreshed";
+    EXPECT_EQ(TextOf(fmt::format("Bet{}/Stake", BetKeyOf(QL_1_6))),
+              TextOf(fmt::format("Bet{}/Stake", BetKeyOf(QL_1_2))))
+        << "the free seat's stakes, none";
+    EXPECT_FALSE(TryTap("CancelButton"));
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        const Node& dimmer = Sight::Find(fmt::format("SeatPage{}", seat))->Child("Dimmer");
+        EXPECT_EQ(dimmer.color.a * dimmer.alpha, 0) << "seat " << seat;
+    }
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    Wait(0.05);
+    EXPECT_TRUE(TryTap("CancelButton"));
     EXPECT_EQ(StakeOn(QL_1_6), 0);
 }
 

@@ -96,6 +96,10 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 268}, 1040, *panel.board);
     game.mPlayerInfo->namesShowStart = true;
     game.mPlayerInfo->startLamps = false;
+    // Only the sixteen seats, any of them on view at a tap, and the one on view told by its red name alone.
+    game.mPlayerInfo->DropWholeTablePage();
+    game.mPlayerInfo->freeSeatsViewable = true;
+    game.mPlayerInfo->dimmedShade = 0;
     panel.seats = game.mPlayerInfo;
 }
 

@@ -263,7 +263,7 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
         const bool taken = seat != kWholeTable && StatusOf(seat) == SeatStatus::Seat;
         if (!seatsChoosable) return LogDebug("Seat {} pressed, {}", seat, taken ? "taken" : "free");
         if ((taken || everyPageSounds) && !seatSound.name.empty()) GameAudio().PlaySound(seatSound);
-        if (seat == kWholeTable ? wholeTableChoosable : taken) OpenPlayerInfo(seat);
+        if (seat == kWholeTable ? wholeTableChoosable : taken || freeSeatsViewable) OpenPlayerInfo(seat);
     });
     Page& page = pages_.emplace_back();
     page.plate = button.GetNode().Get<Image>();
@@ -272,6 +272,13 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     page.dimmer = AddBox(button, "Dimmer", Gray(0, 0.7f), {}, size, 10).GetNode();
     page.lamp = Hidden(AddBox(button, "StartLamp", kWhite, {width / 2 - 8, size.y / 2 - 8}, {10, 10}, 5));
     if (seat == kWholeTable) SetPhrase(*page.name, Tr("table.all"));
+}
+
+void PlayerInfoController::DropWholeTablePage() {
+    wholeTableChoosable = false;
+    Node& whole = pages_[kWholeTable].plate->GetNode();
+    whole.SetActive(false);
+    GetNode().position.x -= (pages_[kWholeTable + 1].plate->GetNode().position.x - whole.position.x) / 2;
 }
 
 void PlayerInfoController::MakeFirstPageOwn() {
@@ -346,7 +353,7 @@ void PlayerInfoController::Refresh() {
     const ArcadeRoom& room = *ArcadeRoom::Instance();
     room.WriteSeatStatuses();
     const bool givenUp = pointIndex_ != kWholeTable && StatusOf(pointIndex_) != SeatStatus::Seat;
-    if (givenUp && !keepsChosenSeat) OpenPlayerInfo(kWholeTable);
+    if (givenUp && !keepsChosenSeat && !freeSeatsViewable) OpenPlayerInfo(kWholeTable);
     const bool own = firstPageOwn_ && pointIndex_ == kWholeTable;
     board_->SetSeatForm(
         own ? MainUser().EastwardTrek_BetForm

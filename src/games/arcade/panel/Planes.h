@@ -138,6 +138,8 @@ public:
     // Off: a tap on the whole table's page does nothing; bet time, and a chosen seat that is given up, still bring the
     // page back.
     bool wholeTableChoosable = true;
+    // On: a tap on a free seat puts it on view as a taken one is, and a seat on view that is given up stays on view.
+    bool freeSeatsViewable = false;
     // Played as a tap chooses a taken seat; none by default.
     AudioTag seatSound{};
     // On: `seatSound` plays at a tap on any page, the whole table's and a free seat's too.
@@ -157,6 +159,8 @@ public:
     // The picture of a seat's page, by its status in the player store.
     std::string PictureOf(int seat) const;
 
+    // The whole table's page is put away, and the seats' pages close up round the panel's middle.
+    void DropWholeTablePage();
     // The first page becomes the player's own in place of the whole table's: it is marked as the player's and shows
     // the player's stakes.
     void MakeFirstPageOwn();
