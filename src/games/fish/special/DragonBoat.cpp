@@ -44,12 +44,11 @@ public:
         if (isDead && !poweredUp_) StopShow();
         TakeCatch(seat, caughtWin, caughtBet);
         poweredUp_ = true;
-        SetLayer(order::kDeadFish);
-        StartRoutine(PowerUpAwardShow(*deadScore, *zonZiScore));
+        StartShow(PowerUpAwardShow(*deadScore, *zonZiScore));
     }
 
+    // Its end stops whatever show still plays.
     void FishEnd() override {
-        ++ends_;
         poweredUp_ = false;
         SpecialFish::FishEnd();
     }
@@ -71,10 +70,8 @@ private:
 
     Routine PowerUpAwardShow(double deadScore, double zonZiScore) {
         const int seat = AwardPlayerCtrl->PlayerSeat;
-        const auto over = [this, ends = ends_] { return ends_ != ends; };
         Game().mBetPlaneController->ResetExtraScore(seat);
         co_await Sink();
-        if (over()) co_return;
         // The boat bursts with a second ring of its coins.
         MusicMessage::BossCoinJump();
         GetNode().alpha = 0;
@@ -83,35 +80,27 @@ private:
         Loop(AddPicture(dumpling, kDumplingTheme.mote, {}, 200), Clip("Fly", 0.6).Sway(12).Squash());
         ScaleIn(dumpling, 0.5, Ease::OutBack);
         co_await Seconds(1.5);
-        if (over()) co_return;
 
         const Ref<SpecialTitle> title =
             TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
         co_await Seconds(0.2);
-        if (over()) co_return;
         co_await Tweens::Move(dumpling, Vec2(), 1.5);
-        if (over()) co_return;
         // The explosion glows at the middle from the dumpling's arrival until the title closes.
         Node& explosion = AddNode(Stage(), "ZonZiAnim");
         explosion.SetSiblingIndex(dumpling.SiblingIndex());
         AddAura(explosion, {}, 520, kDumplingTheme.light);
         Tweens::ShakeRotation(dumpling, 14, 3.4, 18);
         co_await Tweens::Scale(dumpling, 2.4f, 3.4).SetEase(Ease::InQuad);
-        if (over()) co_return;
         dumpling.Destroy();
         Explode();
         co_await Seconds(1);
-        if (over()) co_return;
 
         title->AwardSpecialTitleCtrl("GetFish;" + FormatNumber(Game().mBetPlaneController->GetExtraScore(seat)));
         co_await Seconds(1.6);
-        if (over()) co_return;
         explosion.Destroy();
         title->AwardSpecialTitleCtrl("IsEnd");
         co_await Seconds(1);
-        if (over()) co_return;
         ReportEnd(*AwardPlayerCtrl);
-        FishEnd();
     }
 
     void Explode() {
@@ -127,7 +116,6 @@ private:
         if (seat.IsMain()) GameInfoManager::SendSFOk(WeaponType::DragonBoat, type);
     }
 
-    int ends_ = 0;  // how often the boat has ended, so that a show outlived by its boat stops
     bool poweredUp_ = false;
 };
 
