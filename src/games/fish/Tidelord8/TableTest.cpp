@@ -887,6 +887,30 @@ TEST_F(Tidelord8Table, ADragonBoatPowersUpEvenAfterItIsCaughtAndReportsTheEndOnc
     }
 }
 
+// A second power-up plays beside the first, which goes on undisturbed: its blast's hits go out, and its end, 11.2 s
+// after it came, ends the boat and the second show with it.
+TEST_F(Tidelord8Table, ASecondPowerUpPlaysBesideTheFirstWhoseEndEndsTheBoat) {
+    SitAt(1);
+    Fish& boat = BringIntoSight(Activy_DragonBoat);
+    const int fishNo = boat.uuid;
+    Dealer().Remove(fishNo);
+    const std::size_t ended = Sent("SFOk").size(), hits = Sent("Hit").size();
+    Catch(boat, "2;5,3");
+    const double caughtAt = Time::Now();
+    Wait(0.5);
+    Catch(boat, "2;7,4");
+    Wait(caughtAt + 9.7 - Time::Now());
+    EXPECT_GT(Sent("Hit").size(), hits) << "the first blast";
+    Wait(caughtAt + 11.1 - Time::Now());
+    ASSERT_NE(Table().fishManager->FindFishNo(fishNo), nullptr);
+    Wait(caughtAt + 11.3 - Time::Now());
+    EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+    Wait(2);
+    ASSERT_EQ(Sent("SFOk").size(), ended + 1);
+    EXPECT_EQ(Table().sea->FindDescendant("ZonZi"), nullptr);
+    EXPECT_TRUE(Game().IsAtRest());
+}
+
 // A plainly caught dragon boat shakes, pays, and is gone a second and a half after the catch without fading.
 TEST_F(Tidelord8Table, ACaughtDragonBoatGoesUnfadedAfterASecondAndAHalf) {
     SitAt(1);

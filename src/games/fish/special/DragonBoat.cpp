@@ -40,9 +40,17 @@ public:
             Readable(false, info);
             return;
         }
-        if (isDead) StopShow();
+        // A power-up that comes while another plays goes on beside it, and the first one's end ends the boat.
+        if (isDead && !poweredUp_) StopShow();
         TakeCatch(seat, caughtWin, caughtBet);
+        poweredUp_ = true;
         StartShow(PowerUpAwardShow(*deadScore, *zonZiScore));
+    }
+
+    // Its end stops whatever show still plays.
+    void FishEnd() override {
+        poweredUp_ = false;
+        SpecialFish::FishEnd();
     }
 
 private:
@@ -107,6 +115,8 @@ private:
     void ReportEnd(const PlayerController& seat) const {
         if (seat.IsMain()) GameInfoManager::SendSFOk(WeaponType::DragonBoat, type);
     }
+
+    bool poweredUp_ = false;
 };
 
 }  // namespace
