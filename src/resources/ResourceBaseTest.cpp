@@ -96,6 +96,17 @@ TEST_F(Downloads, AnArchiveIsUnpackedOnceAndAgainWhenItsFolderIsGone) {
     EXPECT_THAT(server->requested, ElementsAre("Game.zip"));
 }
 
+// A broken archive must not pass for an unpacked one: the caller would record the new version over old files.
+TEST_F(Downloads, AnArchiveThatCannotBeReadFails) {
+    const std::string whole = WriteZip({{"Game/scean", std::string(4000, 'x')}});
+    for (const std::string& body : {std::string("not an archive"), whole.substr(0, whole.size() / 2)}) {
+        server->replies["Game.zip"] = {.body = body};
+        FetchArchive();
+        EXPECT_TRUE(loader.IsFailed);
+        EXPECT_FALSE(fs::exists(DataFolder() / "Game"));
+    }
+}
+
 TEST_F(Downloads, OnlyNewChangedAndMissingBundlesAreFetched) {
     Publish(kBundleManifest, "a1 c1 d1 e1");
     Publish(kMusicManifest, "");

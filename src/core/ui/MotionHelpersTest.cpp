@@ -45,6 +45,27 @@ TEST_F(ScrollFocusTest, AFlingSettlesOnAButtonsEdge) {
     EXPECT_EQ(std::fmod(view.content->position.x, 200), 0);
 }
 
+// With spacing, a fling that slows near the far end would aim one button past it and drag the content out there,
+// against the view's springs; it has to come to rest at the end instead.
+TEST_F(ScrollFocusTest, AFlingThatSlowsNearTheEndRestsThere) {
+    ScrollView& view = AddRowOf<ScrollView>(12);
+    GridLayout& grid = view.content->Get<GridLayout>();
+    grid.spacing = {20, 0};
+    view.GetNode().Add<ScrollViewFocusCtrl>().ScrollResize();
+    engine.Step();
+    const float end = -(view.content->size.x - 600);
+    view.content->position.x = end + 110;
+    view.onDragEnd.Raise(PointerEvent{});
+    float furthest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        engine.Step();
+        furthest = std::min(furthest, view.content->position.x);
+    }
+    EXPECT_GT(furthest, end - 20);
+    EXPECT_EQ(view.velocity.x, 0);
+    EXPECT_EQ(view.content->position.x, end);
+}
+
 TEST_F(ScrollFocusTest, ANewerMoveEndsTheOneThatRuns) {
     ScrollView& view = AddRowOf<ScrollView>(12);
     engine.Step();
