@@ -20,8 +20,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, 0, kGrid);
     for (const RecordText& entry : parts.Entries(1)) {
-        if (!entry.Has(kPanthers)) {
+        // An entry cut short ends the list; one with an empty figure has no row, and the lines after it follow.
+        if (entry.Count() <= kPanthers) {
             break;
+        }
+        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin) || !entry.Has(kPanthers)) {
+            continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));

@@ -1,5 +1,7 @@
 #include "games/slots/JaguarNight/History.h"
 
+#include "games/slots/JaguarNight/Rules.h"
+
 #include <gtest/gtest.h>
 
 namespace gh::jaguar_night {
@@ -67,6 +69,14 @@ TEST(JaguarNightHistory, TwoMoonsHaveOneRow) {
     }
     EXPECT_TRUE(Read(";132_0_60,133_3_0,;8_3").steps.at(0).lines.empty());
     EXPECT_TRUE(Read(";132_3_60,133_3_6,;").steps.at(0).lines.empty()) << "two entries, outside a free game";
+}
+
+// A line entry with an empty figure has no row and the lines after it follow; one cut short ends the list.
+TEST(JaguarNightHistory, ALineEntryWithAnEmptyFigureIsPassedOver) {
+    const std::vector<HistoryLine> lines = Read("5_0_20_40_,3_0__20_0,1_0_10_20_0,2_0_10;;").steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].path, RowsOf(kGrid, kLines.at(0))) << "line 1";
+    EXPECT_EQ(lines[0].win, 20);
 }
 
 }  // namespace
