@@ -8,7 +8,8 @@ namespace gh::jaguar_night {
 namespace {
 
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3, kPanthers = 4 };
-enum MoonField { kMoons = 1, kMoonWin = 2 };
+enum MoonField { kMoonKey = 0, kMoons = 1, kMoonWin = 2 };
+constexpr int kTwoMoons = 2;
 
 }  // namespace
 
@@ -19,8 +20,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, 0, kGrid);
     for (const RecordText& entry : parts.Entries(1)) {
-        if (!entry.Has(kPanthers)) {
+        // An entry cut short ends the list; one with an empty figure has no row, and the lines after it follow.
+        if (entry.Count() <= kPanthers) {
             break;
+        }
+        if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin) || !entry.Has(kPanthers)) {
+            continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
@@ -29,13 +34,25 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         spin.lines.push_back(std::move(paid));
     }
-    for (const RecordText& entry : parts.Entries(2)) {
+    // The moons' rows: in a round of a free game (or the one that won it), each entry that won, its second figure
+    // under the odds and its count from its key; in any other round only a single entry of two moons, its second
+    // figure as the count and its odds from the pay table. A single such entry in a free game's round has one row.
+    const std::vector<RecordText> moons = parts.Entries(2);
+    bool shown = false;
+    for (const RecordText& entry : moons) {
         if (!entry.Has(kMoonWin)) {
             break;
         }
-        const int moons = std::clamp(entry.Int(kMoons), 0, kGrid.CellCount());
-        spin.lines.push_back(
-            SymbolCountRow(月海, moons, FormatNumber(kPays.Pay(月海, moons)) + suffix, entry.Number(kMoonWin)));
+        if (!free.Has(0) || !free.Has(1) || entry.Int(kMoons) == 0 || entry.Number(kMoonWin) == 0) {
+            continue;
+        }
+        spin.lines.push_back(SymbolCountRow(月海, entry.Int(kMoonKey) - PayKey(月海, 0),
+                                            fmt::format("{}", entry.Int(kMoons)) + suffix, entry.Number(kMoonWin)));
+        shown = true;
+    }
+    if (!shown && moons.size() == 1 && moons[0].Has(kMoonWin) && moons[0].Int(kMoonKey) == PayKey(月海, kTwoMoons)) {
+        spin.lines.push_back(SymbolCountRow(月海, moons[0].Int(kMoons), FormatNumber(kPays.Pay(月海, kTwoMoons)),
+                                            moons[0].Number(kMoonWin)));
     }
 
     HistoryRound round{.steps = {spin}};

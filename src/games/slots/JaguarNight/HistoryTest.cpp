@@ -1,5 +1,7 @@
 #include "games/slots/JaguarNight/History.h"
 
+#include "games/slots/JaguarNight/Rules.h"
+
 #include <gtest/gtest.h>
 
 namespace gh::jaguar_night {
@@ -11,31 +13,70 @@ HistoryRound Read(std::string_view rest) {
     return ReadRecord({.result = fmt::format("{};{}", kCells, rest), .bet = "0.2"});
 }
 
-// A line with the panther on it is marked, and the moons have a row of their own; in a free round, though not in the
-// one that won it, the odds of both say so, and the round is noted with its count.
+// A line with the panther on it is marked. The moons have a row of their own in a round of a free game, its odds the
+// entry's second figure and its count from the key; in a free round, though not in the one that won it, the odds of
+// both say so, and the round is noted with its count. Outside a free game three moons have no row.
 TEST(JaguarNightHistory, AFreeRoundsOddsSaySo) {
     struct Case {
         std::string_view free;
         std::string suffix;
         std::string note;
+        bool moonRow;
     };
-    const Case cases[] = {{"", "", ""}, {"8_0", "", "(8-0)"}, {"8_3", "\nFree × 3", "(8-3)"}};
+    const Case cases[] = {{"", "", "", false}, {"8_0", "", "(8-0)", true}, {"8_3", "\nFree × 3", "(8-3)", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.free);
-        const HistoryRound round = Read(fmt::format("5_0_20_40_1,;133_3_6,;{}", c.free));
+        const HistoryRound round = Read(fmt::format("5_0_20_40_1,;134_3_6,;{}", c.free));
         const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
-        ASSERT_EQ(lines.size(), 2u);
+        ASSERT_EQ(lines.size(), c.moonRow ? 2u : 1u);
         EXPECT_EQ(lines[0].path, (std::vector<int>{2, 1, 0, 1, 2})) << "line 5";
         EXPECT_EQ(lines[0].odds, "20" + c.suffix);
         EXPECT_EQ(lines[0].win, 40);
         EXPECT_EQ(lines[0].badges, (std::vector<std::string>{"Times2"}));
-        EXPECT_EQ(lines[1].icon, "Symbol13");
-        EXPECT_EQ(lines[1].label.Str(), "X3");
-        EXPECT_EQ(lines[1].odds, "5" + c.suffix);
-        EXPECT_EQ(lines[1].win, 6);
+        if (c.moonRow) {
+            EXPECT_EQ(lines[1].icon, "Symbol13");
+            EXPECT_EQ(lines[1].label.Str(), "X4") << "from the key";
+            EXPECT_EQ(lines[1].odds, "3" + c.suffix) << "the second figure";
+            EXPECT_EQ(lines[1].bet, std::nullopt);
+            EXPECT_EQ(lines[1].win, 6);
+        }
         EXPECT_EQ(round.note, c.note);
         EXPECT_EQ(round.free, c.free == "8_3");
     }
+}
+
+// A single entry of two moons has its row in any round: the count from its second figure, the odds of two moons from
+// the pay table. In a free game's round it has one row, and its win is counted once. A moon entry without a figure
+// or a win has none there.
+TEST(JaguarNightHistory, TwoMoonsHaveOneRow) {
+    struct Case {
+        std::string_view rest;
+        std::string label;
+        std::string odds;
+        double win;
+    };
+    const Case cases[] = {
+        {";132_3_60,;", "X3", "2", 60},
+        {";132_3_60,;8_3", "X2", "3\nFree × 3", 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const std::vector<HistoryLine> lines = Read(c.rest).steps.at(0).lines;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].label.Str(), c.label);
+        EXPECT_EQ(lines[0].odds, c.odds);
+        EXPECT_EQ(lines[0].win, c.win);
+    }
+    EXPECT_TRUE(Read(";132_0_60,133_3_0,;8_3").steps.at(0).lines.empty());
+    EXPECT_TRUE(Read(";132_3_60,133_3_6,;").steps.at(0).lines.empty()) << "two entries, outside a free game";
+}
+
+// A line entry with an empty figure has no row and the lines after it follow; one cut short ends the list.
+TEST(JaguarNightHistory, ALineEntryWithAnEmptyFigureIsPassedOver) {
+    const std::vector<HistoryLine> lines = Read("5_0_20_40_,3_0__20_0,1_0_10_20_0,2_0_10;;").steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].path, RowsOf(kGrid, kLines.at(0))) << "line 1";
+    EXPECT_EQ(lines[0].win, 20);
 }
 
 }  // namespace
