@@ -354,6 +354,9 @@ struct Edition {
     // The spider crabs' last strike, made together, is a two-handed attack of its own; otherwise each crab makes the
     // strike it makes alone.
     bool spiderCrabsStrikeTwoHanded = false;
+    // The last attack of the octopus and of the spider crabs bursts in the middle without a lightning strike;
+    // otherwise the lightning strikes there with the burst.
+    bool lastStrikeBurstsAlone = false;
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;

@@ -51,9 +51,10 @@ GameDescriptor DescribeTidelord8() {
     // The coins that the red dragon and the rock skull rain for show fall on the table's own places. The crocodile's
     // caves part from -200 and 215 to -800 and 840, shaking in place, and only in the crocodile's own scene. The
     // octopus's sea fades in over its first second as it turns, and the orb of the kings that build a multiplier
-    // comes up in 0.2 s; the two spider crabs make their last strike with a two-handed attack. The accumulate frame is
-    // written "0" as it shows or hides, and a reset of its total leaves its text. The rainbow gun and the drill set off
-    // for the seat as they nearly stand at their fullest. The row of the credit, the bet and the win is put away as the
+    // comes up in 0.2 s; the two spider crabs make their last strike with a two-handed attack. The last attack of the
+    // octopus and of the spider crabs bursts without lightning. The accumulate frame is written "0" as it shows or
+    // hides, and a reset of its total leaves its text. The rainbow gun and the drill set off for the seat as they
+    // nearly stand at their fullest. The row of the credit, the bet and the win is put away as the
     // player sits down. A fish sought by its kind is the first of them in the order in which they swam in. A star award
     // shows its own kind only for the giant fish, the general lobster, the ice phoenix, the ice dragon, the golden
     // spider crab and the red dragon; any other's star is the giant clown fish's. The player's jackpot shows its amount
@@ -158,6 +159,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .thunderBallFadesIn = true,
                                                   .spiderCrabsStrikeTwoHanded = true,
+                                                  .lastStrikeBurstsAlone = true,
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,
                                                   .hidesTheInfoRow = true,

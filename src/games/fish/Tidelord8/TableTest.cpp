@@ -3524,6 +3524,47 @@ TEST_F(Tidelord8Table, TheMultiplierKingsOrbFadesInOverAFifthOfASecond) {
     }
 }
 
+// Lightning strikes at every attack of the octopus and of the spider crabs but the last, which bursts alone.
+TEST_F(Tidelord8Table, TheMultiplierKingsLastAttackBurstsWithoutLightning) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    struct Case {
+        EFishType king;
+        const char* plan;
+        int plainAttacks;
+    };
+    for (const Case& test : {Case{King_Octopus, "3,4", 1}, Case{King_Octopus, "3", 0},
+                             Case{King_SpiderCrab, "2,3,4", 2}, Case{King_SpiderCrab, "5", 0}}) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(test.king), test.plan));
+        Table().onAwakenKing.Raise({.kingType = test.king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, -200},
+                                    .bet = 1,
+                                    .plan = ReadAwakening(test.king, test.plan)});
+        const Node& stage = *manager.GetNode().FindDescendant(EnumName(test.king) + "Awakening")->FindChild("Stage");
+        // Each effect is gone long before the next attack, so a rise in their number is one more of them.
+        const auto count = [&stage](std::string_view name) {
+            return std::ranges::count_if(stage.ChildList(), [name](const auto& child) { return child->name == name; });
+        };
+        std::ptrdiff_t thunders = 0, blasts = 0, thundersNow = 0, blastsNow = 0;
+        WaitUntil(
+            "its end",
+            [&] {
+                if (manager.IsEnd()) return !Table().IsBossAnim;
+                const std::ptrdiff_t thunder = count("Thunder"), blast = count("Blast");
+                thunders += std::max<std::ptrdiff_t>(thunder - thundersNow, 0);
+                blasts += std::max<std::ptrdiff_t>(blast - blastsNow, 0);
+                thundersNow = thunder;
+                blastsNow = blast;
+                return false;
+            },
+            40);
+        EXPECT_EQ(thunders, test.plainAttacks) << "one for each attack but the last";
+        EXPECT_EQ(blasts, 2) << "as the counter comes in, and at the last attack";
+        Wait(1);
+    }
+}
+
 // Each spider crab strikes alone with its own attack; the last strike, made by both together, is their two-handed
 // attack, also for the crab that has not come in.
 TEST_F(Tidelord8Table, TheSpiderCrabsLastStrikeIsTheirTwoHandedAttack) {

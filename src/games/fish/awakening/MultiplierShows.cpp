@@ -34,11 +34,13 @@ protected:
         return Game().edition.thunderBallFadesIn ? kThunderBallFadeIn : 0;
     }
 
-    // With `flashes`, lightning strikes the middle at every attack, and the last bursts there too.
+    // With `flashes`, lightning strikes the middle at every attack, and the last bursts there too, in the editions
+    // where it does, instead.
     void Attack(int multiplier, bool flashes = true) {
         Impact();
         timesText->SetText(fmt::format("X{}", multiplier));
-        if (flashes) Thunder(stage, {}, IsLastAttack() ? 900 : 520, theme.light);
+        const bool burstsAlone = IsLastAttack() && Game().edition.lastStrikeBurstsAlone;
+        if (flashes && !burstsAlone) Thunder(stage, {}, IsLastAttack() ? 900 : 520, theme.light);
         if (!IsLastAttack()) return;
         if (flashes) Blast(stage, {}, 1400, theme);
         KingAttackArea();
