@@ -250,6 +250,25 @@ TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {
     EXPECT_FALSE(game().ring->HaloOf(stop).GetNode().ActiveSelf());
 }
 
+// As a run's trail closes up on the stop, the lamp past the stop is never lit, neither then nor through the award.
+TEST_F(Lamp24Test, TheLampPastTheStopStaysDarkAsTheRunEnds) {
+    SignIn();
+    for (const char* name : {"MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("normal");
+        Stake();
+        PlayUntil("the stop", [&] { return game().ring->MainRunHasStopped(); });
+        const int past = (Round().BankerPlayer + 1) % kLamps24;
+        const double stopped = Time::Now();
+        while (Time::Now() < stopped + 4) {
+            ASSERT_FALSE(game().ring->HaloOf(past).GetNode().ActiveSelf()) << Time::Now() - stopped;
+            PlayFor(1.f / 60);
+        }
+        Leave();
+    }
+}
+
 // Corvane's ring stands under the bet panel while bets are taken, resting on its lamp, and its school swims in the
 // ring's middle; the panel slid away shows them.
 TEST_F(Lamp24Test, CorvanesRingAndItsFishStandUnderTheBetPanel) {

@@ -114,8 +114,10 @@ void Lamp::MoveTrail(float dt) {
         trail = {currDistance, position};
         return;
     }
+    // The trail is set back onto the stop in the very update that takes it one lamp past it.
+    if (trail.distance < totalDistance + 1) trail.distance = std::max(trail.distance, totalDistance) + dt;
     const bool arrived = trail.distance >= totalDistance + 1;
-    trail.distance = arrived ? totalDistance : std::max(trail.distance, totalDistance) + dt;
+    if (arrived) trail.distance = totalDistance;
     trail.position = Distance2Position(trail.distance);
     if (!arrived) return;
     state = LampState::TrailEnd;
