@@ -274,7 +274,9 @@ void MainPlaneManager::HandLRClick() {
     InterfaceInfomation& settings = UserInterfaceInfo();
     settings.BetUIOientation = settings.BetUIOientation == BetUIKind::Left ? BetUIKind::Right : BetUIKind::Left;
     ShowSwitchIcons();
-    if (mPlaneManager) mPlaneManager->SwitchLR(settings.IsBetSetting, settings.IsAutoSetting);
+    if (!mPlaneManager) return;
+    mPlaneManager->SwitchLR(settings.IsBetSetting, settings.IsAutoSetting);
+    mPlaneManager->HandChanged();
 }
 
 void MainPlaneManager::AutoSettingClick() {

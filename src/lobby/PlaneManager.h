@@ -21,6 +21,9 @@ public:
     virtual void SwitchBetSettingPlane(bool isOpen) = 0;
     virtual void SwitchAutoSettingPlane(bool isOpen) = 0;
 
+    // The player has changed hands; the panel of the other side takes over.
+    virtual void HandChanged() {}
+
     void SwitchLR(bool betSetting, bool autoSetting) {
         ObjectChange();
         SwitchBetSettingPlane(betSetting);

@@ -214,6 +214,10 @@ void BetController::ScrollbarAutoTime() {
     ShowChosenCount();
 }
 
+void BetController::TakeOverSide() {
+    if (mScrollbar) ScrollbarAutoTime();
+}
+
 void BetController::AutoTimeAdd() {
     mScrollbar->SetValue(mScrollbar->GetValue() + 1);
 }

@@ -87,6 +87,9 @@ public:
     void ControllAutoPanel();
     void ExitSettingAuto();
     void ScrollbarAutoTime();
+    // The panel of the other side takes over as the player changes hands: with a slider, the chosen count is read
+    // from it again and its sound is heard.
+    void TakeOverSide();
     virtual void AutoTimeAdd();
     virtual void AutoTimeDecrease();
 

@@ -36,6 +36,10 @@ void PlaneManager_H::OnEnable() {
     if (settings) settings->CloseSwitch();
 }
 
+void PlaneManager_H::HandChanged() {
+    if (spin) spin->TakeOverSide();
+}
+
 void PlaneManager_V::ObjectChange() {
     Info->MoneyUnitChange();
     settings->SettingInfo();

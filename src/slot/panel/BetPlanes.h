@@ -28,6 +28,7 @@ public:
     // A plane taken into use, as the game opens or turns, starts with its panel out of the auto setting and both
     // pop-up planes closed.
     void OnEnable() override;
+    void HandChanged() override;
 
 private:
     struct Handed {
@@ -55,6 +56,8 @@ public:
 
     void FollowHand(Node&, float) override {}
     void ObjectChange() override;
+    // Upright there is one panel for both hands.
+    void HandChanged() override {}
 };
 
 // The plane of the games with a button per bet. Between spins, tips about turbo and auto play fade in and out; they

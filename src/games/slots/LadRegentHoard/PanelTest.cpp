@@ -185,13 +185,17 @@ TEST_F(BetPanel, AutoPlayThatIsCalledOffPlaysOneSpin) {
     }
 }
 
+// The panel of the other hand takes the chosen count over from the slider, and the count's sound is heard with it.
 TEST_F(BetPanel, ChangesSidesWithTheHandAndKeepsItsChoice) {
     Tap("AutoButton");
     Tap("AutoPlus");
     Tap("MenuButton");
+    SoundPlays plays;
     Tap("HandButton");
     EXPECT_LT(WaitFor("SpinButton").WorldPosition().x, 0);
     EXPECT_EQ(TextOf("AutoCountText"), "20");
+    EXPECT_EQ(Spin().AutoTime, 20);
+    EXPECT_EQ(plays.Of(Sound::Test_次數調整條), 1);
 }
 
 // Only the landscape steppers of the slots numbered from LusterTokens to MightyJoker have a turbo picture of auto play
