@@ -74,5 +74,21 @@ TEST_F(Decoders, TheFullAndCountingFormsPublishAnEmptyBoardToo) {
     }
 }
 
+// A round sent without its round record still brings the credit: the decoder stops only at the first step that needs
+// the record, and the board is not published.
+TEST_F(Decoders, ARoundWithoutItsRecordStillBringsTheCredit) {
+    for (const GameKind kind : {ProsPerOak, LeYunDaHao3, SunWyrm, TimberFiesta}) {
+        if (!Built(kind)) continue;
+        SCOPED_TRACE(static_cast<int>(kind));
+        Round().SlotInfo = {{0, 9}};
+        GameData round;
+        round.userData = UserData{.Balnce = 40};
+        EXPECT_THROW(DecodeRound(kind, round), std::exception);
+        EXPECT_EQ(MainUser().CurCredit(), 40);
+        EXPECT_EQ(Round().SlotInfo, (decltype(Round().SlotInfo){{0, 9}}));
+        DropSharedState();
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -44,8 +44,8 @@ void DecodeFreeGame(const GameInfo& info) {
 }
 
 void DecodeRound(const GameData& round) {
+    decode::Credit(round);  // first: a round without its record still brings the credit
     const GameInfo& info = *round.gameInfo;
-    decode::Credit(round);
     decode::LogFreeGame(round);
     Round().JPGameGrandShow = info.JpGrand;
     DecodeFreeGame(info);

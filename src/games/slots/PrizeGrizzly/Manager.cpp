@@ -109,6 +109,15 @@ Routine PrizeGrizzly_QvGM::OpenFreeGame() {
     LocalUpdate();
 }
 
+// A free spin that brings the mini game shows the bet back on the credit until the round is settled.
+void PrizeGrizzly_QvGM::StartRound() {
+    SlotGame::StartRound();
+    if (freeGame.bonusTime && Round().Bonus > 0) {
+        MainUser().AddArtCredit(MainUser().TotalBet);
+        LocalUpdate();
+    }
+}
+
 Routine PrizeGrizzly_QvGM::SlidePanelIn() {
     co_await Seconds(times.opening);
     panelIn_ = true;

@@ -23,6 +23,7 @@ private:
     void LocalUpdate() override;
     Routine OpenFreeGame() override;
     Routine SlidePanelIn();
+    void StartRound() override;
     // Without auto play each free spin waits for a tap.
     bool SpinsByItself() const override { return false; }
 

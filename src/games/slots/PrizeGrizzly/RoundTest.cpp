@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/PrizeGrizzly/Manager.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 
 namespace gh::prize_grizzly {
@@ -107,6 +108,24 @@ TEST_F(PrizeGrizzlyRound, OnlyTheMiniGamesOfTheFreeSpinsCountInTheFreeGamesWin) 
         EXPECT_EQ(onLastSpin, lastPrize > 0);
         EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(triggerWin + Server().account().balance - before - lastPrize));
         PlayOut();
+    }
+}
+
+// A free spin that brings the mini game raises the shown credit by the bet as it starts; one without keeps it.
+TEST_F(PrizeGrizzlyRound, AFreeSpinWithTheMiniGameRaisesTheShownCreditByTheBet) {
+    for (const bool miniGame : {true, false}) {
+        Deal(miniGame ? "mini-game-in-free-spin" : "free-games");
+        Stake();
+        PlayUntil("the first free spin's idle", [] {
+            return Slot().freeGame.bonusTime && Round().FreeGameRound == 0 && Slot()._S->Is<Slot_State_Reset>() &&
+                   Flags().準備完成;
+        });
+        const double before = MainUser().ArtCredit();
+        PlayUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        ASSERT_EQ(Round().Bonus > 0, miniGame);
+        EXPECT_NEAR(MainUser().ArtCredit(), before + (miniGame ? MainUser().TotalBet : 0), 1e-6) << miniGame;
+        PlayOut();
+        ExpectCreditSettled();
     }
 }
 

@@ -10,9 +10,9 @@ namespace prosper_oak {
 namespace {
 
 void DecodeRound(const GameData& round) {
+    decode::Credit(round);  // first: a round without its record still brings the credit
     const GameInfo& info = *round.gameInfo;
     GameInfoGlobal& store = Round();
-    decode::Credit(round);
     decode::PoolShows(round);
     store.TreeType = info.BankerPlayer;
     const bool local = info.JpGameType >= 1 && info.JpGameType <= 4;

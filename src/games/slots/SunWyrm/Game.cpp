@@ -9,8 +9,8 @@ namespace sun_wyrm {
 namespace {
 
 void DecodeRound(const GameData& round) {
+    decode::Credit(round);  // first: a round without its record still brings the credit
     const GameInfo& info = *round.gameInfo;
-    decode::Credit(round);
     Round().JpGameType = info.JpGameType;
     Round().JpGamePoint = info.JpGamePoint;
     decode::FreeGame(round, {.roundsAdded = true});
