@@ -49,6 +49,10 @@ std::string Plate(int key) {
     return fmt::format("Table_{}", kColourNames[ColourOf(key)]);
 }
 
+std::string ColourBoard(int key) {
+    return fmt::format("Board{}", kColourNames[ColourOf(key)]);
+}
+
 std::string ZXH(EGameResultZXH outcome) {
     return IsOutcome(outcome) ? fmt::format("ZXH{}", ToInt(outcome)) : "";
 }

@@ -28,6 +28,8 @@ std::string Lamp(int key);
 // The lamp of a key while it is shown as won.
 std::string WonLamp(int key);
 std::string Plate(int key);
+// The score board of a result key's main lamp, framed and filled in its colour.
+std::string ColourBoard(int key);
 // Spelt out, and as one letter. Empty for an unknown outcome.
 std::string ZXH(EGameResultZXH outcome);
 std::string Mark(EGameResultZXH outcome);

@@ -400,6 +400,22 @@ TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
     EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
+// The main lamp's board is framed and filled in the colour of the round's main result.
+TEST_F(EastwardTrekTest, TheMainLampsBoardTakesItsResultsColour) {
+    Sit();
+    for (const char* scenario : {"lose", "two-lamps", "linked-bonus"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        const char* const kBoards[] = {"BoardRed", "BoardGreen", "BoardYellow"};
+        EXPECT_EQ(WaitFor("MainLight").Get<Image>().sprite, FindSprite(kBoards[ColourOf(game().MainLight())]));
+        EXPECT_EQ(game().mScoreBoardController->GetNode().Child("AwardBoard").Get<Image>().sprite, FindSprite("Board"))
+            << "the prize's board keeps its own";
+        PlayOut();
+    }
+}
+
 // The boards stand where they were placed for a screen 1920 wide, brought to ours: the main lamp's low in the middle,
 // the prize's low on the left, and the bonus's higher on the right.
 TEST_F(EastwardTrekTest, TheBoardsStandInTheirPlaces) {

@@ -128,6 +128,8 @@ void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(MainLight() - 1);
     mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()),
                                         odds == Room().MagnificationForm.end() ? 0 : odds->second);
+    // The main lamp's board takes the colour of its result; an unknown result leaves it as it was.
+    if (IsResultKey(MainLight())) mScoreBoardController->SetMainBase(ArtSource::ColourBoard(MainLight()));
     const bool lottery = AwardKind == GameType::連線彩金;
     mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
                                          .title = ArtSource::Word(AwardKind),

@@ -517,6 +517,21 @@ TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
     EXPECT_EQ(betUpdates(), before + 2);
 }
 
+// The unit in hand, the remover too, is told by its colour alone: no larger than the others, and with no ring.
+TEST_F(QuirkyLemurTest, TheUnitInHandIsToldByItsColourAlone) {
+    Sit();
+    for (const char* name : {"Chip1", "Eraser"}) {
+        Tap(name);
+        const Node& chosen = *Sight::Find(name);
+        const Node& other = *Sight::Find("Chip3");
+        EXPECT_NE(chosen.color, other.color) << name;
+        for (const Node* chip : {&chosen, &other}) {
+            EXPECT_FLOAT_EQ(chip->scale.x, 1) << name;
+            EXPECT_FALSE(chip->Child("Chosen").ActiveSelf()) << name;
+        }
+    }
+}
+
 // A pair that holds a stake of the player's is marked with its odds, until the stake is taken back.
 TEST_F(QuirkyLemurTest, AStakedPairIsMarkedWithItsOdds) {
     Sit();

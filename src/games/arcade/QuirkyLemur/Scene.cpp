@@ -60,8 +60,9 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
                                 kPairKeys);
     game.mBetPlaneController = panel;
     game.betPlane = panel;
-    // The room's second unit is the first chosen.
+    // The room's second unit is the first chosen, and the unit in hand is told by its colour alone.
     panel.firstUnit = 1;
+    panel.chipMarkedByColourAlone = true;
     // The remover takes a pair back whether or not it holds a stake, and each coin of a bet flies on an arc of -3 to 2.
     panel.erasesEmptyFields = true;
     // Taking every stake back sends the empty form once.
