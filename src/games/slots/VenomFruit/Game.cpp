@@ -51,7 +51,9 @@ const AudioTag kScatterLands[] = {VenomFruit_scatter_appear1, VenomFruit_scatter
 const AudioTag kAppleLands[] = {VenomFruit_apple_appear1, VenomFruit_apple_appear2, VenomFruit_apple_appear3,
                                 VenomFruit_apple_appear4, VenomFruit_apple_appear5};
 
-constexpr CellDimming kDimmed{.picture = Gray(0.5f), .label = Gray(0.5f)};  // the board behind a win
+constexpr CellDimming kDimmed{.picture = Gray(0.5f), .label = Gray(0.5f)};  // a won board as it turns back
+// Behind a win only the symbols' pictures go grey: the apples' cards and multipliers over them keep their colours.
+constexpr CellDimming kWonBoard{.picture = Gray(0.5f), .label = kWhite};
 
 constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
@@ -856,12 +858,11 @@ private:
     // Nothing for a round that won nothing.
     void ShowRoundWin(double win) { roundWin_->SetText(win == 0 ? "" : ScoreText(win, kShowInCurrentUnit)); }
 
-    // Every cell dark, but for the apples when they pay; the fifth reel's only when the chain reaches it.
+    // Every cell's picture dark, but for the apples when they pay; the fifth reel's only when the chain reaches it.
     void DimBoard(const Board& shown, bool applesLit, bool breakLine) {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             const bool lit = applesLit && shown.at(cell) == Apple && !(breakLine && kGrid.ReelOf(cell) == 4);
-            reels->Front(cell).Dim(!lit, kDimmed);
-            DimEffect(reels->Front(cell), !lit);
+            reels->Front(cell).Dim(!lit, kWonBoard);
         }
     }
 

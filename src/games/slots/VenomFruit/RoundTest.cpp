@@ -579,6 +579,28 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
         EXPECT_EQ(clip, symbol == Badge ? "7" : character ? "loop" : "hit") << "cell " << cell;
     }
 
+    // Only the pictures go grey: an apple's card that does not pay, and its multiplier, keep their colours.
+    int darkApples = 0;
+    for (int round = 0; round < 12 && darkApples == 0; ++round) {
+        Deal("win");
+        Stake();
+        PlayOut();
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (Slot().reels->mResult.at(cell) != Apple || !dimmed(cell)) {
+                continue;
+            }
+            ++darkApples;
+            EXPECT_EQ(view(cell).label->GetNode().color, kWhite) << "the multiplier of apple " << cell;
+            const Skeleton* card = view(cell).Figure();
+            ASSERT_NE(card, nullptr) << "the card of apple " << cell;
+            EXPECT_EQ(card->GetNode().color, kWhite) << "the card of apple " << cell;
+            for (const Node* part : card->GetNode().Children()) {
+                EXPECT_NE(part->color, Gray(0.4f)) << part->Path();
+            }
+        }
+    }
+    EXPECT_GT(darkApples, 0) << "no apple stood behind a win";
+
     Deal("apples");
     Stake();
     PlayOut();

@@ -18,7 +18,6 @@ constexpr const char* kRing = "Ring";
 constexpr float kCharacterSpeed = 0.75f;
 constexpr float kEffectSpeed = 0.8f;
 constexpr float kCardSpeed = 1;
-constexpr Color kDimmedEffect = Gray(0.4f);  // as a dimmed picture
 // Drawing orders over the reels, which are drawn at 0, and under the features' boards.
 constexpr int kAppleOrder = 1;  // plus the row
 constexpr int kLandingOrder = 5;
@@ -226,12 +225,6 @@ Skeleton& PlayAppleCard(CellView& view, bool landing) {
     Skeleton& figure = Play(view, card, "hit", false);
     figure.AddAnimation(0, "idle", true);
     return figure;
-}
-
-void DimEffect(CellView& view, bool on) {
-    if (Skeleton* figure = view.Figure()) {
-        figure->SetTint(on ? kDimmedEffect : kWhite);
-    }
 }
 
 void RaiseApple(CellView& view, int row) {

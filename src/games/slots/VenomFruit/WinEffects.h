@@ -17,8 +17,6 @@ Skeleton& PlayScatterLanding(CellView& view);
 // An apple card, or a respin apple's: it comes up once when it has just landed, then idles with its multiplier.
 Skeleton& PlayAppleCard(CellView& view, bool landing);
 void StopEffect(CellView& view);
-// Darkens the effect with the board; nothing when the cell shows its picture.
-void DimEffect(CellView& view, bool on);
 
 // Draws the cell, its effect's glow included, over its neighbours: an apple by its row, so that a lower apple covers
 // the one above it, and a scatter's landing over every apple. Both stay under the features' boards. Lower puts the cell
