@@ -357,6 +357,10 @@ struct Edition {
     // The last attack of the octopus and of the spider crabs bursts in the middle without a lightning strike;
     // otherwise the lightning strikes there with the burst.
     bool lastStrikeBurstsAlone = false;
+    // The octopus's lightning and burst light up 0.1 s after its strike and stay until 1 s after it; the spider crabs'
+    // lightning stays lit from one strike to the next and on to the end, and their burst until they have left;
+    // otherwise each flashes and fades on its own.
+    bool strikeLightsHold = false;
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;

@@ -160,6 +160,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .thunderBallFadesIn = true,
                                                   .spiderCrabsStrikeTwoHanded = true,
                                                   .lastStrikeBurstsAlone = true,
+                                                  .strikeLightsHold = true,
                                                   .octopusWritesTheServersMultipliers = false,
                                                   .wheelWinInShownUnit = true,
                                                   .hidesTheInfoRow = true,

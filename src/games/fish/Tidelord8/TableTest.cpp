@@ -3542,25 +3542,95 @@ TEST_F(Tidelord8Table, TheMultiplierKingsLastAttackBurstsWithoutLightning) {
                                     .bet = 1,
                                     .plan = ReadAwakening(test.king, test.plan)});
         const Node& stage = *manager.GetNode().FindDescendant(EnumName(test.king) + "Awakening")->FindChild("Stage");
-        // Each effect is gone long before the next attack, so a rise in their number is one more of them.
-        const auto count = [&stage](std::string_view name) {
-            return std::ranges::count_if(stage.ChildList(), [name](const auto& child) { return child->name == name; });
-        };
-        std::ptrdiff_t thunders = 0, blasts = 0, thundersNow = 0, blastsNow = 0;
+        // An effect that was not there the frame before is one more of them; a lightning may take the place of the
+        // one before it in the same frame.
+        std::set<const Node*> before;
+        std::ptrdiff_t thunders = 0, blasts = 0;
         WaitUntil(
             "its end",
             [&] {
                 if (manager.IsEnd()) return !Table().IsBossAnim;
-                const std::ptrdiff_t thunder = count("Thunder"), blast = count("Blast");
-                thunders += std::max<std::ptrdiff_t>(thunder - thundersNow, 0);
-                blasts += std::max<std::ptrdiff_t>(blast - blastsNow, 0);
-                thundersNow = thunder;
-                blastsNow = blast;
+                std::set<const Node*> now;
+                for (const auto& child : stage.ChildList()) {
+                    if (child->name != "Thunder" && child->name != "Blast") continue;
+                    now.insert(child.get());
+                    if (!before.contains(child.get())) ++(child->name == "Thunder" ? thunders : blasts);
+                }
+                before = std::move(now);
                 return false;
             },
             40);
         EXPECT_EQ(thunders, test.plainAttacks) << "one for each attack but the last";
         EXPECT_EQ(blasts, 2) << "as the counter comes in, and at the last attack";
+        Wait(1);
+    }
+}
+
+// The octopus's lightning lights up 0.1 s after its strike and goes at 1 s, and its burst's glow stays lit until
+// then; the spider crabs' lightning stays from one strike to the next and on to the end, and their burst stays lit
+// until they have left.
+TEST_F(Tidelord8Table, TheMultiplierKingsLightsStayAsLongAsTheirStrikesHoldThem) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    struct Case {
+        EFishType king;
+        const char* plan;
+        std::vector<double> thunders;  // how long each shows, in order
+        double glowAfter;              // the last burst's glow is still lit this long after it came
+    };
+    const double kToTheEnd = -1;
+    for (const Case& test :
+         {Case{King_Octopus, "3,4,5", {0.9, 0.9}, 0.85}, Case{King_SpiderCrab, "2,3,4", {3, kToTheEnd}, 2.6}}) {
+        SCOPED_TRACE(EnumName(test.king));
+        Table().onAwakenKing.Raise({.kingType = test.king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = {300, -200},
+                                    .bet = 1,
+                                    .plan = ReadAwakening(test.king, test.plan)});
+        const Node& stage = *manager.GetNode().FindDescendant(EnumName(test.king) + "Awakening")->FindChild("Stage");
+        std::map<const Node*, double> showing;
+        std::vector<double> shown;
+        const Node* lastBlast = nullptr;
+        double blastAt = 0, glowLitUntil = 0;
+        WaitUntil(
+            "its end",
+            [&] {
+                if (manager.IsEnd()) return !Table().IsBossAnim;
+                std::set<const Node*> now;
+                for (const auto& child : stage.ChildList()) {
+                    if (child->IsBeingDestroyed()) continue;
+                    if (child->name == "Thunder") now.insert(child.get());
+                    if (child->name == "Blast" && child.get() != lastBlast) {
+                        lastBlast = child.get();
+                        blastAt = Time::Now();
+                    }
+                }
+                if (lastBlast && stage.FindChild("Blast") == lastBlast) {
+                    const Node* glow = lastBlast->FindChild("Glow");
+                    if (glow && glow->alpha > 0.9f) glowLitUntil = Time::Now() - blastAt;
+                }
+                for (auto it = showing.begin(); it != showing.end();) {
+                    if (now.contains(it->first)) {
+                        ++it;
+                        continue;
+                    }
+                    shown.push_back(Time::Now() - it->second);
+                    it = showing.erase(it);
+                }
+                for (const Node* thunder : now) showing.try_emplace(thunder, Time::Now());
+                return false;
+            },
+            40);
+        for (std::size_t i = 0; i < showing.size(); ++i) shown.push_back(kToTheEnd);
+        ASSERT_EQ(shown.size(), test.thunders.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (test.thunders[i] == kToTheEnd) {
+                EXPECT_EQ(shown[i], kToTheEnd) << "the last lightning stays until the show is over";
+            } else {
+                EXPECT_NEAR(shown[i], test.thunders[i], 0.05) << "lightning " << i;
+            }
+        }
+        EXPECT_GE(glowLitUntil, test.glowAfter) << "the burst stays lit";
         Wait(1);
     }
 }

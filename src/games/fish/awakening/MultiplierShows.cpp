@@ -2,6 +2,8 @@
 // first attack.
 #include "games/fish/awakening/AwakenKingAnimCtrl.h"
 
+#include <limits>
+
 #include "games/fish/FishGame.h"
 
 namespace gh::fish {
@@ -40,11 +42,16 @@ protected:
         Impact();
         timesText->SetText(fmt::format("X{}", multiplier));
         const bool burstsAlone = IsLastAttack() && Game().edition.lastStrikeBurstsAlone;
-        if (flashes && !burstsAlone) Thunder(stage, {}, IsLastAttack() ? 900 : 520, theme.light);
+        if (flashes && !burstsAlone) Lightning(IsLastAttack() ? 900 : 520);
         if (!IsLastAttack()) return;
-        if (flashes) Blast(stage, {}, 1400, theme);
+        if (flashes) Burst();
         KingAttackArea();
     }
+
+    static bool LightsHold() { return Game().edition.strikeLightsHold; }
+    virtual void Lightning(float reach) { Thunder(stage, {}, reach, theme.light); }
+    virtual void Burst() { Blast(stage, {}, kBurstSize, theme); }
+    static constexpr float kBurstSize = 1400;
 
     void FloatBonusMultipleText(int passes) {
         const std::vector<Vec3> kFigureOfEight{{26, 16}, {50, 0}, {26, -16}, {-26, 16}, {-50, 0}, {-26, -16}, {0, 0}};
@@ -97,6 +104,19 @@ public:
     }
 
 private:
+    // Where they hold, they light up as the counter has swollen, and go as it is back.
+    static constexpr double kLightUp = 0.1, kLightsOut = 1;
+
+    void Lightning(float reach) override {
+        if (!LightsHold()) return MultiplierShow::Lightning(reach);
+        After(kLightUp, [this, reach] { Thunder(stage, {}, reach, theme.light, kLightsOut - kLightUp); });
+    }
+
+    void Burst() override {
+        if (!LightsHold()) return MultiplierShow::Burst();
+        After(kLightUp, [this] { Blast(stage, {}, kBurstSize, theme, kLightsOut - kLightUp); });
+    }
+
     // Two arms meet in the middle.
     void Lash(float angle) {
         constexpr double kLength = 1.1;
@@ -160,6 +180,27 @@ public:
 private:
     static constexpr float kOutside = 1220, kInside = 350;
     static constexpr double kClawsLandAt = 0.35;
+    // The last strike's crabs wait this long in place, and take this long to leave.
+    static constexpr double kLastStay = 2, kLeave = 1;
+
+    // Where the lights hold, a strike's lightning takes the place of the one before and stays on.
+    void Lightning(float reach) override {
+        if (!LightsHold()) return MultiplierShow::Lightning(reach);
+        if (lightning_) lightning_->Destroy();
+        lightning_ = Thunder(stage, {}, reach, theme.light, std::numeric_limits<double>::infinity());
+    }
+
+    // It lasts until the crabs have left.
+    void Burst() override {
+        if (!LightsHold()) return MultiplierShow::Burst();
+        Blast(stage, {}, kBurstSize, theme, kLastStay - kClawsLandAt + kLeave);
+    }
+
+    // The crabs are gone by then; the lightning stays until the end.
+    void ClearStage() override {
+        if (!LightsHold()) return MultiplierShow::ClearStage();
+        for (const Ref<Node>& crab : crabs_) Tweens::Fade(*crab, 0, 1);
+    }
     static constexpr const char* kTogether = "SpiderCarbAttack_TwoHand";
 
     Node& AddCrab(float side) {
@@ -193,15 +234,16 @@ private:
         } else {
             MusicMessage::Electricity();
         }
-        co_await Seconds((isLast ? 2 : 1) - kClawsLandAt);
+        co_await Seconds((isLast ? kLastStay : 1) - kClawsLandAt);
 
         if (nextIsLast) co_return;
         for (const Ref<Node>& each : crabs_) {
-            if (isLast || each.Get() == &crab) Tweens::MoveX(*each, std::copysign(kOutside, each->position.x), 1);
+            if (isLast || each.Get() == &crab) Tweens::MoveX(*each, std::copysign(kOutside, each->position.x), kLeave);
         }
     }
 
     std::array<Ref<Node>, 2> crabs_;
+    Ref<Node> lightning_;
 };
 
 }  // namespace

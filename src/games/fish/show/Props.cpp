@@ -1,5 +1,8 @@
 #include "games/fish/show/Props.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/ui/Look.h"
 #include "games/fish/Field.h"
 #include "games/fish/sea/Fish.h"
@@ -125,16 +128,20 @@ Node& AddVeil(NodeArg parent, Color color) {
     return AddBox(parent, "Veil", color, {}, kBeyondTheScreen).GetNode();
 }
 
-void Blast(NodeArg parent, Vec2 at, float diameter, const Theme& theme) {
+void Blast(NodeArg parent, Vec2 at, float diameter, const Theme& theme, double shown) {
     constexpr float kMoteLife = 1.1f;
+    const bool holds = shown > kBlastTime;
     Node& blast = AddNode(parent, "Blast", at);
     const Vec2 size{diameter, diameter};
     Node& glow = AddLight(blast, "Glow", {}, size * 1.4f, theme.light).GetNode();
     Node& rays = AddLight(blast, "Rays", {}, size * 1.3f, theme.light).GetNode();
     Node& core = AddLight(blast, "Spark", {}, size, kWhite).GetNode();
     Node& ring = AddLight(blast, "Ring", {}, size, theme.light).GetNode();
-    Clip clip("Blast", kBlastTime);
-    clip.On(glow).Zoom(0.4f, 1).Fade(1, 0, Ease::InQuad).On(rays).Zoom(0.2f, 1).Turn(0, 40).Fade(1, 0, Ease::InQuad);
+    Clip clip("Blast", std::max(kBlastTime, shown));
+    clip.During(0, kBlastTime).On(glow).Zoom(0.4f, 1);
+    // Held, the glow stays lit until the blast is taken away.
+    if (!holds) clip.Fade(1, 0, Ease::InQuad);
+    clip.On(rays).Zoom(0.2f, 1).Turn(0, 40).Fade(1, 0, Ease::InQuad);
     clip.On(core).Zoom({{0, 0.3}, {0.2, 1}, {1, 0}}).On(ring).Zoom(0.1f, 1.1f, Ease::OutCubic).FadeOut();
     blast.Add<Animator>(clip);
     const float moteSize = std::clamp(diameter / 9, 20.f, 72.f);
@@ -147,12 +154,12 @@ void Blast(NodeArg parent, Vec2 at, float diameter, const Theme& theme) {
                                       .spin = {-200, 200},
                                       .gravity = 160,
                                       .drag = 0.8f});
-    blast.DestroyAfter(kMoteLife);
+    blast.DestroyAfter(std::max<double>(kMoteLife, shown));
 }
 
-void Thunder(NodeArg parent, Vec2 at, float reach, Color color) {
+Node& Thunder(NodeArg parent, Vec2 at, float reach, Color color, double shown) {
     constexpr int kBolts = 9;
-    constexpr double kLife = 0.6;
+    constexpr double kLife = kThunderTime;
     Node& thunder = AddNode(parent, "Thunder", at);
     for (int i = 0; i < kBolts; ++i) {
         const float angle = 360.f * i / kBolts + Random::Between(-15, 15);
@@ -160,8 +167,16 @@ void Thunder(NodeArg parent, Vec2 at, float reach, Color color) {
         Image& bolt = AddLight(thunder, "Bolt", Vec2::FromAngle(angle) * (length / 2), {length / 4, length}, color);
         bolt.GetNode().rotation.z = angle + 90;
     }
-    thunder.Add<Animator>(Clip("Flash", kLife).Blink(4, 0.3f).Fade(1, 0, Ease::InQuart).During(0, 0.1).Zoom(0.3f, 1));
-    thunder.DestroyAfter(kLife);
+    if (shown <= kLife) {
+        thunder.Add<Animator>(
+            Clip("Flash", kLife).Blink(4, 0.3f).Fade(1, 0, Ease::InQuart).During(0, 0.1).Zoom(0.3f, 1));
+        thunder.DestroyAfter(kLife);
+        return thunder;
+    }
+    // Held, the bolts flicker as they strike and then stay lit.
+    thunder.Add<Animator>(Clip("Flash", kLife).Blink(4, 0.3f).During(0, 0.1).Zoom(0.3f, 1));
+    if (std::isfinite(shown)) thunder.DestroyAfter(shown);
+    return thunder;
 }
 
 Tween ScaleIn(NodeArg node, double seconds, Ease ease) {

@@ -50,10 +50,12 @@ Node& AddVeil(NodeArg parent, Color color);
 Node& Loop(NodeArg node, Clip clip);
 
 inline constexpr double kBlastTime = 0.8;
-// An explosion that removes itself.
-void Blast(NodeArg parent, Vec2 at, float diameter, const Theme& theme);
-// Bolts from a point outward, for half a second.
-void Thunder(NodeArg parent, Vec2 at, float reach, Color color);
+// An explosion that removes itself; `shown` longer than it, its glow stays lit until then.
+void Blast(NodeArg parent, Vec2 at, float diameter, const Theme& theme, double shown = kBlastTime);
+inline constexpr double kThunderTime = 0.6;
+// Bolts from a point outward, for a little over half a second; `shown` longer than that, they stay lit until then, and
+// for ever when it is infinite.
+Node& Thunder(NodeArg parent, Vec2 at, float reach, Color color, double shown = kThunderTime);
 
 // From nothing, and shown if it was hidden.
 Tween ScaleIn(NodeArg node, double seconds, Ease ease = Ease::OutQuad);
