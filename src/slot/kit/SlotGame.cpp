@@ -240,7 +240,7 @@ void SlotGame::OnReelLanded(int reel) {
     PlayOnce(cues.reelStop);
     for (int cell : reels->CellsOf(reel)) {
         if (std::ranges::count(outcome.scatters.cells, cell) > 0) {
-            reels->Cell(cell).Land();
+            if (scattersJumpAsTheyLand) reels->Cell(cell).Land();
             if (cues.scatterLandOnce) {
                 PlayOnce(cues.scatterLand);
             } else {

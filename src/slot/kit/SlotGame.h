@@ -121,6 +121,8 @@ public:
     // The idle step checks the game's song (CheckBGM). A game whose songs start only at set moments turns this off; its
     // song is then checked once, as the scene starts. Set in the game's constructor.
     bool songAtIdle = true;
+    // A scatter jumps as its reel lands; a game whose symbols move only in its win show turns this off.
+    bool scattersJumpAsTheyLand = true;
     // Where auto play doesn't go on, the idle redraws the auto button, which auto play that has just run out of credit
     // may still show; a game whose idle leaves the button as the last round left it, an auto play armed meanwhile
     // too, turns this off. Set in the game's constructor.

@@ -46,6 +46,7 @@ PrizeGrizzly_QvGM::PrizeGrizzly_QvGM() {
     times.settle = 0.25f;
     times.opening = 3;
     times.guardOnStateClock = true;
+    scattersJumpAsTheyLand = false;  // the symbols move only in the win show
 }
 
 void PrizeGrizzly_QvGM::OnStart() {

@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "engine/motion/Animator.h"
 #include "games/slots/PrizeGrizzly/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -15,6 +16,20 @@ protected:
 
     static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
 };
+
+// The reels only stop on their symbols; a scatter moves first in the win show.
+TEST_F(PrizeGrizzlyRound, AScatterLandsStill) {
+    const ReelSet& reels = *Slot().reels;
+    Deal("scatter-pair");
+    Stake();
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); });
+    WaitUntil("the first reel to rest", [&] { return !reels.ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(reels.mResult.at(0), Scatter);
+    const Animator* moves = reels.Cell(0).face->Find<Animator>();
+    EXPECT_FALSE(moves != nullptr && moves->IsIn("Land"));
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 TEST_F(PrizeGrizzlyRound, ATreeIsChosenForAPlayerWhoWaits) {
     Deal("mini-game");
