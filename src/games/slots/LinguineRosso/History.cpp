@@ -66,19 +66,31 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round;
     HistoryStep spin = BoardStep(parts, kCellsPart, kGrid);
-    // An entry cut short, one whose figures are no numbers or whose line the game doesn't have, ends the list; one
-    // with an empty field is left out.
+    // The list ends at an empty entry. An entry cut short, one whose figures are no numbers or whose line the game
+    // doesn't have, ends the page there: the rows before it stay, and neither the feature's row nor the total follows.
+    // One with an empty field is left out.
+    bool unreadable = false;
     for (const RecordText& entry : parts.Entries(kLineAwards)) {
-        if (entry.Count() < kLineFields) break;
+        if (entry.Count() < kLineFields) {
+            unreadable = entry.Count() > 1 || entry.Has(0);
+            break;
+        }
         if (!entry.Has(kLine) || !entry.Has(kSymbol) || !entry.Has(kOdds) || !entry.Has(kWin)) continue;
         const std::optional<double> index = ParseDouble(entry[kLine]);
-        if (!index || !ParseDouble(entry[kOdds]) || !ParseDouble(entry[kWin])) break;
-        const int line = static_cast<int>(*index) + 1;
-        if (*index != line - 1 || line < 1 || line > std::ssize(kLines)) break;
+        const int line = index ? static_cast<int>(*index) + 1 : 0;
+        if (!index || !ParseDouble(entry[kOdds]) || !ParseDouble(entry[kWin]) || *index != line - 1 || line < 1 ||
+            line > std::ssize(kLines)) {
+            unreadable = true;
+            break;
+        }
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
     }
     std::optional<HistoryStep> feature = FeatureStep(row);
     if (feature) {
+        // Feature odds that are no number end the page before its row, and before the total.
+        const std::string odds = RecordText(row.result, ';').Cut(kFeature, '_')[kMultiple];
+        if (!odds.empty() && odds != "0" && !ParseDouble(odds)) unreadable = true;
+        if (unreadable) feature->lines.clear();
         // One page: the round's cells, and beside them what the feature left under its name, over one table. The
         // list's row shows the round's cells alone.
         spin.lines.insert(spin.lines.end(), feature->lines.begin(), feature->lines.end());
@@ -96,6 +108,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             DrawStep(AddNode(side, "Boards", {0, -kTitle / 2}, {side.size.x, boardsHeight}), boards, false);
         };
     }
+    spin.untotalled = unreadable;
     round.steps.push_back(std::move(spin));
     return round;
 }

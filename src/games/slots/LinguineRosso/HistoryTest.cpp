@@ -27,14 +27,14 @@ std::string Values(int count, int value) {
     return fmt::format("{}", fmt::join(values, ","));
 }
 
-// Lines stop at an entry cut short and leave out one with an empty field; the feature's win is its odds times the
-// total bet.
+// Lines leave out an entry with an empty field; the feature's win is its odds times the total bet.
 TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
-    const std::string rest = fmt::format("4_1_3_0.03,2__3_0.03,0_1_3;{}_12_1", Values(kCells, 4));
+    const std::string rest = fmt::format("4_1_3_0.03,2__3_0.03;{}_12_1", Values(kCells, 4));
     const HistoryRound round = Read(rest);
     ASSERT_EQ(round.steps.size(), 1u) << "the round's cells and the feature's board share one page";
     const HistoryStep& spin = round.steps[0];
-    ASSERT_EQ(spin.lines.size(), 2u) << "line 3 has no symbol field, and the last entry is cut short";
+    ASSERT_EQ(spin.lines.size(), 2u) << "line 3 has no symbol field";
+    EXPECT_FALSE(spin.untotalled);
     EXPECT_EQ(spin.lines[0].odds, "3");
     EXPECT_DOUBLE_EQ(*spin.lines[1].win, 12 * 0.25);
     EXPECT_EQ(spin.lines[1].odds, "12");
@@ -64,6 +64,26 @@ TEST(LinguineRossoHistory, ABadFigureEndsTheLines) {
     }
     EXPECT_EQ(Read("4_1_3_0.03,24_1_3_0.03;").steps[0].lines.size(), 2u) << "the last of the 25 lines";
     EXPECT_TRUE(Feature(fmt::format(";{}_x2_1", Values(kCells, 3))).lines.empty()) << "odds that are no number";
+}
+
+// An entry that can't be read ends the page where it stands: the lines before it stay, and neither the feature's row
+// nor the total follows. The feature's boards, drawn with the round's cells, still show.
+TEST(LinguineRossoHistory, AnUnreadableEntryEndsThePageThere) {
+    const std::string feature = fmt::format("{}_12_1", Values(kCells, 4));
+    for (const std::string_view bad : {"0_1_3", "2_1_x_0.03", "25_1_3_0.03"}) {
+        const HistoryStep spin = Read(fmt::format("4_1_3_0.03,{},0_1_3_0.03;{}", bad, feature)).steps.at(0);
+        ASSERT_EQ(spin.lines.size(), 1u) << bad;
+        EXPECT_EQ(spin.lines[0].odds, "3") << bad;
+        EXPECT_TRUE(spin.untotalled) << bad;
+        EXPECT_TRUE(spin.picture) << bad;
+    }
+    const HistoryStep badOdds = Read(fmt::format("4_1_3_0.03;{}_x2_1", Values(kCells, 4))).steps.at(0);
+    EXPECT_EQ(badOdds.lines.size(), 1u);
+    EXPECT_TRUE(badOdds.untotalled) << "feature odds that are no number";
+    const HistoryStep readable = Read(fmt::format("4_1_3_0.03;{}", feature)).steps.at(0);
+    EXPECT_EQ(readable.lines.size(), 2u);
+    EXPECT_FALSE(readable.untotalled);
+    EXPECT_FALSE(Read(";").steps[0].untotalled) << "an empty list of lines is no fault";
 }
 
 // The feature's boards are drawn only from 15 or 60 values, the four boards only with their count of open ones.
