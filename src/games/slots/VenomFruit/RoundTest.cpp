@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "core/audio/SysAudio.h"
 #include "core/store/SysPlayerController.h"
@@ -12,6 +13,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Skeleton.h"
 #include "games/slots/VenomFruit/Rules.h"
+#include "games/slots/VenomFruit/WinEffects.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -577,6 +579,11 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
         const int symbol = view(cell).Symbol();
         const bool character = symbol == Witch || symbol == Queen || symbol == SnowWhite;
         EXPECT_EQ(clip, symbol == Badge ? "7" : character ? "loop" : "hit") << "cell " << cell;
+    }
+    // The characters play at 0.75 of their pace, the respin apple's card at its own, the others at 0.8.
+    const std::pair<int, float> paces[] = {{Witch, 0.75f}, {SymbolQ, 0.8f}, {Scatter, 0.8f}, {ReSpinApple, 1}};
+    for (const auto& [symbol, pace] : paces) {
+        EXPECT_FLOAT_EQ(PlayWinEffect(view(0), symbol).timeScale, pace) << "symbol " << symbol;
     }
 
     // Only the pictures go grey: an apple's card that does not pay, and its multiplier, keep their colours.

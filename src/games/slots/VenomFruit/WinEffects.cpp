@@ -182,6 +182,8 @@ std::shared_ptr<const SkeletonData> DataOf(int effect) {
 float SpeedOf(const EffectLook& look) {
     switch (look.kind) {
         case Kind::Character: return kCharacterSpeed;
+        // A respin apple's card opens at its own pace, as the apple cards do.
+        case Kind::RespinApple:
         case Kind::AppleCard: return kCardSpeed;
         default: return kEffectSpeed;
     }

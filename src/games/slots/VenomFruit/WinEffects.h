@@ -10,7 +10,8 @@ namespace gh::venom_fruit {
 // CellView::Show puts the picture back; StopEffect keeps the label.
 
 // A symbol's win: a character bursts in once and then breathes, a respin apple opens its card once, the badge turns
-// its crest, the others pulse. Characters play at 0.75 of their pace, the others at 0.8.
+// its crest, the others pulse. Characters play at 0.75 of their pace, the respin apple's card at its own, the others
+// at 0.8.
 Skeleton& PlayWinEffect(CellView& view, int symbol);
 // A scatter has landed: it settles, sending out rings, until it is stopped.
 Skeleton& PlayScatterLanding(CellView& view);
