@@ -198,13 +198,18 @@ bool MightyJoker_QvGM::NextSpinIsFree() const {
     return freeGame.bonusTime || Slot_QvGM_Base::NextSpinIsFree();
 }
 
+// A bought free game is paid from the shown credit as it is asked for, not when its cells come in.
 Routine MightyJoker_QvGM::WaitServer() {
     if (!Sys().IsRealResult) {
         After(0, [] {
             for (int key = 0; int code : OfflineScreen()) Round().SlotInfo[key++] = code;
         });
     }
-    return SlotGame::WaitServer();
+    Routine waiting = SlotGame::WaitServer();
+    if (purchase > 0) {
+        MainUser().AddArtCredit(-purchase);
+    }
+    return waiting;
 }
 
 bool MightyJoker_QvGM::HasResult() const {
@@ -240,6 +245,11 @@ void MightyJoker_QvGM::局數計數() {
     } else if (Round().FreeGameRound == 0) {
         CreditDeducten();
     }
+}
+
+// A bought round was paid as it was asked for.
+double MightyJoker_QvGM::CreditDeducten() {
+    return purchase > 0 ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
 }
 
 // A cascade lands on its first screen before the copies; a round of one screen on that screen.

@@ -96,6 +96,7 @@ private:
     static bool TestIndep();
     void RollStart() override;
     void 局數計數() override;
+    double CreditDeducten() override;
     bool HasResult() const override;
     Board ResultBoard() const override;
     Outcome Evaluate(const Board& board) override;

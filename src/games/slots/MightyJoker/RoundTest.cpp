@@ -59,6 +59,26 @@ TEST_F(MightyJokerRound, ABoughtFreeGameChargesItsPriceOnceAndItsRoundsNothing) 
     Leave();
 }
 
+// The price of a bought free game leaves the shown credit as the purchase goes out, before the server's cells are in;
+// the round then takes nothing more.
+TEST_F(MightyJokerRound, ABoughtFreeGameLowersTheShownCreditAsItIsAskedFor) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    WaitUntil("the button", [&] { return game.indepGameManager->button->interactable; });
+    const double shown = MainUser().ArtCredit();
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    WaitUntil("the request", [] { return Flags().WaitServerLock || Flags().IsOpenGame; });
+    ASSERT_TRUE(Flags().WaitServerLock) << "the cells are not in yet";
+    EXPECT_NEAR(MainUser().ArtCredit(), shown - price, 1e-6);
+    WaitUntil("the round", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_NEAR(MainUser().ArtCredit(), shown - price, 1e-6);
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
 // With two scatters on the screen the cards of a refill are dealt in slowly, reel by reel: each reel's near-win sound
 // plays once as it lights, however many of its cells are dealt, and the spin's anticipation voice is not heard again.
 TEST_F(MightyJokerRound, ASlowRefillSoundsItsNearWinOncePerReel) {
