@@ -44,7 +44,8 @@ void ReelSet::Build() {
     }
     for (int column = 0; column < grid().Reels(); ++column) {
         const int rows = grid().Rows(column);
-        const float x = (column - (grid().Reels() - 1) / 2.f) * cell.x;
+        const float x =
+            layout_.columnX.empty() ? (column - (grid().Reels() - 1) / 2.f) * cell.x : layout_.columnX.at(column);
         if (layout_.style == ReelStyle::Columns) {
             AddReel({x, 0}, {cell.x, layout_.fillsHeight ? layout_.size.y : cell.y * rows}, grid().Cell(column, 0),
                     rows);

@@ -29,6 +29,9 @@ struct ReelLayout {
     // Every column reaches the window's full height, whatever its rows: for reels whose height changes from round
     // to round (Reel::ShowRows), each cell then takes its share of the window.
     bool fillsHeight = false;
+    // The middle of each column across, from the window's middle, where the columns don't stand evenly; empty, each
+    // stands in the middle of its equal share.
+    std::vector<float> columnX = {};
 };
 
 // The usual way of stopping, in seconds.

@@ -165,7 +165,8 @@ Outcome PrairieBison_WinCalculate::CalAllBingoLines(const Board& board, const St
     Outcome outcome;
     outcome.wins =
         JudgeLines(kLines, stake.lines, [&](const PayLine& line) { return CalLTR(lines, line, stake, bonusRate); });
-    outcome.scatters = CountScatters(board, kGrid, Bonus);
+    // Bonus symbols count as the reels show them: none under the free game's middle reel or a held reel.
+    outcome.scatters = CountScatters(lines, kGrid, Bonus);
     outcome.scatters.isWin = outcome.scatters.Reels() == kBonusReelsToStart;
     return outcome;
 }

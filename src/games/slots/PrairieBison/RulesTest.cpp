@@ -188,5 +188,28 @@ TEST(PrairieBisonRules, BonusReelsStartTheFreeGameOnlyAtThree) {
     EXPECT_FALSE(bonusOn({0, 5, 9, 14, 19}).isWin);  // five
 }
 
+// A bonus symbol under a reel that the round turns to wild buffalos is no bonus: the free game's middle reel, and a
+// reel of Buffalo_B that the respin game holds.
+TEST(PrairieBisonRules, NoBonusUnderAWildReel) {
+    Board board = BoardFromRows({{Ten, J, Q, K, A}, {J, Q, K, A, Ten}, {Q, K, A, Ten, J}, {K, A, Ten, J, Q}});
+    board[0] = S;
+    board[9] = S;  // reel 2, the middle
+    board[18] = S;
+    const auto scatters = [&](const Feature& feature) {
+        return PrairieBison_WinCalculate()
+            .CalAllBingoLines(board, {.totalBet = 40, .lines = 40}, feature, FindBigWild(board, feature))
+            .scatters;
+    };
+    const Scatters free = scatters({.freeGame = true});
+    EXPECT_EQ(free.Reels(), 2);
+    EXPECT_EQ(free.cells, (Cells{0, 18}));
+    EXPECT_FALSE(free.isWin);
+    const Scatters heldB = scatters({.respin = true, .heldReels = {2, 3}, .art = B});
+    EXPECT_EQ(heldB.cells, (Cells{0, 18}));
+    // A held reel of Buffalo_A is not turned, and its cells count as they are.
+    EXPECT_EQ(scatters({.respin = true, .heldReels = {2, 3}, .art = BA}).Reels(), 3);
+    EXPECT_TRUE(scatters({}).isWin);
+}
+
 }  // namespace
 }  // namespace gh::prairie_bison

@@ -862,6 +862,22 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
 }
 
+// The level display slides out of sight as a spin starts, and a player who then waits sees it drift back in.
+TEST_F(StonegazeRound, TheLevelSlidesOutWithTheSpinAndDriftsBackAsAHint) {
+    const Node& panel = *Scenes::FindNode("BetLevelPanel");
+    EXPECT_FLOAT_EQ(panel.alpha, 1);
+    Deal("lose");
+    Tap("SpinButton");
+    Wait(0.5);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("Out"));
+    EXPECT_FLOAT_EQ(panel.alpha, 0) << "gone while the reels roll";
+    PlayOut();
+    EXPECT_FLOAT_EQ(panel.alpha, 0) << "still gone as the round ends";
+    Wait(IdleSong::kAfter + 2);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
+    EXPECT_FLOAT_EQ(panel.alpha, 1);
+}
+
 // A tap on the rolling reels settles the level display once more, as every spin command does.
 TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
     Deal("lose");

@@ -45,13 +45,14 @@ void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
 }
 
 // The bet level: its name and a lamp for each level up to it, and the level's highest extra payout while the bet is
-// being set. It comes in as the bet changes, settles as a spin starts, and drifts in as a hint to a player who waits.
+// being set. It slides in as the bet changes, slides out as a spin starts, and drifts in as a hint to a player who
+// waits.
 void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
     Node& panel = AddNode(stage, "BetLevelPanel", {-kSideColumnX, -10});
     game.levelPanel = panel.Add<Animator>()
                           .Add(Clip("Rest", 1))
                           .Add(Clip("In", 0.45).Slide({-90, 0}, {}, Ease::OutBack).FadeIn())
-                          .Add(Clip("Out", 0.35).Zoom(1.08f, 1))
+                          .Add(Clip("Out", 0.35).Slide({}, {-90, 0}, Ease::InQuad).FadeOut())
                           .Add(Clip("SlowlyIn", 1.6).Slide({-40, 0}, {}, Ease::InOutQuad).Fade(0.4f, 1));
     game.levelFrame = look::AddWell(panel, "BetLevelFrame", {0, 3.7f}, {178, 75.4f}).GetNode();
     game.levelText = AddText(panel, "BetLevel", "", {0, 18}, {170, 34}, look::kLabel);

@@ -1,5 +1,6 @@
 // The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
+#include <array>
 #include <map>
 #include <set>
 
@@ -641,12 +642,17 @@ TEST_F(TabbyRangerRound, TheHelpHasFivePagesOfItsOwn) {
     EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 6");
 }
 
-// The five reel columns stand 168 apart about the middle one.
-TEST_F(TabbyRangerRound, TheReelColumnsStand168Apart) {
-    const ReelSet& reels = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels;
-    const float middle = reels.ReelAt(2).GetNode().WorldPosition().x;
-    for (int reel = 0; reel < 5; ++reel) {
-        EXPECT_NEAR(reels.ReelAt(reel).GetNode().WorldPosition().x - middle, (reel - 2) * 168.f, 0.5f) << reel;
+// The five reel columns stand at -336, -169, -1.5, 166 and 336 from the window's middle, and so do the boots board's.
+TEST_F(TabbyRangerRound, TheReelColumnsStandWhereTheLayoutPutsThem) {
+    auto& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    constexpr std::array kColumnX{-336.f, -169.f, -1.5f, 166.f, 336.f};
+    const ReelSet& reels = *game.reels;
+    const ReelSet& boots = *Scenes::FindNode("BootsBoard", true)->Get<HoldBoard>().reels;
+    for (const ReelSet* set : {&reels, &boots}) {
+        for (int reel = 0; reel < 5; ++reel) {
+            EXPECT_NEAR(set->CellPosition(set->grid().Cell(reel, 0)).x, kColumnX[reel], 0.01f)
+                << set->GetNode().name << " " << reel;
+        }
     }
 }
 

@@ -12,9 +12,10 @@ constexpr Vec2 kBuyButton{-kSideColumnX, -60};
 constexpr float kSettlementWinBelow = 96;
 constexpr Vec2 kScoreBoard{kSideColumnX, 60};
 constexpr Vec2 kSettlementSize{640, 380};
-// The five reel columns stand 168 apart, a little closer than most games'.
+// The five reel columns stand some 168 apart, a little closer than most games', and not quite evenly.
 constexpr float kColumnPitch = 168;
 constexpr Vec2 kReelWindow{kColumnPitch * 5, 498};
+const std::vector<float> kColumnX{-336, -169, -1.5f, 166, 336};
 constexpr int kEmptyLook = J;  // an empty cell of the spin game shows a paying symbol, blurred
 
 // What runs past while a reel turns: 1 to `last` - 1 on the reels 1 and 3, and on the others every symbol up to `last`
@@ -70,8 +71,9 @@ SettlementPanel AddSettlement(Node& stage) {
 }  // namespace
 
 void TabbyRanger_QvGM::BuildScene(Node& scene) {
-    Node& stage = BuildSlotScene(scene, *this,
-                                 {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = J}, .lines = kLines});
+    Node& stage = BuildSlotScene(
+        scene, *this,
+        {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = J, .columnX = kColumnX}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     reels->spinSymbol = [](int reel) { return RollingSymbol(kGrid.Cell(reel, 0), Scatter); };
     // The main reels run past sharp; the spin game's cells run blurred.
@@ -108,8 +110,9 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
                                     look::kGoldValue.Sized(32)));
 
     spinGame_ = AddNode(stage, "SpinGame");
-    HoldBoard& board = HoldBoard::AddTo(*spinGame_, "BootsBoard", window.position.XY(),
-                                        {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = J});
+    HoldBoard& board =
+        HoldBoard::AddTo(*spinGame_, "BootsBoard", window.position.XY(),
+                         {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = J, .columnX = kColumnX});
     board.framesColumns = false;
     board.reels->spinSymbol = [](int cell) { return RollingSymbol(cell, Wild); };
     board.reels->paint = [&board](CellView& view, int cell) {
