@@ -40,8 +40,9 @@ GameDescriptor DescribeTidelord8() {
     // ends. A tap with the lock or lightning gun takes only the fish at its point. The bomb's warning sounds on through
     // every hop and fuse, and each of its bursts glows on until the crab reaches its next place, the last one until the
     // bomb ends. A drill that its count-down fires lets its waiting sound ring out, the count-down coming to "h0" as it
-    // fires, the dragon turtle stands whole at each spin, and the red dragon's bar stands as its counter sets off,
-    // while the plate under the count grows in, its light spot riding a little above the bar's middle; the full bar's
+    // fires, the dragon turtle stands whole at each spin, the mermaid's counter comes in bare and its plate shows once
+    // it is in the middle, and the red dragon's bar stands as its counter sets off, while the plate under the count
+    // grows in, its light spot riding a little above the bar's middle; the full bar's
     // flash closes on it and stretches out again, and a ring of fire opens the super attack. The rock skull's lights
     // breathe four times and stand lit, a light point shines on the skull through each attack's strikes, each attack's
     // hits count on beside the next one's, and the skull stays to the end of its show. The ice phoenix's counter grows
@@ -102,6 +103,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .lightningIdlesOnCue = true,
                                                   .crabWeaponsShake = false,
                                                   .turtleStandsAtOnce = true,
+                                                  .mermaidPlateOnArrival = true,
                                                   .redDragonBarAtTheMove = true,
                                                   .redDragonSparkRise = 7,
                                                   .redDragonShapedFlashes = true,

@@ -36,6 +36,7 @@
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
+#include "games/fish/awards/LabelRoom.h"
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/history/FishRecord.h"
 #include "games/fish/kings/FishKing.h"
@@ -1567,14 +1568,16 @@ TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
     }
 }
 
-// The angler fish's, the crocodile's and the fire dragon's counters come to the middle bare, and their plates appear
-// under them once they are there; the dragon turtle's counter stays where it was, with its plate from the start.
+// The angler fish's, the crocodile's, the fire dragon's and the mermaid's counters come to the middle bare, and their
+// plates appear under them once they are there; the dragon turtle's counter stays where it was, with its plate from the
+// start.
 TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     for (const auto& [king, bare] : {std::pair{King_AnglerFish, true},
                                      {King_Crocodile, true},
                                      {King_FireDragon, true},
+                                     {King_Mermaid, true},
                                      {King_DragonTurtle, false}}) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
@@ -1601,6 +1604,31 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
         Wait(1);
     }
+}
+
+// An amount that came up in the middle while the mermaid's bare counter was on its way slides clear of the counter and
+// its plate once they are there.
+TEST_F(Tidelord8Table, AnAmountInTheMiddleSlidesOffTheCounterThatArrivesThere) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_Mermaid,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_Mermaid, "1")});
+    Frame();
+    Node& counter = *manager.GetNode().FindDescendant("King_MermaidAwakening")->FindDescendant("Counter");
+    Wait(1.2);
+    ASSERT_GT(counter.position.XY().Length(), 20) << "on its way";
+    const AwardCoinManager& burst = Table().MainPlayer->CoinEFX(50, {}, false, AwardText::Pulse);
+    WaitUntil("the plate", [&] { return counter.Child("Orb").ActiveSelf(); }, 3);
+    Wait(0.3);
+    std::vector<Rect> covered;
+    AddDrawnAreas(counter, covered);
+    ASSERT_FALSE(covered.empty());
+    EXPECT_TRUE(IsClear(burst.LabelArea(), covered));
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
 // The win opens on the seat's title without a burst there, and the angler fish's crystal stays until the show ends.

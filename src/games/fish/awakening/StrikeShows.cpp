@@ -15,6 +15,8 @@ public:
         if (PlateOnArrival()) orb->SetActive(false);
         co_await BringCounterIn();
         orb->SetActive(true);
+        // Amounts that came up where the counter has come, or where its plate has just appeared, slide clear of them.
+        KeepLabelsOff(*timesObj);
         while (curTimes < totalTimes) {
             ++curTimes;
             co_await Strike();
