@@ -149,6 +149,9 @@ void LuckyMaru3_QvGM::OnStart() {
     buyPanel->lockedTint = Gray(0.5f);
     buyPanel->lockedTintsPrice = true;
     buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
+    // Opening the dialog closes the win show alone: an open bet plane stays up under it, and auto play is left as it
+    // is.
+    buyPanel->leavesBetPlane = true;
     // A big celebration that closes a free game keeps the button dimmed and dead until it is over.
     buyPanel->offered = [this, offered = buyPanel->offered] {
         return (!offered || offered()) && !(ClosingCelebrationRuns() && mBigWinArtController->IsOpen);

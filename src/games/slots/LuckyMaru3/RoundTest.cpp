@@ -1,6 +1,7 @@
 // How the family's round answers the player, and what is this game's own.
 #include <set>
 
+#include "core/audio/HallSounds.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
@@ -1192,6 +1193,29 @@ TEST_F(LuckyMaru3Round, TheBuyDialogStaysUpThroughThePurchase) {
     EXPECT_TRUE(confirm()->interactable) << "lit and live for the next purchase";
     EXPECT_TRUE(confirm()->dimsWhenLocked);
     Tap("BuyCancel");
+}
+
+// Opening the dialog closes the win show alone: the bet plane stays open under it, through a cancel as well, and
+// makes no sound of its own.
+TEST_F(LuckyMaru3Round, TheBuyDialogLeavesTheBetPlaneOpen) {
+    const auto shown = [](const char* name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Tap("BetButton");
+    PlayFor(0.5);
+    ASSERT_TRUE(shown("BetSettingPlane"));
+    SoundPlays played;
+    Tap("BuyButton");
+    PlayFor(0.5);
+    ASSERT_TRUE(shown("BuyConfirm"));
+    EXPECT_TRUE(shown("BetSettingPlane"));
+    EXPECT_EQ(played.Of(LuckyMaru3_Sound::LMU_snd_click_buypanel), 1);
+    EXPECT_EQ(played.Of(gh::Sound::Test_設定面板開關), 0) << "the bet plane doesn't close";
+    EXPECT_EQ(played.Of(gh::Sound::Test_次數面板開關), 0);
+    Tap("BuyCancel");
+    PlayFor(0.5);
+    EXPECT_TRUE(shown("BetSettingPlane"));
 }
 
 TEST_F(LuckyMaru3Round, TheBuyButtonWritesALargePriceInFull) {
