@@ -4,8 +4,10 @@
 // each purple Fa sounds its split and is cut along its shape before its halves fly, the split playing on after a
 // quick stop, a skipped celebration leaves the lines lit, an all-over last free spin has no big-win show, the all-over
 // label counts up a step a frame, an all-over board of lions shows its award alone, the backdrop follows the clock as
-// a spin starts, and the purple Fa runs past on the reels. RichesSage5's lions bring up the suspense from the second
-// lion's reel on, and their dance runs out over stilled cells unless a tap ends it.
+// a spin starts, and the purple Fa runs past on the reels. RichesSage2's winning symbol's sound is not started again
+// while it plays. RichesSage5's lions bring up the suspense from the second lion's reel on, and their dance runs out
+// over stilled cells unless a tap ends it.
+#include <array>
 #include <set>
 
 #include "engine/Scenes.h"
@@ -379,6 +381,43 @@ INSTANTIATE_TEST_SUITE_P(Games, SageShows,
                          testing::Values(Edition{"RichesSage2", GameKind::RichesSage2, false},
                                          Edition{"RichesSage5", GameKind::RichesSage5, true}),
                          [](const auto& info) { return std::string(info.param.game); });
+
+// RichesSage2's winning symbol is heard as its cells begin to dance, unless its sound still plays: that one runs on.
+using RichesSage2SymbolSound = ClientTest;
+
+TEST_F(RichesSage2SymbolSound, IsNotStartedAgainWhileItPlays) {
+    if (!Server().Describe(GameKind::RichesSage2)) GTEST_SKIP() << "RichesSage2 is not built";
+    SignIn();
+    Enter("RichesSage2");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    constexpr std::array kSymbolSounds{"Symbol_Fu",   "Symbol_Sage", "Symbol_Boy",         "Symbol_Girl",
+                                       "Symbol_Drum", "Symbol_Jade", "Symbol_Firecracker", "Symbol_Coins"};
+    const auto lines = [&game] { return !game.winShow->Lit().empty(); };
+    SoundPlays plays;
+    Deal("win");
+    Stake();
+    PlayUntil("the lines", lines);
+    std::string heard;
+    for (const char* sound : kSymbolSounds) {
+        if (plays.Of(sound) > 0) heard = sound;
+    }
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(plays.Of(heard), 1);
+    PlayOut();
+
+    Deal("win");
+    Stake();
+    PlayUntil("the spin", [&game] { return !game.reels->AtRest(); });
+    PlayUntil("the landing", [&game] { return game.reels->AtRest(); });
+    GameAudio().PlaySound_Loop(heard);
+    plays.Clear();
+    PlayUntil("the lines", lines);
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(heard), 0) << "started again over itself";
+    GameAudio().StopSound(heard);
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 // Two lions on reels 0 and 1 hold no reel back, but each reel that lands from the second lion's on sounds the suspense
 // and frames the next, up to the last.

@@ -209,9 +209,10 @@ void SageGame::ShowWins() {
 }
 
 // The greatest reading's symbol speaks as its cells begin to dance; if the show animates none of them, nothing does.
+// A voice that still sounds is let run on.
 void SageGame::VoiceBigAward() {
     const auto voice = sageCues_.symbolVoice.find(VoicedSymbol(judgement_, final_));
-    if (voice != sageCues_.symbolVoice.end()) GameAudio().PlaySound(voice->second);
+    if (voice != sageCues_.symbolVoice.end()) PlayOnce(voice->second);
 }
 
 void SageGame::ShowLions() {
