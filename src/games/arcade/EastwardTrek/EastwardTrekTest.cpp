@@ -221,6 +221,23 @@ TEST_F(EastwardTrekTest, TheShowEndsOnWhatTheServerDealt) {
     ExpectRecordsRead(5);
 }
 
+// Two equal foes light the windows' rays; a round without a match puts them out again.
+TEST_F(EastwardTrekTest, TheRollsLightsBlinkForAMatchAndGoOutWithoutOne) {
+    Sit();
+    for (const auto& [scenario, clip] : {std::pair{"duel-lost", "FightLight_AwardBingo"},
+                                         {"tie", "FightLight_Dis"},
+                                         {"duel-won", "FightLight_AwardBingo"},
+                                         {"banker", "FightLight_Dis"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoreBoard>();
+        EXPECT_EQ(Round().LeftRollActor == Round().RightRollActor, std::string_view(clip) != "FightLight_Dis");
+        EXPECT_EQ(game().mRollController->GetNode().Child("FightLights").Get<Animator>().StateName(), clip);
+        PlayOut();
+    }
+}
+
 // The foe's blows leave the Wukoun as he is; a foe struck by him gives way to its three pieces, its figure hidden,
 // until its turn ends, and at its fall it stays in pieces.
 TEST_F(EastwardTrekTest, TheWukounKeepsHisLookAndAStruckFoeFallsToPieces) {
@@ -306,32 +323,47 @@ TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
     PlayOut();
 }
 
-// A stop blinks under the lamp's cover once the light has left it, and the cover stays off after: the lamps the runs
-// stopped at, the special lamp of the round's first run too, stay lit until the ring is reset.
-TEST_F(EastwardTrekTest, EachStopBlinksAndStaysLitUntilTheRingIsReset) {
+// Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s, and leaves it off;
+// the other lamps stay covered. The special lamp of the round's first run ends uncovered but not lit, the won lamps
+// lit with their won pictures, and the next reset covers them all again.
+TEST_F(EastwardTrekTest, EachStopBlinksItsLampsCoverAndLeavesItOff) {
     Sit();
     LampBoard& board = *game().mLampControl.board;
     const auto dark = [&board](int lamp) {
         return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").color.r < 0.31f;
     };
+    const auto covered = [&board] {
+        std::vector<int> lamps;
+        for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
+            if (board.IsCovered(lamp)) lamps.push_back(lamp);
+        }
+        return lamps;
+    };
+    const auto allBut = [&board](std::initializer_list<int> open) {
+        std::vector<int> lamps;
+        for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
+            if (std::ranges::count(open, lamp) == 0) lamps.push_back(lamp);
+        }
+        return lamps;
+    };
 
     Deal("tie");
     Stake();
     PlayTo<State_OpenAward>();
+    EXPECT_EQ(covered(), allBut({}));
     PlayUntil("the stop", [&] { return board.run->ReturnStatus() >= LampState::End; });
     const auto& [key, half] = *Round().MainLamp.begin();
     const int stop = ToLampIndex(key, half);
-    int blinks = 0;
-    bool wasDark = false;
-    const double until = Time::UnscaledNow() + 2;
-    PlayUntil("the blinks", [&] {
-        if (dark(stop) && !wasDark) ++blinks;
-        wasDark = dark(stop);
-        return Time::UnscaledNow() >= until;
-    });
-    EXPECT_GE(blinks, 1);
-    EXPECT_LE(blinks, 4);
-    EXPECT_FALSE(dark(stop));
+    const double stopped = Time::Now();
+    const auto at = [&](double seconds) { PlayUntil("a time", [&] { return Time::Now() >= stopped + seconds; }); };
+    for (int blink = 0; blink < 4; ++blink) {
+        at(0.3 + 0.4 * blink);
+        EXPECT_TRUE(board.IsCovered(stop)) << blink;
+        at(0.5 + 0.4 * blink);
+        EXPECT_FALSE(board.IsCovered(stop)) << blink;
+    }
+    at(2);
+    EXPECT_EQ(covered(), allBut({stop}));
     PlayOut();
 
     Deal("two-lamps");
@@ -339,10 +371,11 @@ TEST_F(EastwardTrekTest, EachStopBlinksAndStaysLitUntilTheRingIsReset) {
     PlayTo<State_ScoreBoard>();
     PlayFor(2);
     ASSERT_TRUE(game().HasSpecialRun());
-    std::vector<int> lit = board.WinLamps();
-    lit.push_back(kLowerSpecialLamp);
+    const std::vector<int> won = board.WinLamps();
     for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
-        EXPECT_EQ(dark(lamp), std::ranges::count(lit, lamp) == 0) << "lamp " << lamp;
+        const bool wins = std::ranges::count(won, lamp) > 0;
+        EXPECT_EQ(board.IsCovered(lamp), !wins && lamp != kLowerSpecialLamp) << "lamp " << lamp;
+        EXPECT_EQ(dark(lamp), !wins) << "lamp " << lamp;
     }
     // A won lamp takes its won picture until the ring is reset.
     const auto& [wonKey, wonHalf] = *Round().MainLamp.begin();
@@ -353,7 +386,8 @@ TEST_F(EastwardTrekTest, EachStopBlinksAndStaysLitUntilTheRingIsReset) {
     PlayOut();
     PlayTo<State_BetTime>();
     EXPECT_EQ(picture(), FindSprite(ArtSource::Lamp(wonKey)));
-    for (const int lamp : lit) EXPECT_FALSE(board.IsUncovered(lamp)) << "lamp " << lamp;
+    EXPECT_EQ(covered(), allBut({}));
+    for (const int lamp : won) EXPECT_FALSE(board.IsUncovered(lamp)) << "lamp " << lamp;
 }
 
 // While a main lamp is left, the further runs wait; and a round's lamps are its own, so that a main lamp left over

@@ -45,7 +45,6 @@ RollController& RollController::AddTo(NodeArg parent, FightController& fight, Up
     roll.rightRoll_ = windows.right;
     AddImage(roll, "Medallion", "Medallion", {}, {260, 260});
     roll.picture_ = AddImage(roll, "ZXH", ArtSource::ZXH(EGameResultZXH::Zhuang), {}, {190, 190});
-    roll.picture_->GetNode().Add<Animator>(Clip("Idle", 1)).Add(Clip("Settled", 0.7).Looping().Pulse());
     // It makes way for the duel.
     roll.GetNode().Add<Animator>(Clip("Open", 0.3).Pop()).Add(Clip("Aside", 0.4).Zoom(1, 0.34f).Slide({}, {0, 112}));
     return roll;
@@ -83,7 +82,6 @@ void RollController::OnFrame() {
     if (mRollState == RollState::RollRun && leftRoll_->IsEnd() && rightRoll_->IsEnd()) return EndRoll();
     if (mRollState != RollState::ZXHToOpen || !changed) return;
     if (interval_ >= kSlowEnough && ShownOutcome() == outcome_) {
-        picture_->GetNode().Get<Animator>().Play("Settled");
         mRollState = RollState::End;
     }
     interval_ += kSlowing;
@@ -102,6 +100,8 @@ void RollController::EndRoll() {
     if (left_ == right_) {
         lights_->Get<Animator>().Play("FightLight_AwardBingo");
         GameAudio().PlaySound(EastwardTrek_Sound::Fight_Roll);
+    } else {
+        lights_->Get<Animator>().Play("FightLight_Dis");
     }
     if (IsFight()) StartRoutine(FightRun());
     mRollState = RollState::ZXHRun;

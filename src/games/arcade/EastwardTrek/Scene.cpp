@@ -20,6 +20,8 @@ using Cue = EastwardTrek_Sound;
 constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
+// Every lamp's cover: white at 140/255.
+constexpr Color kLampCover = Gray(1, 140 / 255.f);
 constexpr int kColumns = 5;
 // Sizes and places drawn for a screen 1920 units wide are brought to ours by this.
 constexpr float kToOurScreen = 1366.f / 1920;
@@ -120,6 +122,8 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     LampBoard& ring = *game.mLampControl.board;
+    // Every reset covers every lamp, and a stop's blink leaves its lamp uncovered.
+    ring.AddCovers(kLampCover);
     for (int key = 1; key <= kResultKeys; ++key) {
         for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
     }

@@ -44,6 +44,10 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
         const std::vector<int> won = game().result.WonLamps();
         LampBoard& ring = *game().mLampControl.board;
         for (const int lamp : won) EXPECT_TRUE(ring.IsUncovered(lamp)) << lamp;
+        // The lamp an ordinary prize's ball reaches loses its cover.
+        if (game().AwardKind == GameType::Normal) {
+            for (const int lamp : won) EXPECT_FALSE(ring.IsCovered(lamp)) << lamp;
+        }
         EXPECT_THAT(ring.WinLamps(), testing::UnorderedElementsAreArray(won));
         // A special lamp has its own effect; the others that of the prize.
         for (const int lamp : won) {
@@ -175,6 +179,37 @@ TEST_F(Goalfest2022Test, AChipsValueIsNarrowedByItsLength) {
     ExpectChipValuesNarrowed(0.8f);
 }
 
+// Every reset covers every lamp, under the white veil. An ordinary prize's stop blinks its lamp's cover, on and off
+// four times in 1.6 s, and leaves it off; the other lamps stay covered until the next reset covers it again.
+TEST_F(Goalfest2022Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayTo<State_OpenAward>();
+    LampBoard& board = *game().mLampControl.board;
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_TRUE(board.IsCovered(lamp)) << lamp;
+    const Node& firstLamp = board.GetNode().Child("Lamp0");
+    EXPECT_EQ(firstLamp.Child("Cover").SiblingIndex(), firstLamp.Child("Veil").SiblingIndex() - 1) << "under the veil";
+    EXPECT_EQ(firstLamp.Child("Cover").color, Gray(1, 140 / 255.f));
+    PlayUntil("the stop", [&] { return board.run->ReturnStatus() == LampState::End; });
+    const int stop =
+        board.run->mLampManager.GetLamps().empty() ? -1 : board.run->mLampManager.GetLamps().front()->EndLamp();
+    ASSERT_GE(stop, 0);
+    const double stopped = Time::Now();
+    const auto at = [&](double seconds) { PlayUntil("a time", [&] { return Time::Now() >= stopped + seconds; }); };
+    for (int blink = 0; blink < 4; ++blink) {
+        at(0.3 + 0.4 * blink);
+        EXPECT_TRUE(board.IsCovered(stop)) << blink;
+        at(0.5 + 0.4 * blink);
+        EXPECT_FALSE(board.IsCovered(stop)) << blink;
+    }
+    at(2);
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_EQ(board.IsCovered(lamp), lamp != stop) << lamp;
+    PlayOut();
+    PlayTo<State_BetTime>();
+    EXPECT_TRUE(board.IsCovered(stop));
+}
+
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
     Sit();
     Deal("all-prize-40");
@@ -183,6 +218,7 @@ TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
     const int special = game().result.SpecialLamp();
     PlayFor(2.5f + 0.3f);
     EXPECT_FALSE(game().mLampControl.board->IsUncovered(special)) << "the special lamp is covered for the marks";
+    EXPECT_TRUE(game().mLampControl.board->IsCovered(special)) << "the special lamp is covered for the marks";
     PlayFor(5.2f);
     EXPECT_EQ(game().AwardKind, GameType::AllPrize);
     PlayTo<State_ScoardBoard>();

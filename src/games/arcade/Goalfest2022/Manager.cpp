@@ -72,7 +72,7 @@ void QvGM::OnCreate() {
     mUIManager->jackpotsByShare = true;
     mUIManager->shareSparkles = false;
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
-        for (const int lamp : lamps) mLampControl.board->Uncover(lamp);
+        for (const int lamp : lamps) mLampControl.board->SetCovered(lamp, false);
         MusicMessage::LightUp_Award(AwardKind);
     };
 }
@@ -191,7 +191,7 @@ void QvGM::WinLampFx(int lamp, bool special) {
 }
 
 void QvGM::AllPrizesChangeLamp(int lamp) {
-    mLampControl.board->Cover(lamp);
+    mLampControl.board->SetCovered(lamp, true);
     marks_.Stop();
     marks_ = StartRoutine(ChangeAllPrizesMagnification(lamp));
 }

@@ -25,6 +25,8 @@ constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
 constexpr int kTiers = 4;
+// Every lamp's cover: white at 140/255.
+constexpr Color kLampCover = Gray(1, 140 / 255.f);
 
 BoardLook Fields() {
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
@@ -77,9 +79,11 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.silentRefusedDouble = false;
 }
 
-// The lamps away from the light are veiled in white, and a won lamp plays its own clip and the effect of its prize.
+// The lamps away from the light are veiled in white, over the covers that every reset puts on them; a won lamp plays
+// its own clip and the effect of its prize.
 void AddLampEffects(LampBoard& ring) {
     ring.UseLightMask();
+    ring.AddCovers(kLampCover);
     for (int lamp = 0; lamp < ring.LampCount(); ++lamp) {
         ring.AddLampClip(
             lamp, Clip(fmt::format("LampBingo{}", lamp), 0.7).Looping().Pulse(0.1f, 1).On("WinFrame").Blink(1, 0.35f));

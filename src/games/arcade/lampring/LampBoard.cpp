@@ -126,6 +126,10 @@ void LampBoard::AddCovers(Color tint) {
     }
 }
 
+void LampBoard::SetCovered(int lamp, bool covered) {
+    if (lamp >= 0 && lamp < LampCount() && lamps_[lamp].cover) lamps_[lamp].cover->SetActive(covered);
+}
+
 void LampBoard::AddWinEffects(const std::function<void(Node& effect)>& build) {
     for (View& lamp : lamps_) {
         // Behind the lamp's picture, so that the lamp still shows.
@@ -201,8 +205,8 @@ void LampBoard::OnLateFrame() {
         } else {
             lamp.mask->color = Gray(1 - darkness * shade);
         }
-        // The dark lies over the cover as over the lamp.
-        if (lamp.cover) lamp.cover->color = coverTint_ * Gray(1 - darkness * shade);
+        // The dark lies over the cover as over the lamp; a veil lies over both.
+        if (lamp.cover) lamp.cover->color = lamp.veil ? coverTint_ : coverTint_ * Gray(1 - darkness * shade);
         lamp.glow->alpha = (1 - shade) * (1 - shade);
     }
 }

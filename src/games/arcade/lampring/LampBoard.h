@@ -66,11 +66,14 @@ public:
     void AddLampClip(int lamp, const Clip& clip);
     // The lamps away from the lights are veiled in white, rather than darkened.
     void UseLightMask();
-    // A cover of this tint over every lamp, which ResetLamp puts on them all and darkens with its lamp. A stop then
-    // blinks its lamp's cover on and off, leaving it off, in place of blinking the lamp's light: the stopped lamp
-    // darkens with the rest once its light has gone, until it is shown as won.
+    // A cover of this tint over every lamp, which ResetLamp puts on them all and darkens with its lamp (under a light
+    // mask it keeps its tint, and the mask veils it with the lamp). A stop then blinks its lamp's cover on and off,
+    // leaving it off, in place of blinking the lamp's light: the stopped lamp darkens with the rest once its light has
+    // gone, until it is shown as won.
     void AddCovers(Color tint);
     bool IsCovered(int lamp) const { return lamps_.at(lamp).cover->ActiveSelf(); }
+    // Puts one lamp's cover on or takes it off, leaving its light as it is.
+    void SetCovered(int lamp, bool covered);
     // A hidden node "Effect" behind every lamp, that `build` fills and gives its clips; and the effect of a won lamp,
     // shown at that scale, playing that clip. ResetLamp hides them.
     void AddWinEffects(const std::function<void(Node& effect)>& build);
