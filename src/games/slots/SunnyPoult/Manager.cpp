@@ -307,10 +307,9 @@ Routine SunnyPoult_QvGM::CountUp() {
         co_await StateSecondsOrSkip(UserInterfaceInfo().CheckAuto() ? kFiguresInAutoPlay : kFigures);
     }
     SettleWin();
+    winShow->ShowAmount(RoundOwnWin());
     if (freeGame.bonusTime) {
         LocalUpdate();  // the free game's box takes the spin's win with the final figures
-    } else {
-        winShow->ShowAmount(RoundOwnWin());
     }
 }
 

@@ -394,7 +394,7 @@ TEST_F(SunnyPoultRound, TheLanternThatCarriesTheChainOpensAsItsReelLands) {
 }
 
 // The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
-// spin, or until the score ends half a second before the eggs; free spins show none.
+// spin, or until the score ends half a second before the eggs. A free spin that wins shows its own win there too.
 TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     const auto shown = [] { return RoundWinFigure().ActiveSelf(); };
     Deal("win");
@@ -426,12 +426,18 @@ TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     Deal("free-big-win");
     Stake();
     PlayUntil("the first free spin", IsFreeSpin);
-    bool shownInFreeSpins = false;
+    int freeSpinsShown = 0;
+    bool wasShown = false;
     PlayUntil("the free game's end", [&] {
-        shownInFreeSpins |= IsFreeSpin() && shown();
+        const bool now = IsFreeSpin() && shown();
+        if (now && !wasShown) {
+            ++freeSpinsShown;
+            EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin)) << "its own win";
+        }
+        wasShown = now;
         return Game().IsAtRest();
     });
-    EXPECT_FALSE(shownInFreeSpins);
+    EXPECT_GT(freeSpinsShown, 0);
     ExpectCreditSettled();
 }
 
