@@ -90,6 +90,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
     prizesHideInRounds = false;
+    resultOverLastWins = true;
 }
 
 void SunnyPoult_QvGM::OnStart() {

@@ -584,6 +584,27 @@ TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
     ExpectCreditSettled();
 }
 
+// The free game's result opens over the last free spin's wins: its big-win show closes, while its cells stay lit and
+// its figure stays over the reels until the next spin.
+TEST_F(SunnyPoultRound, TheFreeGamesResultOpensOverTheLastSpinsWins) {
+    Deal("free-last-big-win");
+    Stake();
+    PlayUntil("the result", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    EXPECT_TRUE(RoundWinFigure().ActiveSelf());
+    EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin));
+    PlayOut();
+    EXPECT_TRUE(RoundWinFigure().ActiveSelf()) << "at rest after the free game";
+    Deal("lose");
+    Stake();
+    WaitForRoll();
+    EXPECT_FALSE(RoundWinFigure().ActiveSelf()) << "the next spin";
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Three alike: 2 s later the other eggs open with JP_END; 2 s after that the egg song stops and the prize shows with
 // JP_award; the eggs close 4.2 s later and the base song comes back. The vessel's sound plays once, and the bet bar
 // is put away while the eggs are picked.
