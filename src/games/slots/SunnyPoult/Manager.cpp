@@ -90,6 +90,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     celebrationSongs = {SunnyPoult_Song::BGM_02, SunnyPoult_Song::BGM_03};
     celebratesUnderAnnouncement = true;
     prizesHideInRounds = false;
+    resultOverLastWins = true;
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -307,10 +308,9 @@ Routine SunnyPoult_QvGM::CountUp() {
         co_await StateSecondsOrSkip(UserInterfaceInfo().CheckAuto() ? kFiguresInAutoPlay : kFigures);
     }
     SettleWin();
+    winShow->ShowAmount(RoundOwnWin());
     if (freeGame.bonusTime) {
         LocalUpdate();  // the free game's box takes the spin's win with the final figures
-    } else {
-        winShow->ShowAmount(RoundOwnWin());
     }
 }
 

@@ -65,8 +65,8 @@ protected:
     // their final values at once; in turbo, or for a round that wins nothing, they take them at once, and the score
     // waits half a second longer for the celebration. A skip ends the wait; a press since the last round's score, the
     // one that started this round too, leaves the celebration no wait at all. The round's own win then shows in large
-    // figures over the reels, outside a free game, until the next spin, or until the score ends where eggs follow; in a
-    // free game the box takes it.
+    // figures over the reels, a free spin's too, until the next spin, or until the score ends where eggs follow; in a
+    // free game the box takes it as well.
     Routine CountUp() override;
     float RoundCelebrationHold() const override;
     // The base song comes back as the result of the free game shows, if a celebration had replaced it. The free game's

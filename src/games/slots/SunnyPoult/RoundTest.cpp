@@ -394,7 +394,7 @@ TEST_F(SunnyPoultRound, TheLanternThatCarriesTheChainOpensAsItsReelLands) {
 }
 
 // The round's win shows in large figures over the reels once the count is over, its prize left out, until the next
-// spin, or until the score ends half a second before the eggs; free spins show none.
+// spin, or until the score ends half a second before the eggs. A free spin that wins shows its own win there too.
 TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     const auto shown = [] { return RoundWinFigure().ActiveSelf(); };
     Deal("win");
@@ -426,12 +426,18 @@ TEST_F(SunnyPoultRound, TheRoundsWinShowsOverTheReelsOnceCounted) {
     Deal("free-big-win");
     Stake();
     PlayUntil("the first free spin", IsFreeSpin);
-    bool shownInFreeSpins = false;
+    int freeSpinsShown = 0;
+    bool wasShown = false;
     PlayUntil("the free game's end", [&] {
-        shownInFreeSpins |= IsFreeSpin() && shown();
+        const bool now = IsFreeSpin() && shown();
+        if (now && !wasShown) {
+            ++freeSpinsShown;
+            EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin)) << "its own win";
+        }
+        wasShown = now;
         return Game().IsAtRest();
     });
-    EXPECT_FALSE(shownInFreeSpins);
+    EXPECT_GT(freeSpinsShown, 0);
     ExpectCreditSettled();
 }
 
@@ -574,6 +580,27 @@ TEST_F(SunnyPoultRound, TheBaseSongComesBackWithTheFreeGamesResult) {
     Wait(kSongFade);  // the celebration's song fades out first
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
     EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's result opens over the last free spin's wins: its big-win show closes, while its cells stay lit and
+// its figure stays over the reels until the next spin.
+TEST_F(SunnyPoultRound, TheFreeGamesResultOpensOverTheLastSpinsWins) {
+    Deal("free-last-big-win");
+    Stake();
+    PlayUntil("the result", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    EXPECT_TRUE(RoundWinFigure().ActiveSelf());
+    EXPECT_EQ(RoundWinFigure().Get<Text>().GetText(), ScoreText(Slot().LocalTotalWin));
+    PlayOut();
+    EXPECT_TRUE(RoundWinFigure().ActiveSelf()) << "at rest after the free game";
+    Deal("lose");
+    Stake();
+    WaitForRoll();
+    EXPECT_FALSE(RoundWinFigure().ActiveSelf()) << "the next spin";
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
     PlayOut();
     ExpectCreditSettled();
 }

@@ -199,6 +199,25 @@ void LevelWaysGame::FreeRunStart() {
     MainPlaneManager::Instance()->LockExit(true);
 }
 
+void LevelWaysGame::FreeRunEnd() {
+    if (!resultOverLastWins) {
+        SlotGame::FreeRunEnd();
+        return;
+    }
+    CloseWinsForResult();
+    Round().FreeGameAction = false;
+    HoldIdleState();
+    MainPlaneManager::Instance()->LockExit(false);
+}
+
+void LevelWaysGame::CloseWinsForResult() {
+    if (resultOverLastWins) {
+        mBigWinArtController->StopShow();
+    } else {
+        關閉中獎動畫();
+    }
+}
+
 Routine LevelWaysGame::PlayHeldLocalJackpot() {
     if (!std::exchange(prizeHeld_, false) || !HasLocalJackpot()) co_return;
     Flags().準備完成 = false;
@@ -220,7 +239,7 @@ Routine LevelWaysGame::BeforeSpin() {
     co_await PlayHeldLocalJackpot();
     if (std::exchange(settlementHeld_, false)) {
         Flags().準備完成 = false;
-        關閉中獎動畫();
+        CloseWinsForResult();
         co_await StartRoutine(ShowSettlement());
         if (!celebratesEachRound) {
             co_await CelebrateWin(freeGame.bonusWin);

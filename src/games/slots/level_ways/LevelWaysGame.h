@@ -119,6 +119,9 @@ protected:
     // Once the pick game is over, the shown win takes the prize but not the bonus found beside it, which only the
     // credit holds; without it the shown win is the server's whole win.
     bool bonusOutOfShownWin = false;
+    // The free game's result opens over the last free round's wins, which stay lit with its figure through the free
+    // game's end until the next spin: only the big-win show is closed. Off, the wins are closed as the result opens.
+    bool resultOverLastWins = false;
 
     void OnStart() override;
     void OnIdle() override;
@@ -137,6 +140,8 @@ protected:
     // What the round won, as the client prices it, less a local jackpot's prize.
     double RoundOwnWin() const;
     void FreeRunStart() override;
+    // As the framework's, but for the last free round's wins, which resultOverLastWins leaves lit.
+    void FreeRunEnd() override;
     // The local jackpot first, then the free game's shows.
     Routine BeforeSpin() override;
     // Until its prize is found, the shown credit and win leave it out, and the score celebrates only the round's own
@@ -182,6 +187,8 @@ protected:
 private:
     // The shown credit and win as they will be once the round is settled, less the prize.
     void ShowWithoutPrize();
+    // What the free game's result and end close of the last free round's wins.
+    void CloseWinsForResult();
     Routine Intro();
     // Sets found_ to the tier's kind once it has turned up three times; it stays -1 if the picks run out first.
     Routine PickUntilThreeAlike(std::vector<int> deck, int tier);
