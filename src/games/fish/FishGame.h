@@ -354,6 +354,12 @@ struct Edition {
     // The spider crabs' last strike, made together, is a two-handed attack of its own; otherwise each crab makes the
     // strike it makes alone.
     bool spiderCrabsStrikeTwoHanded = false;
+    // Each spider crab strikes in an attack look of its own, which takes the place of its swimming look from the
+    // strike until the attack has played through; otherwise the swimming crab strikes.
+    bool spiderCrabsSwapLooks = false;
+    // The spider crabs are drawn at the place they stand in, and so show whole at 350 from the middle; otherwise each
+    // is drawn a little further out.
+    bool spiderCrabsDrawnWhereTheyStand = false;
     // The last attack of the octopus and of the spider crabs bursts in the middle without a lightning strike;
     // otherwise the lightning strikes there with the burst.
     bool lastStrikeBurstsAlone = false;

@@ -52,14 +52,15 @@ GameDescriptor DescribeTidelord8() {
     // The coins that the red dragon and the rock skull rain for show fall on the table's own places. The crocodile's
     // caves part from -200 and 215 to -800 and 840, shaking in place, and only in the crocodile's own scene. The
     // octopus's sea fades in over its first second as it turns, and the orb of the kings that build a multiplier
-    // comes up in 0.2 s; the two spider crabs make their last strike with a two-handed attack. The last attack of the
-    // octopus and of the spider crabs bursts without lightning. The accumulate frame is written "0" as it shows or
-    // hides, and a reset of its total leaves its text. The rainbow gun and the drill set off for the seat as they
-    // nearly stand at their fullest. The row of the credit, the bet and the win is put away as the
-    // player sits down. A fish sought by its kind is the first of them in the order in which they swam in. A star award
-    // shows its own kind only for the giant fish, the general lobster, the ice phoenix, the ice dragon, the golden
-    // spider crab and the red dragon; any other's star is the giant clown fish's. The player's jackpot shows its amount
-    // low on its title only as its count sets off, under flashes that only change their colours, easing into each; its
+    // comes up in 0.2 s; the two spider crabs make their last strike with a two-handed attack, each striking in its
+    // attack look and swimming again once its attack has played through, and they are drawn whole where they stand. The
+    // last attack of the octopus and of the spider crabs bursts without lightning. The accumulate frame is written "0"
+    // as it shows or hides, and a reset of its total leaves its text. The rainbow gun and the drill set off for the
+    // seat as they nearly stand at their fullest. The row of the credit, the bet and the win is put away as the player
+    // sits down. A fish sought by its kind is the first of them in the order in which they swam in. A star award shows
+    // its own kind only for the giant fish, the general lobster, the ice phoenix, the ice dragon, the golden spider
+    // crab and the red dragon; any other's star is the giant clown fish's. The player's jackpot shows its amount low on
+    // its title only as its count sets off, under flashes that only change their colours, easing into each; its
     // explosion is put out as the title opens, which opens lit and blinks from then on. Another seat's grows in plain
     // from nothing on a bare "0", and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at
     // the seat, which stays there after his show, and the player's seat shows the nine dots as soon as the credit
@@ -161,6 +162,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .dimmingAwakenings = std::vector{King_GhostShip, King_IcePhoenix},
                                                   .thunderBallFadesIn = true,
                                                   .spiderCrabsStrikeTwoHanded = true,
+                                                  .spiderCrabsSwapLooks = true,
+                                                  .spiderCrabsDrawnWhereTheyStand = true,
                                                   .lastStrikeBurstsAlone = true,
                                                   .strikeLightsHold = true,
                                                   .octopusWritesTheServersMultipliers = false,

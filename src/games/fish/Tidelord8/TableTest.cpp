@@ -13,6 +13,7 @@
 #include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
@@ -3699,6 +3700,63 @@ TEST_F(Tidelord8Table, TheSpiderCrabsLastStrikeIsTheirTwoHandedAttack) {
         EXPECT_EQ(strikes, expected);
         Wait(1);
     }
+}
+
+// A spider crab strikes in its attack look, and both crabs swim again once the attack has played through; the last
+// strike shows both attack looks, also that of the crab that has not come in. Standing in, each crab is drawn at its
+// own place, 350 from the middle, whole on the screen.
+TEST_F(Tidelord8Table, TheSpiderCrabsStrikeInTheirAttackLooksAndStandWholeOnTheScreen) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_SpiderCrab,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_SpiderCrab, "2,3,4")});
+    const Node& stage = *manager.GetNode().FindDescendant("King_SpiderCrabAwakening")->FindChild("Stage");
+    std::vector<const Node*> crabs;
+    for (const auto& child : stage.ChildList()) {
+        if (child->name == "Crab") crabs.push_back(child.get());
+    }
+    ASSERT_EQ(crabs.size(), 2U);
+    std::array<int, 2> attackFrames{}, wholeFrames{};
+    std::array<std::vector<bool>, 2> looks;  // the attack look's showing, each time it changes
+    WaitUntil(
+        "its end",
+        [&] {
+            if (manager.IsEnd()) return !Table().IsBossAnim;
+            for (std::size_t i = 0; i < crabs.size(); ++i) {
+                const Node& crab = *crabs[i];
+                const Animator& animator = crab.Get<Animator>();
+                const bool striking = !animator.IsIn("Swim") && animator.NormalizedTime() < 1;
+                if (!crab.FindChild("AttackLook") || !crab.FindChild("SwimLook")) {
+                    ADD_FAILURE() << "a crab without its two looks";
+                    return true;
+                }
+                const Node& attack = *crab.FindChild("AttackLook");
+                const Node& swim = *crab.FindChild("SwimLook");
+                EXPECT_NE(attack.ActiveSelf(), swim.ActiveSelf()) << "one look at a time";
+                EXPECT_EQ(attack.ActiveSelf(), striking) << "crab " << i << " in " << animator.StateName();
+                if (looks[i].empty() || looks[i].back() != attack.ActiveSelf()) looks[i].push_back(attack.ActiveSelf());
+                attackFrames[i] += attack.ActiveSelf() ? 1 : 0;
+                if (std::abs(std::abs(crab.position.x) - 350) > 0.5f) continue;
+                for (const Node* look : {&attack, &swim}) {
+                    EXPECT_FLOAT_EQ(look->WorldPosition().x, crab.WorldPosition().x) << "drawn where it stands";
+                    // Turned a quarter, its height lies across the screen.
+                    EXPECT_LE(std::abs(look->WorldPosition().x) + look->size.y * look->WorldScale().y / 2,
+                              kLandscapeSize.x / 2);
+                }
+                ++wholeFrames[i];
+            }
+            return false;
+        },
+        40);
+    // The left crab strikes first and last, the right one second and last.
+    EXPECT_EQ(looks[0], (std::vector{false, true, false, true, false}));
+    EXPECT_EQ(looks[1], (std::vector{false, true, false, true, false}));
+    EXPECT_GT(attackFrames[0], 0);
+    EXPECT_GT(wholeFrames[0], 0);
+    EXPECT_GT(wholeFrames[1], 0);
+    Wait(1);
 }
 
 // The vampire's own title flies to the seat at its size, and his frame title stays at the seat once his show has

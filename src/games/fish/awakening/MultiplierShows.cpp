@@ -203,17 +203,46 @@ private:
     }
     static constexpr const char* kTogether = "SpiderCarbAttack_TwoHand";
 
+    static bool SwapsLooks() { return Game().edition.spiderCrabsSwapLooks; }
+
     Node& AddCrab(float side) {
+        constexpr double kStrikeLength = 0.9;
         Node& crab = AddNode(stage, "Crab", {side * kOutside, 0});
-        Node& body = AddPicture(crab, FishIcon(awakening.kingType), {side * 110, 0}, 640).GetNode();
+        const Vec2 drawnAt{Game().edition.spiderCrabsDrawnWhereTheyStand ? 0 : side * 110, 0};
+        Node& body = AddPicture(crab, FishIcon(awakening.kingType), drawnAt, 640).GetNode();
         body.rotation.z = side * 90;
         Loop(body, Clip("Swim", 0.6).Sway(3));
-        Clip strike("SpiderCarbAttack", 0.9);
-        Clip together(kTogether, 0.9);
-        crab.Add<Animator>(Clip("Swim", 1))
-            .Add(strike.Bob({side * 90, 0}).Pulse(0.16f))
-            .Add(together.Bob({side * 150, 0}).Pulse(0.24f).Sway(6));
+        Clip strike("SpiderCarbAttack", kStrikeLength);
+        Clip together(kTogether, kStrikeLength);
+        if (SwapsLooks()) {
+            // Rearing up, claws out, and still.
+            body.name = "SwimLook";
+            Node& attack = AddPicture(crab, FishIcon(awakening.kingType), drawnAt, 660).GetNode();
+            attack.name = "AttackLook";
+            attack.rotation.z = side * 90;
+            Hide(attack);
+            for (Clip* clip : {&strike, &together}) clip->Call(kStrikeLength, [this] { BackToSwimLooks(); });
+        }
+        if (Game().edition.spiderCrabsDrawnWhereTheyStand) {
+            // They lunge inwards, and so stay whole on the screen as they strike.
+            strike.Along({{}, {-side * 90, 0}, {}});
+            together.Along({{}, {-side * 150, 0}, {}});
+        } else {
+            strike.Bob({side * 90, 0});
+            together.Bob({side * 150, 0});
+        }
+        crab.Add<Animator>(Clip("Swim", 1)).Add(strike.Pulse(0.16f)).Add(together.Pulse(0.24f).Sway(6));
         return crab;
+    }
+
+    static void ShowLook(Node& crab, bool attacking) {
+        crab.FindChild("AttackLook")->SetActive(attacking);
+        crab.FindChild("SwimLook")->SetActive(!attacking);
+    }
+
+    // Once an attack has played through, both crabs swim again.
+    void BackToSwimLooks() {
+        for (const Ref<Node>& each : crabs_) ShowLook(*each, false);
     }
 
     Routine Strike(int attack) {
@@ -224,7 +253,9 @@ private:
 
         const bool twoHanded = isLast && Game().edition.spiderCrabsStrikeTwoHanded;
         for (const Ref<Node>& each : crabs_) {
-            if (isLast || each.Get() == &crab) each->Get<Animator>().Play(twoHanded ? kTogether : "SpiderCarbAttack");
+            if (!isLast && each.Get() != &crab) continue;
+            if (SwapsLooks()) ShowLook(*each, true);
+            each->Get<Animator>().Play(twoHanded ? kTogether : "SpiderCarbAttack");
         }
         co_await Seconds(kClawsLandAt);
         Attack(Plan().multipliers.at(attack));
