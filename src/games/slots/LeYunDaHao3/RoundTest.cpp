@@ -93,6 +93,31 @@ TEST_F(LeYunDaHao3Round, ABaseSpinCelebratesAsSoonAsItsWinHasCountedUp) {
     }
 }
 
+// A big win's song plays over the base game's for the celebration's time. The celebration that runs its time out
+// leaves its art up: the game comes to rest under it with the base game's song back, and the next spin closes it.
+TEST_F(LeYunDaHao3Round, ACelebrationThatRunsItsTimeLeavesItsArtUpAtRestWithTheBaseSongBack) {
+    using enum LeYunDaHao3_Song;
+    const auto artOpen = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", artOpen, kRoundTimeout);
+    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LYDH3_YouWin_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    WaitUntil("the rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    Wait(1.5);  // the win's song fades out as the base game's is asked for
+    EXPECT_TRUE(artOpen()) << "the art stays up at rest";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LYDH3_MainGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_YouWin_BGM));
+    Stake();
+    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(artOpen()) << "the next spin closes the win show";
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A spin-again of the spin that opens the free game comes onto the free reel with its badge, which stays to the end.
 TEST_F(LeYunDaHao3Round, ASpinAgainOfTheOpeningSpinKeepsItsBadgeThroughTheFreeGame) {
     constexpr int kServerCell = 2;
