@@ -191,7 +191,7 @@ Routine PrizeGrizzly_QvGM::PlayMiniGame() {
     Flags().準備完成 = false;
     MainPlaneManager::Instance()->LockExit(true);
     co_await Seconds(kMiniGameDelay);
-    co_await miniGame_Controller->Play(Round().Bonus, freeGame.bonusTime);
+    co_await miniGame_Controller->Play(Round().Bonus, freeGame.bonusTime, TsetStaticVar);
 
     SettleWin();
     CheckBGM();

@@ -2,6 +2,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "core/ui/Look.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/PrizeGrizzly/Rules.h"
@@ -42,6 +43,11 @@ constexpr float kClimbSpeed = 420;
 constexpr float kFallSpeed = 6 * kClimbSpeed;
 constexpr double kFadeTime = 1.5;
 constexpr int kBetsKeptBack = 2;  // of the total, which no pot shows
+// The shadow under the falling bear starts faint and darkens, by this much a second, once the bear is this near the
+// ground.
+constexpr float kFaintShadow = 0.12941177f;
+constexpr float kShadowDarkening = 2;
+constexpr float kNearGround = 40;
 
 float TreeX(int tree) {
     return (tree - (kTrees - 1) / 2.f) * kTreeGap;
@@ -92,6 +98,8 @@ void PrizeGrizzly_MiniGame::BuildForest(Node& root) {
         AddTree(*forest_, tree);
     }
     AddImage(forest_, "Ground", "Ground", {0, -330}, {1500, 240});
+    shadow_ = Hidden(AddImage(forest_, "FallShadow", "FallShadow", {0, kBearY - 80}, {150, 36})).GetNode();
+    shadow_->color.a = kFaintShadow;
     pots_ = AddNode(forest_, "Pots");
 
     bear_ = AddNode(root, "Bear");
@@ -99,11 +107,7 @@ void PrizeGrizzly_MiniGame::BuildForest(Node& root) {
     Hidden(AddImage(body, "Stars", "Daze", {0, 84}));
     bearMoves_ = body.Add<Animator>();
     bearMoves_->Add(Clip("Idle", 1).On("Stars").SetActiveAt(0, false))
-        .Add(Clip("Climb", 0.5)
-                 .Looping()
-                 .Sway(9)
-                 .Hop(10, 2)
-                 .Call(0, [] { GameAudio().PlaySound(PZ_SmallGame_bearclimb); }))
+        .Add(Clip("Climb", 0.5).Looping().Sway(9).Hop(10, 2).Call(0, [this] { BearSound(PZ_SmallGame_bearclimb); }))
         .Add(Clip("L", 0.5).Along({{0, 0, 0}, {-56, 14, 0}, {0, 0, 0}}))
         .Add(Clip("R", 0.5).Along({{0, 0, 0}, {56, 14, 0}, {0, 0, 0}}))
         .Add(Clip("Stung", 1.2).Shake(12, 14))
@@ -117,7 +121,8 @@ void PrizeGrizzly_MiniGame::BuildForest(Node& root) {
     score_ = AddText(scoreboard_, "PotScore", "", {}, {220, 60}, look::kGoldValue.Sized(44));
 }
 
-Routine PrizeGrizzly_MiniGame::Play(double total, bool inFreeGame) {
+Routine PrizeGrizzly_MiniGame::Play(double total, bool inFreeGame, bool testMode) {
+    quiet_ = testMode;
     const double shown = total / (inFreeGame ? kFreeMultiplier : 1) - kBetsKeptBack * MainUser().TotalBet;
     display_score = ScoreScatter(shown, Random::Range(2, 5), Random::Source());
     const std::vector<int> branches = RandomHoneyPot(PotCount() + 1);
@@ -135,6 +140,7 @@ Routine PrizeGrizzly_MiniGame::Play(double total, bool inFreeGame) {
     }
     forest_->position.y = 0;
     bear_->position = Vec2(TreeX(tree), kBearY);
+    shadow_->position.x = TreeX(tree);
     root_->alpha = 1;
     root_->SetActive(true);
     trees->Close();
@@ -148,6 +154,7 @@ Routine PrizeGrizzly_MiniGame::Play(double total, bool inFreeGame) {
         Routine grab = pot < PotCount() ? Catch(hanging[pot], display_score[pot], inFreeGame) : Fall(hanging[pot]);
         co_await grab;
     }
+    hanging.back()->SetActive(false);  // the honeycomb goes as the end message comes
 }
 
 // Auto play waits less, and shows its count-down, which runs down to 0 and chooses a second after.
@@ -169,7 +176,7 @@ Routine PrizeGrizzly_MiniGame::ScrollTo(float height, float speed) {
 
 Routine PrizeGrizzly_MiniGame::Catch(Ref<Node> pot, double amount, bool inFreeGame) {
     constexpr double kScoreTime = 1.3;
-    GameAudio().PlaySound(PZ_SmallGame_bearcatch);
+    BearSound(PZ_SmallGame_bearcatch);
     pot->SetActive(false);
     score_->SetText(ScoreText(amount) + (inFreeGame ? "*3" : ""));
     scoreboard_->SetActive(true);
@@ -185,18 +192,37 @@ Routine PrizeGrizzly_MiniGame::Fall(Ref<Node> honeycomb) {
             .GetNode()
             .Add<Animator>(Clip("Buzz", 0.45).Looping().Bob({side * 50, 26}));
     }
-    GameAudio().PlaySound(PZ_SmallGame_bee);
+    shadow_->SetActive(true);
+    BearSound(PZ_SmallGame_bee);
     bearMoves_->Play("Stung");
     co_await bearMoves_->Finished();
-    GameAudio().PlaySound(PZ_SmallGame_bearfall);
+    BearSound(PZ_SmallGame_bearfall);
     bearMoves_->Play("Fall");
+    darkening_ = StartRoutine(DarkenShadow());
     co_await ScrollTo(0, kFallSpeed);
-    GameAudio().PlaySound(PZ_SmallGame_beardaze);
+    BearSound(PZ_SmallGame_beardaze);
     bearMoves_->Play("Daze");
     co_await Seconds(bearMoves_->ClipLength());
 }
 
+Routine PrizeGrizzly_MiniGame::DarkenShadow() {
+    co_await Until([this] { return forest_->position.y >= -kNearGround; });
+    while (shadow_->color.a < 1) {
+        shadow_->color.a = std::min(shadow_->color.a + kShadowDarkening * Time::Delta(), 1.f);
+        co_await NextFrame();
+    }
+}
+
+void PrizeGrizzly_MiniGame::BearSound(PrizeGrizzly_Sound sound) const {
+    if (!quiet_) {
+        GameAudio().PlaySound(sound);
+    }
+}
+
 Routine PrizeGrizzly_MiniGame::Close() {
+    darkening_.Stop();
+    shadow_->color.a = kFaintShadow;
+    shadow_->SetActive(false);
     co_await Tweens::Fade(*root_, 0, kFadeTime);
     bearMoves_->Play("Idle");
     root_->SetActive(false);

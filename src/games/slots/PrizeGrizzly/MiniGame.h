@@ -2,6 +2,7 @@
 // pots that each show a part of the total, grabs the honeycomb and falls.
 #pragma once
 
+#include "games/slots/PrizeGrizzly/Sounds.h"
 #include "slot/kit/PickBoard.h"
 
 namespace gh {
@@ -14,8 +15,8 @@ class PrizeGrizzly_MiniGame : public Component {
 public:
     static PrizeGrizzly_MiniGame& AddTo(Node& scene);
 
-    // From the choice of a tree until the bear is back on the ground.
-    Routine Play(double total, bool inFreeGame);
+    // From the choice of a tree until the bear is back on the ground. The bear keeps quiet in the test mode.
+    Routine Play(double total, bool inFreeGame, bool testMode = false);
     // Fades the forest out.
     Routine Close();
 
@@ -31,6 +32,8 @@ private:
     Routine ScrollTo(float height, float speed);
     Routine Catch(Ref<Node> pot, double amount, bool inFreeGame);
     Routine Fall(Ref<Node> honeycomb);
+    Routine DarkenShadow();
+    void BearSound(PrizeGrizzly_Sound sound) const;
 
     std::vector<double> display_score;
     Ref<Node> root_;
@@ -40,6 +43,9 @@ private:
     Ref<Animator> bearMoves_;
     Ref<Node> scoreboard_;
     Ref<Text> score_;
+    Ref<Node> shadow_;  // under the falling bear, at the foot of its tree
+    RoutineHandle darkening_;
+    bool quiet_ = false;
 };
 
 }  // namespace gh::prize_grizzly

@@ -1,8 +1,10 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/PrizeGrizzly/Manager.h"
+#include "games/slots/PrizeGrizzly/Sounds.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::prize_grizzly {
 namespace {
@@ -42,6 +44,47 @@ TEST_F(PrizeGrizzlyRound, ATreeIsChosenForAPlayerWhoWaits) {
     PlayOut();
     ExpectCreditSettled();
     Leave();
+}
+
+// The shadow under the falling bear comes faint with the honeycomb, darkens to full as the bear lands, and goes, faint
+// again, as the forest fades; the honeycomb goes as the end message comes.
+TEST_F(PrizeGrizzlyRound, TheFallingBearsShadowDarkensAsItLands) {
+    constexpr float kFaint = 0.12941177f;
+    const auto shadow = [] { return Sight::Find("FallShadow"); };
+    for (int game = 0; game < 2; ++game) {
+        Deal("mini-game");
+        Stake();
+        PlayUntil("the honeycomb", [&] { return shadow() != nullptr; });
+        EXPECT_NEAR(shadow()->color.a, kFaint, 1e-6) << game;
+        EXPECT_NE(Sight::Find("Bee"), nullptr);
+        PlayUntil("the end message", [] { return Slot().banner->IsOpen(); });
+        ASSERT_NE(shadow(), nullptr);
+        EXPECT_EQ(shadow()->color.a, 1);
+        EXPECT_EQ(Sight::Find("Bee"), nullptr) << "the honeycomb went with its bees";
+        PlayUntil("the fade", [] { return !Slot().banner->IsOpen(); });
+        Frame();
+        EXPECT_EQ(shadow(), nullptr);
+        EXPECT_NEAR(Scenes::FindNode("FallShadow", true)->color.a, kFaint, 1e-6);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The bear's climb, catch, bees, fall and daze are heard, except in the test mode.
+TEST_F(PrizeGrizzlyRound, TheBearKeepsQuietInTheTestMode) {
+    using enum PrizeGrizzly_Sound;
+    for (const bool testMode : {false, true}) {
+        SoundPlays plays;
+        Slot().TsetStaticVar = testMode;
+        Deal("mini-game");
+        Stake();
+        PlayOut();
+        EXPECT_GT(plays.Of(PrizeGrizzly_Song::PZ_SmallGameBGM), 0) << "the mini game ran";
+        for (const PrizeGrizzly_Sound sound : {PZ_SmallGame_bearclimb, PZ_SmallGame_bearcatch, PZ_SmallGame_bee,
+                                               PZ_SmallGame_bearfall, PZ_SmallGame_beardaze}) {
+            EXPECT_EQ(plays.Of(sound) == 0, testMode) << EnumName(sound) << " " << testMode;
+        }
+    }
 }
 
 // Under auto play the count-down shows from 10 down to 0, and a tree is chosen a second after the 0.
