@@ -637,16 +637,23 @@ TEST_F(QuirkyLemurTest, RepeatTakesItsLookAsBetTimeOpens) {
 }
 
 // While another seat's stakes are on view, neither the chips nor the tools take a tap; the player's own seat brings
-// them back.
+// them back. The chips and the eraser only refuse the tap: they keep their brightness, and the chip in hand its colour.
 TEST_F(QuirkyLemurTest, WatchingAnotherSeatLocksTheChipsAndTheTools) {
     Sit();
     TapPair(QL_1_6);
     const int unit = MainUser().BetUnitIndex;
+    const Color chosen = Sight::Find(fmt::format("Chip{}", unit))->color;
     int other = 1;
     while (other == MainUser().SeatID || Players().NeighborBetInfo[other].mSeatStatus != SeatStatus::Seat) ++other;
     ASSERT_LE(other, kTableSeats);
     Tap(fmt::format("SeatPage{}", other));
     Wait(0.05);
+    for (const char* key : {"Chip0", "Chip1", "Eraser"}) {
+        const Button& button = Sight::Find(key)->Get<Button>();
+        EXPECT_FALSE(button.interactable) << key;
+        EXPECT_EQ(button.GetFeedback().brightness, 1.f) << key << " is not dimmed";
+    }
+    EXPECT_EQ(Sight::Find(fmt::format("Chip{}", unit))->color, chosen);
     SoundPlays plays;
     EXPECT_FALSE(TryTap("Chip0"));
     EXPECT_FALSE(TryTap("CancelButton"));

@@ -78,6 +78,8 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.failedAutoKeepsLooks = true;
     panel.autoKeepsStakesUntilOdds = true;
     panel.watchLocksPanel = true;
+    // Watching another seat, the unit keys only stop taking taps: the unit in hand keeps its colour.
+    panel.lockedChipsKeepLooks = true;
     // Repeat sets every pair: those that last round's stakes don't go to are emptied.
     panel.repeatReplacesStakes = true;
     panel.coinFlight.lowestLift = -3;

@@ -262,10 +262,14 @@ void BetPlaneController::ShowAvailable() {
     show(*repeat_, repeatReadyFromBetTime ? repeatReady_ : repeats);
     if (double_) show(*double_, tools);
     if (!PanelLocked() && !refusedToolsSound) return;
+    const auto lock = [this](Button& button) {
+        button.interactable = !PanelLocked();
+        button.dimsWhenLocked = !lockedChipsKeepLooks;
+    };
     for (const Chip& chip : chips_) {
-        if (auto* button = chip.node->Find<Button>()) button->interactable = !PanelLocked();
+        if (auto* button = chip.node->Find<Button>()) lock(*button);
     }
-    if (eraser_.node) eraser_.node->Get<Button>().interactable = !PanelLocked();
+    if (eraser_.node) lock(eraser_.node->Get<Button>());
 }
 
 Routine BetPlaneController::MoneyBuild(Vec2 from, Vec2 to, int coins) {

@@ -82,6 +82,9 @@ public:
     std::optional<Color> chosenChipTint;
     // On: the chosen chip is told by its colour alone, at the size of the others and without the ring around it.
     bool chipMarkedByColourAlone = false;
+    // On: while the panel is locked, the chips and the eraser only refuse taps, keeping their looks and the chosen
+    // one's colour. Off, they are dimmed as locked buttons are.
+    bool lockedChipsKeepLooks = false;
     // Off: a field's button keeps still as a stake is put on it or taken off.
     bool kicksFields = true;
     // On: repeat, and auto, go ahead only while the credit covers the whole of last round's stakes, before each is cut
