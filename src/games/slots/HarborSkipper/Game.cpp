@@ -32,7 +32,8 @@ constexpr std::array kUprightReelsX{-480 / kUprightReelScale, -235 / kUprightRee
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
-// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. Upright, the free
+// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. In the history a line
+// that the octopus doubled shows its picture and "X2", and an unreadable line entry ends the page. Upright, the free
 // game's box takes the place of the title's lettering, over its rays.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .nets = true,
@@ -41,6 +42,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .afterSettlement = 5,
                                           .holdTail = 1,
                                           .plainSpinOnOuterReels = true,
+                                          .wildMarksDoubledLines = true,
+                                          .historyStopsAtUnreadableLine = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
                                           .boxOnTitleBack = true};

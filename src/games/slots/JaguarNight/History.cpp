@@ -1,5 +1,7 @@
 #include "games/slots/JaguarNight/History.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/JaguarNight/Rules.h"
@@ -11,6 +13,13 @@ enum LineField { kNumber = 0, kOdds = 2, kWin = 3, kPanthers = 4 };
 enum MoonField { kMoonKey = 0, kMoons = 1, kMoonWin = 2 };
 constexpr int kTwoMoons = 2;
 
+// The figure written as a whole number, or none.
+std::optional<int> WholeNumber(const std::string& text) {
+    const std::optional<double> number = ParseDouble(text);
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
@@ -19,20 +28,38 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // A free round's odds read so, under the odds of its lines and moons.
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, 0, kGrid);
+    // An entry cut short, or one whose figures are no numbers or whose line the game doesn't have, ends the page
+    // there: the rows before it stay, and no total follows.
+    bool unreadable = false;
     for (const RecordText& entry : parts.Entries(1)) {
         // An entry cut short ends the list; one with an empty figure has no row, and the lines after it follow.
         if (entry.Count() <= kPanthers) {
+            unreadable = entry.Count() > 1 || entry.Has(0);
             break;
         }
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin) || !entry.Has(kPanthers)) {
             continue;
         }
-        const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
+        const std::optional<int> line = WholeNumber(entry[kNumber]);
+        const std::optional<int> odds = WholeNumber(entry[kOdds]);
+        if (!line || !odds || !WholeNumber(entry[kPanthers]) || !ParseDouble(entry[kWin]) || *line < 1 ||
+            *line > std::ssize(kLines)) {
+            unreadable = true;
+            break;
+        }
+        HistoryLine paid = PayLineRow(kGrid, kLines, *line, fmt::format("{}", *odds) + suffix, row, entry.Number(kWin));
+        // The panther's picture and "X2" mark a line that it doubled.
         if (entry.Int(kPanthers) >= 1) {
-            paid.badges.push_back("Times2");
+            paid.label = Tr("jn.history.doubled", *line);
+            paid.badges.push_back(fmt::format("Symbol{}", int{黑豹}));
         }
         spin.lines.push_back(std::move(paid));
+    }
+    if (unreadable) {
+        spin.untotalled = true;
+        HistoryRound round{.steps = {spin}};
+        NoteFreeSpin(round, free);
+        return round;
     }
     // The moons' rows: in a round of a free game (or the one that won it), each entry that won, its second figure
     // under the odds and its count from its key; in any other round only a single entry of two moons, its second

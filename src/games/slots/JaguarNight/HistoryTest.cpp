@@ -13,9 +13,9 @@ HistoryRound Read(std::string_view rest) {
     return ReadRecord({.result = fmt::format("{};{}", kCells, rest), .bet = "0.2"});
 }
 
-// A line with the panther on it is marked. The moons have a row of their own in a round of a free game, its odds the
-// entry's second figure and its count from the key; in a free round, though not in the one that won it, the odds of
-// both say so, and the round is noted with its count. Outside a free game three moons have no row.
+// A line with the panther on it is marked by its picture and "X2". The moons have a row of their own in a round of a
+// free game, its odds the entry's second figure and its count from the key; in a free round, though not in the one that
+// won it, the odds of both say so, and the round is noted with its count. Outside a free game three moons have no row.
 TEST(JaguarNightHistory, AFreeRoundsOddsSaySo) {
     struct Case {
         std::string_view free;
@@ -32,7 +32,8 @@ TEST(JaguarNightHistory, AFreeRoundsOddsSaySo) {
         EXPECT_EQ(lines[0].path, (std::vector<int>{2, 1, 0, 1, 2})) << "line 5";
         EXPECT_EQ(lines[0].odds, "20" + c.suffix);
         EXPECT_EQ(lines[0].win, 40);
-        EXPECT_EQ(lines[0].badges, (std::vector<std::string>{"Times2"}));
+        EXPECT_EQ(lines[0].badges, (std::vector<std::string>{"Symbol12"}));
+        EXPECT_EQ(lines[0].label, Tr("jn.history.doubled", 5));
         if (c.moonRow) {
             EXPECT_EQ(lines[1].icon, "Symbol13");
             EXPECT_EQ(lines[1].label.Str(), "X4") << "from the key";
@@ -71,12 +72,22 @@ TEST(JaguarNightHistory, TwoMoonsHaveOneRow) {
     EXPECT_TRUE(Read(";132_3_60,133_3_6,;").steps.at(0).lines.empty()) << "two entries, outside a free game";
 }
 
-// A line entry with an empty figure has no row and the lines after it follow; one cut short ends the list.
-TEST(JaguarNightHistory, ALineEntryWithAnEmptyFigureIsPassedOver) {
-    const std::vector<HistoryLine> lines = Read("5_0_20_40_,3_0__20_0,1_0_10_20_0,2_0_10;;").steps.at(0).lines;
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].path, RowsOf(kGrid, kLines.at(0))) << "line 1";
-    EXPECT_EQ(lines[0].win, 20);
+// A line entry with an empty figure has no row and the lines after it follow. One cut short, one whose figures are no
+// numbers, or whose line the game doesn't have, ends the page there: the rows before it stay, the moons' and the
+// total don't follow.
+TEST(JaguarNightHistory, ALineEntryWithAnEmptyFigureIsPassedOverAndAnUnreadableOneEndsThePage) {
+    const HistoryRound passed = Read("5_0_20_40_,3_0__20_0,1_0_10_20_0;;");
+    ASSERT_EQ(passed.steps.at(0).lines.size(), 1u);
+    EXPECT_EQ(passed.steps.at(0).lines[0].path, RowsOf(kGrid, kLines.at(0))) << "line 1";
+    EXPECT_EQ(passed.steps.at(0).lines[0].win, 20);
+    EXPECT_FALSE(passed.steps.at(0).untotalled);
+    for (const std::string_view lines : {"1_0_10_20_0,2_0_10", "1_0_10_20_0,16_0_10_20_0", "1_0_10_20_0,0_0_10_20_0",
+                                         "1_0_10_20_0,2_0_1x_20_0", "1_0_10_20_0,2_0_10_2y_0"}) {
+        SCOPED_TRACE(lines);
+        const HistoryStep step = Read(fmt::format("{};132_3_60,;", lines)).steps.at(0);
+        ASSERT_EQ(step.lines.size(), 1u) << "line 1 alone, and no moons";
+        EXPECT_TRUE(step.untotalled);
+    }
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
 constexpr float kWinTitleStrike = 0.6f;
 constexpr float kRecapClose = 2;
-// The four boards, and the scene behind them, step back while the feature's multiple is struck and its total shows, and
-// come forward again as the settlement's backdrop goes.
+// In both endings the feature's boards, and the scene behind them, step back while the feature's multiple is struck
+// and its total shows, and come forward again as the settlement's backdrop goes.
 constexpr const char* kBoardsAtRest = "Rest";
 constexpr const char* kBoardsOut = "HardSpinGameOut";
 constexpr const char* kBoardsIn = "HardSpinGameIn";
@@ -519,17 +519,20 @@ void LinguineRosso_QvGM::CelebratAnim_Start(int type, float seconds, double win)
 
 // --- Idle ---
 
-// A seat taken up again after a feature that the server has finished shows what it won, once. Only a feature that the
-// store still marks as in play is recapped: the multiple of one that was shown to its end stays in the store, and
-// would otherwise be recapped again each time the game is entered.
+// A scene that opens with a feature's multiple in the store, as a seat taken up again after a feature that the server
+// has finished has it, shows what the feature won; the recap clears the multiple, so that it plays once.
 void LinguineRosso_QvGM::Resume() {
-    recapMultiple_ = Round().FreeGameAction ? Round().FreeGameMultiplier : 0;
+    recapMultiple_ = Round().FreeGameMultiplier;
 }
 
 Routine LinguineRosso_QvGM::BeforeSpin() {
     if (recapMultiple_ > 0) {
-        FreeRunStart();
+        // The spin button does nothing while the recap shows; the exit stays open.
+        HoldIdleState();
+        Flags().按鈕點擊紀錄 = true;
+        Flags().跳過滾動紀錄 = true;
         co_await StartRoutine(Recap(std::exchange(recapMultiple_, 0)));
+        Flags().跳過滾動紀錄 = false;
         _S->NextStep();
     }
     if (HasNextStep() && KindAt(Step() + 1) != KindAt(Step())) {
@@ -833,7 +836,7 @@ Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
     PlayTomatoes(Pick::RedAndYellow, TomatoPhase::Settlement, "end1a", false);
     GameAudio().PlaySound(LGR_FreeGame_settlement_countEnd);
     co_await Seconds(kEnding.hit - kEnding.countEnd);
-    if (fourBoards) MoveFourBoards(kBoardsOut, kSceneOut);
+    MoveFourBoards(kBoardsOut, kSceneOut);
     banner->Open(text);
     StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
@@ -850,8 +853,10 @@ Routine LinguineRosso_QvGM::EndRespinGame() {
     bonus.spins = 0;
     respinCounter->SpinGameBoardController(3, 0);
     co_await SettleFeature(false);
-    // The settlement's backdrop goes first; its multiple stands until the board closes.
+    // The settlement's backdrop goes first, as the board and the scene come forward again; its multiple stands until
+    // the board closes.
     FadeBannerBackdrop();
+    MoveFourBoards(kBoardsIn, kSceneIn);
     co_await Seconds(kEndingClose);
     banner->Close();
     reels->Show(boards[0]->reels->mResult);
@@ -958,7 +963,6 @@ Routine LinguineRosso_QvGM::Recap(int multiple) {
     co_await Seconds(kRecapShow);
     banner->Close();
     co_await Seconds(kRecapClose);
-    MainPlaneManager::Instance()->LockExit(false);
 }
 
 // --- The scene ---

@@ -113,7 +113,7 @@ private:
     void RestOnMainBoard();
     void Settle();
     void EndFeature();
-    // The four boards' and the scene's animators: "HardSpinGameOut" and "HardSpinGameIn", and their "_slot" forms.
+    // The feature boards' and the scene's animators: "HardSpinGameOut" and "HardSpinGameIn", and their "_slot" forms.
     void MoveFourBoards(const char* boards, const char* scene);
     void ShowRespinCount(bool on);
     // The settlement's board loses its shade, rays and panel, and keeps its words.

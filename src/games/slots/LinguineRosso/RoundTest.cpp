@@ -9,6 +9,7 @@
 #include "games/slots/LinguineRosso/Manager.h"
 #include "games/slots/LinguineRosso/Sounds.h"
 #include "games/slots/LinguineRosso/TomatoFigures.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
@@ -146,6 +147,22 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     Wait(1);
     EXPECT_EQ(Sight::Find("BannerHeadline"), nullptr) << "the recap played again";
     EXPECT_EQ(RoundsDealt(), dealt);
+    Leave();
+}
+
+// The recap follows the multiple in the store alone: a scene opened with one plays it, the feature marked in play or
+// not, and the exit stays open meanwhile.
+TEST_F(LinguineRossoRound, TheRecapFollowsTheStoresMultipleAndLeavesTheExitOpen) {
+    Leave();
+    Round().FreeGameAction = false;
+    Round().FreeGameMultiplier = 7;
+    TakeSeat("LinguineRosso");
+    EXPECT_EQ(TextOf("BannerHeadline"), "x7");
+    EXPECT_EQ(TextOf("BannerNote"), ScoreText(MainUser().TotalBet * 7));
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    EXPECT_EQ(Round().FreeGameMultiplier, 0);
+    WaitUntilGone("BannerHeadline");
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     Leave();
 }
 
@@ -671,35 +688,39 @@ TEST_F(LinguineRossoRound, TheFourBoardsMessagesStandUntilTheNextRound) {
     EXPECT_FALSE(Slot().banner->IsOpen());
 }
 
-// The four boards and the scene behind them step back as the ending strikes its multiple, 5.9 s in, and come forward
-// again as the settlement's backdrop goes, 9.2 s in; the respin game's ending moves neither.
-TEST_F(LinguineRossoRound, TheFourBoardsStepBackWhileTheirMultipleIsStruck) {
+// In both features' endings the boards and the scene behind them step back as the ending strikes its multiple, 5.9 s
+// in, and come forward again as the settlement's backdrop goes, 9.2 s in.
+TEST_F(LinguineRossoRound, TheFeatureBoardsStepBackWhileTheirMultipleIsStruck) {
     const auto boardsIn = [](std::string_view state) { return Slot().features->Get<Animator>().IsIn(state); };
     const auto sceneIn = [](std::string_view state) {
         return Slot().freeGamePanel->scenery->Get<Animator>().IsIn(state);
     };
-    Deal("four-board");
-    Stake();
-    PlayUntil("the settlement",
-              [] { return Slot().bonus.smallbonusTime && Slot().bonus.spins == 0 && Slot().banner->IsOpen(); });
-    const double opened = Time::Now();
-    WaitUntil("the boards stepping back", [&] { return boardsIn("HardSpinGameOut"); });
-    EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
-    EXPECT_TRUE(sceneIn("HardSpinGameOut_slot"));
-    WaitUntil("the boards coming forward", [&] { return boardsIn("HardSpinGameIn"); });
-    EXPECT_NEAR(Time::Now() - opened, 9.2 - 2, 0.1);
-    EXPECT_TRUE(sceneIn("HardSpinGameIn_slot"));
-    PlayOut();
-    ExpectCreditSettled();
-
-    Deal("respin-game");
-    Stake();
-    PlayUntil("the respin settlement",
-              [] { return !Slot().bonus.bonusTime && FeatureShows() && Slot().banner->IsOpen(); });
-    Wait(5.9 - 2 + 0.2);
-    EXPECT_NE(Sight::Find("BannerHeadline"), nullptr);
-    EXPECT_TRUE(boardsIn("Rest")) << Slot().features->Get<Animator>().StateName();
-    PlayOut();
+    struct Ending {
+        const char* scenario;
+        bool (*settles)();
+    };
+    const Ending endings[] = {
+        {"four-board",
+         [] { return Slot().bonus.smallbonusTime && Slot().bonus.spins == 0 && Slot().banner->IsOpen(); }},
+        {"respin-game", [] { return !Slot().bonus.bonusTime && FeatureShows() && Slot().banner->IsOpen(); }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.scenario);
+        Deal(ending.scenario);
+        Stake();
+        PlayUntil("the settlement", ending.settles);
+        const double opened = Time::Now();
+        Wait(5.9 - 2 - 0.15);
+        EXPECT_TRUE(boardsIn("Rest")) << Slot().features->Get<Animator>().StateName();
+        WaitUntil("the boards stepping back", [&] { return boardsIn("HardSpinGameOut"); });
+        EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
+        EXPECT_TRUE(sceneIn("HardSpinGameOut_slot"));
+        WaitUntil("the boards coming forward", [&] { return boardsIn("HardSpinGameIn"); });
+        EXPECT_NEAR(Time::Now() - opened, 9.2 - 2, 0.1);
+        EXPECT_TRUE(sceneIn("HardSpinGameIn_slot"));
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A four-board game that opens in the respin game leaves the respin game's song playing until its own comes in.

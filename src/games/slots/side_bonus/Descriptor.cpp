@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/side_bonus/SideBonusGame.h"
 #include "rooms/DecoderSteps.h"
@@ -11,6 +14,20 @@ enum LineField { kNumber = 0, kOdds = 2, kWin = 3, kWilds = 4 };
 enum SideField { kSideKey = 0, kSideWin = 1 };
 enum ScatterField { kScatterKey = 0, kScatterOdds = 1, kScatterWin = 2 };
 enum Part { kCells, kLineWins, kLeft, kRight, kScatters, kFreeGame };
+
+// A line entry of all its fields, each empty or a number that can stand there: a line the game has, whole odds and a
+// wild flag.
+bool Readable(const RecordText& entry) {
+    if (entry.Count() <= kWilds) return false;
+    const auto whole = [&entry](int field, double low, double high) {
+        if (!entry.Has(field)) return true;
+        const std::optional<double> number = ParseDouble(entry[field]);
+        return number && *number == std::floor(*number) && *number >= low && *number <= high;
+    };
+    constexpr double kAny = 1e15;
+    return whole(kNumber, 1, static_cast<double>(std::ssize(kLines))) && whole(kOdds, -kAny, kAny) &&
+           whole(kWilds, -kAny, kAny) && (!entry.Has(kWin) || ParseDouble(entry[kWin]));
+}
 
 void ReadSide(HistoryStep& spin, const RecordText& side, int symbol) {
     if (side.Has(kSideKey) && side.Has(kSideWin)) {
@@ -47,21 +64,27 @@ std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix) {
 }
 
 // "cells;line_key_odds_win_wilds,...;left key_win;right key_win;scatter key_odds_win;total_played"
-HistoryRound ReadRecord(const HistoryRow& row, bool wildMarksDoubledLines) {
+HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
     const RecordText parts(row.result, ';');
     const RecordText free = parts.Cut(kFreeGame, '_');
     // A free spin's odds read so, under the odds of its lines and scatters.
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
     for (const RecordText& entry : parts.Entries(kLineWins)) {
+        if (reading.stopsAtUnreadableLine && !Readable(entry)) {
+            spin.untotalled = true;
+            HistoryRound round{.steps = {spin}};
+            NoteFreeSpin(round, free);
+            return round;
+        }
         // An entry that lacks a field still takes its row, left blank, and the lines after it follow.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin) || !entry.Has(kWilds)) {
-            spin.lines.emplace_back();
+            if (!reading.stopsAtUnreadableLine) spin.lines.emplace_back();
             continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
-        if (entry.Int(kWilds) >= 1 && wildMarksDoubledLines) {
+        if (entry.Int(kWilds) >= 1 && reading.wildMarksDoubledLines) {
             paid.label = Tr("sbn.history.doubled", line);
             paid.badges.push_back(fmt::format("Symbol{}", int{Wild}));
         } else if (entry.Int(kWilds) >= 1) {

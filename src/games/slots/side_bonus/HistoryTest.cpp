@@ -65,16 +65,38 @@ TEST(SideBonusHistory, AnEntryThatLacksAFieldTakesABlankRow) {
     EXPECT_EQ(lines[1].label, Tr("history.line", 5));
 }
 
-// TimberFiesta marks a line that a wild doubled with the wild's picture and "X2"; HarborSkipper with the ball.
+// TimberFiesta and HarborSkipper mark a line that a wild doubled with the wild's picture and "X2"; by default the ball
+// marks it.
 TEST(SideBonusHistory, ADoubledLineShowsTheWildAndX2WhereTheGameAsks) {
     const HistoryRow row{.result = fmt::format("{};2_0_50_20_1,5_0_5_2_0;;;;", kCells), .bet = "0.4"};
-    const std::vector<HistoryLine> marked = ReadRecord(row, true).steps.at(0).lines;
+    const std::vector<HistoryLine> marked = ReadRecord(row, {.wildMarksDoubledLines = true}).steps.at(0).lines;
     ASSERT_EQ(marked.size(), 2u);
     EXPECT_EQ(marked[0].badges, (std::vector<std::string>{"Symbol11"}));
     EXPECT_EQ(marked[0].label, Tr("sbn.history.doubled", 2));
     EXPECT_TRUE(marked[1].badges.empty());
     EXPECT_EQ(marked[1].label, Tr("history.line", 5));
     EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).badges, (std::vector<std::string>{"Times2"}));
+}
+
+// Where the game asks, a line entry with an empty field has no row, and one cut short, one whose figures are no
+// numbers or whose line the game doesn't have, ends the page there, without a total.
+TEST(SideBonusHistory, AnUnreadableLineEntryEndsThePageWhereTheGameAsks) {
+    const auto read = [](std::string_view lines) {
+        return ReadRecord({.result = fmt::format("{};{};132_400;;122_1_10;", kCells, lines), .bet = "0.4"},
+                          {.stopsAtUnreadableLine = true})
+            .steps.at(0);
+    };
+    const HistoryStep passed = read("2_0__20_1,5_0_5_2_0");
+    ASSERT_EQ(passed.lines.size(), 3u) << "line 5, the scatters and the left side";
+    EXPECT_EQ(passed.lines[0].label, Tr("history.line", 5));
+    EXPECT_FALSE(passed.untotalled);
+    for (const std::string_view lines :
+         {"5_0_5_2_0,2_0_50_20", "5_0_5_2_0,26_0_5_2_0", "5_0_5_2_0,2_0_x_2_0", "5_0_5_2_0,2_0_5_2z_0"}) {
+        SCOPED_TRACE(lines);
+        const HistoryStep step = read(lines);
+        ASSERT_EQ(step.lines.size(), 1u) << "line 5 alone";
+        EXPECT_TRUE(step.untotalled);
+    }
 }
 
 }  // namespace

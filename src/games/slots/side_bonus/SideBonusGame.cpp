@@ -131,7 +131,9 @@ void SideBonusGame::BuildScene(Node& scene) {
     settlements_.Build(stage, left, right);
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"), look_.boxOnTitleBack);
     HistoryDescriptor history{
-        .read = [marks = look_.wildMarksDoubledLines](const HistoryRow& row) { return ReadRecord(row, marks); }};
+        .read = [reading = RecordReading{.wildMarksDoubledLines = look_.wildMarksDoubledLines,
+                                         .stopsAtUnreadableLine = look_.historyStopsAtUnreadableLine}](
+                    const HistoryRow& row) { return ReadRecord(row, reading); }};
     if (look_.historyWaitsOutClosing) history = LineSlotRecords(std::move(history.read));
     history.detailNamesNoRecord = true;
     DescribeHistory(history);

@@ -47,6 +47,10 @@ struct SideBonusLook {
     Vec2 reelWindow = {};
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
     bool wildMarksDoubledLines = false;
+    // In the history, a line entry with an empty field has no row, and one cut short, or whose figures are no numbers
+    // or whose line the game doesn't have, ends the page there, without a total. Otherwise the first takes a blank
+    // row and the second is read as it comes.
+    bool historyStopsAtUnreadableLine = false;
     // Each reel's middle in the reels' window, flat and upright (in the flat window's units: the stage takes the
     // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
     std::array<float, 5> reelsX = {};
@@ -148,7 +152,11 @@ private:
 void DecodeRound(const GameData& round);
 // The pays at `sizes`, the features and the lines; the texts "<prefix>.wild" and "<prefix>.scatter" are the game's.
 std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix);
-HistoryRound ReadRecord(const HistoryRow& row, bool wildMarksDoubledLines = false);
+struct RecordReading {
+    bool wildMarksDoubledLines = false;
+    bool stopsAtUnreadableLine = false;
+};
+HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading = {});
 
 template <class Game>
 GameDescriptor Describe(GameKind kind, GameSounds sounds, std::vector<HelpPage> help) {
