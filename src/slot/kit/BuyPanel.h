@@ -81,6 +81,9 @@ public:
     // A confirm that the credit no longer covers does nothing and leaves the dialog up. By default it closes the
     // dialog as a cancel would.
     bool shortConfirmStaysOpen = false;
+    // While the dialog is up and the credit no longer covers the price, or the total bet has left the room's range for
+    // buying, its confirm button is drawn at half and can't be pressed. By default it stays as it is.
+    bool confirmLocksWhenShort = false;
     // While an auto play is armed and not yet started, the dialog gives way to it: it closes as a cancel would. Off,
     // the dialog stands over it, and the armed auto play waits under it.
     bool givesWayToArmedAuto = true;
@@ -101,6 +104,8 @@ public:
     int level = 0;  // from 0; during onConfirm, the one chosen
 
     double Price() const;
+    // The credit covers the price, and the total bet lies in the room's range for buying.
+    bool IsAffordable() const;
     // The game is at rest, the credit covers the price, and the total bet lies within the room's limits for buying.
     bool CanBuy() const;
     // The total bet lies within the room's range for buying (or `inRange` holds).
@@ -120,7 +125,6 @@ public:
     void OnFrame() override;
 
 private:
-    bool IsAffordable() const;
     bool Covers(double price) const;
     void FitPrice(std::string_view shown);
     void Confirm();

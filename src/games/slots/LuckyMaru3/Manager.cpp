@@ -145,9 +145,15 @@ void LuckyMaru3_QvGM::OnStart() {
         return Vec2(scale / kWhole, scale / kWhole);
     };
     buyPanel->staysThroughPurchase = true;
-    // While it can't be pressed, a big win's celebration included, the button and its price are drawn at half.
+    // The price is measured against the credit shown on the bet plane.
+    buyPanel->coveredByShownCredit = true;
+    // Dead through a round, a free or a bought game, the button and its price are drawn whole while the shown credit
+    // covers the price and the bet lies in the room's range, and at half otherwise and through a big win's celebration.
     buyPanel->lockedTint = Gray(0.5f);
     buyPanel->lockedTintsPrice = true;
+    buyPanel->litWhileLocked = [this] { return buyPanel->IsAffordable() && !mBigWinArtController->IsOpen; };
+    // The dialog's confirm button is drawn at half and dead while the purchase no longer stands.
+    buyPanel->confirmLocksWhenShort = true;
     buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
     // Opening the dialog closes the win show alone: an open bet plane stays up under it, and auto play is left as it
     // is.

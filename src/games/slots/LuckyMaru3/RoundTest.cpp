@@ -3,6 +3,7 @@
 
 #include "core/audio/HallSounds.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
@@ -1012,11 +1013,93 @@ TEST_F(LuckyMaru3Round, TheBuyButtonIsDrawnAtHalfThroughABigWin) {
     Deal("big-win");
     Stake();
     WaitUntil("the celebration", [] { return Slot().CloseCelebrate_Button->GetNode().ActiveSelf(); });
+    Frame();
     EXPECT_EQ(drawn("BuyButton"), Gray(0.5f));
     EXPECT_EQ(Sight::Find("BuyPrice")->color, Gray(0.5f));
     PlayOut();
     EXPECT_EQ(drawn("BuyButton"), kWhite);
     EXPECT_EQ(Sight::Find("BuyPrice")->color, kWhite);
+}
+
+// Dead through a spin, the buy button and its price stay whole while the shown credit covers the price; short of it,
+// or with the bet outside the room's range, they are drawn at half, between rounds as well. The player's credit does
+// not count: only the shown one.
+TEST_F(LuckyMaru3Round, TheBuyButtonKeepsTheTintOfWhatTheShownCreditCovers) {
+    const BuyPanel& panel = *Slot().buyPanel;
+    const auto button = [] { return &Sight::Find("BuyButton")->Get<Button>(); };
+    const auto drawn = [&button] {
+        const float brightness = button()->GetFeedback().brightness;
+        const Color tint = button()->GetNode().color;
+        return Color(tint.r * brightness, tint.g * brightness, tint.b * brightness);
+    };
+    const auto price = [] { return Sight::Find("BuyPrice")->color; };
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    Frame();
+    EXPECT_FALSE(button()->interactable);
+    EXPECT_EQ(drawn(), kWhite) << "the shown credit covers the price";
+    EXPECT_EQ(price(), kWhite);
+    MainUser().SetArtCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_EQ(drawn(), Gray(0.5f));
+    EXPECT_EQ(price(), Gray(0.5f));
+    PlayOut();
+
+    MainUser().SetCurCredit(1e6);
+    struct Case {
+        double shown;
+        double maxLimit;
+        bool lit;
+    };
+    const double bet = MainUser().TotalBet;
+    for (const Case& at : {Case{panel.Price() - 0.01, 1e6, false}, Case{panel.Price(), 1e6, true},
+                           Case{panel.Price(), bet - 0.01, false}, Case{1e6, bet, true}}) {
+        SCOPED_TRACE(at.shown);
+        MainUser().SetArtCredit(at.shown);
+        Room().IndepMaxRateLimit = at.maxLimit;
+        Frame();
+        EXPECT_EQ(button()->interactable, at.lit);
+        EXPECT_EQ(drawn(), at.lit ? kWhite : Gray(0.5f));
+        EXPECT_EQ(price(), at.lit ? kWhite : Gray(0.5f));
+    }
+}
+
+// While the dialog is up, a shown credit short of the price, or a bet outside the room's range, draws its confirm
+// button at half and leaves it dead: a tap on it buys nothing and the dialog stays.
+TEST_F(LuckyMaru3Round, TheBuyDialogsConfirmIsDeadWhileThePurchaseDoesNotStand) {
+    BuyPanel& panel = *Slot().buyPanel;
+    const Button& confirm = panel.dialog.panel->Child("BuyConfirm").Get<Button>();
+    const double bet = MainUser().TotalBet;
+    Tap("BuyButton");
+    Frame();
+    EXPECT_TRUE(confirm.interactable);
+    EXPECT_EQ(confirm.GetNode().color, kWhite);
+    const Vec2 onConfirm = Input::FindTapPoint(confirm.GetNode()).value();
+    const double shown = MainUser().ArtCredit();
+    struct Case {
+        double shown;
+        double maxLimit;
+        bool lit;
+    };
+    for (const Case& at : {Case{panel.Price() - 0.01, 1e6, false}, Case{panel.Price(), 1e6, true},
+                           Case{shown, bet - 0.01, false}, Case{shown, bet, true}}) {
+        SCOPED_TRACE(at.shown);
+        MainUser().SetArtCredit(at.shown);
+        Room().IndepMaxRateLimit = at.maxLimit;
+        Frame();
+        EXPECT_EQ(confirm.interactable, at.lit);
+        EXPECT_EQ(confirm.GetNode().color, at.lit ? kWhite : Gray(0.5f));
+        EXPECT_FALSE(confirm.GetFeedback().brightness < 1) << "drawn by its tint alone";
+        if (!at.lit) {
+            Tap(onConfirm);
+            Frame();
+            EXPECT_TRUE(panel.IsOpen());
+            EXPECT_FALSE(Slot().IsBuySpin());
+            EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), at.shown);
+        }
+    }
+    Tap("BuyCancel");
 }
 
 TEST_F(LuckyMaru3Round, TheBuyDialogDrawsALongPriceSmallerAsItChanges) {
@@ -1191,7 +1274,7 @@ TEST_F(LuckyMaru3Round, TheBuyDialogStaysUpThroughThePurchase) {
     PlayOut();
     Tap("BuyButton");
     EXPECT_TRUE(confirm()->interactable) << "lit and live for the next purchase";
-    EXPECT_TRUE(confirm()->dimsWhenLocked);
+    EXPECT_EQ(confirm()->GetNode().color, kWhite);
     Tap("BuyCancel");
 }
 
