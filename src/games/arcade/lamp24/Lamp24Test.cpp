@@ -276,6 +276,36 @@ TEST_F(Lamp24Test, TheRunLeavesTheLampTheRingRestedOnThroughTheBets) {
     }
 }
 
+// The chases begin from the lamp the ring rests on, not from the round's stop: MightyNugget's start chase lights the
+// five lamps from it, and Corvane's all-prizes chase turns the lamp after it first.
+TEST_F(Lamp24Test, TheChasesBeginAtTheLampTheRingRestsOn) {
+    SignIn();
+    for (const auto& [name, scenario] : {std::pair{"MightyNugget", "normal"}, {"Corvane", "all-prizes"}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        // A round shown in whole first, so that the ring rests where the table's last run stopped.
+        Deal("normal");
+        Stake();
+        PlayOut();
+        Deal(scenario);
+        Stake();
+        const int rest = Lamp24Game::RestingLamp();
+        const bool lamps = std::string_view(name) == "MightyNugget";
+        const auto first = [&] {
+            for (int lamp = 0; lamp < kLamps24; ++lamp) {
+                if (lamps ? lamp != rest && game().ring->IsLit(lamp) : game().ring->HighlightOn(lamp)) return lamp;
+            }
+            return -1;
+        };
+        PlayUntil("the chase", [&] { return first() >= 0; });
+        ASSERT_NE(game().record->mainLamp.front(), rest) << "the round must stop elsewhere for the start to tell";
+        EXPECT_EQ(first(), (rest + 1) % kLamps24);
+        EXPECT_TRUE(game().ring->lamps.GetLamps().empty()) << "the run starts after the chase";
+        PlayOut();
+        Leave();
+    }
+}
+
 // As a run's trail closes up on the stop, the lamp past the stop is never lit, neither then nor through the award.
 TEST_F(Lamp24Test, TheLampPastTheStopStaysDarkAsTheRunEnds) {
     SignIn();
