@@ -192,7 +192,8 @@ void Lamp24Game::OnWaitFrame() {
 }
 
 void Lamp24Game::OnBetTime() {
-    ring->ResetLampEffect(RestingLamp());
+    runStart_ = RestingLamp();
+    ring->ResetLampEffect(runStart_);
     const bool betSoundOn = row.soundsEndWithTheirStep && GameAudio().IsSoundPlaying(row.cues.betBGM);
     if (!row.cues.betBGM.name.empty() && !betSoundOn) GameAudio().PlaySound(row.cues.betBGM);
     if (!row.cues.betSong.name.empty() && !GameAudio().IsSpecialSongPlaying(row.cues.betSong)) {
@@ -266,7 +267,8 @@ void Lamp24Game::FirstLampTime() {
     const GameType kind = AwardKind();
     const bool bonus = kind == LightningBonus || kind == FlameDoubled || kind == SuperBonus;
     ring->SetTrail(kind == AllPrizes ? row.allPrizesTrail : row.trail);
-    ring->MainRun(RestingLamp(), record->mainLamp[nextMainLamp_++],
+    const int end = record->mainLamp[nextMainLamp_++];
+    ring->MainRun(std::exchange(runStart_, end), end,
                   kind == AllPrizes ? row.allPrizesRun
                   : bonus           ? row.bonusRun
                                     : row.normalRun);

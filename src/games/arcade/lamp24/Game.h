@@ -87,6 +87,9 @@ private:
     static void PlaySpecialSong(bool on, const std::vector<AudioTag>& songs, std::optional<AudioTag>& playing);
 
     std::size_t nextMainLamp_ = 0;
+    // The lamp the next run leaves from: the one the ring rests on as the bets open, then each run's stop. The result
+    // brings the server's lamp into the store before the show, and that need not be where this ring stands.
+    int runStart_ = 0;
     std::optional<AudioTag> maxOddsSong_;
     std::optional<AudioTag> specialSong_;
     // The last scripted round, as it was made.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Math.h"
 #include "base/Strings.h"
 #include "core/EnergyBar.h"
 #include "core/Stores.h"
@@ -248,6 +249,61 @@ TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {
     PlayUntil("the blink's end", [&] { return Time::Now() >= stopped + 9; });
     EXPECT_EQ(litBesideTheStop(), -1);
     EXPECT_FALSE(game().ring->HaloOf(stop).GetNode().ActiveSelf());
+}
+
+// The run leaves the lamp that the ring rested on through the bets, though the room has written the round's own lamp
+// into the store by then, and travels its whole turns and the way from there to the stop.
+TEST_F(Lamp24Test, TheRunLeavesTheLampTheRingRestedOnThroughTheBets) {
+    SignIn();
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("normal");
+        Stake();
+        const int rest = Lamp24Game::RestingLamp();
+        ASSERT_TRUE(game().ring->IsLit(rest));
+        PlayUntil("the run", [&] { return !game().ring->lamps.GetLamps().empty(); });
+        const Lamp& run = *game().ring->lamps.GetLamps().front();
+        const int stop = game().record->mainLamp.front();
+        ASSERT_NE(stop, rest) << "the round must stop elsewhere for the start to tell";
+        EXPECT_EQ(run.location, rest);
+        EXPECT_EQ(run.EndLamp(), stop);
+        EXPECT_EQ(static_cast<int>(run.totalDistance) % kLamps24, Wrap(stop - rest, kLamps24));
+        PlayUntil("the stop", [&] { return game().ring->MainRunHasStopped(); });
+        EXPECT_EQ(Round().BankerPlayer, stop);
+        PlayOut();
+        Leave();
+    }
+}
+
+// The chases begin from the lamp the ring rests on, not from the round's stop: MightyNugget's start chase lights the
+// five lamps from it, and Corvane's all-prizes chase turns the lamp after it first.
+TEST_F(Lamp24Test, TheChasesBeginAtTheLampTheRingRestsOn) {
+    SignIn();
+    for (const auto& [name, scenario] : {std::pair{"MightyNugget", "normal"}, {"Corvane", "all-prizes"}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        // A round shown in whole first, so that the ring rests where the table's last run stopped.
+        Deal("normal");
+        Stake();
+        PlayOut();
+        Deal(scenario);
+        Stake();
+        const int rest = Lamp24Game::RestingLamp();
+        const bool lamps = std::string_view(name) == "MightyNugget";
+        const auto first = [&] {
+            for (int lamp = 0; lamp < kLamps24; ++lamp) {
+                if (lamps ? lamp != rest && game().ring->IsLit(lamp) : game().ring->HighlightOn(lamp)) return lamp;
+            }
+            return -1;
+        };
+        PlayUntil("the chase", [&] { return first() >= 0; });
+        ASSERT_NE(game().record->mainLamp.front(), rest) << "the round must stop elsewhere for the start to tell";
+        EXPECT_EQ(first(), (rest + 1) % kLamps24);
+        EXPECT_TRUE(game().ring->lamps.GetLamps().empty()) << "the run starts after the chase";
+        PlayOut();
+        Leave();
+    }
 }
 
 // As a run's trail closes up on the stop, the lamp past the stop is never lit, neither then nor through the award.

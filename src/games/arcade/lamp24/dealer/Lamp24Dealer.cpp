@@ -50,6 +50,12 @@ public:
 private:
     void OpenRound() override { colourShift_ = chance().Range(0, kColours); }
 
+    // A player who sits down sees the ring resting where the table's last run stopped.
+    void FillSeatReply(Player& player, GameData& reply) override {
+        TableDealer::FillSeatReply(player, reply);
+        reply.gameInfo->BankerPlayer = restingLamp_;
+    }
+
     TableResult Draw(const std::string& scenario) override {
         const GameType kind = KindOf(scenario);
         const int mainResult = DrawResult();
@@ -79,7 +85,9 @@ private:
         info.Prize = round.prize;
         for (const auto& [key, value] : round.main) info.MainLamp[key] = value;
         for (const auto& [key, value] : round.sub) info.SubLamp[key] = value;
-        info.BankerPlayer = record.mainLamp.back();
+        // The lamp the ring rests on as the round is shown; its run then stops on the first main lamp.
+        info.BankerPlayer = restingLamp_;
+        drawnStop_ = record.mainLamp.front();
         info.OpenPrizeType = round.maxOdds;
         info.RightRollActor = round.bonus;
         info.FreeGameMultiplier = SongOf(scenario);
@@ -102,8 +110,11 @@ private:
         return result;
     }
 
-    // Every seat's win goes out with the result, for the score board.
-    void Settle(TableResult& result) override { result.info.ExtData2 = WinsBySeat(result); }
+    // Every seat's win goes out with the result, for the score board; and the ring will rest on the round's stop.
+    void Settle(TableResult& result) override {
+        result.info.ExtData2 = WinsBySeat(result);
+        restingLamp_ = drawnStop_;
+    }
 
     std::string PlayInfo(const TableResult& result, const Stakes& stakes, double) const override {
         const auto twelve = [](const Stakes& amounts) {
@@ -166,6 +177,10 @@ private:
 
     const Lamp24Table& table_;
     int colourShift_ = 0;
+    // Where the last round's run stopped, the ring standing on lamp 0 before the first; and the stop of the round
+    // drawn last, which is the one dealt once it is settled.
+    int restingLamp_ = 0;
+    int drawnStop_ = 0;
 };
 
 }  // namespace
