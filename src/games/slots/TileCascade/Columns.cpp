@@ -95,6 +95,27 @@ std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<B
     return plans;
 }
 
+Board DrawStartBoard(const TileSet& tiles, int above, const FillerDraw& draw, std::vector<std::vector<int>>& waiting) {
+    const Grid& grid = tiles.grid;
+    Board board(grid.CellCount());
+    waiting.assign(grid.Reels(), {});
+    for (int reel = 0; reel < grid.Reels(); ++reel) {
+        bool scatter = false;
+        const auto next = [&] {
+            const int tile = draw(reel, !scatter);
+            scatter = scatter || tiles.IsScatter(tile);
+            return tile;
+        };
+        for (int place = 0; place < above; ++place) {
+            waiting[reel].insert(waiting[reel].begin(), next());
+        }
+        for (int cell : grid.CellsOf(reel)) {
+            board[cell] = next();
+        }
+    }
+    return board;
+}
+
 std::vector<ColumnPlan> PlanQueue(const TileSet& tiles, const std::vector<Board>& boards,
                                   const std::vector<Step>& steps, const FillerDraw& draw) {
     const Grid& grid = tiles.grid;

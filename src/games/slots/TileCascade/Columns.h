@@ -36,6 +36,10 @@ int WaitingFace(const TileSet& tiles, int reel, bool scatterOnReel, int tile, co
 std::vector<ColumnPlan> PlanNextBoards(const TileSet& tiles, const std::vector<Board>& boards,
                                        const std::vector<Step>& steps, const FillerDraw& draw, const PlainDraw& plain,
                                        const std::vector<int>& belowFaces = {});
+// The board that a scene opens on, drawn reel by reel from the top: first `above` of the tiles that wait above the
+// reel, the farthest first, then its rows, with one scatter at most among them all. `waiting` gets each reel's tiles
+// above it, the lowest first.
+Board DrawStartBoard(const TileSet& tiles, int above, const FillerDraw& draw, std::vector<std::vector<int>>& waiting);
 // The waiting tiles and the tile above hold, in order, every tile that is still to fall into the reel, and then
 // fillers.
 std::vector<ColumnPlan> PlanQueue(const TileSet& tiles, const std::vector<Board>& boards,

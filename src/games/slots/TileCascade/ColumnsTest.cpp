@@ -175,6 +175,26 @@ TEST(TileColumns, TheNextBoardsTilesWaitAsTheReelMayShowThem) {
     EXPECT_EQ(plans[1].waiting[0][0], 6) << "nor gold on the last";
 }
 
+// The opening board is drawn from the top of each reel: the tiles above it first, the farthest first, then its rows.
+// Once a scatter has come, no further tile of the reel may be one.
+TEST(TileColumns, TheOpeningBoardIsDrawnFromTheTilesAboveDown) {
+    std::vector<bool> allowed;
+    std::vector<int> drawn(2, 0);
+    // Each reel's second draw is a scatter; the others are 100 and the number of the draw.
+    const FillerDraw draw = [&](int reel, bool scatterAllowed) {
+        allowed.push_back(scatterAllowed);
+        return ++drawn.at(reel) == 2 ? kScatter : 100 + drawn[reel];
+    };
+    std::vector<std::vector<int>> waiting;
+    const Board board = DrawStartBoard(kTiles, 2, draw, waiting);
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_THAT(waiting[0], ElementsAre(kScatter, 101)) << "the lowest first: the second drawn";
+    EXPECT_THAT(waiting[1], ElementsAre(kScatter, 101));
+    EXPECT_THAT(board, ElementsAre(103, 104, 105, 106, 103, 104, 105, 106, 107));
+    EXPECT_THAT(allowed, ElementsAre(true, true, false, false, false, false,           // reel 1: 2 above, 4 rows
+                                     true, true, false, false, false, false, false));  // reel 2: 2 above, 5 rows
+}
+
 // The queue: above the column wait, in order, every tile still to fall into it; a drop of all four rows takes the
 // four waiting tiles as the new column and moves the tile above into the lowest waiting place. Past the queue's end
 // come fillers without scatters, the same from step to step.

@@ -163,6 +163,9 @@ struct Edition {
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next
     // board's, and fillers.
     bool queuesTiles = false;
+    // The board drawn as the scene opens is drawn from this many of the tiles that wait above each reel down, the
+    // reel's one scatter among them all; otherwise every waiting tile is a filler drawn after it, with no scatter.
+    int startTilesAbove = 0;
     Sounds sounds;
     // The buy panel stays open under the purchase's show, and clicks as it is confirmed and again as it closes when
     // the show is over; otherwise it closes, silently, as it is confirmed.

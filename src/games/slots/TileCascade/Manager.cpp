@@ -36,15 +36,14 @@ TileCascadeGame::TileCascadeGame(const Edition& game) : edition(game) {
 void TileCascadeGame::OnStart() {
     PurchaseGame::OnStart();
     reels->spinSymbol = [this](int reel) { return DrawSpinning(reel); };
-    // A running column shows one scatter at most: a picture is drawn again while it would be a second. As the reel
-    // starts landing while the column shows one, the tile that is to land below the reel is drawn again.
+    // A running column shows one scatter at most: beside one, a picture is drawn as a filler with no scatter. As the
+    // reel starts landing while the column shows one, the tile that is to land below the reel is drawn again.
     const auto scatter = [this](int tile) { return edition.tiles.IsScatter(tile); };
     reels->spinPasser = [this, scatter](int reel, int passer) {
-        const int tile = reels->spinSymbol(reel);
-        if (scatter(tile) && std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), scatter)) {
+        if (std::ranges::any_of(reels->ReelAt(reel).ColumnBeside(passer), scatter)) {
             return DrawFiller(reel, false);
         }
-        return tile;
+        return reels->spinSymbol(reel);
     };
     // The tiles beyond a reel come in with the reel's own.
     reels->onMayStop.Subscribe(*this, [this, scatter](int reel) {
@@ -158,26 +157,32 @@ void TileCascadeGame::PlanColumns(const std::vector<Board>& boards, bool spin) {
 }
 
 // A reel shows one scatter at most, and no wild.
+Board TileCascadeGame::RandomBoard(int above, std::vector<std::vector<int>>& waiting) const {
+    return DrawStartBoard(
+        edition.tiles, above, [this](int reel, bool scatterAllowed) { return DrawFiller(reel, scatterAllowed); },
+        waiting);
+}
+
 Board TileCascadeGame::RandomBoard() const {
-    const Grid& grid = edition.tiles.grid;
-    Board board(grid.CellCount());
-    for (int reel = 0; reel < grid.Reels(); ++reel) {
-        bool scatter = false;
-        for (int cell : grid.CellsOf(reel)) {
-            const int tile = DrawFiller(reel, !scatter);
-            scatter = scatter || edition.tiles.IsScatter(tile);
-            board[cell] = tile;
-        }
-    }
-    return board;
+    std::vector<std::vector<int>> none;
+    return RandomBoard(0, none);
 }
 
 void TileCascadeGame::ShowFirstBoard() {
     allCells_ = SymbolsOf(Round().SlotInfo);
     const bool lastBoard = !edition.opensOnDrawnBoard && CheckFreeGame() && BoardCount() > 0;
-    reels->Show(lastBoard ? BoardOf(BoardCount() - 1) : RandomBoard());
+    std::vector<std::vector<int>> above;
+    reels->Show(lastBoard ? BoardOf(BoardCount() - 1) : RandomBoard(edition.startTilesAbove, above));
     steps.clear();
     PlanColumns({reels->mResult});
+    // The tiles drawn with the board wait nearest it; the fillers stand above them.
+    std::vector<ColumnPlan> plans = columns->Plans();
+    for (int reel = 0; reel < std::ssize(above) && reel < std::ssize(plans); ++reel) {
+        if (above[reel].empty() || plans[reel].waiting.empty()) continue;
+        std::vector<int>& waiting = plans[reel].waiting.front();
+        std::ranges::copy(above[reel] | std::views::take(std::ssize(waiting)), waiting.begin());
+    }
+    columns->SetPlans(std::move(plans));
     columns->ShowStep(0);
 }
 

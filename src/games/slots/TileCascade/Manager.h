@@ -144,6 +144,8 @@ private:
     // rest, shows.
     void PlanColumns(const std::vector<Board>& boards, bool spin = false);
     Board RandomBoard() const;
+    // ...with `above` tiles over each reel drawn before its rows, into `waiting`, the lowest first.
+    Board RandomBoard(int above, std::vector<std::vector<int>>& waiting) const;
 
     Routine ShowCascade();
     Routine ShowStep(const Step& step);

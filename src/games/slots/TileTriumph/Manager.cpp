@@ -49,6 +49,7 @@ const Edition& TriumphEdition() {
         .ringsFromItsSpin = true,
         .dropReelGap = 0.05f,
         .queuesTiles = true,
+        .startTilesAbove = 2,
         .sounds = {.silence = TT_bgm_none,
                    .normalSong = TT_bgm_normal,
                    .freeSong = TT_bgm_bonus,

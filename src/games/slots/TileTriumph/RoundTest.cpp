@@ -374,6 +374,57 @@ TEST_F(TileTriumphRound, RunningTilesShareOneDrawBetweenScattersAndGold) {
     }
 }
 
+// Beside a scatter a running tile is drawn as a filler is, with one draw and no scatter: a tenth of them gold on the
+// middle reels, none on the outer ones.
+TEST_F(TileTriumphRound, RunningTilesBesideAScatterDrawNoOtherAndTheirWholeGoldShare) {
+    constexpr int kDraws = 40000;
+    ReelSet& reels = *Scenes::Find<TileTriumph_QvGM>()->reels;
+    Board board(kTiles.grid.CellCount(), 1);
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        board.at(reels.CellsOf(reel).back()) = kScatter;
+    }
+    reels.Show(board);
+    for (const int reel : {0, 2, 4}) {
+        SCOPED_TRACE(testing::Message() << "reel " << reel);
+        int scatters = 0, golds = 0;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            const int tile = reels.spinPasser(reel, 0);
+            scatters += tile == kScatter;
+            golds += tile > kScatter && tile <= kScatter + kTiles.plainTiles;
+        }
+        EXPECT_EQ(scatters, 0);
+        EXPECT_NEAR(golds / double(kDraws), reel == 2 ? 0.10 : 0, 0.008);
+    }
+}
+
+// The scene opens on a board drawn from the two tiles nearest above each reel down: the reel's one scatter may be
+// among them, and then none of its rows shows one.
+TEST_F(TileTriumphRound, TheOpeningBoardIsDrawnWithTheTwoTilesAboveIt) {
+    constexpr int kMostEntries = 60;
+    bool scatterAbove = false;
+    for (int entry = 0; entry < kMostEntries && !scatterAbove; ++entry) {
+        if (entry > 0) {
+            Leave();
+            Enter("TileTriumph");
+        }
+        const TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+        for (int reel = 0; reel < game.reels->ReelCount(); ++reel) {
+            int scatters = 0;
+            for (const int place : {0, 1}) {
+                const bool scatter = game.columns->Waiting(reel, place).Symbol() == kScatter;
+                scatterAbove = scatterAbove || scatter;
+                scatters += scatter;
+            }
+            EXPECT_FALSE(game.columns->Waiting(reel, 2).Symbol() == kScatter) << "a filler above them";
+            for (const int cell : game.reels->CellsOf(reel)) {
+                scatters += game.reels->mResult.at(cell) == kScatter;
+            }
+            EXPECT_LE(scatters, 1) << "reel " << reel;
+        }
+    }
+    EXPECT_TRUE(scatterAbove);
+}
+
 // A free game that was won closes on the free spins' total, without the win of the spin that won it, and nothing
 // beside it; the base game's song comes in as soon as the sweep has taken the free game's dressing away. As the free
 // game was won, the base game's song played on through the scatters' hit and stopped with the intro.
