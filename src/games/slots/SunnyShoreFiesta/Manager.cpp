@@ -453,7 +453,6 @@ void SunnyShoreFiesta_UIManager::SetShowGirlState(int sg, int p) {
 void SunnyShoreFiesta_UIManager::CallTotalCountWin(double credit) {
     CountWin->SetActive(true);
     CountWinText->SetText(CreditText(credit));
-    Tweens::PunchScale(*CountWin, {0.2f, 0.2f, 0}, 0.3);
     StartRoutine([this]() -> Routine {
         co_await Until([this] { return !grid->IsAnimating(); });
         CountWin->SetActive(false);

@@ -238,6 +238,20 @@ TEST_F(SunnyShoreFiestaRound, TheStepsWinStandsClearOfTheGridAndTheSideColumn) {
     ExpectCreditSettled();
 }
 
+// The step's win is shown and written as it stands, at its own size, until the tiles stop.
+TEST_F(SunnyShoreFiestaRound, TheStepsWinStandsStillAtItsSize) {
+    Deal("cluster");
+    Stake();
+    PlayUntil("a step's win", [] { return Slot().UIManager->CountWin->ActiveInHierarchy(); });
+    const Node& plate = *Slot().UIManager->CountWin;
+    for (int frame = 0; frame < 20 && plate.ActiveSelf(); ++frame) {
+        EXPECT_EQ(plate.scale, Vec3(1, 1, 1)) << "frame " << frame;
+        Wait(0.02);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Without auto play each free game waits for the spin button, as the first spin did.
 TEST_F(SunnyShoreFiestaRound, EachFreeGameWaitsForTheSpinButton) {
     Deal("free-games");
