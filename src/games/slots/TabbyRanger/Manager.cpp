@@ -200,6 +200,7 @@ void TabbyRanger_QvGM::OnStart() {
     reels->onToldToStop.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
     // Every boots that a cell of the spin game catches rings.
     board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && AnimEnd; };
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
@@ -243,6 +244,7 @@ void TabbyRanger_QvGM::Resume() {
         MainPlaneManager::Instance()->LockExit(true);
         freeGame.mutiplier = 1;
     }
+    AnimEnd = true;
     LocalUpdate();
 }
 
@@ -267,6 +269,7 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
 
 // The backdrop turns to the free game's with its title; its panel and song come as the title ends.
 Routine TabbyRanger_QvGM::OpenFreeGame() {
+    AnimEnd = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     ShowBackdrop(1);
     GameAudio().PlaySound(TRA_FreeGame_title);
@@ -274,6 +277,7 @@ Routine TabbyRanger_QvGM::OpenFreeGame() {
     co_await title;
     freeGame.Recount();
     PlaceMarquees(0, kFreeGameMarqueeY, Sys().mGameKind);
+    AnimEnd = true;
     LocalUpdate();
     PlayGameSong(cues.freeSong);
 }
@@ -290,6 +294,8 @@ Routine TabbyRanger_QvGM::ShowRetrigger() {
 
 // On the last free spin: the panel counts the free spins' win up, stays, and closes itself.
 Routine TabbyRanger_QvGM::ShowSettlement() {
+    // The free game's box goes as its settlement opens.
+    AnimEnd = false;
     LocalUpdate();
     SetPhrase(*settlement_.title, Tr("tr.free_games"));
     settlement_.boughtMark->SetActive(IsBought());

@@ -66,6 +66,23 @@ TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFree
     EXPECT_FALSE(Scenes::FindNode("FreeBackdrop", true)->ActiveInHierarchy());
 }
 
+// The free game's box stands through the free spins and goes as the settlement opens, not as it closes.
+TEST_F(TabbyRangerRound, TheFreeGamesBoxGoesAsItsSettlementOpens) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free spins", [&] { return shown("FreeGameBox"); }, kGameTimeout);
+    WaitUntil("the settlement", [&] { return shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeGameBox"));
+    WaitUntil("its close", [&] { return !shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeGameBox"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // While the free game settles, the buy panel writes the last round's win under its button, and takes it away with the
 // settlement.
 TEST_F(TabbyRangerRound, TheBuyPanelWritesTheRoundsWinWhileTheFreeGameSettles) {
