@@ -105,6 +105,10 @@ Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
 void TabbyRanger_QvGM::押注變更() {
     SlotGame::押注變更();
     plainPrice_ = false;
+    // A purchase confirmed and not yet sent stays, at the price of the new bet.
+    if (IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
+        ArmPurchase(BuyPrice());
+    }
 }
 
 void TabbyRanger_QvGM::LocalUpdate() {
@@ -223,7 +227,7 @@ void TabbyRanger_QvGM::Resume() {
     if (round.IndepGameThisRound == kBoughtGameRounds) {
         round.IndepGameMode = round.IndepGameThisRound = 0;
     }
-    round.SCWild_X = round.IndepGameMode;
+    round.SCWild_X = round.HSAWild_X = round.IndepGameMode;
     const bool spinsLeft = round.FreeGameAction && round.FreeGameRound != round.FreeGameRoundTotal;
     restoresSpinGame_ = round.LBonus > 0;
     if (!spinsLeft) {
@@ -588,14 +592,15 @@ void TabbyRanger_QvGM::ArmBoughtGame() {
     buyHeld_ = true;
     boughtFace_ = true;
     GameAudio().PlaySound(TRA_FreeGame_BuyFreeOP);
-    Round().SCWild_X = 1;
+    // The bet panel goes on as ever: the bet may still change before the spin that sends the purchase.
+    Round().HSAWild_X = 1;
     Round().IndepGameMode = 1;
     mBetController->ControlPanelButton(false);
 }
 
 void TabbyRanger_QvGM::EndBoughtMode() {
     GameInfoGlobal& round = Round();
-    round.SCWild_X = round.IndepGameMode = round.IndepGameThisRound = round.Prize = 0;
+    round.SCWild_X = round.HSAWild_X = round.IndepGameMode = round.IndepGameThisRound = round.Prize = 0;
     round.IgnoreBetCheck = false;
     boughtFrame_->SetActive(false);
     MainPlaneManager::Instance()->IndepLockExit(false);
@@ -622,7 +627,7 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
         FreeSpinGameEnd = false;
         co_return;
     }
-    Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
+    Round().SCWild_X = Round().HSAWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
     boughtFrame_->SetActive(false);
     // The base game's backdrop comes back under the settlement, and under a spin game that the last spin opened; the
     // button writes its price whole.
