@@ -40,6 +40,8 @@ struct GameInfoGlobal : Shared<GameInfoGlobal> {
     std::vector<double> SpecialPrizes;
     std::vector<double> SpinFreeBonus;
     int SCWild_X = 0;
+    // 1 from a purchase of a free game until it is over, in the games that mark a bought game so.
+    int HSAWild_X = 0;
 
     // The in-game red envelope: one waits, its request has been answered, its amount.
     bool GameRedEnvelopeActor = false;

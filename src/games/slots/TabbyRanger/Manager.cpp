@@ -105,6 +105,10 @@ Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
 void TabbyRanger_QvGM::押注變更() {
     SlotGame::押注變更();
     plainPrice_ = false;
+    // A purchase confirmed and not yet sent stays, at the price of the new bet.
+    if (IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
+        ArmPurchase(BuyPrice());
+    }
 }
 
 void TabbyRanger_QvGM::LocalUpdate() {
@@ -200,6 +204,7 @@ void TabbyRanger_QvGM::OnStart() {
     reels->onToldToStop.Subscribe(*this, [this](int) { PlayOnce(cues.reelStop); });
     // Every boots that a cell of the spin game catches rings.
     board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && AnimEnd; };
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
@@ -222,7 +227,7 @@ void TabbyRanger_QvGM::Resume() {
     if (round.IndepGameThisRound == kBoughtGameRounds) {
         round.IndepGameMode = round.IndepGameThisRound = 0;
     }
-    round.SCWild_X = round.IndepGameMode;
+    round.SCWild_X = round.HSAWild_X = round.IndepGameMode;
     const bool spinsLeft = round.FreeGameAction && round.FreeGameRound != round.FreeGameRoundTotal;
     restoresSpinGame_ = round.LBonus > 0;
     if (!spinsLeft) {
@@ -243,6 +248,7 @@ void TabbyRanger_QvGM::Resume() {
         MainPlaneManager::Instance()->LockExit(true);
         freeGame.mutiplier = 1;
     }
+    AnimEnd = true;
     LocalUpdate();
 }
 
@@ -267,6 +273,7 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
 
 // The backdrop turns to the free game's with its title; its panel and song come as the title ends.
 Routine TabbyRanger_QvGM::OpenFreeGame() {
+    AnimEnd = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     ShowBackdrop(1);
     GameAudio().PlaySound(TRA_FreeGame_title);
@@ -274,6 +281,7 @@ Routine TabbyRanger_QvGM::OpenFreeGame() {
     co_await title;
     freeGame.Recount();
     PlaceMarquees(0, kFreeGameMarqueeY, Sys().mGameKind);
+    AnimEnd = true;
     LocalUpdate();
     PlayGameSong(cues.freeSong);
 }
@@ -290,6 +298,8 @@ Routine TabbyRanger_QvGM::ShowRetrigger() {
 
 // On the last free spin: the panel counts the free spins' win up, stays, and closes itself.
 Routine TabbyRanger_QvGM::ShowSettlement() {
+    // The free game's box goes as its settlement opens.
+    AnimEnd = false;
     LocalUpdate();
     SetPhrase(*settlement_.title, Tr("tr.free_games"));
     settlement_.boughtMark->SetActive(IsBought());
@@ -582,14 +592,15 @@ void TabbyRanger_QvGM::ArmBoughtGame() {
     buyHeld_ = true;
     boughtFace_ = true;
     GameAudio().PlaySound(TRA_FreeGame_BuyFreeOP);
-    Round().SCWild_X = 1;
+    // The bet panel goes on as ever: the bet may still change before the spin that sends the purchase.
+    Round().HSAWild_X = 1;
     Round().IndepGameMode = 1;
     mBetController->ControlPanelButton(false);
 }
 
 void TabbyRanger_QvGM::EndBoughtMode() {
     GameInfoGlobal& round = Round();
-    round.SCWild_X = round.IndepGameMode = round.IndepGameThisRound = round.Prize = 0;
+    round.SCWild_X = round.HSAWild_X = round.IndepGameMode = round.IndepGameThisRound = round.Prize = 0;
     round.IgnoreBetCheck = false;
     boughtFrame_->SetActive(false);
     MainPlaneManager::Instance()->IndepLockExit(false);
@@ -616,7 +627,7 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
         FreeSpinGameEnd = false;
         co_return;
     }
-    Round().SCWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
+    Round().SCWild_X = Round().HSAWild_X = Round().IndepGameMode = Round().IndepGameThisRound = Round().Prize = 0;
     boughtFrame_->SetActive(false);
     // The base game's backdrop comes back under the settlement, and under a spin game that the last spin opened; the
     // button writes its price whole.

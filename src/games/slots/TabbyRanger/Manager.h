@@ -46,6 +46,9 @@ public:
     int spinRound = 0;             // rounds started, 0 to 8
     double spinTotal = 0;          // what the spin game's board shows
     bool FreeSpinGameEnd = false;  // a spin game ended on the free game's last spin
+    // The free game's opening has ended and its box may show: from the end of its title, or its taking up, until its
+    // settlement opens.
+    bool AnimEnd = false;
 
     // A purchase that the credit no longer covers is dropped before the spin's own credit check.
     void 點擊命令() override;

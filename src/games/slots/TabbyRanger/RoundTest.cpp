@@ -16,6 +16,7 @@
 #include "slot/kit/Banner.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/CellView.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -41,8 +42,10 @@ protected:
     }
     static double Price() { return Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti; }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
-    static bool Bought() { return Round().IndepGameMode == 1 && Round().SCWild_X == 1; }
-    static bool BackToNormal() { return Round().IndepGameMode == 0 && Round().SCWild_X == 0 && !ExitIsLocked(); }
+    static bool Bought() { return Round().IndepGameMode == 1 && Round().HSAWild_X == 1; }
+    static bool BackToNormal() {
+        return Round().IndepGameMode == 0 && Round().HSAWild_X == 0 && Round().SCWild_X == 0 && !ExitIsLocked();
+    }
 };
 
 // The backdrop turns to the free game's as its title comes up, before its panel, and turns back only when the base
@@ -64,6 +67,23 @@ TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFree
     EXPECT_TRUE(shown("FreeBackdrop")) << "through the celebration of the free game's total";
     PlayOut();
     EXPECT_FALSE(Scenes::FindNode("FreeBackdrop", true)->ActiveInHierarchy());
+}
+
+// The free game's box stands through the free spins and goes as the settlement opens, not as it closes.
+TEST_F(TabbyRangerRound, TheFreeGamesBoxGoesAsItsSettlementOpens) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free spins", [&] { return shown("FreeGameBox"); }, kGameTimeout);
+    WaitUntil("the settlement", [&] { return shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeGameBox"));
+    WaitUntil("its close", [&] { return !shown("Settlement"); }, kGameTimeout);
+    EXPECT_FALSE(shown("FreeGameBox"));
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // While the free game settles, the buy panel writes the last round's win under its button, and takes it away with the
@@ -341,6 +361,36 @@ TEST_F(TabbyRangerRound, APurchaseAsksFor2500BetUnits) {
     ASSERT_TRUE(asked.has_value());
     EXPECT_DOUBLE_EQ(*asked, 2500 * Room().GetBetUnitValue());
     EXPECT_NE(*asked, Price()) << "the room's price differs";
+}
+
+// A purchase leaves the bet panel as it was: the line bet may still be raised, and the purchase then goes out at the
+// new bet, its price written anew.
+TEST_F(TabbyRangerRound, APurchaseLeavesTheBetFreeAndGoesOutAtTheNewBet) {
+    Buy();
+    ASSERT_TRUE(Bought());
+    EXPECT_FALSE(BetLocks::Now(false).higherBet);
+    const double unit = Room().GetBetUnitValue();
+    Tap("BetButton");
+    Tap("LineBetPlus");
+    ASSERT_GT(Room().GetBetUnitValue(), unit);
+    // Under the bought game's face, the price is written anew.
+    EXPECT_EQ(Scenes::FindNode("BuyDialogPrice", true)->Get<Text>().GetText(),
+              UserInterfaceInfo().CreditConvertRatioForText_Symbol(Price(), false, true, 100'000));
+    const std::size_t before = Server().requests().size();
+    Wait(1.2);
+    Tap("SpinButton");
+    PlayUntil("the purchase", [] { return Round().FreeGameAction; }, kGameTimeout);
+    std::optional<double> asked;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo && request->betInfo->GameMode == 1) {
+            asked = request->betInfo->IndepPlayInfo;
+        }
+    }
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_DOUBLE_EQ(*asked, 2500 * Room().GetBetUnitValue());
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
 }
 
 // The boots board's score board sounds as it opens, as it settles into its count and as it ends; a bought game's
