@@ -91,6 +91,32 @@ TEST_F(ApeRegent2Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
     EXPECT_TRUE(board.IsCovered(stop));
 }
 
+// A won lamp puts its rest picture away for its won look, whichever half of the ring it is on, until the next reset.
+TEST_F(ApeRegent2Test, AWonLampPutsItsRestPictureAwayUntilTheReset) {
+    Sit();
+    const LampBoard& board = *game().mLampControl.board;
+    const auto picture = [&board](int lamp) {
+        return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").Get<Image>().sprite;
+    };
+    for (const char* scenario : {"win", "two-lamps"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayTo<State_ScoardBoard>();
+        std::vector<int> results;
+        for (const auto& [result, value] : Round().MainLamp) results.push_back(result);
+        for (const auto& [result, value] : Round().SubLamp) results.push_back(result);
+        for (const int result : results) {
+            EXPECT_EQ(picture(LampOf(result)), FindSprite(ArtSource::WonLamp(result))) << "result " << result;
+        }
+        PlayOut();
+        PlayTo<State_BetTime>();
+        for (const int result : results) {
+            EXPECT_EQ(picture(LampOf(result)), FindSprite(ArtSource::Lamp(result))) << "result " << result;
+        }
+    }
+}
+
 // Results 1 to 12 are the upper half and 13 to 24 the lower, three colours of each character in turn.
 TEST(ApeRegent2Boards, TheMainLampMovesAsItsCharacter) {
     const struct {

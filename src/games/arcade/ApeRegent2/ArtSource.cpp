@@ -20,6 +20,11 @@ std::string Lamp(int result) {
                             : "";
 }
 
+std::string WonLamp(int result) {
+    return IsResult(result) ? fmt::format("Lamp{}Won{}", kCharacters[ToInt(AnimalOf(result))], ColourOfResult(result))
+                            : "";
+}
+
 std::string Char(int result) {
     return IsResult(result) ? fmt::format("Char{}", kCharacters[ToInt(AnimalOf(result))]) : "";
 }

@@ -9,6 +9,8 @@ namespace gh::ape_regent2::ArtSource {
 
 // Of a bet field or a result: its lamp, its character alone, the plate of its colour.
 std::string Lamp(int result);
+// The lamp of a result as it shows while it is won, its rest picture put away.
+std::string WonLamp(int result);
 std::string Char(int result);
 std::string Plate(int result);
 // Of a special prize: its emblem, and its title; a midas title is that of its multiplier, 2 to 4. Empty for any other

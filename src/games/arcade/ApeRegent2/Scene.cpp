@@ -110,7 +110,13 @@ void AddLampShow(Node& scene, QvGM& game) {
         AddRing26(deck, [](int key, int half) { return ArtSource::Lamp(key + half * kResultKeys); },
                   {.round = 5, .maxSpeed = 50, .trailLength = 6},
                   {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
-    game.mLampControl.board->AddCovers(kLampCover);
+    LampBoard& ring = *game.mLampControl.board;
+    ring.AddCovers(kLampCover);
+    // A won lamp puts its rest picture away for its won look, and a reset brings the rest picture back.
+    for (int key = 1; key <= kResultKeys; ++key) {
+        for (const int half : {0, 1})
+            ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key + half * kResultKeys));
+    }
     // In the same place, the result plane takes the show's turn once the lamps are done.
     game.ResultPlane = AddUprightResultPlane(scene, kDeckAt, kDeckSize, Fields());
 }
