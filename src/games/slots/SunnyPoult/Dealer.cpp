@@ -203,6 +203,8 @@ DealerDescriptor DescribeSunnyPoultDealer() {
                    .arrange = Put(SCATTER, {1, 4, 7}),
                    .fits = [](const Spin& spin) { return FreeGamesOf(10)(spin) && OwnRate(spin) >= 50; },
                    .rich = true});
+    // A round that wins something of its own beside the server's jackpot.
+    own.push_back({.name = "jackpot-win", .fits = IsSmallWin, .jackpot = JpAward::MINOR});
     // A free game whose first spin wins enough to be celebrated.
     own.push_back({.name = "free-big-win",
                    .arrange = Put(SCATTER, {1, 4, 7}),

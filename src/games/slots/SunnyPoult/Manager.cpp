@@ -91,6 +91,7 @@ SunnyPoult_QvGM::SunnyPoult_QvGM() : LevelWaysGame(EggStyle()) {
     celebratesUnderAnnouncement = true;
     prizesHideInRounds = false;
     resultOverLastWins = true;
+    pickOverLastWins = true;
 }
 
 void SunnyPoult_QvGM::OnStart() {
@@ -254,8 +255,7 @@ Routine SunnyPoult_QvGM::CoinsFrom(int cell) {
 }
 
 std::optional<bool> SunnyPoult_QvGM::GameEndAfterScore() const {
-    if (HasLocalJackpot() || MainUser().GameWinCredit() <= 0) return std::nullopt;
-    return true;
+    return std::nullopt;
 }
 
 AudioTag SunnyPoult_QvGM::WinSound() const {
@@ -277,6 +277,8 @@ Routine SunnyPoult_QvGM::ShowScore() {
         announcement_ = StartRoutine(Announce(freeGamesScored_ > 0 ? freeGamesScored_ : freeGame.NewSpins()));
     }
     co_await LevelWaysGame::ShowScore();
+    // The server hears of a round that wins as the score's wait ends, before the wait for a jackpot show.
+    if (!HasLocalJackpot() && MainUser().GameWinCredit() > 0) SocketController::SendActorGameEnd(true);
     if (HasLocalJackpot()) {
         winShow->HideAmount();  // the round's figure goes as its score ends, before the wait for the eggs
     }

@@ -50,7 +50,8 @@ protected:
     void OnReelLanded(int reel) override;
     // Outside a free game each wild sends coins up to the top of the screen. A wild that wins nothing stirs once.
     void ShowWins() override;
-    // A round that wins tells the server so once it has been shown; a round with an egg jackpot at the eggs' end.
+    // The score tells the server itself that a round which wins has been shown, as its wait ends and before the eggs
+    // or the jackpot show; a round with an egg jackpot says so at the eggs' end, and a round that wins nothing never.
     std::optional<bool> GameEndAfterScore() const override;
     // The win sounds only for a round that wins more than a hundredth of its own.
     AudioTag WinSound() const override;
@@ -58,7 +59,8 @@ protected:
     Outcome Evaluate(const Board& board) override;
     // The free game is announced as the round that wins it begins to be scored, with the count of our own scoring; one
     // that the server does not grant is announced all the same, and no spin starts until the announcement is over. The
-    // eggs, or the jackpot show, wait half a second more for a round that has a win of its own.
+    // eggs, or the jackpot show, wait half a second more for a round that has a win of its own; the server has been
+    // told of the round before that wait.
     Routine ShowScore() override;
     Routine BeforeSpin() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take

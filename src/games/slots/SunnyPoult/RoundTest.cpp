@@ -34,7 +34,56 @@ protected:
     }
     static bool Picking() { return Slot().jackpotPick->root->ActiveSelf(); }
     static Node& RoundWinFigure() { return Slot().reels->GetNode().Child("WinShow/RoundWinText"); }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
 };
+
+// The eggs open over the round's wins, which stay lit through them and after them until the next spin; only the
+// celebration is closed.
+TEST_F(SunnyPoultRound, TheRoundsWinsStayLitThroughTheEggs) {
+    Deal("eggs-win");
+    Stake();
+    PlayUntil("the eggs", [] { return Picking(); });
+    const std::vector<int> lit = Slot().winShow->Lit();
+    ASSERT_FALSE(lit.empty()) << "the round wins something of its own";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_EQ(Slot().winShow->Lit(), lit) << "still lit at rest";
+    Deal("lose");
+    Stake();
+    WaitForRoll();
+    EXPECT_TRUE(Slot().winShow->Lit().empty()) << "the next spin clears them";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A round that wins tells the server so as the score's wait ends; a server jackpot's show, for a round with a win of
+// its own, comes half a second after that.
+TEST_F(SunnyPoultRound, TheServerHearsOfAWinBeforeTheWaitForTheJackpotShow) {
+    const struct {
+        const char* scenario;
+        double waitAfter;
+    } kCases[] = {{"win", 0}, {"jackpot-win", 0.5}};
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        const int ends = GameEnds();
+        Stake();
+        WaitForScore();
+        PlayUntil("the message", [&] { return GameEnds() > ends; });
+        const double sent = Time::Now();
+        EXPECT_EQ(GameEnds(), ends + 1);
+        WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_NEAR(Time::Now() - sent, test.waitAfter, 0.1);
+        PlayOut();
+        EXPECT_EQ(GameEnds(), ends + 1) << "once";
+        ExpectCreditSettled();
+    }
+}
 
 // Every round celebrates its own win and lets the celebration run on while the game waits: the score holds it only
 // a moment, and the next round closes it.

@@ -221,7 +221,11 @@ void LevelWaysGame::CloseWinsForResult() {
 Routine LevelWaysGame::PlayHeldLocalJackpot() {
     if (!std::exchange(prizeHeld_, false) || !HasLocalJackpot()) co_return;
     Flags().準備完成 = false;
-    關閉中獎動畫();
+    if (pickOverLastWins) {
+        mBigWinArtController->StopShow();
+    } else {
+        關閉中獎動畫();
+    }
     MainPlaneManager::Instance()->LockExit(true);
     const double prize = LocalJackpotPrize();
     ShowWithoutPrize();

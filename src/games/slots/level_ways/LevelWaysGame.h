@@ -122,6 +122,9 @@ protected:
     // The free game's result opens over the last free round's wins, which stay lit with its figure through the free
     // game's end until the next spin: only the big-win show is closed. Off, the wins are closed as the result opens.
     bool resultOverLastWins = false;
+    // The pick game opens over the round's wins, which stay lit through it and after it until the next spin: only the
+    // big-win show is closed. Off, the wins are closed as the pick game opens.
+    bool pickOverLastWins = false;
 
     void OnStart() override;
     void OnIdle() override;
