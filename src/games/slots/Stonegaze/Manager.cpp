@@ -322,15 +322,18 @@ void Stonegaze_QvGM::MarkLevel(bool open) {
     }
 }
 
-// Opened with the bet setting panel, the frame reaches down over the extra payout and stands 24.3 to the right, and
-// the level with its lamps and payout 23; compact, it holds the level and its lamps alone.
+// Opened with the bet setting panel, the frame reaches down 497.1 over the extra payout and stands 24.3 to the right,
+// and the level with its lamps and payout 23; compact, it holds the level and its lamps alone. Both forms are 257.3
+// wide and share their top edge.
 void Stonegaze_QvGM::FrameLevel(bool open) {
     struct Form {
         Vec2 frameAt, frameSize;
         float markerX;
     };
-    static constexpr Form kCompact{{0, 3.7f}, {178, 75.4f}, 0};
-    static constexpr Form kOpen{{24.3f, -24.3f}, {178, 131.4f}, 23};
+    static constexpr float kFrameTop = 3.7f + 75.4f / 2;
+    static constexpr float kOpenHeight = 497.1f;
+    static constexpr Form kCompact{{0, 3.7f}, {257.3f, 75.4f}, 0};
+    static constexpr Form kOpen{{24.3f, kFrameTop - kOpenHeight / 2}, {257.3f, kOpenHeight}, 23};
     const Form& form = open ? kOpen : kCompact;
     levelFrame->position = {form.frameAt.x, form.frameAt.y, 0};
     levelFrame->size = form.frameSize;

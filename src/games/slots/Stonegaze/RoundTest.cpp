@@ -830,7 +830,7 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
         EXPECT_FLOAT_EQ(frame.position.x, x);
         EXPECT_FLOAT_EQ(Slot().levelLamps->GetNode().position.x, lampsX);
     };
-    framed({178, 75.4f}, 0, 0);
+    framed({257.3f, 75.4f}, 0, 0);
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_FALSE(Slot().levelPanel->IsIn("SlowlyIn")) << "the hint came before a round had been played";
     Tap("BetButton");
@@ -840,12 +840,12 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     EXPECT_TRUE(Slot().levelPanel->IsIn("In"));
     ASSERT_NE(Sight::Find("BetLevelPayout"), nullptr);
     EXPECT_THAT(TextOf("BetLevelPayout"), testing::HasSubstr("1k")) << "250 bet units of 4, in thousands";
-    framed({178, 131.4f}, 24.3f, 23);
+    framed({257.3f, 497.1f}, 24.3f, 23);
     Deal("lose");
     Play();
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
-    framed({178, 75.4f}, 0, 0);
+    framed({257.3f, 75.4f}, 0, 0);
     Wait(IdleSong::kAfter + 0.5);
     EXPECT_TRUE(Slot().levelPanel->IsIn("SlowlyIn"));
 
@@ -860,6 +860,27 @@ TEST_F(StonegazeRound, TheLevelComesInWithTheBetAndGoesWithTheSpin) {
     Wait(0.1);
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
     EXPECT_EQ(Sight::Find("BetLevelPayout"), nullptr);
+}
+
+// Opened in full beside the bet setting plane, the level's frame stays on the screen, clear of the plane, the reels'
+// spin and buy buttons and the jackpot bar, and its compact form shares the open one's top edge.
+TEST_F(StonegazeRound, TheOpenedLevelStandsBesideTheBetPanelWithinTheScreen) {
+    const Node& frame = *Scenes::FindNode("BetLevelFrame");
+    const Rect compact = frame.WorldRect();
+    Tap("BetButton");
+    Tap("Bet4");
+    Wait(0.6);
+    ASSERT_TRUE(UserInterfaceInfo().IsBetSetting);
+    const Rect open = frame.WorldRect();
+    EXPECT_FLOAT_EQ(open.max.y, compact.max.y);
+    const Rect screen = Rect::Around({}, {1366, 768});
+    EXPECT_EQ(screen.Intersection(open), open) << "the frame runs off the screen";
+    for (const char* other : {"BetSettingPlane", "SpinButton", "BuyButton", "MiniBox"}) {
+        const Node* node = Scenes::FindNode(other);
+        ASSERT_NE(node, nullptr) << other;
+        EXPECT_FALSE(open.Overlaps(node->WorldRect())) << other;
+        EXPECT_FALSE(compact.Overlaps(node->WorldRect())) << other;
+    }
 }
 
 // The level display slides out of sight as a spin starts, and a player who then waits sees it drift back in.

@@ -45,20 +45,22 @@ void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
 }
 
 // The bet level: its name and a lamp for each level up to it, and the level's highest extra payout while the bet is
-// being set. It slides in as the bet changes, slides out as a spin starts, and drifts in as a hint to a player who
-// waits.
+// being set. It stands in the right-hand column beside the bet panel, at rest just above the reels' corner and clear of
+// the jackpot bar, and opened it reaches down to just above the spin button, clear of the bet setting plane. It slides
+// in from the screen's edge as the bet changes, slides out to it as a spin starts, and drifts in as a hint to a player
+// who waits.
 void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
-    Node& panel = AddNode(stage, "BetLevelPanel", {-kSideColumnX, -10});
+    Node& panel = AddNode(stage, "BetLevelPanel", {527, 278.6f});
     game.levelPanel = panel.Add<Animator>()
                           .Add(Clip("Rest", 1))
-                          .Add(Clip("In", 0.45).Slide({-90, 0}, {}, Ease::OutBack).FadeIn())
-                          .Add(Clip("Out", 0.35).Slide({}, {-90, 0}, Ease::InQuad).FadeOut())
-                          .Add(Clip("SlowlyIn", 1.6).Slide({-40, 0}, {}, Ease::InOutQuad).Fade(0.4f, 1));
-    game.levelFrame = look::AddWell(panel, "BetLevelFrame", {0, 3.7f}, {178, 75.4f}).GetNode();
-    game.levelText = AddText(panel, "BetLevel", "", {0, 18}, {170, 34}, look::kLabel);
+                          .Add(Clip("In", 0.45).Slide({90, 0}, {}, Ease::OutBack).FadeIn())
+                          .Add(Clip("Out", 0.35).Slide({}, {90, 0}, Ease::InQuad).FadeOut())
+                          .Add(Clip("SlowlyIn", 1.6).Slide({40, 0}, {}, Ease::InOutQuad).Fade(0.4f, 1));
+    game.levelFrame = look::AddWell(panel, "BetLevelFrame", {0, 3.7f}, {257.3f, 75.4f}).GetNode();
+    game.levelText = AddText(panel, "BetLevel", "", {0, 18}, {240, 34}, look::kLabel);
     game.levelLamps =
         LampRow::AddTo(panel, "BetLevelLamps", {0, -14},
-                       {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {27, 27}, .pitch = 31});
+                       {.count = kLevels, .off = "LevelLampOff", .on = "LevelLampOn", .size = {30, 30}, .pitch = 44});
     // The level's lamp is picked out while the bet is being set, and glows softly in the compact display; the others
     // stand still.
     for (int level = 0; level < kLevels; ++level) {
@@ -72,8 +74,8 @@ void AddLevelPanel(Node& stage, Stonegaze_QvGM& game) {
                                         .Then("On", "Loop")
                                         .Then("Select", "SelectLoop");
     }
-    game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -14}, {31, 24}, look::kButtonText.Sized(15));
-    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -58}, {170, 56}, look::kGoldValue.Sized(22)));
+    game.levelNumber = AddText(panel, "BetLevelNumber", "1", {0, -14}, {34, 26}, look::kButtonText.Sized(16));
+    game.levelPayout = Hidden(AddText(panel, "BetLevelPayout", "", {0, -58}, {240, 56}, look::kGoldValue.Sized(22)));
 }
 
 }  // namespace
