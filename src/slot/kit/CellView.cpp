@@ -159,7 +159,7 @@ Animator& CellView::Moves() {
     if (!animator_) {
         animator_ = face->Add<Animator>();
         animator_->Add(Clip("Idle", 1))
-            .Add(Clip("Win", 0.7).Looping().Pulse(0.1f))
+            .Add(Clip("Win", kWinPass).Looping().Pulse(0.1f))
             .Add(LandClip("Land", kLandTime))
             .Add(Clip("Flip", 0.4).Zoom(Curve{{0, 1}, {0.5, 0}, {1, 1}}).Call(0.2, [this] { Show(flipsTo_); }))
             .Add(Clip("Burst", 0.3).Zoom(1, 1.35f).FadeOut().Call(0.3, [this] { Show(0); }))

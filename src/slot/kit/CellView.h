@@ -44,7 +44,8 @@ public:
 
     void Dim(bool on, const CellDimming& dimming = {});
     void Frame(bool on, Color tint = kWhite);
-    // The win animation, which loops.
+    // The win animation, which loops; one pass of it lasts kWinPass seconds.
+    static constexpr float kWinPass = 0.7f;
     void Pulse(bool on);
     // The win animation of a multiplied symbol: it swells once with its multiplier, then pulses like any win.
     void AddThenPulse();

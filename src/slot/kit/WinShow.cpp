@@ -1,6 +1,7 @@
 #include "slot/kit/WinShow.h"
 
 #include "core/ui/Look.h"
+#include "engine/Time.h"
 #include "engine/draw/Painter.h"
 
 namespace gh {
@@ -58,6 +59,9 @@ void WinShow::ShowCells(const Cells& cells, bool dimsTheRest) {
     }
     for (int cell : cells) {
         if (std::ranges::count(lit_, cell) == 0) {
+            if (lit_.empty()) {
+                litAt_ = Time::Now();
+            }
             lit_.push_back(cell);
             Light(cell, true);
         }

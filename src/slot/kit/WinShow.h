@@ -60,6 +60,8 @@ public:
     void Clear();
     // The cells lit since the last Clear, in the order they were lit.
     const Cells& Lit() const { return lit_; }
+    // When the first of them was lit (Time::Now).
+    double LitAt() const { return litAt_; }
     // One win at a time with its amount, then the scatters; once, or until the routine is stopped.
     Routine Cycle(Outcome outcome, float secondsEach, bool forever = true);
 
@@ -84,6 +86,7 @@ private:
     Ref<Text> amount_;
     TextStyle amountStyle_;
     Cells lit_;
+    double litAt_ = 0;
 };
 
 }  // namespace gh

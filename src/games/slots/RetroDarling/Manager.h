@@ -49,6 +49,8 @@ private:
 
     Routine ShowScore() override;
     void ShowWins() override;
+    // Only a line win's symbols hold the round's end; the cars lit by themselves don't.
+    bool SymbolsAnimEnd() const override { return outcome.wins.empty() || LineFourGame::SymbolsAnimEnd(); }
     void PlayWinSound() const;
     void StampAward(bool inFreeGame);
     void StickyWilds();

@@ -5,6 +5,7 @@
 #include "games/slots/RetroDarling/Rules.h"
 #include "games/slots/RetroDarling/Sounds.h"
 #include "games/slots/RetroDarling/Stamps.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -28,6 +29,25 @@ TEST_F(RetroDarlingRound, TheLinesLightAsTheStampsAward) {
     const Node& tags = game.reels->GetNode().Child("WinShow/Tags");
     WaitUntil("the awards", [&] { return tags.ChildCount() > 0; }, kRoundTimeout);
     EXPECT_TRUE(game.winShow->bingoAnimPlay);
+    PlayOut();
+}
+
+// Cars lit without a line win don't hold the round's end for their animation: it ends half a second of the state's
+// clock into the score.
+TEST_F(RetroDarlingRound, CarsLitWithoutALineWinEndTheRoundAtOnce) {
+    Deal("anticipation");
+    Stake();
+    const auto& game = *Scenes::Find<SlotGame>();
+    WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    float clock = 0;
+    WaitUntil("the round's end", [&] {
+        if (!game._S->Is<Slot_State_ScoreAnimation>()) return true;
+        clock = game.AnimRunTime;
+        return false;
+    });
+    ASSERT_FALSE(game.winShow->Lit().empty()) << "the cars";
+    ASSERT_EQ(MainUser().GameWinCredit(), 0) << "no line win";
+    EXPECT_NEAR(clock, 0.5f, 0.05f);
     PlayOut();
 }
 

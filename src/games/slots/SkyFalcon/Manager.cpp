@@ -276,16 +276,17 @@ Routine SkyFalcon_QvGM::ShowScore() {
         }
     }
     ShowWins();
-    const bool series = Step() != IndepGameStep::None && IsBought();
     // A spin of the series counts from what the series had won before it up to its own win only; the total follows.
     co_await CountUpTo(GetWinCredit_OnlySlot());
     LogDebug("算分結束{}", SeverTotalWin);
     ShowWinBadge(SeverTotalWin);
-    CheckWinCredit();
-    if (!series) {
+    // A spin of a series that the server no longer reports as bought is neither checked nor celebrated.
+    if (Step() == IndepGameStep::None) {
+        CheckWinCredit();
         CheckArtWinCredit(true);
         co_await CelebrateLevel(GetAwardShowType(GetWinCredit_OnlySlot()), GetWinCredit_OnlySlot());
-    } else {
+    } else if (IsBought()) {
+        CheckWinCredit();
         MainUser().SetArtWinCredit(Round().IndepGameWinAcc);
         MainUser().SetArtCredit(CreditBeforeShows());
         if (SeriesEnds()) {

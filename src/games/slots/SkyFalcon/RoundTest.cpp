@@ -6,8 +6,10 @@
 #include "engine/Scenes.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/SkyFalcon/Sounds.h"
+#include "games/slots/line_four/BoughtLineGame.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundFlags.h"
+#include "slot/SlotStates.h"
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
@@ -156,6 +158,25 @@ TEST_F(SkyFalconRound, TheSeriesEndsAsItsSettlementCloses) {
         return;
     }
     FAIL() << "no series whose last spin won";
+}
+
+// A spin of the series whose reply no longer reports the series (its mode not 1) is neither checked nor celebrated,
+// however much it wins.
+TEST_F(SkyFalconRound, ASeriesSpinTheServerNoLongerReportsAsBoughtIsNotCelebrated) {
+    const auto& game = *Scenes::Find<Slot_QvGM_Base>();
+    Buy();
+    WaitUntil(
+        "the second spin's reels", [&] { return AtRound(2) && game._S->Is<Slot_State_RollRun>(); }, kSeriesTimeout);
+    Round().IndepGameMode = 0;
+    MainUser().SetWinCredit(100 * MainUser().TotalBet);
+    const double checked = game.SeverTotalWin;
+    WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); }, kSeriesTimeout);
+    ASSERT_NE(Scenes::Find<BoughtLineGame>()->Step(), BoughtLineGame::IndepGameStep::None);
+    WaitUntil("the round's end", [&] {
+        EXPECT_FALSE(game.mBigWinArtController->IsOpen);
+        return !game._S->Is<Slot_State_ScoreAnimation>();
+    });
+    EXPECT_EQ(game.SeverTotalWin, checked) << "nothing checked against the server";
 }
 
 // Up to 8 characters the credit is drawn at 1.3, at 9 at 1.15, from 10 at its own size; it follows a credit that

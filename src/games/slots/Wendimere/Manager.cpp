@@ -55,6 +55,8 @@ Wendimere_QvGM::Wendimere_QvGM() {
     // Each reel is released 0.4 s after the one before it.
     pace = {.seconds = 0.8f, .first = 0.5f, .each = 0.5f};
     winBadge = true;
+    // Its round goes on to the end without waiting for the symbols.
+    endWaitsForSymbols = false;
     // A celebration's hold starts the state's clock again as it ends, so the round's end hold follows it.
     times.clockRunsOnAfterHold = false;
 }

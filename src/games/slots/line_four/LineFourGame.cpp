@@ -1,5 +1,7 @@
 #include "games/slots/line_four/LineFourGame.h"
 
+#include "engine/Time.h"
+
 namespace gh {
 namespace {
 
@@ -101,9 +103,17 @@ bool LineFourGame::RunGlow(int reel, AudioTag sound) {
     return true;
 }
 
-// The round ends once the state's clock has passed the end hold. The clock starts with the score state and again with a
-// timed celebration, so only a round that was shown in less than that waits for the rest.
+bool LineFourGame::SymbolsAnimEnd() const {
+    return winShow->Lit().empty() || Time::Now() - winShow->LitAt() >= CellView::kWinPass;
+}
+
+// The round ends once the lit symbols have played their win animation through, or the spin button was tapped, and the
+// state's clock has passed the end hold. The clock starts with the score state and again with a timed celebration, so
+// only a round that was shown in less than that waits for the rest.
 Routine LineFourGame::HoldEnd() {
+    if (endWaitsForSymbols) {
+        co_await Until([this] { return SymbolsAnimEnd() || Flags().按鈕點擊紀錄; });
+    }
     co_await Until([this] { return AnimRunTime > times.endHold; });
 }
 
@@ -122,6 +132,9 @@ Routine LineFourGame::CelebrateLevel(int level, double win) {
 }
 
 Routine LineFourGame::HoldAward(float seconds) {
+    if (seconds <= 0 && endWaitsForSymbols) {
+        co_return;
+    }
     if (seconds > 0) {
         EndStep();
     }

@@ -34,6 +34,13 @@ protected:
     // The song the round calls for; by default the normal one, or the free one while a free game shows.
     virtual AudioTag BackgroundSong() const;
     virtual bool WaitsLonger(int reel) const { return TriggersHoldBack(reel); }
+    // Before the round ends, the symbols lit for the win play their win animation through once, unless the spin
+    // button is tapped: a win without a celebration leaves the button live for that. A round that lit none ends at
+    // once. An edition whose round goes to its end without that test, the button put away, turns it off.
+    bool endWaitsForSymbols = true;
+    // The symbols' win animations that the round's end waits for have ended: by default, none is lit or one pass of
+    // the win animation has gone by since the first was lit.
+    virtual bool SymbolsAnimEnd() const;
 
     // The game's trigger symbols of the round, one cell each. With three or more, every reel after the second's
     // waits twice as long; once the second has landed, a glow runs from reel to reel to the right (RunGlow), unless
@@ -56,7 +63,8 @@ protected:
     // The line's rule: a level below 2 has no time, level 3 and up the big-win show and the win song.
     Routine CelebrateLevel(int level, double win);
     // Holds the round for `seconds` of the state's clock, or until a tap after the guard. A hold with time starts
-    // afresh: the clock at 0 and the button cleared, so that a tap in the guard's second is not even taken.
+    // afresh: the clock at 0 and the button cleared, so that a tap in the guard's second is not even taken. Without
+    // time it holds nothing, and leaves the button as it is where endWaitsForSymbols.
     Routine HoldAward(float seconds);
     // A win of 0 leaves the badge as it is.
     void ShowWinBadge(double win);

@@ -4,6 +4,7 @@
 #include "games/slots/line_four/LineFourGame.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/CellView.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -68,18 +69,15 @@ TEST_P(LineFourRound, TheSongIsCheckedAsTheGameStartsAndAsEachSpinStarts) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(normal)) << "once the next spin has started";
 }
 
-// The round ends once the state's clock, which starts with the score, has passed half a second: a win counted for
-// longer ends as its count does. After a celebration the clock runs on, and the round ends with it; Wendimere's starts
-// again as the celebration closes, and the round ends half a second later.
+// The round ends once the state's clock, which starts with the score, has passed half a second: at once, when nothing
+// is lit. After a celebration the clock runs on, and the round ends with it; Wendimere's starts again as the
+// celebration closes, and the round ends half a second later.
 TEST_P(LineFourRound, TheRoundEndsOnceTheStatesClockHasPassedHalfASecond) {
     constexpr float kEndHold = 0.5f;
     constexpr float kTick = 0.05f;
-    Deal("win");
+    Deal("lose");
     Stake();
-    const auto [counted, end] = ScoreClock([] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit(); });
-    ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), 2) << "a win without a celebration";
-    ASSERT_GE(counted, 0);
-    EXPECT_NEAR(end, std::max(kEndHold, counted), kTick) << "counted at " << counted;
+    EXPECT_NEAR(ScoreClock([] { return false; }).second, kEndHold, kTick) << "nothing lit holds the round";
     PlayOut();
 
     Deal("big-win");
@@ -91,6 +89,47 @@ TEST_P(LineFourRound, TheRoundEndsOnceTheStatesClockHasPassedHalfASecond) {
     ASSERT_GE(closed, 0);
     EXPECT_NEAR(last, GetParam() == GameKind::Wendimere ? kEndHold : closed, kTick);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// A won round of RetroDarling, SkyFalcon or Strongroom also waits until the symbols lit for the win have played their
+// win animation through once, however short its count, unless the spin button is tapped; Wendimere's doesn't wait.
+TEST_P(LineFourRound, AWonRoundWaitsForItsSymbolsWinAnimationUnlessTapped) {
+    constexpr float kEndHold = 0.5f;
+    constexpr float kTick = 0.05f;
+    const bool waits = GetParam() != GameKind::Wendimere;
+    const auto sinceLit = [] { return Time::Now() - Slot().winShow->LitAt(); };
+    Deal("win");
+    Stake();
+    const auto [counted, end] = ScoreClock([] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit(); });
+    ASSERT_LT(GetAwardShowType(MainUser().GameWinCredit()), 2) << "a win without a celebration";
+    ASSERT_FALSE(Slot().winShow->Lit().empty());
+    ASSERT_GE(counted, 0);
+    if (waits) {
+        EXPECT_NEAR(sinceLit(), CellView::kWinPass, kTick) << "counted at " << counted;
+    } else {
+        EXPECT_NEAR(end, std::max(kEndHold, counted), kTick) << "counted at " << counted;
+    }
+    PlayOut();
+
+    // A tap once the count is done, in a round whose win isn't celebrated.
+    bool tapped = false;
+    for (int round = 0; round < 8 && !tapped; ++round) {
+        Deal("win");
+        Stake();
+        WaitUntil("the count", [] {
+            return Slot()._S->Is<Slot_State_ScoreAnimation>() &&
+                   MainUser().ArtWinCredit() >= MainUser().GameWinCredit();
+        });
+        if (GetAwardShowType(MainUser().GameWinCredit()) < 2) {
+            TapSpin();
+            WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+            EXPECT_LT(sinceLit(), CellView::kWinPass - kTick) << "a tap ends the wait";
+            tapped = true;
+        }
+        PlayOut();
+    }
+    EXPECT_TRUE(tapped) << "no win without a celebration came";
     ExpectCreditSettled();
 }
 
