@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "games/slots/ShadowBlade/Sounds.h"
 #include "games/slots/duel_line/DuelLineGame.h"
+#include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -39,6 +40,24 @@ TEST_F(ShadowBladeRound, ARetriggeredSeriesSettlesOnItsLastSpinAndGivesBackAutoP
     EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// As a series begins auto play stops, but the spin button keeps its mode and its face until the first free spin
+// starts and finds no auto play left.
+TEST_F(ShadowBladeRound, TheSpinButtonKeepsItsAutoPlayFaceUntilTheFirstFreeSpinStarts) {
+    Deal("free-games");
+    Deal("lose");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    const auto face = [] { return Slot().mBetController->GetNode().Get<Image>().sprite; };
+    const Sprite running = face();
+    EXPECT_EQ(running, FindSprite("Bet_Running"));
+    WaitUntil("auto play put aside", [] { return CheckFreeGame() && !UserInterfaceInfo().CheckAuto(); }, kRoundTimeout);
+    EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::AutoStop);
+    EXPECT_EQ(face(), running);
+    WaitUntil("the free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::Nomal);
+    PlayOut();
 }
 
 // The free game's opening holds the trigger's round for its 7 s alone: the first free spin comes half a second later.

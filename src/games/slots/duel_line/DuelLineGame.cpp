@@ -201,9 +201,10 @@ void DuelLineGame::ChangeQuickImg() {
         ifauto_ = display.CheckAuto();
         autotimes_ = display.CheckAutoType() == kAutoEndless ? display.AutoTimeUnlimited : display.AutoTime;
     }
+    // Auto play stops, but the spin button keeps its mode and its face until the next spin starts and finds none.
     if (display.IsQuick || display.CheckAuto()) {
         display.IsQuick = false;
-        mBetController->IndepGameAutoReset();
+        display.AutoReset();
         mBetController->SwitchTurbo();
     }
 }
