@@ -286,12 +286,14 @@ void FrontierGulchMultiPath_QvGM::ShowFirstBoard() {
     past_.assign(kGrid.CellCount(), FrontierGulchMultiPath_slotName::None);
 }
 
-// A free game taken up again shows its box, its song and its win, and holds the bet and the exit.
+// A free game taken up again shows its box, its song and its win, and holds the bet and the exit. One whose last spin
+// the server still holds, as it does until that spin has been shown, is taken up too: the idle game settles it.
 void FrontierGulchMultiPath_QvGM::Resume() {
-    SlotGame::Resume();
-    if (!freeGame.bonusTime) {
+    if (!CheckFreeGame()) {
         return;
     }
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
     openingOver_ = freeGameUp_ = true;
     boughtSeries_ = Round().IndepGameMode == 1;

@@ -7,6 +7,7 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGameStates.h"
@@ -825,6 +826,30 @@ TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {
     EXPECT_EQ(slidingBadges(), 0);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The server keeps a free game's last spin until it has been shown. A seat taken before that takes the free game up
+// with its song and its box, settles it with what the server counted, and the game is then free to leave.
+TEST_F(FrontierGulchMultiPathRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulchMultiPath");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_freegame));
+    EXPECT_TRUE(BoxShown());
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_DOUBLE_EQ(Slot().freeGame.FeatureWin, Round().FeatureWin);
+    WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(CheckFreeGame());
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    ExpectCreditSettled();
+    Play();
+    EXPECT_EQ(Round().FreeGameRound, 0) << "the next spin is a paid one";
 }
 
 // The developer's display is there only when the testers' machine-number display was there as the game opened, 50 in
