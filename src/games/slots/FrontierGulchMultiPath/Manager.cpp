@@ -521,12 +521,15 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     spinWinShown_ = countHidden_ = false;
     openingOver_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    // The base game's board stays as it is under the banner, its win show's last cells too, until the free game runs.
+    freeGame.bonusTime = false;
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
     // The banner stands until its box and song come, a second after its own time.
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening + kOpeningToSong);
+    freeGame.bonusTime = true;
     BonusInEnd();
     openingOver_ = freeGameUp_ = true;
     LocalUpdate();

@@ -284,6 +284,30 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     ExpectCreditSettled();
 }
 
+// Under the banner that opens a free game the board is still the base game's: the cells that the scatters' show
+// draws again after the ways keep the base game's backs, and the free game runs only as the banner gives way.
+TEST_F(FrontierGulchMultiPathRound, TheBaseBoardKeepsItsDressUnderTheFreeGamesBanner) {
+    SoundPlays plays;
+    Deal("free-games-after-ways");
+    Stake();
+    PlayUntil("the banner", [&] { return plays.Of(FGMP_feergame_start) > 0; });
+    PlayUntil("the scatters after the ways", [&] { return plays.Of(FGMP_scatter) > 0; });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    const Board& board = Slot().reels->mResult;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int height = HeightOf(board, kGrid.ReelOf(cell));
+        if (kGrid.RowOf(cell) >= height) continue;
+        EXPECT_NE(Slot().reels->Cell(cell).GetNode().Child("CellBack").Get<Image>().sprite,
+                  FindSprite(fmt::format("CellBackFree{}", height)))
+            << "cell " << cell;
+    }
+    PlayUntil("the box", [] { return BoxShown(); });
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // More free games: the banner's count is taken up 2 s in, with its sound, the banner closes at 4 s, and half a second
 // later the closing sound and the song come with the next spin.
 TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
@@ -396,8 +420,7 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     Tap("SpinButton");
     PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
     EXPECT_GT(Slot().purchase, 0) << "it went out bought";
-    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
-    EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayUntil("the free games' banner", [] { return Slot().banner->IsOpen(); });
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins)) << "from the banner on";
     EXPECT_FALSE(Slot().indepGameManager->button->interactable);
@@ -796,7 +819,7 @@ TEST_F(FrontierGulchMultiPathRound, TheScattersThatWinAFreeGameRingAsTheBaseGame
     ASSERT_FALSE(Slot().outcome.wins.empty()) << "the scatters follow the ways";
     const Cells scatters = Slot().outcome.scatters.cells;
     PlayUntil("the scatters", [&] { return plays.Of(FGMP_scatter) + plays.Of(FGMP_mscatter) > 0; });
-    EXPECT_TRUE(Slot().freeGame.bonusTime) << "the opening has begun";
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the opening has begun";
     EXPECT_EQ(plays.Of(FGMP_scatter), 1);
     EXPECT_EQ(plays.Of(FGMP_mscatter), 0);
     for (int cell : scatters) {
