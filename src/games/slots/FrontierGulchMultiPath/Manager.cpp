@@ -318,9 +318,7 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
     Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
     box.Child("FreeGameWinCaption").SetActive(spinWinShown_);
-    if (freeGame.bonusTime) {
-        Round().SCWild_X = 1;
-    } else if (BoxUp(freeGame) && countHidden_) {
+    if (!freeGame.bonusTime && BoxUp(freeGame) && countHidden_) {
         box.Child("FreeSpinsLeft").Get<Text>().SetText("");
     }
 }

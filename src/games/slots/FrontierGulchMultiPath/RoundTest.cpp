@@ -11,6 +11,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGameStates.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -479,6 +480,26 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
         EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the last spin has ended";
         EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
         EXPECT_EQ(panel(), FindSprite(bought ? "BannerPanelBought" : "BannerPanel")) << bought;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A free game that was won holds the bet while free spins remain (the bet panel's own lock), and no longer: at its
+// settlement the level may be changed. A bought one holds the level until it has been settled.
+TEST_F(FrontierGulchMultiPathRound, AWonFreeGameHoldsTheLevelOnlyWhileFreeSpinsRemain) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy" : "free-games");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
+        EXPECT_EQ(BetLocks::Now(false).higherBet, bought);
         PlayOut();
         ExpectCreditSettled();
     }
