@@ -286,12 +286,14 @@ void FrontierGulchMultiPath_QvGM::ShowFirstBoard() {
     past_.assign(kGrid.CellCount(), FrontierGulchMultiPath_slotName::None);
 }
 
-// A free game taken up again shows its box, its song and its win, and holds the bet and the exit.
+// A free game taken up again shows its box, its song and its win, and holds the bet and the exit. One whose last spin
+// the server still holds, as it does until that spin has been shown, is taken up too: the idle game settles it.
 void FrontierGulchMultiPath_QvGM::Resume() {
-    SlotGame::Resume();
-    if (!freeGame.bonusTime) {
+    if (!CheckFreeGame()) {
         return;
     }
+    MainPlaneManager::Instance()->LockExit(true);
+    freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
     openingOver_ = freeGameUp_ = true;
     boughtSeries_ = Round().IndepGameMode == 1;
@@ -316,9 +318,7 @@ void FrontierGulchMultiPath_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
     Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
     box.Child("FreeGameWinCaption").SetActive(spinWinShown_);
-    if (freeGame.bonusTime) {
-        Round().SCWild_X = 1;
-    } else if (BoxUp(freeGame) && countHidden_) {
+    if (!freeGame.bonusTime && BoxUp(freeGame) && countHidden_) {
         box.Child("FreeSpinsLeft").Get<Text>().SetText("");
     }
 }
@@ -519,12 +519,15 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     spinWinShown_ = countHidden_ = false;
     openingOver_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
+    // The base game's board stays as it is under the banner, its win show's last cells too, until the free game runs.
+    freeGame.bonusTime = false;
     LocalUpdate();
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
     // The banner stands until its box and song come, a second after its own time.
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening + kOpeningToSong);
+    freeGame.bonusTime = true;
     BonusInEnd();
     openingOver_ = freeGameUp_ = true;
     LocalUpdate();

@@ -7,9 +7,11 @@
 #include "games/slots/FrontierGulchMultiPath/Manager.h"
 #include "games/slots/FrontierGulchMultiPath/Sounds.h"
 #include "lobby/MachineNumberShow.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGameStates.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -283,6 +285,30 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     ExpectCreditSettled();
 }
 
+// Under the banner that opens a free game the board is still the base game's: the cells that the scatters' show
+// draws again after the ways keep the base game's backs, and the free game runs only as the banner gives way.
+TEST_F(FrontierGulchMultiPathRound, TheBaseBoardKeepsItsDressUnderTheFreeGamesBanner) {
+    SoundPlays plays;
+    Deal("free-games-after-ways");
+    Stake();
+    PlayUntil("the banner", [&] { return plays.Of(FGMP_feergame_start) > 0; });
+    PlayUntil("the scatters after the ways", [&] { return plays.Of(FGMP_scatter) > 0; });
+    EXPECT_TRUE(Slot().banner->IsOpen());
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    const Board& board = Slot().reels->mResult;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int height = HeightOf(board, kGrid.ReelOf(cell));
+        if (kGrid.RowOf(cell) >= height) continue;
+        EXPECT_NE(Slot().reels->Cell(cell).GetNode().Child("CellBack").Get<Image>().sprite,
+                  FindSprite(fmt::format("CellBackFree{}", height)))
+            << "cell " << cell;
+    }
+    PlayUntil("the box", [] { return BoxShown(); });
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // More free games: the banner's count is taken up 2 s in, with its sound, the banner closes at 4 s, and half a second
 // later the closing sound and the song come with the next spin.
 TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
@@ -395,8 +421,7 @@ TEST_F(FrontierGulchMultiPathRound, TheBoughtSpinWaitsForTheSpinButton) {
     Tap("SpinButton");
     PlayUntil("the bought spin", [dealt, this] { return RoundsDealt() > dealt; });
     EXPECT_GT(Slot().purchase, 0) << "it went out bought";
-    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
-    EXPECT_TRUE(Slot().banner->IsOpen());
+    PlayUntil("the free games' banner", [] { return Slot().banner->IsOpen(); });
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins)) << "from the banner on";
     EXPECT_FALSE(Slot().indepGameManager->button->interactable);
@@ -455,6 +480,26 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameSettlesAfterItsLastSpin) {
         EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the last spin has ended";
         EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Round().FreeGameTotalWin);
         EXPECT_EQ(panel(), FindSprite(bought ? "BannerPanelBought" : "BannerPanel")) << bought;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A free game that was won holds the bet while free spins remain (the bet panel's own lock), and no longer: at its
+// settlement the level may be changed. A bought one holds the level until it has been settled.
+TEST_F(FrontierGulchMultiPathRound, AWonFreeGameHoldsTheLevelOnlyWhileFreeSpinsRemain) {
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy" : "free-games");
+        if (bought) {
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("SpinButton");
+        } else {
+            Stake();
+        }
+        PlayUntil("the settlement", [] { return Slot().banner->IsOpen() && !Round().FreeGameAction; });
+        EXPECT_EQ(BetLocks::Now(false).higherBet, bought);
         PlayOut();
         ExpectCreditSettled();
     }
@@ -795,7 +840,7 @@ TEST_F(FrontierGulchMultiPathRound, TheScattersThatWinAFreeGameRingAsTheBaseGame
     ASSERT_FALSE(Slot().outcome.wins.empty()) << "the scatters follow the ways";
     const Cells scatters = Slot().outcome.scatters.cells;
     PlayUntil("the scatters", [&] { return plays.Of(FGMP_scatter) + plays.Of(FGMP_mscatter) > 0; });
-    EXPECT_TRUE(Slot().freeGame.bonusTime) << "the opening has begun";
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the opening has begun";
     EXPECT_EQ(plays.Of(FGMP_scatter), 1);
     EXPECT_EQ(plays.Of(FGMP_mscatter), 0);
     for (int cell : scatters) {
@@ -825,6 +870,30 @@ TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {
     EXPECT_EQ(slidingBadges(), 0);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The server keeps a free game's last spin until it has been shown. A seat taken before that takes the free game up
+// with its song and its box, settles it with what the server counted, and the game is then free to leave.
+TEST_F(FrontierGulchMultiPathRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    KillClient();
+    SignIn();
+    TakeSeat("FrontierGulchMultiPath");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_freegame));
+    EXPECT_TRUE(BoxShown());
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_DOUBLE_EQ(Slot().freeGame.FeatureWin, Round().FeatureWin);
+    WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
+    EXPECT_FALSE(CheckFreeGame());
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    ExpectCreditSettled();
+    Play();
+    EXPECT_EQ(Round().FreeGameRound, 0) << "the next spin is a paid one";
 }
 
 // The developer's display is there only when the testers' machine-number display was there as the game opened, 50 in
