@@ -152,7 +152,7 @@ void BuyPanel::OnFrame() {
         if (lockedPriceTint) {
             buttonPrice_->GetNode().color = lit ? kWhite : *lockedPriceTint;
         } else if (lockedTintsPrice) {
-            buttonPrice_->GetNode().color = tint;
+            buttonPrice_->GetNode().color = instead && captionKeepsItsColour ? kWhite : tint;
         }
     }
     // A celebration stays up until the next spin; a live button stands clear of its shade.

@@ -42,6 +42,9 @@ public:
     std::optional<Color> lockedTint;
     // ...and so does its price.
     bool lockedTintsPrice = false;
+    // With `lockedTintsPrice`, a caption written in place of the price keeps its colour: a count of its own, which the
+    // button's tint leaves whole.
+    bool captionKeepsItsColour = false;
     // Where set with `lockedTint`, the price takes this tint in its place while the button can't be pressed, and none
     // while it can: a price that fades where the picture greys.
     std::optional<Color> lockedPriceTint;

@@ -148,10 +148,13 @@ void LuckyMaru3_QvGM::OnStart() {
     // The price is measured against the credit shown on the bet plane.
     buyPanel->coveredByShownCredit = true;
     // Dead through a round, a free or a bought game, the button and its price are drawn whole while the shown credit
-    // covers the price and the bet lies in the room's range, and at half otherwise and through a big win's celebration.
+    // covers the price and the bet lies in the room's range, and at half otherwise and through a big win's celebration;
+    // through free spins the button holds its tint (BuyButtonLit).
     buyPanel->lockedTint = Gray(0.5f);
     buyPanel->lockedTintsPrice = true;
-    buyPanel->litWhileLocked = [this] { return buyPanel->IsAffordable() && !mBigWinArtController->IsOpen; };
+    // The spins left are a count of their own, drawn whole on a dimmed button.
+    buyPanel->captionKeepsItsColour = true;
+    buyPanel->litWhileLocked = [this] { return BuyButtonLit(); };
     // The dialog's confirm button is drawn at half and dead while the purchase no longer stands.
     buyPanel->confirmLocksWhenShort = true;
     buyPanel->dialogPriceScale = [](std::size_t length) { return length > 9 ? 0.9f : 1.f; };
@@ -167,6 +170,17 @@ void LuckyMaru3_QvGM::OnStart() {
     buyPanel->onCancel.Subscribe(*this, click);
     window->top->onLanded.Subscribe(*this, [this] { WaveCats(kTopReel); });
     StartRoutine(RandomPlay());
+}
+
+// Through free spins the button keeps the tint it had as they began: only a big win's celebration dims it, and its
+// end tints it afresh by the shown credit of that moment.
+bool LuckyMaru3_QvGM::BuyButtonLit() {
+    const bool celebrating = mBigWinArtController->IsOpen;
+    const bool celebrationOver = std::exchange(celebrating_, celebrating) && !celebrating;
+    if (!freeGame.bonusTime || celebrationOver) {
+        buyLit_ = buyPanel->IsAffordable();
+    }
+    return buyLit_ && !celebrating;
 }
 
 bool LuckyMaru3_QvGM::CheckBGM() {

@@ -45,6 +45,11 @@ private:
 
     void WaveCats(int reel);
     Routine RandomPlay();
+    // The buy button is drawn whole while it can't be pressed.
+    bool BuyButtonLit();
+
+    bool buyLit_ = true;        // the buy button's tint, held through free spins
+    bool celebrating_ = false;  // a big win's celebration was up when the tint was last asked for
 };
 
 }  // namespace gh::lucky_maru3

@@ -1209,6 +1209,44 @@ TEST_F(LuckyMaru3Round, ABoughtGameTurnsTheBuyButtonIntoTheSpinsLeft) {
     EXPECT_EQ(TextOf("BuyPrice"), price);
 }
 
+// Through free spins the buy button keeps the tint it had as they began, whatever the shown credit does; a big win's
+// celebration dims it and tints it afresh by the shown credit as it ends. The spins left stay whole on a dimmed button.
+TEST_F(LuckyMaru3Round, ThroughFreeSpinsTheBuyButtonHoldsItsTintAndItsCountStaysWhole) {
+    const BuyPanel& panel = *Slot().buyPanel;
+    Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    const auto tint = [] { return Sight::Find("BuyButton")->color; };
+    const auto count = [] { return Sight::Find("BuyPrice")->color; };
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    ASSERT_EQ(tint(), kWhite);
+    MainUser().SetArtCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_EQ(tint(), kWhite) << "a shown credit short of the price leaves the tint as it was";
+    celebration.PlayAward(WinKind::BigWin, 1);
+    Frame();
+    EXPECT_EQ(tint(), Gray(0.5f));
+    EXPECT_EQ(count(), kWhite) << "the spins left are drawn whole";
+    celebration.StopShow();
+    Frame();
+    EXPECT_EQ(tint(), Gray(0.5f)) << "tinted afresh by the short credit";
+    EXPECT_EQ(count(), kWhite);
+    MainUser().SetArtCredit(1e6);
+    Frame();
+    EXPECT_EQ(tint(), Gray(0.5f)) << "and held so through the free spins";
+    PlayOut();
+    celebration.StopShow();
+    MainUser().SetArtCredit(panel.Price());
+    Frame();
+    EXPECT_EQ(tint(), kWhite) << "outside free spins the tint follows the shown credit";
+    EXPECT_EQ(count(), kWhite);
+    MainUser().SetArtCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_EQ(count(), Gray(0.5f)) << "and so does the price";
+}
+
 // The reels open on what they would run past: the columns draw no coin and at most one cat each, the top row at most
 // one cat and one coin; only the middle columns hold tall symbols or frames, and never a framed cat.
 TEST_F(LuckyMaru3Round, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
