@@ -304,14 +304,6 @@ void TrioSerpents_QvGM::PlaySpecialWin() {
     }
 }
 
-bool TrioSerpents_QvGM::CheckBGM() {
-    if (GameAudio().IsSongPlayingOnOrWaiting(BGM_01)) {
-        return false;
-    }
-    GameAudio().PlaySong(BGM_01);
-    return true;
-}
-
 void TrioSerpents_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     banner->Close();

@@ -32,9 +32,6 @@ public:
     void OnStart() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
-    // The game's song takes over from a celebration's at once: one that is fading out, given way to another, counts
-    // as stopped.
-    bool CheckBGM() override;
 
 private:
     void ShowFirstBoard() override;

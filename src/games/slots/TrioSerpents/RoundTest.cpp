@@ -1,5 +1,6 @@
-// TrioSerpents changes its songs only where its states ask for them: a celebration's song gives way to the game's at
-// the idle that follows it, and the next spin starts none.
+// TrioSerpents changes its songs only where its states ask for them. A celebration's or a jackpot's song waits for
+// the game's to fade out and then plays on: the idle that follows finds the game's song still fading and starts none,
+// so the celebration's song carries through the next spin, and the idle after that spin brings the game's back.
 #include "core/audio/SysAudioHelper.h"
 #include "games/slots/TrioSerpents/Manager.h"
 #include "games/slots/TrioSerpents/Sounds.h"
@@ -16,26 +17,28 @@ class TrioSerpentsSongs : public SlotRoundTest<TrioSerpents_QvGM> {};
 using TrioSerpentsReels = TrioSerpentsSongs;
 using TrioSerpentsJackpot = TrioSerpentsSongs;
 
-TEST_F(TrioSerpentsSongs, ACelebrationsSongGivesWayToTheGamesAtTheNextIdle) {
-    // The celebration's song may still come in behind the fading game's song before it fades in its turn.
-    constexpr float kChangeOver = 2 * 1 + 0.2f;
+TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysOnThroughTheNextSpinAndGivesWayAtTheIdleAfterIt) {
+    constexpr float kChangeOver = 1 + 0.2f;  // a song's fade-out, and a little more
     SignIn();
     Enter("TrioSerpents");
     for (const auto& [scenario, song] : {std::pair{"big-win", BGM_02}, std::pair{"nine-dragons", BGM_03}}) {
         Deal(scenario);
         Stake();
-        WaitUntil(scenario, [song] { return GameAudio().IsSongPlayingOnOrWaiting(song); }, 30);
+        WaitForState<Slot_State_ScoreAnimation>();
         WaitForState<Slot_State_Reset>();
         Wait(kChangeOver);
-        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario << ": at the idle";
-        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": at the idle";
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": at the idle";
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario << ": at the idle";
         Deal("lose");
         Stake();
         WaitForState<Slot_State_RollRun>();
         Wait(1);
-        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario << ": the spin starts no song";
-        EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(song)) << scenario;
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": through the next spin";
+        EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(BGM_01)) << scenario << ": the spin starts no song";
         WaitForState<Slot_State_Reset>();
+        Wait(kChangeOver);
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(BGM_01)) << scenario << ": at the idle after that spin";
+        EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": at the idle after that spin";
     }
     ExpectCreditSettled();
 }

@@ -815,9 +815,9 @@ private:
     }
 
     // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins; a
-    // respin round's second board. A winning board is dimmed first, but for its apples when they pay, and not in a
-    // respin round, whose respin apple opens its card again. A reverse game's round shows its first board so as the
-    // reels stop, before they turn back.
+    // respin round's second board. A winning board, or one whose scatters win free games though they pay nothing, is
+    // dimmed first, but for its apples when they pay, and not in a respin round, whose respin apple opens its card
+    // again. A reverse game's round shows its first board so as the reels stop, before they turn back.
     void ShowBoard() {
         const Outcome& board = award_.outcome;
         const bool respun = award_.respin && !cards_.reverse;
@@ -826,7 +826,7 @@ private:
         const AppleChain chain = ChainOf(shown, cards_.odds, respun);
         const Cells apples = ChainCells(shown, chain, respun);
         applesWon_ = board.extra > 0 && !apples.empty();
-        boardDimmed_ = win > 0 && !award_.respin;
+        boardDimmed_ = (win > 0 || board.scatters.isWin) && !award_.respin;
         if (boardDimmed_) {
             DimBoard(shown, applesWon_ && !respun, chain.breakLine);
         }

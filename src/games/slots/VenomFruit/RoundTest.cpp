@@ -553,7 +553,7 @@ TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
 }
 
 // Each winning cell plays its symbol's effect in place of its picture. A won board is dimmed but for the apples that
-// pay; a respin round's is not dimmed at all.
+// pay, and so is a board whose scatters win free games though they pay nothing; a respin round's is not dimmed at all.
 TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
     using namespace venom_fruit;
     const auto view = [](int cell) -> CellView& { return Slot().reels->Front(cell); };
@@ -619,6 +619,23 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
         }
     }
     EXPECT_GT(apples, 0);
+
+    Deal("free-games");
+    Stake();
+    WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+    WaitUntil(
+        "the scatters' show", [] { return Slot().winShow->bingoAnimPlay || Slot().reels->AtRest(); }, kGameTimeout);
+    Wait(0.5);
+    ASSERT_TRUE(Slot().outcome.scatters.isWin);
+    ASSERT_EQ(Slot().outcome.Total(), 0) << "scatters that pay nothing";
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const bool scatter = Slot().reels->mResult.at(cell) == Scatter;
+        EXPECT_EQ(view(cell).Figure() != nullptr, scatter) << "cell " << cell;
+        if (!scatter) {
+            EXPECT_TRUE(dimmed(cell)) << "cell " << cell;
+        }
+    }
+    PlayOut();
 
     Deal("respin");
     Stake();
