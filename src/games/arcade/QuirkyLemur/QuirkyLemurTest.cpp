@@ -57,13 +57,19 @@ protected:
     }
 };
 
-// The steps arrive first, and the stakes and the count's sound wait a tenth of a second for the multipliers.
+// The steps arrive first, and the stakes, the count's sound and the keys' odds wait a tenth of a second for the
+// multipliers; until then the keys keep last round's.
 TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     Sit();
     PlayUntil("the next bet time",
               [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
+    const auto oddsText = [this](int pair) { return TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))); };
+    std::vector<std::string> lastRounds;
+    for (int pair = 0; pair < kPairs; ++pair) lastRounds.push_back(oddsText(pair));
     PlayUntil("the steps", [] { return !Room().MagnificationForm.empty(); });
     const std::map<int, int> steps(Room().MagnificationForm.begin(), Room().MagnificationForm.end());
+    Wait(QuirkyLemurGM::kOddsSettle / 2);
+    for (int pair = 0; pair < kPairs; ++pair) EXPECT_EQ(oddsText(pair), lastRounds[pair]) << "pair " << pair;
     SoundPlays plays;
     Press(Key::F5);
     EXPECT_EQ(StakeOn(QL_1_5), 0) << "no stake before the odds are taken";
