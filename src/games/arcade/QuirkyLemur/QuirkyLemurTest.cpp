@@ -16,6 +16,7 @@
 #include "games/arcade/TableSteps.h"
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/Messages.h"
+#include "platform/Device.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/celebration/Slot_ArtWinController.h"
@@ -522,6 +523,31 @@ TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
     EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_Bet), 2);
     EXPECT_EQ(betUpdates(), before + 2);
 }
+
+// A jackpot of several pairs shakes the device for the pairs that hold a stake as the race starts: a pair staked and
+// taken back again holds none, however often it was tapped.
+class QuirkyLemurShake : public QuirkyLemurTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuirkyLemurShake, FollowsThePairsThatHoldAStake) {
+    const bool takenBack = GetParam();
+    Sit();
+    Deal("ape-regent-jp-multi");
+    for (int pair = 0; pair < kPairs; ++pair) {
+        for (int tap = 0; tap < 3; ++tap) TapPair(pair);
+    }
+    if (takenBack) {
+        Tap("Eraser");
+        for (int pair = 0; pair < kPairs; ++pair) TapPair(pair);
+    }
+    Wait(0.05);
+    ASSERT_EQ(MainUser().CalTotalBet() > 0, !takenBack);
+    const int before = VibrationRequests();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
+    EXPECT_EQ(VibrationRequests() > before, !takenBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, QuirkyLemurShake, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TakenBack" : "Held"; });
 
 // The unit in hand, the remover too, is told by its colour alone: no larger than the others, and with no ring.
 TEST_F(QuirkyLemurTest, TheUnitInHandIsToldByItsColourAlone) {
