@@ -139,9 +139,13 @@ TEST_F(QuirkyLemurTest, AutosStakesStayOnTheBoardUntilTheOddsCome) {
     ASSERT_FALSE(game().oddsApplied);
     EXPECT_EQ(StakeOn(QL_2_4), 10) << "kept as the bet time opens";
     EXPECT_EQ(MainUser().TotalBet, 0) << "and not staked yet";
+    Wait(0.02);
+    ASSERT_FALSE(game().oddsApplied);
+    EXPECT_FALSE(game().betPlane->StakeMark(QL_2_4).ActiveSelf()) << "the markers wait for the stakes to be placed";
     WaitForOdds();
     Wait(0.05);
     EXPECT_EQ(StakeOn(PairAt(multiplier)), 10);
+    EXPECT_TRUE(game().betPlane->StakeMark(PairAt(multiplier)).ActiveSelf());
     EXPECT_EQ(MainUser().CalTotalBet(), 10);
     EXPECT_EQ(MainUser().TotalBet, 10);
 }
