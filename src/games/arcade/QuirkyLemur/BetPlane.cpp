@@ -113,11 +113,12 @@ void LemurBetPlane::ChageFontSize() {
     board->SizeStakesByLength(kLongStake, kLongStakeShare);
 }
 
-// The room's stakes on each pair under the seat's own, and the limits while betting is open.
+// The room's stakes on each pair under the seat's own, and the limits while betting is open. The markers stand for the
+// stakes placed at this round's odds: those that auto keeps from last round show once it has placed them again.
 void LemurBetPlane::OnFrame() {
     PairBetPlane::OnFrame();
     for (int pair = 0; pair < kPairs; ++pair) {
-        stakeMarks_[pair]->SetActive(MainUser().EastwardTrek_BetForm[BetKeyOf(pair)] > 0);
+        stakeMarks_[pair]->SetActive(OddsReady() && MainUser().EastwardTrek_BetForm[BetKeyOf(pair)] > 0);
         const std::optional<int> odds = PairMultiplier(pair);
         stakeMarkOdds_[pair]->SetText(odds ? fmt::format("x{}", *odds) : "");
     }

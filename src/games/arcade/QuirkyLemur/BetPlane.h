@@ -47,6 +47,8 @@ protected:
     std::optional<int> PairMultiplier(int pair) const override;
     bool OddsReady() const override;
     bool DoubleFits(double stakes, double doubled) const override;
+    // The keys keep the last odds they wrote until the manager has turned the new table into multipliers.
+    bool WritesOdds() const override { return OddsReady(); }
 
 private:
     // 0-4 the first places 1-5, 6-10 the second places 2-6; 5 stands for none.

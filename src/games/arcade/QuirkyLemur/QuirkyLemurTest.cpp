@@ -16,6 +16,7 @@
 #include "games/arcade/TableSteps.h"
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/Messages.h"
+#include "platform/Device.h"
 #include "rooms/ArcadeRoom.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/celebration/Slot_ArtWinController.h"
@@ -57,13 +58,19 @@ protected:
     }
 };
 
-// The steps arrive first, and the stakes and the count's sound wait a tenth of a second for the multipliers.
+// The steps arrive first, and the stakes, the count's sound and the keys' odds wait a tenth of a second for the
+// multipliers; until then the keys keep last round's.
 TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     Sit();
     PlayUntil("the next bet time",
               [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
+    const auto oddsText = [this](int pair) { return TextOf(fmt::format("Bet{}/Odds", BetKeyOf(pair))); };
+    std::vector<std::string> lastRounds;
+    for (int pair = 0; pair < kPairs; ++pair) lastRounds.push_back(oddsText(pair));
     PlayUntil("the steps", [] { return !Room().MagnificationForm.empty(); });
     const std::map<int, int> steps(Room().MagnificationForm.begin(), Room().MagnificationForm.end());
+    Wait(QuirkyLemurGM::kOddsSettle / 2);
+    for (int pair = 0; pair < kPairs; ++pair) EXPECT_EQ(oddsText(pair), lastRounds[pair]) << "pair " << pair;
     SoundPlays plays;
     Press(Key::F5);
     EXPECT_EQ(StakeOn(QL_1_5), 0) << "no stake before the odds are taken";
@@ -132,9 +139,13 @@ TEST_F(QuirkyLemurTest, AutosStakesStayOnTheBoardUntilTheOddsCome) {
     ASSERT_FALSE(game().oddsApplied);
     EXPECT_EQ(StakeOn(QL_2_4), 10) << "kept as the bet time opens";
     EXPECT_EQ(MainUser().TotalBet, 0) << "and not staked yet";
+    Wait(0.02);
+    ASSERT_FALSE(game().oddsApplied);
+    EXPECT_FALSE(game().betPlane->StakeMark(QL_2_4).ActiveSelf()) << "the markers wait for the stakes to be placed";
     WaitForOdds();
     Wait(0.05);
     EXPECT_EQ(StakeOn(PairAt(multiplier)), 10);
+    EXPECT_TRUE(game().betPlane->StakeMark(PairAt(multiplier)).ActiveSelf());
     EXPECT_EQ(MainUser().CalTotalBet(), 10);
     EXPECT_EQ(MainUser().TotalBet, 10);
 }
@@ -516,6 +527,31 @@ TEST_F(QuirkyLemurTest, TheRemoverTakesBackAnyPairWithTheStakesSound) {
     EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_Bet), 2);
     EXPECT_EQ(betUpdates(), before + 2);
 }
+
+// A jackpot of several pairs shakes the device for the pairs that hold a stake as the race starts: a pair staked and
+// taken back again holds none, however often it was tapped.
+class QuirkyLemurShake : public QuirkyLemurTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuirkyLemurShake, FollowsThePairsThatHoldAStake) {
+    const bool takenBack = GetParam();
+    Sit();
+    Deal("ape-regent-jp-multi");
+    for (int pair = 0; pair < kPairs; ++pair) {
+        for (int tap = 0; tap < 3; ++tap) TapPair(pair);
+    }
+    if (takenBack) {
+        Tap("Eraser");
+        for (int pair = 0; pair < kPairs; ++pair) TapPair(pair);
+    }
+    Wait(0.05);
+    ASSERT_EQ(MainUser().CalTotalBet() > 0, !takenBack);
+    const int before = VibrationRequests();
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
+    EXPECT_EQ(VibrationRequests() > before, !takenBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, QuirkyLemurShake, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TakenBack" : "Held"; });
 
 // The unit in hand, the remover too, is told by its colour alone: no larger than the others, and with no ring.
 TEST_F(QuirkyLemurTest, TheUnitInHandIsToldByItsColourAlone) {

@@ -209,8 +209,12 @@ void BetPlaneController::OnFrame() {
     if (autoPending_ && IsBet && CanRepeatYet()) RepeatOrClear();
     ShowAvailable();
     board->SetBetForm(shownForm ? shownForm() : MainUser().EastwardTrek_BetForm);
-    if (!Room().MagnificationForm.empty()) board->SetMagnificationForm(Room().MagnificationForm);
+    if (WritesOdds()) board->SetMagnificationForm(Room().MagnificationForm);
     if (shownUnit_ != UserInterfaceInfo().計算幣分單位()) ShowChips();
+}
+
+bool BetPlaneController::WritesOdds() const {
+    return !Room().MagnificationForm.empty();
 }
 
 void BetPlaneController::ShowChips() {

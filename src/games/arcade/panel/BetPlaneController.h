@@ -196,6 +196,8 @@ protected:
     virtual bool DoubleFits(double stakes, double doubled) const;
     // The chips and the tool buttons take no tap at all, whatever they show.
     virtual bool PanelLocked() const { return false; }
+    // The board writes the room's odds table on its fields; by default as soon as the room has one.
+    virtual bool WritesOdds() const;
 
 private:
     struct Chip {
