@@ -219,10 +219,12 @@ void PrizeGrizzly_MiniGame::BearSound(PrizeGrizzly_Sound sound) const {
     }
 }
 
+// The pots on the other trees go at once; the forest fades without them.
 Routine PrizeGrizzly_MiniGame::Close() {
     darkening_.Stop();
     shadow_->color.a = kFaintShadow;
     shadow_->SetActive(false);
+    pots_->DestroyChildren();
     co_await Tweens::Fade(*root_, 0, kFadeTime);
     bearMoves_->Play("Idle");
     root_->SetActive(false);

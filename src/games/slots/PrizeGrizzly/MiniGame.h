@@ -17,7 +17,7 @@ public:
 
     // From the choice of a tree until the bear is back on the ground. The bear keeps quiet in the test mode.
     Routine Play(double total, bool inFreeGame, bool testMode = false);
-    // Fades the forest out.
+    // Fades the forest out, the pots on the other trees gone at once.
     Routine Close();
 
     int PotCount() const { return static_cast<int>(display_score.size()); }

@@ -47,7 +47,7 @@ TEST_F(PrizeGrizzlyRound, ATreeIsChosenForAPlayerWhoWaits) {
 }
 
 // The shadow under the falling bear comes faint with the honeycomb, darkens to full as the bear lands, and goes, faint
-// again, as the forest fades; the honeycomb goes as the end message comes.
+// again, as the forest fades; the honeycomb goes as the end message comes, the other trees' pots as the fade begins.
 TEST_F(PrizeGrizzlyRound, TheFallingBearsShadowDarkensAsItLands) {
     constexpr float kFaint = 0.12941177f;
     const auto shadow = [] { return Sight::Find("FallShadow"); };
@@ -61,9 +61,12 @@ TEST_F(PrizeGrizzlyRound, TheFallingBearsShadowDarkensAsItLands) {
         ASSERT_NE(shadow(), nullptr);
         EXPECT_EQ(shadow()->color.a, 1);
         EXPECT_EQ(Sight::Find("Bee"), nullptr) << "the honeycomb went with its bees";
+        EXPECT_FALSE(Sight::FindAll("Pot").empty()) << "the other trees keep their pots through the end message";
         PlayUntil("the fade", [] { return !Slot().banner->IsOpen(); });
         Frame();
         EXPECT_EQ(shadow(), nullptr);
+        EXPECT_NE(Sight::Find("Trunk"), nullptr) << "the forest fades";
+        EXPECT_TRUE(Sight::FindAll("Pot").empty()) << "without the pots";
         EXPECT_NEAR(Scenes::FindNode("FallShadow", true)->color.a, kFaint, 1e-6);
         PlayOut();
         ExpectCreditSettled();
