@@ -46,7 +46,11 @@ std::optional<HistoryStep> FeatureStep(const HistoryRow& row) {
     if (feature.Count() < 2) return std::nullopt;
     const std::vector<int> values = feature.Cut(kValues, ',').Ints();
     const bool fourBoards = std::ssize(values) == kFourBoardCells;
-    HistoryStep step{.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin")};
+    // Boards of any other size have no name either.
+    HistoryStep step;
+    if (fourBoards || std::ssize(values) == kCells) {
+        step.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin");
+    }
     const std::string odds = feature[kMultiple];
     // The feature's row is its icon alone, with no words beside it. Odds that are no number give none.
     if (!odds.empty() && odds != "0" && ParseDouble(odds)) {

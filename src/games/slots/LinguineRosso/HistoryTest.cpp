@@ -103,6 +103,9 @@ TEST(LinguineRossoHistory, OnlyFifteenOrSixtyValuesMakeTheFeaturesBoards) {
     const HistoryStep odd = Feature(fmt::format(";{}_20_1", Values(20, 3)));
     EXPECT_FALSE(odd.picture);
     EXPECT_TRUE(odd.board.cells.empty());
+    EXPECT_TRUE(odd.title.IsEmpty()) << "nor their name";
+    EXPECT_EQ(Feature(fmt::format(";{}_20_2", Values(kFourBoardCells, 3))).title, Tr("lgr.history.four_boards"));
+    EXPECT_EQ(Feature(fmt::format(";{}_20", Values(kCells, 3))).title, Tr("lgr.history.respin"));
     ASSERT_EQ(odd.lines.size(), 1u) << "the feature's win is still a row";
     EXPECT_DOUBLE_EQ(*odd.lines[0].win, 20 * 0.25);
 }
