@@ -31,10 +31,13 @@ constexpr std::array kUprightReelsX{-480 / kUprightReelScale, -235 / kUprightRee
 
 // Lines and scatters take the server's table from 81 entries.
 constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
+// The detail's list allows for every line entry of the record, and a little more.
+constexpr float kHistoryLinePitch = 112;
+constexpr float kHistoryRoomBeyondLines = 3;
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
 // closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. In the history a line
-// that the octopus doubled shows its picture and "X2", and an unreadable line entry ends the page. Upright, the free
-// game's box takes the place of the title's lettering, over its rays.
+// that the octopus doubled shows its picture and "X2", an unreadable entry ends the page, and a side's count is written
+// as the record gives it. Upright, the free game's box takes the place of the title's lettering, over its rays.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .nets = true,
                                           .freeGameIn = 2,
@@ -43,7 +46,10 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .holdTail = 1,
                                           .plainSpinOnOuterReels = true,
                                           .wildMarksDoubledLines = true,
-                                          .historyStopsAtUnreadableLine = true,
+                                          .historyStopsAtUnreadableEntry = true,
+                                          .historyLinePitch = kHistoryLinePitch,
+                                          .historyRoomBeyondLines = kHistoryRoomBeyondLines,
+                                          .historySideCountAsRecorded = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
                                           .boxOnTitleBack = true};

@@ -11,7 +11,11 @@ namespace {
 
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3, kPanthers = 4 };
 enum MoonField { kMoonKey = 0, kMoons = 1, kMoonWin = 2 };
+enum Part { kCells, kLineAwards, kMoonAwards, kFreeGame };
 constexpr int kTwoMoons = 2;
+// The detail's list allows so much for each line and moon entry of the record, and once more for each moon entry of a
+// free game's round.
+constexpr float kDetailLine = 112;
 
 // The figure written as a whole number, or none.
 std::optional<int> WholeNumber(const std::string& text) {
@@ -24,14 +28,21 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
-    const RecordText free = parts.Cut(3, '_');
+    const RecordText free = parts.Cut(kFreeGame, '_');
     // A free round's odds read so, under the odds of its lines and moons.
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
-    HistoryStep spin = BoardStep(parts, 0, kGrid);
+    HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    spin.tableLength = ListedLength(parts, {kLineAwards, kMoonAwards}, kDetailLine);
+    const auto endPage = [&spin, &free] {
+        spin.untotalled = true;
+        HistoryRound round{.steps = {spin}};
+        NoteFreeSpin(round, free);
+        return round;
+    };
     // An entry cut short, or one whose figures are no numbers or whose line the game doesn't have, ends the page
     // there: the rows before it stay, and no total follows.
     bool unreadable = false;
-    for (const RecordText& entry : parts.Entries(1)) {
+    for (const RecordText& entry : parts.Entries(kLineAwards)) {
         // An entry cut short ends the list; one with an empty figure has no row, and the lines after it follow.
         if (entry.Count() <= kPanthers) {
             unreadable = entry.Count() > 1 || entry.Has(0);
@@ -55,31 +66,35 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         spin.lines.push_back(std::move(paid));
     }
-    if (unreadable) {
-        spin.untotalled = true;
-        HistoryRound round{.steps = {spin}};
-        NoteFreeSpin(round, free);
-        return round;
-    }
+    if (unreadable) return endPage();
     // The moons' rows: in a round of a free game (or the one that won it), each entry that won, its second figure
     // under the odds and its count from its key; in any other round only a single entry of two moons, its second
     // figure as the count and its odds from the pay table. A single such entry in a free game's round has one row.
-    const std::vector<RecordText> moons = parts.Entries(2);
+    // A figure that is read and is no number, or a win that is missing, ends the page there, as a line entry does.
+    const std::vector<RecordText> moons = parts.Entries(kMoonAwards);
+    const bool freeRound = free.Has(0) && free.Has(1);
     bool shown = false;
     for (const RecordText& entry : moons) {
-        if (!entry.Has(kMoonWin)) {
-            break;
-        }
-        if (!free.Has(0) || !free.Has(1) || entry.Int(kMoons) == 0 || entry.Number(kMoonWin) == 0) {
-            continue;
-        }
-        spin.lines.push_back(SymbolCountRow(月海, entry.Int(kMoonKey) - PayKey(月海, 0),
-                                            fmt::format("{}", entry.Int(kMoons)) + suffix, entry.Number(kMoonWin)));
+        if (!freeRound) break;
+        spin.tableLength += kDetailLine;
+        const std::optional<int> count = WholeNumber(entry[kMoons]);
+        const std::optional<double> win = ParseDouble(entry[kMoonWin]);
+        if (!count || !win) return endPage();
+        if (*count == 0 || *win == 0) continue;
+        const std::optional<int> key = WholeNumber(entry[kMoonKey]);
+        if (!key) return endPage();
+        spin.lines.push_back(SymbolCountRow(月海, *key - PayKey(月海, 0), fmt::format("{}", *count) + suffix, *win));
         shown = true;
     }
-    if (!shown && moons.size() == 1 && moons[0].Has(kMoonWin) && moons[0].Int(kMoonKey) == PayKey(月海, kTwoMoons)) {
-        spin.lines.push_back(SymbolCountRow(月海, moons[0].Int(kMoons), FormatNumber(kPays.Pay(月海, kTwoMoons)),
-                                            moons[0].Number(kMoonWin)));
+    if (moons.size() == 1) {
+        const std::optional<int> key = WholeNumber(moons[0][kMoonKey]);
+        if (!key) return endPage();
+        if (*key == PayKey(月海, kTwoMoons) && !shown) {
+            const std::optional<int> count = WholeNumber(moons[0][kMoons]);
+            const std::optional<double> win = ParseDouble(moons[0][kMoonWin]);
+            if (!count || !win) return endPage();
+            spin.lines.push_back(SymbolCountRow(月海, *count, FormatNumber(kPays.Pay(月海, kTwoMoons)), *win));
+        }
     }
 
     HistoryRound round{.steps = {spin}};

@@ -90,5 +90,47 @@ TEST(JaguarNightHistory, ALineEntryWithAnEmptyFigureIsPassedOverAndAnUnreadableO
     }
 }
 
+// The detail's list allows 112 for each line and moon entry, and 112 more for each moon entry of a free game's round,
+// whether they have rows or not.
+TEST(JaguarNightHistory, TheListAllowsForEveryEntry) {
+    struct Case {
+        std::string_view rest;
+        float length;
+    };
+    const Case cases[] = {{";;", 0},
+                          {"5_0_20_40_1,;134_3_6,;", 4 * 112},
+                          {"5_0_20_40_1,3_0__20_0;134_0_6;8_3", 4 * 112},
+                          {"5_0_20_40_1;132_3_60,133_3_6;8_0", 5 * 112}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        EXPECT_EQ(Read(c.rest).steps.at(0).tableLength, c.length);
+    }
+}
+
+// A moon figure that is read and is no number, or a moon win that is missing, ends the page there as a line entry
+// does: the rows before it stay and no total follows. Outside a free game only a single entry's figures are read.
+TEST(JaguarNightHistory, AnUnreadableMoonEntryEndsThePage) {
+    struct Case {
+        std::string_view rest;
+        std::size_t rows;
+        bool untotalled;
+    };
+    const Case cases[] = {{"5_0_20_40_1;134_x_6;8_3", 1, true},
+                          {"5_0_20_40_1;134_3;8_3", 1, true},
+                          {";134_3_6,135_4_6y;8_3", 1, true},
+                          {";13x_3_6;8_3", 0, true},
+                          {";13x_3_60;", 0, true},
+                          {";132_3_6z;", 0, true},
+                          {";134_x_6,135_4_6;", 0, false},
+                          {"5_0_20_40_1;134_3_6;8_3", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const HistoryRound round = Read(c.rest);
+        EXPECT_EQ(round.steps.at(0).lines.size(), c.rows);
+        EXPECT_EQ(round.steps.at(0).untotalled, c.untotalled);
+    }
+    EXPECT_EQ(Read(";134_x_6;8_3").note, "(8-3)") << "the free game's note stays";
+}
+
 }  // namespace
 }  // namespace gh::jaguar_night

@@ -13,6 +13,7 @@ namespace {
 enum Part { kCellsPart, kLineAwards, kFeature };
 enum LineField { kLine, kSymbol, kOdds, kWin, kLineFields };
 enum FeatureField { kValues, kMultiple, kBoardCount };
+constexpr float kDetailLine = 112;  // what the detail's list allows for each line entry of the record
 
 // A tomato where the feature left one, with its value written on it when that is above 1; an empty plate elsewhere.
 HistoryBoard TomatoBoard(const std::vector<int>& values, int first, bool closed) {
@@ -45,7 +46,11 @@ std::optional<HistoryStep> FeatureStep(const HistoryRow& row) {
     if (feature.Count() < 2) return std::nullopt;
     const std::vector<int> values = feature.Cut(kValues, ',').Ints();
     const bool fourBoards = std::ssize(values) == kFourBoardCells;
-    HistoryStep step{.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin")};
+    // Boards of any other size have no name either.
+    HistoryStep step;
+    if (fourBoards || std::ssize(values) == kCells) {
+        step.title = Tr(fourBoards ? "lgr.history.four_boards" : "lgr.history.respin");
+    }
     const std::string odds = feature[kMultiple];
     // The feature's row is its icon alone, with no words beside it. Odds that are no number give none.
     if (!odds.empty() && odds != "0" && ParseDouble(odds)) {
@@ -66,6 +71,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round;
     HistoryStep spin = BoardStep(parts, kCellsPart, kGrid);
+    spin.tableLength = ListedLength(parts, {kLineAwards}, kDetailLine);
     // The list ends at an empty entry. An entry cut short, one whose figures are no numbers or whose line the game
     // doesn't have, ends the page there: the rows before it stay, and neither the feature's row nor the total follows.
     // One with an empty field is left out.

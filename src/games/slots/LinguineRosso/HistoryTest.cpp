@@ -55,6 +55,14 @@ TEST(LinguineRossoHistory, LinesAndTheFeaturesWinAreRows) {
     EXPECT_FALSE(FeatureStep(Row(";")));
 }
 
+// The detail's list allows 112 for each line entry of the record, shown or not; the feature's row takes no share.
+TEST(LinguineRossoHistory, TheListAllowsForEveryLineEntry) {
+    const std::string feature = fmt::format("{}_12_1", Values(kCells, 4));
+    EXPECT_EQ(Read(";" + feature).steps.at(0).tableLength, 0);
+    EXPECT_EQ(Read("4_1_3_0.03,2__3_0.03;" + feature).steps.at(0).tableLength, 2 * 112);
+    EXPECT_EQ(Read("4_1_3_0.03,;").steps.at(0).tableLength, 2 * 112) << "the empty entry after a last comma too";
+}
+
 // A figure that is no number, or a line that the game doesn't have, ends the lines there; those before it stay.
 TEST(LinguineRossoHistory, ABadFigureEndsTheLines) {
     for (const std::string_view bad : {"2_1_x_0.03", "2_1_3_0.0x", "y_1_3_0.03", "25_1_3_0.03", "-1_1_3_0.03"}) {
@@ -95,6 +103,9 @@ TEST(LinguineRossoHistory, OnlyFifteenOrSixtyValuesMakeTheFeaturesBoards) {
     const HistoryStep odd = Feature(fmt::format(";{}_20_1", Values(20, 3)));
     EXPECT_FALSE(odd.picture);
     EXPECT_TRUE(odd.board.cells.empty());
+    EXPECT_TRUE(odd.title.IsEmpty()) << "nor their name";
+    EXPECT_EQ(Feature(fmt::format(";{}_20_2", Values(kFourBoardCells, 3))).title, Tr("lgr.history.four_boards"));
+    EXPECT_EQ(Feature(fmt::format(";{}_20", Values(kCells, 3))).title, Tr("lgr.history.respin"));
     ASSERT_EQ(odd.lines.size(), 1u) << "the feature's win is still a row";
     EXPECT_DOUBLE_EQ(*odd.lines[0].win, 20 * 0.25);
 }

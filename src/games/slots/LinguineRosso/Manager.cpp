@@ -60,7 +60,10 @@ constexpr float kBackdropOut = 0.3f;
 constexpr float kFourBoardEndingBack = 3;
 constexpr float kRecapShow = 3;
 constexpr float kWinTitleStrike = 0.6f;
-constexpr float kRecapClose = 2;
+// The recap goes in three steps: its title with the multiple and the total, as its backdrop starts to go; its card a
+// second later; and what is left of it a second after that.
+constexpr float kRecapCardStays = 1;
+constexpr float kRecapBackdropStays = 1;
 // In both endings the feature's boards, and the scene behind them, step back while the feature's multiple is struck
 // and its total shows, and come forward again as the settlement's backdrop goes.
 constexpr const char* kBoardsAtRest = "Rest";
@@ -961,8 +964,17 @@ Routine LinguineRosso_QvGM::Recap(int multiple) {
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);
     co_await Seconds(kRecapShow);
-    banner->Close();
-    co_await Seconds(kRecapClose);
+    Node& root = banner->GetNode().Child("BannerRoot");
+    for (const char* words : {"BannerCard/BannerTitle", "BannerCard/BannerHeadline", "BannerCard/BannerNote"}) {
+        if (Node* node = root.FindChild(words)) node->SetActive(false);
+    }
+    for (const char* part : {"BannerShade", "BannerCard/Rays"}) {
+        if (Node* node = root.FindChild(part)) Tweens::Fade(*node, 0, kBackdropOut);
+    }
+    co_await Seconds(kRecapCardStays);
+    if (Node* card = root.FindChild("BannerCard")) card->SetActive(false);
+    co_await Seconds(kRecapBackdropStays);
+    banner->CloseOver(0);
 }
 
 // --- The scene ---

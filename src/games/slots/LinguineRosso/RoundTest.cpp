@@ -166,6 +166,28 @@ TEST_F(LinguineRossoRound, TheRecapFollowsTheStoresMultipleAndLeavesTheExitOpen)
     Leave();
 }
 
+// The recap goes in three steps: its title, multiple and total go as its backdrop starts to, its card a second later,
+// and the rest of it a second after that.
+TEST_F(LinguineRossoRound, TheRecapGoesInThreeSteps) {
+    Leave();
+    Round().FreeGameAction = false;
+    Round().FreeGameMultiplier = 5;
+    TakeSeat("LinguineRosso");
+    ASSERT_NE(Sight::Find("BannerHeadline"), nullptr);
+    WaitUntilGone("BannerHeadline");
+    EXPECT_EQ(Sight::Find("BannerNote"), nullptr) << "the total goes with the multiple";
+    EXPECT_NE(Sight::Find("BannerCard"), nullptr) << "the card stays";
+    Wait(0.9);
+    EXPECT_NE(Sight::Find("BannerCard"), nullptr);
+    EXPECT_EQ(Sight::Find("BannerShade"), nullptr) << "the backdrop has gone out";
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("BannerCard"), nullptr) << "a second after the title";
+    EXPECT_NE(Sight::Find("BannerRoot"), nullptr) << "the rest stays a second more";
+    Wait(1);
+    EXPECT_EQ(Sight::Find("BannerRoot"), nullptr);
+    Leave();
+}
+
 // A line win writes the round's win, whole from the start, until a big win's show takes its place; the songs stop at
 // once, without fading.
 TEST_F(LinguineRossoRound, ALineWinWritesTheRoundsWinWholeUntilABigWinsShowAndTheSongsStopAtOnce) {

@@ -29,11 +29,45 @@ bool Readable(const RecordText& entry) {
            whole(kWilds, -kAny, kAny) && (!entry.Has(kWin) || ParseDouble(entry[kWin]));
 }
 
-void ReadSide(HistoryStep& spin, const RecordText& side, int symbol) {
-    if (side.Has(kSideKey) && side.Has(kSideWin)) {
-        const int count = std::clamp(side.Int(kSideKey) - PayKey(symbol, 0), 0, kMostBonusSymbols);
-        spin.lines.push_back(SymbolCountRow(symbol, count, "-", side.Number(kSideWin)));
+// A figure that is a whole number.
+std::optional<int> WholeNumber(const std::string& text) {
+    const std::optional<double> number = ParseDouble(text);
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+// False where the reading stops at a figure that is no number.
+bool ReadSide(HistoryStep& spin, const RecordText& side, int symbol, const RecordReading& reading) {
+    if (!side.Has(kSideKey) || !side.Has(kSideWin)) return true;
+    const std::optional<int> key = WholeNumber(side[kSideKey]);
+    const std::optional<double> win = ParseDouble(side[kSideWin]);
+    if (reading.stopsAtUnreadableEntry && (!key || !win)) return false;
+    const int count = (reading.stopsAtUnreadableEntry ? *key : side.Int(kSideKey)) - PayKey(symbol, 0);
+    spin.lines.push_back(SymbolCountRow(symbol,
+                                        reading.sideCountAsRecorded ? count : std::clamp(count, 0, kMostBonusSymbols),
+                                        "-", side.Number(kSideWin)));
+    return true;
+}
+
+// False where the reading stops at a figure that is no number.
+bool ReadScatters(HistoryStep& spin, const RecordText& scatters, const std::string& suffix,
+                  const RecordReading& reading) {
+    if (!reading.stopsAtUnreadableEntry) {
+        if (scatters.Has(kScatterWin) && scatters.Int(kScatterKey) - PayKey(Scatter, 0) > 1) {
+            spin.lines.push_back(SymbolCountRow(Scatter, scatters.Int(kScatterKey) - PayKey(Scatter, 0),
+                                                scatters[kScatterOdds] + suffix, scatters.Number(kScatterWin)));
+        }
+        return true;
     }
+    if (!scatters.Has(kScatterKey)) return true;
+    const std::optional<int> key = WholeNumber(scatters[kScatterKey]);
+    if (!key) return false;
+    if (*key - PayKey(Scatter, 0) <= 1) return true;
+    const std::optional<int> odds = WholeNumber(scatters[kScatterOdds]);
+    const std::optional<double> win = ParseDouble(scatters[kScatterWin]);
+    if (!odds || !win) return false;
+    spin.lines.push_back(SymbolCountRow(Scatter, *key - PayKey(Scatter, 0), fmt::format("{}", *odds) + suffix, *win));
+    return true;
 }
 
 }  // namespace
@@ -70,16 +104,20 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
     // A free spin's odds read so, under the odds of its lines and scatters.
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    if (reading.linePitch > 0) {
+        spin.tableLength = ListedLength(parts, {kLineWins}, reading.linePitch) + reading.roomBeyondLines;
+    }
+    const auto endPage = [&spin, &free] {
+        spin.untotalled = true;
+        HistoryRound round{.steps = {spin}};
+        NoteFreeSpin(round, free);
+        return round;
+    };
     for (const RecordText& entry : parts.Entries(kLineWins)) {
-        if (reading.stopsAtUnreadableLine && !Readable(entry)) {
-            spin.untotalled = true;
-            HistoryRound round{.steps = {spin}};
-            NoteFreeSpin(round, free);
-            return round;
-        }
+        if (reading.stopsAtUnreadableEntry && !Readable(entry)) return endPage();
         // An entry that lacks a field still takes its row, left blank, and the lines after it follow.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin) || !entry.Has(kWilds)) {
-            if (!reading.stopsAtUnreadableLine) spin.lines.emplace_back();
+            if (!reading.stopsAtUnreadableEntry) spin.lines.emplace_back();
             continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
@@ -92,13 +130,11 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
         }
         spin.lines.push_back(std::move(paid));
     }
-    const RecordText scatters = parts.Cut(kScatters, '_');
-    if (scatters.Has(kScatterWin) && scatters.Int(kScatterKey) - PayKey(Scatter, 0) > 1) {
-        spin.lines.push_back(SymbolCountRow(Scatter, scatters.Int(kScatterKey) - PayKey(Scatter, 0),
-                                            scatters[kScatterOdds] + suffix, scatters.Number(kScatterWin)));
+    if (!ReadScatters(spin, parts.Cut(kScatters, '_'), suffix, reading) ||
+        !ReadSide(spin, parts.Cut(kLeft, '_'), L_Bonus, reading) ||
+        !ReadSide(spin, parts.Cut(kRight, '_'), R_Bonus, reading)) {
+        return endPage();
     }
-    ReadSide(spin, parts.Cut(kLeft, '_'), L_Bonus);
-    ReadSide(spin, parts.Cut(kRight, '_'), R_Bonus);
     // A round that only a side bonus paid has no bet of its own to show; one that won nothing has no total row.
     if (!parts.Has(kLineWins) && (parts.Has(kLeft) || parts.Has(kRight))) {
         double total = 0;

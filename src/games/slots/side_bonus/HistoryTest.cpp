@@ -83,7 +83,7 @@ TEST(SideBonusHistory, ADoubledLineShowsTheWildAndX2WhereTheGameAsks) {
 TEST(SideBonusHistory, AnUnreadableLineEntryEndsThePageWhereTheGameAsks) {
     const auto read = [](std::string_view lines) {
         return ReadRecord({.result = fmt::format("{};{};132_400;;122_1_10;", kCells, lines), .bet = "0.4"},
-                          {.stopsAtUnreadableLine = true})
+                          {.stopsAtUnreadableEntry = true})
             .steps.at(0);
     };
     const HistoryStep passed = read("2_0__20_1,5_0_5_2_0");
@@ -97,6 +97,44 @@ TEST(SideBonusHistory, AnUnreadableLineEntryEndsThePageWhereTheGameAsks) {
         ASSERT_EQ(step.lines.size(), 1u) << "line 5 alone";
         EXPECT_TRUE(step.untotalled);
     }
+}
+
+// Where the game asks, a scatter or side entry whose figures are no numbers ends the page there too: the rows before
+// it stay and no total follows. A scatter entry of one or no scatter has no figures to read but its key.
+TEST(SideBonusHistory, AnUnreadableScatterOrSideEntryEndsThePageWhereTheGameAsks) {
+    struct Case {
+        std::string_view rest;
+        std::size_t rows;
+        bool untotalled;
+    };
+    const Case cases[] = {
+        {"5_0_5_2_0;13x_4;;122_1_10;", 2, true}, {"5_0_5_2_0;;14x_4;122_1_10;", 2, true},
+        {"5_0_5_2_0;131_4z;;;", 1, true},        {"5_0_5_2_0;;;12x_1_10;", 1, true},
+        {"5_0_5_2_0;;;123_x_10;", 1, true},      {"5_0_5_2_0;;;123_2_1y;", 1, true},
+        {"5_0_5_2_0;;;121_x_y;", 1, false},      {"5_0_5_2_0;131_4;142_6;123_2_10;", 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        const HistoryStep step =
+            ReadRecord({.result = fmt::format("{};{}", kCells, c.rest), .bet = "0.4"}, {.stopsAtUnreadableEntry = true})
+                .steps.at(0);
+        EXPECT_EQ(step.lines.size(), c.rows);
+        EXPECT_EQ(step.untotalled, c.untotalled);
+    }
+}
+
+// Where the game asks, the detail's list allows for every line entry, and a side's count is the record's own.
+TEST(SideBonusHistory, TheListAndTheSidesCountFollowTheGamesReading) {
+    const RecordReading harbor{.linePitch = 112, .roomBeyondLines = 3, .sideCountAsRecorded = true};
+    const auto read = [](std::string_view rest, const RecordReading& reading) {
+        return ReadRecord({.result = fmt::format("{};{}", kCells, rest), .bet = "0.4"}, reading).steps.at(0);
+    };
+    EXPECT_EQ(read("2_0_50_20_1,5_0__2_0,;137_60;;;", harbor).tableLength, 3 * 112 + 3);
+    EXPECT_EQ(read(";;;;", harbor).tableLength, 3);
+    EXPECT_EQ(read("2_0_50_20_1;;;;", {}).tableLength, 0) << "by default, as far as the rows go";
+    EXPECT_EQ(read(";137_60;148_6;;", harbor).lines.at(0).label.Str(), "X7");
+    EXPECT_EQ(read(";137_60;148_6;;", harbor).lines.at(1).label.Str(), "X8");
+    EXPECT_EQ(read(";137_60;;;", {}).lines.at(0).label.Str(), "X5") << "by default held within five";
 }
 
 }  // namespace

@@ -132,7 +132,10 @@ void SideBonusGame::BuildScene(Node& scene) {
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"), look_.boxOnTitleBack);
     HistoryDescriptor history{
         .read = [reading = RecordReading{.wildMarksDoubledLines = look_.wildMarksDoubledLines,
-                                         .stopsAtUnreadableLine = look_.historyStopsAtUnreadableLine}](
+                                         .stopsAtUnreadableEntry = look_.historyStopsAtUnreadableEntry,
+                                         .linePitch = look_.historyLinePitch,
+                                         .roomBeyondLines = look_.historyRoomBeyondLines,
+                                         .sideCountAsRecorded = look_.historySideCountAsRecorded}](
                     const HistoryRow& row) { return ReadRecord(row, reading); }};
     if (look_.historyWaitsOutClosing) history = LineSlotRecords(std::move(history.read));
     history.detailNamesNoRecord = true;

@@ -48,9 +48,15 @@ struct SideBonusLook {
     // In the history, a line that a wild doubled shows the wild's picture and "X2" rather than the doubling ball.
     bool wildMarksDoubledLines = false;
     // In the history, a line entry with an empty field has no row, and one cut short, or whose figures are no numbers
-    // or whose line the game doesn't have, ends the page there, without a total. Otherwise the first takes a blank
-    // row and the second is read as it comes.
-    bool historyStopsAtUnreadableLine = false;
+    // or whose line the game doesn't have, ends the page there, without a total; so does a scatter or side entry whose
+    // figures are no numbers. Otherwise the first takes a blank row and the others are read as they come.
+    bool historyStopsAtUnreadableEntry = false;
+    // In the history, the detail's list allows so much for each line entry of the record, and so much more once; 0 for
+    // as far as its rows go.
+    float historyLinePitch = 0;
+    float historyRoomBeyondLines = 0;
+    // In the history, a side's count is written as the record gives it; otherwise it is held within 0 to five.
+    bool historySideCountAsRecorded = false;
     // Each reel's middle in the reels' window, flat and upright (in the flat window's units: the stage takes the
     // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
     std::array<float, 5> reelsX = {};
@@ -154,7 +160,10 @@ void DecodeRound(const GameData& round);
 std::vector<HelpPage> Help(ServerTableSizes sizes, std::string_view prefix);
 struct RecordReading {
     bool wildMarksDoubledLines = false;
-    bool stopsAtUnreadableLine = false;
+    bool stopsAtUnreadableEntry = false;
+    float linePitch = 0;
+    float roomBeyondLines = 0;
+    bool sideCountAsRecorded = false;
 };
 HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading = {});
 
