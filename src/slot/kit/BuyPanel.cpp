@@ -206,9 +206,11 @@ void BuyPanel::Open() {
         BetController& bets = *game_->mBetController;
         if (leavesAnOpenBetPlane && UserInterfaceInfo().IsBetSetting) {
             // An auto count still being chosen is dropped: while it stands the dialog closes itself.
-            if (bets.AllMode == BetButtonMode::AutoStart) {
+            if (bets.AllMode == BetButtonMode::AutoStart && !keepsAutoPlay) {
                 bets.IndepGameAutoReset();
             }
+        } else if (keepsAutoPlay) {
+            bets.發出開始訊號();
         } else if (!leavesBetPlane) {
             bets.BetPlaneCloseReset();
         }

@@ -71,6 +71,10 @@ public:
     // Opening the dialog while the bet setting plane is open leaves both setting planes as they stand, and auto play
     // too unless its count is being chosen; with the bet plane shut it closes them as usual.
     bool leavesAnOpenBetPlane = false;
+    // Opening the dialog closes the setting planes only as a spin request does, and leaves auto play as it stands: a
+    // count armed on the auto plane stays armed under the dialog and starts with the next spin. With
+    // `leavesAnOpenBetPlane` an open bet plane stays open, the armed count with it. By default auto play is reset.
+    bool keepsAutoPlay = false;
     // The button opens the dialog whenever the game is at rest, and the dialog greys out each price that the credit
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.

@@ -182,6 +182,9 @@ void TabbyRanger_QvGM::OnStart() {
     buy_->keepsWinShow = true;
     // A bet plane the player has open stays open under the dialog.
     buy_->leavesAnOpenBetPlane = true;
+    // ...and auto play as it stands: a count armed on the auto plane, which the dialog closes, stays armed under it.
+    buy_->keepsAutoPlay = true;
+    buy_->givesWayToArmedAuto = false;
     buy_->shortConfirmStaysOpen = true;
     buy_->onOpen.Subscribe(*this, [this] {
         plainPrice_ = false;
@@ -205,6 +208,8 @@ void TabbyRanger_QvGM::OnStart() {
     // Every boots that a cell of the spin game catches rings.
     board_->onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(TRA_BootsHit); });
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && AnimEnd; };
+    // The box writes the spins left and the win, and no multiplier, whatever the free game's is.
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
     // A paying line fades the other cells; no line is drawn.
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};

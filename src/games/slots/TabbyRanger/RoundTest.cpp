@@ -86,6 +86,22 @@ TEST_F(TabbyRangerRound, TheFreeGamesBoxGoesAsItsSettlementOpens) {
     ExpectCreditSettled();
 }
 
+// The box writes the spins left and the win alone: a free game with a multiplier shows none beside them.
+TEST_F(TabbyRangerRound, TheFreeGamesBoxWritesNoMultiplier) {
+    const auto shown = [](std::string_view name) {
+        const Node* node = Scenes::FindNode(name, true);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Deal("free-games");
+    Stake();
+    WaitUntil("the title", [] { return Round().FreeGameAction && Scenes::Find<Banner>()->IsOpen(); }, kGameTimeout);
+    Round().FreeGameMultiplier = 3;
+    WaitUntil("the free spins", [&] { return shown("FreeGameBox"); }, kGameTimeout);
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "");
+    EXPECT_NE(Scenes::FindNode("FreeSpinsLeft", true)->Get<Text>().GetText(), "");
+    PlayOut();
+}
+
 // While the free game settles, the buy panel writes the last round's win under its button, and takes it away with the
 // settlement.
 TEST_F(TabbyRangerRound, TheBuyPanelWritesTheRoundsWinWhileTheFreeGameSettles) {
@@ -416,7 +432,8 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
 }
 
 // The dialog opens over a bet plane the player has open and leaves it open; with the bet plane shut it closes the
-// auto plane, and the count being chosen there does not start auto play.
+// auto plane, and the count armed there does not start auto play under the dialog but stays armed: the next spin
+// starts it.
 TEST_F(TabbyRangerRound, TheBuyDialogLeavesAnOpenBetPlaneOpen) {
     const auto shown = [](std::string_view name) { return Scenes::FindNode(name) != nullptr; };
     Tap("BetButton");
@@ -438,6 +455,10 @@ TEST_F(TabbyRangerRound, TheBuyDialogLeavesAnOpenBetPlaneOpen) {
     EXPECT_TRUE(shown("BuyDialog"));
     EXPECT_FALSE(shown("AutoSettingPlane"));
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
+    Tap("BuyCancel");
+    Tap("SpinButton");
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto());
+    PlayOut();
 }
 
 // The button's price is drawn narrower as the price grows.
