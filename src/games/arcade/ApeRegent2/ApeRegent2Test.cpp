@@ -118,6 +118,24 @@ TEST_F(ApeRegent2Test, AWonLampPutsItsRestPictureAwayUntilTheReset) {
 }
 
 // Results 1 to 12 are the upper half and 13 to 24 the lower, three colours of each character in turn.
+// The main run needs a main lamp queued: with none it starts nothing, and the next run with one still leaves from the
+// lamp the ring rests on.
+TEST_F(ApeRegent2Test, WithNoMainLampQueuedTheMainRunStartsNone) {
+    Sit();
+    LampControl& control = game().mLampControl;
+    const int rest = control.StartLamp();
+    control.Plan({}, {}, kUpperSpecialLamp);
+    control.FirstLampTime();
+    EXPECT_TRUE(control.board->run->mLampManager.GetLamps().empty());
+    EXPECT_EQ(control.board->run->ReturnStatus(), LampState::None);
+    EXPECT_EQ(control.StartLamp(), rest);
+    const int main = rest == 5 ? 6 : 5;
+    control.Plan({main}, {}, kUpperSpecialLamp);
+    control.FirstLampTime();
+    EXPECT_EQ(control.board->run->mLampManager.GetLamps().size(), 1u);
+    EXPECT_EQ(control.StartLamp(), main);
+}
+
 TEST(ApeRegent2Boards, TheMainLampMovesAsItsCharacter) {
     const struct {
         int result;

@@ -17,8 +17,9 @@ const lamp24::Lamp24Row& Row() {
         .normalRun = {.round = 8, .speedUp = true, .maxSpeed = 25},
         .bonusRun = {.round = 8, .speedUp = false, .maxSpeed = 25},
         .allPrizesRun = {.round = 8, .speedUp = false, .maxSpeed = 45},
-        .trail = {.shortenFromRound = 7, .shootShrinks = true},
-        .allPrizesTrail = {.shortenFromRound = 7, .shootShrinks = true},
+        // The trail is two lamps shorter once seven whole rounds are done.
+        .trail = {.shortenFromRound = 7, .wholeRounds = true, .shootShrinks = true},
+        .allPrizesTrail = {.shortenFromRound = 7, .wholeRounds = true, .shootShrinks = true},
         .blink = {.first = 0.2,
                   .quick = 4,
                   .quickTime = 0.2,

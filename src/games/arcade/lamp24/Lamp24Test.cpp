@@ -251,6 +251,28 @@ TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {
     EXPECT_FALSE(game().ring->HaloOf(stop).GetNode().ActiveSelf());
 }
 
+// Corvane's trail is two lamps shorter once seven whole rounds are done; MightyNugget's from six and a half, the
+// seventh round to the nearest.
+TEST_F(Lamp24Test, TheTrailShortensFromTheSeventhRoundAsEachGameCountsIt) {
+    SignIn();
+    for (const auto& [name, shortAt] : {std::pair{"Corvane", 168.f}, std::pair{"MightyNugget", 157.f}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        for (const float distance : {150.f, 157.f, 167.f, 168.f}) {
+            Lamp lamp(0, 2, {.amount = kLamps24, .round = 8, .maxSpeed = 25, .trailLength = 5});
+            lamp.totalDistance = 8 * kLamps24 + 2;
+            lamp.currDistance = distance;
+            lamp.trail = {distance, lamp.Distance2Position(distance)};
+            lamp.position = lamp.Distance2Position(distance);
+            lamp.location = static_cast<int>(lamp.position);
+            int lit = 0;
+            for (int index = 0; index < kLamps24; ++index) lit += lamp.Lights(index, game().row.trail) ? 1 : 0;
+            EXPECT_EQ(lit, distance >= shortAt ? 4 : 6) << distance;
+        }
+        Leave();
+    }
+}
+
 // The run leaves the lamp that the ring rested on through the bets, though the room has written the round's own lamp
 // into the store by then, and travels its whole turns and the way from there to the stop.
 TEST_F(Lamp24Test, TheRunLeavesTheLampTheRingRestedOnThroughTheBets) {

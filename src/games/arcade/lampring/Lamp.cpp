@@ -152,7 +152,8 @@ float Lamp::ShadeAt(int index) const {
 // the head alone.
 bool Lamp::Lights(int index, const TrailRule& rule) const {
     float length = properties.trailLength;
-    if (rule.shortenFromRound > 0 && CurrentRound() >= rule.shortenFromRound) length -= kShortenedBy;
+    const int rounds = rule.wholeRounds ? WholeRounds() : CurrentRound();
+    if (rule.shortenFromRound > 0 && rounds >= rule.shortenFromRound) length -= kShortenedBy;
     if (length <= 0) return index == location;
     if (properties.trailExtends) length = std::min(length, trail.distance);
     const float left = totalDistance + 1 - trail.distance;
@@ -166,6 +167,10 @@ bool Lamp::Lights(int index, const TrailRule& rule) const {
 
 int Lamp::CurrentRound() const {
     return static_cast<int>(std::nearbyint(currDistance / properties.amount));
+}
+
+int Lamp::WholeRounds() const {
+    return static_cast<int>(std::floor(currDistance / properties.amount));
 }
 
 std::shared_ptr<Lamp> LampManager::CreateLamp(int start, int end, const LampProperties& properties) {

@@ -40,8 +40,10 @@ struct LampTrail {
 
 // How a ring of lamps that are either lit or dark shows a run: the head and the trail's lamps behind it.
 struct TrailRule {
-    // From this many rounds on, the trail is two lamps shorter; 0 never.
+    // From this many rounds on, the trail is two lamps shorter; 0 never. The rounds are those gone to the nearest,
+    // or with `wholeRounds` only those completed.
     int shortenFromRound = 0;
+    bool wholeRounds = false;
     // Once the trail's end is this near, a shoot's trail shrinks with what is left, any other run's to one lamp.
     float nearTheStop = 8;
     bool shootShrinks = true;
@@ -68,6 +70,8 @@ public:
 
     // The rounds gone, to the nearest.
     int CurrentRound() const;
+    // The rounds completed.
+    int WholeRounds() const;
     // One more than the rounds in the way, once it is worked out.
     int Rounds() const { return round_; }
     // The lamp it stops on, in the ring's numbering.

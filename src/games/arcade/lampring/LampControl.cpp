@@ -33,6 +33,7 @@ void LampControl::SpecialLampTime() {
 }
 
 void LampControl::FirstLampTime() {
+    if (mainLamp_.empty()) return;
     const int from = start_;
     board->run->Run(from, TakeNext(mainLamp_), RunKind::Nomal, !released_);
 }

@@ -37,7 +37,7 @@ public:
     void BetLightSwitch(bool on) const;
 
     void SpecialLampTime();
-    // The main run cruises until FirstRunContinue.
+    // The main run cruises until FirstRunContinue. With no main lamp left it starts none.
     void FirstLampTime();
     void FirstRunContinue();
     void SecondLampTime();
