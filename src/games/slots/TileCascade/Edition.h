@@ -167,6 +167,9 @@ struct Edition {
     // reel's one scatter among them all; otherwise every waiting tile is a filler drawn after it, with no scatter.
     int startTilesAbove = 0;
     Sounds sounds;
+    // The spin's scatters are those of the last board that the round deals, though the cascade may end before it;
+    // otherwise those of the last board that the cascade reaches.
+    bool scattersOfLastDealtBoard = false;
     // The buy panel stays open under the purchase's show, and clicks as it is confirmed and again as it closes when
     // the show is over; otherwise it closes, silently, as it is confirmed.
     bool buyPanelStaysThroughShow = false;

@@ -360,6 +360,7 @@ void TileCascadeGame::ReConnect() {
         firstFreeSpin = goldReel && Round().FreeGameRound == 0;
         freeGameOpen_ = true;
         steps.clear();
+        spinScatters_.reset();
         heldBack = 0;
     }
     ladder->Set(0, freeGame.bonusTime);

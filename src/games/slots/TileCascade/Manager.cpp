@@ -100,7 +100,7 @@ PayTable TileCascadeGame::PaysOf(const Edition& edition) {
 
 const ScatterCount& TileCascadeGame::LastScatters() const {
     static const ScatterCount kNone;
-    return steps.empty() ? kNone : steps.back().scatters;
+    return spinScatters_ ? *spinScatters_ : kNone;
 }
 
 int TileCascadeGame::DrawSpinning(int reel) const {
@@ -174,6 +174,7 @@ void TileCascadeGame::ShowFirstBoard() {
     std::vector<std::vector<int>> above;
     reels->Show(lastBoard ? BoardOf(BoardCount() - 1) : RandomBoard(edition.startTilesAbove, above));
     steps.clear();
+    spinScatters_.reset();
     PlanColumns({reels->mResult});
     // The tiles drawn with the board wait nearest it; the fillers stand above them.
     std::vector<ColumnPlan> plans = columns->Plans();
@@ -289,6 +290,7 @@ Outcome TileCascadeGame::Evaluate(const Board& board) {
     const TileSet& tiles = edition.tiles;
     const Board& cells = BoardCount() > 0 ? allCells_ : board;
     steps = EvaluateSpin(tiles, PaysInForce(), cells, freeGame.bonusTime, stake.totalBet);
+    spinScatters_ = SpinScatters(tiles, cells, steps, edition.scattersOfLastDealtBoard);
     Outcome whole;
     whole.extra = TotalWin(steps);
     heldBack = 0;

@@ -103,7 +103,8 @@ protected:
     // The speed level that the spin started at, and whether the player has stopped it short.
     int SpinLevel() const { return spinLevel_; }
     bool QuickStopped() const { return quickStopped_; }
-    // The scatters of the last board shown; none before the first spin.
+    // The scatters of the spin: of the last board shown, or dealt where the edition says so; none before the first
+    // spin.
     const ScatterCount& LastScatters() const;
     // A prize that the spin has won and the shown credit leaves out until a show adds it.
     double heldBack = 0;
@@ -183,6 +184,7 @@ private:
     void AddTotalSymbol(Text& total);
 
     Board allCells_;
+    std::optional<ScatterCount> spinScatters_;
     Cells pulsing_;  // a trigger's scatters, still showing their win
     bool introRunning_ = false;
     bool freeGameOpen_ = false;   // its opening is over

@@ -135,6 +135,15 @@ double TotalWin(const std::vector<Step>& steps) {
     return total;
 }
 
+ScatterCount SpinScatters(const TileSet& tiles, const Board& cells, const std::vector<Step>& steps, bool lastDealt) {
+    const int size = tiles.CellsPerStep();
+    const int count = static_cast<int>(cells.size()) / size;
+    if (lastDealt && count > 0) {
+        return CountScatterTiles(tiles, BoardAt(cells, count - 1, size));
+    }
+    return steps.empty() ? ScatterCount() : steps.back().scatters;
+}
+
 Board NextBoard(const TileSet& tiles, const Step& step, const std::function<int(int reel)>& draw) {
     Board board = step.board;
     for (int cell : step.turnsWild) {

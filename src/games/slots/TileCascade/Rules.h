@@ -83,6 +83,10 @@ std::vector<Step> EvaluateSpin(const TileSet& tiles, const PayTable& pays, const
                                double totalBet);
 double TotalWin(const std::vector<Step>& steps);
 
+// The spin's scatters: those of the last board that the cells deal, though the cascade may have ended before it; or
+// those of the last step evaluated. None for no step.
+ScatterCount SpinScatters(const TileSet& tiles, const Board& cells, const std::vector<Step>& steps, bool lastDealt);
+
 // The board that follows a winning step: the gold winners have turned wild, the removed tiles are gone, the rest has
 // fallen, and `draw` has filled each reel from above.
 Board NextBoard(const TileSet& tiles, const Step& step, const std::function<int(int reel)>& draw);

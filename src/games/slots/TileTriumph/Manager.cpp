@@ -66,6 +66,7 @@ const Edition& TriumphEdition() {
                    .dragon = TT_snd_dragon_appear,
                    .buy = TT_snd_buy_indepgame,
                    .clickPanel = TT_snd_click_buyPanel},
+        .scattersOfLastDealtBoard = true,
         .stepBadges = true,
         .totalsTheBet = false,
         .recordsBusyThroughClosing = true,

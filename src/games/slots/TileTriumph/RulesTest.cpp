@@ -111,5 +111,23 @@ TEST(TileTriumphRules, ASpinIsItsBoardsInTurn) {
     EXPECT_THAT(EvaluateSpin(kTiles, kPays, loss, false, kBet), testing::SizeIs(1));
 }
 
+// The spin's scatters are counted on the last board that the round deals, whatever step the cascade ends on: here the
+// first board wins nothing and shows one scatter, the second, never reached, three.
+TEST(TileTriumphRules, TheScattersAreThoseOfTheLastBoardDealt) {
+    Board cells = BoardFromRows({{1, 4, 1, 1, 1},  //
+                                 {2, 5, 2, 2, 2},
+                                 {3, 6, 3, 3, 3},
+                                 {S, 7, 4, 4, 4}});
+    const Board last = BoardFromRows({{S, 4, S, 1, S},  //
+                                      {2, 5, 2, 2, 2},
+                                      {3, 6, 3, 3, 3},
+                                      {1, 7, 4, 4, 4}});
+    cells.insert(cells.end(), last.begin(), last.end());
+    const std::vector<Step> steps = EvaluateSpin(kTiles, kPays, cells, false, kBet);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(tile_cascade::SpinScatters(kTiles, cells, steps, true).Count(kTiles), 3);
+    EXPECT_EQ(tile_cascade::SpinScatters(kTiles, cells, steps, false).Count(kTiles), 1);
+}
+
 }  // namespace
 }  // namespace gh::tile_triumph

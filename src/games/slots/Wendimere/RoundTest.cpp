@@ -602,6 +602,41 @@ TEST_F(WendimereRound, TheWheelClosesInOnItsStopTheWayItWasFlung) {
     ExpectAtRestAndPaid();
 }
 
+// The hundred's and the twenty's light bursts 6.367 s and then glows on, through the end of the award, until the next
+// spin's round has come in and the wheel turns again; the other two segments light nothing.
+TEST_F(WendimereRound, TheHundredsAndTheTwentysLightGlowsOnUntilTheNextSpin) {
+    using enum wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    const Node& light = *Scenes::FindNode("WheelBurst", true);
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    int lit = 0;
+    for (int spin = 0; spin < kWheelSpins - 1; ++spin) {
+        SCOPED_TRACE(spin);
+        WaitUntil(
+            "its stop", [&] { return plays.Of(WheelSpinStop1) + plays.Of(WheelSpinStop2) > spin; }, kRoundTimeout);
+        const bool lights = Round().Prize == 1 || Round().Prize == 3;
+        lit += lights;
+        Frame();
+        EXPECT_EQ(light.ActiveInHierarchy(), lights);
+        if (lights) {
+            Wait(6.2);
+            EXPECT_TRUE(light.Get<Animator>().IsIn("Hit"));
+            Wait(0.3);
+            EXPECT_TRUE(light.Get<Animator>().IsIn("On"));
+        }
+        WaitUntil("the round's end", [&] { return !game._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        EXPECT_EQ(light.ActiveInHierarchy(), lights);
+        WaitUntil("the next spin", [&] { return plays.Of(WheelSpinStart) > spin + 1; }, kRoundTimeout);
+        EXPECT_FALSE(light.ActiveInHierarchy());
+    }
+    EXPECT_GT(lit, 0);
+    ExpectAtRestAndPaid();
+}
+
 // The wheel's settlement shows its whole with the score box gone; as it starts to leave, after its three seconds, the
 // base game's song comes back and the feature's action is over.
 TEST_F(WendimereRound, TheWheelsSettlementHidesTheScoreBoxAndEndsTheActionAsItLeaves) {

@@ -25,6 +25,9 @@ constexpr float kSettlementOut = 0.5f;
 constexpr float kWatchIn = 0.6f;
 constexpr float kWatchLoop = 2.4f;
 constexpr float kWatchBurst = 1.4f;
+// The hundred's and the twenty's light: its burst, and then its glow, which goes on until the next spin turns.
+constexpr float kAwardLightHit = 6.367f;
+constexpr float kAwardLightOn = 1.2f;
 
 // Degrees a second while the wheel is flung, and the share of the way left that each second covers as it closes in
 // and then as it settles.
@@ -87,7 +90,11 @@ void Wendimere_QvGM::BuildWheel(Node& scene) {
     BuildWatchEffects(stage);
     Image& burst =
         Hidden(AddImage(stage, "WheelBurst", "WheelBurst", kWheelAt, {kWheelDiameter + 260, kWheelDiameter + 260}));
-    burst.GetNode().Add<Animator>(Clip("Burst", 6).FadeIn().Spin(0.5f));
+    burst.GetNode()
+        .Add<Animator>()
+        .Add(Clip("Hit", kAwardLightHit).FadeIn().Spin(0.5f))
+        .Add(Clip("On", kAwardLightOn).Looping().Pulse(0.03f).Spin(0.1f))
+        .Then("Hit", "On");
     wheelBurst_ = burst.GetNode();
     wheel_ = PrizeWheel::AddTo(stage, "Wheel", "WatchWheel", 4, kWheelAt, kWheelDiameter);
     wheel_->GetNode().Add<Animator>(Clip("Award", 1.2).Pulse(0.05f, 3));
@@ -120,6 +127,7 @@ Routine Wendimere_QvGM::WheelIntro() {
     SetPhrase(*wheelGameMinText_, Tr("wm.wheel_low", FormatNumber(RoundHalfEven(wheelInfo_.Min, 1))));
     SetPhrase(*wheelGameMaxText_, Tr("wm.wheel_high", FormatNumber(RoundHalfEven(wheelInfo_.Max, 1))));
     wheelAwardText_->SetText("");
+    wheelBurst_->SetActive(false);
     wheelGame_->SetActive(true);
     for (const Ref<Node>& effect : watchEffects_) {
         effect->Get<Animator>().Play("In");
@@ -145,6 +153,7 @@ Routine Wendimere_QvGM::WheelRound() {
     co_await Seconds(kBeforeSpin);
     GameAudio().PlaySound(Sound::WheelSpinStart);
     wheelAwardText_->SetText("");
+    wheelBurst_->SetActive(false);
     wheelStemp_ = WheelStemp::Playing;
     wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
     co_await TurnWheel(AwardToAngle(award, Random::Source()));
@@ -190,8 +199,8 @@ Routine Wendimere_QvGM::TurnWheel(float endAngle) {
     GameAudio().StopSound(Sound::WheelSpinLoop);
 }
 
-// The segment's show, its sounds, and the sound that ends its payout. A kind outside the four shows nothing and ends
-// at once.
+// The segment's show, its sounds, and the sound that ends its payout. The hundred's and the twenty's light stays on
+// after it, until the next spin turns. A kind outside the four shows nothing and ends at once.
 Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     const auto show = std::ranges::find(kAwardShows, kind, &AwardShow::kind);
     if (show == kAwardShows.end()) {
@@ -203,11 +212,13 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     SetPhrase(*wheelAwardText_, Tr(show->caption, ScoreText(GetWinCredit_OnlySlot())));
     wheel_->GetNode().Get<Animator>().Play("Award");
     wheelBurst_->SetActive(show->bursts);
+    if (show->bursts) {
+        wheelBurst_->Get<Animator>().Play("Hit");
+    }
     co_await Seconds(show->payoutEnds);
     GameAudio().StopSound(show->payout);
     GameAudio().PlaySound(show->payoutEnd);
     co_await Seconds(show->seconds - show->payoutEnds);
-    wheelBurst_->SetActive(false);
 }
 
 // The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole, the score box
