@@ -19,9 +19,9 @@ PickBoard& PickBoard::AddTo(Node& scene, const PickLayout& layout) {
     board.sprites_ = layout.sprites;
     Node& root = Hidden(AddNode(board, "PickRoot").Stretch());
     board.root = root;
-    if (layout.backdrop.empty()) {
+    if (!layout.overTheGame && layout.backdrop.empty()) {
         AddShade(root, "PickShade", kBlack.WithAlpha(0.88f));
-    } else {
+    } else if (!layout.overTheGame) {
         AddBackdrop(root, "PickBackdrop", layout.backdrop);
     }
 

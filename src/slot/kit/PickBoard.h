@@ -13,6 +13,8 @@ struct PickLayout {
     int columns = 5;
     Vec2 itemSize{170, 170};
     std::string backdrop = {};  // a sprite; without one the game is dimmed
+    // On: neither backdrop nor shade, so that the game stays in sight around the items, which the game then places.
+    bool overTheGame = false;
 };
 
 class PickBoard : public Component {

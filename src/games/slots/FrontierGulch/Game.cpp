@@ -85,11 +85,12 @@ void BuildScene(Node& scene) {
         AddText(scene, "TotalWinText", "", {-kSideColumnX, -150}, {240, 48}, look::kGoldValue.Sized(30));
     SetSorting(game.TotalWinText, SortingLayer::UI, kBetBarOrder).overrideSorting = false;
     game.TotalWinText->SetActive(false);
-    game.coins = PickBoard::AddTo(scene, {.title = Tr("fgr.shoot", kBaseSpins),
-                                          .sprites = {"CoinDrop", "CoinDrop", "CoinDrop"},
-                                          .columns = 1,
-                                          .itemSize = {136, 136},
-                                          .backdrop = "Range"});
+    // The coins stand in the middle reel's place, over the game, with the count-down under them.
+    game.coins = PickBoard::AddTo(
+        scene,
+        {.sprites = {"CoinDrop", "CoinDrop", "CoinDrop"}, .columns = 1, .itemSize = {136, 136}, .overTheGame = true});
+    game.coins->title->GetNode().SetActive(false);
+    game.coins->note->GetNode().position = {0, -244};
     // CorsairHoard's records window, which keeps what the player chose through a closing; its wins in gold.
     HistoryDescriptor records = KeptLineSlotRecords(ReadRecord);
     records.goldWins = true;

@@ -348,7 +348,13 @@ Routine FrontierGulch_QvGM::OpenFeature() {
     co_await RevealCoins();
 }
 
+// The middle reel makes way for the three coins, one on each of its cells.
 Routine FrontierGulch_QvGM::ChooseCoin(double startedAt, bool automatic) {
+    Reel& middle = reels->ReelAt(kMiddleReel);
+    for (int coin = 0; coin < std::ssize(kCoinSpins); ++coin) {
+        coins->Item(coin).GetNode().SetWorldPosition(middle.Cell(coin).GetNode().WorldPosition());
+    }
+    middle.GetNode().SetActive(false);
     coins->Open();
     const RoutineHandle pick = StartRoutine(coins->Pick(0));
     while (pick.IsRunning()) {
@@ -388,6 +394,7 @@ Routine FrontierGulch_QvGM::RevealCoins() {
     co_await Seconds(2);
 
     coins->Close();
+    reels->ReelAt(kMiddleReel).GetNode().SetActive(true);
     for (int coin = 0; coin < std::ssize(kCoinSpins); ++coin) {
         coins->Item(coin).image->GetNode().color = coins->Item(coin).label->GetNode().color = kWhite;
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <set>
 
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "games/slots/FrontierGulch/Manager.h"
 #include "games/slots/FrontierGulch/Sounds.h"
@@ -233,6 +234,30 @@ TEST_F(FrontierGulchRound, TheScattersLandSilentlyAfterABigWinsIntro) {
     Stake();
     WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
     EXPECT_EQ(plays.Of(FrontierGulch_Sound::FGR_scatter_appear1), 1) << "a spin without the intro";
+    PlayOut();
+}
+
+// The coins take the middle reel's place, one on each of its cells, with the other reels and the free game's box in
+// sight around them; the reel comes back as the coins go.
+TEST_F(FrontierGulchRound, TheCoinsStandInTheMiddleReelsPlace) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    const ReelSet& reels = *Slot().reels;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_EQ(reels.ReelAt(reel).GetNode().ActiveInHierarchy(), reel != 2) << "reel " << reel;
+    }
+    for (int coin = 0; coin < 3; ++coin) {
+        EXPECT_EQ(Slot().coins->Item(coin).GetNode().WorldPosition(),
+                  reels.ReelAt(2).Cell(coin).GetNode().WorldPosition())
+            << "coin " << coin;
+    }
+    const Ref<Node>& board = Slot().coins->root;
+    EXPECT_FALSE(board->FindChild("PickBackdrop") || board->FindChild("PickShade")) << "nothing covers the game";
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    Tap("Pick1");
+    WaitUntil("the coins' end", [] { return !Slot().coins->root->ActiveSelf(); }, 12);
+    EXPECT_TRUE(reels.ReelAt(2).GetNode().ActiveInHierarchy());
     PlayOut();
 }
 
