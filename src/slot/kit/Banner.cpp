@@ -86,6 +86,7 @@ Text* Banner::Headline() const {
 }
 
 void Banner::Open(const BannerText& text) {
+    closing_.Stop();
     if (card_) {
         card_->SetActive(false);
         card_->Destroy();
@@ -160,12 +161,33 @@ void Banner::Close() {
 }
 
 void Banner::CloseOver(double seconds) {
-    if (std::exchange(open_, false)) {
-        Tweens::Fade(*root_, 0, seconds).OnComplete([this] {
-            root_->SetActive(false);
-            onClosed.Raise();
-        });
+    if (!std::exchange(open_, false)) {
+        return;
     }
+    if (seconds <= 0) {
+        Tweens::Kill(*root_);
+        root_->SetActive(false);
+        onClosed.Raise();
+        return;
+    }
+    Tweens::Fade(*root_, 0, seconds).OnComplete([this] {
+        root_->SetActive(false);
+        onClosed.Raise();
+    });
+}
+
+void Banner::CloseBackwards(float speed) {
+    if (!card_ || !std::exchange(open_, false)) {
+        return;
+    }
+    const Ref<Animator> opening = card_->Get<Animator>();
+    opening->speed = -speed;
+    opening->Play("Open", 1);
+    closing_ = StartRoutine([this, opening]() -> Routine {
+        co_await Until([opening] { return opening->NormalizedTime() <= 0; });
+        root_->SetActive(false);
+        onClosed.Raise();
+    });
 }
 
 Routine Banner::Show(BannerText text, float seconds) {

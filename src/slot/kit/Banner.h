@@ -53,8 +53,10 @@ public:
 
     void Open(const BannerText& text);
     void Close();
-    // Fades it out over that many seconds, from now.
+    // Fades it out over that many seconds, from now; 0 or less takes it down at once.
     void CloseOver(double seconds);
+    // Plays the card's opening backwards, that many times as fast, and takes it down once the card is closed.
+    void CloseBackwards(float speed);
     // Opens it, and closes it after that time or on its button.
     Routine Show(BannerText text, float seconds);
 
@@ -77,6 +79,7 @@ private:
     Ref<Node> card_;
     Ref<Node> button_;
     bool open_ = false;
+    RoutineHandle closing_;               // of CloseBackwards
     std::optional<bool> laidOutUpright_;  // the way the screen was turned when the card was last laid out
 };
 

@@ -34,6 +34,8 @@ constexpr float kTurboSlide = 1;
 // In seconds: the settlement's stand, the wait after it, and the moment its song changes.
 constexpr float kSettlementShown = 5;
 constexpr float kSongBack = 1.5f;
+// The settlement closes as it opened, backwards and two and a half times as fast.
+constexpr float kSettlementClosingSpeed = 2.5f;
 // From the settlement's closing: the free game is over a second in, and its celebration starts half a second later.
 constexpr float kOverAfterClosing = 1;
 constexpr float kCelebrationAfterOver = 0.5f;
@@ -525,8 +527,10 @@ Routine FrontierGulchMultiPath_QvGM::OpenFreeGame() {
     GameAudio().PlaySound(cues.freeGameStart);
     BonusIn(false);
     After(kGallopAfterHorn, [] { GameAudio().PlaySound(FGMP_freegame2); });
-    // The banner stands until its box and song come, a second after its own time.
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening + kOpeningToSong);
+    // The banner stands until its box and song come, a second after its own time, and goes with them at once.
+    banner->Open(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier));
+    co_await Seconds(times.opening + kOpeningToSong);
+    banner->CloseOver(0);
     freeGame.bonusTime = true;
     BonusInEnd();
     openingOver_ = freeGameUp_ = true;
@@ -550,7 +554,7 @@ Routine FrontierGulchMultiPath_QvGM::ShowRetrigger() {
     freeGame.Recount();
     LocalUpdate();
     co_await Seconds(kMoreClosed - kMoreCounted);
-    banner->Close();
+    banner->CloseOver(0);
     co_await Seconds(kMoreToSpin);
     BonusInEnd();
 }
@@ -737,7 +741,7 @@ Routine FrontierGulchMultiPath_QvGM::ShowSettlement() {
         }
     }
     co_await Seconds(times.message);
-    banner->Close();
+    banner->CloseBackwards(kSettlementClosingSpeed);
     LocalUpdate();
     co_await Seconds(kOverAfterClosing);
     const bool bought = boughtSeries_;

@@ -27,6 +27,8 @@ protected:
 
     static FrontierGulchMultiPath_QvGM& Slot() { return *Scenes::Find<FrontierGulchMultiPath_QvGM>(); }
     static bool BoxShown() { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); }
+    // On screen, which a banner may still be after it has been closed.
+    static const Node& BannerShown() { return Slot().banner->GetNode().Child("BannerRoot"); }
 
     // Lets time pass to `seconds` after `start`, without a tap.
     void WaitTill(double start, double seconds) { Wait(start + seconds - Time::Now()); }
@@ -271,6 +273,8 @@ TEST_F(FrontierGulchMultiPathRound, TheFreeGameOpensOverFiveSeconds) {
     EXPECT_FALSE(BoxShown());
     EXPECT_EQ(plays.Of(FGMP_bgm_freegame), 0);
     EXPECT_EQ(plays.Of(FGMP_feergame_end), 0);
+    WaitTill(start, 4.05);
+    EXPECT_FALSE(BannerShown().ActiveSelf()) << "gone at once with its box and song";
     WaitTill(start, 4.2);
     EXPECT_FALSE(buy.interactable);
     EXPECT_FALSE(buy.dimsWhenLocked);
@@ -331,6 +335,8 @@ TEST_F(FrontierGulchMultiPathRound, MoreFreeGamesStandForFourSecondsAndAHalf) {
     EXPECT_EQ(plays.Of(TFI_FreeGame_getfree), 1);
     WaitTill(start, 3.8);
     EXPECT_TRUE(Slot().banner->IsOpen());
+    WaitTill(start, 4.05);
+    EXPECT_FALSE(BannerShown().ActiveSelf()) << "gone at once";
     WaitTill(start, 4.3);
     EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_EQ(plays.Of(FGMP_feergame_end), ends);
@@ -506,7 +512,8 @@ TEST_F(FrontierGulchMultiPathRound, AWonFreeGameHoldsTheLevelOnlyWhileFreeSpinsR
 }
 
 // The settlement stands five seconds over the box, which goes with it, or a second later for a bought series, as the
-// free game ends; half a second after that the round goes on with the free game's celebration.
+// free game ends; it closes backwards in a sixth of a second; half a second after that the round goes on with the free
+// game's celebration.
 TEST_F(FrontierGulchMultiPathRound, TheBoxGoesAsTheSettlementCloses) {
     const auto settling = [] {
         return Slot().banner->IsOpen() && Slot().freeGame.bonusTime && !Round().FreeGameAction;
@@ -526,9 +533,15 @@ TEST_F(FrontierGulchMultiPathRound, TheBoxGoesAsTheSettlementCloses) {
         const double start = Time::Now();
         WaitTill(start, 4.9);
         EXPECT_TRUE(BoxShown());
-        WaitTill(start, 5.1);
+        // It closes as it opened, backwards and two and a half times as fast: its card shrinks, nothing fades.
+        WaitTill(start, 5.12);
         EXPECT_FALSE(Slot().banner->IsOpen());
         EXPECT_EQ(BoxShown(), bought);
+        ASSERT_TRUE(BannerShown().ActiveSelf());
+        EXPECT_FLOAT_EQ(BannerShown().alpha, 1);
+        EXPECT_LT(BannerShown().Child("BannerCard").scale.x, 0.9f);
+        WaitTill(start, 5.3);
+        EXPECT_FALSE(BannerShown().ActiveSelf());
         const Button& buy = *Slot().indepGameManager->button;
         WaitTill(start, 5.9);
         EXPECT_TRUE(Slot().freeGame.bonusTime);
