@@ -205,6 +205,11 @@ DealerDescriptor DescribeSunnyPoultDealer() {
                    .rich = true});
     // A round that wins something of its own beside the server's jackpot.
     own.push_back({.name = "jackpot-win", .fits = IsSmallWin, .jackpot = JpAward::MINOR});
+    // A round of eggs that brings the server's jackpot as well, and wins something of its own.
+    own.push_back({.name = "eggs-jackpot",
+                   .arrange = Eggs(2),
+                   .fits = [](const Spin& spin) { return HasEggs(spin) && OwnRate(spin) > 0; },
+                   .jackpot = JpAward::MINOR});
     // A free game whose first spin wins enough to be celebrated.
     own.push_back({.name = "free-big-win",
                    .arrange = Put(SCATTER, {1, 4, 7}),

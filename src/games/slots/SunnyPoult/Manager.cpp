@@ -286,6 +286,18 @@ Routine SunnyPoult_QvGM::ShowScore() {
         co_await StateSeconds(kBeforeEggs);
     }
     pressed_ = false;
+    // The eggs come before the server's jackpot show, which follows the score.
+    if (CheckJackPocket()) co_await PlayHeldLocalJackpot();
+}
+
+// The server's jackpot show follows the score with the round's wins still lit, and its figure over the reels; they go
+// with the next spin. Only the celebration closes.
+void SunnyPoult_QvGM::關閉中獎動畫() {
+    if (_S && _S->Is<Slot_State_ScoreAnimation>() && CheckJackPocket()) {
+        mBigWinArtController->StopShow();
+        return;
+    }
+    LevelWaysGame::關閉中獎動畫();
 }
 
 // A free game that the server has not granted: its announcement runs out before the next spin may start. The round's

@@ -19,6 +19,7 @@ public:
     void OnFrame() override;
     // A press that reaches the game is remembered until the round's score has ended.
     void 點擊命令() override;
+    void 關閉中獎動畫() override;
 
     // The four symbols that the level gilds, firecracker, ingot, dragon and rooster: from levels 2 to 5 each in turn
     // shows its golden form on the lit back, before that its plain form on the plain one.
@@ -60,7 +61,8 @@ protected:
     // The free game is announced as the round that wins it begins to be scored, with the count of our own scoring; one
     // that the server does not grant is announced all the same, and no spin starts until the announcement is over. The
     // eggs, or the jackpot show, wait half a second more for a round that has a win of its own; the server has been
-    // told of the round before that wait.
+    // told of the round before that wait. A round that brings the server's jackpot as well plays its eggs here, before
+    // the jackpot show.
     Routine ShowScore() override;
     Routine BeforeSpin() override;
     // The win and the credit keep their figures for 0.8 s of the score, half a second in auto play, and then take

@@ -9,6 +9,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -57,6 +58,44 @@ TEST_F(SunnyPoultRound, TheRoundsWinsStayLitThroughTheEggs) {
     Stake();
     WaitForRoll();
     EXPECT_TRUE(Slot().winShow->Lit().empty()) << "the next spin clears them";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A round with eggs and the server's jackpot plays its eggs first; the jackpot show follows with the prize in the
+// shown credit, and the round's wins stay lit through the show, and after it, until the next spin.
+TEST_F(SunnyPoultRound, TheEggsComeBeforeTheServersJackpotShowAndTheWinsStayLitThroughBoth) {
+    const auto jackpotShow = [] { return Slot()._S->Is<State_JPAward>(); };
+    const auto figureShown = [] { return RoundWinFigure().ActiveSelf(); };
+    Deal("eggs-jackpot");
+    Stake();
+    PlayUntil("the eggs or the jackpot show", [&] { return Picking() || jackpotShow(); });
+    EXPECT_TRUE(Picking()) << "the eggs first";
+    const std::vector<int> lit = Slot().winShow->Lit();
+    ASSERT_FALSE(lit.empty()) << "the round wins something of its own";
+    PlayUntil("the jackpot show", jackpotShow);
+    EXPECT_FALSE(Picking());
+    EXPECT_NEAR(Game().ShownCredit(), MainUser().CurCredit() - MainUser().JPWinCredit, 0.005)
+        << "the eggs' prize is in";
+    PlayOut();
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_EQ(Slot().winShow->Lit(), lit) << "still lit at rest";
+
+    Deal("jackpot-win");
+    Stake();
+    PlayUntil("the jackpot show", jackpotShow);
+    const std::vector<int> litBefore = Slot().winShow->Lit();
+    ASSERT_FALSE(litBefore.empty());
+    EXPECT_TRUE(figureShown());
+    PlayOut();
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_EQ(Slot().winShow->Lit(), litBefore) << "still lit at rest";
+    EXPECT_TRUE(figureShown()) << "the round's figure over the reels too";
+    Deal("lose");
+    Stake();
+    WaitForRoll();
+    EXPECT_TRUE(Slot().winShow->Lit().empty()) << "the next spin clears them";
+    EXPECT_FALSE(figureShown());
     PlayOut();
     ExpectCreditSettled();
 }
