@@ -26,6 +26,8 @@ constexpr float kStayBeforeWheel = 3.5f;
 constexpr float kWheelEndTime = 5;
 constexpr float kJackpotRefresh = 0.5f;
 
+constexpr double kSpecialWinRatio = 8;  // the win over the total bet
+
 const std::vector<double> kOfflineJackpots{10, 1250, 0.77, 1.33, 270, 0.88, 1.39, 80, 1.11, 1.19};
 
 JackpotTable Jackpots() {
@@ -297,6 +299,10 @@ void TrioSerpents_QvGM::PlaySpecialWin() {
                       .emblem = fmt::format("Symbol{}", reels->mResult.front())});
     } else if (LocalTotalWin > 0) {
         GameAudio().PlaySound(Win_01);
+        // The client's own win over the bet opens the show; the server's win chooses the celebration.
+        if (CalculateAwardRate(LocalTotalWin) < kSpecialWinRatio) {
+            return;
+        }
         if (const int type = GetAwardShowType(); type >= kFirstCelebratedType) {
             mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), LocalTotalWin);
             GameAudio().PlaySong(BGM_02);

@@ -16,6 +16,7 @@ using enum TrioSerpents_Song;
 class TrioSerpentsSongs : public SlotRoundTest<TrioSerpents_QvGM> {};
 using TrioSerpentsReels = TrioSerpentsSongs;
 using TrioSerpentsJackpot = TrioSerpentsSongs;
+using TrioSerpentsScore = TrioSerpentsSongs;
 
 TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysOnThroughTheNextSpinAndGivesWayAtTheIdleAfterIt) {
     constexpr float kChangeOver = 1 + 0.2f;  // a song's fade-out, and a little more
@@ -41,6 +42,26 @@ TEST_F(TrioSerpentsSongs, ACelebrationsSongPlaysOnThroughTheNextSpinAndGivesWayA
         EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(song)) << scenario << ": at the idle after that spin";
     }
     ExpectCreditSettled();
+}
+
+// The client's own win opens the big-win show only from eight times the bet: a round that it prices lower than the
+// server is not celebrated, however much the server pays, though its win still rings.
+TEST_F(TrioSerpentsScore, AWinTheClientPricesBelowEightBetsIsNotCelebrated) {
+    SignIn();
+    Enter("TrioSerpents");
+    const SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Slot().LocalTotalWin = 7.99 * MainUser().TotalBet;
+    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType) << "the server's win is celebrated by itself";
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.2);
+    EXPECT_EQ(plays.Of(TrioSerpents_Sound::Win_01), 1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(BGM_02));
+    PlayOut();
 }
 
 // The jackpot's show times nothing of its own: it stays up through the idle, past the longest show time, until the next
