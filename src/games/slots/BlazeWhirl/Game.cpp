@@ -202,13 +202,15 @@ HistoryRound ReadRound(const HistoryRow& row) {
         if (marked > 0) {
             round.thumbnail = [cells = first.board](Node& area) { DrawHistoryBoard(area, cells); };
         }
+        int placed = 0;
         for (int i = 1; i <= marked && i < std::ssize(mode); ++i) {
             if (mode[i] >= 0 && mode[i] < classic::kCellCount) {
                 first.board.cells.at(mode[i]).overlay = "FeatureMark";
+                ++placed;
             }
         }
         if (marked > 0) {
-            first.picture = FeatureRoundPicture(first.board, marked);
+            first.picture = FeatureRoundPicture(first.board, placed);
         }
         SetTotal(first, 0, WinOf(first));
     } else {
