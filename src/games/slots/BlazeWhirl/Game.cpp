@@ -141,9 +141,28 @@ void SetTotal(HistoryStep& step, double bet, double win) {
     }
 }
 
-}  // namespace
+// A free round that placed Feature cells: its grid stands 75 to the right, and the free game's panel at its left holds
+// a framed Feature symbol for each of those cells, which the grid marks.
+constexpr float kFeatureGridShift = 75;
+constexpr float kFeaturePanelGap = 8;
+constexpr Color kFeaturePanelColor = Rgb(0x7A1630, 0.9f);
 
-HistoryRound ReadRecord(const HistoryRow& row) {
+HistoryPainter FeatureRoundPicture(HistoryBoard board, int featureCells) {
+    return [board = std::move(board), featureCells](Node& area) {
+        DrawHistoryBoard(AddNode(area, "NormalResult", {kFeatureGridShift, 0}, area.size), board);
+        const float side = std::min(area.size.x / 3, area.size.y) * 0.3f;
+        const Vec2 panel{side * 1.3f, side * (0.3f + 1.1f * static_cast<float>(featureCells))};
+        const float x = kFeatureGridShift - area.size.x / 2 - kFeaturePanelGap - panel.x / 2;
+        Node& free = AddBox(area, "FreeGameResult", kFeaturePanelColor, {x, 0}, panel, side * 0.15f).GetNode();
+        for (int cell = 0; cell < featureCells; ++cell) {
+            const Vec2 at{0, side * 1.1f * ((static_cast<float>(featureCells) - 1) / 2 - static_cast<float>(cell))};
+            Image& symbol = AddImage(free, "FeatureCell", SymbolPicture(Feature), at, {side, side});
+            AddImage(symbol, "Frame", "FeatureMark", {}, {side, side});
+        }
+    };
+}
+
+HistoryRound ReadRound(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const double lineBet = ParseDouble(row.bet).value_or(0);
     // The total line's bet is that of all eight lines at the record's bet per line.
@@ -164,8 +183,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     const RecordText free = parts.Cut(5, '_');
     const bool freeRound = free[1] != "0";
-    // A free round keeps the plate of any other round: only its label, its frames and its marks set it apart.
-    HistoryRound round{.note = fmt::format("({}-{})", free[0], free[1])};
+    // A free round keeps the plate of any other round: only its label, its frames and its marks set it apart. In the
+    // list, its picture stands 10 higher than that of any other round.
+    constexpr float kNotedPictureRise = 10;
+    HistoryRound round{.note = fmt::format("({}-{})", free[0], free[1]), .listNoteRise = kNotedPictureRise};
     if (freeRound) {
         const std::vector<int> mode = parts.Cut(4, ',').Ints();
         const int fireMode = mode.empty() ? 0 : mode.front();
@@ -181,16 +202,31 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (marked > 0) {
             round.thumbnail = [cells = first.board](Node& area) { DrawHistoryBoard(area, cells); };
         }
+        int placed = 0;
         for (int i = 1; i <= marked && i < std::ssize(mode); ++i) {
             if (mode[i] >= 0 && mode[i] < classic::kCellCount) {
                 first.board.cells.at(mode[i]).overlay = "FeatureMark";
+                ++placed;
             }
+        }
+        if (marked > 0) {
+            first.picture = FeatureRoundPicture(first.board, placed);
         }
         SetTotal(first, 0, WinOf(first));
     } else {
         SetTotal(first, allLines, WinOf(first));
     }
     round.steps = {first};
+    return round;
+}
+
+}  // namespace
+
+// Every row's picture keeps 5 clear of the row's edges, so that a free round's, risen, stays within its row.
+HistoryRound ReadRecord(const HistoryRow& row) {
+    constexpr float kPictureInset = 5;
+    HistoryRound round = ReadRound(row);
+    round.listInset = kPictureInset;
     return round;
 }
 

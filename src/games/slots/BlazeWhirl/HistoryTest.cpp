@@ -39,6 +39,9 @@ TEST(BlazeWhirlHistory, AFreeRoundFramesItsWinsByItsOddsAndMarksItsFeatureCells)
             const bool marked = std::ranges::count(each.marked, cell) > 0;
             EXPECT_EQ(step.board.cells.at(cell).overlay, marked ? "FeatureMark" : "") << "cell " << cell;
         }
+        EXPECT_EQ(static_cast<bool>(step.picture), !each.marked.empty())
+            << "only a round that places Feature cells draws the free game's panel beside its grid";
+        EXPECT_FLOAT_EQ(round.listNoteRise, 10) << "a free game's row raises its picture over its label";
         ASSERT_TRUE(step.total.has_value());
         EXPECT_DOUBLE_EQ(step.total->bet, each.rounds == "5_2" ? 0 : 0.8)
             << "a free round's total has no bet, the spin that started it all eight lines' bet";
@@ -66,6 +69,7 @@ TEST(BlazeWhirlHistory, TotalLinesComeOnlyUnderWinsAndBetAllEightLines) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.result);
         const HistoryRound round = ReadRecord({.totalBet = 0.5, .result = each.result, .bet = "0.1"});
+        EXPECT_FLOAT_EQ(round.listNoteRise, each.result.starts_with("2;") ? 10 : 0);
         ASSERT_EQ(round.steps.size(), each.totals.size());
         for (std::size_t i = 0; i < each.totals.size(); ++i) {
             const HistoryStep& step = round.steps[i];
@@ -159,6 +163,23 @@ TEST_F(BlazeWhirlRecords, AFreeRoundsRowShowsItsCellsAloneAndItsDetailMarksTheFe
         return found;
     };
     EXPECT_EQ(count(*detail, "FeatureMark"), 2);
+    // The grid stands 75 to the right, and the free game's panel beside it holds a Feature symbol for each mark.
+    const Node* grid = detail->FindDescendant("NormalResult", false);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FLOAT_EQ(grid->position.x, 75);
+    const Node* panel = detail->FindDescendant("FreeGameResult", false);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LT(panel->position.x + panel->size.x / 2, grid->position.x - grid->size.x / 2 + 75);
+    EXPECT_EQ(count(*panel, "FeatureCell"), 2);
+    // The next row's detail, a plain round's, has its grid in place and no such panel.
+    Tap("HistoryDetailCloseButton");
+    Wait(0.5);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    detail = Scenes::FindNode("HistoryDetail", true);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->FindDescendant("FreeGameResult", false), nullptr);
+    EXPECT_EQ(detail->FindDescendant("NormalResult", false), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr float kFreeGridRise = 10;  // a free game's board in the list, over it
 // Every reel stands 204 high in cells 64 wide, its cells the flatter the more it has: 102 high at 2, 29 at 7.
 constexpr float kWindowRows = 204.0f / 64.0f;
 constexpr float kAwardPicture = 0.7f;  // of a ways row's picture
+// A spin's table has rows 112 high, and scrolls over one for every award piece, one that won nothing too, and 336 more.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderAwards = 336;
 
 // A cell at its reel's height: the plain symbols on a free game's cell back while `freePictures`, the others always on
 // the main game's.
@@ -59,7 +62,9 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
 }
 
 HistoryStep ReadSpin(const RecordText& parts, const HistoryRow& row, bool freePictures) {
-    HistoryStep spin{.board = ReadBoard(parts.Cut(kReelsPiece, '_'), freePictures)};
+    HistoryStep spin{.lineHeight = kDetailLine,
+                     .tableLength = ListedLength(parts, {kAwardsPiece}, kDetailLine) + kRoomUnderAwards,
+                     .board = ReadBoard(parts.Cut(kReelsPiece, '_'), freePictures)};
     double total = 0;
     for (const RecordText& award : parts.Entries(kAwardsPiece)) {
         // An award that won nothing has no row.

@@ -46,6 +46,11 @@ TEST_F(FrontierGulchMultiPathHistory, AwardsReadAsWaysAndScatterRows) {
     EXPECT_TRUE(spin.title.Str().empty());
     EXPECT_TRUE(round.note.empty());
     EXPECT_EQ(round.listNoteRise, 0) << "a main game's board stands in the middle of its row";
+    // The table's rows are 112 high, and it scrolls over all three pieces, the one that won nothing too, and 336 more.
+    EXPECT_FLOAT_EQ(spin.lineHeight, 112);
+    EXPECT_FLOAT_EQ(spin.tableLength, 3 * 112 + 336);
+    EXPECT_FLOAT_EQ(ReadRecord({.result = fmt::format("{};;", kReels)}).steps.at(0).tableLength, 336)
+        << "a spin without awards has the room alone";
 }
 
 // A round of several spins has a page for each, titled by the free game's counts and a respin's number; only the first
