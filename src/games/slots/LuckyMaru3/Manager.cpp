@@ -89,6 +89,8 @@ const Edition& MaruEdition() {
         .panelsShowTheScattersAward = true,
         .retriggerShowsTheStartPanel = true,
         .boughtGlowFadesEvenly = true,
+        .turnPutsOutSpentGlow = true,
+        .boughtGameEndsWithItsClosing = true,
         .buyButtonShowsFreeSpins = true,
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.

@@ -4,6 +4,7 @@
 #include "core/audio/HallSounds.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
@@ -1291,6 +1292,39 @@ TEST_F(LuckyMaru3Round, ABoughtGamesGlowFadesOutEvenly) {
     EXPECT_NEAR(glow.alpha, 0.5f, 0.02f) << "halfway through its 2 s";
     PlayOut();
     EXPECT_EQ(glow.alpha, 0);
+}
+
+// A turn keeps the glow through the bought game. Once its closing show has begun, a turn puts the glow out at once:
+// before the fade it comes back whole as the fade begins, and in the middle of the fade it stays out.
+TEST_F(LuckyMaru3Round, ATurnPutsOutTheGlowOfABoughtGameOnceItsClosingHasBegun) {
+    const Node& glow = *Slot().Panel_Effect;
+    bool upright = false;
+    const auto turn = [this, &upright] {
+        upright = !upright;
+        Presenter::Get().GetWindow().Resize(upright ? 768 : 1366, upright ? 1366 : 768);
+        Wait(0.3);  // until the screen has turned
+    };
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    turn();
+    EXPECT_EQ(glow.alpha, 1) << "the bought game runs";
+    PlayUntil("the closing show", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    ASSERT_EQ(glow.alpha, 1);
+    turn();
+    EXPECT_EQ(glow.alpha, 0) << "out at once";
+    PlayUntil("its fade", [&glow] { return glow.alpha > 0; });
+    EXPECT_NEAR(glow.alpha, 1, 0.02f) << "back whole as the fade begins";
+    Wait(1);
+    ASSERT_GT(glow.alpha, 0);
+    turn();
+    EXPECT_EQ(glow.alpha, 0) << "out in the middle of the fade";
+    Wait(0.5);
+    EXPECT_EQ(glow.alpha, 0);
+    PlayOut();
+    EXPECT_EQ(glow.alpha, 0);
+    turn();
 }
 
 // The dialog stays up over the purchase's fireworks, its confirm button lit but dead, and goes as they end.

@@ -36,6 +36,9 @@ void CascadeGame::LocalUpdate() {
     freeGame.mutiplier = 1;  // it has a board of its own
     SingleBetGame::LocalUpdate();
     buyPanel->button->SetActive(edition.buyButtonShowsFreeSpins || !freeGame.bonusTime);
+    if (closingBought_) {
+        return;  // the glow stays as it is, or as a turn left it, until its fade
+    }
     if (IndepGameLevel > 0) {
         Tweens::Kill(*Panel_Effect);
         Panel_Effect->alpha = 1;
@@ -143,6 +146,7 @@ Routine CascadeGame::EndFreeGame() {
     constexpr float kBeforeReset = 4;
     const FreeGameTimes& length = edition.freeGameTimes;
     UserInterfaceInfo().IsPlaying = true;
+    closingBought_ = edition.boughtGameEndsWithItsClosing && IndepGameLevel > 0;
     Round().IndepGameMode = 0;
     Round().IgnoreBetCheck = false;  // set when the free game was taken up again
     GameAudio().PlaySong(edition.sounds.silence);
@@ -153,6 +157,10 @@ Routine CascadeGame::EndFreeGame() {
     co_await HoldSettlement(kBeforeReset);
 
     const bool bought = std::exchange(IndepGameLevel, 0) > 0;
+    if (std::exchange(closingBought_, false)) {
+        Tweens::Kill(*Panel_Effect);
+        Panel_Effect->alpha = 1;  // a turn may have put it out; it fades from whole
+    }
     freeGame.bonusTime = false;
     if (!edition.multiplierOutlastsSettlement) {
         magnificationController->Set(0);

@@ -111,9 +111,10 @@ void CascadeGame::OnStart() {
 }
 
 // Turned, the floating button is placed from the middle of the bottom edge; lying, from the middle of the screen.
-// With Edition::turnPutsOutSpentGlow the glow of a bought game that is over goes at once.
+// With Edition::turnPutsOutSpentGlow the glow of a bought game that is over goes at once; with
+// Edition::boughtGameEndsWithItsClosing, one whose closing show has begun too.
 void CascadeGame::HVSwitch(Orientation orientation) {
-    if (edition.turnPutsOutSpentGlow && IndepGameLevel == 0) {
+    if (edition.turnPutsOutSpentGlow && (IndepGameLevel == 0 || closingBought_)) {
         Tweens::Kill(*Panel_Effect);
         Panel_Effect->alpha = 0;
     }

@@ -125,6 +125,7 @@ private:
     Routine HoldSettlement(float seconds);
 
     RoutineHandle closingCelebration_;  // with Edition::spinsUnderClosingCelebration, until the next spin
+    bool closingBought_ = false;        // with Edition::boughtGameEndsWithItsClosing, until the glow's fade
 };
 
 }  // namespace gh::top_reel_cascade
