@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/widgets/Text.h"
 
 namespace gh::stonegaze {
 namespace {
@@ -15,6 +16,15 @@ bool IsBetEntry(const Node& node) {
     const std::string_view name = node.name;
     return name.size() > kPrefix.size() && name.starts_with(kPrefix) &&
            std::ranges::all_of(name.substr(kPrefix.size()), [](char c) { return std::isdigit(c) != 0; });
+}
+
+// The entry's texts are written white at the entry's alpha, in or out: one the player cannot pay for shows white once
+// pointed at, until the panel marks its bets again.
+void Fade(Node& entry, float alpha) {
+    entry.alpha = alpha;
+    for (Text* text : entry.FindAllInChildren<Text>(true)) {
+        text->GetNode().color = kWhite;
+    }
 }
 
 }  // namespace
@@ -28,11 +38,11 @@ void Stonegaze_BetLevelUI::OnFrame() {
         return;
     }
     if (faded_) {
-        faded_->alpha = 1;
+        Fade(*faded_, 1);
     }
     faded_ = entry != nullptr ? Ref<Node>(*entry) : Ref<Node>();
     if (faded_) {
-        faded_->alpha = kFaded;
+        Fade(*faded_, kFaded);
     }
 }
 

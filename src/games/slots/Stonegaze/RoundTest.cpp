@@ -7,6 +7,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Text.h"
 #include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/Manager.h"
 #include "games/slots/Stonegaze/Sounds.h"
@@ -72,6 +73,29 @@ TEST_F(StonegazeRound, ABetEntryFadesWhileThePointerRestsOnIt) {
     EXPECT_FLOAT_EQ(alpha("Bet3"), Stonegaze_BetLevelUI::kFaded);
     rest("SpinButton");
     EXPECT_FLOAT_EQ(alpha("Bet3"), 1);
+}
+
+// A bet the credit cannot pay shows its text greyed; pointed at, the entry writes it white, and keeps it white once
+// the pointer has left.
+TEST_F(StonegazeRound, AnUnpayableBetEntryTurnsWhiteWhenPointedAt) {
+    MainUser().SetCurCredit(3);
+    Tap("BetButton");
+    Wait(0.2);
+    const auto textColor = [](const char* entry) {
+        return Sight::Find(entry)->FindInChildren<Text>()->GetNode().color;
+    };
+    ASSERT_NE(textColor("Bet9"), kWhite) << "the bet of 200 is beyond a credit of 3";
+    // A bet it cannot take offers no tap: the pointer rests on its middle.
+    const auto rest = [this](const char* entry) {
+        Input::InjectPointerMove(Sight::Find(entry)->WorldRect().Centre());
+        Wait(0.1);
+    };
+    rest("Bet9");
+    EXPECT_FLOAT_EQ(Sight::Find("Bet9")->alpha, Stonegaze_BetLevelUI::kFaded);
+    EXPECT_EQ(textColor("Bet9"), kWhite);
+    rest("SpinButton");
+    EXPECT_FLOAT_EQ(Sight::Find("Bet9")->alpha, 1);
+    EXPECT_EQ(textColor("Bet9"), kWhite);
 }
 
 // A reel runs at the round's height from its first turn on, and lands on it.
