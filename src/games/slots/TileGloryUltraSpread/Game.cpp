@@ -128,27 +128,74 @@ void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {
     game.superScatterPanel = canvas;
 }
 
+// The information's own pages stand at 0.75 upright and 0.55 lying down, the brand's adverts at 0.9 and 0.8; the
+// pages' headings show only lying down. The pages are built anew at each showing.
+class InformationPageScales : public Component {
+public:
+    static constexpr float kOwnUpright = 0.75f, kOwnLying = 0.55f;
+    static constexpr float kAdvertUpright = 0.9f, kAdvertLying = 0.8f;
+
+    InformationPageScales(InformationPanelCtrl& panel, std::vector<std::string> own)
+        : panel_(panel), own_(std::move(own)) {}
+
+    void OnEnable() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        const bool portrait = Screen::IsPortrait();
+        for (const Ref<Node>& page : panel_->items) {
+            const bool own = std::ranges::find(own_, page->name) != own_.end();
+            page->SetScale(own ? (portrait ? kOwnUpright : kOwnLying) : (portrait ? kAdvertUpright : kAdvertLying));
+            if (Node* heading = page->FindChild("Heading")) heading->SetActive(!portrait);
+        }
+    }
+
+private:
+    Ref<InformationPanelCtrl> panel_;
+    std::vector<std::string> own_;
+};
+
+// Upright the logo stands 562.5 above the middle at 2.625 times its size, within the screen's width, and the enter
+// button 600 below the middle, under the skip switch. Lying down there is no logo and the button stands 32 above the
+// screen's lower edge.
+void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
+    constexpr Vec2 kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0};
+    constexpr Vec2 kLogoAt{0, 562.5f};
+    constexpr float kLogoScale = 2.625f;
+    constexpr Vec2 kUprightEnter{0, -600}, kLyingEnter{0, 32};
+    constexpr Vec2 kUprightSwitch{0, -490};
+    Node& logo = panel.titleImage->GetNode();
+    logo.SetActive(portrait);
+    logo.anchors = Anchors::At(kMiddle);
+    logo.pivot = kMiddle;
+    logo.position = kLogoAt;
+    logo.SetScale(kLogoScale);
+    Node& enter = panel.btn_enter->GetNode();
+    enter.anchors = Anchors::At(portrait ? kMiddle : kBottom);
+    enter.pivot = portrait ? kMiddle : kBottom;
+    enter.position = portrait ? kUprightEnter : kLyingEnter;
+    if (portrait) {
+        panel.toggle_DSNT->GetNode().position = kUprightSwitch;
+    }
+    // The pages take their own scales.
+    panel.GetNode().SetScale(1);
+}
+
 InformationPanelCtrl& AddInformation(Node& scene) {
     const tile_cascade::Edition& edition = GloryEdition();
-    InformationPanelCtrl& panel =
-        AddInformationPanel(scene, "WideLogo",
-                            {InformationPage("CascadePage", {"Symbol17", "Symbol10"}, Tr("tile.cascade"),
-                                             Tr("tile.wild_text", edition.wild, edition.scatter)),
-                             InformationPage("SuperScatterPage", {"Symbol20", "Symbol21", "Symbol20"},
-                                             edition.superScatter, Tr("tile.super_text", edition.superScatter)),
-                             InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"},
-                                             Tr("glory.gold_reel"), Tr("glory.gold_reel_text"))});
+    std::vector<Template> pages{InformationPage("CascadePage", {"Symbol17", "Symbol10"}, Tr("tile.cascade"),
+                                                Tr("tile.wild_text", edition.wild, edition.scatter)),
+                                InformationPage("SuperScatterPage", {"Symbol20", "Symbol21", "Symbol20"},
+                                                edition.superScatter, Tr("tile.super_text", edition.superScatter)),
+                                InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"},
+                                                Tr("glory.gold_reel"), Tr("glory.gold_reel_text"))};
+    std::vector<std::string> own;
+    for (const Template& page : pages) own.push_back(page.name);
+    InformationPanelCtrl& panel = AddInformationPanel(scene, "WideLogo", std::move(pages));
+    panel.GetNode().Add<InformationPageScales>(panel, std::move(own));
     // Upright the logo stands over the pages, which go without their headings; lying down the headings stand alone.
-    // The logo takes the screen's width but for its margins.
-    constexpr float kUprightLogoScale = 3;
     WatchOrientation(panel, [&panel](bool portrait) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
         panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
-        panel.titleImage->GetNode().SetActive(portrait);
-        panel.titleImage->GetNode().SetScale(kUprightLogoScale);
-        for (const Ref<Node>& page : panel.items) {
-            if (Node* heading = page->FindChild("Heading")) heading->SetActive(!portrait);
-        }
+        LayOutInformation(panel, portrait);
     });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());
     return panel;

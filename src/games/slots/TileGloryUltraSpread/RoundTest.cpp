@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "engine/Build.h"
@@ -13,6 +14,7 @@
 #include "games/slots/TileGloryUltraSpread/Manager.h"
 #include "games/slots/TileGloryUltraSpread/Rules.h"
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
+#include "hall/panels/InformationPanelCtrl.h"
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -245,6 +247,47 @@ TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
     EXPECT_NEAR(switchRect().Centre().x, 0, 0.5);
     EXPECT_NEAR(switchRect().max.y, 1366 / 2.f - 100, 0.5);
     EXPECT_FLOAT_EQ(Sight::Find("OpeningSkipToggle")->scale.x, 1) << "the switch keeps its size upright";
+    turn(window, Orientation::Horizontal);
+}
+
+// Lying down the enter button stands 32 above the screen's lower edge, the game's pages at 0.55 and the adverts at 0.8.
+// Upright the logo stands 562.5 above the middle at 2.625 times its size, within the screen, the button 600 below the
+// middle under the skip switch, the game's pages at 0.75 and the adverts at 0.9.
+TEST_F(TileGloryRound, TheInformationPlacesItsLogoButtonAndPagesByOrientation) {
+    const Vec2 window = Screen::WindowSize();
+    const auto turn = [this](Vec2 size, Orientation orientation) {
+        Presenter::Get().GetWindow().Resize(size.x, size.y);
+        WaitUntil("the layout", [=] { return UserInterfaceInfo().GameOientation == orientation; });
+        Wait(0.05);
+    };
+    Leave();
+    TakeSeat("TileGloryUltraSpread");
+    WaitUntil("the information", [] { return Sight::Find("InformationEnterButton") != nullptr; });
+    InformationPanelCtrl& panel = *Slot().information;
+    const auto pageScales = [&panel] {
+        std::map<std::string, float> scales;
+        for (const Ref<Node>& page : panel.items) scales[page->name] = page->scale.x;
+        return scales;
+    };
+    Node& enter = panel.btn_enter->GetNode();
+    EXPECT_NEAR(Screen::RectOf(enter).min.y, -384 + 32, 0.5);
+    EXPECT_EQ(pageScales()["CascadePage"], 0.55f);
+    EXPECT_EQ(pageScales()["GoldReelPage"], 0.55f);
+
+    turn({window.y, window.x}, Orientation::Vertical);
+    Node& logo = panel.titleImage->GetNode();
+    EXPECT_NEAR(Screen::RectOf(logo).Centre().y, 562.5f, 0.5);
+    EXPECT_FLOAT_EQ(logo.scale.x, 2.625f);
+    EXPECT_LE(Screen::RectOf(logo).Width(), 768);
+    EXPECT_LE(Screen::RectOf(logo).max.y, 1366 / 2.f);
+    EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 0.5);
+    EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
+    for (const auto& [name, scale] : pageScales()) {
+        EXPECT_FLOAT_EQ(scale, name.starts_with("AdsSprite_") ? 0.9f : 0.75f) << name;
+    }
+    const Rect card = Screen::RectOf(panel.items.front()->Child("Card"));
+    EXPECT_GE(card.min.x, -384);
+    EXPECT_LE(card.max.x, 384);
     turn(window, Orientation::Horizontal);
 }
 
