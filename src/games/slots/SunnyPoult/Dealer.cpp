@@ -21,6 +21,9 @@ constexpr int kEggOneIn = 250;
 // Lanterns enough for a free game that the server does not grant; and the same with eggs.
 constexpr const char* kFreeGameRefused = "free-games-refused";
 constexpr const char* kFreeGameRefusedWithEggs = "free-games-refused-eggs";
+// Eggs whose pools have grown since the prize was won: each pool is sent a tenth above its prize.
+constexpr const char* kEggPoolsGrown = "eggs-pools-grown";
+constexpr double kPoolsGrowth = 1.1;
 
 int LevelOf(const Spin& spin) {
     return spin.stake.lines;
@@ -72,6 +75,11 @@ private:
         spin.info.JpMinor = Prize(2);
         spin.info.JpMajor = Prize(3);
         spin.info.JpGrand = Prize(4);
+        if (spin.scenario == kEggPoolsGrown) {
+            for (double* pool : {&spin.info.JpMini, &spin.info.JpMinor, &spin.info.JpMajor, &spin.info.JpGrand}) {
+                *pool *= kPoolsGrowth;
+            }
+        }
         spin.outcome.extra = spin.info.JpGamePoint;
         spin.feature = tier >= 1;
     }
@@ -194,6 +202,9 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     // A round of eggs that wins something of its own, its prize enough to be celebrated, one that wins its prize
     // alone, and a free game opened by a round that is celebrated.
     own.push_back({.name = "eggs-win", .arrange = Eggs(2), .fits = [](const Spin& spin) {
+                       return HasEggs(spin) && OwnRate(spin) > 0;
+                   }});
+    own.push_back({.name = kEggPoolsGrown, .arrange = Eggs(2), .fits = [](const Spin& spin) {
                        return HasEggs(spin) && OwnRate(spin) > 0;
                    }});
     own.push_back({.name = "eggs-alone", .arrange = Eggs(2), .fits = [](const Spin& spin) {

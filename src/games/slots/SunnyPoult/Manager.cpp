@@ -262,6 +262,10 @@ AudioTag SunnyPoult_QvGM::WinSound() const {
     return RoundOwnWin() > kLeastWin ? LevelWaysGame::WinSound() : AudioTag();
 }
 
+double SunnyPoult_QvGM::LocalJackpotPool() const {
+    return HasLocalJackpot() ? style.amounts.at(Round().JpGameType - 1)() : 0;
+}
+
 Outcome SunnyPoult_QvGM::Evaluate(const Board& board) {
     const ServerPays& server = Room().MagnificationForm;
     const std::map<int, double> pays =

@@ -57,6 +57,9 @@ protected:
     // The win sounds only for a round that wins more than a hundredth of its own.
     AudioTag WinSound() const override;
 
+    // The named prize's own amount, as its label shows it, is held back and paid by the eggs, whatever the server's
+    // win holds of it.
+    double LocalJackpotPool() const override;
     Outcome Evaluate(const Board& board) override;
     // The free game is announced as the round that wins it begins to be scored, with the count of our own scoring; one
     // that the server does not grant is announced all the same, and no spin starts until the announcement is over. The

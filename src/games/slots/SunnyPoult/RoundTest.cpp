@@ -825,6 +825,26 @@ TEST_F(SunnyPoultRound, OpenedEggsAreTintedByTheirPrizeAndSayNothing) {
     ExpectCreditSettled();
 }
 
+// The eggs hold back the named prize's own amount, as its label shows it, though the server's win holds less of it:
+// the credit after the count is lower by that amount until the eggs pay it, and the win shows the round's own.
+TEST_F(SunnyPoultRound, TheEggsHoldBackAndPayTheNamedPrizesAmount) {
+    Deal("eggs-pools-grown");
+    Stake();
+    PlayUntil("the eggs", Picking);
+    const double pool = Round().JPGameMinorShow;
+    ASSERT_GT(pool, Round().JpGamePoint + 1) << "the pools have grown";
+    const double own = Game().ServerWin() - Round().JpGamePoint;
+    ASSERT_GT(own, 0);
+    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit() - pool, 0.005);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), own, 0.005);
+    PlayUntil("the prize", [] { return Slot().jackpotPick->root->FindDescendant("EggPrizePanel") != nullptr; });
+    EXPECT_EQ(TextOf("EggPrizePanel/Amount"), ScoreText(pool));
+    PlayOut();
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    EXPECT_NEAR(MainUser().ArtWinCredit(), own + pool, 0.005) << "the win takes what the eggs paid";
+    ExpectCreditSettled();
+}
+
 // The level's sound plays as the level turns between odd and even from 2 up: not from 2 to 4, from 3 to 5 or down
 // to 1.
 TEST_F(SunnyPoultRound, TheLevelSoundsAsItTurnsBetweenOddAndEven) {

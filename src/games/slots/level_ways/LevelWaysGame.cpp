@@ -141,9 +141,8 @@ bool LevelWaysGame::CheckArtWinCredit(bool End, double SlowTime) {
 
 void LevelWaysGame::ShowWithoutPrize() {
     SlotGame::CheckArtWinCredit(true);
-    const double prize = LocalJackpotPrize();
-    MainUser().AddArtCredit(-prize);
-    if (prizeHeldFromWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - prize);
+    MainUser().AddArtCredit(-LocalJackpotPool());
+    if (prizeHeldFromWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - LocalJackpotPrize());
 }
 
 double LevelWaysGame::RoundOwnWin() const {
@@ -180,7 +179,7 @@ Routine LevelWaysGame::Celebrate() {
         if (!prizeHeld_) {
             co_await SlotGame::Celebrate();
         }
-    } else if (GetWinCredit_OnlySlot() - LocalJackpotPrize() > 0) {
+    } else if (GetWinCredit_OnlySlot() - LocalJackpotPool() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(RoundCelebrationHold());
     }
@@ -227,10 +226,14 @@ Routine LevelWaysGame::PlayHeldLocalJackpot() {
         關閉中獎動畫();
     }
     MainPlaneManager::Instance()->LockExit(true);
-    const double prize = LocalJackpotPrize();
+    const double prize = LocalJackpotPool();
     ShowWithoutPrize();
     co_await StartRoutine(PlayLocalJackpot(Round().JpGameType, prize));
     SlotGame::CheckArtWinCredit(true);
+    // The shown win is the round's own with what the pick game paid.
+    if (prizeHeldFromWin && prize != LocalJackpotPrize()) {
+        MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - LocalJackpotPrize() + prize);
+    }
     if (bonusOutOfShownWin) MainUser().SetArtWinCredit(MainUser().ArtWinCredit() - Round().JpBonusPoint);
     MainPlaneManager::Instance()->LockExit(false);
     if (!freeGame.bonusTime) {

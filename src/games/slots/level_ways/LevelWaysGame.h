@@ -178,8 +178,11 @@ protected:
 
     // The round won a local jackpot.
     static bool HasLocalJackpot();
-    // What the round's local jackpot holds back from the shown credit until it is found, when HasLocalJackpot.
+    // The prize of the round's local jackpot that the server's win holds, when HasLocalJackpot.
     virtual double LocalJackpotPrize() const;
+    // What the round's local jackpot holds back from the shown credit until it is found, and what its pick game shows
+    // and pays then; by default the prize itself. The shown win leaves out the prize, the round's own win showing.
+    virtual double LocalJackpotPool() const { return LocalJackpotPrize(); }
     // Once the prize has turned up three times: its picks glow, and its amount shows.
     virtual Routine ShowFound(int prize, double amount);
     Phrase KindName(int kind) const;
