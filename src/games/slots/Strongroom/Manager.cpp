@@ -305,15 +305,21 @@ void Strongroom_QvGM::OnReelLanded(int reel) {
 // --- Score ---
 
 Routine Strongroom_QvGM::ShowScore() {
+    // A round's lines light up as soon as it has landed, while the light between the two Wild_S still runs; its win
+    // is written once that light is over. A round with a bonus game shows its lines after the light, as the bonus
+    // game begins.
+    const bool bonus = !bonus_.empty();
+    if (!bonus) {
+        ShowLines(outcome);
+    }
     Flags().跳過滾動紀錄 = false;
     co_await Until([this] { return !isWildHit_; });
-    const bool bonus = !bonus_.empty();
     if (bonus) {
         // The bonus spins' part of the win is shown as they come.
         Round().SubGameBonus = bonusTotal_;
         SeverTotalWin -= bonusTotal_;
+        ShowLines(outcome);
     }
-    ShowLines(outcome);
     SettleWin();
     ShowWinBadge(SeverTotalWin);  // the round's own part, in a round with a bonus game
     if (IsBought()) {

@@ -325,5 +325,25 @@ TEST_F(StrongroomRound, TheWheelPlaysEachAwardsOwnAnimation) {
     }
 }
 
+// Two Wild_S light the reels between them for a while after the round lands. The round's lines light up and sound as
+// the win is shown, under that light, and its win is written once the light is over; in turbo too, where the light
+// outlasts the reels' settling.
+TEST_F(StrongroomRound, TheLinesLightUpUnderTheWildSLight) {
+    auto& game = *Scenes::Find<SlotGame>();
+    UserInterfaceInfo().IsQuick = true;
+    SoundPlays plays;
+    Deal("wild-s");
+    Stake();
+    WaitUntil("the landing",
+              [&] { return plays.Of(strongroom::Strongroom_Sound::WildHit) > 0 && game.reels->AtRest(); });
+    ASSERT_GT(MainUser().GameWinCredit(), 0) << "the round pays a line";
+    WaitUntil("the lines", [&] { return !game.winShow->Lit().empty(); });
+    EXPECT_TRUE(game.reels->HintShown(2)) << "the light still runs";
+    EXPECT_LT(MainUser().ArtWinCredit(), MainUser().GameWinCredit()) << "the win is written after the light";
+    WaitUntil("the win", [] { return MainUser().ArtWinCredit() == MainUser().GameWinCredit(); });
+    EXPECT_FALSE(game.reels->HintShown(2));
+    UserInterfaceInfo().IsQuick = false;
+}
+
 }  // namespace
 }  // namespace gh
