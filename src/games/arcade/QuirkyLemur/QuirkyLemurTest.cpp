@@ -444,6 +444,24 @@ TEST_F(QuirkyLemurTest, SeatNamesAreColouredByTheirStakesAndTheSeatOnView) {
     EXPECT_GT(ArcadeRoom::Instance()->NeighborList.size(), 1u);
 }
 
+// A seat's page keeps one picture whether the seat is free or taken, and whoever sits there: only its name's colour
+// changes with the seat.
+TEST_F(QuirkyLemurTest, EverySeatKeepsOnePictureWhateverItsState) {
+    const auto picture = [](int seat) {
+        return Sight::Find(fmt::format("SeatPage{}", seat))->Child("Picture").Get<Image>().sprite;
+    };
+    Sit();
+    Wait(0.05);
+    const Sprite chair = picture(1);
+    int taken = 0, free = 0;
+    for (int seat = 1; seat <= kTableSeats; ++seat) {
+        EXPECT_EQ(picture(seat), chair) << "seat " << seat;
+        (Players().NeighborBetInfo[seat].mSeatStatus == SeatStatus::Seat ? taken : free) += 1;
+    }
+    EXPECT_GT(taken, 1) << "others sit at the table";
+    EXPECT_GT(free, 0);
+}
+
 // A lost round reports its game end three seconds after the result board's end.
 TEST_F(QuirkyLemurTest, ALostRoundEndsThreeSecondsAfterTheBoard) {
     Sit();

@@ -103,6 +103,8 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     game.mPlayerInfo->DropWholeTablePage();
     game.mPlayerInfo->freeSeatsViewable = true;
     game.mPlayerInfo->dimmedShade = 0;
+    // Every seat is the same chair whoever sits there: the seat's state is told by its name's colour alone.
+    game.mPlayerInfo->UseOnePicture("Table_SeatFree");
     panel.seats = game.mPlayerInfo;
 }
 

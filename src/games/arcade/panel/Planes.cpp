@@ -281,6 +281,11 @@ void PlayerInfoController::DropWholeTablePage() {
     GetNode().position.x -= (pages_[kWholeTable + 1].plate->GetNode().position.x - whole.position.x) / 2;
 }
 
+void PlayerInfoController::UseOnePicture(const std::string& sprite) {
+    onePicture_ = sprite;
+    for (int seat = 1; seat < std::ssize(pages_); ++seat) pages_[seat].picture->SetSprite(pages_[seat].sprite = sprite);
+}
+
 void PlayerInfoController::MakeFirstPageOwn() {
     firstPageOwn_ = true;
     Page& own = pages_[kWholeTable];
@@ -344,6 +349,7 @@ const BetForm& PlayerInfoController::ChosenForm() const {
 }
 
 std::string PlayerInfoController::PictureOf(int seat) const {
+    if (onePicture_) return *onePicture_;
     if (!occupantPictures || StatusOf(seat) == SeatStatus::NoneSeat) return SeatPicture(seat, anonymousSeats);
     const NeighborData* neighbor = ArcadeRoom::Instance()->NeighborAt(seat);
     return occupantPictures->at(neighbor && neighbor->Sex >= 1 ? 1 : 0);

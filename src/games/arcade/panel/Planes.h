@@ -159,6 +159,9 @@ public:
     // The picture of a seat's page, by its status in the player store.
     std::string PictureOf(int seat) const;
 
+    // From now on every seat's page has this one picture, free or taken and whoever sits there; its name's colour
+    // alone tells the seat's state.
+    void UseOnePicture(const std::string& sprite);
     // The whole table's page is put away, and the seats' pages close up round the panel's middle.
     void DropWholeTablePage();
     // The first page becomes the player's own in place of the whole table's: it is marked as the player's and shows
@@ -197,6 +200,7 @@ private:
     std::vector<Page> pages_;
     int pointIndex_ = 0;
     bool firstPageOwn_ = false;
+    std::optional<std::string> onePicture_;
 };
 
 // Where the result plane's board stands in its deck: how far below the deck's middle, and how much larger than the
