@@ -1,6 +1,7 @@
 #include "games/slots/NovaLounge/History.h"
 
 #include <ranges>
+#include <utility>
 
 #include "games/history/SlotRecords.h"
 #include "games/slots/NovaLounge/Rules.h"
@@ -16,6 +17,14 @@ enum FreeField { kTotal = 0, kPlayed = 1 };
 constexpr std::string_view kBought = "2";
 // The board of a bought game's free spins stands on a plate of its own.
 constexpr Color kBoughtPlate = Rgb(0x1C4A5C, 0.9f);
+// A spin's table has rows 112 high, and scrolls over one for every award piece, an empty one too, and 336 more.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderAwards = 336;
+// A free game's board in the list stands this much higher, over its counts. Every board keeps clear of its row's
+// edges and stands a little low, so that one risen stays within its row, a board narrowed by the counts too.
+constexpr float kFreeGridRise = 10;
+constexpr float kListInset = 5;
+constexpr float kListDrop = 4;
 
 }  // namespace
 
@@ -31,12 +40,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (int index = 0; index < spins.Count(); ++index) {
         const RecordText spin = spins.Cut(index, '|');
         HistoryStep step = BoardStep(spin, kCells, kGrid);
+        step.lineHeight = kDetailLine;
+        step.tableLength = ListedLength(spin, {kWins}, kDetailLine) + kRoomUnderAwards;
         // The detail draws the free game's board for a round of a free game alone; the list goes by the counts.
         step.free = inFreeGame;
         const std::string times = spin.Cut(kMultiplier, '_')[0];
         // A free spin's board carries its own multiplier.
         if (inFreeGame && !times.empty()) step.boardNote = times + "X";
-        const std::string oddsSuffix = linesShowMultiplier ? fmt::format("\n{}X", times) : "";
         for (const RecordText& entry : spin.Entries(kWins)) {
             // An award that the record leaves part unfilled keeps its row, empty, and those after it follow.
             if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
@@ -44,10 +54,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 continue;
             }
             const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-            step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds] + oddsSuffix, row, entry.Number(kWin)));
+            HistoryLine& shown =
+                step.lines.emplace_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+            // Raised, over the spin's multiplier on its badge.
+            if (linesShowMultiplier) {
+                shown.oddsTimes = times + "X";
+                shown.oddsTimesUnder = true;
+            }
         }
-        // A round of respins titles each page by the free game's counts, and a respin by its number after them.
-        if (spins.Count() > 1) step.title = index == 0 ? round.note : fmt::format("{} Respin {}", round.note, index);
+        // Each page is titled by the free game's counts, and a respin by its number after them.
+        step.title = index == 0 ? round.note : fmt::format("{} Respin {}", round.note, index);
         if (index > 0) {
             // A respin was not staked: its total shows no bet.
             double won = 0;
@@ -63,6 +79,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // Any round of a bought game is totalled at the bet it was played at, not at the price, on a plate of its own.
     if (parts[kMode] == kBought) {
         MarkBought(round, row.totalBet);
+        // Marked in the detail; the list's row shows only its board and counts.
+        round.detailMarks = std::exchange(round.marks, {});
         for (HistoryStep& step : round.steps) {
             step.board.freePlate = kBoughtPlate;
         }
@@ -73,6 +91,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             }
         }
     }
+    if (!round.note.empty()) round.listNoteRise = kFreeGridRise;
+    round.listInset = kListInset;
+    round.listRise = -kListDrop;
     return round;
 }
 

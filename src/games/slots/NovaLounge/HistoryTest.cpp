@@ -29,7 +29,7 @@ protected:
 TEST_F(NovaLoungeHistory, ABoughtSpinIsTotalledAtItsBetOnlyIfItWonAndItsRespinsWithoutOne) {
     Room().IndepGameBetMulti = 60;
     const HistoryRound won = Read("2", "10_0", {"1_0_5_5", "2_0_3_3", ""});
-    EXPECT_EQ(won.marks.size(), 1u);
+    EXPECT_EQ(won.detailMarks.size(), 1u);
     ASSERT_TRUE(won.steps.at(0).total);
     EXPECT_EQ(won.steps[0].total->bet, 10);
     EXPECT_EQ(won.steps[0].total->win, 5);
@@ -39,7 +39,7 @@ TEST_F(NovaLoungeHistory, ABoughtSpinIsTotalledAtItsBetOnlyIfItWonAndItsRespinsW
     EXPECT_FALSE(won.steps.at(2).total) << "a respin without a win has no total row";
 
     const HistoryRound lost = Read("2", "10_0", {""});
-    EXPECT_EQ(lost.marks.size(), 1u);
+    EXPECT_EQ(lost.detailMarks.size(), 1u);
     EXPECT_FALSE(lost.steps.at(0).total);
 }
 
@@ -53,21 +53,25 @@ TEST_F(NovaLoungeHistory, FreeSpinsShowTheirMultiplierAndABoughtGamesRoundsTheir
     };
     struct Case {
         std::string_view mode, free;
-        std::string_view odds;
+        std::string_view times;  // under the odds
         bool boughtPlate;
         double bet;
     };
     const Case cases[] = {
-        {"0", "", "5", false, 600},        {"1", "8_0", "5", false, 600},  // the spin that won the free game
-        {"1", "8_3", "5\n2X", false, 600}, {"2", "10_0", "5", false, 10},  // the spin that bought it
-        {"2", "10_4", "5\n2X", true, 10},
+        {"0", "", "", false, 600},      {"1", "8_0", "", false, 600},  // the spin that won the free game
+        {"1", "8_3", "2X", false, 600}, {"2", "10_0", "", false, 10},  // the spin that bought it
+        {"2", "10_4", "2X", true, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{};{}", c.mode, c.free));
         const HistoryRound round = read(c.mode, c.free);
         ASSERT_EQ(round.steps.size(), 2u);
-        EXPECT_EQ(round.steps[0].lines.at(0).odds, c.odds);
-        EXPECT_EQ(round.steps[1].lines.at(0).odds, std::string(c.odds).replace(0, 1, "3"));
+        EXPECT_EQ(round.steps[0].lines.at(0).odds, "5");
+        EXPECT_EQ(round.steps[1].lines.at(0).odds, "3");
+        for (const HistoryStep& step : round.steps) {
+            EXPECT_EQ(step.lines.at(0).oddsTimes, c.times);
+            EXPECT_EQ(step.lines.at(0).oddsTimesUnder, !c.times.empty()) << "raised over the multiplier's badge";
+        }
         // The plate is drawn for a free spin alone.
         EXPECT_EQ(round.free && round.steps[0].board.freePlate, c.boughtPlate);
         EXPECT_EQ(round.free && round.steps[1].board.freePlate, c.boughtPlate);
@@ -81,7 +85,7 @@ TEST_F(NovaLoungeHistory, FreeSpinsShowTheirMultiplierAndABoughtGamesRoundsTheir
     }
 }
 
-// A round of respins titles its pages by the free game's counts and each respin's number; a single spin has no title.
+// Every page is titled by the free game's counts, a single spin's too, and a respin's by its number after them.
 // A free spin's board carries its own multiplier, which the list does not show.
 TEST_F(NovaLoungeHistory, RespinPagesAreTitledAndFreeSpinsCarryTheirOwnMultiplier) {
     const auto read = [](std::string_view mode, std::string_view free, int spins) {
@@ -103,8 +107,27 @@ TEST_F(NovaLoungeHistory, RespinPagesAreTitledAndFreeSpinsCarryTheirOwnMultiplie
     EXPECT_EQ(base.steps[0].title.Str(), "");
     EXPECT_EQ(base.steps[1].title.Str(), " Respin 1");
     EXPECT_EQ(base.steps[1].boardNote, "");
-    EXPECT_EQ(read("1", "8_3", 1).steps[0].title.Str(), "") << "one spin";
+    EXPECT_EQ(read("1", "8_3", 1).steps[0].title.Str(), "(8-3)") << "one spin";
+    EXPECT_EQ(read("0", "", 1).steps[0].title.Str(), "") << "one spin outside a free game";
     EXPECT_EQ(read("1", "8_0", 1).steps[0].boardNote, "") << "the spin that won the free game";
+}
+
+// A spin's table has rows 112 high and scrolls over 112 for each award piece, an empty one too, and 336 more; a free
+// game's board rises 10 in the list, over its counts; a bought round is marked in the detail alone.
+TEST_F(NovaLoungeHistory, TablesLeaveRoomUnderTheAwardsAndTheListShowsBoardAndCountsAlone) {
+    const HistoryRound round = Read("0", "", {"1_0_5_5,2_0_3_3,", ""});
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.steps[0].lineHeight, 112);
+    EXPECT_EQ(round.steps[0].tableLength, 3 * 112 + 336) << "two awards and the empty piece after the last ','";
+    EXPECT_EQ(round.steps[1].tableLength, 336) << "no award piece";
+    EXPECT_EQ(round.listNoteRise, 0);
+
+    Room().IndepGameBetMulti = 60;
+    const HistoryRound bought = Read("2", "10_4", {"1_0_5_5"});
+    EXPECT_EQ(bought.listNoteRise, 10);
+    EXPECT_TRUE(bought.marks.empty()) << "the list's row";
+    EXPECT_EQ(bought.detailMarks.size(), 1u);
+    EXPECT_EQ(Read("1", "8_3", {""}).listNoteRise, 10);
 }
 
 // An award that the record leaves part unfilled keeps an empty row, and the awards after it still show and add up.
