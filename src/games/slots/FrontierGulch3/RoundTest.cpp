@@ -207,6 +207,39 @@ TEST_F(FrontierGulch3Round, TheBuyPanelsConfirmLeavesTheNextSpinOrdinary) {
     ExpectCreditSettled();
 }
 
+// The buy button stands and answers at any time: its dialog opens while the reels turn and through a series, and a
+// confirm the credit doesn't cover still brings in the transition and the bought game's interface.
+TEST_F(FrontierGulch3Round, TheBuyButtonAnswersThroughASpinASeriesAndAShortCredit) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().buyPanel->button->interactable);
+    Tap("BuyButton");
+    EXPECT_TRUE(Slot().buyPanel->IsOpen()) << "while the reels turn";
+    Tap("BuyCancel");
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free-game look", [] { return Slot().freeGame.bonusTime; }, 60);
+    EXPECT_TRUE(button.ActiveInHierarchy()) << "through the series";
+    EXPECT_TRUE(Slot().buyPanel->button->interactable);
+    PlayOut();
+
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    MainUser().SetCurCredit(price / 2);
+    MainUser().SetArtCredit(price / 2);
+    Wait(0.1);
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().buyPanel->IsOpen()) << "with the credit short of the price";
+    Tap("BuyConfirm");
+    Wait(0.2);
+    EXPECT_TRUE(Slot().buyTransition->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(Slot().buyGameInterface->ActiveInHierarchy());
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
+}
+
 // The win counts up as soon as the presentation starts: after a duel, and on the series' last spin, whose closing
 // follows the count-up.
 TEST_F(FrontierGulch3Round, TheCountUpStartsWithThePresentation) {

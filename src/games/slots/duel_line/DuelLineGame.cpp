@@ -101,9 +101,6 @@ void DuelLineGame::OnFrame() {
     if (opening && opening->ActiveSelf()) {
         Flags().準備完成 = false;  // no spin while the opening shows
     }
-    if (buyPanel) {
-        buyPanel->button->SetActive(!CheckFreeGame() && !freeGame.bonusTime);
-    }
 }
 
 // The spin button asks for a spin with no check of the credit, which the bet panel has made; FrontierGulch3 takes no
