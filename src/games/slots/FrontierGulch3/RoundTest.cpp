@@ -372,16 +372,34 @@ TEST_F(FrontierGulch3Round, TheCelebrationStaysUpUntilTheNextSpin) {
     PlayOut();
 }
 
-// The overlay is there only with the testers' machine-number display; the left Control key shows and hides it. It
-// follows the states' steps, the score state's with its clock.
-TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
+// Without the testers' machine-number display as the game opens there is no overlay, whatever the keys, and a display
+// that comes later brings none.
+TEST_F(FrontierGulch3Round, TheOverlayIsForTestersOnly) {
     Press(Key::LeftControl);
     Wait(0.1);
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
     MachineNumberShow::Create();
-    Press(Key::LeftControl);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("DebugText"), nullptr);
+}
+
+class FrontierGulch3ForTesters : public FrontierGulch3Round {
+protected:
+    void SetUp() override {
+        SignIn();
+        MachineNumberShow::Create();
+        Enter("FrontierGulch3");
+    }
+};
+
+// With the testers' display there as the game opens, the overlay stands from the start, with no key, and a key leaves
+// it. It follows the states' steps, the score state's with its clock.
+TEST_F(FrontierGulch3ForTesters, TheOverlayStandsAndFollowsTheRound) {
     Wait(0.1);
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CurrentStep：StartWait"));
+    Press(Key::LeftControl);
+    Wait(0.1);
+    ASSERT_NE(Sight::Find("DebugText"), nullptr) << "no key hides it";
     Deal("lose");
     Stake();
     WaitUntil("the roll", [this] { return TextOf("DebugText").find("CurrentStep：rollEnd\r\n") != std::string::npos; });
@@ -393,9 +411,6 @@ TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     const std::string idle = TextOf("DebugText");
     Wait(0.5);
     EXPECT_EQ(TextOf("DebugText"), idle);
-    Press(Key::LeftControl);
-    Wait(0.1);
-    EXPECT_EQ(Sight::Find("DebugText"), nullptr);
 }
 
 // A tap during the count-up stops the presentation, and the count-up with it: the win stands whole at once.
