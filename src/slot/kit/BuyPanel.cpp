@@ -106,6 +106,9 @@ bool BuyPanel::IsAffordable() const {
 }
 
 bool BuyPanel::CanBuy() const {
+    if (opensAnyTime) {
+        return !offered || offered();
+    }
     return (game_->IsAtRest() || (windingUp && windingUp())) && (opensWhenShort || IsAffordable()) &&
            (!offered || offered());
 }
@@ -234,7 +237,7 @@ void BuyPanel::Confirm() {
     if (closing_) {
         return;
     }
-    if (!IsAffordable()) {
+    if (!opensAnyTime && !IsAffordable()) {
         if (!shortConfirmStaysOpen) {
             Cancel();
         }

@@ -79,6 +79,9 @@ public:
     // doesn't cover, or every price while the total bet lies outside the room's range for buying. By default the
     // button itself is locked then.
     bool opensWhenShort = false;
+    // The button is never locked: it opens the dialog whatever the game is doing, whatever the credit and the bet, and
+    // a confirm goes through as one the credit covers. For a panel that only asks, and arms nothing itself.
+    bool opensAnyTime = false;
     // The dialog stays up through a confirmed purchase, its confirm button lit but dead, until EndPurchase closes it.
     // By default it closes as the purchase is confirmed.
     bool staysThroughPurchase = false;

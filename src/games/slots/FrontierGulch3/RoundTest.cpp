@@ -207,6 +207,39 @@ TEST_F(FrontierGulch3Round, TheBuyPanelsConfirmLeavesTheNextSpinOrdinary) {
     ExpectCreditSettled();
 }
 
+// The buy button stands and answers at any time: its dialog opens while the reels turn and through a series, and a
+// confirm the credit doesn't cover still brings in the transition and the bought game's interface.
+TEST_F(FrontierGulch3Round, TheBuyButtonAnswersThroughASpinASeriesAndAShortCredit) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().buyPanel->button->interactable);
+    Tap("BuyButton");
+    EXPECT_TRUE(Slot().buyPanel->IsOpen()) << "while the reels turn";
+    Tap("BuyCancel");
+    PlayOut();
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free-game look", [] { return Slot().freeGame.bonusTime; }, 60);
+    EXPECT_TRUE(button.ActiveInHierarchy()) << "through the series";
+    EXPECT_TRUE(Slot().buyPanel->button->interactable);
+    PlayOut();
+
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    MainUser().SetCurCredit(price / 2);
+    MainUser().SetArtCredit(price / 2);
+    Wait(0.1);
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().buyPanel->IsOpen()) << "with the credit short of the price";
+    Tap("BuyConfirm");
+    Wait(0.2);
+    EXPECT_TRUE(Slot().buyTransition->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(Slot().buyGameInterface->ActiveInHierarchy());
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
+}
+
 // The win counts up as soon as the presentation starts: after a duel, and on the series' last spin, whose closing
 // follows the count-up.
 TEST_F(FrontierGulch3Round, TheCountUpStartsWithThePresentation) {
@@ -339,16 +372,34 @@ TEST_F(FrontierGulch3Round, TheCelebrationStaysUpUntilTheNextSpin) {
     PlayOut();
 }
 
-// The overlay is there only with the testers' machine-number display; the left Control key shows and hides it. It
-// follows the states' steps, the score state's with its clock.
-TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
+// Without the testers' machine-number display as the game opens there is no overlay, whatever the keys, and a display
+// that comes later brings none.
+TEST_F(FrontierGulch3Round, TheOverlayIsForTestersOnly) {
     Press(Key::LeftControl);
     Wait(0.1);
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
     MachineNumberShow::Create();
-    Press(Key::LeftControl);
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("DebugText"), nullptr);
+}
+
+class FrontierGulch3ForTesters : public FrontierGulch3Round {
+protected:
+    void SetUp() override {
+        SignIn();
+        MachineNumberShow::Create();
+        Enter("FrontierGulch3");
+    }
+};
+
+// With the testers' display there as the game opens, the overlay stands from the start, with no key, and a key leaves
+// it. It follows the states' steps, the score state's with its clock.
+TEST_F(FrontierGulch3ForTesters, TheOverlayStandsAndFollowsTheRound) {
     Wait(0.1);
     EXPECT_THAT(TextOf("DebugText"), testing::HasSubstr("CurrentStep：StartWait"));
+    Press(Key::LeftControl);
+    Wait(0.1);
+    ASSERT_NE(Sight::Find("DebugText"), nullptr) << "no key hides it";
     Deal("lose");
     Stake();
     WaitUntil("the roll", [this] { return TextOf("DebugText").find("CurrentStep：rollEnd\r\n") != std::string::npos; });
@@ -360,9 +411,6 @@ TEST_F(FrontierGulch3Round, TheOverlayFollowsTheRoundForTestersOnly) {
     const std::string idle = TextOf("DebugText");
     Wait(0.5);
     EXPECT_EQ(TextOf("DebugText"), idle);
-    Press(Key::LeftControl);
-    Wait(0.1);
-    EXPECT_EQ(Sight::Find("DebugText"), nullptr);
 }
 
 // A tap during the count-up stops the presentation, and the count-up with it: the win stands whole at once.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 kLandscapeWindow{760, 540};
 constexpr Vec2 kUprightWindow{660, 560};
-constexpr Vec2 kBuyButtonAt{280, 380};
+constexpr Vec2 kBuyButtonAt{296, 436};
 // The overlay stands 50 points in from the upright screen's top left corner.
 constexpr Vec2 kDebugBoxSize{300, 300};
 constexpr Vec2 kDebugBoxInset{50, 50};
@@ -85,7 +85,7 @@ Ref<Animator> AddBuyTransition(Node& scene) {
 // The bought game's interface, a strip under the buy button: once shown, it stays.
 Ref<Node> AddBuyGameInterface(Node& scene) {
     Node& ui = AddCanvas(scene, "BuyGameInterface", SortingLayer::UI, kBetBarOrder + 1);
-    Image& plate = AddImage(ui, "BuyGamePlate", "BannerPanel", kBuyButtonAt + Vec2(0, -76), {184, 44});
+    Image& plate = AddImage(ui, "BuyGamePlate", "BannerPanel", kBuyButtonAt + Vec2(-12, -76), {184, 44});
     AddImage(plate, "BuyGameEmblem", "Emblem", {-66, 0}, {36, 36});
     look::AddLabel(plate, "BuyGameCaption", Tr("slot.free_spins"), {18, 0}, {130, 36}, look::kButtonText.Sized(18));
     ui.SetActive(false);
@@ -337,9 +337,11 @@ Node& DuelLineGame::BuildScene(Node& scene) {
         freeReelFrame = AddFreeReelFrame(stage);
         // Its buy panel asks and closes, and arms nothing: the bought mode goes out only for a game set up to buy,
         // which no play of the client does, so its rounds are sent and paid as ordinary spins. Asking leaves the bet
-        // plane as it stands; a confirm brings in the transition and the bought game's interface.
+        // plane as it stands; a confirm brings in the transition and the bought game's interface. The button stays and
+        // answers at any time, through a spin and a series, whatever the credit.
         buyPanel = BuyPanel::AddTo(scene, *this, kBuyButtonAt);
         buyPanel->leavesBetPlane = true;
+        buyPanel->opensAnyTime = true;
         buyTransition = AddBuyTransition(scene);
         buyGameInterface = AddBuyGameInterface(scene);
         buyPanel->onConfirm.Subscribe(*this, [this] { BuySpinGame(true); });

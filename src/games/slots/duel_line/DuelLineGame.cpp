@@ -1,6 +1,5 @@
 #include "games/slots/duel_line/DuelLineGame.h"
 
-#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -68,6 +67,7 @@ DuelLineGame::DuelLineGame(DuelEdition edition) : edition_(edition) {
 // FrontierGulch3 plays its test mode in a room of its own.
 void DuelLineGame::OnCreate() {
     SlotGame::OnCreate();
+    actDebug_ = MachineNumberShow::Instance() != nullptr;
     if (TsetStaticVar && Is(FrontierGulch3)) {
         offline::UseTestRoom(kTestRoomLines);
     }
@@ -100,9 +100,6 @@ void DuelLineGame::OnFrame() {
     SlotGame::OnFrame();
     if (opening && opening->ActiveSelf()) {
         Flags().準備完成 = false;  // no spin while the opening shows
-    }
-    if (buyPanel) {
-        buyPanel->button->SetActive(!CheckFreeGame() && !freeGame.bonusTime);
     }
 }
 
@@ -1034,7 +1031,7 @@ Routine DuelLineGame::RunOpening() {
 
 // --- FrontierGulch3's overlay ---
 
-// Only while the testers' machine-number display exists; the left Control key shows and hides it.
+// Only where the testers' machine-number display was there as the game opened, and the scene has it on.
 Routine DuelLineGame::RunDebugOverlay() {
     Node& box = *debugText->GetNode().Parent();
     for (;; co_await NextFrame()) {
@@ -1043,13 +1040,7 @@ Routine DuelLineGame::RunDebugOverlay() {
             overlayAwardTime_ = AwardTime;
             overlayAnimRunTime_ = AnimRunTime;
         }
-        if (!MachineNumberShow::Instance()) {
-            box.SetActive(false);
-            continue;
-        }
-        if (Input::KeyDown(Key::LeftControl)) {
-            box.SetActive(!box.ActiveSelf());
-        }
+        box.SetActive(actDebug_ && disDebug);
         if (box.ActiveSelf()) {
             debugText->SetText(DebugText());
         }

@@ -48,6 +48,9 @@ public:
     // FrontierGulch3's frame round the reels in the free game: "Show" as the free look comes in, "Hide" as it goes.
     Ref<Animator> freeReelFrame;
     Ref<Text> debugText;  // FrontierGulch3's overlay
+    // The scene's switch of that overlay. It shows where this is set and the testers' machine-number display was there
+    // as the game opened.
+    bool disDebug = true;
 
     // This round's cues, from the calculator.
     bool DuelGameThisRound = false;
@@ -157,6 +160,7 @@ private:
     int nowScatterCount_ = 0;
     std::array<bool, kReels> scatterLineMusic_{};
     float AwardTime = 0;
+    bool actDebug_ = false;  // the testers' display was there as the game opened
     std::string CurrentStep;
     float overlayAwardTime_ = 0, overlayAnimRunTime_ = 0;  // the score state's clocks, as it left them
     // FrontierGulch3's and FrontierGulch3H's free-game total, while it counts up to the series' win.
