@@ -90,6 +90,38 @@ TEST_F(PrizeGrizzlyRound, TheBearKeepsQuietInTheTestMode) {
     }
 }
 
+// Each pot writes its share as the bear catches it, and the shares add up to the total less two bets; in a free spin
+// the shares are of a third of the total and each is written with "*3", while the end message writes the whole total.
+TEST_F(PrizeGrizzlyRound, InAFreeSpinThePotsShareAThirdOfTheTotalAndWriteTimesThree) {
+    for (const bool inFreeSpin : {false, true}) {
+        Deal(inFreeSpin ? "mini-game-in-free-spin" : "mini-game");
+        Stake();
+        std::vector<std::string> written;
+        bool bubbleUp = false;
+        PlayUntil("the end message", [&] {
+            const bool up = Sight::Find("Scoreboard") != nullptr;
+            if (up && !bubbleUp) written.push_back(TextOf("PotScore"));
+            bubbleUp = up;
+            const Node* count = Sight::Find("EndCountDown");
+            return count != nullptr && !count->Get<Text>().GetText().empty();
+        });
+        const auto& game = *Scenes::Find<PrizeGrizzly_MiniGame>();
+        ASSERT_EQ(std::ssize(written), game.PotCount()) << inFreeSpin;
+        double sum = 0;
+        for (std::string text : written) {
+            EXPECT_EQ(text.ends_with("*3"), inFreeSpin) << text;
+            if (inFreeSpin) text.resize(text.size() - 2);
+            std::erase(text, ',');
+            sum += std::stod(text);
+        }
+        const double shared = Round().Bonus / (inFreeSpin ? kFreeMultiplier : 1) - 2 * MainUser().TotalBet;
+        EXPECT_NEAR(sum, std::max(shared, 0.0), 0.006 * game.PotCount()) << inFreeSpin;
+        EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().Bonus));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Under auto play the count-down shows from 10 down to 0, and a tree is chosen a second after the 0.
 TEST_F(PrizeGrizzlyRound, AutoPlaysTreeCountDownRunsFromTenToZero) {
     Deal("mini-game");
