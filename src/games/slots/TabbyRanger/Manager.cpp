@@ -238,7 +238,8 @@ void TabbyRanger_QvGM::Resume() {
     if (!spinsLeft) {
         return;
     }
-    // The settlement will count what the free spins won, without the spin that opened the game.
+    // The settlement will count what the free spins won, without the spin that opened the game. For a bought game the
+    // seat's total already holds its win so far: it is taken once, not added to itself again.
     freeGame.Begin(0, round.FreeGameTotalWin - round.FeatureWin);
     // A bought one has a reel background of its own until it is over.
     ShowBackdrop(round.IndepGameMode > 0 ? 3 : 1);

@@ -684,6 +684,31 @@ TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) 
     ExpectCreditSettled();
 }
 
+// A bought free game taken up again goes on from the win the seat left, counted once: its box writes that win, not the
+// bought game's win so far added to itself again.
+TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainCountsItsWinSoFarOnce) {
+    const auto game = []() -> const tabby_ranger::TabbyRanger_QvGM& {
+        return *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    };
+    Deal("buy-with-boots");
+    Buy();
+    PlayUntil("the first free spin, which wins", [] { return Round().FreeGameRound == 1; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("TabbyRanger");
+    Wait(0.5);
+    const GameInfoGlobal& round = Round();
+    ASSERT_EQ(round.IndepGameMode, 1);
+    ASSERT_GT(round.IndepGameWinAcc, 0);
+    ASSERT_GT(round.FreeGameTotalWin, round.FeatureWin);
+    const double left = round.FreeGameTotalWin - round.FeatureWin;
+    EXPECT_DOUBLE_EQ(game().freeGame.bonusWin, left);
+    EXPECT_EQ(Scenes::FindNode("FreeGamePanel", true)->Child("FreeGameBox").Child("FreeGameWin").Get<Text>().GetText(),
+              ScoreText(left));
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // The free game's settlement opens with its own motion, counts the free spins' win up and stirs as the count reaches
 // it.
 TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
