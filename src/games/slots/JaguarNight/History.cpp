@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "core/Stores.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/JaguarNight/Rules.h"
 
@@ -93,7 +94,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             const std::optional<int> count = WholeNumber(moons[0][kMoons]);
             const std::optional<double> win = ParseDouble(moons[0][kMoonWin]);
             if (!count || !win) return endPage();
-            spin.lines.push_back(SymbolCountRow(月海, *count, FormatNumber(kPays.Pay(月海, kTwoMoons)), *win));
+            // The odds are those the game pays by in the room: its table from the server, where it sends one.
+            const double odds = JaguarNight_WinCalculate(Room().MagnificationForm).Pays().Pay(月海, kTwoMoons);
+            spin.lines.push_back(SymbolCountRow(月海, *count, FormatNumber(odds), *win));
         }
     }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Shared.h"
+#include "core/Stores.h"
+
 namespace gh::jaguar_night {
 namespace {
 
@@ -70,6 +73,18 @@ TEST(JaguarNightHistory, TwoMoonsHaveOneRow) {
     }
     EXPECT_TRUE(Read(";132_0_60,133_3_0,;8_3").steps.at(0).lines.empty());
     EXPECT_TRUE(Read(";132_3_60,133_3_6,;").steps.at(0).lines.empty()) << "two entries, outside a free game";
+}
+
+// The two moons' odds are those the game pays by in the room: the server's table where it sends a full one.
+TEST(JaguarNightHistory, TwoMoonsOddsAreTheRoomsTable) {
+    ServerPays table = kPays.ToServer();
+    for (int key = 0; std::ssize(table) <= 80; ++key) table.try_emplace(key, 1);
+    table[PayKey(月海, 2)] = 7;
+    Room().MagnificationForm = table;
+    const std::vector<HistoryLine> lines = Read(";132_3_60,;").steps.at(0).lines;
+    DropSharedState();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].odds, "7");
 }
 
 // A line entry with an empty figure has no row and the lines after it follow. One cut short, one whose figures are no

@@ -121,7 +121,10 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
             continue;
         }
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
-        HistoryLine paid = PayLineRow(kGrid, kLines, line, entry[kOdds] + suffix, row, entry.Number(kWin));
+        // Where the game reads the entry as figures, its odds are written as a whole number.
+        const std::string odds =
+            reading.stopsAtUnreadableEntry ? fmt::format("{}", *WholeNumber(entry[kOdds])) : entry[kOdds];
+        HistoryLine paid = PayLineRow(kGrid, kLines, line, odds + suffix, row, entry.Number(kWin));
         if (entry.Int(kWilds) >= 1 && reading.wildMarksDoubledLines) {
             paid.label = Tr("sbn.history.doubled", line);
             paid.badges.push_back(fmt::format("Symbol{}", int{Wild}));

@@ -90,6 +90,9 @@ TEST(SideBonusHistory, AnUnreadableLineEntryEndsThePageWhereTheGameAsks) {
     ASSERT_EQ(passed.lines.size(), 3u) << "line 5, the scatters and the left side";
     EXPECT_EQ(passed.lines[0].label, Tr("history.line", 5));
     EXPECT_FALSE(passed.untotalled);
+    for (const std::string_view lines : {"5_0_05_2_0", "5_0_5.0_2_0"}) {
+        EXPECT_EQ(read(lines).lines.at(0).odds, "5") << lines << ": the odds written as a whole number";
+    }
     for (const std::string_view lines :
          {"5_0_5_2_0,2_0_50_20", "5_0_5_2_0,26_0_5_2_0", "5_0_5_2_0,2_0_x_2_0", "5_0_5_2_0,2_0_5_2z_0"}) {
         SCOPED_TRACE(lines);
