@@ -1248,6 +1248,30 @@ TEST_F(LuckyMaru3Round, ThroughFreeSpinsTheBuyButtonHoldsItsTintAndItsCountStays
     EXPECT_EQ(count(), Gray(0.5f)) << "and so does the price";
 }
 
+// As a free game's closing show begins the buy button's tint follows the shown credit again, though the button stays
+// dead and keeps its count until the show is over.
+TEST_F(LuckyMaru3Round, TheClosingShowTintsTheBuyButtonByTheShownCredit) {
+    const BuyPanel& panel = *Slot().buyPanel;
+    const auto tint = [] { return Sight::Find("BuyButton")->color; };
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    ASSERT_EQ(tint(), kWhite);
+    PlayUntil("the closing show", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    MainUser().SetArtCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_EQ(tint(), Gray(0.5f)) << "short of the price at once";
+    EXPECT_FALSE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    EXPECT_EQ(TextOf("BuyPrice"), "0") << "the spins left until the slide back ends";
+    MainUser().SetArtCredit(panel.Price());
+    Frame();
+    EXPECT_EQ(tint(), kWhite) << "covered again";
+    PlayOut();
+}
+
 // The reels open on what they would run past: the columns draw no coin and at most one cat each, the top row at most
 // one cat and one coin; only the middle columns hold tall symbols or frames, and never a framed cat.
 TEST_F(LuckyMaru3Round, TheFirstBoardIsDrawnAsTheSpinningReelsDraw) {
