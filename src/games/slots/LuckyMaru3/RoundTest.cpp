@@ -775,6 +775,22 @@ TEST_F(LuckyMaru3Round, TheLanternOutlastsTheFreeGamesClosingPanel) {
     PlayOut();
 }
 
+// The closing panel's amounts follow a switch between money and scores from the moment it opens.
+TEST_F(LuckyMaru3Round, TheClosingPanelRewritesItsAmountsOnASwitchAsItOpens) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const std::string before = TextOf("BannerHeadline");
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(0.1);
+    const std::string switched = TextOf("BannerHeadline");
+    EXPECT_NE(switched, before) << "switched while the panel opens";
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(1);
+    EXPECT_EQ(TextOf("BannerHeadline"), before) << "and back while it stands";
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
