@@ -175,11 +175,12 @@ void LuckyMaru3_QvGM::OnStart() {
 }
 
 // Through free spins the button keeps the tint it had as they began: only a big win's celebration dims it, and its
-// end tints it afresh by the shown credit of that moment.
+// end tints it afresh by the shown credit of that moment. From the start of the closing show, when no round runs any
+// more, the tint follows the shown credit again.
 bool LuckyMaru3_QvGM::BuyButtonLit() {
     const bool celebrating = mBigWinArtController->IsOpen;
     const bool celebrationOver = std::exchange(celebrating_, celebrating) && !celebrating;
-    if (!freeGame.bonusTime || celebrationOver) {
+    if (!freeGame.bonusTime || !IsGameRunning || celebrationOver) {
         buyLit_ = buyPanel->IsAffordable();
     }
     return buyLit_ && !celebrating;

@@ -775,6 +775,22 @@ TEST_F(LuckyMaru3Round, TheLanternOutlastsTheFreeGamesClosingPanel) {
     PlayOut();
 }
 
+// The closing panel's amounts follow a switch between money and scores from the moment it opens.
+TEST_F(LuckyMaru3Round, TheClosingPanelRewritesItsAmountsOnASwitchAsItOpens) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const std::string before = TextOf("BannerHeadline");
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(0.1);
+    const std::string switched = TextOf("BannerHeadline");
+    EXPECT_NE(switched, before) << "switched while the panel opens";
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(1);
+    EXPECT_EQ(TextOf("BannerHeadline"), before) << "and back while it stands";
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
@@ -1246,6 +1262,30 @@ TEST_F(LuckyMaru3Round, ThroughFreeSpinsTheBuyButtonHoldsItsTintAndItsCountStays
     MainUser().SetArtCredit(panel.Price() - 0.01);
     Frame();
     EXPECT_EQ(count(), Gray(0.5f)) << "and so does the price";
+}
+
+// As a free game's closing show begins the buy button's tint follows the shown credit again, though the button stays
+// dead and keeps its count until the show is over.
+TEST_F(LuckyMaru3Round, TheClosingShowTintsTheBuyButtonByTheShownCredit) {
+    const BuyPanel& panel = *Slot().buyPanel;
+    const auto tint = [] { return Sight::Find("BuyButton")->color; };
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("a free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    Frame();
+    ASSERT_EQ(tint(), kWhite);
+    PlayUntil("the closing show", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    MainUser().SetArtCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_EQ(tint(), Gray(0.5f)) << "short of the price at once";
+    EXPECT_FALSE(Sight::Find("BuyButton")->Get<Button>().interactable);
+    EXPECT_EQ(TextOf("BuyPrice"), "0") << "the spins left until the slide back ends";
+    MainUser().SetArtCredit(panel.Price());
+    Frame();
+    EXPECT_EQ(tint(), kWhite) << "covered again";
+    PlayOut();
 }
 
 // The reels open on what they would run past: the columns draw no coin and at most one cat each, the top row at most

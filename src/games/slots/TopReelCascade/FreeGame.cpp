@@ -152,7 +152,8 @@ Routine CascadeGame::EndFreeGame() {
     GameAudio().PlaySong(edition.sounds.silence);
     GameAudio().PlaySound(edition.sounds.freeGameEnd);
     banner->Open(SettlementText(Round().FreeGameTotalWin, Round().FeatureWin));
-    co_await Seconds(kPanelOpenTime);
+    settlementRate_ = UserInterfaceInfo().IsRate;
+    co_await HoldSettlement(kPanelOpenTime);
     scenery->Wipe(false, length.wipeOut);
     co_await HoldSettlement(kBeforeReset);
 
@@ -188,8 +189,8 @@ Routine CascadeGame::EndFreeGame() {
 // The amounts follow a switch between money and scores.
 Routine CascadeGame::HoldSettlement(float seconds) {
     const double end = Time::Now() + seconds;
-    for (bool isRate = UserInterfaceInfo().IsRate; Time::Now() < end;) {
-        if (std::exchange(isRate, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+    while (Time::Now() < end) {
+        if (std::exchange(settlementRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
             banner->Open(SettlementText(Round().FreeGameTotalWin, Round().FeatureWin));
         }
         co_await NextFrame();

@@ -126,6 +126,7 @@ private:
 
     RoutineHandle closingCelebration_;  // with Edition::spinsUnderClosingCelebration, until the next spin
     bool closingBought_ = false;        // with Edition::boughtGameEndsWithItsClosing, until the glow's fade
+    bool settlementRate_ = false;       // the display of money the closing panel's amounts were last written in
 };
 
 }  // namespace gh::top_reel_cascade
