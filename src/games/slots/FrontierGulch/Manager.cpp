@@ -238,6 +238,7 @@ void FrontierGulch_QvGM::QuickResult() {
 
 void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     stopOrderedAt_ = Time::Now();
+    autoAtStop_ = mBetController->NowMode == BetButtonMode::AutoStop;
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
     // Shortly after the stop order, before the show begins, a feature's box takes in the spin's win, and the last
     // spin of a won free game sounds its end.
@@ -331,10 +332,11 @@ bool FrontierGulch_QvGM::CelebratesWildly() const {
 // --- The feature ---
 
 // The server has decided the number of spins; the coin only chooses where it is shown.
-// The opening and the choice's clock count from the stop order of the round that opened the feature.
+// The opening and the choice's clock count from the stop order of the round that opened the feature, and the choice is
+// auto play's when auto play ran then.
 Routine FrontierGulch_QvGM::OpenFeature() {
     const double startedAt = stopOrderedAt_.value_or(Time::Now());
-    const bool automatic = mBetController->NowMode == BetButtonMode::AutoStop;
+    const bool automatic = stopOrderedAt_ ? autoAtStop_ : mBetController->NowMode == BetButtonMode::AutoStop;
     co_await Until([startedAt] { return Time::Now() >= startedAt + kOpeningDelay; });
     關閉中獎動畫();
     GameAudio().PlaySong(cues.freeSong);

@@ -74,6 +74,7 @@ private:
     bool barrelOddsDue_ = false;           // taken once the server's list is whole
     bool barrelOddsTaken_ = false;         // since the scene started
     std::optional<double> stopOrderedAt_;  // of the spin being shown
+    bool autoAtStop_ = false;              // auto play ran at that stop order
     bool bigWinIntro_ = false;             // the reels stop all at once after it, without the scatters' sounds
     std::vector<Win> barrels_;
     bool shownRate_ = false;     // the display\'s unit as last seen

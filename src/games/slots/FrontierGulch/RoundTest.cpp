@@ -147,6 +147,21 @@ TEST_F(FrontierGulchRound, AutoPlayShootsTheTopCoinAndComesBackWithTurboAfterAFr
     EXPECT_EQ(UserInterfaceInfo().AutoTime, 9);
 }
 
+// Auto play that runs as the reels are told to stop gives the coins its 13 s, though it is stopped before they come up.
+TEST_F(FrontierGulchRound, TheChoiceKeepsAutoPlaysTimeWhenAutoPlayStopsAfterTheStop) {
+    Deal("free-games");
+    Tap("AutoButton");
+    Tap("SpinButton");
+    WaitUntil("the stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    Tap("SpinButton");
+    ASSERT_NE(Slot().mBetController->NowMode, BetButtonMode::AutoStop) << "auto play stopped";
+    WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+    WaitUntil("the shot", [] { return Slot().coins->picked == 0; }, 20);
+    EXPECT_NEAR(Time::Now() - stopped, 13, 0.1);
+    PlayOut();
+}
+
 // A free game taken up again switches turbo off, and its end does not switch it back on.
 TEST_F(FrontierGulchRound, AResumedFreeGameGivesNoTurboBack) {
     Deal("free-games");
