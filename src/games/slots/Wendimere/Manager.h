@@ -160,9 +160,9 @@ private:
     // Behind the reels, one for each feature: the wheel, the quick prize, the free spins.
     std::array<Ref<Node>, 3> featureBackdrops_;
     Ref<PrizeWheel> wheel_;
-    Ref<Node> wheelBurst_;
+    Ref<Node> wheelBurst_, wheelPointer_;
     std::array<Ref<Node>, 2> watchEffects_;
-    Ref<Text> wheelRoundsText_, wheelGameMinText_, wheelGameMaxText_, wheelAwardText_;
+    Ref<Text> wheelRoundsText_, wheelGameMinText_, wheelGameMaxText_;
 
     // The quick prize.
     Ref<Node> quickPanel_;

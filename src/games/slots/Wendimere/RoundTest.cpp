@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
+#include "games/slots/Wendimere/RulesOffer.h"
 #include "games/slots/Wendimere/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
@@ -603,7 +604,8 @@ TEST_F(WendimereRound, TheWheelClosesInOnItsStopTheWayItWasFlung) {
 }
 
 // The hundred's and the twenty's light bursts 6.367 s and then glows on, through the end of the award, until the next
-// spin's round has come in and the wheel turns again; the other two segments light nothing.
+// spin's round has come in and the wheel turns again; the other two segments light nothing. Every award's show covers
+// the pointer, which comes back on top once the award has played.
 TEST_F(WendimereRound, TheHundredsAndTheTwentysLightGlowsOnUntilTheNextSpin) {
     using enum wendimere::Wendimere_Sound;
     SoundPlays plays;
@@ -612,6 +614,8 @@ TEST_F(WendimereRound, TheHundredsAndTheTwentysLightGlowsOnUntilTheNextSpin) {
     WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
     Tap("WheelButton");
     const Node& light = *Scenes::FindNode("WheelBurst", true);
+    const Node& pointer = *light.Parent()->FindChild("Pointer");
+    const auto pointerOnTop = [&] { return pointer.SiblingIndex() > light.SiblingIndex(); };
     const SlotGame& game = *Scenes::Find<SlotGame>();
     int lit = 0;
     for (int spin = 0; spin < kWheelSpins - 1; ++spin) {
@@ -622,6 +626,7 @@ TEST_F(WendimereRound, TheHundredsAndTheTwentysLightGlowsOnUntilTheNextSpin) {
         lit += lights;
         Frame();
         EXPECT_EQ(light.ActiveInHierarchy(), lights);
+        EXPECT_FALSE(pointerOnTop());
         if (lights) {
             Wait(6.2);
             EXPECT_TRUE(light.Get<Animator>().IsIn("Hit"));
@@ -630,10 +635,25 @@ TEST_F(WendimereRound, TheHundredsAndTheTwentysLightGlowsOnUntilTheNextSpin) {
         }
         WaitUntil("the round's end", [&] { return !game._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
         EXPECT_EQ(light.ActiveInHierarchy(), lights);
+        EXPECT_TRUE(pointerOnTop());
         WaitUntil("the next spin", [&] { return plays.Of(WheelSpinStart) > spin + 1; }, kRoundTimeout);
         EXPECT_FALSE(light.ActiveInHierarchy());
     }
     EXPECT_GT(lit, 0);
+    ExpectAtRestAndPaid();
+}
+
+// The wheel's lower and upper prizes are the menu's offer in total bets, to one decimal, and nothing more.
+TEST_F(WendimereRound, TheWheelWritesItsPrizesAsFigures) {
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    const wendimere::BonusOffer offer = wendimere::HeartStages(Round().JPGameInfo)[2].offer;
+    Tap("WheelButton");
+    WaitUntil("a spin", [&] { return plays.Of(wendimere::Wendimere_Sound::WheelSpinStart) > 0; }, kRoundTimeout);
+    EXPECT_EQ(TextOf("WheelGameMin"), FormatNumber(RoundHalfEven(offer.WheelGameMinTB, 1)));
+    EXPECT_EQ(TextOf("WheelGameMax"), FormatNumber(RoundHalfEven(offer.WheelGameMaxTB, 1)));
     ExpectAtRestAndPaid();
 }
 

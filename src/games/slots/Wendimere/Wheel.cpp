@@ -47,20 +47,18 @@ float ReadAngle(float degrees) {
 struct AwardShow {
     WheelGameAwardKinds kind;
     bool bursts;  // the hundred and the twenty light up the wheel
-    const char* caption;
     float seconds;
     Sound stop, payout;
     float payoutEnds;
     Sound payoutEnd;
 };
 constexpr std::array kAwardShows{
-    AwardShow{WheelGameAwardKinds::_100, true, "wm.wheel_100", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+    AwardShow{WheelGameAwardKinds::_100, true, 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
               Sound::WheelPayout2End},
-    AwardShow{WheelGameAwardKinds::MaxTotalBet, false, "wm.wheel_max", 5, Sound::WheelSpinStop1, Sound::WheelPayout1,
-              4.4f, Sound::WheelPayout1End},
-    AwardShow{WheelGameAwardKinds::_20, true, "wm.wheel_20", 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
-              Sound::WheelPayout2End},
-    AwardShow{WheelGameAwardKinds::MinTotalBet, false, "wm.wheel_min", 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
+    AwardShow{WheelGameAwardKinds::MaxTotalBet, false, 5, Sound::WheelSpinStop1, Sound::WheelPayout1, 4.4f,
+              Sound::WheelPayout1End},
+    AwardShow{WheelGameAwardKinds::_20, true, 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6, Sound::WheelPayout2End},
+    AwardShow{WheelGameAwardKinds::MinTotalBet, false, 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
               Sound::WheelPayout1End},
 };
 
@@ -88,16 +86,20 @@ void Wendimere_QvGM::BuildWheel(Node& scene) {
     Node& stage = AddNode(game, "WheelStage");
     stage.Add<Animator>(Clip("Intro", kIntro).Pop().FadeIn());
     BuildWatchEffects(stage);
+    wheel_ = PrizeWheel::AddTo(stage, "Wheel", "WatchWheel", 4, kWheelAt, kWheelDiameter);
+    wheel_->GetNode().Add<Animator>(Clip("Award", 1.2).Pulse(0.05f, 3));
+    // The hundred's and the twenty's light lies on the wheel, under its pointer but while an award plays.
+    Node& wheel = wheel_->GetNode();
     Image& burst =
-        Hidden(AddImage(stage, "WheelBurst", "WheelBurst", kWheelAt, {kWheelDiameter + 260, kWheelDiameter + 260}));
+        Hidden(AddImage(wheel, "WheelBurst", "WheelBurst", {}, {kWheelDiameter + 260, kWheelDiameter + 260}));
+    burst.GetNode().SetSiblingIndex(1);
+    wheelPointer_ = *wheel.FindChild("Pointer");
     burst.GetNode()
         .Add<Animator>()
         .Add(Clip("Hit", kAwardLightHit).FadeIn().Spin(0.5f))
         .Add(Clip("On", kAwardLightOn).Looping().Pulse(0.03f).Spin(0.1f))
         .Then("Hit", "On");
     wheelBurst_ = burst.GetNode();
-    wheel_ = PrizeWheel::AddTo(stage, "Wheel", "WatchWheel", 4, kWheelAt, kWheelDiameter);
-    wheel_->GetNode().Add<Animator>(Clip("Award", 1.2).Pulse(0.05f, 3));
 
     Node& side = AddNode(stage, "WheelSide", {kSideColumnX - 60, 0});
     look::AddPanel(side, "WheelSidePanel", {}, {250, 420});
@@ -106,7 +108,6 @@ void Wendimere_QvGM::BuildWheel(Node& scene) {
     look::AddLabel(side, "WheelPrizeCaption", Tr("wm.times_bet"), {0, 20}, {220, 34}, look::kLabel.Sized(22));
     wheelGameMinText_ = AddText(side, "WheelGameMin", "", {0, -30}, {220, 50}, look::kGoldValue.Sized(38));
     wheelGameMaxText_ = AddText(side, "WheelGameMax", "", {0, -90}, {220, 50}, look::kGoldValue.Sized(38));
-    wheelAwardText_ = AddText(stage, "WheelAward", "", {0, 300}, {760, 70}, look::kTitle.Sized(52));
 }
 
 // The wheel comes up with its spins left and the prizes that the menu offered.
@@ -124,10 +125,10 @@ Routine Wendimere_QvGM::WheelIntro() {
     CheckBGM();
     GameAudio().PlaySound(Sound::WheelTransition);
     wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
-    SetPhrase(*wheelGameMinText_, Tr("wm.wheel_low", FormatNumber(RoundHalfEven(wheelInfo_.Min, 1))));
-    SetPhrase(*wheelGameMaxText_, Tr("wm.wheel_high", FormatNumber(RoundHalfEven(wheelInfo_.Max, 1))));
-    wheelAwardText_->SetText("");
+    wheelGameMinText_->SetText(FormatNumber(RoundHalfEven(wheelInfo_.Min, 1)));
+    wheelGameMaxText_->SetText(FormatNumber(RoundHalfEven(wheelInfo_.Max, 1)));
     wheelBurst_->SetActive(false);
+    wheelPointer_->SetAsLastSibling();
     wheelGame_->SetActive(true);
     for (const Ref<Node>& effect : watchEffects_) {
         effect->Get<Animator>().Play("In");
@@ -152,7 +153,6 @@ Routine Wendimere_QvGM::WheelRound() {
 
     co_await Seconds(kBeforeSpin);
     GameAudio().PlaySound(Sound::WheelSpinStart);
-    wheelAwardText_->SetText("");
     wheelBurst_->SetActive(false);
     wheelStemp_ = WheelStemp::Playing;
     wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
@@ -165,6 +165,8 @@ Routine Wendimere_QvGM::WheelRound() {
     wheelStemp_ = WheelStemp::AwardEnd;
     if (wheelInfo_.Round >= wheelInfo_.TotalRound) {
         co_await WheelSettlement();
+    } else {
+        wheelPointer_->SetAsLastSibling();
     }
 }
 
@@ -209,7 +211,7 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     GameAudio().PlaySound(show->stop);
     GameAudio().PlaySound(show->payout);
     ShowWinBadge(MainUser().GameWinCredit());
-    SetPhrase(*wheelAwardText_, Tr(show->caption, ScoreText(GetWinCredit_OnlySlot())));
+    wheelPointer_->SetSiblingIndex(1);  // the award's light covers the pointer
     wheel_->GetNode().Get<Animator>().Play("Award");
     wheelBurst_->SetActive(show->bursts);
     if (show->bursts) {
