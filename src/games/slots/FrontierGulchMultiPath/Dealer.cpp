@@ -1,6 +1,6 @@
 #include "games/slots/FrontierGulchMultiPath/Rules.h"
+#include "server/slots/LastFreeSpinDealer.h"
 #include "server/slots/RecordTexts.h"
-#include "server/slots/SlotDealer.h"
 
 namespace gh::server {
 namespace {
@@ -31,9 +31,10 @@ bool HasMarked(const Board& board) {
     return std::ranges::any_of(board, [](int symbol) { return IsMarked(symbol); });
 }
 
-class FrontierGulchMultiPathDealer : public SlotDealer {
+class FrontierGulchMultiPathDealer : public LastFreeSpinDealer {
 public:
-    explicit FrontierGulchMultiPathDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+    explicit FrontierGulchMultiPathDealer(const DealerContext& context)
+        : LastFreeSpinDealer(context, kGrid, kOdds, kPays) {}
 
 private:
     void Judge(Player&, Spin& spin) override {
@@ -51,36 +52,6 @@ private:
             spin.stake.multiplier = spin.freeGame.multiplier;
         }
         spin.outcome = AwardCal(spin.board, spin.stake, spin.free);
-    }
-
-    // The last free spin of a free game stays with the seat until the player has shown it: a seat taken before then
-    // gets it again, with the free game's counts at their end, and the game settles the free game.
-    struct Unshown {
-        std::optional<GameInfo> broadcast;
-        Stake stake;
-    };
-
-    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
-        Unshown& last = player.State<Unshown>();
-        last.broadcast.reset();
-        if (spin.free && !spin.freeGame.HasSpinsLeft()) {
-            last = {.broadcast = broadcast, .stake = spin.stake};
-        }
-    }
-
-    void OnGameEnd(Player& player, bool) override { player.State<Unshown>().broadcast.reset(); }
-
-    bool Owes(Player& player) override {
-        return SlotDealer::Owes(player) || player.State<Unshown>().broadcast.has_value();
-    }
-
-    void FillSeatReply(Player& player, GameData& reply) override {
-        SlotDealer::FillSeatReply(player, reply);
-        if (const Unshown& last = player.State<Unshown>(); last.broadcast) {
-            reply.gameInfo = *last.broadcast;
-            reply.betInfo->LevelInfo = last.stake.lines;
-            reply.betInfo->PlayInfo = last.stake.betUnit;
-        }
     }
 
     // Each reel is cut to a height of its own; what an arrangement put in a reel's first rows stays.

@@ -1,7 +1,7 @@
 #include "base/Numbers.h"
 #include "games/slots/SunnyShore/Rules.h"
+#include "server/slots/LastFreeSpinDealer.h"
 #include "server/slots/RecordTexts.h"
-#include "server/slots/SlotDealer.h"
 
 namespace gh::server {
 namespace {
@@ -19,9 +19,9 @@ const std::vector<SymbolOdds> kOdds{
     {R7, 6},      {Beauty, 5}, {.symbol = Starfish, .weight = 5, .oncePerReel = true},
 };
 
-class SunnyShoreDealer : public SlotDealer {
+class SunnyShoreDealer : public LastFreeSpinDealer {
 public:
-    explicit SunnyShoreDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
+    explicit SunnyShoreDealer(const DealerContext& context) : LastFreeSpinDealer(context, kGrid, kOdds, kPays) {}
 
 private:
     void Judge(Player&, Spin& spin) override {
@@ -38,36 +38,6 @@ private:
             spin.stake.multiplier = spin.freeGame.multiplier;
         }
         spin.outcome = calculator_.AwardCal(spin.board, spin.stake);
-    }
-
-    // The last free spin of a series stays with the seat until the player has shown it: a seat taken before then
-    // gets it again, with the series' counts at their end, and the game settles the series.
-    struct Unshown {
-        std::optional<GameInfo> broadcast;
-        Stake stake;
-    };
-
-    void Settle(Player& player, const Spin& spin, GameInfo& broadcast) override {
-        Unshown& last = player.State<Unshown>();
-        last.broadcast.reset();
-        if (spin.free && !spin.freeGame.HasSpinsLeft()) {
-            last = {.broadcast = broadcast, .stake = spin.stake};
-        }
-    }
-
-    void OnGameEnd(Player& player, bool) override { player.State<Unshown>().broadcast.reset(); }
-
-    bool Owes(Player& player) override {
-        return SlotDealer::Owes(player) || player.State<Unshown>().broadcast.has_value();
-    }
-
-    void FillSeatReply(Player& player, GameData& reply) override {
-        SlotDealer::FillSeatReply(player, reply);
-        if (const Unshown& last = player.State<Unshown>(); last.broadcast) {
-            reply.gameInfo = *last.broadcast;
-            reply.betInfo->LevelInfo = last.stake.lines;
-            reply.betInfo->PlayInfo = last.stake.betUnit;
-        }
     }
 
     // "cells;line_key_odds_win,...;kind_total_played", the kind 1 for a free game won and 2 for one bought.
