@@ -9,7 +9,7 @@
 #include "games/arcade/ApeRegent2/Manager.h"
 #include "games/arcade/ApeRegent2/Sounds.h"
 #include "games/arcade/ApeRegent2/States.h"
-#include "games/arcade/TableGameTest.h"
+#include "games/arcade/lampring/LampRingTest.h"
 #include "lobby/help/Instruction.h"
 #include "net/protocol/GameData.h"
 #include "tests/support/ExpectedErrors.h"
@@ -20,9 +20,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class ApeRegent2Test : public TableGameTest<QvGM> {
+class ApeRegent2Test : public LampRingTest<QvGM> {
 protected:
-    ApeRegent2Test() : TableGameTest("ApeRegent2") {}
+    ApeRegent2Test() : LampRingTest("ApeRegent2") {}
 };
 
 TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
@@ -72,23 +72,8 @@ TEST_F(ApeRegent2Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
     Deal("win");
     Stake();
     PlayTo<State_OpenAward>();
-    const LampBoard& board = *game().mLampControl.board;
-    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_TRUE(board.IsCovered(lamp)) << lamp;
     const int stop = LampOf(Round().MainLamp.begin()->first);
-    PlayUntil("the stop", [&] { return board.run->ReturnStatus() == LampState::End; });
-    const double stopped = Time::Now();
-    const auto at = [&](double seconds) { PlayUntil("a time", [&] { return Time::Now() >= stopped + seconds; }); };
-    for (int blink = 0; blink < 4; ++blink) {
-        at(0.3 + 0.4 * blink);
-        EXPECT_TRUE(board.IsCovered(stop)) << blink;
-        at(0.5 + 0.4 * blink);
-        EXPECT_FALSE(board.IsCovered(stop)) << blink;
-    }
-    at(3);
-    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_EQ(board.IsCovered(lamp), lamp != stop) << lamp;
-    PlayOut();
-    PlayTo<State_BetTime>();
-    EXPECT_TRUE(board.IsCovered(stop));
+    ExpectTheStopBlinksItsCover(*game().mLampControl.board, [stop] { return stop; }, 3);
 }
 
 // A won lamp puts its rest picture away for its won look, whichever half of the ring it is on, until the next reset.

@@ -12,7 +12,7 @@
 #include "games/arcade/Goalfest2022/MusicMessage.h"
 #include "games/arcade/Goalfest2022/Sounds.h"
 #include "games/arcade/Goalfest2022/States.h"
-#include "games/arcade/TableGameTest.h"
+#include "games/arcade/lampring/LampRingTest.h"
 #include "games/arcade/panel/BetBoard.h"
 #include "net/protocol/GameData.h"
 #include "rooms/ArcadeRoom.h"
@@ -23,9 +23,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class Goalfest2022Test : public TableGameTest<QvGM> {
+class Goalfest2022Test : public LampRingTest<QvGM> {
 protected:
-    Goalfest2022Test() : TableGameTest("Goalfest2022") {}
+    Goalfest2022Test() : LampRingTest("Goalfest2022") {}
 };
 
 TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
@@ -187,27 +187,16 @@ TEST_F(Goalfest2022Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
     Stake();
     PlayTo<State_OpenAward>();
     LampBoard& board = *game().mLampControl.board;
-    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_TRUE(board.IsCovered(lamp)) << lamp;
     const Node& firstLamp = board.GetNode().Child("Lamp0");
     EXPECT_EQ(firstLamp.Child("Cover").SiblingIndex(), firstLamp.Child("Veil").SiblingIndex() - 1) << "under the veil";
     EXPECT_EQ(firstLamp.Child("Cover").color, Gray(1, 140 / 255.f));
-    PlayUntil("the stop", [&] { return board.run->ReturnStatus() == LampState::End; });
-    const int stop =
-        board.run->mLampManager.GetLamps().empty() ? -1 : board.run->mLampManager.GetLamps().front()->EndLamp();
-    ASSERT_GE(stop, 0);
-    const double stopped = Time::Now();
-    const auto at = [&](double seconds) { PlayUntil("a time", [&] { return Time::Now() >= stopped + seconds; }); };
-    for (int blink = 0; blink < 4; ++blink) {
-        at(0.3 + 0.4 * blink);
-        EXPECT_TRUE(board.IsCovered(stop)) << blink;
-        at(0.5 + 0.4 * blink);
-        EXPECT_FALSE(board.IsCovered(stop)) << blink;
-    }
-    at(2);
-    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_EQ(board.IsCovered(lamp), lamp != stop) << lamp;
-    PlayOut();
-    PlayTo<State_BetTime>();
-    EXPECT_TRUE(board.IsCovered(stop));
+    ExpectTheStopBlinksItsCover(
+        board,
+        [&] {
+            const auto& runs = board.run->mLampManager.GetLamps();
+            return runs.empty() ? -1 : runs.front()->EndLamp();
+        },
+        2);
 }
 
 TEST_F(Goalfest2022Test, AllPrizesMarkTheRingFromTheLampAfterTheSpecialOne) {
