@@ -386,7 +386,8 @@ TEST_F(HoardOfTolanRound, ATeasedColumnLandsSlowlyAndItsLightFadesFromTheOversho
 TEST_F(HoardOfTolanRound, TheMiddleColumnsSpinTallSymbols) {
     using namespace top_reel_cascade;
     bool tall = false, scatterOnAColumn = false, framedChieftain = false;
-    for (int spin = 0; spin < 3; ++spin) {
+    // The passing symbols are drawn by chance: spin until each kind has gone by, a dozen spins at most.
+    for (int spin = 0; spin < 12 && !(tall && scatterOnAColumn && framedChieftain); ++spin) {
         Deal("lose");
         Stake();
         PlayUntil("the spin", [] { return !Slot().window->AtRest(); });
