@@ -40,8 +40,14 @@ Win CalLTR(const Board& board, const PayLine& line, const Stake& stake) {
     return LineAward(line, 0, kSide, MixedRate(symbols), stake);
 }
 
+// The total bet times the rate, however high the rate.
 Win SpecialAward(int award, Cells cells, const Stake& stake) {
     return BoardAward(award, std::move(cells), AwardRate(award), stake.totalBet * AwardRate(award) * stake.multiplier);
+}
+
+// Nine sevens of one colour are nine alike, which for sevens takes no rate: the lines pay them.
+bool NineAlikeTakesNoRate(int symbol) {
+    return symbol == Blue7 || symbol == Red7;
 }
 
 std::optional<Win> CalSpecialLTR(const Board& board, const Stake& stake, const JackpotSettings& jackpots) {
@@ -52,6 +58,9 @@ std::optional<Win> CalSpecialLTR(const Board& board, const Stake& stake, const J
         return SpecialAward(first + count - kFewestSevens, sevens, stake);
     }
     if (const SymbolAwards* awards = AwardsOf(board.at(0)); awards && AllAlike(board)) {
+        if (NineAlikeTakesNoRate(awards->symbol)) {
+            return BoardAward(awards->nineAlike, AllCells(), 0, 0);
+        }
         return SpecialAward(awards->nineAlike, AllCells(), stake);
     }
     for (int jackpot = 0; jackpot < kJackpotCount; ++jackpot) {

@@ -28,7 +28,15 @@ TEST(Nova97Rules, PricesALine) {
 TEST(Nova97Rules, NineAlikePayTheTotalBetTimesTheirRate) {
     EXPECT_EQ(Judge(Board(9, Orange), 8, 5).Total(), 8 * 10 + 8 * 40 * 5);
     EXPECT_EQ(Judge(Board(9, GreenBar), 1).Total(), 50 + 10 + 50);
-    EXPECT_EQ(Judge(Board(9, Blue7), 2).Total(), 2 * 350 + 2 * 1000);
+}
+
+// Nine sevens of one colour are nine alike and never the jackpot, and take no rate of their own: the two lines pay
+// three sevens of that colour and the mixed sevens each.
+TEST(Nova97Rules, NineSevensOfOneColourPayTheirLinesAlone) {
+    EXPECT_EQ(Judge(Board(9, Blue7), 2).Total(), 2 * (300 + 50));
+    EXPECT_EQ(Judge(Board(9, Red7), 8, 5).Total(), 8 * (200 + 50));
+    EXPECT_EQ(SpecialAwardOf(Judge(Board(9, Blue7), 8)), ALLBlue7);
+    EXPECT_EQ(SpecialAwardOf(Judge(Board(9, Red7), 8)), ALLRed7);
 }
 
 TEST(Nova97Rules, AJackpotCountsFromItsBetLimit) {
