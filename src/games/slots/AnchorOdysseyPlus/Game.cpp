@@ -320,7 +320,9 @@ public:
                            {.plate = "SpinBarBought", .label = "SpinLampGold", .labelOff = "SpinLampOff", .labels = 5});
         Text& win = AddText(shell, "WatchGameWin", "", {0, kWinY}, {180, 40}, {.size = 28, .outline = 3});
         gameWin_ = NumberLabel::AddTo(win);
-        AddRope(*watchGame_);
+        // The rope hangs beside the reels as well as beside the grid, just above the watch game's layer.
+        AddRope(stage);
+        rope_->GetNode().SetSiblingIndex(watchGame_->SiblingIndex() + 1);
         gameWin_->format = [](double value) { return "$ " + ScoreText(value); };
         watchGame_->SetActive(false);
         GameHistory::AddTo(scene, Records());
@@ -347,9 +349,10 @@ public:
     }
 
     // The rope that hauls the grid a row taller: it hangs beside the grid, swinging, and is pulled down and let go
-    // as a row fills. It turns about the point it hangs from.
+    // as a row fills. It turns about the point it hangs from. It comes in with the watch game, and with the close of
+    // a purchase's bubble, which takes its place while it shows; once in, it stays, beside the reels too.
     void AddRope(Node& parent) {
-        Node& rope = AddNode(parent, "Rope", {kSideColumnX, kRopeTop});
+        Node& rope = Hidden(AddNode(parent, "Rope", {kSideColumnX, kRopeTop}));
         AddBox(rope, "RopeLine", kRopeColour, {0, -kRopeLength / 2}, {kRopeWidth, kRopeLength}, kRopeWidth / 2);
         AddImage(rope, "RopeHook", "RopeHook", {0, -kRopeLength - 30}, {96, 96});
         rope_ = rope.Add<Animator>();
@@ -358,6 +361,11 @@ public:
             Clip("Pull", kRopeHaul + kRopeLetGo).During(0, kRopeDown).Slide({0, 0}, {0, -kRopePull}, Ease::OutQuad));
         rope_->Add(Clip("Release", kRopeRelease).Slide({0, -kRopePull}, {0, 0}, Ease::OutBack));
         rope_->Then("Release", "Swing");
+    }
+
+    void SwingRope() {
+        rope_->GetNode().SetActive(true);
+        rope_->Play("Swing");
     }
 
     void OnCreate() override {
@@ -426,9 +434,11 @@ private:
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeButton_O);
         GameAudio().PlaySound(AnchorOdysseyPlus_BuyFreeOP);
         bubble_->SetActive(true);
+        rope_->GetNode().SetActive(false);
         Flags().準備完成 = false;
         After(kBoughtBubble, [this] {
             bubble_->SetActive(false);
+            SwingRope();
             Flags().準備完成 = true;
         });
         Round().IndepGameMode = 1;
@@ -908,7 +918,7 @@ private:
         watchGame_->SetActive(true);
         panel_->Show(true);
         freeArt_->Switch(bought_);
-        rope_->Play("Swing");
+        SwingRope();
         if (!bought_) {
             NormalIntoFreeReelsAlpha();
         }

@@ -231,15 +231,21 @@ TEST_F(AnchorOdysseyPlusRound, OnlyTheFirstWatchOfEachReelRingsIntoTheWatchGame)
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
-// A purchase is answered by a bubble beside the reels for a second.
-TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecond) {
+// A purchase is answered by a bubble beside the reels for a second, in the rope's place; as it goes the rope comes in
+// swinging, and it stays beside the reels after the bought game.
+TEST_F(AnchorOdysseyPlusRound, APurchaseShowsItsBubbleForASecondAndThenTheSwingingRope) {
     Deal("buy");
+    EXPECT_EQ(Sight::Find("Rope"), nullptr) << "no rope before the first purchase or watch game";
     Buy();
     EXPECT_NE(Sight::Find("BoughtBubble"), nullptr);
+    EXPECT_EQ(Sight::Find("Rope"), nullptr) << "the bubble takes the rope's place";
     Wait(1.1);
     EXPECT_EQ(Sight::Find("BoughtBubble"), nullptr);
+    ASSERT_NE(Sight::Find("Rope"), nullptr);
+    EXPECT_TRUE(Scenes::FindNode("Rope", true)->Get<Animator>().IsIn("Swing"));
     Tap("SpinButton");
     WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_NE(Sight::Find("Rope"), nullptr);
 }
 
 // Opening the buy dialog over a big win closes the big-win display and its song, and the deck's music comes back,
@@ -280,7 +286,7 @@ TEST_F(AnchorOdysseyPlusRound, OpeningTheBuyDialogClosesTheBigWinAloneAndAPurcha
 TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGrid) {
     Deal("grows-to-six-rows");
     Tap("SpinButton");
-    WaitUntil("the watch game", [] { return Sight::Find("Rope") != nullptr; }, kGameTimeout);
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
     const Animator& rope = Scenes::FindNode("Rope", true)->Get<Animator>();
     EXPECT_TRUE(rope.IsIn("Swing"));
     const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
@@ -299,7 +305,7 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
             pulling = rope.IsIn("Pull");
             if (rope.IsIn("Swing") && !swinging) swingsAfter.push_back(Time::Now() - pulledAt);
             swinging = rope.IsIn("Swing");
-            if (Sight::Find("Rope") != nullptr) rowsAfter = board.OpenRowCount();
+            if (Sight::Find("WatchGrid") != nullptr) rowsAfter = board.OpenRowCount();
             return BackToNormal() && Game().IsAtRest();
         },
         kGameTimeout);
@@ -313,7 +319,7 @@ TEST_F(AnchorOdysseyPlusRound, TheRopeSwingsAndIsPulledForEachRowThatGrowsTheGri
 TEST_F(AnchorOdysseyPlusRound, TwoRowsFilledAtOnceHaulTheGridOnce) {
     Deal("two-rows-at-once");
     Tap("SpinButton");
-    WaitUntil("the watch game", [] { return Sight::Find("Rope") != nullptr; }, kGameTimeout);
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
     const Animator& rope = Scenes::FindNode("Rope", true)->Get<Animator>();
     const HoldBoard& board = *Scenes::Find<HoldBoard>(true);
     std::vector<int> sizes{board.OpenRowCount()};
@@ -324,7 +330,7 @@ TEST_F(AnchorOdysseyPlusRound, TwoRowsFilledAtOnceHaulTheGridOnce) {
         [&] {
             pulls += rope.IsIn("Pull") && !pulling;
             pulling = rope.IsIn("Pull");
-            if (Sight::Find("Rope") != nullptr && board.OpenRowCount() != sizes.back()) {
+            if (Sight::Find("WatchGrid") != nullptr && board.OpenRowCount() != sizes.back()) {
                 sizes.push_back(board.OpenRowCount());
             }
             return BackToNormal() && Game().IsAtRest();
