@@ -346,7 +346,6 @@ Routine Wendimere_QvGM::ShowScore() {
 // over them by our own draws. A respin that reveals none moves on after a moment.
 Routine Wendimere_QvGM::HeartGame() {
     關閉中獎動畫();
-    ShowTouchHints(false);
     const Board spin = reels->mResult;
     const Board final = *heartFinal_;
     const Cells hearts = HeartCells(spin);
@@ -398,6 +397,7 @@ Routine Wendimere_QvGM::HeartGame() {
 
 Routine Wendimere_QvGM::RespinsTransition() {
     HideWinBadge();
+    ShowTouchHints(false);
     return banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
 }
 
