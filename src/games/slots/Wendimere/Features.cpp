@@ -249,6 +249,7 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     quickTotalText_->SetText(ScoreText(target, 0));
     quickPanel_->SetActive(false);
     CheckWinCredit();
+    ShowTouchHints(true);
     EndFeature();
     co_await CelebrateWhole(target);
 }
@@ -302,6 +303,7 @@ Routine Wendimere_QvGM::FreeSpinsTransition() {
     freeGame.bonusWin = freeInfo_.FeatureWin + freeInfo_.TotalWin;
     LocalUpdate();
     CheckBGM();
+    ShowTouchHints(true);
     if (!freeGame.bonusTime) {
         EndFeature();
     }

@@ -19,6 +19,12 @@ constexpr Vec2 kCatAt{-kSideColumnX, -170};
 constexpr float kCatSize = 150;
 constexpr float kCatHit = 1.2f;  // seconds
 
+// The touch hint: a finger at the right of the reels, pointing at them, that reaches towards them once a beckon.
+constexpr Vec2 kTouchHintAt{kSideColumnX, -125};
+constexpr float kTouchHintSize = 80;
+constexpr float kTouchHintReach = 14;
+constexpr float kTouchHintBeckon = 1.2f;  // seconds
+
 // The heart game's pace, in seconds.
 constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
 constexpr float kRespinsOpening = 1.5f;
@@ -97,6 +103,7 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     catCharacter_ = Hidden(AddImage(stage, "CatCharacter", "CatCharacter", kCatAt, {kCatSize, kCatSize}));
     // The cat comes to watch with its "hit3" each time it is shown.
     catCharacter_->GetNode().Add<Animator>(Clip("hit3", kCatHit).Pop().Pulse(0.08f, 2));
+    BuildTouchHints(stage);
     BuildHeartGame(stage);
     BuildMenu(scene);
     BuildWheel(scene);
@@ -112,6 +119,20 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     history.snapArrowsFollowView = true;
     history.snapGlides = false;
     GameHistory::AddTo(scene, std::move(history));
+}
+
+// A finger beside the reels beckons to them.
+void Wendimere_QvGM::BuildTouchHints(Node& stage) {
+    Node& finger =
+        AddImage(stage, "FingerTouch", "FingerTouch", kTouchHintAt, {kTouchHintSize, kTouchHintSize}).GetNode();
+    finger.Add<Animator>(Clip("Beckon", kTouchHintBeckon).Looping().Bob({-kTouchHintReach, 0}));
+    FingerTouchArea = {finger};
+}
+
+void Wendimere_QvGM::ShowTouchHints(bool shown) {
+    for (const Ref<Node>& hint : FingerTouchArea) {
+        hint->SetActive(shown);
+    }
 }
 
 // A board of single cells over the reels, and beside it the panel that counts the hearts of each kind.
@@ -376,6 +397,7 @@ Routine Wendimere_QvGM::HeartGame() {
 
 Routine Wendimere_QvGM::RespinsTransition() {
     HideWinBadge();
+    ShowTouchHints(false);
     return banner->Show({.title = Tr("wm.respins"), .headline = "3"}, kRespinsOpening);
 }
 

@@ -64,6 +64,9 @@ private:
     // Sets the shown win and credit to their final amounts at once.
     static void FinalAmounts(double win);
     void EndFeature();
+    // The base game's touch hints: up in the base game and the free spins, away while a feature covers the reels.
+    void BuildTouchHints(Node& stage);
+    void ShowTouchHints(bool shown);
 
     // Hearts: three respins of the cells without a heart, then the count kind by kind.
     void BuildHeartGame(Node& stage);
@@ -107,6 +110,8 @@ private:
     Routine TurnWheel(float endAngle);
     Routine WheelAward(WheelGameAwardKinds kind);
     Routine WheelSettlement();
+    // While the wheel's game is up the score box is drawn over it, so that an award's win can be read.
+    void ScoreOverWheel(bool over);
 
     // The quick prize and the free spins (Features.cpp).
     void BuildQuickPrize(Node& scene);
@@ -154,6 +159,7 @@ private:
     bool isLockMenu_ = true;  // a pick has been taken, or none may be yet
     bool wheelOffered_ = false;
     int TimeCount = 0;
+    std::vector<Ref<Node>> FingerTouchArea;
 
     // The wheel.
     Ref<Node> wheelGame_;
@@ -161,6 +167,7 @@ private:
     std::array<Ref<Node>, 3> featureBackdrops_;
     Ref<PrizeWheel> wheel_;
     Ref<Node> wheelBurst_, wheelPointer_;
+    Ref<Node> wheelSide_;  // the spins left and the prizes
     std::array<Ref<Node>, 2> watchEffects_;
     Ref<Text> wheelRoundsText_, wheelGameMinText_, wheelGameMaxText_;
 

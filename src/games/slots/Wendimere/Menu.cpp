@@ -163,6 +163,7 @@ Routine Wendimere_QvGM::FeatureMenu(MenuPath path) {
     MainPlaneManager::Instance()->LockExit(true);
     winShow->Clear();
     HideWinBadge();
+    ShowTouchHints(false);
     if (path != MenuPath::Hearts) {
         // The prizes come up at once with their figures, under the cats' crossing or, for a hearts menu taken up
         // again, the respins' announcement; the menu's own screen follows as the crossing ends.

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/Wendimere/Manager.h"
 #include "games/slots/Wendimere/RulesOffer.h"
@@ -673,6 +674,56 @@ TEST_F(WendimereRound, TheWheelsSettlementHidesTheScoreBoxAndEndsTheActionAsItLe
     WaitUntil("the song", [&] { return plays.Of(wendimere::Wendimere_Song::NormalGame) > songs; }, kRoundTimeout);
     EXPECT_NEAR(Time::Now() - opened, 3, 0.1);
     EXPECT_FALSE(Round().FreeGameAction);
+    ExpectAtRestAndPaid();
+}
+
+// The base game's touch hint goes as the hearts begin and comes back only once the wheel's settlement has left; through
+// the settlement the wheel and its counter are gone while its watch effects still glow round it.
+TEST_F(WendimereRound, TheWheelsWatchEffectsOutlastItsSettlementAndTheTouchHintComesBackAfter) {
+    SoundPlays plays;
+    const Node& hint = *Scenes::FindNode("FingerTouch", true);
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "in the base game";
+    Deal("wheel-one");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "in the menu";
+    Tap("WheelButton");
+    WaitUntil("the settlement", [&] { return plays.Of(wendimere::Wendimere_Sound::WheelEnding) > 0; }, kRoundTimeout);
+    Frame();
+    EXPECT_FALSE(Scenes::FindNode("Wheel", true)->ActiveInHierarchy());
+    EXPECT_FALSE(Scenes::FindNode("WheelSide", true)->ActiveInHierarchy());
+    for (const char* effect : {"WheelWatchEffect1", "WheelWatchEffect2"}) {
+        EXPECT_TRUE(Scenes::FindNode(effect, true)->ActiveInHierarchy()) << effect;
+    }
+    EXPECT_FALSE(hint.ActiveInHierarchy()) << "in the settlement";
+    WaitUntil(
+        "the feature's end",
+        [] { return Scenes::Find<wendimere::Wendimere_QvGM>()->Kind() == wendimere::WendimereBonusGameKind::none; },
+        kRoundTimeout);
+    EXPECT_FALSE(Scenes::FindNode("WheelWatchEffect1", true)->ActiveInHierarchy());
+    EXPECT_TRUE(hint.ActiveInHierarchy()) << "back in the base game";
+    ExpectAtRestAndPaid();
+}
+
+// An award's score box is drawn over the wheel, and put away as the next spin is asked for.
+TEST_F(WendimereRound, TheWheelsScoreBoxStandsOverItThroughAnAward) {
+    using enum wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    const Node& score = *Scenes::FindNode("RoundWinText", true);
+    const Canvas& wheelLayer = Scenes::FindNode("WheelGame", true)->Get<Canvas>();
+    WaitUntil("the first stop", [&] { return plays.Of(WheelSpinStop1) + plays.Of(WheelSpinStop2) > 0; }, kRoundTimeout);
+    Frame();
+    ASSERT_TRUE(score.ActiveInHierarchy());
+    const Canvas* own = score.Find<Canvas>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->overrideSorting);
+    EXPECT_GT(own->order, wheelLayer.order);
+    WaitUntil("the next spin", [&] { return plays.Of(WheelSpinStart) > 1; }, kRoundTimeout);
+    EXPECT_FALSE(score.ActiveInHierarchy());
     ExpectAtRestAndPaid();
 }
 

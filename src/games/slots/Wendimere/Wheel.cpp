@@ -102,6 +102,7 @@ void Wendimere_QvGM::BuildWheel(Node& scene) {
     wheelBurst_ = burst.GetNode();
 
     Node& side = AddNode(stage, "WheelSide", {kSideColumnX - 60, 0});
+    wheelSide_ = side;
     look::AddPanel(side, "WheelSidePanel", {}, {250, 420});
     look::AddLabel(side, "WheelRoundsCaption", Tr("wm.spins_left"), {0, 160}, {220, 34}, look::kLabel.Sized(24));
     wheelRoundsText_ = AddText(side, "WheelRounds", "", {0, 105}, {220, 70}, look::kGoldValue.Sized(60));
@@ -129,6 +130,9 @@ Routine Wendimere_QvGM::WheelIntro() {
     wheelGameMaxText_->SetText(FormatNumber(RoundHalfEven(wheelInfo_.Max, 1)));
     wheelBurst_->SetActive(false);
     wheelPointer_->SetAsLastSibling();
+    wheel_->GetNode().SetActive(true);
+    wheelSide_->SetActive(true);
+    ScoreOverWheel(true);
     wheelGame_->SetActive(true);
     for (const Ref<Node>& effect : watchEffects_) {
         effect->Get<Animator>().Play("In");
@@ -223,24 +227,34 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     co_await Seconds(show->seconds - show->payoutEnds);
 }
 
-// The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole, the score box
-// gone; nothing celebrates it. As it starts to leave, the base game's song comes back, the feature's action ends and
-// the exit opens; the feature itself ends once it has left.
+// The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole, the wheel, its
+// counter and the score box gone, the watch effects still glowing round it; nothing celebrates it. As it starts to
+// leave, the base game's song comes back, the feature's action ends and the exit opens; once it has left, the watch
+// effects go with it, the touch hints are back and the feature ends.
 Routine Wendimere_QvGM::WheelSettlement() {
     wheelStemp_ = WheelStemp::Settlement;
     const double total = wheelInfo_.FeatureWin + wheelInfo_.TotalWin;
     GameAudio().PlaySound(Sound::WheelEnding);
-    wheelGame_->SetActive(false);
+    wheel_->GetNode().SetActive(false);
+    wheelSide_->SetActive(false);
     HideWinBadge();
+    ScoreOverWheel(false);
     co_await banner->Show(TotalWinText(total), kSettlement);
     GameAudio().PlaySong(Wendimere_Song::NormalGame);
     wheelStemp_ = WheelStemp::End;
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
     co_await Seconds(kSettlementOut);
+    wheelGame_->SetActive(false);
     wheelStemp_ = WheelStemp::None;
     wheelInfo_ = {};
+    ShowTouchHints(true);
     EndFeature();
+}
+
+void Wendimere_QvGM::ScoreOverWheel(bool over) {
+    SetSorting(winShow->GetNode().Child("RoundWinText"), SortingLayer::Default, kFeatureOrder + 1).overrideSorting =
+        over;
 }
 
 }  // namespace gh::wendimere
