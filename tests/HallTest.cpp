@@ -182,6 +182,21 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
 }
 
+// The handle answers every tap, also while the column still coasts from a drag.
+TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
+    StartClient();
+    SignIn();
+    CategoryColumn& column = *QvHall::Instance()->categories;
+    const auto columnLeft = [&] { return column.column->position.x - column.column->size.x / 2; };
+    const float openAt = columnLeft();
+    for (const bool open : {false, true}) {
+        column.GameTypePlaneScrollRect->velocity = {0, 800};
+        Tap("CategoryHandle");
+        Wait(1);
+        EXPECT_EQ(columnLeft() == openAt, open) << (open ? "opened" : "closed");
+    }
+}
+
 TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     SignIn();
     SoundPlays plays;

@@ -111,7 +111,6 @@ void CategoryColumn::ShowArrows() {
 }
 
 void CategoryColumn::ChangeGamePlanePos() {
-    if (GameTypePlaneScrollRect->velocity.y != 0) return;
     GameTypePlaneOpen = !GameTypePlaneOpen;
     handleArrow->scale.x = GameTypePlaneOpen ? 1 : -1;
     HallAudio().PlaySound(GameTypePlaneOpen ? Sound::ButtonClick : Sound::ButtonCancle);
