@@ -314,6 +314,8 @@ Routine GhostRover_QvGM::ShowRespinGame() {
     // As a routine of its own, so that its screen is put away even if it fails.
     co_await StartRoutine(RespinGameManager->Play(*respinGameInfo_));
     RespinGameManager->Close();
+    // Inside a free game the buy button stays away until that game has closed: it offers no purchase while free spins
+    // run.
     IndepGameManager->button->SetActive(!freeGame.bonusTime);
     FreeGameActive->SetActive(false);
     music::PlayGameSong(freeGame.bonusTime);

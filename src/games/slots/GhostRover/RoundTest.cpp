@@ -692,6 +692,19 @@ TEST_F(GhostRoverRound, TheHoldAndSpinGameShowsItsTiresWithTheBuyButtonAway) {
     EXPECT_NE(Sight::Find("BuyButton"), nullptr);
 }
 
+// Inside a free game the buy button stays away after the hold-and-spin game, as through the rest of the free spins.
+TEST_F(GhostRoverRound, AHoldAndSpinGameInAFreeGameLeavesTheBuyButtonAway) {
+    const auto board = [] { return Sight::Find("RespinReels") != nullptr; };
+    Deal("free-bonus-sticky");
+    Stake();
+    PlayUntil("the hold-and-spin game of the free game", [&] { return Slot().freeGame.bonusTime && board(); });
+    PlayUntil("its close", [&] { return !board() && !Slot().banner->IsOpen(); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
+    PlayOut();
+    EXPECT_NE(Sight::Find("BuyButton"), nullptr);
+}
+
 TEST_F(GhostRoverRound, AColumnFullFromTheStartSoundsAsTheGameIsSetUp) {
     SoundPlays plays;
     Deal("respin");
