@@ -206,9 +206,10 @@ void FishGame::FishGameStart() {
     }
 }
 
-void FishGame::ChangeStage(SceneType scene, BackgroundType background) {
+void FishGame::ChangeStage(SceneType scene, BackgroundType background, bool bossChange) {
     mBackgroundType = background;
-    if (std::exchange(mSceneType, scene) != scene) {
+    mSceneType = scene;
+    if (bossChange) {
         MusicMessage::TransitionalBossScene(scene, edition.keepsSongForPlainScenes);
         fishManager->BossPoolChange(scene);
         onBossChange.Raise(scene);

@@ -530,7 +530,8 @@ public:
     // Sets the table up. False, doing nothing, until the room has told where the player sits.
     bool SeatPlayers();
     void FishGameStart();
-    void ChangeStage(SceneType scene, BackgroundType background);
+    // A boss change also plays the scene's cue, swaps the king's pool and shows the scene's title.
+    void ChangeStage(SceneType scene, BackgroundType background, bool bossChange);
     // One frame of play.
     void RunSeats(float dt);
     // Seats those who have sat down.

@@ -30,7 +30,8 @@ GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
     // The lock multiple's button writes only the bet a lock shot makes, the crab's tip has no sound of its own, and a
-    // big win's coins fall towards their seat. The crabs' weapons strike without shaking the sea, a caught whale pays
+    // big win's coins fall towards their seat. A "Title" read while the table awaits its first "Start" names that
+    // scene and sea at once. The crabs' weapons strike without shaking the sea, a caught whale pays
     // with its coin burst alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus
     // counts its multiplier up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure
     // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue and
@@ -90,6 +91,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .tipInX = 600,
                                                   .tipBodyX = -45,
                                                   .showersFallToTheSeat = true,
+                                                  .titleNamesTheNextScene = true,
                                                   .crocodileSeaOpensForEveryKing = false,
                                                   .burstCountsAtItsSize = true,
                                                   .coinsHoverBelowTheTop = true,

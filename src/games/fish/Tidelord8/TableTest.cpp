@@ -50,6 +50,7 @@
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/show/Props.h"
 #include "games/fish/stage/Background.h"
+#include "games/fish/stage/SceneStates.h"
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
@@ -928,8 +929,8 @@ TEST_F(Tidelord8Table, ACaughtDragonBoatGoesUnfadedAfterASecondAndAHalf) {
     EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
 }
 
-// A powered-up dragon boat bursts with its coins ringing twice, and the dumpling's explosion glows at the middle from
-// the dumpling's arrival, 4.2 s after the catch, until its title closes, 6 s later.
+// A powered-up dragon boat bursts with its coins ringing twice, and the dumpling's explosion takes the place of the
+// flying dumpling at the middle as it arrives, 4.2 s after the catch, glowing there until its title closes, 6 s later.
 TEST_F(Tidelord8Table, APoweredUpBoatRingsItsCoinsTwiceAndItsExplosionStaysUntilTheTitleCloses) {
     SitAt(1);
     Fish& boat = BringIntoSight(Activy_DragonBoat);
@@ -939,10 +940,12 @@ TEST_F(Tidelord8Table, APoweredUpBoatRingsItsCoinsTwiceAndItsExplosionStaysUntil
     const double caughtAt = Time::Now();
     Wait(1.1);
     EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish_BossCoin), 2);
-    const auto explosion = [] { return Table().sea->FindDescendant("ZonZiAnim"); };
-    for (const auto& [at, shown] : {std::pair{4.1, false}, {4.3, true}, {10.1, true}, {10.3, false}}) {
+    const auto shown = [](const char* name) { return Table().sea->FindDescendant(name) != nullptr; };
+    for (const auto& [at, explosion, dumpling] :
+         {std::tuple{4.1, false, true}, {4.3, true, false}, {10.1, true, false}, {10.3, false, false}}) {
         Wait(caughtAt + at - Time::Now());
-        EXPECT_EQ(explosion() != nullptr, shown) << at;
+        EXPECT_EQ(shown("ZonZiAnim"), explosion) << at;
+        EXPECT_EQ(shown("ZonZi"), dumpling) << at;
     }
 }
 
@@ -2438,6 +2441,90 @@ TEST_F(Tidelord8Table, FollowsSceneCommandsThroughEveryBackground) {
                                    Vampire, RockSkull}));
     EXPECT_NE(Sight::Find("RockSkullSea"), nullptr);
     Table().onBossChange.Unsubscribe(Table());
+}
+
+// A "Title" read as the player sits down names the next scene and sea at once; the "Start" that follows with the same
+// ones changes only the sea, without the scene's title and without a change of king.
+TEST_F(Tidelord8Table, ATitleReadOnSittingDownNamesTheNextSceneAndItsStartChangesOnlyTheSea) {
+    SitAt(1);
+    // Held within its last second, the dealer's stage says "Title" for the next one in every script.
+    struct HoldTheTitle : Component {
+        server::fishing::FishDealer* table = nullptr;
+        void OnFrame() override { table->EndStageIn(0.5); }
+    };
+    server::fishing::FishDealer& table = Dealer();
+    Node& holder = Scenes::AddPersistent("HoldTheTitle");
+    holder.Add<HoldTheTitle>().table = &table;
+    table.EndStageIn(0.5);
+    Leave();
+    TakeSeat("Tidelord8");
+    const auto heldTitle = [] {
+        const auto& command = GameInfoManager::ReciveFishCommond();
+        return command && command->starts_with("Title") ? SceneCommand::Read(*command, Table().edition.numbering)
+                                                        : std::nullopt;
+    };
+    WaitUntil("the title", [&] { return FishGame::Instance() && Table().MainPlayer && heldTitle().has_value(); });
+    Frame();
+    const std::optional<SceneCommand> title = heldTitle();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(Table().mSceneType, title->scene);
+    EXPECT_EQ(Table().mBackgroundType, title->background);
+
+    std::vector<SceneType> bosses;
+    Table().onBossChange.Subscribe(Table(), [&](SceneType scene) { bosses.push_back(scene); });
+    holder.Destroy();
+    WaitUntil("the start", [] {
+        const auto& command = GameInfoManager::ReciveFishCommond();
+        return command && command->starts_with("Start");
+    });
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_TRUE(bosses.empty());
+    EXPECT_FALSE(IsShown("SceneTitle"));
+    Wait(1);
+    EXPECT_TRUE(IsShown(EnumName(title->background) + "Sea"));
+    Table().onBossChange.Unsubscribe(Table());
+}
+
+// The table's first scene comes in as a change of king, with its title, even where the table held that scene before.
+TEST_F(Tidelord8Table, TheFirstSceneComesInAsAChangeOfKingWhateverSceneWasHeld) {
+    SignIn();
+    WaitUntil("the lobby", [&] {
+        if (Sight::FindTappable("Seat_*") != nullptr) return true;
+        if (Sight::FindTappable("Game_Tidelord8") != nullptr) Tap("Game_Tidelord8");
+        Wait(1);
+        return false;
+    });
+    Tap("Seat_1_1");
+    Tap("EnterButton");
+    WaitUntil("the table", [] { return FishGame::Instance() != nullptr; });
+    ASSERT_EQ(Table().MainPlayer, nullptr) << "the room's data has not come yet";
+    const SceneType first = FishTypeTransSceneType(Dealer().stage().king);
+    Table().mSceneType = first;
+    std::vector<SceneType> bosses;
+    Table().onBossChange.Subscribe(Table(), [&](SceneType scene) { bosses.push_back(scene); });
+    WaitUntil("the seat", [] { return Table().MainPlayer != nullptr; });
+    Frame();
+    EXPECT_EQ(bosses, std::vector{first});
+    EXPECT_TRUE(IsShown("SceneTitle"));
+    Table().onBossChange.Unsubscribe(Table());
+}
+
+// The octopus's sea opens turned as the last "Start" that gave a turn had it, also when the "Start" that brings the
+// octopus back gives none.
+TEST_F(Tidelord8Table, TheOctopusSeaOpensTurnedAsTheLastStartThatGaveATurnHadIt) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const Node& roots = Table().octopusRootTransCtrl->GetNode();
+    SendCommand("Start,6,40,2");
+    Wait(2);
+    EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[2], 0.5f);
+    for (const char* command : {"Start,1,31,0", "Start,6,40"}) {
+        SendCommand(command);
+        Wait(2);
+    }
+    ASSERT_EQ(Table().mSceneType, SceneType::Octopus);
+    EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[0], 0.5f);
 }
 
 TEST_F(Tidelord8Table, ANeighbourJoinsWinsAJackpotToTheCentAndLeaves) {

@@ -85,13 +85,16 @@ private:
             TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
         co_await Seconds(0.2);
         co_await Tweens::Move(dumpling, Vec2(), 1.5);
-        // The explosion glows at the middle from the dumpling's arrival until the title closes.
+        // At the middle the dumpling in flight gives way to its explosion, which swells until it bursts and glows on
+        // until the title closes.
         Node& explosion = AddNode(Stage(), "ZonZiAnim");
         explosion.SetSiblingIndex(dumpling.SiblingIndex());
-        AddAura(explosion, {}, 520, kDumplingTheme.light);
-        Tweens::ShakeRotation(dumpling, 14, 3.4, 18);
-        co_await Tweens::Scale(dumpling, 2.4f, 3.4).SetEase(Ease::InQuad);
         dumpling.Destroy();
+        AddAura(explosion, {}, 520, kDumplingTheme.light);
+        Node& swell = AddPicture(explosion, kDumplingTheme.mote, {}, 200).GetNode();
+        Tweens::ShakeRotation(swell, 14, 3.4, 18);
+        co_await Tweens::Scale(swell, 2.4f, 3.4).SetEase(Ease::InQuad);
+        swell.Destroy();
         Explode();
         co_await Seconds(1);
 

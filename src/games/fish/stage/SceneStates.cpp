@@ -45,7 +45,10 @@ public:
         BackgroundControl* sea = game.backgroundManager->curBackgroundControl.Get();
         if (sea != nullptr && (isOwnSea || opensAnyway)) sea->StartAnim();
         turns_ = sea != nullptr && isOwnSea && game.mSceneType == SceneType::Octopus;
-        if (turns_) game.octopusRootTransCtrl->Init();
+        if (!turns_) return;
+        // The octopus's sea opens turned as the last "Start" that gave a turn had it.
+        if (const std::optional<int> rotation = static_cast<SceneStates&>(Manager).BackgroundInfo()) Turn(*rotation);
+        game.octopusRootTransCtrl->Init();
     }
 
     void Update(float dt) override {
@@ -54,15 +57,18 @@ public:
             Manager.Enter<State_TransitionalScene>();
             return;
         }
-        if (turns_ && command && command->rotation && command->rotation != curRotateInfo_) {
-            curRotateInfo_ = command->rotation;
-            Game().backgroundManager->curBackgroundControl->MoveAction(*curRotateInfo_);
-            Game().octopusRootTransCtrl->RotateAngle(*curRotateInfo_);
-        }
+        const std::optional<int> rotation = static_cast<SceneStates&>(Manager).BackgroundInfo();
+        if (turns_ && rotation && rotation != curRotateInfo_) Turn(*rotation);
         Game().RunSeats(dt);
     }
 
 private:
+    void Turn(int rotation) {
+        curRotateInfo_ = rotation;
+        Game().backgroundManager->curBackgroundControl->MoveAction(rotation);
+        Game().octopusRootTransCtrl->RotateAngle(rotation);
+    }
+
     bool turns_ = false;
     std::optional<int> curRotateInfo_;
 };
@@ -76,7 +82,7 @@ void State_TransitionalScene::Update(float dt) {
     }
     if (command && command->isStart) {
         if (std::pair(command->scene, command->background) != shown_)
-            game.ChangeStage(command->scene, command->background);
+            game.ChangeStage(command->scene, command->background, command->scene != game.mSceneType);
         Manager.Enter<State_BossScene>();
     }
     game.RunSeats(dt);
@@ -91,7 +97,8 @@ public:
         if (!Game().SeatPlayers()) return;
         const int code = FishGameInfoGlobal::Get().sceneType;
         const EFishType king = Game().edition.numbering.Fish(code % kBackgroundFactor);
-        Game().ChangeStage(FishTypeTransSceneType(king), static_cast<BackgroundType>(code / kBackgroundFactor));
+        // The first scene comes in as a boss change, whatever scene the table held before.
+        Game().ChangeStage(FishTypeTransSceneType(king), static_cast<BackgroundType>(code / kBackgroundFactor), true);
         Game().FishGameStart();
         Manager.Enter<State_TransitionalScene>();
     }
@@ -125,6 +132,7 @@ const std::optional<SceneCommand>& SceneStates::Command() {
     if (const auto& held = GameInfoManager::ReciveFishCommond(); held != text_) {
         text_ = held;
         command_ = held ? SceneCommand::Read(*held, Game().edition.numbering) : std::nullopt;
+        if (command_ && command_->isStart && command_->rotation) backgroundInfo_ = command_->rotation;
     }
     return command_;
 }

@@ -26,10 +26,13 @@ public:
     void ToResetState() override;
     // The command that the server holds now.
     const std::optional<SceneCommand>& Command();
+    // The octopus's turn that the last "Start" with one gave.
+    std::optional<int> BackgroundInfo() const { return backgroundInfo_; }
 
 private:
     std::optional<std::string> text_;
     std::optional<SceneCommand> command_;
+    std::optional<int> backgroundInfo_;
 };
 
 }  // namespace gh::fish
