@@ -483,13 +483,26 @@ private:
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
-        if (std::exchange(boardDimmed_, false)) {
-            DimTurningBoard(false);
-        }
+        PutOutWins();
         freeGameEndStarted_ = false;
         applesLanded_ = scattersLanded_ = 0;
         together_ = rungTogether_ = false;
         landingsOut_ = false;
+    }
+
+    // The spin asked for puts the last round's wins out at once, as its bet goes: the lit cells and their effects, the
+    // dimmed board and the labels raised over their neighbours. A big win's show plays on until the result is in.
+    Routine WaitServer() override {
+        PutOutWins();
+        return IndepLineGame::WaitServer();
+    }
+
+    void PutOutWins() {
+        winShow->Clear();
+        winShow->EndAnimState();
+        if (std::exchange(boardDimmed_, false)) {
+            DimTurningBoard(false);
+        }
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
             StopEffect(reels->Front(cell));
             Lower(reels->Front(cell));

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <utility>
 
 #include "core/audio/SysAudio.h"
@@ -643,6 +644,32 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         EXPECT_FALSE(dimmed(cell)) << "cell " << cell;
     }
+    ExpectCreditSettled();
+}
+
+// The next spin puts the last round's wins out as its bet goes, before the server has answered: no cell plays its
+// effect and the board is lit again.
+TEST_F(VenomFruitRound, TheNextSpinPutsTheWinsOutAsItsBetGoes) {
+    using namespace venom_fruit;
+    const auto view = [](int cell) -> CellView& { return Slot().reels->Front(cell); };
+    Deal("wild-line");
+    Stake();
+    PlayOut();
+    const auto any = [](const auto& holds) {
+        return std::ranges::any_of(std::views::iota(0, kGrid.CellCount()), holds);
+    };
+    ASSERT_TRUE(any([&](int cell) { return view(cell).Figure() != nullptr; })) << "the wins are lit";
+    ASSERT_TRUE(any([&](int cell) { return view(cell).icon->GetNode().color != kWhite; })) << "over a dimmed board";
+
+    Deal("lose");
+    Slot().發出開始訊號();
+    ASSERT_TRUE(Flags().WaitServerLock) << "the bet has gone";
+    ASSERT_FALSE(Flags().IsOpenGame) << "and nothing has come back yet";
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(view(cell).Figure(), nullptr) << "cell " << cell;
+        EXPECT_EQ(view(cell).icon->GetNode().color, kWhite) << "cell " << cell;
+    }
+    PlayOut();
     ExpectCreditSettled();
 }
 
