@@ -105,5 +105,14 @@ TEST_F(PlayerStoreTest, PromotionsKeepAbsentKeysAndZeroBadOnes) {
     EXPECT_FALSE(rank.TopOddsInfo_Self);
 }
 
+// The ranking map is logged a line per key it holds, in the order the keys are read; others are not.
+TEST_F(PlayerStoreTest, TheRankingMapLogsEachKeyItHoldsInTheOrderItIsRead) {
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    RankDataInfo rank;
+    rank.SetInfo({{"Tiger_M", "2,me,3"}, {"Unknown", "x"}, {"RankStat", "1"}}, "");
+    EXPECT_THAT(lines, testing::ElementsAre(testing::EndsWith("RankStat : 1"), testing::EndsWith("Tiger_M : 2,me,3")));
+}
+
 }  // namespace
 }  // namespace gh

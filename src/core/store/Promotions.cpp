@@ -1,5 +1,6 @@
 #include "core/store/Promotions.h"
 
+#include "base/Log.h"
 #include "base/Strings.h"
 
 namespace gh {
@@ -88,6 +89,14 @@ void RebateInfo::SetInfo(const PromotionData& data, std::string commandContext) 
 void RankDataInfo::SetInfo(const PromotionData& data, std::string commandContext) {
     if (!data) {
         return;
+    }
+    // Each key the map holds is logged with its value, in the order the keys are read.
+    for (const char* key : {"RankStat", "RankEventDateSt", "RankEventDateEnd", "RankClaimDateEnd", "RankEventName",
+                            "RankEventGameData", "Dragon", "Dragon_M", "Tiger", "Tiger_M", "TopWin", "TopWin_M",
+                            "TopOdds", "TopOdds_M", "DailyTopWin", "DailyTopWin_M", "DailyTopOdds", "DailyTopOdds_M"}) {
+        if (data.contains(key)) {
+            LogInfo("{} : {}", key, data.at(key));
+        }
     }
     Read(data, "RankStat", RankStat);
     Read(data, "RankEventDateSt", RankEventDateSt);

@@ -141,6 +141,21 @@ void Banner::Open(const BannerText& text) {
     root_->SetActive(true);
 }
 
+void Banner::Rewrite(const BannerText& text) {
+    if (!card_) {
+        return;
+    }
+    if (Node* headline = card_->FindChild("BannerHeadline")) {
+        SetPhrase(headline->Get<Text>(), text.headline);
+    }
+    std::size_t row = 0;
+    for (Node* child : card_->Children()) {
+        if (child->name == "BannerValue" && row < text.rows.size()) {
+            child->Get<Text>().SetText(text.rows[row++].value);
+        }
+    }
+}
+
 void Banner::OnLateFrame() {
     LayOut();
 }

@@ -59,6 +59,9 @@ public:
     void CloseBackwards(float speed);
     // Opens it, and closes it after that time or on its button.
     Routine Show(BannerText text, float seconds);
+    // Writes the headline and the rows' values of the card on show again, where they stand: the card does not open
+    // anew, and one that is fading out after a Close goes on fading with the new figures.
+    void Rewrite(const BannerText& text);
 
     // Where its card stands, lying down and upright, from the middle of the screen.
     Vec2 lyingAt{0, 20};

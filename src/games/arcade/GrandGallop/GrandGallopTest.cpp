@@ -336,6 +336,37 @@ TEST_F(GrandGallopTest, TheSeatOnViewReplacesTheStakesOnTheBoardAndIsFramed) {
     EXPECT_EQ(StakeOn(GGR_2_4), 0) << "another seat's stakes on view take none";
 }
 
+// Another seat's stakes are those of the moment its page was tapped: a bet of that seat shows once its page is tapped
+// again. The whole table's follow the table.
+TEST_F(GrandGallopTest, ASeatOnViewShowsItsStakesAsTheyWereWhenItsPageWasTapped) {
+    Sit();
+    const int own = MainUser().SeatID;
+    int other = 0;
+    for (int seat = 1; seat <= kTableSeats && other == 0; ++seat) {
+        if (seat != own && Players().NeighborBetInfo[seat].mSeatStatus == SeatStatus::Seat) other = seat;
+    }
+    ASSERT_NE(other, 0) << "the dealer seats neighbours";
+    const std::string stakeOf = fmt::format("Bet{}/Stake", BetKeyOf(GGR_3_4));
+    const auto bet = [](int seat, double stake) {
+        Players().NeighborBetInfo[seat].EastwardTrek_BetForm[BetKeyOf(GGR_3_4)] = stake;
+    };
+    bet(other, 5);
+    Tap(fmt::format("SeatPage{}", other));
+    Wait(0.05);
+    EXPECT_EQ(TextOf(stakeOf), StakeText(5));
+    bet(other, 7);
+    Wait(0.1);
+    EXPECT_EQ(TextOf(stakeOf), StakeText(5)) << "as the page was tapped";
+    Tap(fmt::format("SeatPage{}", other));
+    Wait(0.05);
+    EXPECT_EQ(TextOf(stakeOf), StakeText(7)) << "tapped again";
+
+    Tap(fmt::format("SeatPage{}", kWholeTable));
+    bet(kWholeTable, 9);
+    Wait(0.1);
+    EXPECT_EQ(TextOf(stakeOf), StakeText(9)) << "the whole table's follow it";
+}
+
 // The result plane lights the bet level in hand green, as the bet panel does, and marks the seat view tapped; the
 // whole table's loses its mark as betting closes.
 TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTapped) {

@@ -109,6 +109,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     panel.AddRoomAndSeat({-560, -226});
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {-40, 244}, 1020, *panel.board);
     panel.seats = game.mPlayerInfo;
+    // Another seat's stakes are those of the moment its page was tapped; the whole table's follow the table.
+    panel.seatViewTakenOnce = true;
     // Every seat page clicks as it is tapped, as the board's other buttons do.
     game.mPlayerInfo->seatSound = Cue::GrandGallop_Button;
     game.mPlayerInfo->everyPageSounds = true;

@@ -59,7 +59,14 @@ void PairBetPlane::OnFrame() {
     if (!seats || seats->PointIndex() == MainUser().SeatID) return;
     if (!followsTable && seats->PointIndex() == kWholeTable) return;
     const auto viewed = Players().NeighborBetInfo.find(seats->PointIndex());
-    board->SetBetForm(viewed == Players().NeighborBetInfo.end() ? BetForm() : viewed->second.EastwardTrek_BetForm);
+    const BetForm stakes = viewed == Players().NeighborBetInfo.end() ? BetForm() : viewed->second.EastwardTrek_BetForm;
+    if (!seatViewTakenOnce || seats->PointIndex() == kWholeTable) {
+        return board->SetBetForm(stakes);
+    }
+    if (std::exchange(seatViewOpening_, seats->Openings()) != seats->Openings()) {
+        seatView_ = stakes;
+    }
+    board->SetBetForm(seatView_);
 }
 
 // The board is locked until the round's odds have come.

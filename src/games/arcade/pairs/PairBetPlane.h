@@ -37,6 +37,9 @@ public:
     // On: repeat puts last round's stakes in place of every stake on the board, so that a pair no saved stake goes to
     // is emptied. Off, such a pair keeps its own.
     bool repeatReplacesStakes = false;
+    // On: another seat's stakes are taken onto the board as its page is put in view, and stay as they were until a
+    // page is put in view again, that one too. Off, they follow the seat's stakes as they change.
+    bool seatViewTakenOnce = false;
 
     // Last round's multipliers and stakes, by pair.
     std::array<int, kPairs> autoOdd{};
@@ -57,6 +60,10 @@ protected:
     bool CanRepeatYet() const override { return OddsReady(); }
     bool TakesStakes() const override;
     bool PanelLocked() const override;
+
+private:
+    BetForm seatView_;          // with `seatViewTakenOnce`, the seat's stakes as its page was put in view
+    int seatViewOpening_ = -1;  // the page's putting in view that they were taken at
 };
 
 }  // namespace gh::pair_race

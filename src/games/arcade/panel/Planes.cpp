@@ -328,6 +328,7 @@ void PlayerInfoController::MarkStart(int seat, std::optional<bool> reached) {
 
 void PlayerInfoController::OpenPlayerInfo(int page) {
     pointIndex_ = page;
+    ++openings_;
     for (int seat = 0; seat <= kTableSeats; ++seat) {
         Node& dimmer = *pages_[seat].dimmer;
         if (dimmedShade) dimmer.color.a = *dimmedShade;

@@ -173,6 +173,8 @@ public:
     void AddChosenMarks(const std::string& sprite);
 
     int PointIndex() const { return pointIndex_; }
+    // How many times a page has been put in view, the same one again too.
+    int Openings() const { return openings_; }
     void OpenPlayerInfo(int page);
     void OpenFirstPage();
     // The stakes of the seat chosen: the player's own form for the player's seat.
@@ -199,6 +201,7 @@ private:
     Ref<BetBoard> board_;
     std::vector<Page> pages_;
     int pointIndex_ = 0;
+    int openings_ = 0;
     bool firstPageOwn_ = false;
     std::optional<std::string> onePicture_;
 };

@@ -82,6 +82,7 @@ const Edition& MaruEdition() {
         .highestRandomFake = kPlainSymbols,
         .spinsUnderClosingCelebration = true,
         .multiplierOutlastsSettlement = true,
+        .settlementFollowsRateToTheEnd = true,
         .skippedFreeSpinShowsLastBoosters = true,
         .spinsLikeTheBoard = true,
         .wildsInGold = true,

@@ -791,6 +791,45 @@ TEST_F(LuckyMaru3Round, TheClosingPanelRewritesItsAmountsOnASwitchAsItOpens) {
     PlayOut();
 }
 
+// ... and on through its fade, until it has gone. A switch writes the three amounts again on the card that stands: it
+// does not open anew.
+TEST_F(LuckyMaru3Round, TheClosingPanelRewritesItsAmountsOnASwitchWhileItFades) {
+    const auto figures = [](const Node& card) {
+        std::vector<std::string> shown{card.Child("BannerHeadline").Get<Text>().GetText()};
+        for (const Node* child : card.Children()) {
+            if (child->name == "BannerValue") shown.push_back(child->Get<Text>().GetText());
+        }
+        return shown;
+    };
+    const auto shown = [](std::string_view name) -> Node& {
+        Node* node = Scenes::FindNode(name);
+        if (node == nullptr) throw std::runtime_error("no " + std::string(name) + " is shown");
+        return *node;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const Node* standing = &shown("BannerCard");
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(0.1);
+    EXPECT_EQ(&shown("BannerCard"), standing) << "the card that stands takes the new amounts";
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+
+    WaitUntil("the panel to fade", [] { return !Slot().banner->IsOpen(); });
+    Wait(0.1);
+    const Node& card = shown("BannerCard");
+    const std::vector<std::string> before = figures(card);
+    ASSERT_EQ(before.size(), 3U) << "the total, the game win and the feature win";
+    UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+    Wait(0.1);
+    ASSERT_GT(shown("BannerRoot").alpha, 0) << "still fading";
+    const std::vector<std::string> switched = figures(card);
+    for (std::size_t figure = 0; figure < before.size(); ++figure) {
+        EXPECT_NE(switched[figure], before[figure]) << "figure " << figure << " written again as it fades";
+    }
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();

@@ -160,6 +160,9 @@ struct Edition {
     // The board keeps the free game's multiplier until the closing panel has gone and a moment more; otherwise it is
     // cleared as the sceneries end their wipe back.
     bool multiplierOutlastsSettlement = false;
+    // The closing panel's amounts follow a switch between money and scores where they stand, until the panel has
+    // faded out. Otherwise the panel opens anew with them, and keeps what it shows once it begins to fade.
+    bool settlementFollowsRateToTheEnd = false;
     // A free spin's show that is cut short by a tap still lets the boosters of its last board count one by one, with
     // their bolts, unless the tap came while the reels were turning. Otherwise the board just takes its last value.
     bool skippedFreeSpinShowsLastBoosters = false;

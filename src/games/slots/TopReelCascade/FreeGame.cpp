@@ -169,12 +169,17 @@ Routine CascadeGame::EndFreeGame() {
     LocalUpdate();
     co_await HoldSettlement(length.wipeOut - kBeforeReset);
     banner->Close();
+    if (edition.settlementFollowsRateToTheEnd) {
+        co_await HoldSettlement(kPanelCloseTime);  // fading out, it still writes its amounts as shown
+    } else {
+        co_await Seconds(kPanelCloseTime);
+    }
     if (edition.multiplierOutlastsSettlement) {
-        co_await Seconds(kPanelCloseTime + kAfterSettlement);
+        co_await Seconds(kAfterSettlement);
         magnificationController->Set(0);
         co_await Seconds(length.beforeCelebration);
     } else {
-        co_await Seconds(kPanelCloseTime + kAfterSettlement + length.beforeCelebration);
+        co_await Seconds(kAfterSettlement + length.beforeCelebration);
     }
 
     OnFreeGameClosed(bought);
@@ -191,7 +196,12 @@ Routine CascadeGame::HoldSettlement(float seconds) {
     const double end = Time::Now() + seconds;
     while (Time::Now() < end) {
         if (std::exchange(settlementRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
-            banner->Open(SettlementText(Round().FreeGameTotalWin, Round().FeatureWin));
+            const BannerText text = SettlementText(Round().FreeGameTotalWin, Round().FeatureWin);
+            if (edition.settlementFollowsRateToTheEnd) {
+                banner->Rewrite(text);
+            } else {
+                banner->Open(text);
+            }
         }
         co_await NextFrame();
     }
