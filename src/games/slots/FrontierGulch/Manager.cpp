@@ -69,6 +69,8 @@ FrontierGulch_QvGM::FrontierGulch_QvGM() {
     resumedBoughtLocksExitAfter = 0.2f;
     boughtRoundTakesBets = 100;
     times.countUpSlow = 0.5;
+    // Only a bought game holds the bet unit.
+    wonFeatureHoldsBetUnit = false;
 }
 
 void FrontierGulch_QvGM::OnCreate() {
@@ -172,14 +174,32 @@ void FrontierGulch_QvGM::SendBet() {
     SocketController::SendActorBetUpdate(LineBets(), 1, kBoughtUnits * Room().GetBetUnitValue());
 }
 
-// Either song plays on into the other; a song starts only where neither plays, after a celebration's, say: the bought
-// game's in a bought game (or one taken up with the seat), the base game's otherwise.
+// Either song plays on into the other, or comes in over the one that fades; a song starts only where neither plays,
+// after a celebration's, say, and by the independent game's mode alone: the base game's at 0, the bought game's at 1,
+// none at any other.
 bool FrontierGulch_QvGM::CheckBGM() {
-    if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+    if (GameAudio().IsSongPlayingOnOrWaiting(cues.freeSong) || GameAudio().IsSongPlayingOnOrWaiting(cues.normalSong)) {
         return false;
     }
-    GameAudio().PlaySong(IsBought() || freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    if (Round().IndepGameMode == 0) {
+        GameAudio().PlaySong(cues.normalSong);
+    } else if (IsBought()) {
+        GameAudio().PlaySong(cues.freeSong);
+    }
     return true;
+}
+
+// A won free game's song is the free game's while the round store still has it running, whatever plays.
+void FrontierGulch_QvGM::CheckBGMInFreeGame() {
+    GameAudio().PlaySong(Round().FreeGameAction ? cues.freeSong : cues.normalSong);
+}
+
+// A won free game taken up with the seat brings its song in.
+void FrontierGulch_QvGM::Resume() {
+    IndepLineGame::Resume();
+    if (freeGame.bonusTime && !IsBought()) {
+        CheckBGMInFreeGame();
+    }
 }
 
 // A purchase goes to the server even while the developer's own results stand in for its rounds.
@@ -240,6 +260,10 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     stopOrderedAt_ = Time::Now();
     autoAtStop_ = mBetController->NowMode == BetButtonMode::AutoStop;
     IndepLineGame::ReelEndSetAnim(barrels_.empty() ? seconds : kBarrelTime);
+    if (freeGame.bonusTime && !IsBought()) {
+        freeGame.spins = SpinsLeft();
+        LocalUpdate();
+    }
     // Shortly after the stop order, before the show begins, a feature's box takes in the spin's win, and the last
     // spin of a won free game sounds its end.
     featureSpinStopped_.Stop();
@@ -281,13 +305,20 @@ void FrontierGulch_QvGM::SoundScatter() {
 
 // --- Score ---
 
+// A won free game's box keeps its spins left while the reels turn; they are counted down as the reels are told to
+// stop. A bought game counts them as the round starts.
 void FrontierGulch_QvGM::StartRound() {
     stopOrderedAt_.reset();
     scattersSounded_ = 0;
     quickStopped_ = false;
     TotalWinText->SetActive(false);
     RefreshBarrelOdds();
+    const int shownSpins = freeGame.spins;
     IndepLineGame::StartRound();
+    if (freeGame.bonusTime && !IsBought()) {
+        freeGame.spins = shownSpins;
+        LocalUpdate();
+    }
 }
 
 // A barrel outshines the scatters; it shows its size, and its prize only on the board beside the reels. The spin's
@@ -438,7 +469,7 @@ Routine FrontierGulch_QvGM::CloseFeature() {
     } else {
         // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
         // button is free at once.
-        GameAudio().PlaySong(Round().FreeGameAction ? cues.freeSong : cues.normalSong);
+        CheckBGMInFreeGame();
         Round().FreeGameAction = false;
     }
     co_await until(shownAt + kEndCelebrationAfter);

@@ -36,6 +36,7 @@ public:
     void 押注變更() override;
     void QuickResult() override;
     bool CheckBGM() override;
+    void CheckBGMInFreeGame();
     std::optional<Tap> NextFeatureTap() const override;
 
 private:
@@ -44,6 +45,7 @@ private:
     void MoneyUnitChanged();
     bool GetNewMagnificationForm();
     void LocalUpdate() override;
+    void Resume() override;
     // A purchase goes out at 2,000 bet units, whatever the room's multiple makes of the price on the panel.
     void SendBet() override;
     Routine WaitServer() override;

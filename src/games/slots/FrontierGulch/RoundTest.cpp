@@ -8,6 +8,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -174,6 +175,7 @@ TEST_F(FrontierGulchRound, AResumedFreeGameGivesNoTurboBack) {
     TakeSeat("FrontierGulch");
     Wait(1);
     EXPECT_FALSE(CheckQuick());
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FrontierGulch_Song::FGR_FreeGameBGM)) << "the free game's song";
     PlayUntil("the end of the free game", [] { return !Slot().freeGame.bonusTime; });
     Settle();
     EXPECT_FALSE(CheckQuick());
@@ -481,6 +483,42 @@ TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
     ExpectCreditSettled();
 }
 
+// Only a bought game holds the bet unit: a won free game leaves the bet-unit buttons free as its last spin closes,
+// and gives the exit back once it is over.
+TEST_F(FrontierGulchRound, OnlyABoughtGameHoldsTheBetUnit) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        Deal(scenario);
+        Stake();
+        WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; }, 10);
+        EXPECT_EQ(Round().SCWild_X, bought ? 1 : 0) << scenario;
+        WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+        EXPECT_EQ(BetLocks::Now(false).higherBet, bought) << scenario;
+        PlayOut();
+        EXPECT_EQ(Round().SCWild_X, 0) << scenario;
+        EXPECT_FALSE(ExitIsLocked()) << scenario;
+    }
+    ExpectCreditSettled();
+}
+
+// A won free game counts its spins left down as its reels are all told to stop, a bought game as its round starts.
+TEST_F(FrontierGulchRound, TheSpinsLeftCountDownAsTheReelsAreToldToStop) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        Deal(scenario);
+        Stake();
+        PlayUntil("the second feature spin", [bought] {
+            return (bought ? Round().IndepGameThisRound == 2 : Round().FreeGameRound == 2) &&
+                   Slot()._S->Is<Slot_State_RollRun>();
+        });
+        const int left = bought ? Round().IndepGameRestRound : Round().FreeGameRoundTotal - Round().FreeGameRound;
+        EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(bought ? left : left + 1)) << scenario << ", as it starts";
+        WaitUntil("its stop", [] { return Slot().reels->getResult; });
+        EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(left)) << scenario;
+        PlayOut();
+    }
+}
+
 TEST_F(FrontierGulchRound, TheLastFreeSpinCountsItsWinUpAsTheFeatureCloses) {
     Deal("free-games-each-win");
     Stake();
@@ -615,16 +653,28 @@ TEST_F(FrontierGulchRound, TheGamesSongsPlayOnIntoEachOther) {
     Wait(kSongIn);
     EXPECT_FALSE(Slot().CheckBGM());
     EXPECT_TRUE(playing(FrontierGulch_Song::FGR_FreeGameBGM));
-    for (const int mode : {0, 1}) {
-        Round().IndepGameMode = mode;
+    // By the independent game's mode alone, through a won free game too; a mode of neither kind starts none.
+    struct Case {
+        int mode;
+        bool inFeature;
+        std::optional<FrontierGulch_Song> song;
+    };
+    for (const Case& c :
+         {Case{0, false, FrontierGulch_Song::FGR_NormalGameBGM}, Case{0, true, FrontierGulch_Song::FGR_NormalGameBGM},
+          Case{1, false, FrontierGulch_Song::FGR_FreeGameBGM}, Case{2, false, std::nullopt}}) {
+        Round().IndepGameMode = c.mode;
+        Slot().freeGame.bonusTime = c.inFeature;
         GameAudio().PlaySong(FrontierGulch_Song::FGR_megawin);
         Wait(kSongIn);
-        EXPECT_TRUE(Slot().CheckBGM()) << mode;
+        EXPECT_TRUE(Slot().CheckBGM()) << c.mode;
         Wait(kSongIn);
-        EXPECT_TRUE(playing(mode == 1 ? FrontierGulch_Song::FGR_FreeGameBGM : FrontierGulch_Song::FGR_NormalGameBGM))
-            << mode;
+        EXPECT_EQ(playing(FrontierGulch_Song::FGR_NormalGameBGM), c.song == FrontierGulch_Song::FGR_NormalGameBGM)
+            << c.mode << c.inFeature;
+        EXPECT_EQ(playing(FrontierGulch_Song::FGR_FreeGameBGM), c.song == FrontierGulch_Song::FGR_FreeGameBGM)
+            << c.mode << c.inFeature;
     }
     Round().IndepGameMode = 0;
+    Slot().freeGame.bonusTime = false;
 }
 
 TEST_F(FrontierGulchRound, TheReelsStand192Apart) {

@@ -76,9 +76,12 @@ Routine IndepLineGame::SendPurchase(float after) {
     }
 }
 
-// While it is held the player can neither leave nor change the bet, and needs no credit.
+// While it is held the player can not leave and needs no credit, and a bought game (a won one too, by default) holds
+// the bet unit.
 void IndepLineGame::HoldTheSeat(bool held) {
-    Round().SCWild_X = held ? 1 : 0;
+    const bool holdsBetUnit = IsBought() || wonFeatureHoldsBetUnit;
+    heldWithoutBetUnit_ = held && !holdsBetUnit;
+    Round().SCWild_X = held && holdsBetUnit ? 1 : 0;
     Round().IgnoreBetCheck = held && freeGame.bonusTime;
     mBetController->ControlPanelButton(held);
     MainPlaneManager::Instance()->IndepLockExit(held || UserInterfaceInfo().CheckAuto());
@@ -120,7 +123,7 @@ void IndepLineGame::OnIdle() {
         ChangeQuickImg();
         StartRoutine(SendPurchase(kNextSpinDelay));
     }
-    if (Round().SCWild_X == 1 && !freeGame.bonusTime && !IsBuySpin()) {
+    if ((Round().SCWild_X == 1 || heldWithoutBetUnit_) && !freeGame.bonusTime && !IsBuySpin()) {
         Round().IndepGameMode = 0;
         HoldTheSeat(false);
     }

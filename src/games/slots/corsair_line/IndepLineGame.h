@@ -55,6 +55,9 @@ protected:
     // A skip ends the celebration of the feature's total from its first frame, a tap made while the feature closed
     // included; by default one in its first second is dropped.
     bool totalSkipsAtOnce = false;
+    // A free game won on a spin holds the bet unit (SCWild_X 1) as a bought game does; without it only a bought game
+    // holds it, and the won one leaves the bet buttons to the panel.
+    bool wonFeatureHoldsBetUnit = true;
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
@@ -91,7 +94,8 @@ private:
     bool ifauto = false;
     int autotimes = 0;
     bool confirmedInShow_ = false;
-    bool featureRound_ = false;  // as the round started
+    bool featureRound_ = false;        // as the round started
+    bool heldWithoutBetUnit_ = false;  // a won free game holds the seat, but not the bet unit
 };
 
 }  // namespace gh
