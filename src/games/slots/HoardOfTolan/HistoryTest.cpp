@@ -77,5 +77,16 @@ TEST(HoardOfTolanRecords, LongCountsAndLongWinsAreWrittenSmaller) {
     EXPECT_FLOAT_EQ(Read(Step(1, "45_0.2_1_1") + "0_0_0").steps.at(0).lines.at(0).winScale, 1);
 }
 
+// A step's wins are totalled on a line of their own only when they come to more than 0.
+TEST(HoardOfTolanRecords, OnlyAStepWhoseWinsComeToMoreThanNothingHasATotalLine) {
+    const HistoryRound round = Read(Step(1, "45_0.2_1_0,35_0.1_1_0") + Step(1, "45_0.2_1_1.6,35_0_1_0") + "0_0_0");
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_TRUE(round.steps[0].untotalled);
+    ASSERT_TRUE(round.steps[1].total);
+    EXPECT_FALSE(round.steps[1].untotalled);
+    EXPECT_DOUBLE_EQ(round.steps[1].total->win, 1.6);
+}
+
 }  // namespace
 }  // namespace gh::hoard_of_tolan

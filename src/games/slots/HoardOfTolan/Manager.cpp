@@ -119,7 +119,8 @@ const Edition& TolanEdition() {
         // The step's multiplier stands on the board at half a title's size and after the odds at nine tenths, a tenth
         // smaller each with two figures; the free game's round leads the titles. A line's symbol other than 2 to 5 is
         // drawn at six sevenths of theirs, and the list draws a round outside the free game a tenth larger. Every board
-        // stands in the frame of its reels, the free game's or the paid game's.
+        // stands in the frame of its reels, the free game's or the paid game's. A step whose wins come to nothing has
+        // no total line.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
@@ -130,7 +131,8 @@ const Edition& TolanEdition() {
                     .boardTimesScaleOfTwo = 0.4f,
                     .otherSymbolsScale = 0.6f / 0.7f,
                     .paidThumbnailScale = 1.1f,
-                    .boardInReelFrame = true},
+                    .boardInReelFrame = true,
+                    .totalsOnlyAWin = true},
         // The window waits without a tip, and a busy reply frees the search but not the wait. The round in play holds
         // back the first record of every page; the marks at the list's ends stay until it is between them, and show
         // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the

@@ -87,6 +87,8 @@ struct RecordsLook {
     // Every board of the records, in the list and the detail, stands in the reels' frame, a free game's round in the
     // free game's frame; otherwise on a bare plate.
     bool boardInReelFrame = false;
+    // A step totals its wins only when they come to more than 0; otherwise any step with wins has a total line.
+    bool totalsOnlyAWin = false;
 };
 
 struct Edition {

@@ -82,6 +82,11 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
 HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSides& figures, RecordsLook look) {
     HistoryRound round =
         ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold, figures, look); });
+    if (look.totalsOnlyAWin) {
+        for (HistoryStep& step : round.steps) {
+            if (step.total && step.total->win <= 0) step.untotalled = true;
+        }
+    }
     if (look.longFiguresSmaller) {
         for (HistoryStep& step : round.steps) {
             if (step.total) {
