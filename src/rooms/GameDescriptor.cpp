@@ -29,7 +29,7 @@ void BuildGameScene(Node& scene, GameKind kind, const GameDescriptor& game) {
     makeRoom(AddNode(scene, "Room"), kind, game.room);
     MainPlaneManager::AddTo(scene, kind, true);
     AddCanvas(scene, "Instruction", SortingLayer::Interact, Instruction::kSortingOrder)
-        .Add<Instruction>(kind, game.help, game.helpPageNumberAt);
+        .Add<Instruction>(kind, game.help, game.helpPageNumberAt, game.helpPageNumberFromMiddle);
     game.buildScene(scene);
 }
 

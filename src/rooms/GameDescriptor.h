@@ -9,6 +9,7 @@
 //     }
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Enum.h"
@@ -40,6 +41,8 @@ struct GameDescriptor {
     std::vector<HelpPage> help{};
     // Where the help window writes its page number, from the middle of its pager, between the arrows.
     Vec2 helpPageNumberAt{};
+    // Or, where given, from the middle of the window.
+    std::optional<Vec2> helpPageNumberFromMiddle{};
     // Adds to the shared machine lobby while it is this game's.
     std::function<void(Node& lobby)> addToLobby{};
 };

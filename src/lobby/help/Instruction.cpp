@@ -83,8 +83,9 @@ void BuildJackpotPage(Node& page, GameKind kind) {
 
 }  // namespace
 
-Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNumberAt)
-    : kind_(kind), pages_(std::move(pages)), pageNumberAt_(pageNumberAt) {
+Instruction::Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNumberAt,
+                         std::optional<Vec2> pageNumberFromMiddle)
+    : kind_(kind), pages_(std::move(pages)), pageNumberAt_(pageNumberAt), pageNumberFromMiddle_(pageNumberFromMiddle) {
     const bool wantsJackpotPage = !kNoJackpotHelpGames.Contains(kind) && !kOneHelpPageGames.Contains(kind);
     if (!wantsJackpotPage && !pages_.empty()) return;
     const bool second = kind == GameKind::FairwayRally && !pages_.empty();
@@ -126,9 +127,10 @@ void Instruction::BuildWindow() {
     page_ = AddNode(window_, "HelpPage", {}, Screen::IsPortrait() ? kPortraitPage : kLandscapePage);
 
     Node& pager = AddNode(window_, "Pager", {0, foot});
-    pageNumber_ = AddText(pager, "HelpPageNumber", "", pageNumberAt_, {120, 50}, look::kValue.Sized(28));
-    const ArrowPlaces& arrows = kPortraitGames.Contains(kind_) ? kUprightArrowsAt : kArrowsAt;
     const Vec2 pagerAt = pager.position.XY();
+    const Vec2 numberAt = pageNumberFromMiddle_ ? *pageNumberFromMiddle_ - pagerAt : pageNumberAt_;
+    pageNumber_ = AddText(pager, "HelpPageNumber", "", numberAt, {120, 50}, look::kValue.Sized(28));
+    const ArrowPlaces& arrows = kPortraitGames.Contains(kind_) ? kUprightArrowsAt : kArrowsAt;
     previous_ = look::AddIconButton(pager, "HelpPreviousButton", "Icon_Left", arrows[0] - pagerAt, 60);
     next_ = look::AddIconButton(pager, "HelpNextButton", "Icon_Right", arrows[1] - pagerAt, 60);
     // A game with one page has no arrows; its page number stays.

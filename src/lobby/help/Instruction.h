@@ -1,6 +1,8 @@
 // The help window of the open game: its pages, and one about the shared jackpots that is added to them.
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/Button.h"
 #include "lobby/help/HelpPage.h"
 
@@ -10,8 +12,10 @@ class Instruction : public Component, public Singleton<Instruction> {
 public:
     static constexpr int kSortingOrder = 500;  // on the Interact layer
 
-    // The page number stands `pageNumberAt` from the middle of the pager, between its arrows.
-    Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNumberAt = {});
+    // The page number stands `pageNumberAt` from the middle of the pager, between its arrows, or, where
+    // `pageNumberFromMiddle` is given, that far from the middle of the window.
+    Instruction(GameKind kind, std::vector<HelpPage> pages, Vec2 pageNumberAt = {},
+                std::optional<Vec2> pageNumberFromMiddle = {});
 
     // These two may be called where there is no help.
     static bool IsOpen();
@@ -35,6 +39,7 @@ private:
     GameKind kind_;
     std::vector<HelpPage> pages_;
     Vec2 pageNumberAt_;
+    std::optional<Vec2> pageNumberFromMiddle_;
     int nowIndex_ = 0;
     Ref<Node> window_;
     Ref<Node> page_;

@@ -40,8 +40,12 @@ public:
 
 GameDescriptor DescribeFrontierGulch3() {
     using namespace frontier_gulch3;
-    return duel_line::Describe<FrontierGulch3_QvGM>(GameKind::FrontierGulch3,
-                                                    SoundsOf<FrontierGulch3_Song, FrontierGulch3_Sound>(), false);
+    GameDescriptor game = duel_line::Describe<FrontierGulch3_QvGM>(
+        GameKind::FrontierGulch3, SoundsOf<FrontierGulch3_Song, FrontierGulch3_Sound>(), false);
+    // The help's page number stands 290 below the middle of its window.
+    constexpr Vec2 kHelpPageNumberAt{0, -290};
+    game.helpPageNumberFromMiddle = kHelpPageNumberAt;
+    return game;
 }
 
 }  // namespace gh

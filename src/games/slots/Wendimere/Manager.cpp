@@ -34,7 +34,6 @@ constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
 constexpr float kCountEach = 0.3f;    // per heart counted
 constexpr float kCountKind = 0.5f;    // after each kind that had hearts
 constexpr float kCountPanelOut = 0.4f;
-constexpr float kFeatureSpinHold = 2;  // of the state's clock: the spin that opens the menu or the hearts
 constexpr Color kHeartGrey = Gray(0.4f);
 // Beside the menu the count panel stands a little smaller, at the screen's edge.
 constexpr float kCountPanelBesideMenu = 0.8f;

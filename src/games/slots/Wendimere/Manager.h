@@ -135,6 +135,9 @@ private:
     RoutineHandle countPanelOut_;
     std::array<Ref<Text>, 3> countTexts_;
     std::array<Ref<Animator>, 3> countHearts_;  // the panel's heart of each kind
+    // Of the state's clock: the spin that opens the menu or the hearts holds the round this long, and a wheel's spin
+    // played in that round again after its award.
+    static constexpr float kFeatureSpinHold = 2;
     // Each kind's panel heart: its clip as a heart of it is counted, and its clip under the kind's count-up.
     static constexpr std::array<const char*, 3> kCountHeartIn{"in_xxxx", "in_xxx", "in_xxx"};
     static constexpr std::array<const char*, 3> kCountHeartPay{"pay2", "pay2", "pay2_1"};

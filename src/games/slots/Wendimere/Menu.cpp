@@ -392,7 +392,10 @@ Routine Wendimere_QvGM::AfterPick(bool inRound) {
                 co_await StepArrived();
                 co_await WheelRound();
                 if (wheelStemp_ == WheelStemp::AwardEnd) {
-                    EndStep();  // the round's end hold follows the wheel's spin
+                    // The round's end follows the hold of the spin that brought the hearts, counted again from the
+                    // wheel's award.
+                    EndStep();
+                    co_await HoldCelebration(kFeatureSpinHold);
                 }
             }
             break;

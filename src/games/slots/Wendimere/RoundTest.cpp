@@ -729,6 +729,8 @@ TEST_F(WendimereRound, TheWheelsScoreBoxStandsOverItThroughAnAward) {
 
 // Each round of the wheel ends as a round does: once its spin has been awarded, the state's clock starts again and the
 // round goes on half a second of it later, the first spin inside the menu's round too.
+// The wheel's first spin is played in the round of the hearts, which holds it two seconds more: the hold of the spin
+// that brought them, counted again from the award.
 TEST_F(WendimereRound, EachWheelRoundEndsHalfASecondAfterItsAward) {
     using enum wendimere::Wendimere_Sound;
     SoundPlays plays;
@@ -743,20 +745,25 @@ TEST_F(WendimereRound, EachWheelRoundEndsHalfASecondAfterItsAward) {
             "its payout's end", [&] { return plays.Of(WheelPayout1End) + plays.Of(WheelPayout2End) > spin; },
             kRoundTimeout);
         float clock = game.AnimRunTime;
-        bool restarted = false;
+        // The state's clock restarts as the award ends; from then on this counts it through any later restart.
+        std::optional<float> sinceAward;
         WaitUntil(
             "the round's end",
             [&] {
                 if (!game._S->Is<Slot_State_ScoreAnimation>()) {
                     return true;
                 }
-                restarted |= game.AnimRunTime < clock;
+                const bool restarted = game.AnimRunTime < clock;
+                if (sinceAward || restarted) {
+                    sinceAward = sinceAward.value_or(0) + (restarted ? game.AnimRunTime : game.AnimRunTime - clock);
+                }
                 clock = game.AnimRunTime;
                 return false;
             },
             kRoundTimeout);
-        EXPECT_TRUE(restarted);
+        ASSERT_TRUE(sinceAward);
         EXPECT_NEAR(clock, 0.5, 0.05);
+        EXPECT_NEAR(*sinceAward, spin == 0 ? 2.5 : 0.5, 0.05);
     }
     ExpectAtRestAndPaid();
 }
