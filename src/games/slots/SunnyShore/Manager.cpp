@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/SunnyShore/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/Offline.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -252,6 +253,18 @@ Routine SunnyShore_QvGM::ShowRetrigger() {
 // In test mode the store's test fill, which is shorter than the board, releases the spin, and the board is drawn here.
 bool SunnyShore_QvGM::HasResult() const {
     return TsetStaticVar ? Slot_QvGM_Base::HasResult() : SlotGame::HasResult();
+}
+
+// Every spin of a bought series asks in buy mode with the price, its free spins too, as long as the credit covers the
+// price; the server charges only the spin that buys.
+void SunnyShore_QvGM::SendBet() {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    if (purchase <= 0 && IsBoughtSeries && NextSpinIsFree() &&
+        CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price)) {
+        SocketController::SendActorBetUpdate(LineBets(), 1, price);
+        return;
+    }
+    SlotGame::SendBet();
 }
 
 Board SunnyShore_QvGM::ResultBoard() const {

@@ -43,6 +43,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     bool HasResult() const override;
+    void SendBet() override;
     void StartRound() override;
     Board ResultBoard() const override;
     Routine ReelStop() override;

@@ -333,6 +333,35 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     ExpectCreditSettled();
 }
 
+// Every spin request of a bought series goes out in buy mode with the price, its free spins too; the spin after the
+// series' settlement is an ordinary one again.
+TEST_F(SunnyShoreRound, EverySpinOfABoughtSeriesAsksInBuyMode) {
+    const std::size_t before = Server().requests().size();
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    Server().Deal(Server().account("player01"), "buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Stake();
+    PlayOut();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    std::vector<std::pair<int, double>> bets;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+    }
+    ASSERT_GE(bets.size(), 3u) << "the buying spin, its free spins and the spin after";
+    for (std::size_t k = 0; k + 1 < bets.size(); ++k) {
+        EXPECT_EQ(bets[k].first, 1) << "request " << k;
+        EXPECT_NEAR(bets[k].second, price, 1e-9) << "request " << k;
+    }
+    EXPECT_EQ(bets.back(), std::make_pair(0, 0.0)) << "the spin after the series";
+    ExpectCreditSettled();
+}
+
 // The settlement of a bought series presses the spin button of the auto play that spun it, which ends auto play as
 // the series is celebrated; after an earned series auto play goes on.
 TEST_F(SunnyShoreRound, TheSettlementOfABoughtSeriesEndsTheAutoPlayThatSpunIt) {
