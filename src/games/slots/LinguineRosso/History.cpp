@@ -94,9 +94,17 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     std::optional<HistoryStep> feature = FeatureStep(row);
     if (feature) {
         // Feature odds that are no number end the page before its row, and before the total.
-        const std::string odds = RecordText(row.result, ';').Cut(kFeature, '_')[kMultiple];
+        const RecordText fields = RecordText(row.result, ';').Cut(kFeature, '_');
+        const std::string odds = fields[kMultiple];
         if (!odds.empty() && odds != "0" && !ParseDouble(odds)) unreadable = true;
         if (unreadable) feature->lines.clear();
+        // Four boards without their count of open ones end the page as their name is written, before the boards and
+        // before any row: the round's cells and the name alone.
+        if (std::ssize(fields.Cut(kValues, ',').Ints()) == kFourBoardCells && !fields.Has(kBoardCount)) {
+            unreadable = true;
+            spin.lines.clear();
+            feature->lines.clear();
+        }
         // One page: the round's cells, and beside them what the feature left under its name, over one table. The
         // list's row shows the round's cells alone.
         spin.lines.insert(spin.lines.end(), feature->lines.begin(), feature->lines.end());

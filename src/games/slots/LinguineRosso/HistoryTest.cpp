@@ -110,5 +110,17 @@ TEST(LinguineRossoHistory, OnlyFifteenOrSixtyValuesMakeTheFeaturesBoards) {
     EXPECT_DOUBLE_EQ(*odd.lines[0].win, 20 * 0.25);
 }
 
+// Four boards without their count end the page as their name is written: no line, no feature row and no total follow,
+// where the same record with its count has them all.
+TEST(LinguineRossoHistory, FourBoardsWithoutTheirCountEndThePageAtTheirName) {
+    const HistoryStep cut = Read(fmt::format("4_1_3_0.03;{}_20", Values(kFourBoardCells, 3))).steps.at(0);
+    EXPECT_TRUE(cut.lines.empty());
+    EXPECT_TRUE(cut.untotalled);
+    EXPECT_TRUE(cut.picture) << "the round's cells and the feature's name";
+    const HistoryStep whole = Read(fmt::format("4_1_3_0.03;{}_20_2", Values(kFourBoardCells, 3))).steps.at(0);
+    EXPECT_EQ(whole.lines.size(), 2u);
+    EXPECT_FALSE(whole.untotalled);
+}
+
 }  // namespace
 }  // namespace gh::linguine_rosso

@@ -66,7 +66,6 @@ Routine MightyJoker_QvGM::FGStartAnim(bool bought) {
     co_await Flash();
     co_await DelaySkeAnim();
     MulImage(0, false);
-    ladder->Show(0, true);
 }
 
 // The counter's board comes in at its quick pace; its light runs from half a second in until it stands, and then the
@@ -137,6 +136,7 @@ Routine MightyJoker_QvGM::Flash() {
         MainPlaneManager::Instance()->LockExit(false);
     }
     ShowBoards();
+    ShowLadder();
     LocalUpdate();
     CheckBGM();
     ReturnScatter();

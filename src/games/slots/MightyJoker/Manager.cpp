@@ -134,10 +134,15 @@ void MightyJoker_QvGM::ShowFirstBoard() {
     }
 }
 
-// A free game taken up again: its boards, and the win so far. One whose rounds are all played waits for a tap.
+// A free game taken up again: its boards, and the win so far; its next round is asked for by itself. The seat is
+// told of it as of a game left unfinished, with its counts. One whose rounds are all played waits for a tap.
 void MightyJoker_QvGM::Resume() {
-    if (CheckFreeGame() && Round().FreeGameRound == Round().FreeGameRoundTotal) {
-        Round().FreeGameAction = false;
+    GameInfoGlobal& store = Round();
+    if (FreeGameToTakeUp()) {
+        store.FreeGameAction = true;
+    }
+    if (CheckFreeGame() && store.FreeGameRound == store.FreeGameRoundTotal) {
+        store.FreeGameAction = false;
     }
     SlotGame::Resume();
     if (CheckFreeGame()) {
@@ -145,6 +150,11 @@ void MightyJoker_QvGM::Resume() {
         MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
         MulImage(0, false);
     }
+}
+
+bool MightyJoker_QvGM::FreeGameToTakeUp() {
+    const GameInfoGlobal& store = Round();
+    return !store.FreeGameAction && store.PreGameUnFinished && store.FreeGameRound < store.FreeGameRoundTotal;
 }
 
 bool MightyJoker_QvGM::CheckBGM() {

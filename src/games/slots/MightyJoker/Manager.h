@@ -81,8 +81,14 @@ public:
     static bool IsFreeRound();
     // The shown multipliers: the ladder at this rung, and the step's badge.
     void MulImage(int curMul, bool voiceOn);
+    // The ladder that stands: the free game's once its boards are up, at the rung last set for it, else the base
+    // game's.
+    void ShowLadder();
     void HideCombo();
     void ReturnScatter();
+    // The seat was taken up again in a free game with rounds left, which the seat's reply tells as a game left
+    // unfinished.
+    static bool FreeGameToTakeUp();
 
 private:
     // --- Manager.cpp ---
@@ -156,6 +162,8 @@ private:
     Cells raised_;                     // and scatters
     std::array<bool, kReels> dark_{};  // reels darkened
     int scatterNum_ = 0;               // landed this spin
+    int baseRung_ = 0;                 // of the base game's ladder
+    int freeRung_ = 0;                 // of the free game's, set also by the round that wins a free game
     bool prewin_ = false;              // the anticipation's call has been made this spin
 };
 

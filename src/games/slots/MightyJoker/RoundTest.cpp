@@ -11,6 +11,18 @@
 namespace gh::mighty_joker {
 namespace {
 
+// Runs once, on the first frame of the scene it is added to.
+class OnFirstFrame : public Component {
+public:
+    explicit OnFirstFrame(std::function<void()> run) : run_(std::move(run)) {}
+    void OnFrame() override {
+        if (run_) std::exchange(run_, nullptr)();
+    }
+
+private:
+    std::function<void()> run_;
+};
+
 class MightyJokerRound : public ClientTest {
 protected:
     void SetUp() override {
@@ -232,6 +244,71 @@ TEST_F(MightyJokerRound, TheFreeGamesBoxCountsRoundsAndTheBuyButtonStaysAway) {
     });
     EXPECT_FALSE(buySeen);
     EXPECT_TRUE(buy.ActiveInHierarchy());
+    ExpectCreditSettled();
+    Leave();
+}
+
+// The round that wins a free game sets the free game's ladder as it climbs: once the flash has put the free game's
+// boards up, that ladder stands, at the rung the round reached, until the board has come in and sets its first rung.
+TEST_F(MightyJokerRound, TheFreeLadderComesUpAtTheWinningRoundsRung) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const Node& ladder = game.ladder->GetNode();
+    const auto litRung = [&ladder] {
+        for (int rung = 0; rung < std::ssize(kFGMultiply); ++rung) {
+            const Node& image = ladder.Child(fmt::format("Rung{}", rung + 1));
+            if (image.Get<Image>().sprite == FindSprite("FreeLadderRungLit")) return rung;
+        }
+        return -1;
+    };
+    const auto value = [&ladder](int rung) {
+        return ladder.Child(fmt::format("Rung{}", rung + 1)).Child("Value").Get<Text>().GetText();
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the flash", [&] { return game.shows.bling->GetNode().ActiveSelf(); });
+    const auto winningSteps = static_cast<int>(std::ranges::count_if(game.round.steps, &CascadeStep::IsWin));
+    PlayUntil("the free game's boards", [&] { return !game.shows.bling->GetNode().ActiveSelf(); });
+    EXPECT_EQ(value(0), "x2");
+    EXPECT_EQ(value(3), "x10");
+    EXPECT_EQ(litRung(), Rung(winningSteps));
+    EXPECT_EQ(ladder.Child("MultiplySign").ActiveSelf(), true);
+    PlayUntil("the board's entrance", [&] { return !game.shows.BoardFX->GetNode().ActiveSelf() && litRung() == 0; });
+    EXPECT_EQ(value(0), "x2");
+    PlayOut();
+    EXPECT_EQ(value(0), "x1") << "the base game's ladder once the free game is over";
+    Leave();
+}
+
+// A seat taken up again in a free game goes on with it: its boards and the win so far come up, and its next round is
+// asked for by itself; a seat whose free rounds are all played waits for a press.
+TEST_F(MightyJokerRound, AFreeGameTakenUpAgainGoesOnByItself) {
+    Deal("free-games-10");
+    Stake();
+    PlayUntil("the second free round", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    const int dealt = RoundsDealt();
+    SignIn();
+    // As the scene's first frame has run.
+    bool takenUp = false;
+    double shownWin = -1, totalWin = 0;
+    const Object watch;
+    Scenes::Loaded().Once(watch, [&] {
+        Scenes::Current().Add<OnFirstFrame>([&] {
+            if (const auto* game = Scenes::Find<MightyJoker_QvGM>()) takenUp = game->freeGame.bonusTime;
+            shownWin = MainUser().ArtWinCredit();
+            totalWin = Round().FreeGameTotalWin;
+        });
+    });
+    TakeSeat("MightyJoker");
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    ASSERT_TRUE(takenUp) << "the free game taken up";
+    EXPECT_GT(totalWin, 0);
+    EXPECT_DOUBLE_EQ(shownWin, totalWin);
+    EXPECT_TRUE(game.freeGamePanel->GetNode().Child("FreeGameBox").ActiveInHierarchy());
+    EXPECT_FALSE(game.indepGameManager->button->GetNode().ActiveInHierarchy());
+    Wait(1);
+    EXPECT_EQ(RoundsDealt(), dealt + 1) << "the next free round, asked for without a press";
+    PlayOut();
     ExpectCreditSettled();
     Leave();
 }

@@ -240,7 +240,9 @@ void BuildScene(Node& scene) {
     HideUnplayedFreeSpins(history, false);
     GameHistory::AddTo(scene, std::move(history));
     game.opening = DailyOpening::AddTo(scene, {"MJOpeningAnimSwitch", "MJPlayerID", "MJLastResetDate"}, Film);
-    game.opening->passesOver = [] { return CheckFreeGame() && !FreeGameEnd(); };
+    game.opening->passesOver = [] {
+        return (CheckFreeGame() && !FreeGameEnd()) || MightyJoker_QvGM::FreeGameToTakeUp();
+    };
 }
 
 }  // namespace gh::mighty_joker

@@ -316,13 +316,25 @@ void MightyJoker_QvGM::HideCombo() {
     multiplyBot->SetActive(false);
 }
 
+// A free round sets the free game's ladder, any other round the base game's; the round that wins a free game sets the
+// free game's too, which then stands at that rung as the free game's boards come up.
 void MightyJoker_QvGM::MulImage(int curMul, bool voiceOn) {
-    const bool freeLadder = IsFreeRound() || (Round().FreeGameAction && Round().FreeGameRound == 0 && curMul == 0 &&
-                                              !voiceOn && freeGame.bonusTime);
+    const bool freeRound = IsFreeRound();
     if (voiceOn) {
-        sound::MultiplyVoice(LadderValue(curMul, IsFreeRound()));
+        sound::MultiplyVoice(LadderValue(curMul, freeRound));
     }
-    ladder->Show(Rung(curMul), freeLadder);
+    if (freeRound || (Round().FreeGameAction && Round().FreeGameRound == 0)) {
+        freeRung_ = Rung(curMul);
+    }
+    if (!freeRound) {
+        baseRung_ = Rung(curMul);
+    }
+    ShowLadder();
+}
+
+void MightyJoker_QvGM::ShowLadder() {
+    const bool freeBoards = IsFreeRound() || (Round().FreeGameAction && freeGame.bonusTime);
+    ladder->Show(freeBoards ? freeRung_ : baseRung_, freeBoards);
 }
 
 // --- Cells ---
