@@ -316,7 +316,6 @@ TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
     PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double ending = Time::Now();
     EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveInHierarchy());
-    EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeGameWin").ActiveInHierarchy());
     WaitUntil("the base game's backdrop", [] { return !Slot().freeGame.bonusTime; });
     EXPECT_NEAR(Time::Now() - ending, 5, 0.1);
     EXPECT_TRUE(Slot().banner->IsOpen());
@@ -327,6 +326,23 @@ TEST_F(JesterPrizeRiotRound, TheFreeGamesBoardsStandTheirTimesOverTheReels) {
     PlayOut();
     EXPECT_EQ(Clowns(), std::vector<bool>(kMostScatters, false));
     EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").ActiveSelf()) << "for the next";
+}
+
+// The box of a running free game writes the spins left and nothing else: no second win, and no multiplier beside the
+// clowns' own.
+TEST_F(JesterPrizeRiotRound, TheFreeGamesBoxCountsOnlyTheSpinsLeft) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's win", [] { return IsFreeSpin() && MainUser().ArtWinCredit() > 0; });
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    EXPECT_TRUE(box.Child("FreeSpinsLeft").ActiveInHierarchy());
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveInHierarchy());
+    EXPECT_FALSE(box.Child("FreeGameWinCaption").ActiveInHierarchy());
+    EXPECT_EQ(box.Child("FreeGameMultiplier").Get<Text>().GetText(), "");
+    PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_FALSE(box.Child("FreeGameWin").ActiveInHierarchy());
+    EXPECT_EQ(box.Child("FreeGameMultiplier").Get<Text>().GetText(), "");
 }
 
 // The clown of the free game's multiplier jumps up as the jester multiplies a free spin's win, and dances until the

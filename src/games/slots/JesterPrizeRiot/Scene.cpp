@@ -35,6 +35,10 @@ void BuildScene(Node& scene) {
                                   .offset = {0, -34},
                                   .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
+    // The free game's box counts the spins left alone: the clowns above the reels show the multiplier, and the win
+    // under the reels counts up over the whole free game.
+    game.freeGamePanel->showsWin = false;
+    game.freeGamePanel->multiplierText = [](int) { return std::string(); };
     game.boardZoom = AddBoardZoom(scene, stage);
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70}, std::nullopt);
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
