@@ -522,6 +522,21 @@ TEST_P(PayoutTest, WhileTheCheckIsOutThePageWaitsInSilence) {
     Tap("WithdrawTab");
     EXPECT_TRUE(Sight::Find("PayoutForm"));
     EXPECT_FALSE(Sight::Find("PayoutNote"));
+    // An answer that never comes leaves the page as it stands.
+    Wait(6);
+    EXPECT_TRUE(Sight::Find("PayoutForm"));
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+}
+
+// A check that is never answered, with none answered before it, leaves the page without the form and without a word.
+TEST_P(PayoutTest, AnUnansweredFirstCheckLeavesThePageEmpty) {
+    Server().Fail(OperationCode::Web, {.kind = Failure::Silence, .times = 10});
+    SignIn();
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    Wait(6);
+    EXPECT_FALSE(Sight::Find("PayoutForm"));
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
 }
 
 TEST_P(PayoutTest, NeitherTheLogNorTheDataFolderKeepsThePasswordOrTheAccountNumber) {

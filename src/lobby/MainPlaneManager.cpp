@@ -156,8 +156,9 @@ void MainPlaneManager::UseBetPlane(PlaneManager& plane) {
     plane.SwitchLR(UserInterfaceInfo().IsBetSetting, UserInterfaceInfo().IsAutoSetting);
 }
 
-void MainPlaneManager::JpGameLockLandscapeLeft(bool locked) {
+void MainPlaneManager::JpGameLockLandscapeLeft(bool locked, bool holdsButtons) {
     jackpotHoldsLandscape_ = locked;
+    jackpotHoldsButtons_ = locked && holdsButtons;
     if (locked) Sys().LandscapeLeftOrientation();
 }
 
@@ -243,7 +244,7 @@ void MainPlaneManager::HistoryButtonClick() {
 void MainPlaneManager::CloseHis() {
     // The window gives back only its own lock, not that of a round or a jackpot show which is still running.
     const bool roundHoldsExit = roundHoldsExit_;
-    if (!jackpotHoldsLandscape_) LockButton(false);
+    if (!jackpotHoldsButtons_) LockButton(false);
     if (roundHoldsExit) IndepLockExit(true);
     if (historyObj) historyObj->SetActive(false);
     HistoryReset.Raise();

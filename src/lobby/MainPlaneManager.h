@@ -74,8 +74,9 @@ public:
     // Held by a slot from a paid spin's request until it is idle again, so that the spin, and the start of whatever it
     // wins, are shown at the seat that paid for them. The locks above neither take nor release this hold.
     void HoldExitForRound(bool held) { ExitButton.Hold(held); }
-    // Keeps a game that turns with the device in landscape during a jackpot show.
-    void JpGameLockLandscapeLeft(bool locked);
+    // Keeps a game that turns with the device in landscape during a jackpot show. A show that holds the menu and exit
+    // locked says so, and closing the history then leaves them locked for it.
+    void JpGameLockLandscapeLeft(bool locked, bool holdsButtons = true);
 
     // --- The buttons; some games call them from a tool bar of their own ---
 
@@ -121,6 +122,7 @@ private:
     bool seated_;
     ToolPlaneTraits traits_;
     bool jackpotHoldsLandscape_ = false;
+    bool jackpotHoldsButtons_ = false;
     bool roundHoldsExit_ = false;
     bool floatingButtonPutAway_ = false;
     bool menuOpen_ = false;

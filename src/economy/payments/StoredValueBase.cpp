@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kOrderSeconds = 15;  // gateways are slower than the login server
 constexpr const char* kPayoutTimer = "Payout";
-constexpr const char* kAvailabilityTimer = "Availability";
 
 constexpr std::string_view kPayoutAccepted = "10002";
 constexpr std::string_view kExplainedRefusal = "100099";
@@ -168,7 +167,6 @@ void StoredValueBase::ChangePayOutPage(int pageIndex) {
     // Without a channel the page stays empty; a note the last check left stands.
     if (pageIndex < 0) {
         hasPayOutChannel_ = false;
-        CancelInvoke(kAvailabilityTimer);
         payOut.form->SetActive(false);
     }
     if (pageIndex != 0) return;
@@ -177,12 +175,8 @@ void StoredValueBase::ChangePayOutPage(int pageIndex) {
     if (!std::exchange(hasPayOutChannel_, true)) payOutNote_->SetActive(false);
     if (PayOutPageState == PayOutState::Open) ShowPayOutNote("");
     MyPlayerData_Enum::Get().PayOutInfo = MyPlayerDataEnum::None;
+    // Unanswered, the page stays as it stands for as long as the screen lives.
     SocketController::SendGetIntroducerPayOutFg(MainUser().UniquelID);
-    const auto giveUp = [this] {
-        if (PayOutPageState != PayOutState::Open) ShowPayOutNote(Tr("player.noResponse"));
-    };
-    CancelInvoke(kAvailabilityTimer);
-    Invoke(kAvailabilityTimer, kReplySeconds, giveUp, Clock::Real);
 }
 
 // The note stands in place of the form.
@@ -196,7 +190,6 @@ void StoredValueBase::OnFrame() {
     MyPlayerDataEnum& flag = MyPlayerData_Enum::Get().PayOutInfo;
     if (flag != MyPlayerDataEnum::GetData) return;
     flag = MyPlayerDataEnum::None;
-    CancelInvoke(kAvailabilityTimer);
     if (hasPayOutChannel_) ShowAvailability();
 }
 

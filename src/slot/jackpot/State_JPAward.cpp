@@ -40,9 +40,9 @@ void State_JPAward::Start() {
     LogInfo("进入jp奖项表演");
     since_ = Time::Now();
     Sys().Mask->MaskSwitch(kFadeTime, kFadeTime);
-    MainPlaneManager::Instance()->LockButton(true);
+    if (LocksToolButtons()) MainPlaneManager::Instance()->LockButton(true);
     Sys().SetGameOrientation(Orientation::Horizontal);
-    MainPlaneManager::Instance()->JpGameLockLandscapeLeft(true);
+    MainPlaneManager::Instance()->JpGameLockLandscapeLeft(true, LocksToolButtons());
     if (!IsAtSharedTable()) MainPlaneManager::Instance()->HVSwitch();
     JackpotPage::Get().Prepare();
     prize_ = WonPrize();
@@ -121,7 +121,7 @@ void State_JPAward::GetJPCompletedHandler(const GameData& data) {
 
 void State_JPAward::JP關閉() {
     JackpotPage::Get().rank->JP關閉();
-    MainPlaneManager::Instance()->LockButton(false);
+    if (LocksToolButtons()) MainPlaneManager::Instance()->LockButton(false);
     Manager.ToResetState();
     TurnScreen(kPortraitGames.Contains(Sys().mGameKind) ? Orientation::Vertical : Orientation::Horizontal);
     MainPlaneManager::Instance()->JpGameLockLandscapeLeft(false);

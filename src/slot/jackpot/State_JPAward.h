@@ -26,6 +26,8 @@ protected:
     virtual void JP關閉();
     // An arcade table waits for every player's game end, which is repeated while the show holds this one up.
     virtual void KeepTableGoing();
+    // Whether the tool plane's menu and exit are locked through the show. The race leaves them as its round has them.
+    virtual bool LocksToolButtons() const { return true; }
 
     int gameEndWaitCount_ = 0;
 

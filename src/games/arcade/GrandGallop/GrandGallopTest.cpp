@@ -601,6 +601,24 @@ TEST_F(GrandGallopTest, TheResultPlaneCoversAndFramesNoPair) {
     }
 }
 
+// The race's jackpot show leaves the tool plane as the round has it: the menu stays free through the show, and the
+// history opened and closed during it gives the menu back.
+TEST_F(GrandGallopTest, TheJackpotShowLeavesTheMenuFree) {
+    Sit();
+    Deal("jackpot");
+    Stake();
+    PlayUntil("the jackpot show", [this] { return game()._s.Is<State_JPAward>(); }, 180);
+    Wait(1.5);
+    MainPlaneManager& plane = *MainPlaneManager::Instance();
+    EXPECT_FALSE(plane.OtherButton.IsLock) << "as the show begins";
+    plane.HistoryButtonClick();
+    ASSERT_TRUE(plane.OtherButton.IsLock) << "the history window locks the menu";
+    plane.CloseHis();
+    EXPECT_FALSE(plane.OtherButton.IsLock) << "and gives it back as it closes";
+    PlayUntil("the next bet time", [this] { return game()._s.Is<State_BetTime>(); }, 180);
+    EXPECT_FALSE(plane.OtherButton.IsLock);
+}
+
 // The jackpot show counts its frames from its start; while the room waits for every game end it reports when the count
 // is 0 or past 50, and then every 51 frames. Meanwhile the waiting panel is back in the middle of the screen.
 TEST_F(GrandGallopTest, TheJackpotShowReportsTheGameEndByItsOwnAge) {

@@ -97,6 +97,7 @@ public:
 
 protected:
     void KeepTableGoing() override;
+    bool LocksToolButtons() const override { return false; }
 
 private:
     GrandGallopGM& game_;
