@@ -132,6 +132,10 @@ TEST_F(TileTriumphHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::TileTriumph);
 }
 
+TEST_F(TileTriumphHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::TileTriumph);
+}
+
 TEST_F(TileTriumphHistoryWindow, ABusyReplyWaitsOutTheClock) {
     ExpectABusyReplyWaitsOutTheClock(GameKind::TileTriumph);
 }
