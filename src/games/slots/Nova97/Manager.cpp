@@ -226,9 +226,14 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
     GameAudio().PlaySound(kAllAwardSounds.at(jackpot.value_or(kJackpotCount)));
     SettleWin();
     MainUser().SetArtWinCredit(amount);
-    banner->Open({.title = jackpot ? JackpotName(*jackpot) : Tr("classic.nine_alike"),
-                  .headline = ScoreText(amount),
-                  .emblem = fmt::format("Symbol{}", reels->mResult.front())});
+    // The three jackpots' title is their name alone; nine alike write the win under the symbol's picture.
+    if (jackpot) {
+        banner->Open({.title = JackpotName(*jackpot)});
+    } else {
+        banner->Open({.title = Tr("classic.nine_alike"),
+                      .headline = ScoreText(amount),
+                      .emblem = fmt::format("Symbol{}", reels->mResult.front())});
+    }
     co_await StateSeconds(kSpecialTitleTime);
     banner->Close();
     AnimRunTime = 0;

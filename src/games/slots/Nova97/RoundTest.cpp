@@ -56,6 +56,29 @@ TEST_F(Nova97Round, TheTapThatEndsTheCountUpInTheShowsFirstSecondLeavesTheCelebr
     ExpectCreditSettled();
 }
 
+class Nova97SpecialTitle : public SlotRoundTest<Nova97_QvGM> {};
+
+// All bars, all fruit and all sevens show their title alone; nine alike write the win under the symbol's picture.
+TEST_F(Nova97SpecialTitle, OnlyNineAlikeWriteTheirWin) {
+    SignIn();
+    Enter("Nova97");
+    for (const auto& [scenario, writesWin] : {std::pair("all-bars", false), std::pair("all-fruit", false),
+                                              std::pair("all-sevens", false), std::pair("nine-alike", true)}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the title", [] { return Slot().banner->IsOpen(); });
+        const Text* headline = Slot().banner->Headline();
+        if (writesWin) {
+            ASSERT_NE(headline, nullptr) << scenario;
+            EXPECT_EQ(headline->GetText(), ScoreText(MainUser().WinCredit())) << scenario;
+        } else {
+            EXPECT_EQ(headline, nullptr) << scenario;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 class Nova97FreeGame : public SlotRoundTest<Nova97_QvGM> {
 protected:
     void SetUp() override {

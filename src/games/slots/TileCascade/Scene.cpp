@@ -152,7 +152,8 @@ Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layou
         .filtersResetOnOpen = true,
         .resetButton = true,
         .detailNamesNoRecord = true,
-        .marksAfterAFormerList = true};
+        .marksAfterAFormerList = true,
+        .formerListIsTheLastReply = true};
     if (game.edition.tuneRecords) game.edition.tuneRecords(records);
     GameHistory::AddTo(scene, std::move(records));
     return stage;

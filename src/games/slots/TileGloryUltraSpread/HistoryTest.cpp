@@ -222,6 +222,13 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, RowsStand125ApartAndTheMarkOverTheTopN
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::TileGloryUltraSpread);
 }
 
+// The marks wait for the records of the last reply that came, one that came while the window was closed included.
+TEST_F(TileGloryUltraSpreadHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::TileGloryUltraSpread);
+}
+
 // A reply is drawn at the page size in force as it comes, and the pages turn at the size drawn, from an empty page too.
 TEST_F(TileGloryUltraSpreadHistoryWindow, PagesGoByTheSizeInForceAsTheReplyComes) {
     SignIn();

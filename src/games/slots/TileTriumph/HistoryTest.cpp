@@ -66,6 +66,17 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
     }
 }
 
+// A round of mode 2 is marked with the ingot, in the list and the detail; no other round has a mark.
+TEST(TileTriumphHistory, ModeTwoShowsTheIngotMark) {
+    const std::string steps = Board() + "!1!;";
+    for (const auto& [mode, ingot] :
+         {std::pair("2_10_3", true), std::pair("1_10_3", false), std::pair("0_0_0", false)}) {
+        const HistoryRound round = tile_cascade::ReadRecord({.result = steps + mode}, TriumphEdition());
+        EXPECT_EQ(round.markPictures, ingot ? std::vector<std::string>{"Symbol9"} : std::vector<std::string>{}) << mode;
+        EXPECT_THAT(round.marks, testing::IsEmpty()) << mode;
+    }
+}
+
 // The ways are written smaller from four figures on.
 TEST(TileTriumphHistory, ManyWaysAreWrittenSmaller) {
     const HistoryRound round = tile_cascade::ReadRecord(
@@ -119,6 +130,10 @@ TEST_F(TileTriumphHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEveryPage) {
 
 TEST_F(TileTriumphHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::TileTriumph);
+}
+
+TEST_F(TileTriumphHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::TileTriumph);
 }
 
 TEST_F(TileTriumphHistoryWindow, ABusyReplyWaitsOutTheClock) {

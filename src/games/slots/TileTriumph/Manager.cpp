@@ -69,6 +69,7 @@ const Edition& TriumphEdition() {
         .scattersOfLastDealtBoard = true,
         .stepBadges = true,
         .totalsTheBet = false,
+        .ingotForMode2 = true,
         .recordsBusyThroughClosing = true,
         .widensLateFreeBadges = true,
         .wild = Tr("triumph.ingot"),
