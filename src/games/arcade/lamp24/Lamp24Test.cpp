@@ -347,25 +347,40 @@ TEST_F(Lamp24Test, TheLampPastTheStopStaysDarkAsTheRunEnds) {
     }
 }
 
-// Corvane's ring stands under the bet panel while bets are taken, resting on its lamp, and its school swims in the
-// ring's middle; the panel slid away shows them.
-TEST_F(Lamp24Test, CorvanesRingAndItsFishStandUnderTheBetPanel) {
+// The ring of every game stands under the bet panel while bets are taken, resting on its lamp, and the school swims
+// in the ring's middle, with no pond beside the title; the panel slid away (Corvane) or put away as the bets close
+// shows them.
+TEST_F(Lamp24Test, TheRingAndItsFishStandUnderTheBetPanel) {
     SignIn();
-    Enter("Corvane");
-    PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
-    PlayFor(3);
-    EXPECT_TRUE(game().awardObject->ActiveSelf());
-    EXPECT_TRUE(game().ring->IsLit(Lamp24Game::RestingLamp()));
-    const Node* middle = &game().awardObject->Child("Middle");
-    EXPECT_EQ(Sight::Find("Pond"), &middle->Child("Pond")) << "no pond beside the title";
-    const RandomFishMovement& school = *game().mRandomFishMovement;
-    ASSERT_FALSE(school.Fish.empty());
-    const Node* above = school.Fish.front()->Parent();
-    while (above != nullptr && above != middle) above = above->Parent();
-    EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
-    Tap("ClosePlane");
-    PlayFor(1);
-    EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
+    for (const char* name : {"MightyNugget", "Motrix3D", "Corvane"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+        PlayFor(3);
+        EXPECT_TRUE(game().awardObject->ActiveSelf());
+        EXPECT_GT(game().mBetPlaneController->GetNode().SiblingIndex(), game().awardObject->SiblingIndex())
+            << "the panel stands over the ring";
+        EXPECT_TRUE(game().ring->IsLit(Lamp24Game::RestingLamp()));
+        const Node* middle = &game().awardObject->Child("Middle");
+        EXPECT_EQ(Sight::Find("Pond"), &middle->Child("Pond")) << "no pond beside the title";
+        const RandomFishMovement& school = *game().mRandomFishMovement;
+        ASSERT_FALSE(school.Fish.empty());
+        const Node* above = school.Fish.front()->Parent();
+        while (above != nullptr && above != middle) above = above->Parent();
+        EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
+        if (game().mBetPlaneController->Slides()) {
+            Tap("ClosePlane");
+            PlayFor(1);
+            EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
+        } else {
+            Deal("normal");
+            Stake();
+            PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+            EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf()) << "the panel is put away";
+            EXPECT_NE(Sight::Find("AwardObject/Middle/Pond"), nullptr) << "the ring's middle is seen";
+        }
+        Leave();
+    }
 }
 
 // Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second

@@ -191,8 +191,10 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     if (!row.ringUnderBetPanel) AddBetPond(scene, game);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
-    // A panel that slides may be brought up over the show.
-    if (row.slidesBetPanel) game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
+    // A panel that slides may be brought up over the show, and the ring that stands under the panel stays under it.
+    if (row.slidesBetPanel || row.ringUnderBetPanel) {
+        game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
+    }
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
     plane.timedWinFrames = row.timedWinFrames;
