@@ -29,6 +29,7 @@ const lamp24::Lamp24Row& Row() {
         .recordDetailMarksPrize = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .ringUnderBetPanel = true,
+        .lowBetPanel = true,
         .repeatChecksLastRound = true,
         .framesInHalos = true,
         .seatsOnlyShown = true,
