@@ -28,6 +28,8 @@ const lamp24::Lamp24Row& Row() {
                               {159.f / 193, 157.f / 193}},
         .recordDetailMarksPrize = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
+        .ringUnderBetPanel = true,
+        .lowBetPanel = true,
         .repeatChecksLastRound = true,
         .framesInHalos = true,
         .seatsOnlyShown = true,

@@ -36,6 +36,8 @@ const lamp24::Lamp24Row& Row() {
         .stripSlots = 9,
         .recordDetailMarksPrize = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
+        .ringUnderBetPanel = true,
+        .lowBetPanel = true,
         .repeatChecksLastRound = true,
         .shotBlinksFrames = true,
         .seatsOnlyShown = true,

@@ -223,10 +223,10 @@ void AddBetPond(Node& scene, Lamp24Game& game) {
     AddImage(pond, "Rim", "Table_Frame", {}, kPondSize + Vec2(6, 6));
 }
 
-void AddRingPond(Node& middle, Vec2 size, Lamp24Game& game) {
-    Node& pond = AddNode(middle, "Pond", {}, size);
-    AddImage(pond, "Water", "Pond", {}, size).GetNode().alpha = kRingPondWater;
-    AddSchool(pond, game, size.x / (2 * kPondReach) * kRingPondReach);
+void AddRingPond(Node& middle, Vec2 size, float swimAt, float fishShare, Lamp24Game& game) {
+    Node& pond = AddNode(middle, "Pond", {0, swimAt}, size);
+    AddImage(pond, "Water", "Pond", {0, -swimAt}, size).GetNode().alpha = kRingPondWater;
+    AddSchool(pond, game, size.x / (2 * kPondReach) * kRingPondReach * fishShare);
 }
 
 Node& AddLampBoard(Node& middle, Lamp24Game& game) {

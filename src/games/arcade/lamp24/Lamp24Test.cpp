@@ -347,25 +347,86 @@ TEST_F(Lamp24Test, TheLampPastTheStopStaysDarkAsTheRunEnds) {
     }
 }
 
-// Corvane's ring stands under the bet panel while bets are taken, resting on its lamp, and its school swims in the
-// ring's middle; the panel slid away shows them.
-TEST_F(Lamp24Test, CorvanesRingAndItsFishStandUnderTheBetPanel) {
+// The ring of every game stands under the bet panel while bets are taken, resting on its lamp, and the school swims
+// in the ring's middle, with no pond beside the title. MightyNugget's and Motrix's panel is the lower part of the
+// screen: every one of its pieces stands inside it, clear of the others, and the fish are in sight above it for the
+// whole bet time. Corvane's panel covers the ring and slides away to show them; the others' is put away as the bets
+// close.
+TEST_F(Lamp24Test, TheSchoolSwimsInSightAboveTheLowBetPanel) {
     SignIn();
-    Enter("Corvane");
-    PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
-    PlayFor(3);
-    EXPECT_TRUE(game().awardObject->ActiveSelf());
-    EXPECT_TRUE(game().ring->IsLit(Lamp24Game::RestingLamp()));
-    const Node* middle = &game().awardObject->Child("Middle");
-    EXPECT_EQ(Sight::Find("Pond"), &middle->Child("Pond")) << "no pond beside the title";
-    const RandomFishMovement& school = *game().mRandomFishMovement;
-    ASSERT_FALSE(school.Fish.empty());
-    const Node* above = school.Fish.front()->Parent();
-    while (above != nullptr && above != middle) above = above->Parent();
-    EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
-    Tap("ClosePlane");
-    PlayFor(1);
-    EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
+    for (const char* name : {"MightyNugget", "Motrix3D", "Corvane"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+        PlayFor(3);
+        EXPECT_TRUE(game().awardObject->ActiveSelf());
+        EXPECT_GT(game().mBetPlaneController->GetNode().SiblingIndex(), game().awardObject->SiblingIndex())
+            << "the panel stands over the ring";
+        EXPECT_TRUE(game().ring->IsLit(Lamp24Game::RestingLamp()));
+        const Node* middle = &game().awardObject->Child("Middle");
+        EXPECT_EQ(Sight::Find("Pond"), &middle->Child("Pond")) << "no pond beside the title";
+        const RandomFishMovement& school = *game().mRandomFishMovement;
+        ASSERT_FALSE(school.Fish.empty());
+        const Node* above = school.Fish.front()->Parent();
+        while (above != nullptr && above != middle) above = above->Parent();
+        EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
+        if (game().mBetPlaneController->Slides()) {
+            Tap("ClosePlane");
+            PlayFor(1);
+            EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
+            Leave();
+            continue;
+        }
+        const Rect panel = game().mBetPlaneController->GetNode().WorldRect();
+        const Rect ring = game().awardObject->WorldRect();
+        const Rect sea = middle->WorldRect();
+        EXPECT_FLOAT_EQ(panel.min.y, ring.min.y) << "the panel is the lower part";
+        EXPECT_LT(panel.max.y, sea.max.y - 100) << "the top of the ring's middle stays in sight";
+        std::vector<std::pair<std::string, Rect>> pieces;
+        std::vector<std::string> names{"V_History",    "BetTime", "AutoButton", "CancelButton",
+                                       "RepeatButton", "Unit",    "RoomAndSeat"};
+        for (int field = 1; field <= kResultKeys; ++field) names.push_back(fmt::format("Bet{}", field));
+        for (int seat = 0; seat <= kTableSeats; ++seat) names.push_back(fmt::format("SeatPage{}", seat));
+        for (const std::string& piece : names) {
+            const Node* shown = Sight::FindTappable(piece);
+            if (shown == nullptr) shown = Sight::Find(piece);
+            ASSERT_NE(shown, nullptr) << piece;
+            pieces.emplace_back(piece, shown->WorldRect());
+            EXPECT_TRUE(panel.Contains(pieces.back().second.min) && panel.Contains(pieces.back().second.max))
+                << piece << " stands inside the panel";
+        }
+        for (int field = 1; field <= kResultKeys; ++field) {
+            EXPECT_NE(Sight::FindTappable(fmt::format("Bet{}", field)), nullptr) << field;
+        }
+        for (std::size_t one = 0; one < pieces.size(); ++one) {
+            for (std::size_t other = one + 1; other < pieces.size(); ++other) {
+                EXPECT_FALSE(pieces[one].second.Overlaps(pieces[other].second))
+                    << pieces[one].first << " and " << pieces[other].first;
+            }
+        }
+        // Every second of the bet time, each fish in the middle swims clear of the panel.
+        int fewestSeen = school.fishCount, under = 0;
+        while (game()._s.Is<State_BetTime>()) {
+            int seen = 0;
+            for (const Ref<Node>& fish : school.Fish) {
+                if (!fish->ActiveInHierarchy()) continue;
+                const Rect body = fish->Child("Body").Child("Picture").WorldRect();
+                if (!body.Overlaps(sea)) continue;
+                ++seen;
+                if (body.Overlaps(panel)) ++under;
+            }
+            fewestSeen = std::min(fewestSeen, seen);
+            PlayFor(1);
+        }
+        EXPECT_GT(fewestSeen, 0) << "fish in sight throughout";
+        EXPECT_EQ(under, 0) << "fish under the panel";
+        Deal("normal");
+        Stake();
+        PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+        EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf()) << "the panel is put away";
+        EXPECT_NE(Sight::Find("AwardObject/Middle/Pond"), nullptr) << "the ring's middle is seen";
+        Leave();
+    }
 }
 
 // Motrix has no door: the super bonus's board blinks from the run's start for 8.2 s, and the game end comes a second

@@ -89,9 +89,12 @@ struct Lamp24Row {
     // the floating button to its second place, and comes back with the panel.
     std::optional<FloatingPlaces> upperPlane;
     // The ring stands under the bet panel from each reset on, resting on its lamp, with the school swimming in its
-    // middle, so that the panel slid away shows them; otherwise the ring comes with the show, and the school swims in
-    // a pond of its own beside the title.
+    // middle, so that the panel slid or put away as the bets close shows them; otherwise the ring comes with the show,
+    // and the school swims in a pond of its own beside the title.
     bool ringUnderBetPanel = false;
+    // The bet panel is the lower part of the screen, and the school swims in the top of the ring's middle above it,
+    // in sight while bets are taken. Otherwise the panel covers the whole ring.
+    bool lowBetPanel = false;
     // The bet panel slides down out of sight as the show opens and back up with the result, and the player's own
     // buttons slide it at any time, with the click of `button`; with `upperPlane` the whole tool plane goes and comes
     // with it.

@@ -20,6 +20,10 @@ constexpr Vec2 kLampPitch{150, 84};
 constexpr Vec2 kRingReach{600, 226};
 constexpr Vec2 kBoardSize{760, 300};
 constexpr int kFigures = 4;
+// The bet panel that is the lower part of the screen leaves the ring's upper lamps and the top of its middle in sight.
+constexpr float kLowPanelHeight = 312;
+// And the school swims there smaller.
+constexpr float kLowPondFish = 0.7f;
 // On the readouts, between the help and the credit.
 constexpr Vec2 kSlideButton{-542, -1};
 
@@ -44,14 +48,60 @@ void AddScenery(Node& scene) {
     AddBox(scene, "Rail", look::kGold, {0, 318}, {1366, 2});
 }
 
+// Where the bet panel's pieces stand: over the whole ring, or as the lower part of the screen under the ring's middle.
+struct PanelLayout {
+    Vec2 at = kDeckAt;
+    Vec2 size = kDeckSize;
+    Vec2 clock{550, 156};
+    float clockSize = 176;
+    Vec2 features{550, 10};
+    Vec2 featureStep{0, -84};
+    Vec2 featureSize{196, 64};
+    Vec2 board{-58, 10};
+    Vec2 cellSize = BoardLook{}.cellSize;
+    float boardScale = 1;
+    Vec2 seats{-58, 218};
+    float seatsScale = 1;
+    Vec2 strip{-606, 0};
+    Vec2 stripSize{96, 498};
+    Vec2 tray{24, -209};
+    Vec2 traySize{810, 80};
+    Vec2 roomAndSeat{-470, -209};
+};
+
+PanelLayout PanelLayoutOf(const Lamp24Row& row) {
+    if (!row.lowBetPanel) return {};
+    PanelLayout low;
+    low.size = {kDeckSize.x, kLowPanelHeight};
+    low.at = {kDeckAt.x, kDeckAt.y - (kDeckSize.y - kLowPanelHeight) / 2};
+    const float top = kLowPanelHeight / 2;
+    low.strip = {-622, 0};
+    low.stripSize = {84, kLowPanelHeight - 24};
+    low.roomAndSeat = {-490, 50};
+    low.tray = {-490, -74};
+    low.traySize = {150, 110};
+    low.board = {-70, -28};
+    low.cellSize = {180, 100};
+    low.boardScale = 0.78f;
+    low.seats = {-70, top - 28};
+    low.seatsScale = 0.74f;
+    low.clock = {330, -24};
+    low.clockSize = 170;
+    low.features = {556, 64};
+    low.featureStep = {0, -88};
+    low.featureSize = {188, 62};
+    return low;
+}
+
 void AddBetPanel(Node& scene, Lamp24Game& game) {
     const Lamp24Row& row = game.row;
+    const PanelLayout place = PanelLayoutOf(row);
     BetCues cues{.bet = row.cues.bet, .chip = row.cues.button, .feature = row.cues.cancel};
     if (row.ownToolSounds) {
         cues.autoTool = row.cues.button;
         cues.repeatTool = row.cues.rebet;
     }
-    auto& panel = AddDeck(scene, "BetPage", kDeckAt, kDeckSize).Add<BetPlaneController>(cues);
+    auto& panel = AddDeck(scene, "BetPage", place.at, place.size).Add<BetPlaneController>(cues);
     panel.toolsOnlyWhileBetting = panel.refusedRepeatSilent = panel.repeatShownBeyondCredit = row.ownToolSounds;
     panel.flyingCoins = panel.soundsFirstUnit = !row.plainBets;
     panel.repeatChecksLastRound = row.repeatChecksLastRound;
@@ -61,28 +111,33 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mBetPlaneController = panel;
     // The second of the room's units.
     panel.firstUnit = 1;
-    game.mBetClock = BetClock::AddTo(panel, {550, 156}, 176);
-    panel.AddFeatureButtons({550, 10}, {0, -84});
-    constexpr float kMiddle = -58;
+    game.mBetClock = BetClock::AddTo(panel, place.clock, place.clockSize);
+    panel.AddFeatureButtons(place.features, place.featureStep, place.featureSize);
     BoardLook board = Fields();
     board.bareBettingOdds = row.bareBettingOdds;
-    panel.AddBoard({kMiddle, 10}, board);
-    game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 976, *panel.board);
+    board.cellSize = place.cellSize;
+    for (int field = 1; field <= kResultKeys; ++field) {
+        board.fields[field - 1].at = board.GridPlace(FigureOf24(field), ColourOf(field), kFigures);
+    }
+    panel.AddBoard(place.board, board);
+    panel.board->GetNode().SetScale(place.boardScale);
+    game.mPlayerInfo = PlayerInfoController::AddTo(panel, place.seats, 976, *panel.board);
+    game.mPlayerInfo->GetNode().SetScale(place.seatsScale);
     game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mPlayerInfo->picturesOnly = row.seatPicturesOnly;
     if (row.seatsInScoreBoardPictures) game.mPlayerInfo->occupantPictures = {"Seat0", "Seat1"};
-    game.mHistoryManager = HistoryManager::AddTo(panel, {-606, 0}, {96, 498}, BetPlaneVersion::Vertical);
+    game.mHistoryManager = HistoryManager::AddTo(panel, place.strip, place.stripSize, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;
     // The first round's marker only stands.
     game.mHistoryManager->newestBlinks = false;
-    AddImage(panel, "Tray", "Table_Well", {kMiddle + 82, -209}, {810, 80});
+    AddImage(panel, "Tray", "Table_Well", place.tray, place.traySize);
     if (row.oneChipButton) {
-        panel.AddUnitCycler({kMiddle + 82, -209});
+        panel.AddUnitCycler(place.tray);
     } else {
-        panel.AddChips({kMiddle + 82, -209});
+        panel.AddChips(place.tray);
     }
-    panel.AddRoomAndSeat({-470, -209}, RoomSeatStyle::Padded);
+    panel.AddRoomAndSeat(place.roomAndSeat, RoomSeatStyle::Padded);
 }
 
 void AddLampShow(Node& scene, Lamp24Game& game) {
@@ -91,7 +146,12 @@ void AddLampShow(Node& scene, Lamp24Game& game) {
     const Vec2 inside = kDeckSize - Vec2(2 * kLampSize + 120, 2 * kLampSize + 40);
     Node& middle = AddMask(deck, "Middle", {}, inside, 24);
     AddImage(middle, "Sea", "Arena", {}, {inside.x, 0});
-    if (game.row.ringUnderBetPanel) AddRingPond(middle, inside, game);
+    if (game.row.ringUnderBetPanel) {
+        // Over a low bet panel, in the strip of the middle that stays in sight.
+        const float seenFrom = kDeckSize.y / 2 - (kDeckSize.y - kLowPanelHeight);
+        AddRingPond(middle, inside, game.row.lowBetPanel ? (seenFrom + inside.y / 2) / 2 : 0,
+                    game.row.lowBetPanel ? kLowPondFish : 1, game);
+    }
 
     std::vector<std::string> pictures;
     for (int lamp = 0; lamp < kLamps24; ++lamp) {
@@ -191,8 +251,10 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     if (!row.ringUnderBetPanel) AddBetPond(scene, game);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
-    // A panel that slides may be brought up over the show.
-    if (row.slidesBetPanel) game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
+    // A panel that slides may be brought up over the show, and the ring that stands under the panel stays under it.
+    if (row.slidesBetPanel || row.ringUnderBetPanel) {
+        game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
+    }
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
     plane.timedWinFrames = row.timedWinFrames;
