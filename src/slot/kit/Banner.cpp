@@ -131,6 +131,7 @@ void Banner::Open(const BannerText& text) {
         button_ = button.GetNode();
     }
     card_ = card;
+    titleAt_ = card.Child("BannerTitle").position.XY();
     laidOutUpright_.reset();
     LayOut();
     card.Add<Animator>(Clip("Open", 0.4).Pop());
@@ -162,13 +163,18 @@ void Banner::OnLateFrame() {
 
 // Sized again only when the screen turns, so that the card's opening zooms to the size it rests at.
 void Banner::LayOut() {
-    const auto plain = [](const Layout& layout) { return layout.card == 1 && layout.title == 1; };
+    const auto plain = [](const Layout& layout) {
+        return layout.card == 1 && layout.title == 1 && layout.titleShift == Vec2();
+    };
     if (!card_ || (plain(lying) && plain(upright))) return;
     const bool isUpright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
     if (std::exchange(laidOutUpright_, isUpright) == isUpright) return;
     const Layout& layout = isUpright ? upright : lying;
     card_->scale = Vec3(layout.card, layout.card, 1);
-    if (Node* title = card_->FindChild("BannerTitle")) title->scale = Vec3(layout.title, layout.title, 1);
+    if (Node* title = card_->FindChild("BannerTitle")) {
+        title->scale = Vec3(layout.title, layout.title, 1);
+        title->position = Vec3(titleAt_ + layout.titleShift);
+    }
 }
 
 void Banner::Close() {

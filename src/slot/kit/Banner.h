@@ -41,11 +41,13 @@ public:
     // It is drawn on the game's picture "BannerPanel", and crowned with its "Emblem", if there are such.
     static Banner& AddTo(Node& scene);
 
-    // The card's size on a lying or an upright screen, and its title's within the card. A game that lays its panel
-    // out for each way the screen is turned sets them; by default the card is the same either way.
+    // The card's size on a lying or an upright screen, and its title's size and how far it stands from its own place
+    // within the card. A game that lays its panel out for each way the screen is turned sets them; by default the card
+    // is the same either way.
     struct Layout {
         float card = 1;
         float title = 1;
+        Vec2 titleShift{};
     };
     Layout lying, upright;
 
@@ -84,6 +86,7 @@ private:
     bool open_ = false;
     RoutineHandle closing_;               // of CloseBackwards
     std::optional<bool> laidOutUpright_;  // the way the screen was turned when the card was last laid out
+    Vec2 titleAt_;                        // the title's own place in the card, from which a layout moves it
 };
 
 }  // namespace gh

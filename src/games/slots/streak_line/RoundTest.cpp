@@ -175,8 +175,8 @@ TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQ
 }
 
 // The feature's result panel is a size smaller on a lying screen, its title keeping its own size, and whole on an
-// upright one under a title a fifth larger, and 265 lower, where it pops up over the bet bar; it is sized and placed
-// again as the screen turns.
+// upright one under a title a fifth larger that stands 139 further left and 179 higher, and 265 lower, where it pops up
+// over the bet bar; it is sized and placed again as the screen turns.
 TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     Deal("free-games");
     Stake();
@@ -184,6 +184,7 @@ TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     Wait(0.5);
     const Node& card = *Scenes::FindNode("BannerCard");
     const Node& title = card.Child("BannerTitle");
+    const Vec3 titleLying = title.position;
     EXPECT_FLOAT_EQ(card.scale.x, 0.8f);
     EXPECT_FLOAT_EQ(title.scale.x, 1.25f);
     EXPECT_EQ(card.position, Vec3(0, 0, 0));
@@ -191,11 +192,13 @@ TEST_P(StreakLineRound, TheResultPanelIsLaidOutForTheWayTheScreenIsTurned) {
     Wait(0.1);
     EXPECT_FLOAT_EQ(card.scale.x, 1);
     EXPECT_FLOAT_EQ(title.scale.y, 1.2f);
+    EXPECT_EQ(title.position, titleLying + Vec3(-139, 179, 0));
     EXPECT_EQ(card.position, Vec3(0, -265, 0));
     EXPECT_EQ(card.Get<Canvas>().layer, SortingLayer::Interact);
     Sys().SetGameOrientation(Orientation::Horizontal);
     Wait(0.1);
     EXPECT_FLOAT_EQ(card.scale.y, 0.8f);
+    EXPECT_EQ(title.position, titleLying);
     EXPECT_EQ(card.position, Vec3(0, 0, 0));
     PlayOut();
 }

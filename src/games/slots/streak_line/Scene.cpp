@@ -14,10 +14,10 @@ constexpr Vec2 kHeroSize{360, 300};
 constexpr Vec2 kStrikerSize{220, 90};
 constexpr float kVeilAlpha = 0.7f;
 // The feature's result panel is laid out for the way the screen is turned: a size smaller on a lying screen, where
-// its title keeps its own size, and whole on an upright one, under a title a fifth larger. On an upright screen it
-// stands 265 lower than the middle; on a lying one it stands in the middle.
+// its title keeps its own size, and whole on an upright one, under a title a fifth larger that stands 139 further left
+// and 179 higher. On an upright screen it stands 265 lower than the middle; on a lying one it stands in the middle.
 constexpr Banner::Layout kLyingResult{.card = 0.8f, .title = 1 / 0.8f};
-constexpr Banner::Layout kUprightResult{.card = 1, .title = 1.2f};
+constexpr Banner::Layout kUprightResult{.card = 1, .title = 1.2f, .titleShift = {-139, 179}};
 constexpr Vec2 kLyingResultAt{0, 0};
 constexpr Vec2 kUprightResultAt{0, -265};
 
