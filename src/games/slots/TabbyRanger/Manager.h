@@ -123,6 +123,8 @@ private:
     void FlashPaidBoots(int cell);
     void SpinWinAdd(double amount);
     void ShowSpinsLeft();
+    // Inside a free game the score board stands clear of the free game's box, which stays up through the spin game.
+    void PlaceScoreBoard(bool besideFreeBox);
     SpinLists StoredLists() const;
 
     // --- Scene ---

@@ -856,6 +856,10 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
 TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
     Deal("boots-no-level-3");
     Stake();
+    PlayUntil("the score board", [] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveSelf(); }, kGameTimeout);
+    EXPECT_GT(Scenes::FindNode("SpinScoreBoard", true)->WorldRect().Centre().x,
+              Scenes::FindNode("BuyButton", true)->WorldRect().Centre().x)
+        << "in the right column";
     PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
     EXPECT_FALSE(Scenes::FindNode("SpinScoreBoard", true)->ActiveInHierarchy());
     EXPECT_TRUE(Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy());
@@ -863,8 +867,8 @@ TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
     ExpectCreditSettled();
 }
 
-// Inside a free game its box stays through the spin game, under the score board, and through its settlement; it goes
-// as the settlement goes, and fades in 1 s later.
+// Inside a free game its box stays in sight through the spin game, the score board standing clear of it and of the buy
+// button, and through its settlement; it goes as the settlement goes, and fades in 1 s later.
 TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
     const auto box = [&slot] { return slot.freeGamePanel->GetNode().ActiveSelf(); };
@@ -876,6 +880,9 @@ TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
         [&] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveSelf() && slot.freeGame.bonusTime; },
         kGameTimeout);
     EXPECT_TRUE(box());
+    const Rect scoreBoard = Scenes::FindNode("SpinScoreBoard", true)->WorldRect();
+    EXPECT_FALSE(scoreBoard.Overlaps(slot.freeGamePanel->GetNode().Child("FreeGameBox").WorldRect()));
+    EXPECT_FALSE(scoreBoard.Overlaps(Scenes::FindNode("BuyButton", true)->WorldRect()));
     PlayUntil(
         "a spin game's settlement in the free game", [&] { return settlement() && slot.freeGame.bonusTime; },
         kGameTimeout);

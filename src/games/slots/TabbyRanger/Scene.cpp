@@ -10,7 +10,17 @@ namespace {
 
 constexpr Vec2 kBuyButton{-kSideColumnX, -60};
 constexpr float kSettlementWinBelow = 96;
-constexpr Vec2 kScoreBoard{kSideColumnX, 60};
+// The score board stands in the right column; inside a free game, whose box holds that place through the spin game,
+// it takes the room between the logo and the buy button in the left one, a little shorter and without its note.
+struct ScoreBoardLayout {
+    Vec2 at;
+    float height;
+    float caption, count, lamps, winCaption, win;
+    bool note;
+};
+constexpr ScoreBoardLayout kScoreBoard{{kSideColumnX, 60}, 300, 118, 78, 38, -6, -46, true};
+constexpr ScoreBoardLayout kScoreBoardBesideFreeBox{{-kSideColumnX, 86}, 184, 74, 37, 2, -27, -60, false};
+constexpr float kScoreBoardWidth = 164;
 constexpr Vec2 kSettlementSize{640, 380};
 // The five reel columns stand some 168 apart, a little closer than most games', and not quite evenly.
 constexpr float kColumnPitch = 168;
@@ -29,20 +39,22 @@ int RollingSymbol(int firstCell, int last) {
 }
 
 Node& AddScoreBoard(Node& scene, Ref<LampRow>& lamps, Ref<Text>& count, Ref<NumberLabel>& win) {
-    Node& board = AddImage(scene, "SpinScoreBoard", "BannerPanel", kScoreBoard, {164, 300}).GetNode();
+    Node& board =
+        AddImage(scene, "SpinScoreBoard", "BannerPanel", kScoreBoard.at, {kScoreBoardWidth, kScoreBoard.height})
+            .GetNode();
     board.Add<Animator>()
         .Add(Clip("Show", 0.4).Pop())
         .Add(Clip("End", 0.6).Pulse(0.1f, 2))
         .Add(Clip("Coin", 0.2).Pulse(0.04f))       // a coin of a spray has come into a level-3 boots
         .Add(Clip("DoorCoin", 0.45).Pulse(0.12f))  // a coin from an earlier level-3 boots has come in
         .Add(Clip("Done", 0.5).Pulse(0.16f));
-    look::AddLabel(board, "SpinsCaption", Tr("tr.spins_left"), {0, 118}, {150, 30}, look::kLabel);
-    count = AddText(board, "SpinsLeftCount", "", {0, 78}, {150, 54}, look::kGoldValue.Sized(48));
+    look::AddLabel(board, "SpinsCaption", Tr("tr.spins_left"), {0, kScoreBoard.caption}, {150, 30}, look::kLabel);
+    count = AddText(board, "SpinsLeftCount", "", {0, kScoreBoard.count}, {150, 54}, look::kGoldValue.Sized(48));
     lamps =
-        LampRow::AddTo(board, "SpinsLeft", {0, 38},
+        LampRow::AddTo(board, "SpinsLeft", {0, kScoreBoard.lamps},
                        {.count = kSpinRounds, .off = "SpinLampOff", .on = "SpinLamp", .size = {18, 24}, .pitch = 18});
-    look::AddLabel(board, "SpinWinCaption", Tr("tr.spin_win"), {0, -6}, {150, 30}, look::kLabel);
-    Text& total = AddText(board, "SpinWin", "", {0, -46}, {150, 50}, look::kGoldValue.Sized(32));
+    look::AddLabel(board, "SpinWinCaption", Tr("tr.spin_win"), {0, kScoreBoard.winCaption}, {150, 30}, look::kLabel);
+    Text& total = AddText(board, "SpinWin", "", {0, kScoreBoard.win}, {150, 50}, look::kGoldValue.Sized(32));
     win = NumberLabel::AddTo(total);
     look::AddLabel(board, "SpinNote", Tr("tr.spin_board_note"), {0, -108}, {150, 64}, look::kBody.Sized(17));
     board.SetActive(false);
@@ -69,6 +81,23 @@ SettlementPanel AddSettlement(Node& stage) {
 }
 
 }  // namespace
+
+void TabbyRanger_QvGM::PlaceScoreBoard(bool besideFreeBox) {
+    const ScoreBoardLayout& layout = besideFreeBox ? kScoreBoardBesideFreeBox : kScoreBoard;
+    Node& board = *scoreBoard_;
+    board.position = {layout.at.x, layout.at.y, board.position.z};
+    board.size = {kScoreBoardWidth, layout.height};
+    const auto place = [&board](const char* name, float y) {
+        Node& child = board.Child(name);
+        child.position = {child.position.x, y, child.position.z};
+    };
+    place("SpinsCaption", layout.caption);
+    place("SpinsLeftCount", layout.count);
+    place("SpinsLeft", layout.lamps);
+    place("SpinWinCaption", layout.winCaption);
+    place("SpinWin", layout.win);
+    board.Child("SpinNote").SetActive(layout.note);
+}
 
 void TabbyRanger_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(

@@ -122,6 +122,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
         }
     }
     board_->Open(empty, held);
+    PlaceScoreBoard(freeGame.bonusTime);
     scoreBoard_->SetActive(true);
     scoreBoard_->Get<Animator>().Play("Show");
     GameAudio().PlaySound(TRA_SpinGame_panelOP);
