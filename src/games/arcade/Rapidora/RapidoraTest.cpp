@@ -534,7 +534,38 @@ TEST_F(RapidoraTest, OnlyATakenSeatsPageTakesATap) {
     PlayOut();
 }
 
-// The auto, cancel and repeat buttons read Chinese under simplified Chinese and English under every other language.
+// The bet panel shows what its keys, units and clock hold and no more: a key its odds and stake without a cabinet key's
+// cap, the chosen unit by its colour alone, and the count as a plain number, white to the end, without a ring.
+TEST_F(RapidoraTest, ThePanelShowsItsCountChosenUnitAndKeysPlainly) {
+    Sit();
+    PlayTo<State_BetTime>();
+    PlayFor(0.1);
+    for (int key = 1; key <= kResultKeys; ++key) EXPECT_EQ(Sight::Find(fmt::format("Bet{}/Key", key)), nullptr) << key;
+
+    Tap("Chip1");
+    const Node& chosen = *Sight::Find("Chip1");
+    const Node& other = *Sight::Find("Chip2");
+    EXPECT_FALSE(chosen.Child("Chosen").ActiveSelf());
+    EXPECT_EQ(chosen.scale, other.scale);
+    EXPECT_NE(chosen.color, other.color);
+
+    const Node& clock = *Sight::Find("BetTime");
+    EXPECT_FALSE(clock.Child("Ring").ActiveSelf());
+    for (const int seconds : {14, 3, 0}) {
+        SCOPED_TRACE(seconds);
+        game().mBetClock->SetTime(seconds);
+        const Node& digits = clock.Child("BetSeconds");
+        EXPECT_EQ(Sight::TextOf(digits), std::to_string(seconds));
+        EXPECT_EQ(digits.color, kWhite);
+        EXPECT_EQ(digits.scale, Vec3(1, 1, 1));
+    }
+    game().mBetClock->SetTime(120);
+    EXPECT_EQ(Sight::TextOf(clock.Child("BetSeconds")), "120");
+    PlayOut();
+}
+
+// The auto, cancel and repeat buttons read Chinese under simplified Chinese and English under every other language;
+// the double reads the same in every one.
 TEST_F(RapidoraTest, TheToolsAreWordedInSimplifiedChineseOrInEnglish) {
     Sit();
     struct Case {
@@ -554,6 +585,7 @@ TEST_F(RapidoraTest, TheToolsAreWordedInSimplifiedChineseOrInEnglish) {
         for (int tool = 0; tool < 3; ++tool) {
             EXPECT_EQ(Sight::TextOf(Sight::Find(kButtons[tool])->Child("Label")), c.words[tool]) << kButtons[tool];
         }
+        EXPECT_EQ(Sight::TextOf(Sight::Find("DoubleButton")->Child("Label")), "DOUBLE");
     }
     LocalizationManager::Get().SwitchLanguage(TargetLanguage::English);
 }

@@ -55,8 +55,8 @@ protected:
     }
 };
 
+// A key shows its odds and its stake alone: the cabinet keys that bet on it go unmarked.
 BoardLook Fields() {
-    constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
     board.cellSize = {232, 110};
     // The bet keys and the result plane write their odds as bare numbers.
@@ -64,7 +64,7 @@ BoardLook Fields() {
     board.bareResultOdds = true;
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Lamp(key),
-                                board.GridPlace(ToInt(LogoOf(key)), ToInt(ColorOf(key)), kLogos), kKeyCaps[key - 1]});
+                                board.GridPlace(ToInt(LogoOf(key)), ToInt(ColorOf(key)), kLogos)});
     }
     return board;
 }
@@ -79,12 +79,15 @@ void AddScenery(Node& scene, QvGM& game) {
 }
 
 // The auto, cancel and repeat buttons are worded in Chinese under simplified Chinese alone, and in English under every
-// other language, traditional Chinese too.
+// other language, traditional Chinese too. The double reads the same in every language.
 void WordTheTools(const BetPlaneController& panel) {
     constexpr std::pair<std::string_view, std::string_view> kTools[] = {
         {"AutoButton", "rapidora.auto"}, {"CancelButton", "rapidora.cancel"}, {"RepeatButton", "rapidora.repeat"}};
-    for (const auto& [button, words] : kTools)
-        SetPhrase(panel.GetNode().Child(button).Child("Label").Get<Text>(), Tr(words));
+    const auto label = [&panel](std::string_view button) -> Text& {
+        return panel.GetNode().Child(button).Child("Label").Get<Text>();
+    };
+    for (const auto& [button, words] : kTools) SetPhrase(label(button), Tr(words));
+    SetPhrase(label("DoubleButton"), Phrase("DOUBLE"));
 }
 
 void AddBetPanel(Node& scene, QvGM& game) {
@@ -102,14 +105,17 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.refusedToolsSound = true;
     panel.clearReportsOnce = true;
     panel.narrowsLongChipValues = true;
+    // The chosen unit is told by its colour alone.
+    panel.chipMarkedByColourAlone = true;
     // The coins' arcs rise from 3 below to 2 above.
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
     game.mBetClock = BetClock::AddTo(panel, {560, 178}, 140);
+    game.mBetClock->writesTheCountAlone = true;
     game.mBonusDisplay = BonusDisplay::AddTo(panel, {560, 44});
     panel.AddFeatureButtons({560, -46}, {0, -62}, {190, 56});
-    WordTheTools(panel);
     panel.AddDoubleButton({560, -232}, {190, 56});
+    WordTheTools(panel);
 
     constexpr float kMiddle = -100;
     panel.AddBoard({kMiddle, 10}, Fields());

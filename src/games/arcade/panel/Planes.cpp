@@ -188,7 +188,15 @@ BetClock& BetClock::AddTo(NodeArg parent, Vec2 at, float diameter) {
     return clock;
 }
 
+void BetClock::OnStart() {
+    if (writesTheCountAlone) ring_->SetActive(false);
+}
+
 void BetClock::SetTime(int seconds) {
+    if (writesTheCountAlone) {
+        if (std::exchange(shown_, seconds) != seconds) digits_->SetText(std::to_string(seconds));
+        return;
+    }
     longest_ = std::max(longest_, seconds);
     ring_->fillAmount = longest_ > 0 ? static_cast<float>(seconds) / longest_ : 0;
     if (std::exchange(shown_, seconds) == seconds) return;

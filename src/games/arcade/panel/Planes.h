@@ -74,10 +74,15 @@ public:
 
     // On: at 0 the digits keep the last seconds' colour but stand still, without the tick.
     bool restsAtZero = false;
+    // On: the clock writes the count as it is given, in white throughout, without the ring and without the colour and
+    // the tick of the last seconds.
+    bool writesTheCountAlone = false;
 
     // Shows two digits. The ring is full at the first time shown after `Restart`.
     void SetTime(int seconds);
     void Restart() { longest_ = 0; }
+
+    void OnStart() override;
 
 private:
     Ref<Text> digits_;
