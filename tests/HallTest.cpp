@@ -182,6 +182,16 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
 }
 
+// A category that no plane of this build carries leaves the hall on all the games, not on no plane at all.
+TEST_F(HallTest, AStoredCategoryOfAnotherBuildOpensAllTheGames) {
+    StartClient();
+    Prefs().SetInt("ChoiceGameKind", 999);
+    SignIn();
+    EXPECT_EQ(Sys().NowGameKind, ToInt(Category::All));
+    EXPECT_NE(Sight::Find("Category_All/Chosen"), nullptr);
+    EXPECT_FALSE(Sight::FindAll("Game_*").empty());
+}
+
 // The handle answers every tap, also while the column still coasts from a drag.
 TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
     StartClient();
