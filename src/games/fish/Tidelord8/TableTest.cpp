@@ -1319,6 +1319,25 @@ TEST_F(Tidelord8Table, ACaughtIceDragonTakesASecondCatchAsItDidTheFirst) {
     WaitUntil("its end", [&] { return Table().fishManager->FindFishNo(9420) == nullptr; }, 5);
 }
 
+// A king's special award sets its banner off where the king stands, not at an aim point on its body.
+TEST_F(Tidelord8Table, AKingsSpecialAwardSetsOffWhereItsNodeStands) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Fish* king =
+        Script({.No = 9430, .FishType = ToInt(King_Crocodile), .PathType = 1, .SyncValue = 10, .TotalTime = 40});
+    ASSERT_NE(king, nullptr);
+    Wait(1);
+    ASSERT_GT((king->GetPosition() - king->GetNode().WorldPosition().XY()).Length(), 24) << "its aim point is apart";
+    Catch(*king, "1;;1");
+    Vec2 stood = king->GetNode().WorldPosition().XY();
+    for (const double end = Time::Now() + 3; Time::Now() < end && !IsShown("SpecialAward");) {
+        stood = king->GetNode().WorldPosition().XY();
+        Frame();
+    }
+    ASSERT_TRUE(IsShown("SpecialAward"));
+    EXPECT_LT((Sight::Find("SpecialAward")->WorldPosition().XY() - stood).Length(), 12);
+}
+
 TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
     SitAt(1);
     Fish* crab = Script({.No = 9301,
