@@ -2546,6 +2546,22 @@ TEST_F(Tidelord8Table, TheOctopusSeaOpensTurnedAsTheLastStartThatGaveATurnHadIt)
     EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[0], 0.5f);
 }
 
+// In the octopus's scene on another sea, a "Start" with a new turn turns the octopus's holes all the same.
+TEST_F(Tidelord8Table, TheOctopusHolesTurnInItsSceneOnAnotherSea) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const Node& roots = Table().octopusRootTransCtrl->GetNode();
+    SendCommand("Start,4,40,1");
+    Wait(2.5);
+    ASSERT_EQ(Table().mSceneType, SceneType::Octopus);
+    ASSERT_EQ(Table().mBackgroundType, BackgroundType::AnglerFish);
+    EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[1], 0.5f) << "as the scene opens";
+    SendCommand("Start,4,40,2");
+    Wait(2.5);
+    EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[2], 0.5f) << "within the scene";
+}
+
 TEST_F(Tidelord8Table, ANeighbourJoinsWinsAJackpotToTheCentAndLeaves) {
     SitAt(1);
     server::Player& neighbour = *Dealer().Neighbour();
