@@ -88,6 +88,9 @@ struct Edition {
     // The crocodile's sea opens (its caves part and its dark lifts) as any king's scene begins on it; otherwise only
     // the crocodile's own scene opens it, and under another king it stays shut and dark.
     bool crocodileSeaOpensForEveryKing = true;
+    // In the octopus's scene a turn that a "Start" brings turns the octopus's holes whatever sea is shown, from the
+    // scene's first frame on; otherwise only the octopus's own sea turns, and its holes with it.
+    bool octopusTurnsOnEverySea = false;
     // A change to a scene without a cue of its own (a king other than the dragons, the skull, the vampire, the ghost
     // ship and the ice phoenix) leaves the song that plays; otherwise such a change brings another scene song.
     bool keepsSongForPlainScenes = false;

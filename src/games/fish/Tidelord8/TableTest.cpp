@@ -1319,6 +1319,25 @@ TEST_F(Tidelord8Table, ACaughtIceDragonTakesASecondCatchAsItDidTheFirst) {
     WaitUntil("its end", [&] { return Table().fishManager->FindFishNo(9420) == nullptr; }, 5);
 }
 
+// A king's special award sets its banner off where the king stands, not at an aim point on its body.
+TEST_F(Tidelord8Table, AKingsSpecialAwardSetsOffWhereItsNodeStands) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Fish* king =
+        Script({.No = 9430, .FishType = ToInt(King_Crocodile), .PathType = 1, .SyncValue = 10, .TotalTime = 40});
+    ASSERT_NE(king, nullptr);
+    Wait(1);
+    ASSERT_GT((king->GetPosition() - king->GetNode().WorldPosition().XY()).Length(), 24) << "its aim point is apart";
+    Catch(*king, "1;;1");
+    Vec2 stood = king->GetNode().WorldPosition().XY();
+    for (const double end = Time::Now() + 3; Time::Now() < end && !IsShown("SpecialAward");) {
+        stood = king->GetNode().WorldPosition().XY();
+        Frame();
+    }
+    ASSERT_TRUE(IsShown("SpecialAward"));
+    EXPECT_LT((Sight::Find("SpecialAward")->WorldPosition().XY() - stood).Length(), 12);
+}
+
 TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
     SitAt(1);
     Fish* crab = Script({.No = 9301,
@@ -2525,6 +2544,22 @@ TEST_F(Tidelord8Table, TheOctopusSeaOpensTurnedAsTheLastStartThatGaveATurnHadIt)
     }
     ASSERT_EQ(Table().mSceneType, SceneType::Octopus);
     EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[0], 0.5f);
+}
+
+// In the octopus's scene on another sea, a "Start" with a new turn turns the octopus's holes all the same.
+TEST_F(Tidelord8Table, TheOctopusHolesTurnInItsSceneOnAnotherSea) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const Node& roots = Table().octopusRootTransCtrl->GetNode();
+    SendCommand("Start,4,40,1");
+    Wait(2.5);
+    ASSERT_EQ(Table().mSceneType, SceneType::Octopus);
+    ASSERT_EQ(Table().mBackgroundType, BackgroundType::AnglerFish);
+    EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[1], 0.5f) << "as the scene opens";
+    SendCommand("Start,4,40,2");
+    Wait(2.5);
+    EXPECT_NEAR(std::remainder(roots.rotation.z, 360.f), kOctopusRotations[2], 0.5f) << "within the scene";
 }
 
 TEST_F(Tidelord8Table, ANeighbourJoinsWinsAJackpotToTheCentAndLeaves) {

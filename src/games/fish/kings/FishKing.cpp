@@ -104,7 +104,8 @@ Routine FishKing::PlayCatch() {
     AwardTypeCheck();
     if (catch_.awakens) HandOver();
     if (!catch_.specialAward.empty()) {
-        Game().SpecialAwardCtrl(AwardPos, sheet.awardsFromNode ? GetNode().WorldPosition().XY() : GetPosition());
+        const bool fromNode = sheet.awardsFromNode || sheet.bannerFromNode;
+        Game().SpecialAwardCtrl(AwardPos, fromNode ? GetNode().WorldPosition().XY() : GetPosition());
     }
     FishEnd();
 }

@@ -44,8 +44,9 @@ public:
             game.edition.crocodileSeaOpensForEveryKing && game.mBackgroundType == BackgroundType::Crocodile;
         BackgroundControl* sea = game.backgroundManager->curBackgroundControl.Get();
         if (sea != nullptr && (isOwnSea || opensAnyway)) sea->StartAnim();
-        turns_ = sea != nullptr && isOwnSea && game.mSceneType == SceneType::Octopus;
-        if (!turns_) return;
+        const bool isOctopus = game.mSceneType == SceneType::Octopus;
+        turns_ = isOctopus && (game.edition.octopusTurnsOnEverySea || (sea != nullptr && isOwnSea));
+        if (sea == nullptr || !isOwnSea || !isOctopus) return;
         // The octopus's sea opens turned as the last "Start" that gave a turn had it.
         if (const std::optional<int> rotation = static_cast<SceneStates&>(Manager).BackgroundInfo()) Turn(*rotation);
         game.octopusRootTransCtrl->Init();
@@ -65,7 +66,7 @@ public:
 private:
     void Turn(int rotation) {
         curRotateInfo_ = rotation;
-        Game().backgroundManager->curBackgroundControl->MoveAction(rotation);
+        if (BackgroundControl* sea = Game().backgroundManager->curBackgroundControl.Get()) sea->MoveAction(rotation);
         Game().octopusRootTransCtrl->RotateAngle(rotation);
     }
 
