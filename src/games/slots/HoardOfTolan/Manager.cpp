@@ -138,8 +138,8 @@ const Edition& TolanEdition() {
         // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
         // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others. The window's
         // first opening during a round lists that round's record. A win is written as the other amounts are, and a
-        // button beside the search puts the period and the page size back to their first choices. The detail writes no
-        // serial number or time.
+        // button beside the search puts the period and the page size back to their first choices, the dates going back
+        // to today only as the period goes back. The detail writes no serial number or time.
         .historyWindow = {.marksTheEndReached = true,
                           .marksStayAfterAReply = true,
                           .goldWins = false,
@@ -149,6 +149,7 @@ const Edition& TolanEdition() {
                           .heldBackRoom = 55,
                           .closeResetsPage = true,
                           .resetButton = true,
+                          .resetDatesWithPeriodOnly = true,
                           .detailNamesNoRecord = true,
                           .rowHeight = 125,
                           .pageSizeAtTheReply = true,

@@ -63,6 +63,13 @@ TEST_F(HoardOfTolanWindow, WinsAreWrittenAsTheOtherAmountsTheFiltersGoBackAndThe
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "") << "no serial number or time over the detail";
 }
 
+// Dates picked by hand under today's period stay through the reset button; they go back to today as a period that
+// was chosen goes back.
+TEST_F(HoardOfTolanWindow, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
 // Rows stand 125 apart; a record that the round in play holds back leaves 55 of its row under the others.
 TEST_F(HoardOfTolanWindow, RowsStand125ApartAndAHeldBackRecordLeavesSomeOfItsRoom) {
     const auto listHeight = [] { return Scenes::FindNode("HistoryList/Content")->size.y; };

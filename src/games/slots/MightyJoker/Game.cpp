@@ -21,11 +21,14 @@ std::vector<HelpPage> Help() {
 
 GameDescriptor DescribeMightyJoker() {
     using namespace mighty_joker;
+    // The help's page number stands 290 below the middle of its window.
+    constexpr Vec2 kHelpPageNumberAt{0, -290};
     return {.kinds = {GameKind::MightyJoker},
             .buildScene = BuildScene,
             .room = {.decode = decode::ScreensRound},
             .sounds = SoundsOf<MightyJoker_Song, MightyJoker_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            .helpPageNumberFromMiddle = kHelpPageNumberAt};
 }
 
 }  // namespace gh

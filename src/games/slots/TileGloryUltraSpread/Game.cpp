@@ -357,11 +357,14 @@ void BuildScene(Node& scene) {
 
 GameDescriptor DescribeTileGloryUltraSpread() {
     using namespace tile_glory;
+    // The help's page number stands 290 below the middle of its window.
+    constexpr Vec2 kHelpPageNumberAt{0, -290};
     return {.kinds = {GameKind::TileGloryUltraSpread},
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<TileGloryUltraSpread_Song, TileGloryUltraSpread_Sound>(),
-            .help = tile_cascade::Help(GloryEdition())};
+            .help = tile_cascade::Help(GloryEdition()),
+            .helpPageNumberFromMiddle = kHelpPageNumberAt};
 }
 
 }  // namespace gh
