@@ -12,7 +12,9 @@ enum WinField { kNumber = 0, kKey = 1, kMultiplier = 2, kOdds = 3, kWin = 4 };
 enum FreeField { kKind = 0, kTotal = 1, kPlayed = 2 };
 constexpr int kWinWithoutLine = 16;
 constexpr int kLinesPlayed = 15;
-constexpr float kNoteRise = 12;  // of the list's board over its place, when a free game's note is under it
+constexpr float kNoteRise = 12;         // of the list's board over its place, when a free game's note is under it
+constexpr float kDetailLine = 112;      // of the detail's rows
+constexpr float kRoomUnderLines = 336;  // of the detail's table, below the rows of its entries
 
 }  // namespace
 
@@ -25,7 +27,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const Board codes = CheckedBoard(parts.Cut(kCells, ','), kGrid, 0, kScatterCode);
     Board symbols = Symbols(codes);
     std::ranges::replace(symbols, static_cast<int>(None), -1);
-    HistoryStep spin{.board = HistoryBoard::Of(symbols, kGrid.Reels(), kGrid.MaxRows())};
+    HistoryStep spin{.lineHeight = kDetailLine,
+                     .tableLength = ListedLength(parts, {kWins}, kDetailLine) + kRoomUnderLines,
+                     .board = HistoryBoard::Of(symbols, kGrid.Reels(), kGrid.MaxRows())};
     for (const RecordText& entry : parts.Entries(kWins)) {
         // An entry without its line, odds or win has a row of its own, left blank, that adds nothing.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {

@@ -42,6 +42,20 @@ TEST(LotusLadRisen2History, CellsAndWinsReadThroughTheCodes) {
     EXPECT_EQ(ReadRecord(Row(kCells + ";3_0_1_10_10,;")).steps[0].lines.at(0).oddsTimes, "x1");
 }
 
+// The detail's rows stand 112 high, and its table runs on 336 below a row for every entry of the field, the empty
+// one after the last comma too; an empty field has the room alone.
+TEST(LotusLadRisen2History, TheTableRunsOnBelowItsRows) {
+    struct Case {
+        std::string wins;
+        float length;
+    };
+    for (const auto& [wins, length] : {Case{"3_0_2_10_25.5,16_84_0_50_100,", 3 * 112 + 336}, Case{"", 336}}) {
+        const HistoryStep& step = ReadRecord(Row(kCells + ";" + wins + ";")).steps.at(0);
+        EXPECT_EQ(step.lineHeight, 112) << wins;
+        EXPECT_EQ(step.tableLength, length) << wins;
+    }
+}
+
 // Code 0 leaves its cell empty; an entry without its line, odds or win gets a blank row, and the entries after it
 // are read on.
 TEST(LotusLadRisen2History, AnEmptyCodeAndAnUnfilledEntryShowBlank) {
