@@ -408,6 +408,9 @@ public:
 
     void OnCreate() override {
         IndepLineGame::OnCreate();
+        if (TsetStaticVar) {
+            UseTestRoom();
+        }
         Room().SetLineMinLimit(std::ssize(kLines));
     }
 

@@ -54,6 +54,27 @@ protected:
     static bool BackToNormal() { return !InBoughtGame() && Round().SCWild_X == 0 && !ExitIsLocked(); }
 };
 
+// With the developer's test switch on the game sits in the test room: twenty bet units from 1, no least bet, nine
+// lines at most, a hundred to the coin, 20000 to play.
+class VenomFruitTestMode : public VenomFruitRound {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        VenomFruitRound::SetUp();
+    }
+};
+
+TEST_F(VenomFruitTestMode, TheGameSitsInTheTestRoom) {
+    EXPECT_EQ(Room().BetUnit.size(), 20u);
+    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
+    EXPECT_EQ(Room().MinRateLimit, 0);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20'000);
+}
+
 // The reels' roll rings as a round opens, but doesn't start again over itself when the last one still plays.
 TEST_F(VenomFruitRound, TheRollDoesNotStartAgainWhileItPlays) {
     const AudioTag roll = "VenomFruit_Roll";
