@@ -10,7 +10,8 @@ public:
     using PairBetPlane::PairBetPlane;
 
     // Outside bet time the four tools are out of sight. In it, on another seat's view, only repeat is in sight, and
-    // still; cancel shows only while the player has a stake.
+    // still; cancel shows only while the player has a stake. On the player's own seat repeat is lit and takes a tap
+    // whether or not last round's stakes can be placed.
     void OnFrame() override;
 
 protected:

@@ -255,6 +255,23 @@ TEST_F(GrandGallopTest, TheBoardsButtonsClickAndAStakeSoundsItsPair) {
     PlayOut();
 }
 
+// With nothing from last round to repeat, repeat is still lit on the player's own seat: it clicks, and the stakes on
+// the board stay as they are.
+TEST_F(GrandGallopTest, RepeatWithNothingToRepeatClicksAndLeavesTheStakes) {
+    Sit();
+    ASSERT_TRUE(Sight::FindTappable("RepeatButton")) << "lit in the first bet time";
+    Tap("Chip0");
+    TapPair(GGR_2_6);
+    SoundPlays plays;
+    Tap("RepeatButton");
+    EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 1);
+    EXPECT_EQ(StakeOn(GGR_2_6), 1);
+    EXPECT_EQ(MainUser().TotalBet, 1);
+    EXPECT_THAT(LastSentForm(), testing::Contains(1.0));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // On another seat's view, and once betting has closed, the chips and the tools take no tap and stay silent.
 TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
     Sit();

@@ -26,7 +26,8 @@ void GallopBetPlane::OnFrame() {
     show("RepeatButton", open);
     // The eraser is labelled as the level of nothing, beside the units of the chips.
     if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ChipText(0));
-    if (!own) GetNode().Child("RepeatButton").Get<Button>().interactable = false;
+    // Repeat takes a tap through the player's own betting, with nothing to repeat too: it clicks and places nothing.
+    GetNode().Child("RepeatButton").Get<Button>().interactable = own;
 }
 
 namespace {

@@ -78,6 +78,7 @@ void FrontierGulch_QvGM::OnCreate() {
     // The test mode starts and stops its reels without their sounds.
     if (TsetStaticVar) {
         cues.reelStart = cues.reelStop = {};
+        UseTestRoom();
     }
     Room().SetLineMinLimit(std::ssize(kLines));
 }

@@ -3,6 +3,7 @@
 // spins the reels back to a second board; scatters open free games, which can also be bought.
 #include "base/Numbers.h"
 #include "core/BetFormulas.h"
+#include "core/SysManager.h"
 #include "engine/Engine.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
@@ -407,6 +408,9 @@ public:
 
     void OnCreate() override {
         IndepLineGame::OnCreate();
+        if (TsetStaticVar) {
+            UseTestRoom();
+        }
         Room().SetLineMinLimit(std::ssize(kLines));
     }
 
@@ -492,9 +496,23 @@ private:
 
     // The spin asked for puts the last round's wins out at once, as its bet goes: the lit cells and their effects, the
     // dimmed board and the labels raised over their neighbours. A big win's show plays on until the result is in.
+    // A purchase goes to the server even while the developer's own results stand in for the rounds.
     Routine WaitServer() override {
         PutOutWins();
-        return IndepLineGame::WaitServer();
+        Routine wait = IndepLineGame::WaitServer();  // takes up the armed purchase
+        if (purchase <= 0 || Sys().IsRealResult) {
+            return wait;
+        }
+        return WaitForPurchase();
+    }
+
+    Routine WaitForPurchase() {
+        Round().SlotInfo.clear();
+        Flags().WaitServerLock = true;
+        SendBet();
+        co_await Until([this] { return HasResult(); });
+        Flags().IsOpenGame = true;
+        Flags().WaitServerLock = false;
     }
 
     void PutOutWins() {

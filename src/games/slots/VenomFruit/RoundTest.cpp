@@ -54,6 +54,27 @@ protected:
     static bool BackToNormal() { return !InBoughtGame() && Round().SCWild_X == 0 && !ExitIsLocked(); }
 };
 
+// With the developer's test switch on the game sits in the test room: twenty bet units from 1, no least bet, nine
+// lines at most, a hundred to the coin, 20000 to play.
+class VenomFruitTestMode : public VenomFruitRound {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        VenomFruitRound::SetUp();
+    }
+};
+
+TEST_F(VenomFruitTestMode, TheGameSitsInTheTestRoom) {
+    EXPECT_EQ(Room().BetUnit.size(), 20u);
+    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
+    EXPECT_EQ(Room().MinRateLimit, 0);
+    EXPECT_EQ(Room().LineMaxLimit, 9);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20'000);
+}
+
 // The reels' roll rings as a round opens, but doesn't start again over itself when the last one still plays.
 TEST_F(VenomFruitRound, TheRollDoesNotStartAgainWhileItPlays) {
     const AudioTag roll = "VenomFruit_Roll";
@@ -1350,6 +1371,32 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
 
 // The round that buys the game takes 100 total bets off the shown credit, whatever price the room's multiple makes;
 // the server's credit puts it right as the round settles.
+// While the developer's own results stand in for the rounds, a purchase still goes to the server, with its price,
+// and the spin after it is an ordinary one.
+TEST_F(VenomFruitRound, APurchaseGoesOutWhileResultsAreNotReal) {
+    const auto modes = [this](std::size_t from) {
+        std::vector<std::pair<int, double>> sent;
+        for (std::size_t k = from; k < Server().requests().size(); ++k) {
+            const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+            if (request && request->betInfo)
+                sent.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+        return sent;
+    };
+    const double price = Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti;
+    const std::size_t before = Server().requests().size();
+    Sys().IsRealResult = false;
+    Deal("buy");
+    Buy();
+    WaitUntil("the bought round", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kGameTimeout);
+    Sys().IsRealResult = true;
+    const auto sent = modes(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 1);
+    EXPECT_DOUBLE_EQ(sent[0].second, price);
+    PlayOut();
+}
+
 TEST_F(VenomFruitRound, TheBoughtRoundTakes100TotalBetsOffTheShownCredit) {
     Room().IndepGameBetMulti = 60;
     const double before = MainUser().ArtCredit();

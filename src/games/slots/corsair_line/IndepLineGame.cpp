@@ -32,6 +32,17 @@ void decode::BoughtAndFreeGame(const GameData& round) {
     store.FreeGameRoundTotal = info.FreeGameTotalRound;
 }
 
+void IndepLineGame::UseTestRoom() {
+    constexpr int kTestLines = 9;
+    constexpr int kTestRate = 100;
+    constexpr double kTestCredit = 20'000;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, kTestLines, kTestLines);
+    UserInterfaceInfo().Rate = kTestRate;
+    MainUser().InGameServer = Place::Seated;
+    MainUser().SetCurCredit(kTestCredit);
+    Room().ConversionRaito = kTestRate;
+}
+
 int IndepLineGame::SpinsLeft() {
     return IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal - Round().FreeGameRound;
 }

@@ -59,6 +59,10 @@ protected:
     // holds it, and the won one leaves the bet buttons to the panel.
     bool wonFeatureHoldsBetUnit = true;
 
+    // The developer's test switch's room: bet units of 1 to 20, no least bet, nine lines, a hundred to the coin, and
+    // 20000 to play in a seat. A game of this line calls it as it is created, before it sets its own least lines.
+    static void UseTestRoom();
+
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
     static bool IsFeatureRound() { return IsBought() || CheckFreeGame(); }
