@@ -362,6 +362,13 @@ void PrairieBison_QvGM::PlayFeatureSong() {
     }
 }
 
+// The idle the scene starts in checks no song: the opening's is the first to play, and the base game's follows it as
+// the opening goes. From the first round on every idle checks it.
+void PrairieBison_QvGM::OnIdle() {
+    songAtIdle = !starting_;
+    SlotGame::OnIdle();
+}
+
 // A respin that is owed goes out with the next press; one that has been played ends the respin game.
 Routine PrairieBison_QvGM::BeforeSpin() {
     isGameStart_ = false;
@@ -379,7 +386,9 @@ Routine PrairieBison_QvGM::BeforeSpin() {
     // An owed respin costs nothing: the spin button sends it whatever the credit. A paid spin needs its bet, which the
     // server would refuse, leaving the round waiting for good.
     Round().IgnoreBetCheck = NextSpinIsFree();
-    CheckBGM();
+    if (!starting_) {
+        CheckBGM();
+    }
     co_await SlotGame::BeforeSpin();
 }
 
@@ -465,6 +474,7 @@ bool PrairieBison_QvGM::NextSpinIsFree() const {
 }
 
 void PrairieBison_QvGM::StartRound() {
+    starting_ = false;
     isGameStart_ = true;
     FakeOdds = Random::Between(static_cast<float>(JpSetting(3)), static_cast<float>(JpSetting(2)));
     // The game counts its free games down itself: a respin round leaves the server's counters where they stood.

@@ -54,6 +54,7 @@ private:
     void ShowFirstBoard() override;
     void Resume() override;
     bool CheckBGM() override;
+    void OnIdle() override;
     void PlayFeatureSong();
     Routine BeforeSpin() override;
     // Bonus symbols on exactly three reels, outside a free game: four or five, or any in one, win none here.
@@ -119,6 +120,7 @@ private:
     float FakeOdds = 1;
     double jpScore_ = 0;
     bool opens_ = false;
+    bool starting_ = true;  // no round has started since the scene did
     RoutineHandle shake_;
 };
 

@@ -73,6 +73,19 @@ TEST_F(PrairieBisonRound, TheOpeningsStampedeRunsUnderItsOwnSongUntilItHasFaded)
     EXPECT_TRUE(Slot().backGround->Get<Animator>().IsIn("Idle")) << "back with the normal game";
 }
 
+// Entering the game, the opening's song is the first to play; the base game's comes only after the opening.
+TEST_F(PrairieBisonRound, TheOpeningsSongIsTheFirstThatPlays) {
+    Leave();
+    const SoundPlays plays;
+    Enter("PrairieBison");
+    ASSERT_TRUE(Slot().OpeningPlays());
+    EXPECT_EQ(plays.Of(PrairieBison_Song::PB_NormalGameBGM), 0);
+    WaitUntil("the opening's song", [] { return Playing(PrairieBison_Song::PB_NormalGameBGMOP); });
+    EXPECT_EQ(plays.Of(PrairieBison_Song::PB_NormalGameBGM), 0) << "none before it, to fade as it comes";
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    EXPECT_EQ(plays.Of(PrairieBison_Song::PB_NormalGameBGM), 1) << "after the opening, once";
+}
+
 // As the opening fades, its pictures go and its herd, turned back, stays as it is until the opening goes. Its song
 // gives way to the game's whenever the song is checked, as at an idle.
 TEST_F(PrairieBisonRound, TheOpeningFadesItsPicturesButNotItsHerd) {
