@@ -231,6 +231,25 @@ TEST_F(TidelordTable, ADrillLeftUnaimedFiresByItselfWhenItsTwentySecondsRunOut) 
     ExpectCreditSettled();
 }
 
+// The drill waits in its "ReadyDrill" state, flies in "ShootDrill" from its shot on, and tumbles in "ExplosDrill".
+TEST_F(TidelordTable, TheDrillChangesItsStateAsItIsFiredAndAsItTumbles) {
+    Deal("drill-crab-unaimed");
+    Stake();
+    WaitUntil("the drill", [] { return Table().MainPlayer->weaponController->currentWeapon->AwaitsAim(); });
+    const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    const Animator& barrel = drill.Child("Barrel").Get<Animator>();
+    EXPECT_TRUE(barrel.IsIn("ReadyDrill")) << barrel.StateName();
+    WaitUntil("the drill's shot", [&] { return !Sent("Fire").empty() && Sent("Fire").back().GunType == 6; }, 30);
+    Wait(0.1);
+    EXPECT_TRUE(barrel.IsIn("ShootDrill")) << barrel.StateName();
+    Wait(9.5);
+    EXPECT_TRUE(barrel.IsIn("ShootDrill")) << "still in flight: " << barrel.StateName();
+    Wait(0.6);
+    EXPECT_TRUE(barrel.IsIn("ExplosDrill")) << barrel.StateName();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Left to fire by themselves, the rainbow gun and the drill strike without shaking the sea and send their win's coins
 // from the gun itself, and the drill lets its waiting sound ring out after its own shot.
 TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTheGun) {
