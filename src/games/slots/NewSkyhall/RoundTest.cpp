@@ -372,6 +372,8 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     WaitUntil("its last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
     EXPECT_NE(Server().account().balance, before);
+    // The last round's win comes in with the celebration of the total, after the exit is free.
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -462,6 +464,7 @@ TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     EXPECT_TRUE(ExitIsLocked());
     WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
     ExpectCreditSettled();
 }
 
