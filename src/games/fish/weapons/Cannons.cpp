@@ -260,11 +260,12 @@ private:
         co_await Settle(2, 1, edition.drillPaysFromTheGun || edition.cannonsPayFromTheGun);
     }
 
-    bool Move(float speed) {
+    // A bounce is heard in the flight and the tumble, not while the fuse burns.
+    bool Move(float speed, bool bouncesHeard = true) {
         Vec2 position = cannon->position.XY();
         const bool bounced = MoveAndBounce(position, direction_, speed * Time::Delta());
         cannon->position = position;
-        if (bounced) MusicMessage::CrabDrill_Bound();
+        if (bounced && bouncesHeard) MusicMessage::CrabDrill_Bound();
         return bounced;
     }
 
@@ -320,7 +321,7 @@ private:
             co_await NextFrame();
         }
         for (const double end = Time::Now() + kFuseTime; Time::Now() < end;) {
-            Move(kLastSpeed);
+            Move(kLastSpeed, false);
             cannon->rotation.z += kTumbleSpin * Time::Delta();
             co_await NextFrame();
         }
