@@ -231,6 +231,64 @@ TEST_F(TidelordTable, ADrillLeftUnaimedFiresByItselfWhenItsTwentySecondsRunOut) 
     ExpectCreditSettled();
 }
 
+// The drill waits in its "ReadyDrill" state, flies in "ShootDrill" from its shot on, and tumbles in "ExplosDrill".
+TEST_F(TidelordTable, TheDrillChangesItsStateAsItIsFiredAndAsItTumbles) {
+    Deal("drill-crab-unaimed");
+    Stake();
+    WaitUntil("the drill", [] { return Table().MainPlayer->weaponController->currentWeapon->AwaitsAim(); });
+    const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    const Animator& barrel = drill.Child("Barrel").Get<Animator>();
+    EXPECT_TRUE(barrel.IsIn("ReadyDrill")) << barrel.StateName();
+    WaitUntil("the drill's shot", [&] { return !Sent("Fire").empty() && Sent("Fire").back().GunType == 6; }, 30);
+    Wait(0.1);
+    EXPECT_TRUE(barrel.IsIn("ShootDrill")) << barrel.StateName();
+    Wait(9.5);
+    EXPECT_TRUE(barrel.IsIn("ShootDrill")) << "still in flight: " << barrel.StateName();
+    Wait(0.6);
+    EXPECT_TRUE(barrel.IsIn("ExplosDrill")) << barrel.StateName();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The drill's bounces sound in its flight and in the three of its tumble, not in the two seconds before its blast: set
+// just short of the edge that it heads for then, it bounces there unheard.
+TEST_F(TidelordTable, TheDrillBouncesSilentlyInItsLastTwoSeconds) {
+    struct Heard : Object {
+        std::vector<std::string> names;
+        int After(const AudioTag& first, const AudioTag& counted) const {
+            const auto from = std::ranges::find(names, first.name);
+            return static_cast<int>(std::count(from, names.end(), counted.name));
+        }
+    } heard;
+    SysAudio::onPlay.Subscribe(heard, [&heard](const AudioInfo& info) { heard.names.push_back(info.clip.name); });
+    const AudioTag readyBomb = FishSound::Tidelord_Crab_Drill_ReadyBomb;
+    const AudioTag bound = FishSound::Tidelord_Crab_Drill_Bound;
+    const AudioTag bomb = FishSound::Tidelord_Crab_Drill_Bomb;
+    Deal("drill-crab-unaimed");
+    Stake();
+    WaitUntil("the drill", [] { return Table().MainPlayer->weaponController->currentWeapon->AwaitsAim(); });
+    Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    WaitUntil("the tumble's third bounce", [&] { return heard.After(readyBomb, bound) >= 3; }, 60);
+    const Vec2 from = drill.position.XY();
+    Wait(0.05);
+    const Vec2 heading = drill.position.XY() - from;
+    ASSERT_GT(heading.Length(), 0);
+    Vec2 edge = drill.position.XY();
+    constexpr float kShort = 0.05f * kUnit;
+    if (std::abs(heading.x) >= std::abs(heading.y)) {
+        edge.x = heading.x > 0 ? kField.max.x - kShort : kField.min.x + kShort;
+    } else {
+        edge.y = heading.y > 0 ? kField.max.y - kShort : kField.min.y + kShort;
+    }
+    drill.position = edge;
+    WaitUntil("the blast", [&] { return heard.After(readyBomb, bomb) > 0; }, 10);
+    const auto tumble = std::ranges::find(heard.names, readyBomb.name);
+    const auto blast = std::ranges::find(heard.names, bomb.name);
+    EXPECT_EQ(std::count(tumble, blast, bound.name), 3);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Left to fire by themselves, the rainbow gun and the drill strike without shaking the sea and send their win's coins
 // from the gun itself, and the drill lets its waiting sound ring out after its own shot.
 TEST_F(TidelordTable, TheCannonsFireByThemselvesWithoutShakingTheSeaAndPayFromTheGun) {

@@ -221,8 +221,12 @@ private:
         return GunCtrl.Position() + Vec2(tableX, kReadyHeight).Rotated(seat.IsAtTop() ? 180 : 0) * kCanvasUnit;
     }
 
-    // The drill spins up as it grows out of its crab.
-    void Seeded() override { cannon->Child("Barrel").Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f)); }
+    // The drill spins up as it grows out of its crab, and bores harder once it is fired.
+    void Seeded() override {
+        cannon->Child("Barrel")
+            .Add<Animator>(Clip("ReadyDrill", 0.12).Looping().Squash(0.04f))
+            .Add(Clip("ShootDrill", 0.06).Looping().Squash(0.08f));
+    }
 
     Routine Play() override {
         const Edition& edition = Game().edition;
@@ -242,6 +246,7 @@ private:
         MusicMessage::CrabDrill_Shoot();
         SendFire(MainUser().TotalBet);
         direction_ = GunCtrl.Direction();
+        cannon->Child("Barrel").Get<Animator>().Play("ShootDrill");
         co_await Fly();
         co_await Tumble();
 
@@ -255,11 +260,12 @@ private:
         co_await Settle(2, 1, edition.drillPaysFromTheGun || edition.cannonsPayFromTheGun);
     }
 
-    bool Move(float speed) {
+    // A bounce is heard in the flight and the tumble, not while the fuse burns.
+    bool Move(float speed, bool bouncesHeard = true) {
         Vec2 position = cannon->position.XY();
         const bool bounced = MoveAndBounce(position, direction_, speed * Time::Delta());
         cannon->position = position;
-        if (bounced) MusicMessage::CrabDrill_Bound();
+        if (bounced && bouncesHeard) MusicMessage::CrabDrill_Bound();
         return bounced;
     }
 
@@ -315,7 +321,7 @@ private:
             co_await NextFrame();
         }
         for (const double end = Time::Now() + kFuseTime; Time::Now() < end;) {
-            Move(kLastSpeed);
+            Move(kLastSpeed, false);
             cannon->rotation.z += kTumbleSpin * Time::Delta();
             co_await NextFrame();
         }

@@ -116,6 +116,8 @@ public:
         boughtRoundTakesBets = kBoughtRoundTakesBets;
         // The round's win, over the reels, stays through a tap that ends the show, until the next spin.
         winStaysUntilSpin = true;
+        // The bought game's last round writes its win into the win box and the credit as its total is celebrated.
+        closingHoldsWin = true;
     }
 
     void BuildScene(Node& scene) {

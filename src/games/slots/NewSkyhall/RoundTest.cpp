@@ -217,6 +217,35 @@ TEST_F(NewSkyhallRound, TheBoughtGamesEndPanelStandsAndGoesBeforeItsTotalIsCeleb
     ExpectCreditSettled();
 }
 
+// The last bought round's win goes into the win box and the credit only as the game's total is celebrated, 8 s into
+// its score; the rounds before write theirs as they score.
+TEST_F(NewSkyhallRound, TheLastBoughtRoundWritesItsWinAsTheTotalIsCelebrated) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    Buy();
+    WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
+    WaitUntil("its score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    const double scored = Time::Now();
+    const double credit = MainUser().ArtCredit();
+    std::optional<double> written;
+    WaitUntil(
+        "the celebration",
+        [&] {
+            if (!written && (MainUser().ArtWinCredit() > 0 || MainUser().ArtCredit() != credit)) {
+                written = Time::Now() - scored;
+            }
+            return game.winShow->AwardEnd;
+        },
+        20);
+    if (MainUser().GameWinCredit() <= 0) {
+        GTEST_SKIP() << "the last round won nothing";
+    }
+    ASSERT_TRUE(written);
+    EXPECT_NEAR(*written, 8, 0.05);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 0.005);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Outside a bought game the buy button is covered only while the reels turn: 0.3 s after they are told to stop it takes
 // taps, through the round's show. Its dialog leaves the round's wins lit, and confirming takes the round's win away.
 TEST_F(NewSkyhallRound, TheBuyButtonTakesTapsFromJustAfterTheStopAndItsDialogLeavesTheWinsLit) {
@@ -343,6 +372,8 @@ TEST_F(NewSkyhallRound, AConfirmedPurchaseGoesOutByItselfAndAutoBuyBuysTheNextWh
     WaitUntil("its last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
     EXPECT_NE(Server().account().balance, before);
+    // The last round's win comes in with the celebration of the total, after the exit is free.
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -433,6 +464,7 @@ TEST_F(NewSkyhallRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     EXPECT_TRUE(ExitIsLocked());
     WaitUntil("the last round", [] { return AtRound(8); }, kGameTimeout);
     WaitUntil("the normal game", [] { return Round().IndepGameMode == 0 && !ExitIsLocked(); }, kGameTimeout);
+    PlayOut();
     ExpectCreditSettled();
 }
 

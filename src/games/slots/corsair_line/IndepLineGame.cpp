@@ -180,10 +180,11 @@ Routine IndepLineGame::ShowScore() {
     }
     const bool first = !freeGame.bonusTime;
     const bool countsUp = closingCountsUp && SpinsLeft() <= 0;
+    const bool holdsWin = countsUp || (closingHoldsWin && SpinsLeft() <= 0);
     ShowWins();
     freeGame.BonusWinAdd(LocalTotalWin);
     Flags().跳過滾動紀錄 = false;
-    if (!countsUp) {
+    if (!holdsWin) {
         SettleWin();
     }
     if (first) {
@@ -206,6 +207,8 @@ Routine IndepLineGame::ShowScore() {
         co_await CloseFeature();
         if (countsUp) {
             countUp.Stop();
+        }
+        if (holdsWin) {
             SettleWin();
         }
         freeGame.bonusTime = false;

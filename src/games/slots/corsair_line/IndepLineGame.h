@@ -37,6 +37,9 @@ protected:
     // The last spin of a feature counts its win up (at times.countUpSlow, frame by frame) while the feature closes,
     // and shows it whole only as the closing ends; by default it is shown whole at once.
     bool closingCountsUp = false;
+    // The last spin of a feature writes its win into the win box and the credit only as the feature's closing ends;
+    // by default at once.
+    bool closingHoldsWin = false;
     // A feature taken up again with the seat switches turbo and auto play off for good: they are not kept, and its end
     // gives nothing back. By default they come back as the feature ends.
     bool resumedFeatureForgetsTurbo = false;
