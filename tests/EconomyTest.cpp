@@ -483,6 +483,34 @@ TEST_P(PayoutTest, AmountsAreCorrectedInTheirFieldsWithoutANotice) {
     EXPECT_THAT(Orders(OperationCode::VnpayDeposit), ElementsAre());
 }
 
+// A field emptied before a confirm keeps the amount it last held: the corrected deposit, and the credit that the
+// withdraw page writes.
+TEST_P(PayoutTest, AnEmptiedFieldKeepsItsAmount) {
+    Account().balance = 5000;
+    SignIn();
+    Tap("DepositButton");
+    Fill("DepositAmount", "257");
+    Tap("DepositConfirmButton");
+    Fill("DepositAmount", "");
+    Tap("DepositConfirmButton");
+    if (GetParam() == 0) {
+        // The bank list's order goes, and the page closes with it.
+        ExpectBalance(5250);
+        Tap("DepositButton");
+    } else {
+        EXPECT_EQ(TextOf("DepositAmount"), "250") << "held back by the empty bank form alone";
+    }
+    Tap("WithdrawTab");
+    FillBank("Payout", "42");
+    if (Sight::Find("PayoutPhone")) Fill("PayoutPhone", "5550100");
+    Fill("PayoutAmount", "");
+    Tap("PayoutConfirmButton");
+    const std::string credit = GetParam() == 0 ? "5250" : "5000";
+    EXPECT_EQ(TextOf("PayOutConfirmPanel/amount/Value"), credit);
+    Tap("PayoutBackButton");
+    EXPECT_EQ(TextOf("PayoutAmount"), credit);
+}
+
 // A send button looks at the credit but does not lower the amount to it: the order stands as confirmed.
 TEST_P(PayoutTest, ASendAfterTheCreditFellSendsNothing) {
     SignIn();

@@ -78,6 +78,7 @@ void StoredValue::BuildTelcoForm(const std::vector<std::string>& gateways) {
 }
 
 void StoredValue::ResetAddValuePanel() {
+    AddValueAmount = 0;
     for (const Ref<InputField>& box : TelcoInputs) box->SetText("");
     ChioceAddValuePaymentFlowPanel(kPayEssence);
 }

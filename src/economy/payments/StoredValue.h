@@ -11,7 +11,10 @@ class StoredValue : public StoredValueBase {
 private:
     void Assemble() override;
     void ResetAddValuePanel() override;
-    void ResetPayOutPanel() override { ChiocePayOutPaymentFlowPanel(0); }
+    void ResetPayOutPanel() override {
+        PayOutAmount = 0;
+        ChiocePayOutPaymentFlowPanel(0);
+    }
     void ChioceAddValuePaymentFlowPanel(int chioce) override;
     void ChiocePayOutPaymentFlowPanel(int chioce) override;
     void SendAddValueConfirmButton() override;

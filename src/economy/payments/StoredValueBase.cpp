@@ -72,7 +72,17 @@ void StoredValueBase::ChangeStoredValuePage(bool withdraw) {
     ResetPayOutPanel();
     payOutNote_->SetActive(false);
     payOut.amount->SetText(std::to_string(WholeCredit()));
+    PayOutAmount = AmountIn(*payOut.amount);
     OnWithdrawPageOpened();
+}
+
+void StoredValueBase::ReadAmount(const std::string& text, std::int64_t& amount) {
+    if (text.empty()) return;
+    if (const auto number = ParseInt64(text)) {
+        amount = *number;
+    } else {
+        LogWarning("Error: the amount {} is no whole number", text);
+    }
 }
 
 // Each page is reset, and its channel asked for again, when it is next shown; a mode may do so as it closes too.
@@ -89,6 +99,7 @@ void StoredValueBase::Dismiss() {
     }
     for (InputField* field : GetNode().FindAllInChildren<InputField>(true)) field->SetText("");
     PayOutPageState = PayOutState::Unknown;
+    AddValueAmount = PayOutAmount = 0;
     order_ = {};
 }
 
@@ -133,8 +144,9 @@ bool StoredValueBase::AreSendable(const std::vector<std::string>& fields) {
 
 // The corrected amount in the field says what was wrong.
 std::optional<std::int64_t> StoredValueBase::TakeDepositAmount() {
-    const std::int64_t amount = AmountIn(*addValue.amount);
-    addValue.amount->SetText(std::to_string(addValue.limits.CorrectDeposit(amount, setting.AddValueMod)));
+    const std::int64_t amount = AddValueAmount;
+    AddValueAmount = addValue.limits.CorrectDeposit(amount, setting.AddValueMod);
+    addValue.amount->SetText(std::to_string(AddValueAmount));
     if (addValue.limits.AllowsDeposit(amount, setting.AddValueMod)) return amount;
     return std::nullopt;
 }
@@ -222,13 +234,14 @@ bool StoredValueBase::IsComplete(const PayoutOrder& order) const {
 
 void StoredValueBase::ConfirmOrderButton() {
     const BankAccount account = payOutBank.fields.Read();
-    order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", AmountIn(*payOut.amount)};
+    order_ = {account, BankCodeOf(account.bank), phone ? phone->GetText() : "", PayOutAmount};
     std::vector<std::string> fields{account.bank, account.name, account.number};
     if (phone) fields.push_back(order_.phone);
     const AmountLimits limits = ConfirmLimits();
     const bool allowed = AllowsPayout(order_.amount, limits);
     // The corrected amount in the field says what was wrong.
-    payOut.amount->SetText(std::to_string(std::min(limits.Clamp(order_.amount), WholeCredit())));
+    PayOutAmount = std::min(limits.Clamp(order_.amount), WholeCredit());
+    payOut.amount->SetText(std::to_string(PayOutAmount));
     if (!allowed || !AreSendable(fields)) return;
     ShowOrder(PayOutConfirmPanel_Info);
     ChangePayOutPage(1);
@@ -249,6 +262,7 @@ void StoredValueBase::SendPayoutInfoConfirmButton() {
     if (!AllowsPayout(order_.amount, payOut.limits)) {
         const std::int64_t corrected = payOut.limits.Clamp(order_.amount);
         if (corrected == std::exchange(order_.amount, corrected)) return;
+        PayOutAmount = corrected;
         payOut.amount->SetText(std::to_string(corrected));
         return ShowOrder(PayOutConfirmPanel_Info);
     }

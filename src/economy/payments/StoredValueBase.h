@@ -86,7 +86,7 @@ protected:
     void SaveIfAsked(const BankForm& form, const BankAccount& account) const;
     void SetLimits(Side& side, AmountLimits limits) const;
 
-    // The typed amount if it is allowed. Otherwise the field is corrected, and the player told.
+    // The deposit amount if it is allowed. Otherwise it is corrected, and the field shows what it has become.
     std::optional<std::int64_t> TakeDepositAmount();
     // An empty field holds an order back without a word; a letter that an order can't carry is named to the player.
     bool AreSendable(const std::vector<std::string>& fields);
@@ -96,6 +96,10 @@ protected:
     void ChangePayOutPage(int pageIndex);
 
     const StoredValueSetting& setting = StoredValueSetting::Get();
+    // The amounts being edited: each field's last whole number as its edit ended, or the preset or credit written
+    // into it. A field left empty keeps the amount it had.
+    std::int64_t AddValueAmount = 0;
+    std::int64_t PayOutAmount = 0;
     Side addValue;
     Side payOut;
     Ref<Node> amountForm;  // the part of the deposit form that asks for an amount
@@ -117,6 +121,7 @@ private:
     OrderLines AddOrderLines(Node& parent, float top, bool withPhone) const;
 
     void ChangeStoredValuePage(bool withdraw);
+    static void ReadAmount(const std::string& text, std::int64_t& amount);
     void ShowAvailability();
     void ShowPayOutNote(const Phrase& note);
     void ConfirmOrderButton();

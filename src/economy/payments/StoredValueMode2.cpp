@@ -68,6 +68,7 @@ void StoredValueMode2::OnClosing() {
 }
 
 void StoredValueMode2::ResetAddValuePanel() {
+    AddValueAmount = 0;
     addValueBank.save->SetOn(false);
     ChioceAddValuePaymentFlowPanel(addValue.channel);
 }

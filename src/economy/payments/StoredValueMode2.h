@@ -9,7 +9,10 @@ class StoredValueMode2 : public StoredValueBase {
 private:
     void Assemble() override;
     void ResetAddValuePanel() override;
-    void ResetPayOutPanel() override { ChiocePayOutPaymentFlowPanel(payOut.channel); }
+    void ResetPayOutPanel() override {
+        PayOutAmount = 0;
+        ChiocePayOutPaymentFlowPanel(payOut.channel);
+    }
     void ChioceAddValuePaymentFlowPanel(int chioce) override;
     void ChiocePayOutPaymentFlowPanel(int chioce) override;
     void SendAddValueConfirmButton() override;

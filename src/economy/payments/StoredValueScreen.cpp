@@ -104,11 +104,15 @@ void StoredValueBase::BuildDepositForm() {
     amountForm = AddNode(addValue.form, "AmountForm", {-kColumnX, 0});
     addValue.amount = AddFormField(*amountForm, "DepositAmount", Tr("pay.amountIn", setting.mainCurrency), {0, 108},
                                    InputKind::Digits);
+    addValue.amount->onEndEdit.Subscribe(*this, [this](const std::string& text) { ReadAmount(text, AddValueAmount); });
     GridLayout& presets = AddGrid(amountForm, "Presets", {0, -30}, 2, {174, 56}, {12, 10});
     for (int index = 0; const std::int64_t amount : setting.AddValues) {
         look::AddPill(presets, fmt::format("Preset{}", index++), std::to_string(amount), {}, presets.cellSize,
                       look::Tone::Purple)
-            .onClick.Subscribe(*this, [this, amount] { addValue.amount->SetText(std::to_string(amount)); });
+            .onClick.Subscribe(*this, [this, amount] {
+                AddValueAmount = amount;
+                addValue.amount->SetText(std::to_string(amount));
+            });
     }
     look::AddPill(addValue.form, "DepositConfirmButton", Tr("pay.confirm"), {0, kConfirmY}, kConfirmSize)
         .onClick.Subscribe(*this, &StoredValueBase::SendAddValueConfirmButton);
@@ -122,6 +126,7 @@ void StoredValueBase::BuildPayoutForm() {
     PayOutPanel = *form.Parent();
     payOut.amount = AddFormField(form, "PayoutAmount", Tr("pay.amountIn", setting.mainCurrency), {-kColumnX, 108},
                                  InputKind::Digits);
+    payOut.amount->onEndEdit.Subscribe(*this, [this](const std::string& text) { ReadAmount(text, PayOutAmount); });
     payOutBank = AddBankForm(form, "Payout");
     look::AddPill(form, "PayoutConfirmButton", Tr("pay.confirm"), {0, kConfirmY}, kConfirmSize)
         .onClick.Subscribe(*this, &StoredValueBase::ConfirmOrderButton);

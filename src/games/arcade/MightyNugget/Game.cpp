@@ -35,6 +35,7 @@ const lamp24::Lamp24Row& Row() {
         .seatsOnlyShown = true,
         .seatPicturesOnly = true,
         .seatsInScoreBoardPictures = true,
+        .seatsWithoutWholeTable = true,
         .oneChipButton = true,
         .seatsWhileWaiting = true,
         .plainBets = true,

@@ -386,7 +386,9 @@ TEST_F(Lamp24Test, TheSchoolSwimsInSightAboveTheLowBetPanel) {
         std::vector<std::string> names{"V_History",    "BetTime", "AutoButton", "CancelButton",
                                        "RepeatButton", "Unit",    "RoomAndSeat"};
         for (int field = 1; field <= kResultKeys; ++field) names.push_back(fmt::format("Bet{}", field));
-        for (int seat = 0; seat <= kTableSeats; ++seat) names.push_back(fmt::format("SeatPage{}", seat));
+        for (int seat = game().row.seatsWithoutWholeTable ? 1 : 0; seat <= kTableSeats; ++seat) {
+            names.push_back(fmt::format("SeatPage{}", seat));
+        }
         for (const std::string& piece : names) {
             const Node* shown = Sight::FindTappable(piece);
             if (shown == nullptr) shown = Sight::Find(piece);
@@ -610,6 +612,27 @@ TEST_F(Lamp24Test, TheScoreBoardsShowTheSeatsByTheirStatus) {
             EXPECT_EQ(row.Child("Score").color, kWhite);
         }
         Players().NeighborBetInfo[locked].mSeatStatus = SeatStatus::NoneSeat;
+        Leave();
+    }
+}
+
+// The animals' and the cars' seat row is the sixteen seats alone, centred under the panel's middle; Corvane's keeps
+// the whole table's page before them.
+TEST_F(Lamp24Test, TheSeatRowHoldsOnePlatePerSeat) {
+    SignIn();
+    for (const auto& [name, wholeTable] :
+         {std::pair{"MightyNugget", false}, std::pair{"Motrix3D", false}, std::pair{"Corvane", true}}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
+        EXPECT_EQ(Sight::Find("SeatPage0") != nullptr, wholeTable);
+        for (int seat = 1; seat <= kTableSeats; ++seat)
+            EXPECT_NE(Sight::Find(fmt::format("SeatPage{}", seat)), nullptr);
+        if (!wholeTable) {
+            const float first = Sight::Find("SeatPage1")->WorldRect().Centre().x;
+            const float last = Sight::Find(fmt::format("SeatPage{}", kTableSeats))->WorldRect().Centre().x;
+            EXPECT_NEAR((first + last) / 2, game().mBetPlaneController->board->GetNode().WorldRect().Centre().x, 2);
+        }
         Leave();
     }
 }

@@ -120,6 +120,8 @@ struct Lamp24Row {
     // The seats show the occupants in the score board's pictures, "Seat0" and "Seat1" by sex, and a locked seat as
     // a taken one (`PlayerInfoController::occupantPictures`).
     bool seatsInScoreBoardPictures = false;
+    // The seat row holds the seats alone, without the whole table's page before them.
+    bool seatsWithoutWholeTable = false;
     // One chip button takes the room's units in turn, in place of a row of chips.
     bool oneChipButton = false;
     // The repeat button sounds `rebet` and auto `button`; outside the bet time the tools do nothing and stay silent,

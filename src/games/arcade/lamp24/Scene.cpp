@@ -126,6 +126,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mPlayerInfo->picturesOnly = row.seatPicturesOnly;
     if (row.seatsInScoreBoardPictures) game.mPlayerInfo->occupantPictures = {"Seat0", "Seat1"};
+    if (row.seatsWithoutWholeTable) game.mPlayerInfo->DropWholeTablePage();
     game.mHistoryManager = HistoryManager::AddTo(panel, place.strip, place.stripSize, BetPlaneVersion::Vertical);
     game.mHistoryManager->endAligned = game.row.stripEndAligned;
     game.mHistoryManager->slots = game.row.stripSlots;

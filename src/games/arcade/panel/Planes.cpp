@@ -286,7 +286,9 @@ void PlayerInfoController::DropWholeTablePage() {
     wholeTableChoosable = false;
     Node& whole = pages_[kWholeTable].plate->GetNode();
     whole.SetActive(false);
-    GetNode().position.x -= (pages_[kWholeTable + 1].plate->GetNode().position.x - whole.position.x) / 2;
+    // Half a page's pitch, at the row's own scale.
+    GetNode().position.x -=
+        (pages_[kWholeTable + 1].plate->GetNode().position.x - whole.position.x) / 2 * GetNode().scale.x;
 }
 
 void PlayerInfoController::UseOnePicture(const std::string& sprite) {
