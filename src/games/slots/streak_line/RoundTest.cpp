@@ -470,6 +470,37 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     EXPECT_EQ(Round().FreeGameRound, 0);
 }
 
+// QuiverCub's arrow stays in sight in the target through the strike, and the closing press plays it out of there: it
+// drops from where it struck, alone on the screen, and has gone 2 s later.
+TEST_P(QuiverCubRound, TheArrowStrikesTheTargetAndTheClosingPressPlaysItOut) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the strike", [] { return Playing("QuiverCub_ReelStop_01"); });
+    Node& striker = *Scenes::FindNode("Striker", true);
+    Wait(1);
+    EXPECT_TRUE(striker.ActiveInHierarchy()) << "in the target";
+    EXPECT_GT(striker.alpha, 0.9f);
+    PlayOut();
+    ASSERT_EQ(Round().FreeGameRound, 5);
+    EXPECT_FALSE(striker.ActiveInHierarchy()) << "gone with the strike";
+    Tap("SpinButton");
+    Wait(0.1);
+    ASSERT_TRUE(striker.ActiveInHierarchy()) << "the press plays it out";
+    const float struckY = striker.position.y;
+    Node& transition = *Scenes::FindNode("TransitionRoot", true);
+    for (const char* other : {"Veil", "Hero", "Title"}) {
+        EXPECT_EQ(transition.FindChild(other)->alpha, 0) << other;
+    }
+    Wait(1);
+    EXPECT_LT(striker.position.y, struckY) << "it drops";
+    EXPECT_LT(striker.alpha, 0.5f) << "and fades";
+    Wait(1.1);
+    EXPECT_FALSE(striker.ActiveInHierarchy());
+    EXPECT_FALSE(transition.ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A feature spin's win joins the total that the feature's panel shows only once its count-up, and its celebration if
 // it has one, are over.
 TEST_P(StreakLineRound, TheFeaturesTotalTakesASpinsWinAfterItsShow) {

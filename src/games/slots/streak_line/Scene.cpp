@@ -12,6 +12,10 @@ constexpr float kWindowHeight = 498;
 constexpr Vec2 kWildReelGlow{26, 26};
 constexpr Vec2 kHeroSize{360, 300};
 constexpr Vec2 kStrikerSize{220, 90};
+// The arrow flies in from the left and stops in the target, beside its middle; as the feature closes it drops out.
+constexpr Vec2 kStrikerFrom{-600, 60};
+constexpr Vec2 kStrikerIn{560, 0};
+constexpr Vec2 kStrikerDrop{0, -420};
 constexpr float kVeilAlpha = 0.7f;
 // The feature's result panel is laid out for the way the screen is turned: a size smaller on a lying screen, where
 // its title keeps its own size, and whole on an upright one, under a title a fifth larger that stands 139 further left
@@ -83,7 +87,7 @@ void StreakGame::BuildTransition(Node& scene) {
                                  look::kTitle.Sized(64))
                       .GetNode();
     title.alpha = 0;
-    Hidden(AddImage(root, "Striker", "FeatureStriker", {-600, 60}, kStrikerSize)).preserveAspect = true;
+    Hidden(AddImage(root, "Striker", "FeatureStriker", kStrikerFrom, kStrikerSize)).preserveAspect = true;
 
     const double open = twin_.openingSeconds;
     Animator& clips = root.Add<Animator>();
@@ -98,7 +102,9 @@ void StreakGame::BuildTransition(Node& scene) {
                   .Pulse(0.15f)
                   .On("Title")
                   .During(open * 0.4, open)
-                  .FadeIn());
+                  .FadeIn()
+                  .On("Striker")
+                  .SetActiveAt(0, false));
     clips.Add(Clip("Close", 2)
                   .On("Veil")
                   .During(1.4, 2)
@@ -108,12 +114,14 @@ void StreakGame::BuildTransition(Node& scene) {
                   .Along(Reversed(OpeningPath()), Ease::InQuad)
                   .On("Title")
                   .During(0, 0.6)
-                  .FadeOut());
+                  .FadeOut()
+                  .On("Striker")
+                  .SetActiveAt(0, false));
     clips.Add(Clip("Strike", 2)
                   .On("Striker")
+                  .SetActiveAt(0, true)
                   .During(0, 0.4)
-                  .Show()
-                  .Slide({-600, 60}, {-40, 60}, Ease::InQuad)
+                  .Slide({}, kStrikerIn, Ease::InQuad)
                   .On("Hero")
                   .During(0.4, 0.9)
                   .Shake(8)
@@ -124,6 +132,22 @@ void StreakGame::BuildTransition(Node& scene) {
                   .During(1.2, 2)
                   .FadeOut()
                   .SetActiveAt(2, false));
+    // The arrow comes out of the target as the feature closes: it drops from where it struck and fades, alone on the
+    // screen.
+    clips.Add(Clip("StrikeOut", kStrikeOutSeconds)
+                  .On("Veil")
+                  .Fade(0, 0)
+                  .On("Hero")
+                  .Fade(0, 0)
+                  .On("Title")
+                  .Fade(0, 0)
+                  .On("Striker")
+                  .SetActiveAt(0, true)
+                  .Slide(kStrikerIn, kStrikerIn)
+                  .During(0.3, 1.4)
+                  .Slide({}, kStrikerDrop, Ease::InQuad)
+                  .FadeOut()
+                  .SetActiveAt(kStrikeOutSeconds, false));
     transitionClips_ = clips;
     transition_ = root;
 }

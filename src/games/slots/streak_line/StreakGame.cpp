@@ -177,6 +177,7 @@ Routine StreakGame::CloseFeature() {
     // Shown here unless a press showed it already; it stays due, so that the next press closes the feature again.
     if (twin_.closingShow && closeToShow_) {
         ShowFeatureScreen(false);
+        PlayStrikeOut();
         GameAudio().PlaySound(twin_.sounds.featureClose);
         BringBaseSong();
     }
@@ -217,10 +218,20 @@ void StreakGame::PressToClose() {
     關閉中獎動畫();
     GameAudio().StopSound(cues.celebration);
     ShowFeatureScreen(false);
-    transition_->SetActive(false);
+    PlayStrikeOut();
     GameAudio().PlaySound(twin_.sounds.featureClose);
     BringBaseSong();
     StartRoutine(SpinAfterClose());
+}
+
+void StreakGame::PlayStrikeOut() {
+    if (twin_.strikeSeconds <= 0) {
+        transition_->SetActive(false);
+        return;
+    }
+    transition_->SetActive(true);
+    transitionClips_->Play("StrikeOut");
+    StartRoutine(HideTransitionAfter(kStrikeOutSeconds));
 }
 
 // The base game's song takes the feature's place at once.

@@ -6,6 +6,7 @@
 //   feature spins celebrate        each spin's win           nothing; the feature's total when it closes
 //   opening                        the porpoise leaps, 2 s   the target rises, 5.5 s, and the arrow strikes, 2 s
 //   closing                        the leap played back      the target falls; the spin button closes it at once
+//   the close itself               the feature screen goes   the arrow drops out of the target as the screen goes
 //   reels 2 and 4 once closed      what was dealt there      wild
 //   result panel                   up until the leap's end   gone as the target falls
 //   after the closing              a tap for the next spin   the next spin goes 3 s after the closing press
@@ -27,6 +28,9 @@
 #include "slot/kit/SlotScene.h"
 
 namespace gh::streak_line {
+
+// The arrow's way out of the target as the feature closes, after which the transition's screen goes.
+inline constexpr float kStrikeOutSeconds = 2;
 
 // What the round plays; the names are each game's own.
 struct TwinSounds {
@@ -125,6 +129,8 @@ private:
     Routine CelebrateFeatureTotal();
     void PressToClose();
     void BringBaseSong();
+    // The closing's end of the strike: the arrow comes out of the target, where the feature struck one.
+    void PlayStrikeOut();
     void PlayFeatureSong();
     Routine SpinAfterClose();
     void StandStreakReels(bool wild);
