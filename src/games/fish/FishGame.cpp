@@ -177,7 +177,7 @@ bool FishGame::SeatPlayers() {
     mBetPlaneController->SetMainPlayerButton(own->GunPlatformNo);
     // Taking the gun announces the seat to the server.
     SetPlayer(MainUser().Nickname, own->GunPlatformNo, PlayerType::MainPlayer, WeaponType::Normal);
-    mBetPlaneController->UpdatePlayerInfo(own->GunPlatformNo, own->Credit);
+    mBetPlaneController->UpdatePlayerInfo(own->GunPlatformNo, own->Credit, Room().MinRateLimit);
     MainUser().SetArtCredit(MainUser().CurCredit());
     mUIManager->ResetInfoValue();
     if (edition.hidesTheInfoRow) mUIManager->UpPlaneInfomation->SetActive(false);

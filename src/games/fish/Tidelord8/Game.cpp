@@ -79,12 +79,12 @@ GameDescriptor DescribeTidelord8() {
     // alone, and a tip told again runs over the one that shows. A counting amount keeps its size, hovering coins stop
     // one step into their fall, and an amount that starts off the screen stays there. A seat's "+win" rises in white
     // and its name keeps to the outer end of its plate. The special award's rings hold still, both setting off from red
-    // as the banner starts, which sets off where a caught king stands. In the octopus's scene every turn that a
-    // "Start" brings turns its holes, on any sea. The crab's tip slides in to 600, its frame standing a little left of
-    // that place so that it shows whole. The squid's and the dragon boat's power-up titles hold their ribbon still as
-    // their win shows. The rock skull's lights fade evenly from lit to dark in each breath and each blink. A crit fish
-    // swims in a drift of motes, and its catch's ring stands under the dying fish; the motes and the explosion go out
-    // 0.4 s into the catch.
+    // as the banner starts, which sets off where a caught king stands, as do a king's star award's coins. In the
+    // octopus's scene every turn that a "Start" brings turns its holes, on any sea. The crab's tip slides in to 600,
+    // its frame standing a little left of that place so that it shows whole. The squid's and the dragon boat's
+    // power-up titles hold their ribbon still as their win shows. The rock skull's lights fade evenly from lit to dark
+    // in each breath and each blink. A crit fish swims in a drift of motes, and its catch's ring stands under the dying
+    // fish; the motes and the explosion go out 0.4 s into the catch.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,

@@ -50,8 +50,8 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     if (std::ranges::count(kPictureKings, type) > 0) sheet.catchShake = kPictureShake / fish::kUnit;
     // A caught ice dragon takes a second catch as it did the first.
     sheet.catchesAgain = type == King_IceDragon;
-    // A special award's banner sets off where the king stands; its star award's coins at its first aim point in sight.
-    sheet.bannerFromNode = true;
+    // A special award's banner and a star award's coins set off where the king stands.
+    sheet.awardsFromNode = true;
     // The spider crab follows its path as the fish do, turning with it, and the kings that cross the sea by their own
     // animation stay turned as their path's entry turns them.
     if (std::ranges::count(kTurnedKings, type) > 0) sheet.staysUpright = false;

@@ -1338,6 +1338,32 @@ TEST_F(Tidelord8Table, AKingsSpecialAwardSetsOffWhereItsNodeStands) {
     EXPECT_LT((Sight::Find("SpecialAward")->WorldPosition().XY() - stood).Length(), 12);
 }
 
+// A king's star award pays its coins from where the king stands, not from an aim point on its body, and the king swims
+// on.
+TEST_F(Tidelord8Table, AKingsStarAwardsCoinsSetOffWhereItsNodeStands) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Fish* king =
+        Script({.No = 9431, .FishType = ToInt(King_FireDragon), .PathType = 1, .SyncValue = 10, .TotalTime = 40});
+    ASSERT_NE(king, nullptr);
+    Wait(1);
+    ASSERT_GT((king->GetPosition() - king->GetNode().WorldPosition().XY()).Length(), 24) << "its aim point is apart";
+    const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+    std::set<const Node*> before;
+    for (const auto& burst : bursts.ChildList()) {
+        if (burst->ActiveInHierarchy()) before.insert(burst.get());
+    }
+    Catch(*king, "3;;");
+    const Vec2 stood = king->GetNode().WorldPosition().XY();
+    const Node* coins = nullptr;
+    for (const auto& burst : bursts.ChildList()) {
+        if (burst->ActiveInHierarchy() && !before.contains(burst.get())) coins = burst.get();
+    }
+    ASSERT_NE(coins, nullptr);
+    EXPECT_LT((coins->WorldPosition().XY() - stood).Length(), 12);
+    EXPECT_FALSE(king->isDead);
+}
+
 TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar) {
     SitAt(1);
     Fish* crab = Script({.No = 9301,

@@ -104,8 +104,7 @@ Routine FishKing::PlayCatch() {
     AwardTypeCheck();
     if (catch_.awakens) HandOver();
     if (!catch_.specialAward.empty()) {
-        const bool fromNode = sheet.awardsFromNode || sheet.bannerFromNode;
-        Game().SpecialAwardCtrl(AwardPos, fromNode ? GetNode().WorldPosition().XY() : GetPosition());
+        Game().SpecialAwardCtrl(AwardPos, sheet.awardsFromNode ? GetNode().WorldPosition().XY() : GetPosition());
     }
     FishEnd();
 }

@@ -41,8 +41,6 @@ struct KingSheet {
     // The special award's banner and a star award's coins start where the king's node stands, rather than at its
     // first aim point in sight.
     bool awardsFromNode = false;
-    // The special award's banner starts where the king's node stands, whatever its star award does.
-    bool bannerFromNode = false;
     // How far, in the sea's units, it shakes when caught.
     float catchShake = 0.5f;
     // The speed at which a king that moves by its own animation keeps the server's time, where its edition plays that
