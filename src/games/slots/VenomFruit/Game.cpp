@@ -279,6 +279,8 @@ public:
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;
         boughtRoundTakesBets = kBoughtRoundTakesBets;
+        // Only a bought game holds the bet unit; a free game won on a spin leaves the bet buttons to the panel.
+        wonFeatureHoldsBetUnit = false;
     }
 
     void BuildScene(Node& scene) {

@@ -22,6 +22,7 @@
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
+#include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -1038,6 +1039,31 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     Tap("BuyCancel");
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();
+}
+
+// Only a bought game marks the bet unit as held: a free game won on a spin leaves the bet-unit buttons to the panel,
+// free again at its last spin, while a bought one holds them until it is over.
+TEST_F(VenomFruitRound, OnlyABoughtGameHoldsTheBetUnit) {
+    Deal("free-games");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, kGameTimeout);
+    EXPECT_EQ(Round().SCWild_X, 0);
+    EXPECT_TRUE(ExitIsLocked());
+    WaitUntil(
+        "its last spin", [] { return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal; },
+        kGameTimeout);
+    EXPECT_EQ(Round().SCWild_X, 0);
+    EXPECT_FALSE(BetLocks::Now(false).higherBet);
+    PlayOut();
+    EXPECT_FALSE(ExitIsLocked());
+
+    Deal("buy");
+    Buy();
+    WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+    EXPECT_EQ(Round().SCWild_X, 1);
+    EXPECT_TRUE(BetLocks::Now(false).higherBet);
+    PlayOut();
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
 }
 
 // In a free game an apple respin's round adds to the total on the win meter a tenth of a second after the respin ends,

@@ -135,6 +135,13 @@ TEST_P(TwoWayTestScene, HasARoomOfItsOwnAndPlaysNoCue) {
     const auto named = [](std::string_view name) { return GetParam().cues + std::string(name); };
     EXPECT_EQ(MainUser().CurCredit(), 20'000);
     EXPECT_EQ(Room().LineMinLimit(), kPaths);
+    EXPECT_EQ(Room().LineMaxLimit, kPaths);
+    EXPECT_EQ(Room().BetUnit.size(), 20u);
+    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
+    EXPECT_EQ(Room().MinRateLimit, 0);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
     SoundPlays plays;
     Deal("wild");
     Play();
