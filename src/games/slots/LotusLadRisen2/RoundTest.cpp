@@ -241,6 +241,34 @@ TEST_F(LotusLadRisen2Round, FreeGamesAreSevenFourteenOrTwentyOneAndCostNothing) 
     }
 }
 
+// Free games left unfinished go on as the seat is taken again: their box, scenery and song, the spins still to play,
+// the win so far, no strip and the exit held.
+TEST_F(LotusLadRisen2Round, UnfinishedFreeGamesResumeAsTheSeatIsTakenAgain) {
+    Deal("free-games-7");
+    Stake();
+    PlayUntil("a free spin", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; }, 600);
+    KillClient();
+    SignIn();
+    TakeSeat("LotusLadRisen2");
+    ASSERT_TRUE(Round().FreeGameAction);
+    ASSERT_NE(Round().FreeGameRoundTotal, Round().FreeGameRound);
+    const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+    const double won = Round().FreeGameTotalWin;
+    Wait(1.5);
+    EXPECT_TRUE(Slot().BonusTime);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(left));
+    EXPECT_EQ(MainUser().ArtWinCredit(), won);
+    EXPECT_EQ(Sight::Find("Paytable"), nullptr);
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LotusLadRisen2_Song::LLR2_FreeGameBGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LotusLadRisen2_Song::LLR2_NormalGameBGM));
+    EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr);
+    PlayOut();
+    EXPECT_FALSE(Slot().BonusTime);
+    ExpectCreditSettled();
+}
+
 // The end panel's game win narrows from nine characters on: 1.4 less 0.05 a character; the total is the series' own.
 TEST(LotusLadRisen2EndPanel, TheGameWinNarrowsAsItGrowsLong) {
     for (const auto& [text, scale] : {std::pair{"1,234.56", 1.0f},
