@@ -87,11 +87,14 @@ std::vector<HelpPage> Help() {
 
 GameDescriptor DescribeLotusLadRisen2() {
     using namespace lotus_lad_risen2;
+    // The help's page number stands 290 below the middle of its window.
+    constexpr Vec2 kHelpPageNumberAt{0, -290};
     return {.kinds = {GameKind::LotusLadRisen2},
             .buildScene = BuildScene,
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<LotusLadRisen2_Song, LotusLadRisen2_Sound>(),
-            .help = Help()};
+            .help = Help(),
+            .helpPageNumberFromMiddle = kHelpPageNumberAt};
 }
 
 }  // namespace gh

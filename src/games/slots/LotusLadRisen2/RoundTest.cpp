@@ -348,5 +348,15 @@ TEST_F(LotusLadRisen2Round, OffTheLineATapPlaysTheListedBoard) {
     ExpectCreditSettled();
 }
 
+// The help's page number stands 290 below the middle of its window, above the arrows at its foot.
+TEST_F(LotusLadRisen2Round, TheHelpPageNumberStands290BelowTheMiddle) {
+    Tap("MenuButton");
+    WaitFor("HelpButton");
+    Tap("HelpButton");
+    const Node& number = WaitFor("HelpPageNumber");
+    const Vec2 middle = WaitFor("Infomation").WorldPosition().XY();
+    EXPECT_EQ(number.WorldPosition().XY() - middle, Vec2(0, -290));
+}
+
 }  // namespace
 }  // namespace gh::lotus_lad_risen2
