@@ -33,7 +33,8 @@ constexpr EAnimalType AnimalOf(int result) {
     return static_cast<EAnimalType>(ring26::FigureOf(result));
 }
 
-// None for an unknown kind, and for one character or one colour when the first further lamp isn't a result.
+// None for an unknown kind. One character or one colour takes the first further lamp's, or the first when that
+// lamp isn't a result.
 GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
 // The kinds whose further lamps are run.
 bool HasSubLamps(EGameType kind);
