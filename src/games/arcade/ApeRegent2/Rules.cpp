@@ -13,8 +13,12 @@ GameType Offset(GameType first, int steps) {
     return static_cast<GameType>(ToInt(first) + steps);
 }
 
+// Every key lands on a lamp of the ring, where keys past the last lamp begin again.
 bool HoldsOnlyResults(const LightDictionary& lamps) {
-    return std::ranges::all_of(lamps, [](const auto& lamp) { return IsResult(lamp.first); });
+    return std::ranges::all_of(lamps, [](const auto& lamp) {
+        const int index = LampOf(lamp.first);
+        return index >= 0 && index < ring26::kLamps;
+    });
 }
 
 std::deque<int> LampsOf(const LightDictionary& lamps) {

@@ -60,10 +60,22 @@ TEST(ApeRegent2Rules, LampsInARowAreCountedWhateverKindTheServerNames) {
 
 TEST(ApeRegent2Rules, ARoundThatCannotBeShownHasNoKind) {
     EXPECT_EQ(Round(EGameType::一般獎, {}).AwardKind(), std::nullopt);
-    EXPECT_EQ(Round(EGameType::一般獎, {{25, 0}}).AwardKind(), std::nullopt);
-    EXPECT_EQ(Round(EGameType::封神, {{2, 0}}, {{0, 0}}).AwardKind(), std::nullopt);
+    EXPECT_EQ(Round(EGameType::一般獎, {{52, 0}}).AwardKind(), std::nullopt);
+    EXPECT_EQ(Round(EGameType::封神, {{2, 0}}, {{-1, 0}}).AwardKind(), std::nullopt);
     EXPECT_EQ(Round(EGameType::None, {{2, 0}}).AwardKind(), std::nullopt);
     EXPECT_EQ(Round(static_cast<EGameType>(40), {{2, 0}}).AwardKind(), std::nullopt);
+}
+
+// A key past the results lands where the ring begins again and is run to there: 25 on lamp 25, 26 on lamp 0, and 0
+// on lamp 0. A lower lamp's odds are those of the upper lamp twelve before it; a key past them has none.
+TEST(ApeRegent2Rules, AKeyPastTheResultsPlaysOnTheLampItLandsOn) {
+    const RtBaseGame round = Round(EGameType::封神, {{25, 0}}, {{26, 0}, {0, 0}});
+    EXPECT_EQ(round.AwardKind(), GameType::封神);
+    EXPECT_THAT(round.MainLamps(), ElementsAre(25));
+    EXPECT_THAT(round.SubLamps(), ElementsAre(0, 0));
+    EXPECT_EQ(OddsKeyOf(13), 0);
+    EXPECT_EQ(OddsKeyOf(24), 11);
+    EXPECT_EQ(OddsKeyOf(25), 12);
 }
 
 TEST(ApeRegent2Rules, OneCharacterAndOneColourComeFromTheRecord) {

@@ -5,8 +5,9 @@
 namespace gh::goalfest2022 {
 namespace {
 
+// A key that lands on a lamp of the ring, where keys past the last lamp begin again, or the special result.
 bool IsLamp(int result) {
-    return IsResult(result) || result == kSpecial;
+    return result == kSpecial || (LampOf(result) >= 0 && LampOf(result) < ring26::kLamps);
 }
 
 // The share of the board's length that the shoot light's lamps add: up to 2, 3-4, 5-8, then every four more.

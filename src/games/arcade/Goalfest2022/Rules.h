@@ -32,10 +32,10 @@ constexpr EAnimalType TeamOf(int result) {
 constexpr int LampOf(int result) {
     return result == kSpecial ? kOffTheRing : ring26::LampOf(result);
 }
-// The key of a main light's odds in the room's table: its bet field's, and for the special result the entry after the
-// twelve fields'.
+// The key of a main light's odds in the room's table: its bet field's for an upper lamp (1 to 12), that less 12 for a
+// lower one, and so for the special result the entry after the twelve fields'.
 constexpr int OddsKeyOf(int result) {
-    return result == kSpecial ? kResultKeys : FieldOf(result) - 1;
+    return result <= kResultKeys ? result - 1 : result - kResultKeys - 1;
 }
 
 // The seconds of the score board: before it opens, and how long it stays open; and which of the three special songs
@@ -56,8 +56,8 @@ struct RtBaseGame {
     // A test round's multiplier of all prizes; the server's comes as the value of the main lamp.
     std::optional<int> allPrizesOdds{};
 
-    // Empty for a round that cannot be shown: an unknown kind, no main lamp, or a lamp that is neither a result nor
-    // the special one.
+    // Empty for a round that cannot be shown: an unknown kind, no main lamp, or a key that lands on no lamp of the
+    // ring and isn't the special result.
     std::optional<GameType> AwardKind() const;
     int MainLight() const;
     // The odds of all prizes: a test round's own, or the value of the last main lamp.
