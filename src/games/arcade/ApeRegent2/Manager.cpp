@@ -148,7 +148,7 @@ void QvGM::OnAllBetsIn() {
 }
 
 void QvGM::WriteSaveInfo() {
-    const auto odds = Room().MagnificationForm.find(FieldOf(MainLight()) - 1);
+    const auto odds = Room().MagnificationForm.find(OddsKeyOf(MainLight()));
     const int mainOdds = odds == Room().MagnificationForm.end() ? 0 : odds->second;
     mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()), mainOdds);
     if (IsResult(MainLight())) {

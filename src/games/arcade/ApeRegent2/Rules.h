@@ -33,8 +33,14 @@ constexpr EAnimalType AnimalOf(int result) {
     return static_cast<EAnimalType>(ring26::FigureOf(result));
 }
 
-// None for an unknown kind, and for one character or one colour when the first further lamp isn't a result.
+// None for an unknown kind. One character or one colour takes the first further lamp's, or the first when that
+// lamp isn't a result.
 GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
+// The key of a main light's odds in the room's table: its bet field's for an upper lamp (1 to 12), that less 12 for a
+// lower one.
+constexpr int OddsKeyOf(int result) {
+    return result <= kResultKeys ? result - 1 : result - kResultKeys - 1;
+}
 // The kinds whose further lamps are run.
 bool HasSubLamps(EGameType kind);
 // The special lamp that the special run goes to.
@@ -55,8 +61,8 @@ struct RtBaseGame {
     // Test results may name what the strips stop on.
     std::optional<std::pair<int, int>> rollCharacters{};
 
-    // Empty for a result that cannot be shown: no main lamp, a lamp that isn't a result, an unknown kind, or a run of
-    // lamps that isn't two to four long.
+    // Empty for a result that cannot be shown: no main lamp, a key that lands on no lamp of the ring, an unknown
+    // kind, or a run of lamps that isn't two to four long.
     std::optional<GameType> AwardKind() const;
     // The last of the main lamps.
     int MainLight() const;

@@ -37,11 +37,11 @@ TEST(ApeRegent2Rules, PastRoundsSplitOneCharacterAndOneColourByTheFirstFurtherLa
     EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 1), GameType::StoneSage全中);
     EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 17), GameType::綠燈全中);
     EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 8), GameType::綠燈全中);
-    // Without a further lamp that tells the character or the colour, the round is of no kind that can be shown.
-    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 0), GameType::None);
-    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 25), GameType::None);
-    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 0), GameType::None);
-    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 25), GameType::None);
+    // Without a further lamp that tells the character or the colour, the first character or colour is taken.
+    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 0), GameType::紅燈全中);
+    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 25), GameType::紅燈全中);
+    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 0), GameType::StoneSage全中);
+    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 25), GameType::StoneSage全中);
     EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 24), GameType::牛魔王全中);
     EXPECT_EQ(TransEGameTypeToGameType(封神, 0), GameType::封神);
     EXPECT_EQ(TransEGameTypeToGameType(四海歸一, 0), GameType::四海歸一);
@@ -60,10 +60,22 @@ TEST(ApeRegent2Rules, LampsInARowAreCountedWhateverKindTheServerNames) {
 
 TEST(ApeRegent2Rules, ARoundThatCannotBeShownHasNoKind) {
     EXPECT_EQ(Round(EGameType::一般獎, {}).AwardKind(), std::nullopt);
-    EXPECT_EQ(Round(EGameType::一般獎, {{25, 0}}).AwardKind(), std::nullopt);
-    EXPECT_EQ(Round(EGameType::封神, {{2, 0}}, {{0, 0}}).AwardKind(), std::nullopt);
+    EXPECT_EQ(Round(EGameType::一般獎, {{52, 0}}).AwardKind(), std::nullopt);
+    EXPECT_EQ(Round(EGameType::封神, {{2, 0}}, {{-1, 0}}).AwardKind(), std::nullopt);
     EXPECT_EQ(Round(EGameType::None, {{2, 0}}).AwardKind(), std::nullopt);
     EXPECT_EQ(Round(static_cast<EGameType>(40), {{2, 0}}).AwardKind(), std::nullopt);
+}
+
+// A key past the results lands where the ring begins again and is run to there: 25 on lamp 25, 26 on lamp 0, and 0
+// on lamp 0. A lower lamp's odds are those of the upper lamp twelve before it; a key past them has none.
+TEST(ApeRegent2Rules, AKeyPastTheResultsPlaysOnTheLampItLandsOn) {
+    const RtBaseGame round = Round(EGameType::封神, {{25, 0}}, {{26, 0}, {0, 0}});
+    EXPECT_EQ(round.AwardKind(), GameType::封神);
+    EXPECT_THAT(round.MainLamps(), ElementsAre(25));
+    EXPECT_THAT(round.SubLamps(), ElementsAre(0, 0));
+    EXPECT_EQ(OddsKeyOf(13), 0);
+    EXPECT_EQ(OddsKeyOf(24), 11);
+    EXPECT_EQ(OddsKeyOf(25), 12);
 }
 
 TEST(ApeRegent2Rules, OneCharacterAndOneColourComeFromTheRecord) {

@@ -17,6 +17,10 @@ std::string Lamp(int result) {
     return IsResult(result) ? fmt::format("Lamp{}{}", ToInt(TeamOf(result)), ColourOfResult(result)) : "";
 }
 
+std::string MainLight(int result) {
+    return result == kSpecial ? "LampSpecialUp" : Lamp(result);
+}
+
 std::string Plate(int result) {
     return fmt::format("Table_{}", kColourNames[ColourOfResult(result)]);
 }

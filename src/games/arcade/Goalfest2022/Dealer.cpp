@@ -28,7 +28,7 @@ struct Plot {
     int shots = 0;         // the shoot light's further lamps
     int top = -1;          // 1 from the upper special lamp, 0 the lower; -1 either
     int odds = 0;          // of all prizes; 0 any of the usual
-    bool special = false;  // all prizes on the special result
+    bool special = false;  // on the special result
 };
 
 class Goalfest2022Dealer : public TableDealer {
@@ -103,6 +103,8 @@ private:
             if (scenario == fmt::format("all-prize-{}", odds)) return {GameType::AllPrize, 0, -1, odds};
         }
         if (scenario == "all-prize-special") return {.kind = GameType::AllPrize, .special = true};
+        if (scenario == "special") return {.special = true};
+        if (scenario == "shoot-light-special") return {GameType::ShootLight, kFewestShots, 1, 0, true};
         for (int tier = 0; tier < std::ssize(kTierOdds); ++tier) {
             if (scenario == fmt::format("tier-{}", tier)) return {GameType::AllPrize, 0, -1, kTierOdds[tier]};
         }
@@ -140,6 +142,8 @@ DealerDescriptor DescribeGoalfest2022Dealer() {
     }
     for (const int odds : kAllPrizesOdds) scenarios.push_back(fmt::format("all-prize-{}", odds));
     scenarios.push_back("all-prize-special");
+    scenarios.push_back("special");
+    scenarios.push_back("shoot-light-special");
     for (int tier = 0; tier < std::ssize(kTierOdds); ++tier) scenarios.push_back(fmt::format("tier-{}", tier));
     return DescribeTable(GameKind::Goalfest2022, scenarios, MakeDealer<Goalfest2022Dealer>);
 }

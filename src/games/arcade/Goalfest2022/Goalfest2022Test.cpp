@@ -305,6 +305,31 @@ TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
     ExpectEachFaultSettles("shoot-light-top-8", kFaults);
 }
 
+// An ordinary round and a shoot light on the special result play their show: the score board has the special lamp
+// with the odds that the table keeps after the twelve fields', and no lamp past the ring is lit.
+TEST_F(Goalfest2022Test, AnOrdinaryRoundOrAShootLightOnTheSpecialResultShowsItsOdds) {
+    Sit();
+    for (const auto& [scenario, kind] :
+         {std::pair("win", GameType::Normal), {"shoot-light-top-4", GameType::ShootLight}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
+        ServerLamps::Get().main = {{kSpecial, 0}};
+        Room().MagnificationForm[kResultKeys] = 33;
+        PlayTo<State_ScoardBoard>();
+        EXPECT_EQ(game().AwardKind, kind);
+        EXPECT_EQ(game().result.MainLight(), kSpecial);
+        const Node& main = game().mScoreBoardController->GetNode().Child("MainLight");
+        EXPECT_TRUE(main.ActiveSelf());
+        EXPECT_EQ(main.Child("MainOdds").Get<Text>().GetText(), "33");
+        EXPECT_EQ(main.Child("MainLamp").Get<Image>().sprite, FindSprite("LampSpecialUp"));
+        for (const int lamp : game().mLampControl.board->WinLamps()) EXPECT_LT(lamp, ring26::kLamps);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 TEST(Goalfest2022Win, TiersBeginAtFiveTwentyFiftyAndAHundredTimesTheStake) {
     const std::pair<double, int> kWins[] = {{4.99, -1}, {5, 0}, {19.99, 0}, {20, 1}, {50, 2}, {99.99, 2}, {100, 3}};
     for (const auto& [win, tier] : kWins) EXPECT_EQ(TierOf(win, 1).tier, tier) << win;

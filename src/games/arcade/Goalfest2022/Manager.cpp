@@ -135,9 +135,9 @@ RtBaseGame QvGM::RealResult() {
 
 void QvGM::WriteSaveInfo() {
     const int mainLight = result.MainLight();
-    const auto odds = Room().MagnificationForm.find(FieldOf(mainLight) - 1);
-    const int mainOdds = IsResult(mainLight) && odds != Room().MagnificationForm.end() ? odds->second : 0;
-    if (AwardKind != GameType::AllPrize) mScoreBoardController->SetMainBoard(ArtSource::Lamp(mainLight), mainOdds);
+    const auto odds = Room().MagnificationForm.find(OddsKeyOf(mainLight));
+    const int mainOdds = odds != Room().MagnificationForm.end() ? odds->second : 0;
+    if (AwardKind != GameType::AllPrize) mScoreBoardController->SetMainBoard(ArtSource::MainLight(mainLight), mainOdds);
     if (AwardKind != GameType::AllPrize && IsResult(mainLight))
         mScoreBoardController->SetMainBase(ColourBoard(mainLight));
     // An ordinary prize's main lamp stands in the middle; beside a prize's board, on the right of it.
@@ -171,6 +171,8 @@ void QvGM::ShowWinLamp() {
     LampBoard& board = *mLampControl.board;
     const bool allPrizes = AwardKind == GameType::AllPrize;
     for (const int lamp : mLampControl.TakeWinLamps()) {
+        // The special result's place beyond the ring has no lamp to light.
+        if (lamp >= board.LampCount()) continue;
         const bool special = lamp == kUpperSpecialLamp || lamp == kLowerSpecialLamp;
         if (!allPrizes) board.SetMark(lamp, false);
         board.ShowWinLamp(lamp, fmt::format("LampBingo{}", lamp), special || !allPrizes);

@@ -5,8 +5,9 @@
 namespace gh::goalfest2022 {
 namespace {
 
+// A key that lands on a lamp of the ring, where keys past the last lamp begin again, or the special result.
 bool IsLamp(int result) {
-    return IsResult(result) || result == kSpecial;
+    return result == kSpecial || (LampOf(result) >= 0 && LampOf(result) < ring26::kLamps);
 }
 
 // The share of the board's length that the shoot light's lamps add: up to 2, 3-4, 5-8, then every four more.
@@ -27,7 +28,6 @@ std::optional<GameType> RtBaseGame::AwardKind() const {
         return std::ranges::all_of(lamps, [](const auto& lamp) { return IsLamp(lamp.first); });
     };
     if (!lamps(mainResult) || !lamps(subResult)) return std::nullopt;
-    if (gameType != GameType::AllPrize && mainResult.begin()->first == kSpecial) return std::nullopt;
     return gameType;
 }
 
@@ -47,17 +47,23 @@ int RtBaseGame::SpecialLamp() const {
 int RtBaseGame::StartLamp() const {
     const int lamp = mainResult.empty() ? 0 : LampOf(mainResult.begin()->first);
     if (lamp < kOffTheRing) return lamp;
-    return AllPrizesOdds() == kEvenAllPrizes ? kLowerSpecialLamp : kUpperSpecialLamp;
+    if (gameType == GameType::AllPrize)
+        return AllPrizesOdds() == kEvenAllPrizes ? kLowerSpecialLamp : kUpperSpecialLamp;
+    // Beyond the last lamp the ring begins again.
+    return lamp % ring26::kLamps;
 }
 
 std::vector<int> RtBaseGame::WonLamps() const {
     std::vector<int> lamps;
     if (mainResult.empty()) return lamps;
     if (gameType == GameType::Normal) {
-        for (const auto& [result, value] : mainResult) lamps.push_back(LampOf(result));
+        for (const auto& [result, value] : mainResult) {
+            if (LampOf(result) < kOffTheRing) lamps.push_back(LampOf(result));
+        }
         return lamps;
     }
-    lamps.push_back(StartLamp());
+    // The special result of a shoot light is no lamp to be won; that of all prizes wins the lamp it starts from.
+    if (gameType == GameType::AllPrize || LampOf(mainResult.begin()->first) < kOffTheRing) lamps.push_back(StartLamp());
     if (gameType == GameType::ShootLight) {
         for (const auto& [result, value] : subResult) {
             if (LampOf(result) < kOffTheRing) lamps.push_back(LampOf(result));

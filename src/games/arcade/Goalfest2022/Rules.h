@@ -32,6 +32,11 @@ constexpr EAnimalType TeamOf(int result) {
 constexpr int LampOf(int result) {
     return result == kSpecial ? kOffTheRing : ring26::LampOf(result);
 }
+// The key of a main light's odds in the room's table: its bet field's for an upper lamp (1 to 12), that less 12 for a
+// lower one, and so for the special result the entry after the twelve fields'.
+constexpr int OddsKeyOf(int result) {
+    return result <= kResultKeys ? result - 1 : result - kResultKeys - 1;
+}
 
 // The seconds of the score board: before it opens, and how long it stays open; and which of the three special songs
 // plays (0 for none).
@@ -51,8 +56,8 @@ struct RtBaseGame {
     // A test round's multiplier of all prizes; the server's comes as the value of the main lamp.
     std::optional<int> allPrizesOdds{};
 
-    // Empty for a round that cannot be shown: an unknown kind, no main lamp, a lamp that is neither a result nor the
-    // special one, or a special main lamp in a round other than all prizes.
+    // Empty for a round that cannot be shown: an unknown kind, no main lamp, or a key that lands on no lamp of the
+    // ring and isn't the special result.
     std::optional<GameType> AwardKind() const;
     int MainLight() const;
     // The odds of all prizes: a test round's own, or the value of the last main lamp.
@@ -60,9 +65,11 @@ struct RtBaseGame {
     int SubLightCount() const { return static_cast<int>(subResult.size()); }
     int SpecialLamp() const;
     // The lamp that the light leaves from to reach the special lamp: the main lamp's, or for the special result of
-    // all prizes lamp 17 at odds of 50 and lamp 4 at any other.
+    // all prizes lamp 17 at odds of 50 and lamp 4 at any other; a shoot light's special result leaves from lamp 0,
+    // where the ring begins again past its last lamp.
     int StartLamp() const;
-    // The lamps that the kicks light and the show marks as won, in order.
+    // The lamps that the kicks light and the show marks as won, in order; the special result has none but the lamp
+    // that all prizes start from.
     std::vector<int> WonLamps() const;
     // The fields hit, each once: all twelve for all prizes.
     std::vector<int> WinningFields() const;

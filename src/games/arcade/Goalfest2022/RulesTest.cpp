@@ -23,10 +23,36 @@ TEST(Goalfest2022Rules, ARoundThatCannotBeShownHasNoKind) {
     EXPECT_EQ(Round(GameType::Normal, {}).AwardKind(), std::nullopt);
     EXPECT_EQ(Round(GameType::None, {{2, 0}}).AwardKind(), std::nullopt);
     EXPECT_EQ(Round(static_cast<GameType>(4), {{2, 0}}).AwardKind(), std::nullopt);
-    EXPECT_EQ(Round(GameType::ShootLight, {{2, 0}}, {{26, 0}}).AwardKind(), std::nullopt);
-    // Only all prizes may come on the special result.
-    EXPECT_EQ(Round(GameType::ShootLight, {{kSpecial, 0}}).AwardKind(), std::nullopt);
-    EXPECT_EQ(Round(GameType::AllPrize, {{kSpecial, 50}}).AwardKind(), GameType::AllPrize);
+    EXPECT_EQ(Round(GameType::ShootLight, {{2, 0}}, {{52, 0}}).AwardKind(), std::nullopt);
+    EXPECT_EQ(Round(GameType::Normal, {{-1, 0}}).AwardKind(), std::nullopt);
+}
+
+// A key past the results lands where the ring begins again, and is shown there: 26 on lamp 0, 31 on lamp 5; 0 is lamp
+// 0 too, and has no odds.
+TEST(Goalfest2022Rules, AKeyPastTheResultsPlaysOnTheLampItLandsOn) {
+    const RtBaseGame shot = Round(GameType::ShootLight, {{2, 0}}, {{26, 0}, {31, 0}});
+    EXPECT_EQ(shot.AwardKind(), GameType::ShootLight);
+    EXPECT_THAT(shot.WonLamps(), ElementsAre(2, 0, 5));
+    EXPECT_EQ(Round(GameType::Normal, {{0, 0}}).AwardKind(), GameType::Normal);
+    EXPECT_EQ(OddsKeyOf(0), -1);
+    EXPECT_EQ(OddsKeyOf(30), 17) << "no entry of the table's";
+}
+
+// Every kind may come on the special result: its odds are the table's thirteenth, it runs to the place past the last
+// lamp, where the ring begins again, and only all prizes win a lamp by it.
+TEST(Goalfest2022Rules, EveryKindPlaysOnTheSpecialResult) {
+    for (const GameType kind : {GameType::Normal, GameType::ShootLight, GameType::AllPrize}) {
+        EXPECT_EQ(Round(kind, {{kSpecial, 50}}).AwardKind(), kind) << ToInt(kind);
+    }
+    EXPECT_EQ(OddsKeyOf(kSpecial), 12);
+    EXPECT_EQ(OddsKeyOf(13), 0);
+    EXPECT_EQ(OddsKeyOf(12), 11);
+    EXPECT_THAT(Round(GameType::Normal, {{kSpecial, 0}}).WonLamps(), testing::IsEmpty());
+    const RtBaseGame shot = Round(GameType::ShootLight, {{kSpecial, 50}}, {{1, 0}, {24, 0}}, 1);
+    EXPECT_EQ(shot.StartLamp(), 0) << "the odds of 50 choose a start for all prizes alone";
+    EXPECT_EQ(shot.SpecialLamp(), 4);
+    EXPECT_THAT(shot.WonLamps(), ElementsAre(1, 0));
+    EXPECT_THAT(shot.WinningFields(), ElementsAre(1, 12));
 }
 
 TEST(Goalfest2022Rules, TheShootLightLeavesTheWonLampForItsSpecialLamp) {

@@ -22,10 +22,12 @@ void LampControl::BetLightSwitch(bool on) const {
 }
 
 int LampControl::TakeNext(std::deque<int>& lamps) {
-    start_ = lamps.front();
+    const int lamp = lamps.front();
     lamps.pop_front();
-    winLamp_.push_back(start_);
-    return start_;
+    winLamp_.push_back(lamp);
+    // A lamp beyond the last is reached where the ring begins again, and the run after leaves from there.
+    start_ = lamp % ring26::kLamps;
+    return lamp;
 }
 
 void LampControl::SpecialLampTime() {
