@@ -885,6 +885,23 @@ TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
     PlayOut();
 }
 
+// A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin at the bet: the price
+// comes back to the shown credit, nothing is bought, and the server charges the bet alone.
+TEST_F(TileGloryRound, ALapsedPurchaseGoesOutAsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    Deal("lose");
+    Tap("BuyButton");
+    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
+    Tap("BuyConfirm");
+    Balance() = 10 * bet;
+    MainUser().SetCurCredit(10 * bet);
+    WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
+}
+
 // A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
 // running on alone in the tease, unless the player has stopped the spin short; the second reel always does. A reel
 // sounds as its tiles reach their rows, while it still settles; one that has run on alone under its spotlight once it
