@@ -167,12 +167,13 @@ void BuyPanel::OnFrame() {
     if (opensWhenShort && offers_.empty()) {
         dialog.panel->Child("BuyConfirm").Get<Button>().interactable = IsAffordable();
     }
-    if (confirmLocksWhenShort && offers_.empty() && !purchasing_) {
+    if (confirmLocksWhenShort && offers_.empty() && (!purchasing_ || confirmGreysThroughPurchase)) {
         constexpr float kShortTint = 0.5f;
         Button& confirm = dialog.panel->Child("BuyConfirm").Get<Button>();
-        confirm.interactable = IsAffordable();
+        const bool affordable = IsAffordable();
+        confirm.interactable = affordable && !purchasing_;
         confirm.dimsWhenLocked = false;
-        confirm.GetNode().color = confirm.interactable ? kWhite : Gray(kShortTint);
+        confirm.GetNode().color = affordable ? kWhite : Gray(kShortTint);
     }
     if (IsOpen() && !(readyThroughPurchase && purchasing_)) {
         Flags().準備完成 = false;  // the idle state may have begun under the dialog

@@ -94,6 +94,9 @@ public:
     // While the dialog is up and the credit no longer covers the price, or the total bet has left the room's range for
     // buying, its confirm button is drawn at half and can't be pressed. By default it stays as it is.
     bool confirmLocksWhenShort = false;
+    // With confirmLocksWhenShort, under a dialog that stays through the purchase the confirm button goes on taking
+    // that colour, by the credit shown once the price has left it; it can't be pressed again either way.
+    bool confirmGreysThroughPurchase = false;
     // While an auto play is armed and not yet started, the dialog gives way to it: it closes as a cancel would. Off,
     // the dialog stands over it, and the armed auto play waits under it.
     bool givesWayToArmedAuto = true;

@@ -58,15 +58,22 @@ Routine PurchaseGame::Purchase(double price, std::function<Routine()> show) {
     co_await show();
 
     Flags().準備完成 = true;
-    if (CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price)) {
-        點擊命令();
-    }
-    if (IsBuySpin()) {
+    const auto lapse = [this] {
         ArmPurchase(0);
         prepaid_ = false;
         IndepGameLevel = 0;
         MainUser().SetArtCredit(MainUser().CurCredit());
         LocalUpdate();
+    };
+    if (CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(price)) {
+        點擊命令();
+    } else if (lapsedPurchaseSpinsPlain) {
+        lapse();
+        點擊命令();
+        co_return;
+    }
+    if (IsBuySpin()) {
+        lapse();
     }
 }
 

@@ -33,8 +33,11 @@ protected:
 
     // The buy panel was confirmed. The price leaves the shown credit at once, `show` plays, and then the spin is
     // asked for. A purchase that has not gone out by then lapses: nothing else is staked in its place, and the price
-    // comes back to the shown credit.
+    // comes back to the shown credit. With lapsedPurchaseSpinsPlain, one that the credit no longer covers as its spin
+    // would be asked for goes out as an ordinary spin at the bet instead.
     Routine Purchase(double price, std::function<Routine()> show);
+    // Set in the game's constructor.
+    bool lapsedPurchaseSpinsPlain = false;
 
     // The bet unit, with the extra bet's level, or with the bought level when the free game is sold in levels.
     void SendBet() override;

@@ -289,6 +289,9 @@ void DressFreeGamePanel(FreeGamePanel& panel) {
 // question, and through the purchase's show until the bought spin starts, it keeps that colour: no round runs yet.
 void KeepBuyButtonLitUnderItsQuestion(BuyPanel& panel) {
     panel.coveredByShownCredit = true;
+    // The question's confirm button goes grey and dead by the same rule, also through the purchase's show.
+    panel.confirmLocksWhenShort = true;
+    panel.confirmGreysThroughPurchase = true;
     panel.litWhileLocked = [&panel] {
         return panel.IsOpen() && panel.BetInRange() &&
                CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(panel.Price());

@@ -18,7 +18,8 @@ struct TileGloryUltraSpread_DebugResult {
 
 class TileGloryUltraSpread_QvGM : public tile_cascade::TileCascadeGame {
 public:
-    TileGloryUltraSpread_QvGM() : TileCascadeGame(GloryEdition()) {}
+    // A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin.
+    TileGloryUltraSpread_QvGM() : TileCascadeGame(GloryEdition()) { lapsedPurchaseSpinsPlain = true; }
 
     // --- Wired by the scene ---
     Ref<Node> superScatterPanel;

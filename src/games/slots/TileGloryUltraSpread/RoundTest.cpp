@@ -833,6 +833,36 @@ TEST_F(TileGloryRound, TheBuyButtonGoesByTheShownCredit) {
     }
 }
 
+// The question's confirm button follows the buy button's rule: a shown credit a cent short of the price greys it 0.5
+// and locks it while the question is open. Through the purchase's show it can't be pressed again, and it greys once
+// the price has left a shown credit that then no longer covers it again.
+TEST_F(TileGloryRound, TheConfirmButtonGreysWhileTheShownCreditFallsShort) {
+    const double price = Slot().buyPanel->Price();
+    Tap("BuyButton");
+    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
+    const Button& confirm = Sight::Find("BuyConfirm")->Get<Button>();
+    Frame();
+    EXPECT_TRUE(confirm.interactable);
+    EXPECT_EQ(confirm.GetNode().color.r, 1);
+    MainUser().SetArtCredit(price - 0.01);
+    Frame();
+    EXPECT_FALSE(confirm.interactable) << "a cent short";
+    EXPECT_EQ(confirm.GetNode().color.r, 0.5f);
+    Balance() = 1.5 * price;
+    MainUser().SetCurCredit(1.5 * price);
+    MainUser().SetArtCredit(1.5 * price);
+    Frame();
+    EXPECT_TRUE(confirm.interactable);
+    Deal("buy");
+    Tap("BuyConfirm");
+    Wait(0.3);
+    ASSERT_TRUE(Slot().buyPanel->IsOpen()) << "under the show";
+    EXPECT_FALSE(confirm.interactable) << "through the show";
+    EXPECT_EQ(confirm.GetNode().color.r, 0.5f) << "half the price left on the shown credit";
+    WaitUntil("the bought spin", [] { return Slot().IsBuySpin() || !Slot()._S->Is<Slot_State_Reset>(); }, 3);
+    PlayOut();
+}
+
 // Under its open question, and through the purchase's show, the buy button keeps its colour while the shown credit
 // covers the price; a shown credit a cent short greys it, open question or not.
 TEST_F(TileGloryRound, TheBuyButtonKeepsItsColourUnderItsQuestion) {
@@ -883,6 +913,23 @@ TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
     EXPECT_EQ(heard, (std::set<std::string>{"TGUS_snd_buy_indepgame", "TGUS_snd_click_buypanel"}));
     WaitUntil("the bought spin", [] { return Slot().IsBuySpin() || !Slot()._S->Is<Slot_State_Reset>(); }, 3);
     PlayOut();
+}
+
+// A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin at the bet: the price
+// comes back to the shown credit, nothing is bought, and the server charges the bet alone.
+TEST_F(TileGloryRound, ALapsedPurchaseGoesOutAsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    Deal("lose");
+    Tap("BuyButton");
+    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
+    Tap("BuyConfirm");
+    Balance() = 10 * bet;
+    MainUser().SetCurCredit(10 * bet);
+    WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
 }
 
 // A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
