@@ -115,6 +115,24 @@ TEST_F(HoardOfTolanWindow, AShortListShowsItsMarkAtTheBottom) {
     ExpectAShortListShowsItsMarkAtTheBottom(GameKind::HoardOfTolan);
 }
 
+// The first list has no marks, nor has the page after it; turning back counts a page of records before the first
+// page, whose list then shows the mark over its top.
+TEST_F(HoardOfTolanWindow, TurningBackAPageLetsTheMarksShow) {
+    const auto turn = [this](const char* arrow) {
+        Tap(arrow);
+        Wait(0.2);
+        return TextOf("HistoryPageText");
+    };
+    Records(GameKind::HoardOfTolan, 60);
+    OpenTheRecords();
+    ASSERT_EQ(turn("HistorySearchButton"), "1/2");
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "the first list";
+    ASSERT_EQ(turn("HistoryNextButton"), "2/2");
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "the page after it";
+    ASSERT_EQ(turn("HistoryPreviousButton"), "1/2");
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr);
+}
+
 // Closed while a query is out and opened again, the window stays busy for the rest of the query's five seconds, which
 // count only while it is open, and says nothing then; the reply that came meanwhile draws nothing.
 TEST_F(HoardOfTolanWindow, AQueryOutAsTheWindowClosesKeepsTheSearchBusy) {
