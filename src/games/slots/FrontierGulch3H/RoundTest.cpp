@@ -92,6 +92,32 @@ TEST_F(FrontierGulch3HRound, TheNormalSongReturnsOnceWithTheSettlement) {
     PlayOut();
 }
 
+// The settlement's amounts follow a switch between money and scores while the panel shows, at the sizes they opened
+// with.
+TEST_F(FrontierGulch3HRound, TheSettlementFollowsASwitchOfMoneyAndScores) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return slot.banner->IsOpen() && !Round().FreeGameAction; }, 300);
+    Wait(0.5);
+    const double total = Round().FreeGameTotalWin, feature = Round().FeatureWin;
+    const std::string before = slot.banner->Headline()->GetText();
+    const float width = Scenes::FindNode("BannerValue")->scale.x;
+    Tap("CreditText");
+    Wait(0.1);
+    ASSERT_TRUE(slot.banner->IsOpen());
+    EXPECT_NE(slot.banner->Headline()->GetText(), before) << "a switch that changes nothing proves nothing";
+    EXPECT_EQ(slot.banner->Headline()->GetText(), ScoreText(total));
+    std::vector<std::string> values;
+    for (Node* child : slot.banner->Headline()->GetNode().Parent()->Children()) {
+        if (child->name == "BannerValue") values.push_back(child->Get<Text>().GetText());
+    }
+    EXPECT_THAT(values, testing::ElementsAre(ScoreText(total - feature), ScoreText(feature)));
+    EXPECT_FLOAT_EQ(Scenes::FindNode("BannerValue")->scale.x, width);
+    Tap("CreditText");
+    PlayOut();
+}
+
 // A free spin's win is counted into the free game's total over half a second, from the total shown before it.
 TEST_F(FrontierGulch3HRound, TheFreeGameTotalCountsUpToTheSeriesWin) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();

@@ -133,18 +133,23 @@ const Edition& TolanEdition() {
                     .paidThumbnailScale = 1.1f,
                     .boardInReelFrame = true,
                     .totalsOnlyAWin = true},
-        // The window waits without a tip, and a busy reply frees the search but not the wait. The round in play holds
-        // back the first record of every page; the marks at the list's ends stay until it is between them, and show
-        // only after a reply that held records. A reply is drawn at the page size of its time; closing starts the
-        // list again. Rows stand 125 apart, and a record held back leaves 55 of its row under the others. The window's
-        // first opening during a round lists that round's record. A win is written as the other amounts are, and a
-        // button beside the search puts the period and the page size back to their first choices, the dates going back
-        // to today only as the period goes back. The detail writes no serial number or time.
+        // The window waits without a tip, and a busy reply frees the search but not the wait. A query out as the
+        // window closes keeps the search busy: open again, the window waits out the rest of the query's five seconds
+        // before it may search, and draws nothing of its reply. The round in play holds back the first record of every
+        // page; the marks at the list's ends go by the ends of the scroll, the one over it only over more than three
+        // rows, stay until the list is between them, and show only after a reply that held records (the last that
+        // came, drawn or not), or once a page is turned back from a list started after fewer records. A reply is drawn
+        // at the page size of its time; closing starts the list again. Rows stand 125 apart, and a record held back
+        // leaves 55 of its row under the others. The window's first opening during a round lists that round's record.
+        // A win is written as the other amounts are, and a button beside the search puts the period and the page size
+        // back to their first choices, the dates going back to today only as the period goes back. The detail writes
+        // no serial number or time.
         .historyWindow = {.marksTheEndReached = true,
-                          .marksStayAfterAReply = true,
+                          .marksStayTillTheMiddle = true,
                           .goldWins = false,
                           .busyWaitsOutTheClock = true,
                           .waitsSilently = true,
+                          .busyThroughClosing = true,
                           .holdsFirstOfEveryPage = true,
                           .heldBackRoom = 55,
                           .closeResetsPage = true,
@@ -153,6 +158,9 @@ const Edition& TolanEdition() {
                           .detailNamesNoRecord = true,
                           .rowHeight = 125,
                           .pageSizeAtTheReply = true,
+                          .marksAfterAFormerList = true,
+                          .formerListIsTheLastReply = true,
+                          .topMarkOverRows = 3,
                           .firstOpeningListsRoundInPlay = true},
         .mascotUprightOnly = true,
         .booster = Tr("tolan.chieftain"),

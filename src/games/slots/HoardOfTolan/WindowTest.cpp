@@ -109,6 +109,56 @@ TEST_F(HoardOfTolanWindow, AQueryIsWaitedForWithoutATipAndABusyReplyIsTold) {
     EXPECT_FALSE(HistoryPage::Get().SearchType);
 }
 
+// The marks go by the ends of the scroll: three rows and the room a held-back record leaves scroll the list a little,
+// and at its bottom the mark under it shows.
+TEST_F(HoardOfTolanWindow, AShortListShowsItsMarkAtTheBottom) {
+    ExpectAShortListShowsItsMarkAtTheBottom(GameKind::HoardOfTolan);
+}
+
+// The first list has no marks, nor has the page after it; turning back counts a page of records before the first
+// page, whose list then shows the mark over its top.
+TEST_F(HoardOfTolanWindow, TurningBackAPageLetsTheMarksShow) {
+    const auto turn = [this](const char* arrow) {
+        Tap(arrow);
+        Wait(0.2);
+        return TextOf("HistoryPageText");
+    };
+    Records(GameKind::HoardOfTolan, 60);
+    OpenTheRecords();
+    ASSERT_EQ(turn("HistorySearchButton"), "1/2");
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "the first list";
+    ASSERT_EQ(turn("HistoryNextButton"), "2/2");
+    EXPECT_EQ(Sight::Find("MoreAbove"), nullptr) << "the page after it";
+    ASSERT_EQ(turn("HistoryPreviousButton"), "1/2");
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr);
+}
+
+// Closed while a query is out and opened again, the window stays busy for the rest of the query's five seconds, which
+// count only while it is open, and says nothing then; the reply that came meanwhile draws nothing.
+TEST_F(HoardOfTolanWindow, AQueryOutAsTheWindowClosesKeepsTheSearchBusy) {
+    Records(GameKind::HoardOfTolan, 3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(2);
+    Tap("HistoryCloseButton");
+    HistoryPage::Get().rows.resize(4);  // the reply comes after all
+    HistoryPage::Get().getData = true;
+    Wait(4);
+    OpenTheRecords();
+    const std::size_t asked = Server().Requests(OperationCode::GetUserAccountData).size();
+    Tap("HistorySearchButton");
+    Wait(2);
+    EXPECT_EQ(Server().Requests(OperationCode::GetUserAccountData).size(), asked) << "still busy";
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    Wait(1.2);
+    EXPECT_FALSE(HistoryPage::Get().SearchType);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+}
+
 // The list draws a round outside a free game at 1.1, and a free game's at 1.
 TEST_F(HoardOfTolanWindow, ThePictureOfAPaidRoundIsATenthLarger) {
     std::string cells = "1";

@@ -984,7 +984,11 @@ Routine DuelLineGame::EndFreeGame() {
     BannerText settlement = SettlementText(total - feature, feature);
     FitSettlement(edition_, settlement);
     banner->Open(settlement);
-    co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
+    if (Is(FrontierGulch3H)) {
+        co_await FollowSettlement(3);
+    } else {
+        co_await Seconds(Is(FrontierGulch3) ? 6 : 3);
+    }
     banner->Close();
     FreeLook(false);
     // The free game's total stays in its box, and as the win figure, until the next spin.
@@ -1000,6 +1004,14 @@ Routine DuelLineGame::EndFreeGame() {
     }
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
+}
+
+// FrontierGulch3H writes its settlement from the round store at every frame, so that a switch between money and scores
+// shows on the panel at once; the amounts keep the sizes that they opened with.
+Routine DuelLineGame::FollowSettlement(double seconds) {
+    for (const double start = Time::Now(); Time::Now() - start < seconds; co_await NextFrame()) {
+        banner->Rewrite(SettlementText(Round().FreeGameTotalWin - Round().FeatureWin, Round().FeatureWin));
+    }
 }
 
 // --- ShadowBlade's opening ---

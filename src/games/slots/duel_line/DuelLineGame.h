@@ -133,6 +133,7 @@ private:
     Routine CountFreeGameTotalWin(double from, double seconds);
     Routine StartFreeGame();
     Routine EndFreeGame();
+    Routine FollowSettlement(double seconds);
     // The free game's look; the spins left come with it unless the intro writes them later (ShowSpinsLeft).
     void FreeLook(bool on, bool spinsLeft = true);
     void ShowSpinsLeft();
