@@ -18,6 +18,13 @@ void UseTestRoom(int lines) {
     MainUser().SetCurCredit(kCredit);
 }
 
+void UseSeatedTestRoom(int lines) {
+    Room().TestProJectSetting(kBetUnits, 0, lines, lines);
+    Room().ConversionRaito = UserInterfaceInfo().Rate = kRate;
+    MainUser().InGameServer = Place::Seated;
+    MainUser().SetCurCredit(kCredit);
+}
+
 void Deal() {
     GameInfoGlobal& round = Round();
     round.TestInsertData();

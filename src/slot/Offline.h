@@ -6,6 +6,8 @@ namespace gh::offline {
 
 // Bets of 1 to 20 on up to `lines` lines, a score of a cent, and credit to play with.
 void UseTestRoom(int lines);
+// The same bets, score and credit on exactly `lines` lines, with the player seated.
+void UseSeatedTestRoom(int lines);
 // Stores the test board, and counts a free spin if one is owed.
 void Deal();
 // Credits a win that the game has worked out.

@@ -1,6 +1,7 @@
 #include "games/slots/corsair_line/IndepLineGame.h"
 
 #include "lobby/MainPlaneManager.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh {
@@ -34,13 +35,7 @@ void decode::BoughtAndFreeGame(const GameData& round) {
 
 void IndepLineGame::UseTestRoom() {
     constexpr int kTestLines = 9;
-    constexpr int kTestRate = 100;
-    constexpr double kTestCredit = 20'000;
-    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, kTestLines, kTestLines);
-    UserInterfaceInfo().Rate = kTestRate;
-    MainUser().InGameServer = Place::Seated;
-    MainUser().SetCurCredit(kTestCredit);
-    Room().ConversionRaito = kTestRate;
+    offline::UseSeatedTestRoom(kTestLines);
 }
 
 int IndepLineGame::SpinsLeft() {

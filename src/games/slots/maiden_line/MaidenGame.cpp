@@ -4,6 +4,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "rooms/DecoderSteps.h"
+#include "slot/Offline.h"
 #include "slot/SlotStates.h"
 
 namespace gh::maiden_line {
@@ -61,13 +62,7 @@ void MaidenGame::OnCreate() {
 // once it starts.
 void MaidenGame::UseTestRoom() {
     constexpr int kTestLines = 9;
-    constexpr int kTestRate = 100;
-    constexpr double kTestCredit = 20'000;
-    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, kTestLines, kTestLines);
-    UserInterfaceInfo().Rate = kTestRate;
-    MainUser().InGameServer = Place::Seated;
-    MainUser().SetCurCredit(kTestCredit);
-    Room().ConversionRaito = kTestRate;
+    offline::UseSeatedTestRoom(kTestLines);
 }
 
 void MaidenGame::OnStart() {
