@@ -21,6 +21,14 @@ void ClientTest::EnterInTestMode(const std::string& game) {
     Enter(game);
 }
 
+Vec2 ClientTest::HelpPageNumberFromTheMiddle() {
+    Tap("MenuButton");
+    WaitFor("HelpButton");
+    Tap("HelpButton");
+    const Node& number = WaitFor("HelpPageNumber");
+    return number.WorldPosition().XY() - WaitFor("Infomation").WorldPosition().XY();
+}
+
 void ClientTest::TearDown() {
     if (HasFailure() && Engine::Exists()) std::cerr << DescribeScreen() << '\n';
     KillClient();

@@ -26,6 +26,8 @@ protected:
     void UseAsset(const std::string& file, const std::string& text);
     // Signs in and enters the game with the developers' test switch on, so that it plays in a room of its own.
     void EnterInTestMode(const std::string& game);
+    // Opens the help from the seated game's menu; where its page number stands from the middle of the help's window.
+    Vec2 HelpPageNumberFromTheMiddle();
 
     void TearDown() override;
 

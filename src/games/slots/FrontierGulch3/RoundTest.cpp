@@ -430,12 +430,7 @@ TEST_F(FrontierGulch3Round, ATapEndsTheCountUp) {
 
 // The help's page number stands 290 below the middle of its window, above the arrows at its foot.
 TEST_F(FrontierGulch3Round, TheHelpPageNumberStands290BelowTheMiddle) {
-    Tap("MenuButton");
-    WaitFor("HelpButton");
-    Tap("HelpButton");
-    const Node& number = WaitFor("HelpPageNumber");
-    const Vec2 middle = WaitFor("Infomation").WorldPosition().XY();
-    EXPECT_EQ(number.WorldPosition().XY() - middle, Vec2(0, -290));
+    EXPECT_EQ(HelpPageNumberFromTheMiddle(), Vec2(0, -290));
     EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 4");
 }
 

@@ -699,12 +699,7 @@ TEST_F(MightyJokerRound, AQuickStopLeavesTheCelebrationItsTime) {
 
 // The help's page number stands 290 below the middle of its window.
 TEST_F(MightyJokerRound, TheHelpPageNumberStands290BelowTheMiddle) {
-    Tap("MenuButton");
-    WaitFor("HelpButton");
-    Tap("HelpButton");
-    const Node& number = WaitFor("HelpPageNumber");
-    const Vec2 middle = WaitFor("Infomation").WorldPosition().XY();
-    EXPECT_EQ(number.WorldPosition().XY() - middle, Vec2(0, -290));
+    EXPECT_EQ(HelpPageNumberFromTheMiddle(), Vec2(0, -290));
 }
 
 }  // namespace

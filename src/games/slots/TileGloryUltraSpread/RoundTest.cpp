@@ -1327,12 +1327,7 @@ TEST_F(TileGloryRound, TheFreeSpinsSoundFollowsASuperScatterAwardOnlyWhenItIsSki
 
 // The help's page number stands 290 below the middle of its window.
 TEST_F(TileGloryRound, TheHelpPageNumberStands290BelowTheMiddle) {
-    Tap("MenuButton");
-    WaitFor("HelpButton");
-    Tap("HelpButton");
-    const Node& number = WaitFor("HelpPageNumber");
-    const Vec2 middle = WaitFor("Infomation").WorldPosition().XY();
-    EXPECT_EQ(number.WorldPosition().XY() - middle, Vec2(0, -290));
+    EXPECT_EQ(HelpPageNumberFromTheMiddle(), Vec2(0, -290));
 }
 
 }  // namespace
