@@ -470,24 +470,37 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     EXPECT_EQ(Round().FreeGameRound, 0);
 }
 
-// QuiverCub's arrow stays in sight in the target through the strike, and the closing press plays it out of there: it
-// drops from where it struck, alone on the screen, and has gone 2 s later.
-TEST_P(QuiverCubRound, TheArrowStrikesTheTargetAndTheClosingPressPlaysItOut) {
+// QuiverCub's struck target keeps its arrow in sight, with the feature's title, through the feature spins and the
+// closing, and the closing press plays the arrow out of there: it drops from where it struck, alone on the screen,
+// and has gone 2 s later.
+TEST_P(QuiverCubRound, TheStruckTargetKeepsItsArrowUntilTheClosingPressPlaysItOut) {
     Deal("free-games");
     Stake();
     WaitUntil("the strike", [] { return Playing("QuiverCub_ReelStop_01"); });
     Node& striker = *Scenes::FindNode("Striker", true);
+    Node& transition = *Scenes::FindNode("TransitionRoot", true);
+    const auto expectStruckInSight = [&](const char* when) {
+        EXPECT_TRUE(striker.ActiveInHierarchy()) << when;
+        EXPECT_GT(striker.alpha, 0.9f) << when;
+        for (const char* shown : {"Hero", "Title"}) {
+            EXPECT_GT(transition.FindChild(shown)->alpha, 0.9f) << shown << " " << when;
+        }
+    };
     Wait(1);
-    EXPECT_TRUE(striker.ActiveInHierarchy()) << "in the target";
-    EXPECT_GT(striker.alpha, 0.9f);
+    expectStruckInSight("in the strike");
+    Wait(3);
+    expectStruckInSight("after the strike");
+    EXPECT_LT(striker.scale.x, 0.6f) << "aside, beside the reels";
+    PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
+    Wait(5.5);
+    expectStruckInSight("as the background closes");
     PlayOut();
     ASSERT_EQ(Round().FreeGameRound, 5);
-    EXPECT_FALSE(striker.ActiveInHierarchy()) << "gone with the strike";
+    EXPECT_FALSE(striker.ActiveInHierarchy()) << "the closing took it out";
     Tap("SpinButton");
     Wait(0.1);
     ASSERT_TRUE(striker.ActiveInHierarchy()) << "the press plays it out";
     const float struckY = striker.position.y;
-    Node& transition = *Scenes::FindNode("TransitionRoot", true);
     for (const char* other : {"Veil", "Hero", "Title"}) {
         EXPECT_EQ(transition.FindChild(other)->alpha, 0) << other;
     }

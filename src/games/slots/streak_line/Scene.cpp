@@ -16,6 +16,19 @@ constexpr Vec2 kStrikerSize{220, 90};
 constexpr Vec2 kStrikerFrom{-600, 60};
 constexpr Vec2 kStrikerIn{560, 0};
 constexpr Vec2 kStrikerDrop{0, -420};
+constexpr Vec2 kHeroAt{0, 60};
+constexpr Vec2 kTitleAt{0, -200};
+// Once struck, the target keeps its arrow in sight beside the reels until the feature closes, under the logo, with
+// the feature's title beneath it.
+constexpr Vec2 kTargetRest{-585, -40};
+constexpr float kTargetRestScale = 0.45f;
+constexpr Vec2 kTitleRest{-585, -130};
+constexpr float kTitleRestScale = 0.6f;
+constexpr Vec2 kHeroToRest = kTargetRest - kHeroAt;
+// The arrow keeps its place in the target as both shrink.
+constexpr Vec2 kStrikerStruck = kStrikerFrom + kStrikerIn;
+constexpr Vec2 kStrikerToRest = kTargetRest + (kStrikerStruck - kHeroAt) * kTargetRestScale - kStrikerFrom;
+constexpr Vec2 kTitleToRest = kTitleRest - kTitleAt;
 constexpr float kVeilAlpha = 0.7f;
 // The feature's result panel is laid out for the way the screen is turned: a size smaller on a lying screen, where
 // its title keeps its own size, and whole on an upright one, under a title a fifth larger that stands 139 further left
@@ -82,8 +95,8 @@ void StreakGame::BuildTransition(Node& scene) {
     Image& veil = AddImage(root, "Veil", "FeatureVeil", {}, {1366, 768});
     veil.GetNode().Stretch();
     veil.blocksPointer = false;
-    AddImage(root, "Hero", "FeatureHero", {0, 60}, kHeroSize).preserveAspect = true;
-    Node& title = look::AddLabel(root, "Title", Tr(std::string(twin_.texts) + ".feature"), {0, -200}, {900, 90},
+    AddImage(root, "Hero", "FeatureHero", kHeroAt, kHeroSize).preserveAspect = true;
+    Node& title = look::AddLabel(root, "Title", Tr(std::string(twin_.texts) + ".feature"), kTitleAt, {900, 90},
                                  look::kTitle.Sized(64))
                       .GetNode();
     title.alpha = 0;
@@ -105,35 +118,64 @@ void StreakGame::BuildTransition(Node& scene) {
                   .FadeIn()
                   .On("Striker")
                   .SetActiveAt(0, false));
-    clips.Add(Clip("Close", 2)
-                  .On("Veil")
-                  .During(1.4, 2)
-                  .Fade(kVeilAlpha, 0)
-                  .On("Hero")
-                  .During(0, 1.6)
-                  .Along(Reversed(OpeningPath()), Ease::InQuad)
-                  .On("Title")
-                  .During(0, 0.6)
-                  .FadeOut()
-                  .On("Striker")
-                  .SetActiveAt(0, false));
+    if (twin_.strikeSeconds <= 0) {
+        clips.Add(Clip("Close", 2)
+                      .On("Veil")
+                      .During(1.4, 2)
+                      .Fade(kVeilAlpha, 0)
+                      .On("Hero")
+                      .During(0, 1.6)
+                      .Along(Reversed(OpeningPath()), Ease::InQuad)
+                      .On("Title")
+                      .During(0, 0.6)
+                      .FadeOut()
+                      .On("Striker")
+                      .SetActiveAt(0, false));
+        transitionClips_ = clips;
+        transition_ = root;
+        return;
+    }
+    // The arrow strikes, and the struck target goes aside with its title; both stay there through the feature.
     clips.Add(Clip("Strike", 2)
                   .On("Striker")
                   .SetActiveAt(0, true)
                   .During(0, 0.4)
                   .Slide({}, kStrikerIn, Ease::InQuad)
+                  .During(1.2, 2)
+                  .Slide({}, kStrikerToRest - kStrikerIn, Ease::InOutQuad)
+                  .Zoom(1, kTargetRestScale, Ease::InOutQuad)
                   .On("Hero")
                   .During(0.4, 0.9)
                   .Shake(8)
+                  .During(1.2, 2)
+                  .Slide({}, kHeroToRest, Ease::InOutQuad)
+                  .Zoom(1, kTargetRestScale, Ease::InOutQuad)
                   .On("Veil")
                   .During(1.2, 2)
                   .Fade(kVeilAlpha, 0)
                   .On("Title")
+                  .Fade(1, 1)
                   .During(1.2, 2)
-                  .FadeOut()
-                  .SetActiveAt(2, false));
-    // The arrow comes out of the target as the feature closes: it drops from where it struck and fades, alone on the
-    // screen.
+                  .Slide({}, kTitleToRest, Ease::InOutQuad)
+                  .Zoom(1, kTitleRestScale, Ease::InOutQuad));
+    // The background comes in and closes again; the target, its arrow and the title stay where they rest.
+    clips.Add(Clip("Close", 2)
+                  .On("Veil")
+                  .During(1.4, 2)
+                  .Fade(kVeilAlpha, 0)
+                  .On("Hero")
+                  .Slide(kHeroToRest, kHeroToRest)
+                  .Zoom(kTargetRestScale, kTargetRestScale)
+                  .On("Title")
+                  .Fade(1, 1)
+                  .Slide(kTitleToRest, kTitleToRest)
+                  .Zoom(kTitleRestScale, kTitleRestScale)
+                  .On("Striker")
+                  .SetActiveAt(0, true)
+                  .Slide(kStrikerToRest, kStrikerToRest)
+                  .Zoom(kTargetRestScale, kTargetRestScale));
+    // The arrow comes out of the target as the feature closes: the target and its title go, and the arrow drops from
+    // where it struck and fades, alone on the screen.
     clips.Add(Clip("StrikeOut", kStrikeOutSeconds)
                   .On("Veil")
                   .Fade(0, 0)
@@ -143,9 +185,10 @@ void StreakGame::BuildTransition(Node& scene) {
                   .Fade(0, 0)
                   .On("Striker")
                   .SetActiveAt(0, true)
-                  .Slide(kStrikerIn, kStrikerIn)
+                  .Slide(kStrikerToRest, kStrikerToRest)
+                  .Zoom(kTargetRestScale, kTargetRestScale)
                   .During(0.3, 1.4)
-                  .Slide({}, kStrikerDrop, Ease::InQuad)
+                  .Slide({}, kStrikerDrop * kTargetRestScale, Ease::InQuad)
                   .FadeOut()
                   .SetActiveAt(kStrikeOutSeconds, false));
     transitionClips_ = clips;

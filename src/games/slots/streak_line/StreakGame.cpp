@@ -132,8 +132,8 @@ Routine StreakGame::OpenFeature() {
     if (twin_.strikeSeconds > 0) {
         transitionClips_->Play("Strike");
         GameAudio().PlaySound(twin_.sounds.featureHit);
-        // The first feature spin may go while the strike plays out.
-        StartRoutine(HideTransitionAfter(twin_.strikeSeconds));
+        // The first feature spin may go while the strike plays out; the struck target stays in sight until the
+        // closing takes its arrow out.
     } else {
         transition_->SetActive(false);
     }

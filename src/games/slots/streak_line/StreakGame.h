@@ -5,6 +5,7 @@
 //   blur on reels 2 and 4          symbols 1 to 11           symbols 1 to 12
 //   feature spins celebrate        each spin's win           nothing; the feature's total when it closes
 //   opening                        the porpoise leaps, 2 s   the target rises, 5.5 s, and the arrow strikes, 2 s
+//   after the opening              the porpoise goes         the struck target stays beside the reels
 //   closing                        the leap played back      the target falls; the spin button closes it at once
 //   the close itself               the feature screen goes   the arrow drops out of the target as the screen goes
 //   reels 2 and 4 once closed      what was dealt there      wild
