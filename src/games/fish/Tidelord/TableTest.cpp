@@ -1984,6 +1984,16 @@ TEST_F(TidelordTable, ThePhoenixsHitPlateShowsItsNumberOnlyFromTheFirstHit) {
     WaitUntil("the phoenix's end", [] { return IsEnded(); }, 30);
 }
 
+// Each of the bomb's bursts stays where it struck until the crab reaches its next place, and the last one until the
+// bomb ends.
+TEST_F(TidelordTable, EachBombBurstStaysUntilTheCrabMovesOn) {
+    Deal("bomb-crab-6");
+    Stake();
+    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 60);
+    EXPECT_EQ(ExpectEachBombBurstToStayUntilTheCrabMovesOn(), 6);
+    Settle();
+}
+
 // The bomb's warning sounds on through every hop and fuse until its last burst, and its coins, like the hammer's,
 // fly from the gun itself.
 TEST_F(TidelordTable, TheBombsWarningSoundsOnAndTheCrabStrikesPayFromTheGun) {

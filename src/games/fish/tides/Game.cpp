@@ -182,6 +182,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .crabStrikesPayFromTheGun = true,
                                         .bombTellsTheSeatItsWin = true,
                                         .bombWarningSoundsOn = true,
+                                        .bombBurstsStay = true,
                                         .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                         .dimmingAwakenings = std::vector<fish::EFishType>{},
                                         .awakeningsFollowTheServersWin = true,
