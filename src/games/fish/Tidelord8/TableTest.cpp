@@ -1452,6 +1452,30 @@ TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar)
     EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f) << "the catch leaves the bar";
 }
 
+// A golden crab spawned at a level it doesn't know swims as at LV1, and a cut to another level plays "LV1to2" and
+// swims on as at LV1 a second later, its bar keeping its colour.
+TEST_F(Tidelord8Table, AGoldenCrabOfAnUnknownLevelStaysAsItCame) {
+    SitAt(1);
+    auto* crab = dynamic_cast<FishKing*>(Script({.No = 9302,
+                                                 .FishType = ToInt(King_GoldenSpiderCrab),
+                                                 .PathType = 1,
+                                                 .SyncValue = 5,
+                                                 .TotalTime = 60,
+                                                 .Info = "5,0.6"}));
+    ASSERT_NE(crab, nullptr);
+    EXPECT_EQ(crab->figure->AnimationName(0), "SWIM_LV1");
+    Wait(0.6);
+    const Color spawned = Sight::Find("CrabHpFill")->color;
+    const SoundPlays plays;
+    Catch(*crab, "3;;1,0.5,0");
+    EXPECT_EQ(crab->figure->AnimationName(0), "LV1to2");
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GoldenSpiderCrab_ChangeType), 0);
+    Wait(1.1);
+    EXPECT_EQ(crab->figure->AnimationName(0), "SWIM_LV1") << "a second after the transition began";
+    EXPECT_EQ(Sight::Find("CrabHpFill")->color, spawned) << "the bar keeps its colour";
+    EXPECT_EQ(Sight::Find("Show_Double"), nullptr);
+}
+
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
 TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     SitAt(1);
