@@ -1312,7 +1312,7 @@ TEST_F(Tidelord8Table, ACatchLetsTheDragonTurtlesSpinSoundPlayOut) {
     ASSERT_NE(turtle, nullptr);
     Frame();
     ASSERT_TRUE(GameAudio().IsSoundPlaying(kSpin));
-    MainSeatCatches(9411, 40, "");
+    MainSeatCatches(9411, 40, "1;;");
     Frame();
     EXPECT_TRUE(GameAudio().IsSoundPlaying(kSpin)) << "the sound under way runs out";
     Wait(5);
