@@ -29,6 +29,9 @@ constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShi
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;
 constexpr std::array kTurnedKings{King_SpiderCrab, King_Mermaid, King_Phoenix, King_IcePhoenix, King_Poseidon};
+// The kings whose awakening is handed the catch's win; the others hand over a win of 0.
+constexpr std::array kKingsHandingOverTheirWin{King_FireDragon, King_RockSkull,  King_Vampire,
+                                               King_GhostShip,  King_IcePhoenix, King_GoldenSpiderCrab};
 
 fish::FishKind SpecialFishKind(fish::EFishType type) {
     fish::FishKind kind = fish::SpecialKind(type);
@@ -45,8 +48,13 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     fish::KingSheet sheet = fish::KingSheetOf(type);
     // The rock skull's ground breaks again as it leaves only once its first break is over.
     sheet.breaksOnlyOnceBroken = true;
-    // The dragon turtle swims on, on a track of its own, while it spits fire.
+    // The dragon turtle swims on, on a track of its own, while it spits fire; a catch or its path's end lets the spin
+    // sound under way play out.
     sheet.swimsThroughItsFire = true;
+    sheet.spinSoundRunsOut = true;
+    sheet.handsOverItsWin = std::ranges::count(kKingsHandingOverTheirWin, type) > 0;
+    // A catch whose awakening can't be read still shakes, bursts and fades the king before its award.
+    sheet.endsAtAnUnreadAwakening = false;
     if (std::ranges::count(kPictureKings, type) > 0) sheet.catchShake = kPictureShake / fish::kUnit;
     // A caught ice dragon takes a second catch as it did the first.
     sheet.catchesAgain = type == King_IceDragon;

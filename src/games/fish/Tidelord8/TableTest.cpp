@@ -1303,6 +1303,67 @@ TEST_F(Tidelord8Table, TheDragonTurtleSwimsThroughItsFire) {
     EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM");
 }
 
+// A catch while the dragon turtle spins lets the spin sound under way play out.
+TEST_F(Tidelord8Table, ACatchLetsTheDragonTurtlesSpinSoundPlayOut) {
+    constexpr auto kSpin = FishSound::Tidelord_Boss_DragonTurtle_Spin;
+    SitAt(1);
+    Fish* turtle =
+        Script({.No = 9411, .FishType = ToInt(King_DragonTurtle), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(turtle, nullptr);
+    Frame();
+    ASSERT_TRUE(GameAudio().IsSoundPlaying(kSpin));
+    MainSeatCatches(9411, 40, "1;;");
+    Frame();
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(kSpin)) << "the sound under way runs out";
+    Wait(5);
+}
+
+// Only the fire dragon, rock skull, vampire, ghost ship, ice phoenix and golden crab hand their catch's win to their
+// awakening; the other kings hand over a win of 0.
+TEST_F(Tidelord8Table, OnlySomeKingsHandTheirWinToTheirAwakening) {
+    struct Watcher : Object {
+        std::optional<double> win;
+    } watcher;
+    SitAt(1);
+    Table().onAwakenKing.Subscribe(watcher, [&watcher](const Awakening& awakening) { watcher.win = awakening.win; });
+    int fishNo = 9440;
+    for (const auto& [king, text, handsOverItsWin] : {std::tuple{King_Crocodile, "2;3;", false},
+                                                      {King_Octopus, "2;3,4;", false},
+                                                      {King_RedDragon, "2;2,1_2,50;", false},
+                                                      {King_Vampire, "2;*10,2;", true},
+                                                      {King_FireDragon, "2;2;", true}}) {
+        SCOPED_TRACE(EnumName(king));
+        watcher.win.reset();
+        Fish* fish = Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(fish, nullptr);
+        MainSeatCatches(fishNo, 40, text);
+        WaitUntil("the hand-over", [&] { return watcher.win.has_value(); }, 6);
+        EXPECT_EQ(*watcher.win, handsOverItsWin ? 40 : 0);
+    }
+}
+
+// A catch whose awakening can't be read still takes the king through its death: it shakes, bursts and fades, and
+// hands over 4.5 s after the catch, to the awakening's ending alone.
+TEST_F(Tidelord8Table, AVampireCaughtWithAnUnreadAwakeningStillDies) {
+    struct Watcher : Object {
+        std::optional<double> at;
+    } watcher;
+    SitAt(1);
+    Table().onAwakenKing.Subscribe(watcher, [&watcher](const Awakening&) { watcher.at = Time::Now(); });
+    Fish* vampire =
+        Script({.No = 9450, .FishType = ToInt(King_Vampire), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(vampire, nullptr);
+    const SoundPlays plays;
+    const double caught = Time::Now();
+    MainSeatCatches(9450, 40, "2;3;");
+    Wait(1.5);
+    EXPECT_NE(Table().fishManager->FindFishNo(9450), nullptr) << "it dies as after any catch";
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_GetBigFish_BossCoin), 1) << "its coins burst";
+    WaitUntil("the hand-over", [&] { return watcher.at.has_value(); }, 5);
+    EXPECT_NEAR(*watcher.at - caught, 4.5, 0.15);
+    WaitUntil("its end", [&] { return !Table().IsBossAnim; }, 5);
+}
+
 // An ice dragon's catch comes with a star award; a second catch while it dies plays the catch again, star and all.
 TEST_F(Tidelord8Table, ACaughtIceDragonTakesASecondCatchAsItDidTheFirst) {
     SitAt(1);
@@ -1389,6 +1450,30 @@ TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar)
     Catch(*crab, "1;;;");
     Wait(0.6);
     EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f) << "the catch leaves the bar";
+}
+
+// A golden crab spawned at a level it doesn't know swims as at LV1, and a cut to another level plays "LV1to2" and
+// swims on as at LV1 a second later, its bar keeping its colour.
+TEST_F(Tidelord8Table, AGoldenCrabOfAnUnknownLevelStaysAsItCame) {
+    SitAt(1);
+    auto* crab = dynamic_cast<FishKing*>(Script({.No = 9302,
+                                                 .FishType = ToInt(King_GoldenSpiderCrab),
+                                                 .PathType = 1,
+                                                 .SyncValue = 5,
+                                                 .TotalTime = 60,
+                                                 .Info = "5,0.6"}));
+    ASSERT_NE(crab, nullptr);
+    EXPECT_EQ(crab->figure->AnimationName(0), "SWIM_LV1");
+    Wait(0.6);
+    const Color spawned = Sight::Find("CrabHpFill")->color;
+    const SoundPlays plays;
+    Catch(*crab, "3;;1,0.5,0");
+    EXPECT_EQ(crab->figure->AnimationName(0), "LV1to2");
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GoldenSpiderCrab_ChangeType), 0);
+    Wait(1.1);
+    EXPECT_EQ(crab->figure->AnimationName(0), "SWIM_LV1") << "a second after the transition began";
+    EXPECT_EQ(Sight::Find("CrabHpFill")->color, spawned) << "the bar keeps its colour";
+    EXPECT_EQ(Sight::Find("Show_Double"), nullptr);
 }
 
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.

@@ -66,8 +66,10 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     if (catch_.awakens && !plan_) {
         LogWarning("The catch of {} can't be read: {}", type, info);
-        HandOver();
-        return FishEnd();
+        if (sheet.endsAtAnUnreadAwakening) {
+            HandOver();
+            return FishEnd();
+        }
     }
     if (catch_.awakens && sheet.holdsCreditFromTheCatch) Game().IsBossAnim = true;
     OnCaught();
@@ -122,7 +124,7 @@ void FishKing::HandOver() {
                                .awardPlayer = AwardPlayerCtrl,
                                .position = AwardPoint(),
                                .bet = bet,
-                               .win = win,
+                               .win = sheet.handsOverItsWin ? win : 0,
                                .plan = plan_});
 }
 

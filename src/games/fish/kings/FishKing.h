@@ -58,6 +58,11 @@ struct KingSheet {
     bool crossesForItsWholeTime = false;
     // A second catch, while the king is still dying, plays its catch again from the start; otherwise it is ignored.
     bool catchesAgain = false;
+    // Its awakening is handed the catch's win; otherwise a win of 0.
+    bool handsOverItsWin = true;
+    // A catch whose awakening can't be read ends the king at once, with only the awakening's ending; otherwise the king
+    // dies as after any catch and hands over, to that ending alone, at its award.
+    bool endsAtAnUnreadAwakening = true;
     // The colour of the shadow under a king drawn as a swimming body; unset, the family's.
     std::optional<Color> shadow{};
     // A king drawn as a swimming body casts no shadow.

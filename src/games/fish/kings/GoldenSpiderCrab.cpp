@@ -30,9 +30,7 @@ std::optional<HpState> ReadHpState(const std::string& text) {
 void GoldenSpiderCrab::Init() {
     FishKing::Init();
     const HpState state = ReadHpState(fishInfo.extraInfo).value_or(HpState{LV1, 1});
-    const bool known = state.level >= LV1 && state.level <= LV3;
-    if (!known) LogWarning("無此{}Level", state.level);
-    crabtype = known ? static_cast<CrabLevel>(state.level) : LV1;
+    crabtype = static_cast<CrabLevel>(state.level);
     AddHpBar();
     HpCrabImage();
     SetHpFillAmount(hpFillAmount = state.fill);
@@ -59,10 +57,12 @@ void GoldenSpiderCrab::AddHpBar() {
 }
 
 void GoldenSpiderCrab::HpCrabImage() {
-    const Sprite shell = FindSprite(fmt::format("Show_CrabLevel{}", static_cast<int>(crabtype)));
+    if (!KnowsLevel()) LogWarning("無此{}Level", static_cast<int>(crabtype));
+    const Sprite shell =
+        FindSprite(fmt::format("Show_CrabLevel{}", KnowsLevel() ? static_cast<int>(crabtype) : static_cast<int>(LV1)));
     UICrabImage->SetSprite(shell);
     figure->Anchor("Shell").Get<FishBody>().sprite = shell;
-    if (crabtype != LV3) HpImage->GetNode().color = kHpColors.at(crabtype);
+    if (crabtype == LV1 || crabtype == LV2) HpImage->GetNode().color = kHpColors.at(crabtype);
 }
 
 void GoldenSpiderCrab::SetHpFillAmount(float fill) {
@@ -70,7 +70,7 @@ void GoldenSpiderCrab::SetHpFillAmount(float fill) {
 }
 
 std::string GoldenSpiderCrab::MoveAnimation() const {
-    return fmt::format("SWIM_LV{}", crabtype + 1);
+    return fmt::format("SWIM_LV{}", crabtype == LV2 || crabtype == LV3 ? crabtype + 1 : 1);
 }
 
 FishKing::CatchText GoldenSpiderCrab::ReadCatch(const std::string& info) const {
@@ -102,6 +102,13 @@ Routine GoldenSpiderCrab::ReduceHpAnim(float fill) {
 }
 
 void GoldenSpiderCrab::ChangeCrabState(float fill) {
+    if (!KnowsLevel()) {
+        constexpr double kUnknownStep = 1;
+        LogWarning("無此{}Level", static_cast<int>(crabtype));
+        figure->SetAnimation(0, "LV1to2", false);
+        figure->AddAnimation(0, MoveAnimation(), true, kUnknownStep);
+        return;
+    }
     if (crabtype == LV3) {
         MusicMessage::Dead(type);
         figure->SetAnimation(0, "LV3_catch", false);

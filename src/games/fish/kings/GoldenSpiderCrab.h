@@ -11,8 +11,10 @@ namespace gh::fish {
 
 class GoldenSpiderCrab : public FishKing {
 public:
-    enum CrabLevel { LV1, LV2, LV3 };
+    enum CrabLevel : int { LV1, LV2, LV3 };
 
+    // A level that the server gave and this crab doesn't know is kept as it came: it looks and swims as at LV1, and
+    // grows no further.
     CrabLevel crabtype = LV1;
 
     void Init() override;
@@ -30,6 +32,7 @@ private:
     Routine ReduceHpAnim(float fill);
     void ChangeCrabState(float fill);
     std::string MoveAnimation() const;
+    bool KnowsLevel() const { return crabtype >= LV1 && crabtype <= LV3; }
 
     Ref<Node> HpCanvas, SparkRect, UICrabLightImage, PrizeX2;
     Ref<Image> HpImage, UICrabImage;
