@@ -1090,7 +1090,7 @@ TEST_F(Tidelord7Table, TheDragonTurtleSwimsThroughItsFireAndACatchLetsItsSpinSou
     Frame();
     ASSERT_TRUE(GameAudio().IsSoundPlaying(kSpin));
     EXPECT_TRUE(spinning->figure->AnimationName(1).empty()) << "nothing of the last appearance";
-    MainSeatCatches(9411, 40, "");
+    MainSeatCatches(9411, 40, "1;;");
     Frame();
     EXPECT_TRUE(GameAudio().IsSoundPlaying(kSpin)) << "the sound under way runs out";
     Wait(5);
