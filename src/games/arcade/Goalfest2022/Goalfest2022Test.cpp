@@ -701,15 +701,17 @@ TEST_F(Goalfest2022Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
     EXPECT_EQ(game().mResultEditor->GameListIndex, 2) << "the reset before the third round has moved on to its entry";
 }
 
-// A test round of all prizes takes its multiplier from the editor's row, and the row is read afresh at every round.
-TEST_F(Goalfest2022Test, ATestRoundOfAllPrizesPaysTheMultiplierOfItsRow) {
+// A test round of all prizes, as a server's, shows and pays the value of its main lamp, whatever multiplier its row
+// names besides; the row is read afresh at every round. At odds of 60 the special result starts from lamp 4.
+TEST_F(Goalfest2022Test, ATestRoundOfAllPrizesPaysTheValueOfItsMainLamp) {
     UseAsset("settings.json", R"({"IsRealResult": false})");
     Sit();
     auto& editor = dynamic_cast<RowEditorOf<LampEditor>&>(*game().mResultEditor);
-    editor.EditorList = {{.gameType = GameType::AllPrize, .mainKey = kSpecial, .allPrizesOdds = 60}};
+    editor.EditorList = {{.gameType = GameType::AllPrize, .mainKey = kSpecial, .mainValue = 60, .allPrizesOdds = 50}};
     PlayTo<State_OpenAwardOf<QvGM>>();
     EXPECT_EQ(game().result.AllPrizesOdds(), 60);
     EXPECT_THAT(game().PlaneOdds(), testing::Each(testing::Pair(testing::_, 60)));
+    EXPECT_THAT(game().result.WonLamps(), ElementsAre(kUpperSpecialLamp));
 }
 
 // The seat page on view is clear and every other one is dimmed to half.

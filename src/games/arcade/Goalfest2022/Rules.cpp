@@ -36,7 +36,6 @@ int RtBaseGame::MainLight() const {
 }
 
 int RtBaseGame::AllPrizesOdds() const {
-    if (allPrizesOdds) return *allPrizesOdds;
     return mainResult.empty() ? 0 : std::prev(mainResult.end())->second;
 }
 

@@ -53,14 +53,15 @@ struct RtBaseGame {
     LightDictionary subResult{};
     // 1: the shoot light or all prizes start from the upper special lamp, 4; any other value the lower, 17.
     int TopOrDownLamp = 0;
-    // A test round's multiplier of all prizes; the server's comes as the value of the main lamp.
+    // A test round's multiplier of all prizes, as its row gives it. The round shows and pays the value of its main
+    // lamp, a test round's as the server's.
     std::optional<int> allPrizesOdds{};
 
     // Empty for a round that cannot be shown: an unknown kind, no main lamp, or a key that lands on no lamp of the
     // ring and isn't the special result.
     std::optional<GameType> AwardKind() const;
     int MainLight() const;
-    // The odds of all prizes: a test round's own, or the value of the last main lamp.
+    // The odds of all prizes: the value of the last main lamp.
     int AllPrizesOdds() const;
     int SubLightCount() const { return static_cast<int>(subResult.size()); }
     int SpecialLamp() const;
