@@ -25,7 +25,11 @@ void SlotGame::OnStart() {
 void SlotGame::WireParts() {
     reels->paint = [this](CellView& view, int cell) { PaintCell(view, cell); };
     reels->onLanded.Subscribe(*this, &SlotGame::OnReelLanded);
-    reels->onHold.Subscribe(*this, [this] { GameAudio().PlaySound(cues.anticipation); });
+    reels->onHold.Subscribe(*this, [this] {
+        if (anticipationInTestMode || !TsetStaticVar) {
+            GameAudio().PlaySound(cues.anticipation);
+        }
+    });
 }
 
 void SlotGame::ShowFirstBoard() {

@@ -117,6 +117,9 @@ public:
     // The celebration's loop plays in the test mode (TsetStaticVar) too; a game that keeps it silent there turns this
     // off. Set in the game's constructor.
     bool celebrationLoopsInTestMode = true;
+    // The anticipation sounds at a hold in the test mode too; a game that keeps it silent there turns this off. Set in
+    // the game's constructor.
+    bool anticipationInTestMode = true;
 
     // The idle step checks the game's song (CheckBGM). A game whose songs start only at set moments turns this off; its
     // song is then checked once, as the scene starts. Set in the game's constructor.

@@ -109,6 +109,7 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
             .scatterLandOnce = true};
     tick = Tick::Frame;
     celebrationLoopsInTestMode = false;
+    anticipationInTestMode = false;
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 5;

@@ -655,6 +655,25 @@ TEST_F(PrairieBisonRound, TheSymbolsAndTheRespinTitleRingTheirAnimationsSounds) 
     }
 }
 
+// A held reel rings the reel-roll sound, but not in the test mode.
+TEST_F(PrairieBisonRound, TheAnticipationIsSilentInTheTestMode) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    for (const bool testMode : {false, true}) {
+        SCOPED_TRACE(testMode);
+        Slot().TsetStaticVar = testMode;
+        const SoundPlays plays;
+        Deal("anticipation");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_reelroll) > 0, !testMode);
+        PlayOut();
+        Slot().TsetStaticVar = false;
+        if (!testMode) {
+            ExpectCreditSettled();  // the test mode keeps a credit of its own
+        }
+    }
+}
+
 // A free game taken up with spins left rings its title again, and plays on under its own song.
 TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
