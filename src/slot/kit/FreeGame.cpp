@@ -133,6 +133,28 @@ void FreeGamePanel::ShowSpins(bool up) {
     if (showsLast_) count.SetActive(false);
 }
 
+void FreeGamePanel::WriteWin(const FreeGameTracker& game) {
+    const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
+    win_->GetNode().SetActive(showsWin && win.has_value());
+    if (win) {
+        win_->SetText(winText ? winText(*win) : ScoreText(*win));
+    }
+    if (winFit) {
+        Node& node = win_->GetNode();
+        if (!winShape_) winShape_.emplace(node.scale, node.size);
+        const auto& [scale, size] = *winShape_;
+        const Vec2 factor = winFit(DecodeUtf8(win_->GetText()).size());
+        node.scale = {scale.x * factor.x, scale.y * factor.y, scale.z};
+        node.size = {size.x / factor.x, size.y / factor.y};
+    }
+}
+
+void FreeGamePanel::RewriteWin(const FreeGameTracker& game) {
+    if (box_->ActiveSelf()) {
+        WriteWin(game);
+    }
+}
+
 void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     const bool backdrop = sceneryUp ? sceneryUp(game) : game.bonusTime;
     if (std::exchange(backdropShown_, backdrop) != backdrop && scenery) {
@@ -164,19 +186,7 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
     if (spinsUp) {
         ShowSpins(spinsUp(game));
     }
-    const std::optional<double> win = winShown ? winShown(game) : game.bonusWin;
-    win_->GetNode().SetActive(showsWin && win.has_value());
-    if (win) {
-        win_->SetText(winText ? winText(*win) : ScoreText(*win));
-    }
-    if (winFit) {
-        Node& node = win_->GetNode();
-        if (!winShape_) winShape_.emplace(node.scale, node.size);
-        const auto& [scale, size] = *winShape_;
-        const Vec2 factor = winFit(DecodeUtf8(win_->GetText()).size());
-        node.scale = {scale.x * factor.x, scale.y * factor.y, scale.z};
-        node.size = {size.x / factor.x, size.y / factor.y};
-    }
+    WriteWin(game);
     winCaption_->SetActive(showsWin);
     const Vec2 spinsAt = showsWin ? spinsAt_ : (spinsAt_ + winAt_) / 2.f;
     for (const auto& [node, offset] : {std::pair(&spins_->GetNode(), kFigureBelow),

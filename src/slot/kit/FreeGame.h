@@ -43,6 +43,8 @@ public:
     static FreeGamePanel& AddTo(NodeArg parent, Vec2 at, Axis axis);
 
     void LocalUpdate(const FreeGameTracker& game);
+    // Writes the win figure again while the box is up, and nothing else: in the player's unit as it now stands.
+    void RewriteWin(const FreeGameTracker& game);
     // What the count of spins is called: by default "FREE SPINS".
     void NameSpins(const Phrase& caption);
     // What the win figure is called: by default "TOTAL WIN".
@@ -100,6 +102,7 @@ private:
     bool spinsShown_ = false;  // with spinsFade: the spins are up, or coming up
 
     void ShowSpins(bool up);
+    void WriteWin(const FreeGameTracker& game);
 };
 
 }  // namespace gh

@@ -118,6 +118,29 @@ TEST_F(FrontierGulch3HRound, TheSettlementFollowsASwitchOfMoneyAndScores) {
     PlayOut();
 }
 
+// The free game's total beside the reels follows a switch between money and scores at once, through the settlement
+// and while it stays on view after it.
+TEST_F(FrontierGulch3HRound, TheFreeGamesTotalFollowsASwitchOfMoneyAndScores) {
+    DuelLineGame& slot = *Scenes::Find<DuelLineGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [&] { return slot.banner->IsOpen() && !Round().FreeGameAction; }, 300);
+    Wait(0.5);
+    const double total = Round().FreeGameTotalWin;
+    const std::string before = TextOf("FreeGameWin");
+    ASSERT_EQ(before, ScoreText(total));
+    Tap("CreditText");
+    Wait(0.1);
+    EXPECT_NE(TextOf("FreeGameWin"), before) << "a switch that changes nothing proves nothing";
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(total));
+
+    PlayOut();
+    ASSERT_NE(Sight::Find("FreeGameBox"), nullptr) << "the total stays on view until the next spin";
+    Tap("CreditText");
+    Wait(0.1);
+    EXPECT_EQ(TextOf("FreeGameWin"), before);
+}
+
 // A free spin's win is counted into the free game's total over half a second, from the total shown before it.
 TEST_F(FrontierGulch3HRound, TheFreeGameTotalCountsUpToTheSeriesWin) {
     DuelLineGame& slot = *Scenes::Find<DuelLineGame>();

@@ -101,6 +101,11 @@ void DuelLineGame::OnFrame() {
     if (opening && opening->ActiveSelf()) {
         Flags().準備完成 = false;  // no spin while the opening shows
     }
+    // FrontierGulch3H writes the free game's total at every frame while it shows, so that a switch between money and
+    // scores shows there at once.
+    if (Is(FrontierGulch3H)) {
+        freeGamePanel->RewriteWin(freeGame);
+    }
 }
 
 // The spin button asks for a spin with no check of the credit, which the bet panel has made; FrontierGulch3 takes no
