@@ -319,8 +319,9 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong)
     ExpectCreditSettled();
 }
 
-// QuiverCub's opening stops the base game's song and sounds the change; its closing keeps the feature's song until
-// the closing show, which brings the base game's and takes the feature screen away.
+// QuiverCub's opening stops the base game's song and sounds the change; its closing sounds the change again as the
+// target falls, 5 s after the result panel, and keeps the feature's song until the closing show, which brings the
+// base game's and takes the feature screen away.
 TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     Deal("free-games");
     Stake();
@@ -330,9 +331,11 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
     PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
-    Wait(5.5);
+    const double start = Time::Now();
+    WaitUntil("the target's fall", [] { return Playing("QuivreCub_FreeGameChange"); }, 6);
+    EXPECT_NEAR(Time::Now() - start, 5, 0.1);
+    Wait(0.5);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong)) << "into the closing";
-    EXPECT_FALSE(Playing("QuivreCub_FreeGameChange"));
     WaitUntil("the closing show", [] { return Playing("QuivreCub_FreeGameEnd"); }, 45);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
     EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy()) << "it goes as the closing show starts";

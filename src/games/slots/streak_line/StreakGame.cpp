@@ -165,11 +165,10 @@ Routine StreakGame::CloseFeature() {
     GameAudio().PlaySound(twin_.sounds.settlement);
     co_await Seconds(kClosingDelay);
     if (!twin_.panelThroughClosing) banner->Close();
-    // The feature's song plays on until the closing show brings the base game's.
-    if (!twin_.closingShow) {
-        GameAudio().PlaySound(twin_.sounds.featureClose);
-        GameAudio().PlaySound(twin_.sounds.featureChange);
-    }
+    // The change sounds as the transition starts, as it did at the opening; the feature's song plays on until the
+    // closing show brings the base game's.
+    if (!twin_.closingShow) GameAudio().PlaySound(twin_.sounds.featureClose);
+    GameAudio().PlaySound(twin_.sounds.featureChange);
     transition_->SetActive(true);
     transitionClips_->Play("Close");
     co_await Seconds(kClosingSeconds);

@@ -62,7 +62,7 @@ struct Twin {
     // strike brings the feature's song.
     bool noIdleSongInFreeGame = false;
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
-    // plays featureClose and featureChange as the feature screen goes.
+    // plays featureClose as the feature screen goes. Either closing sounds featureChange as its transition starts.
     bool closingShow = false;
     // The streak reels stay wild once the feature has closed; else they show again what the last feature spin dealt
     // there.
