@@ -209,16 +209,7 @@ Routine FrontierGulch_QvGM::WaitServer() {
     if (purchase <= 0 || Sys().IsRealResult) {
         return wait;
     }
-    return WaitForPurchase();
-}
-
-Routine FrontierGulch_QvGM::WaitForPurchase() {
-    Round().SlotInfo.clear();
-    Flags().WaitServerLock = true;
-    SendBet();
-    co_await Until([this] { return HasResult(); });
-    Flags().IsOpenGame = true;
-    Flags().WaitServerLock = false;
+    return SendPurchaseAndWait();
 }
 
 // --- Roll ---

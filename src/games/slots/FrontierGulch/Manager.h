@@ -49,7 +49,6 @@ private:
     // A purchase goes out at 2,000 bet units, whatever the room's multiple makes of the price on the panel.
     void SendBet() override;
     Routine WaitServer() override;
-    Routine WaitForPurchase();
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;

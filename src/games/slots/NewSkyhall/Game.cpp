@@ -255,12 +255,7 @@ private:
         }
         purchase = buyFreeSpin->Price();
         ArmPurchase(0);
-        Round().SlotInfo.clear();
-        Flags().WaitServerLock = true;
-        SendBet();
-        co_await Until([this] { return HasResult(); });
-        Flags().IsOpenGame = true;
-        Flags().WaitServerLock = false;
+        co_await SendPurchaseAndWait();
     }
 
     // A second into a celebration the buy dialog puts an end to it.

@@ -505,16 +505,7 @@ private:
         if (purchase <= 0 || Sys().IsRealResult) {
             return wait;
         }
-        return WaitForPurchase();
-    }
-
-    Routine WaitForPurchase() {
-        Round().SlotInfo.clear();
-        Flags().WaitServerLock = true;
-        SendBet();
-        co_await Until([this] { return HasResult(); });
-        Flags().IsOpenGame = true;
-        Flags().WaitServerLock = false;
+        return SendPurchaseAndWait();
     }
 
     void PutOutWins() {

@@ -38,6 +38,15 @@ void IndepLineGame::UseTestRoom() {
     offline::UseSeatedTestRoom(kTestLines);
 }
 
+Routine IndepLineGame::SendPurchaseAndWait() {
+    Round().SlotInfo.clear();
+    Flags().WaitServerLock = true;
+    SendBet();
+    co_await Until([this] { return HasResult(); });
+    Flags().IsOpenGame = true;
+    Flags().WaitServerLock = false;
+}
+
 int IndepLineGame::SpinsLeft() {
     return IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal - Round().FreeGameRound;
 }

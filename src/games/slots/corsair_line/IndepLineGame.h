@@ -65,6 +65,9 @@ protected:
     // The developer's test switch's room: bet units of 1 to 20, no least bet, nine lines, a hundred to the coin, and
     // 20000 to play in a seat. A game of this line calls it as it is created, before it sets its own least lines.
     static void UseTestRoom();
+    // While the developer's own results stand in for the rounds, a purchase still goes to the server: sent, and its
+    // result waited for.
+    Routine SendPurchaseAndWait();
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // Of the round in the store.
