@@ -285,16 +285,16 @@ void DressFreeGamePanel(FreeGamePanel& panel) {
     panel.lastSpin = Tr("glory.last_spin");
 }
 
-// The buy button is lit while the bet lies in the room's range and the credit shown covers the price. Under its open
-// question, and through the purchase's show until the bought spin starts, it keeps that colour: no round runs yet.
-void KeepBuyButtonLitUnderItsQuestion(BuyPanel& panel) {
+// The buy button is lit while the bet lies in the room's range and the credit shown covers the price, and grey 0.5
+// otherwise. It keeps that colour while it can't be pressed: through a spin, under its open question and through the
+// purchase's show.
+void KeepBuyButtonLitByItsPrice(BuyPanel& panel) {
     panel.coveredByShownCredit = true;
     // The question's confirm button goes grey and dead by the same rule, also through the purchase's show.
     panel.confirmLocksWhenShort = true;
     panel.confirmGreysThroughPurchase = true;
     panel.litWhileLocked = [&panel] {
-        return panel.IsOpen() && panel.BetInRange() &&
-               CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(panel.Price());
+        return panel.BetInRange() && CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(panel.Price());
     };
 }
 
@@ -325,7 +325,7 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
     Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
     DressFreeGamePanel(*game.freeGamePanel);
-    KeepBuyButtonLitUnderItsQuestion(*game.buyPanel);
+    KeepBuyButtonLitByItsPrice(*game.buyPanel);
     game.banner->lyingAt = kPanelLying;
     game.banner->uprightAt = kPanelUpright;
     AddDragons(stage, game);

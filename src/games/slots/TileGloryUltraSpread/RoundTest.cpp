@@ -796,8 +796,9 @@ TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
     }
 }
 
-// While it can't be pressed, through a spin say, the buy button, its words and its price turn grey 0.5.
-TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
+// Through a spin the buy button can't be pressed, but keeps the colour of its price: lit while the shown credit covers
+// it, and with its words and its price grey 0.5 once it doesn't.
+TEST_F(TileGloryRound, TheBuyButtonKeepsTheColourOfItsPriceThroughASpin) {
     const Node& button = Slot().buyPanel->button->GetNode();
     const auto colours = [&] {
         return std::set<float>{button.color.r, button.Child("BuyCaption").color.r, button.Child("BuyPrice").color.r};
@@ -808,11 +809,18 @@ TEST_F(TileGloryRound, TheBuyButtonTurnsGreyWhileItCantBePressed) {
     Stake();
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     Frame();
-    EXPECT_EQ(colours(), std::set<float>{0.5f});
+    EXPECT_EQ(colours(), std::set<float>{1}) << "covered";
     EXPECT_FALSE(Slot().buyPanel->button->interactable);
+    const double shown = MainUser().ArtCredit();
+    MainUser().SetArtCredit(Slot().buyPanel->Price() - 0.01);
+    Frame();
+    EXPECT_EQ(colours(), std::set<float>{0.5f}) << "a cent short";
+    EXPECT_FALSE(Slot().buyPanel->button->interactable);
+    MainUser().SetArtCredit(shown);
     PlayOut();
     Frame();
     EXPECT_EQ(colours(), std::set<float>{1});
+    EXPECT_TRUE(Slot().buyPanel->button->interactable);
 }
 
 // At rest the buy button goes by the credit shown, not the player's: a shown credit a cent short greys and locks it
