@@ -25,6 +25,9 @@ constexpr Vec2 kPalmAt{-610, -150};
 constexpr std::array kShadowless{CritKingSquid, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
 // The kings drawn as a picture or a model, and the ghost ship, cast no shadow.
 constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShip};
+// The octopus and the golden spider crab cast a black shadow.
+constexpr std::array kBlackShadowedKings{King_Octopus, King_GoldenSpiderCrab};
+constexpr Color kBlackShadow{0, 0, 0, 1};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;
@@ -63,6 +66,7 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     // The spider crab follows its path as the fish do, turning with it, and the kings that cross the sea by their own
     // animation stay turned as their path's entry turns them.
     if (std::ranges::count(kTurnedKings, type) > 0) sheet.staysUpright = false;
+    if (std::ranges::count(kBlackShadowedKings, type) > 0) sheet.shadow = kBlackShadow;
     fish::FishKind kind = fish::KingKind(type, sheet);
     if (std::ranges::count(kShadowlessKings, type) > 0) {
         kind.build = [build = std::move(kind.build)](Node& node) {

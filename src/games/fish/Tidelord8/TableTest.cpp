@@ -3605,6 +3605,31 @@ TEST_F(Tidelord8Table, OfTheKingsWithoutASkeletalShadowOnlyTheSpiderCrabCastsOne
     }
 }
 
+// The octopus and the golden spider crab cast a black shadow under them.
+TEST_F(Tidelord8Table, TheOctopusAndTheGoldenSpiderCrabCastABlackShadow) {
+    SitAt(1);
+    int fishNo = 9460;
+    for (const EFishType king : {King_Octopus, King_GoldenSpiderCrab}) {
+        SCOPED_TRACE(EnumName(king));
+        const Fish* fish = Script({.No = ++fishNo,
+                                   .FishType = ToInt(king),
+                                   .PathType = 1,
+                                   .SyncValue = 5,
+                                   .TotalTime = 40,
+                                   .Info = king == King_GoldenSpiderCrab ? "0,1" : ""});
+        ASSERT_NE(fish, nullptr);
+        std::vector<Color> shadows;
+        for (const FishBody* body : fish->GetNode().FindAllInChildren<FishBody>(true)) {
+            if (body->hasShadow) shadows.push_back(body->shadow);
+        }
+        if (const Node* shadow = fish->GetNode().FindDescendant("Shadow")) {
+            for (const Image* part : shadow->FindAllInChildren<Image>(true)) shadows.push_back(part->GetNode().color);
+        }
+        ASSERT_FALSE(shadows.empty());
+        for (const Color& color : shadows) EXPECT_EQ(color, (Color{0, 0, 0, 1}));
+    }
+}
+
 // The tip's pulse a second in swells its frame, which holds neither the icon nor the rest of the tip.
 TEST_F(Tidelord8Table, TheCrabsTipPulsesItsFrameAlone) {
     SitAt(1);
