@@ -25,8 +25,9 @@ constexpr Vec2 kPalmAt{-610, -150};
 constexpr std::array kShadowless{CritKingSquid, Activy_DragonBoat, Activy_MoonRabbit, Activy_DanceLion};
 // The kings drawn as a picture or a model, and the ghost ship, cast no shadow.
 constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShip};
-// The octopus and the golden spider crab cast a black shadow.
-constexpr std::array kBlackShadowedKings{King_Octopus, King_GoldenSpiderCrab};
+// The kings with a skeletal shadow cast it black.
+constexpr std::array kBlackShadowedKings{King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus,
+                                         King_GoldenSpiderCrab};
 constexpr Color kBlackShadow{0, 0, 0, 1};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};

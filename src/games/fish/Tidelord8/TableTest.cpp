@@ -3605,11 +3605,13 @@ TEST_F(Tidelord8Table, OfTheKingsWithoutASkeletalShadowOnlyTheSpiderCrabCastsOne
     }
 }
 
-// The octopus and the golden spider crab cast a black shadow under them.
-TEST_F(Tidelord8Table, TheOctopusAndTheGoldenSpiderCrabCastABlackShadow) {
+// The kings with a skeletal shadow, the crocodile, the dragon turtle, the angler fish, the octopus and the golden
+// spider crab, cast it black under them.
+TEST_F(Tidelord8Table, TheKingsWithASkeletalShadowCastItBlack) {
     SitAt(1);
     int fishNo = 9460;
-    for (const EFishType king : {King_Octopus, King_GoldenSpiderCrab}) {
+    for (const EFishType king :
+         {King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus, King_GoldenSpiderCrab}) {
         SCOPED_TRACE(EnumName(king));
         const Fish* fish = Script({.No = ++fishNo,
                                    .FishType = ToInt(king),
