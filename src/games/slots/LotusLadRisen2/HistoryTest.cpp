@@ -50,7 +50,8 @@ TEST(LotusLadRisen2History, TheTableRunsOnBelowItsRows) {
         float length;
     };
     for (const auto& [wins, length] : {Case{"3_0_2_10_25.5,16_84_0_50_100,", 3 * 112 + 336}, Case{"", 336}}) {
-        const HistoryStep& step = ReadRecord(Row(kCells + ";" + wins + ";")).steps.at(0);
+        const HistoryRound round = ReadRecord(Row(kCells + ";" + wins + ";"));
+        const HistoryStep& step = round.steps.at(0);
         EXPECT_EQ(step.lineHeight, 112) << wins;
         EXPECT_EQ(step.tableLength, length) << wins;
     }
