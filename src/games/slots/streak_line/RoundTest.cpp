@@ -319,6 +319,32 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong)
     ExpectCreditSettled();
 }
 
+// PorpoiseLagoon's closing is its opening played back from the end: the leap's last pulse first, then the way back
+// down, the title fading over the opening's second 1.2 s and the veil over its first 0.6 s, each at the other end.
+TEST_P(PorpoiseLagoonRound, TheClosingPlaysTheLeapBackFromItsEnd) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
+    WaitUntil("the leap back", [] { return Playing("ScatterWin"); }, 6);
+    const Node& transition = *Scenes::FindNode("TransitionRoot", true);
+    const Node& hero = *transition.FindChild("Hero");
+    const Node& title = *transition.FindChild("Title");
+    const Node& veil = *transition.FindChild("Veil");
+    const Vec3 leapEnd = hero.position;
+    Wait(0.3);
+    EXPECT_NEAR(hero.position.x, leapEnd.x, 1) << "the pulse, where the leap ended";
+    EXPECT_NEAR(hero.position.y, leapEnd.y, 1);
+    Wait(0.3);
+    EXPECT_GT(title.alpha, 0.4f) << "half through the title's fade";
+    EXPECT_GT(veil.alpha, 0.6f);
+    Wait(1.3);
+    EXPECT_LT(hero.position.y, -250) << "back down where the leap began";
+    EXPECT_EQ(title.alpha, 0);
+    EXPECT_LT(veil.alpha, 0.15f);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // QuiverCub's opening stops the base game's song and sounds the change; its closing sounds the change again as the
 // target falls, 5 s after the result panel, and keeps the feature's song until the closing show, which brings the
 // base game's and takes the feature screen away.

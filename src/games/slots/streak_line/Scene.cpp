@@ -44,11 +44,6 @@ std::vector<Vec3> OpeningPath() {
     return {{-760, -420}, {-480, -60}, {-200, 180}, {0, 220}, {0, 60}};
 }
 
-std::vector<Vec3> Reversed(std::vector<Vec3> path) {
-    std::ranges::reverse(path);
-    return path;
-}
-
 }  // namespace
 
 void StreakGame::BuildScene(Node& scene) {
@@ -118,19 +113,8 @@ void StreakGame::BuildTransition(Node& scene) {
                   .FadeIn()
                   .On("Striker")
                   .SetActiveAt(0, false));
+    // Without a strike the closing plays the opening back.
     if (twin_.strikeSeconds <= 0) {
-        clips.Add(Clip("Close", 2)
-                      .On("Veil")
-                      .During(1.4, 2)
-                      .Fade(kVeilAlpha, 0)
-                      .On("Hero")
-                      .During(0, 1.6)
-                      .Along(Reversed(OpeningPath()), Ease::InQuad)
-                      .On("Title")
-                      .During(0, 0.6)
-                      .FadeOut()
-                      .On("Striker")
-                      .SetActiveAt(0, false));
         transitionClips_ = clips;
         transition_ = root;
         return;

@@ -125,6 +125,7 @@ Routine StreakGame::OpenFeature() {
     GameAudio().PlaySound(twin_.sounds.featureChange);
     GameAudio().PlaySound(twin_.sounds.featureOpen);
     transition_->SetActive(true);
+    transitionClips_->speed = 1;
     transitionClips_->Play("Open");
     co_await Seconds(twin_.openingSeconds);
     StandStreakReels(true);
@@ -170,7 +171,13 @@ Routine StreakGame::CloseFeature() {
     if (!twin_.closingShow) GameAudio().PlaySound(twin_.sounds.featureClose);
     GameAudio().PlaySound(twin_.sounds.featureChange);
     transition_->SetActive(true);
-    transitionClips_->Play("Close");
+    if (twin_.strikeSeconds > 0) {
+        transitionClips_->Play("Close");
+    } else {
+        // Without a strike the closing is the opening played back from its end.
+        transitionClips_->speed = -1;
+        transitionClips_->Play("Open", 1);
+    }
     co_await Seconds(kClosingSeconds);
     if (!twin_.celebratesFeatureSpins) co_await CelebrateFeatureTotal();
     // Shown here unless a press showed it already; it stays due, so that the next press closes the feature again.
