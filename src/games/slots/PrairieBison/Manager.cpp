@@ -528,8 +528,9 @@ Routine PrairieBison_QvGM::ReelStop() {
         rhythm = {.gap = kRespinStopGap, .turboWait = kTurboWait};
         return reels->StopInTurn(rhythm);
     }
+    // The free game's middle reel stands still under its buffalo, yet still takes its turn.
     const float gap = freeGame.bonusTime ? kFreeStopGap : kStopGap;
-    rhythm = {.gap = gap, .turboWait = kTurboWait, .holdLead = gap, .hold = kHold};
+    rhythm = {.gap = gap, .turboWait = kTurboWait, .holdLead = gap, .hold = kHold, .gapForStill = true};
     return SlotGame::ReelStop();
 }
 

@@ -1,5 +1,6 @@
 // PrairieBison's opening: a stampede of 45 buffalos under the opening's song, which gives way to the game's when the
 // opening has faded; and the free game's title shakes the screen.
+#include <map>
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
@@ -856,6 +857,26 @@ TEST_F(PrairieBisonRound, ARespinWithoutAFullReelStopsItsReelsQuickly) {
         UserInterfaceInfo().IsQuick = false;
         PlayOut();
     }
+    ExpectCreditSettled();
+}
+
+// In a free spin the still middle reel takes its 0.3 s turn: reel 3 is told to stop two turns after reel 1, and 2 s
+// later again when its frame holds it.
+TEST_F(PrairieBisonRound, TheFreeGamesStillMiddleReelTakesItsTurn) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin", [] { return IsFreeSpin() && !Slot().reels->AtRest(); });
+    Object probe;
+    std::map<int, double> told;
+    std::set<int> held;
+    Slot().reels->onToldToStop.Subscribe(probe, [&told](int reel) { told.emplace(reel, Time::Now()); });
+    Slot().reels->onHoldBegins.Subscribe(probe, [&held](int reel) { held.insert(reel); });
+    WaitUntil("the reels to rest", [] { return Slot().reels->AtRest(); }, 30);
+    ASSERT_TRUE(told.contains(1) && told.contains(3));
+    EXPECT_FALSE(told.contains(kMiddleReel));
+    EXPECT_NEAR(told[3] - told[1], 0.6 + (held.contains(3) ? 2 : 0), 0.05);
+    PlayOut();
     ExpectCreditSettled();
 }
 
