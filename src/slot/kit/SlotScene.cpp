@@ -114,7 +114,8 @@ Node& BuildSlotScene(Node& scene, SlotGame& game, const SlotLayout& layout) {
     game.freeGamePanel->scenery = freeScenery;
     game.freeGamePanel->title = titleInPieces;
     const Vec2 portraitBox = flatBox ? Vec2(0, aboveReels + 62) : Vec2(290, aboveReels + 180);
-    PlaceByOrientation(game.freeGamePanel, layout.freeBox.value_or(Placement{{kSideColumnX, 60}}), {portraitBox});
+    PlaceByOrientation(game.freeGamePanel, layout.freeBox.value_or(Placement{{kSideColumnX, 60}}),
+                       layout.freeBoxUpright.value_or(Placement{portraitBox}));
 
     game.banner = Banner::AddTo(scene);
     game.mBigWinArtController = Slot_ArtWinController::AddTo(scene, layout.celebration);

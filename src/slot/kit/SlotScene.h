@@ -37,6 +37,8 @@ struct SlotLayout {
     BetPanelOptions panel = {};
     // The free-game box on a landscape screen, for a game whose right-hand column holds something of its own.
     std::optional<Placement> freeBox = {};
+    // And on an upright screen.
+    std::optional<Placement> freeBoxUpright = {};
     // The big-win celebration's look.
     CelebrationLook celebration = {};
 };

@@ -19,6 +19,9 @@ constexpr float kTeaseShadeCorner = 8;
 // Of a list's row of 125, the round in play's held-back record leaves 55 below the rows.
 constexpr float kHeldBackRoom = 55;
 
+constexpr Placement kBuyLying{{-kSideColumnX, -90}, 1.1f};
+constexpr Placement kBuyUpright{{-250, 400}, 1.1f};
+
 void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel = BuyPanel::AddTo(scene, game, {});
     game.buyPanel->formatPrice = game.edition.formatBuyPrice;
@@ -31,7 +34,7 @@ void AddBuy(Node& scene, TileCascadeGame& game) {
     game.buyPanel->onConfirm.Subscribe(game, &TileCascadeGame::StartIndepGame);
     game.buyPanel->onOpen.Subscribe(game, [&game] { GameAudio().PlaySound(game.edition.sounds.clickPanel); });
     game.buyPanel->onCancel.Subscribe(game, [&game] { GameAudio().PlaySound(game.edition.sounds.clickPanel); });
-    PlaceByOrientation(game.buyPanel->button, {{-kSideColumnX, -90}, 1.1f}, {{-250, 400}, 1.1f});
+    PlaceByOrientation(game.buyPanel->button, kBuyLying, kBuyUpright);
 }
 
 void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
@@ -136,7 +139,11 @@ Node& BuildTileScene(Node& scene, TileCascadeGame& game, const TileLayout& layou
     const ReelLayout reels{.grid = tiles.grid, .size = layout.window, .plainSymbols = tiles.plainTiles};
     Node& stage = BuildSlotScene(
         scene, game,
-        {.reels = reels, .offset = layout.offset, .panel = {.extraBet = layout.extraBet, .turboLevels = kSpeedLevels}});
+        {.reels = reels,
+         .offset = layout.offset,
+         .panel = {.extraBet = layout.extraBet, .turboLevels = kSpeedLevels},
+         .freeBox = layout.freeBoxAtBuy ? std::optional(Placement{kBuyLying.at}) : std::nullopt,
+         .freeBoxUpright = layout.freeBoxAtBuy ? std::optional(Placement{kBuyUpright.at}) : std::nullopt});
     game.winShow->dims = true;
     AddMarks(stage, game, layout);
     AddBuy(scene, game);

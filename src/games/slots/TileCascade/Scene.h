@@ -15,6 +15,8 @@ struct TileLayout {
     Vec2 window;
     Vec2 offset = {};
     bool extraBet = false;
+    // The free spins' box stands where the buy button stood, which gives way to it through the free game.
+    bool freeBoxAtBuy = false;
 };
 
 // Returns the stage, whose origin is the middle of the reels.

@@ -323,7 +323,8 @@ void HideUprightLogoOnShortScreens(Node& scene) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileGloryUltraSpread_QvGM>(scene);
-    Node& stage = tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true});
+    Node& stage = tile_cascade::BuildTileScene(
+        scene, game, {.window = kWindow, .offset = {0, -20}, .extraBet = true, .freeBoxAtBuy = true});
     DressFreeGamePanel(*game.freeGamePanel);
     KeepBuyButtonLitByItsPrice(*game.buyPanel);
     game.banner->lyingAt = kPanelLying;

@@ -88,6 +88,36 @@ TEST_F(TileGloryRound, TheDragonsStandInViewUpright) {
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
+// The free spins left stand where the buy button stood, which gives way to them through the free game, lying down
+// and upright.
+TEST_F(TileGloryRound, TheFreeSpinsLeftStandInTheBuyButtonsPlace) {
+    const Node& button = Slot().buyPanel->button->GetNode();
+    const Node& box = Slot().freeGamePanel->GetNode();
+    const Vec2 lying = Screen::WindowSize();
+    const std::array<Vec2, 2> windows{lying, Vec2(lying.y, lying.x)};
+    const auto centreOf = [this](const Node& node, Vec2 window) {
+        Presenter::Get().GetWindow().Resize(window.x, window.y);
+        Wait(0.1);
+        return Screen::RectOf(node).Centre();
+    };
+    std::array<Vec2, 2> buttonAt{};
+    for (int turn = 0; turn < 2; ++turn) buttonAt[turn] = centreOf(button, windows[turn]);
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, 20);
+    Wait(0.1);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    EXPECT_FALSE(button.ActiveInHierarchy());
+    for (int turn = 0; turn < 2; ++turn) {
+        const Vec2 gap = centreOf(box, windows[turn]) - buttonAt[turn];
+        EXPECT_NEAR(gap.x, 0, 0.5) << (turn == 0 ? "lying" : "upright");
+        EXPECT_NEAR(gap.y, 0, 0.5) << (turn == 0 ? "lying" : "upright");
+    }
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+    PlayOut();
+}
+
 // The frame and its dragons are red and gold in the base game and turn jade and green with the free game's dressing, on
 // a free game taken up again too, and change back once it is settled.
 TEST_F(TileGloryRound, TheGameBoxAndItsDragonsTurnGreenForTheFreeGame) {
