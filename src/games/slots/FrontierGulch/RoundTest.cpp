@@ -11,6 +11,7 @@
 #include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
+#include "tests/support/TestRoom.h"
 
 namespace gh::frontier_gulch {
 namespace {
@@ -697,14 +698,7 @@ protected:
 // The test switch's room: twenty bet units from 1, no least bet, nine lines at most, a hundred to the coin, 20000 to
 // play.
 TEST_F(FrontierGulchTestMode, TheGameSitsInTheTestRoom) {
-    EXPECT_EQ(Room().BetUnit.size(), 20u);
-    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
-    EXPECT_EQ(Room().MinRateLimit, 0);
-    EXPECT_EQ(Room().LineMaxLimit, 9);
-    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
-    EXPECT_EQ(Room().ConversionRaito, 100);
-    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
-    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20'000);
+    ExpectTheSeatedNineLineTestRoom();
 }
 
 TEST_F(FrontierGulchTestMode, OnlyABarrelIsHeard) {

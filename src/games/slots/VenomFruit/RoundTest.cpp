@@ -25,6 +25,7 @@
 #include "slot/panel/BetSettingController.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
+#include "tests/support/TestRoom.h"
 
 namespace gh {
 namespace {
@@ -66,14 +67,7 @@ protected:
 };
 
 TEST_F(VenomFruitTestMode, TheGameSitsInTheTestRoom) {
-    EXPECT_EQ(Room().BetUnit.size(), 20u);
-    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
-    EXPECT_EQ(Room().MinRateLimit, 0);
-    EXPECT_EQ(Room().LineMaxLimit, 9);
-    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
-    EXPECT_EQ(Room().ConversionRaito, 100);
-    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
-    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20'000);
+    ExpectTheSeatedNineLineTestRoom();
 }
 
 // The reels' roll rings as a round opens, but doesn't start again over itself when the last one still plays.
