@@ -175,7 +175,7 @@ void Wendimere_QvGM::BuildQuickPrize(Node& scene) {
     Node& card = AddNode(panel, "QuickCard");
     card.Add<Animator>()
         .Add(Clip("In", kQuickIn).Pop().FadeIn())
-        .Add(Clip("Loop", 1.2).Pulse(0.04f))
+        .Add(Clip("Loop", 1.2).Looping().Pulse(0.04f))
         .Add(Clip("Out", kQuickOut).FadeOut());
     AddImage(card, "QuickCardPanel", "QuickPanel", {}, {640, 420});
     AddImage(card, "QuickFigure", "MenuQuick", {0, 120}, {170, 170});

@@ -135,6 +135,27 @@ TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     ExpectAtRestAndPaid();
 }
 
+// Between its two endings the panel breathes the whole three seconds, its loop over and over, not once and then still.
+TEST_F(WendimereRound, TheQuickPrizesPanelBreathesUntilItsLastEnding) {
+    SoundPlays plays;
+    Deal("quick-prize");
+    Stake();
+    Tap("QuickButton");
+    const Node& card = *Scenes::FindNode("QuickCard", true);
+    WaitUntil(
+        "the first ending", [&] { return plays.Of(wendimere::Wendimere_Sound::QuickPrizeEnding1) > 0; }, kRoundTimeout);
+    constexpr float kPastOneLoop = 1.5f;
+    Wait(0.75f + kPastOneLoop);
+    float widest = 0;
+    for (int frame = 0; frame < 60 && plays.Of(wendimere::Wendimere_Sound::QuickPrizeEnding2) == 0; ++frame) {
+        widest = std::max(widest, card.scale.x);
+        Wait(1.f / 60);
+    }
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeEnding2), 0);
+    EXPECT_GT(widest, 1.01f) << "the panel stood still a second and a half into its loop";
+    ExpectAtRestAndPaid();
+}
+
 // Through the respins the three prizes stand beside the board with the menu's cleared figures, bounds too.
 TEST_F(WendimereRound, TheRespinsShowThePrizesAsTheMenuOpensThem) {
     Deal("hearts");
