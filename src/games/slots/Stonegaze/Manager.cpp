@@ -5,6 +5,7 @@
 #include "core/store/SysPlayerController.h"
 #include "engine/Build.h"
 #include "games/slots/Stonegaze/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "platform/AppResources.h"
 #include "platform/Device.h"
 #include "slot/Offline.h"
@@ -827,6 +828,7 @@ Routine Stonegaze_QvGM::ShowScore() {
             reels->Cell(cell).Dim(false);
         }
         RestJackpotPlaces();
+        co_await AnnounceFreeGames();
     } else {
         if (!IsLastFreeSpin()) {
             co_await ShowFeatures();
@@ -1204,6 +1206,18 @@ Routine Stonegaze_QvGM::Celebrate() {
         return Routine();
     }
     return IsLastFreeSpin() ? CelebrateWin(win) : SingleBetGame::Celebrate();
+}
+
+// The free games open within the round that wins them, so that the round is ended only once their banner, or the
+// bought game's film, has played; the idle that follows finds them begun and announces nothing more.
+Routine Stonegaze_QvGM::AnnounceFreeGames() {
+    if (!SingleBetGame::WonFreeSpins()) {
+        co_return;
+    }
+    const bool retrigger = freeGame.bonusTime;
+    關閉中獎動畫();
+    MainPlaneManager::Instance()->LockExit(true);
+    co_await StartRoutine(retrigger ? ShowRetrigger() : OpenFreeGame());
 }
 
 // A round that wins free games holds its tenth of a second after their opening instead (FreeGameStart).

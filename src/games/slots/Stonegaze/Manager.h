@@ -123,6 +123,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    Routine AnnounceFreeGames();
     Routine FreeGameStart();
     Routine ShowSettlement() override;
     Routine Celebrate() override;

@@ -41,6 +41,11 @@ protected:
         return shown;
     }
     double Balance() { return Server().account().balance; }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
 };
 
 // Two bet units to a level, from the bounds that the seat brings.
@@ -403,6 +408,25 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_LT(Time::Now() - opening, 4.3);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The round that wins free games, or buys them, is ended only once their opening has played: the server hears of its
+// end after the banner, or the bought game's film, and before the first free round.
+TEST_F(StonegazeRound, ARoundThatOpensFreeGamesEndsAfterTheirOpening) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        SCOPED_TRACE(scenario);
+        const int before = GameEnds();
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the opening",
+                  [&plays] { return plays.Of(SG_snd_bonus_opening_1) + plays.Of(SG_snd_bonus_opening_2) > 0; });
+        EXPECT_EQ(GameEnds(), before) << "the round was ended before its free games opened";
+        PlayUntil("the first free round", [] { return IsFreeSpin() && UserInterfaceInfo().IsPlaying; });
+        EXPECT_EQ(GameEnds(), before + 1);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A tap ends a celebration at once, however soon after its start.
