@@ -359,6 +359,22 @@ TEST(Goalfest2022Record, FoldsTheLowerLampsAndPaysEveryFieldForAllPrizes) {
         EXPECT_TRUE(line.lit);
     }
     EXPECT_EQ(all.steps.at(0).lines.at(4).win, 30);
+
+    // Under all prizes a further lamp still pays its field again at the multiplier and lights its star; only the main
+    // lamp's line has the main star. The lines carry no words, only their stars.
+    const HistoryRound sides = ReadRecord({.totalBet = 12,
+                                           .totalWin = 66,
+                                           .result = "3;5;5,17,6;3",
+                                           .bet = "2,0,0,0,10,0,0,0,0,0,0,0",
+                                           .odds = "40,20,11,7,8,12,7,4,25,13,8,4"});
+    const std::vector<HistoryLine>& lines = sides.steps.at(0).lines;
+    EXPECT_THAT(lines.at(4).badges, ElementsAre("StarMain", "StarSide", "StarSide"));
+    EXPECT_EQ(lines.at(4).win, 3 * 10 * 3);
+    EXPECT_THAT(lines.at(5).badges, ElementsAre("StarSide"));
+    EXPECT_EQ(lines.at(5).win, 0);
+    EXPECT_TRUE(lines.at(0).badges.empty());
+    EXPECT_EQ(lines.at(0).win, 3 * 2);
+    for (const HistoryLine& line : lines) EXPECT_TRUE(line.label.IsEmpty());
 }
 
 // A line's stars stand in one column: the main lamp's and at most two further ones, or two further ones alone; every

@@ -33,22 +33,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryLine line{
             .icon = ArtSource::Lamp(field), .odds = std::to_string(fieldOdds), .bet = record.bets.Number(field - 1)};
         const double fieldWin = fieldOdds * *line.bet;
-        double win = 0;
+        // All prizes pay every field once; the main lamp pays its field, and each further lamp its own again.
         const bool mainWins = Field(record.mainLamp) == field;
-        if (mainWins) {
-            line.label = Tr("goal.main_lamp");
-            win = fieldWin;
-        }
+        double win = allPrizes > 0 || mainWins ? fieldWin : 0;
         int furtherHits = 0;
         for (const int lamp : record.subLamps) {
-            if (Field(lamp) != field || allPrizes > 0) continue;
-            if (line.label.IsEmpty()) line.label = Tr("goal.sub_lamp");
+            if (Field(lamp) != field) continue;
             ++furtherHits;
             win += fieldWin;
         }
         AddLampStars(line, mainWins, furtherHits);
-        // All prizes pay every field.
-        if (allPrizes > 0) win = fieldWin;
         line.lit = allPrizes > 0 || mainWins || furtherHits > 0;
         if (line.lit) line.win = win;
         step.lines.push_back(std::move(line));

@@ -14,6 +14,10 @@ enum AwardField { kLine = 0, kOdds = 2, kWin = 3 };
 constexpr Vec2 kRoseAwardStretch{1, 1.5f};
 // Of the list's board over its place, when a free game's note is under it.
 constexpr float kNoteRise = 10;
+// Each page's table allows a row's height for each award entry of its screen, and this room below them.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderAwards = 336;
+constexpr int kAwardsPart = 2;  // of a screen, after its cells and multipliers
 
 // The reels from the first that each hold a rose; a respin when a respin rose lies on three or more of them.
 bool HaveRespin(const std::vector<int>& cells) {
@@ -56,10 +60,15 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.listInset = kNoteRise;
     }
     const double jackpot = row.jpBonusWin.empty() ? 0 : ParseDouble(row.jpBonusWin).value_or(0);
+    const RecordText screens = RecordText(row.result, ';').Cut(0, '?');
     for (int index = 0; index < std::ssize(record.screens); ++index) {
         const RecordScreen& screen = record.screens[index];
         // The detail's boards keep their plate in a free game too; only the list's row takes the free game's.
-        HistoryStep step{.board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows()), .free = false};
+        HistoryStep step{
+            .lineHeight = kDetailLine,
+            .tableLength = ListedLength(screens.Cut(index, '!'), {kAwardsPart}, kDetailLine) + kRoomUnderAwards,
+            .board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows()),
+            .free = false};
         for (int cell = 0; cell < kCellsPerScreen; ++cell) {
             HistoryCell& shown = step.board.cells.at(cell);
             if (screen.cells[cell] == Respin) {

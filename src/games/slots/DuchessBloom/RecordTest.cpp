@@ -85,6 +85,10 @@ TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
     for (const HistoryStep& step : round.steps) {
         EXPECT_EQ(step.free, false) << "the detail's boards keep their own plate";
     }
+    // A page's table allows 112 for each award entry, the empty one after the last "," too, and 336 under them.
+    EXPECT_EQ(last.lineHeight, 112);
+    EXPECT_EQ(last.tableLength, 3 * 112 + 336);
+    EXPECT_EQ(round.steps[0].tableLength, 336) << "a screen without awards";
     ASSERT_TRUE(last.total);
     EXPECT_EQ(last.total->bet, 0) << "the bet shows on the first screen only";
     EXPECT_NEAR(last.total->win, 0.19, 1e-9) << "the record's win less its jackpot";

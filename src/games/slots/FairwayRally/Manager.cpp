@@ -137,8 +137,9 @@ Routine FairwayRally_QvGM_NewG::ShowScore() {
 Routine FairwayRally_QvGM_NewG::SmallGame() {
     GameAudio().PlaySong(Fairway_Song::BG_Sub_test);
     const double prize = Round().SubGameBonus;
-    for (const Ref<Image>& slot : bagSlots) {
-        slot->SetSprite("BagSlot");
+    // The clubs' slots are emptied; the swing's keeps its mark from the last hole until the next swing files it again.
+    for (int stage = 0; stage < kClubStages; ++stage) {
+        bagSlots[stage]->SetSprite("BagSlot");
     }
     bag->SetActive(true);
     stage_ = 0;

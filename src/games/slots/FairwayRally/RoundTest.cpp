@@ -83,6 +83,25 @@ TEST_F(FairwayRallyRound, TheCountRunsOnFromRackToRack) {
     ExpectCreditSettled();
 }
 
+// The bag's club slots are empty as a hole begins; the swing's slot shows its mark from the first swing on, through
+// the holes that follow.
+TEST_F(FairwayRallyRound, TheSwingsSlotKeepsItsMarkFromHoleToHole) {
+    const auto shows = [](int slot, std::string_view picture) {
+        return Slot().bagSlots.at(slot)->sprite == FindSprite(picture);
+    };
+    for (const char* swing : {"BagSlot", "SwingMark"}) {
+        SCOPED_TRACE(swing);
+        Deal("small-game");
+        Stake();
+        WaitUntil("the woods", [] { return Slot().clubs[0]->root->ActiveInHierarchy(); }, kRoundTimeout);
+        for (int slot = 0; slot < kClubStages; ++slot) EXPECT_TRUE(shows(slot, "BagSlot")) << slot;
+        EXPECT_TRUE(shows(kClubStages, swing));
+        PlayOut();
+        EXPECT_TRUE(shows(kClubStages, "SwingMark"));
+        ExpectCreditSettled();
+    }
+}
+
 // Each winning line writes its own win beside its drawing, from its L or its R end.
 TEST_F(FairwayRallyRound, EachWinningLineWritesItsWin) {
     for (const char* scenario : {"l-line", "r-line", "double-ball"}) {
