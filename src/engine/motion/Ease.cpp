@@ -71,6 +71,15 @@ float Curve::Evaluate(float time) const {
 }
 
 // Level at the ends and at peaks, so that the curve never passes beyond its keys.
+void Curve::AddKey(Vec2 key) {
+    const auto at = std::ranges::lower_bound(keys_, key.x, {}, &Vec2::x);
+    if (at != keys_.end() && at->x == key.x) {
+        at->y = key.y;
+        return;
+    }
+    keys_.insert(at, key);
+}
+
 float Curve::SlopeAt(std::size_t key) const {
     if (key == 0 || key + 1 == keys_.size()) return 0;
     const Vec2 in = keys_[key] - keys_[key - 1], out = keys_[key + 1] - keys_[key];

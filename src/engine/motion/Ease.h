@@ -35,6 +35,8 @@ public:
     static Curve Straight(std::vector<Vec2> keys);
 
     float Evaluate(float time) const;
+    // A key at its time among the others; one that stands at that time already takes its value.
+    void AddKey(Vec2 key);
 
 private:
     float SlopeAt(std::size_t key) const;

@@ -198,10 +198,10 @@ Routine PrairieBison_QvGM::PlayOpening() {
             animator.Play(kBuffaloNormal, animator.NormalizedTime());
         }
     }
-    // Its pictures fade; the herd stays as it is, running back, until the opening goes.
+    // Its pictures fade evenly over the time; the herd stays as it is, running back, until the opening goes.
     for (int i = 0; i < gameOPAni->ChildCount(); ++i) {
         if (Node& picture = gameOPAni->Child(i); &picture != OPAniPool.Get()) {
-            Tweens::Fade(picture, 0, kOpeningFade);
+            Tweens::Fade(picture, 0, kOpeningFade).SetEase(Ease::Linear);
         }
     }
     co_await Seconds(kOpeningFade + kOpeningAfterFade);

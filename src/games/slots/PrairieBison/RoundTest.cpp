@@ -101,8 +101,9 @@ TEST_F(PrairieBisonRound, TheOpeningFadesItsPicturesButNotItsHerd) {
     const Node& opening = *Slot().gameOPAni;
     EXPECT_EQ(opening.alpha, 1);
     EXPECT_EQ(Slot().OPAniPool->alpha, 1) << "the herd";
-    EXPECT_LT(opening.Child("OpeningScenery").alpha, 0.9f);
-    EXPECT_LT(opening.Child("OpeningLogo").alpha, 0.9f);
+    // Half way through its 3 s the pictures stand at half: the fade falls evenly.
+    EXPECT_NEAR(opening.Child("OpeningScenery").alpha, 0.5f, 0.05f);
+    EXPECT_NEAR(opening.Child("OpeningLogo").alpha, 0.5f, 0.05f);
 }
 
 // The free game's counters come up only as its title closes, 5 s after it began.

@@ -111,6 +111,19 @@ void TabbyRanger_QvGM::押注變更() {
     }
 }
 
+void TabbyRanger_QvGM::CoinBuild(int index, int index2, int type) {
+    constexpr float kFlight = 1;
+    constexpr float kQuickSpeed = 1;
+    const auto maxHeight = static_cast<float>(Random::Range(-5, 5));
+    const Vec3 start = Accumulate_StartPosition.at(index);
+    const Vec3 end = Accumulate_StartPosition.at(index2);
+    if (type == 1) {
+        accumulate->BuidBig(start, end, maxHeight, kFlight, kQuickSpeed);
+    } else {
+        accumulate->BuidSmall(start, end, maxHeight, kFlight, kQuickSpeed);
+    }
+}
+
 void TabbyRanger_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
     ForEachBarFigure(*this, [](Text& figure, std::string_view reads) {

@@ -4,6 +4,7 @@
 // collecting coins from the rest. A free game can be bought, and bought again by itself when it ends.
 #pragma once
 
+#include "games/slots/TabbyRanger/Accumulate.h"
 #include "games/slots/TabbyRanger/Rules.h"
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/HoldBoard.h"
@@ -49,6 +50,14 @@ public:
     // The free game's opening has ended and its box may show: from the end of its title, or its taking up, until its
     // settlement opens.
     bool AnimEnd = false;
+
+    // The coin flights over the reels, and the points they fly between: one over each cell, reel by reel.
+    Ref<AccumulateController> accumulate;
+    std::vector<Vec3> Accumulate_StartPosition;
+    std::vector<Vec3> Accumulate_EndPosition;
+    // A flight of 1 s from one point to another, a big coin for type 1, else a small one, a little higher or lower by
+    // chance.
+    void CoinBuild(int index, int index2, int type);
 
     // A purchase that the credit no longer covers is dropped before the spin's own credit check.
     void 點擊命令() override;

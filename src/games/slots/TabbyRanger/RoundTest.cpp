@@ -48,6 +48,21 @@ protected:
     }
 };
 
+// A coin flight between two cells' points: a big coin for type 1, a small one else, each for 1 s, and back to its pool.
+TEST_F(TabbyRangerRound, CoinBuildFliesACoinBetweenTwoCellsForASecond) {
+    auto& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    ASSERT_EQ(game.Accumulate_StartPosition.size(), 15u);
+    game.CoinBuild(0, 14, 1);
+    game.CoinBuild(14, 0, 2);
+    ASSERT_EQ(game.accumulate->mBlessingClass.size(), 2u);
+    EXPECT_EQ(game.accumulate->mBlessingClass[0]->coinpool.Get(), game.accumulate->BigCoinPool.Get());
+    EXPECT_EQ(game.accumulate->mBlessingClass[1]->coinpool.Get(), game.accumulate->SmallCoinPool.Get());
+    EXPECT_EQ(game.accumulate->mBlessingClass[0]->pos2, game.Accumulate_StartPosition[14]);
+    EXPECT_EQ(game.accumulate->mBlessingClass[0]->DestroyTime, 1);
+    Wait(1.1);
+    EXPECT_TRUE(game.accumulate->mBlessingClass.empty());
+}
+
 // The backdrop turns to the free game's as its title comes up, before its panel, and turns back only when the base
 // game comes back, after the settlement and the celebration of the free game's total.
 TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFreeGame) {

@@ -163,6 +163,12 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     kitty.Add<Animator>(Clip("Show", 0.7).Pop());
     kitty_ = kitty;
     settlement_ = AddSettlement(stage);
+    accumulate = AddAccumulateCoins(scene);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const Vec3 at = reels->Cell(cell).GetNode().WorldPosition();
+        Accumulate_StartPosition.push_back({at.x, at.y, 0});
+    }
+    Accumulate_EndPosition = Accumulate_StartPosition;
     // The records window of its family; the opening round of a free game is left out of the list but keeps its room,
     // and a page whose last record it is shows no marks. Left out as the newest record, it is not the one that a round
     // in play holds back.
