@@ -296,6 +296,9 @@ struct Edition {
     // A caught hammer crab's second of rest before it fades starts as it comes within a tenth of a table unit of the
     // middle, near the end of its eased trip there; otherwise once the one-second trip is over.
     bool hammerCrabRestsFromNearTheMiddle = false;
+    // The hammer's lightning dies away over the half second between its charging and its swing; otherwise it goes out
+    // at once as the charging ends.
+    bool hammerLightningDiesAway = false;
     // The lightning gun stands straight out from its seat and reports that angle, its beam leaving the muzzle for the
     // fish; otherwise the gun turns to its fish.
     bool lightningKeepsTheGunStill = false;

@@ -578,6 +578,69 @@ TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
     WaitUntil("the mermaid's end", [] { return IsEnded(); }, 60);
 }
 
+// The orb of the kings that build a multiplier comes up from transparent in 0.2 s. The octopus's and the spider crabs'
+// lightning strikes at every attack but the last, which bursts alone; the spider crabs strike in their attack looks,
+// and the last strike, by both together, is their two-handed attack.
+TEST_F(TidelordTable, TheMultiplierKingsFadeTheirOrbInAndEndOnABurstAlone) {
+    struct Case {
+        EFishType king;
+        const char* plan;
+        int plainAttacks;
+    };
+    for (const Case& test :
+         {Case{King_Octopus, "3,4", 1}, Case{King_SpiderCrab, "2,3,4", 2}, Case{King_ThunderDragon, "2,3;1,2", 0}}) {
+        SCOPED_TRACE(EnumName(test.king));
+        const Node& show = Awaken(test.king, test.plan);
+        const Node& orb = *show.FindDescendant("Orb");
+        EXPECT_LT(orb.alpha, 0.1f) << "it comes up from transparent";
+        Wait(0.1);
+        EXPECT_GT(orb.alpha, 0.2f);
+        EXPECT_LT(orb.alpha, 0.8f);
+        Wait(0.15);
+        EXPECT_FLOAT_EQ(orb.alpha, 1) << "in 0.2 s";
+
+        const Node& stage = *show.FindChild("Stage");
+        std::vector<const Animator*> crabs;
+        for (const auto& child : stage.ChildList()) {
+            if (child->name == "Crab") crabs.push_back(&child->Get<Animator>());
+        }
+        std::set<const Node*> before;
+        std::ptrdiff_t thunders = 0;
+        std::vector<std::vector<std::string>> strikes(crabs.size());
+        bool looksFollowTheStrikes = true;
+        WaitUntil(
+            "its end",
+            [&] {
+                if (IsEnded()) return !Table().IsBossAnim;
+                std::set<const Node*> now;
+                for (const auto& child : stage.ChildList()) {
+                    if (child->name != "Thunder") continue;
+                    now.insert(child.get());
+                    if (!before.contains(child.get())) ++thunders;
+                }
+                before = std::move(now);
+                for (std::size_t crab = 0; crab < crabs.size(); ++crab) {
+                    const std::string state(crabs[crab]->StateName());
+                    if (state != "Swim" && (strikes[crab].empty() || strikes[crab].back() != state))
+                        strikes[crab].push_back(state);
+                    const Node* attackLook = crabs[crab]->GetNode().FindChild("AttackLook");
+                    const bool striking = state != "Swim" && crabs[crab]->NormalizedTime() < 1;
+                    looksFollowTheStrikes &= attackLook != nullptr && attackLook->ActiveSelf() == striking;
+                }
+                return false;
+            },
+            60);
+        EXPECT_EQ(thunders, test.plainAttacks) << "one for each attack but the last";
+        if (test.king == King_SpiderCrab) {
+            using Strikes = std::vector<std::vector<std::string>>;
+            EXPECT_EQ(strikes, (Strikes{{"SpiderCarbAttack", "SpiderCarbAttack_TwoHand"},
+                                        {"SpiderCarbAttack", "SpiderCarbAttack_TwoHand"}}));
+            EXPECT_TRUE(looksFollowTheStrikes) << "each strikes in its attack look, and swims in its swimming look";
+        }
+        Wait(1);
+    }
+}
+
 // The player's panel has no button to switch between the guns, each seat's name keeps to the outer end of its plate,
 // and the "+win" that rises from a seat's credit is written in white.
 TEST_F(TidelordTable, ASeatsPanelKeepsItsNameToItsEdgeAndWritesItsRisingWinInWhite) {

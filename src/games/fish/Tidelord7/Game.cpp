@@ -172,6 +172,7 @@ GameDescriptor DescribeTidelord7() {
                                 .seatNamesKeepToTheirEdge = true,
                                 .bombCrabLingersAfterItsSeat = true,
                                 .hammerCrabRestsFromNearTheMiddle = true,
+                                .hammerLightningDiesAway = true,
                                 .lightningKeepsTheGunStill = true,
                                 .neighboursBeamHoldsDyingFish = true,
                                 .neighboursDrillFiresWhereItIs = true,

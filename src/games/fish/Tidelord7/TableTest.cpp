@@ -1690,6 +1690,29 @@ TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();
 }
 
+// The hammer's lightning plays through its four seconds of charging, then plays its end, dying away over the half
+// second before the swing.
+TEST_F(Tidelord7Table, TheHammersLightningDiesAwayBeforeTheSwing) {
+    CaughtInSight(EFishType::HammerCrab);
+    Node* bolts = nullptr;
+    WaitUntil("the lightning", [&] { return (bolts = Sight::Find("HammerLightning")) != nullptr; }, 10);
+    const Ref<Node> lightning(*bolts);
+    const Animator& animator = lightning->Get<Animator>();
+    EXPECT_TRUE(animator.IsIn("HammerLightning"));
+    const double shownAt = Time::Now();
+    WaitUntil("its end", [&] { return !lightning || animator.IsIn("HammerLightningEnd"); }, 5);
+    ASSERT_TRUE(lightning) << "it plays its end before it goes";
+    EXPECT_NEAR(Time::Now() - shownAt, 4, 0.05);
+    EXPECT_GT(lightning->alpha, 0.9f) << "it starts to die away as its end begins";
+    Wait(0.25);
+    ASSERT_TRUE(lightning);
+    EXPECT_GT(lightning->alpha, 0.3f);
+    EXPECT_LT(lightning->alpha, 0.7f);
+    Wait(0.3);
+    EXPECT_FALSE(lightning) << "gone as the hammer swings";
+    PlayOut();
+}
+
 TEST_F(Tidelord7Table, TheBombsWarningSoundsOnThroughEveryHopAndFuse) {
     ExpectTheBombsWarningToSoundOn();
 }

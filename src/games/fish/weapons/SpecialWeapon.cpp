@@ -109,6 +109,8 @@ private:
         return clip;
     }
 
+    // The lightning plays on while the hammer charges; where the edition says so, it dies away through the pause
+    // before the swing.
     Routine Charge(Node& effect) {
         Node& bolts = AddNode(effect, "HammerLightning");
         for (int index = 0; index < kBolts; ++index) {
@@ -117,12 +119,19 @@ private:
             bolt.to = {-20, 50};
             bolt.SetActive(true);
         }
+        auto& lightning = bolts.Add<Animator>();
+        lightning.Add(Clip("HammerLightning", kChargeTime).Looping()).Add(Clip("HammerLightningEnd", kPause).FadeOut());
         for (const double end = Time::Now() + kChargeTime; Time::Now() < end;) {
             MusicMessage::CrabHammer_Lightning(true);
             co_await NextFrame();
         }
         MusicMessage::CrabHammer_Lightning(false);
-        bolts.Destroy();
+        if (!Game().edition.hammerLightningDiesAway) {
+            bolts.Destroy();
+            co_return;
+        }
+        lightning.Play("HammerLightningEnd");
+        bolts.DestroyAfter(kPause);
     }
 };
 
