@@ -206,6 +206,25 @@ TEST_F(EconomyTest, UnansweredChannelInformationLeavesThePageInSilence) {
     EXPECT_TRUE(Sight::Find("DepositChannel0"));
 }
 
+// The gateway's form does not come with the check's answer, but with the channel's information after it, or with the
+// next choice of the channel; the bank list's form comes with the check.
+TEST_F(EconomyTest, TheGatewayPayoutFormWaitsForItsChannel) {
+    Payments().payOutLimited = true;
+    SignIn();
+    Payments().payOutLimited = false;
+    Tap("DepositButton");
+    Wait(0.2);
+    Server().Fail(OperationCode::VnpayBankList, {.kind = Failure::Silence});
+    Tap("WithdrawTab");
+    Wait(1);
+    EXPECT_FALSE(Sight::Find("PayoutForm"));
+    EXPECT_FALSE(Sight::Find("PayoutNote"));
+
+    Tap("DepositTab");
+    Tap("WithdrawTab");
+    EXPECT_TRUE(Sight::Find("PayoutForm"));
+}
+
 // A reply that names no side still holds both sides' limits, here after one for the withdraw side; one of fewer than
 // ten items leaves them as they were, while its channels still count.
 TEST_F(EconomyTest, ChannelInformationLimitsBothSidesWhicheverItNames) {

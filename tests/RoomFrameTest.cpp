@@ -97,7 +97,12 @@ TEST_P(RoomFrameLeaving, EndsTheBoughtModeOnlyWhereTheGameDoes) {
 INSTANTIATE_TEST_SUITE_P(Slots, RoomFrameLeaving,
                          testing::Values(BoughtModeOnLeaving{GameKind::MightyJoker, OperationCode::QuitRoom, 0},
                                          BoughtModeOnLeaving{GameKind::MightyJoker, OperationCode::QuitRoomNoLobby, 1},
-                                         BoughtModeOnLeaving{GameKind::LadRegentHoard, OperationCode::QuitRoom, 1}));
+                                         BoughtModeOnLeaving{GameKind::LadRegentHoard, OperationCode::QuitRoom, 1},
+                                         BoughtModeOnLeaving{GameKind::Stonegaze, OperationCode::QuitRoom, 0},
+                                         BoughtModeOnLeaving{GameKind::LuckyMaru3, OperationCode::QuitRoom, 0},
+                                         BoughtModeOnLeaving{GameKind::Stonegaze, OperationCode::QuitRoomNoLobby, 1},
+                                         BoughtModeOnLeaving{GameKind::TileGloryUltraSpread, OperationCode::QuitRoom,
+                                                             1}));
 
 TEST_F(RoomFrameTest, ReadsOnlyTheFirstGoodPayTable) {
     OpenLobby(GameKind::LadRegentHoard);

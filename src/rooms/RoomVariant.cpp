@@ -107,9 +107,10 @@ constexpr ByKind<void (*)(const GameData&)> kJackpotFeeds[] = {
 constexpr KindSet kShowToolPlane = KindSet{Corvane, Motrix3D, MightyNugget} | kFishGames;
 constexpr KindSet kSignOutOnLoginLoss = (kLampRingGames - KindSet{VRQ_EastwardTrek}) | kFishGames;
 constexpr KindSet kWriteTestLog = {LuckyMaru3, TileGloryUltraSpread, TileTriumph, HoardOfTolan};
-constexpr KindSet kEndBoughtGameForLobby = {GalleryCaper2, ShadowBlade,    NovaLounge,     MightyJoker,
-                                            HoardOfTolan,  SunnyShore,     FrontierGulch3, FrontierGulch3H,
-                                            StoneSage,     ThornChampionZ, MiserFrostHoard};
+constexpr KindSet kEndBoughtGameForLobby = {PayoutTorrent,   JesterPrizeRiot, LuckyMaru3,     TileTriumph,
+                                            Stonegaze,       GalleryCaper2,   ShadowBlade,    NovaLounge,
+                                            MightyJoker,     HoardOfTolan,    SunnyShore,     FrontierGulch3,
+                                            FrontierGulch3H, StoneSage,       ThornChampionZ, MiserFrostHoard};
 constexpr KindSet kDevelopWithoutTip = {AnchorOdysseyPlus, GalleryCaper, SunnyShoreFiesta};
 
 }  // namespace

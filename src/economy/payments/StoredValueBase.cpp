@@ -185,10 +185,14 @@ void StoredValueBase::ChangePayOutPage(int pageIndex) {
 
     // The form shows at once where the last check found payouts open; a note left by it stands until the answer.
     if (!std::exchange(hasPayOutChannel_, true)) payOutNote_->SetActive(false);
-    if (PayOutPageState == PayOutState::Open) ShowPayOutNote("");
-    MyPlayerData_Enum::Get().PayOutInfo = MyPlayerDataEnum::None;
     // Unanswered, the page stays as it stands for as long as the screen lives.
     SocketController::SendGetIntroducerPayOutFg(MainUser().UniquelID);
+    // An answer that came in this frame, and has not been read yet, is read as the check starts.
+    if (MyPlayerDataEnum& flag = MyPlayerData_Enum::Get().PayOutInfo; flag == MyPlayerDataEnum::GetData) {
+        flag = MyPlayerDataEnum::None;
+        ShowAvailability();
+    }
+    if (PayOutPageState == PayOutState::Open) ShowPayOutNote("");
 }
 
 // The note stands in place of the form.
@@ -217,6 +221,7 @@ void StoredValueBase::ShowAvailability() {
         ShowPayOutNote(Tr("pay.limited", UserInterfaceInfo().CreditConvertRatioForText(lessMoney, false, true, true)));
     } else {
         PayOutPageState = PayOutState::Open;
+        if (!ShowsPayOutFormOnCheck()) return payOutNote_->SetActive(false);
         return ShowPayOutNote("");
     }
     PayOutPanel->SetActive(true);

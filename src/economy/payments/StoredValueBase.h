@@ -72,6 +72,8 @@ protected:
     // What is saved to tell the bank by.
     virtual std::string SavedBankId(const std::string& bankName) const = 0;
     virtual void OnWithdrawPageOpened() {}
+    // Whether a check that finds payouts open shows the form at once; otherwise the next choice of a channel does.
+    virtual bool ShowsPayOutFormOnCheck() const { return true; }
     // As the page closes, before it is hidden.
     virtual void OnClosing() {}
 

@@ -20,6 +20,8 @@ private:
     bool SendPayoutInfo(const PayoutOrder& order) override;
     std::string SavedBankId(const std::string& bankName) const override { return BankCodeOf(bankName); }
     void OnWithdrawPageOpened() override;
+    // The channel's information, which follows the check, brings the form with its banks and limits.
+    bool ShowsPayOutFormOnCheck() const override { return false; }
     // Both sides are reset, so that their channels are asked for again and payouts checked anew.
     void OnClosing() override;
 
