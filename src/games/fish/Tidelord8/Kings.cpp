@@ -32,7 +32,8 @@ constexpr Color kBlackShadow{0, 0, 0, 1};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;
-constexpr std::array kTurnedKings{King_SpiderCrab, King_Mermaid, King_Phoenix, King_IcePhoenix, King_Poseidon};
+constexpr std::array kTurnedKings{King_SpiderCrab, King_GoldenSpiderCrab, King_Mermaid,
+                                  King_Phoenix,    King_IcePhoenix,       King_Poseidon};
 // The kings whose awakening is handed the catch's win; the others hand over a win of 0.
 constexpr std::array kKingsHandingOverTheirWin{King_FireDragon, King_RockSkull,  King_Vampire,
                                                King_GhostShip,  King_IcePhoenix, King_GoldenSpiderCrab};
@@ -64,10 +65,12 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     sheet.catchesAgain = type == King_IceDragon;
     // A special award's banner and a star award's coins set off where the king stands.
     sheet.awardsFromNode = true;
-    // The spider crab follows its path as the fish do, turning with it, and the kings that cross the sea by their own
-    // animation stay turned as their path's entry turns them.
+    // The two spider crabs follow their path as the fish do, turning with it, and the kings that cross the sea by their
+    // own animation stay turned as their path's entry turns them.
     if (std::ranges::count(kTurnedKings, type) > 0) sheet.staysUpright = false;
     if (std::ranges::count(kBlackShadowedKings, type) > 0) sheet.shadow = kBlackShadow;
+    // A hit reddens the king's body alone: the vampire's odds frame and the octopus's target marker keep their colours.
+    sheet.marksFlash = false;
     fish::FishKind kind = fish::KingKind(type, sheet);
     if (std::ranges::count(kShadowlessKings, type) > 0) {
         kind.build = [build = std::move(kind.build)](Node& node) {

@@ -1452,6 +1452,65 @@ TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar)
     EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f) << "the catch leaves the bar";
 }
 
+// The golden crab follows its path as the fish do, turning with it, and its award ball comes up where the crab itself
+// stands, not at an aim point on its body.
+TEST_F(Tidelord8Table, TheGoldenCrabTurnsWithItsPathAndShowsItsBallWhereItStands) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    auto* crab = dynamic_cast<FishKing*>(Script({.No = 9303,
+                                                 .FishType = ToInt(King_GoldenSpiderCrab),
+                                                 .PathType = 1,
+                                                 .SyncValue = 10,
+                                                 .TotalTime = 60,
+                                                 .Info = "2,0.4"}));
+    ASSERT_NE(crab, nullptr);
+    float steepest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        EXPECT_NEAR(crab->figure->GetNode().WorldAngle(), crab->GetNode().WorldAngle(), 0.01);
+        steepest = std::max(steepest, std::abs(DeltaAngle(0, crab->GetNode().WorldAngle())));
+    }
+    EXPECT_GT(steepest, 1) << "its path turns it";
+    ASSERT_GT((crab->GetPosition() - crab->GetNode().WorldPosition().XY()).Length(), 24) << "its aim point is apart";
+
+    Catch(*crab, "1;;;");
+    Vec2 stood = crab->GetNode().WorldPosition().XY();
+    for (const double end = Time::Now() + 3; Time::Now() < end && !IsShown("AwardBall");) {
+        stood = crab->GetNode().WorldPosition().XY();
+        Frame();
+    }
+    ASSERT_TRUE(IsShown("AwardBall"));
+    EXPECT_LT((Sight::Find("AwardBall")->WorldPosition().XY() - stood).Length(), 12);
+}
+
+// A hit reddens a king's body for a tenth of a second; the vampire's odds frame and the octopus's target marker, which
+// they carry over it, keep their colours.
+TEST_F(Tidelord8Table, AHitReddensTheKingsBodyButNotTheMarksItCarries) {
+    SitAt(1);
+    for (const auto& [king, path, mark] :
+         {std::tuple{King_Vampire, 1, "VampireOddsPlate"}, std::tuple{King_Octopus, 1, "target"}}) {
+        SCOPED_TRACE(EnumName(king));
+        auto* fish = dynamic_cast<FishKing*>(Script({.No = 9470 + path + ToInt(king),
+                                                     .FishType = ToInt(king),
+                                                     .PathType = path,
+                                                     .SyncValue = 5,
+                                                     .TotalTime = 40,
+                                                     .Info = king == King_Vampire ? "1,88" : "1"}));
+        ASSERT_NE(fish, nullptr);
+        Wait(0.5);
+        const Node* carried = fish->figure->GetNode().FindDescendant(mark);
+        ASSERT_NE(carried, nullptr);
+        EXPECT_FALSE(std::ranges::any_of(fish->skin, [&](const Ref<Node>& part) { return part.Get() == carried; }));
+        ASSERT_FALSE(fish->skin.empty());
+        fish->Hit();
+        Frame();
+        EXPECT_LT(fish->skin.front()->color.g, 0.5f) << "the body reddens";
+        EXPECT_EQ(carried->color, kWhite) << "its mark does not";
+        Wait(0.2);
+        EXPECT_FLOAT_EQ(fish->skin.front()->color.g, 1);
+    }
+}
+
 // A golden crab spawned at a level it doesn't know swims as at LV1, and a cut to another level plays "LV1to2" and
 // swims on as at LV1 a second later, its bar keeping its colour.
 TEST_F(Tidelord8Table, AGoldenCrabOfAnUnknownLevelStaysAsItCame) {

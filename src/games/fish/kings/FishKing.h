@@ -67,6 +67,9 @@ struct KingSheet {
     std::optional<Color> shadow{};
     // A king drawn as a swimming body casts no shadow.
     bool castsNoShadow = false;
+    // A hit's flash reddens the marks that a king carries, the vampire's odds frame and the octopus's target marker,
+    // with its body; otherwise they stay as they are.
+    bool marksFlash = true;
 };
 
 class FishKing : public Fish {

@@ -132,7 +132,7 @@ void GoldenSpiderCrab::OnCaught() {
 
 void GoldenSpiderCrab::AwardTypeCheck() {
     MusicMessage::Boss_GoldenSpiderCrab_Ball();
-    TitlesOf(*AwardPlayerCtrl).KingTitleCtrl(type, GetPosition(), win / 2);
+    TitlesOf(*AwardPlayerCtrl).KingTitleCtrl(type, GetNode().WorldPosition().XY(), win / 2);
 }
 
 }  // namespace gh::fish

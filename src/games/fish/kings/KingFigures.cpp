@@ -45,7 +45,7 @@ public:
         }
         for (Graphic* part : root_.FindAllInChildren<Graphic>(true)) {
             const auto* image = dynamic_cast<Image*>(part);
-            if (IsInShadow(part->GetNode())) continue;
+            if (IsInShadow(part->GetNode()) || (!king_.sheet.marksFlash && IsMark(part->GetNode()))) continue;
             if (image ? !image->additive : dynamic_cast<FishBody*>(part) != nullptr) {
                 king_.skin.push_back(part->GetNode());
             }
@@ -56,8 +56,12 @@ private:
     // A figure's shadow, where it draws one of pictures, lies this far off it and takes no hit's flash.
     static constexpr std::string_view kShadowName = "Shadow";
     static constexpr Vec2 kPictureShadowOffset{9, -20};
+    static constexpr std::string_view kOddsFrameName = "VampireOddsPlate", kTargetName = "target";
 
     void Add(const Clip& clip) { king_.figure->Add(clip); }
+
+    // The vampire's odds frame and the octopus's target marker, which the king carries over its body.
+    static bool IsMark(const Node& node) { return node.name == kOddsFrameName || node.name == kTargetName; }
 
     bool IsInShadow(const Node& node) const {
         for (const Node* at = &node; at != nullptr && at != &root_; at = at->Parent()) {
@@ -154,7 +158,7 @@ private:
         Aim(root_, {0, 200}, 110);
         Aim(root_, {0, 90}, 110);
         Node& target = AddPicture(root_, "Icon_Target", {0, 200}, 90).GetNode();
-        Loop(target, Clip("Turn", 4).Spin()).name = "target";
+        Loop(target, Clip("Turn", 4).Spin()).name = kTargetName;
         Add(Clip("INTO", 1.5).On(arms).Pop());
         Add(Clip("LEAVE", 1.2).On(arms).Shrink());
     }
