@@ -267,6 +267,9 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
             .winInFreeSpins = false};
     tick = Tick::FixedStep;
     rhythm = {.gap = kBaseStopGap, .turboWait = kTurboWait};
+    // A tap ends a celebration from its first frame on.
+    times.skipGuard = 0;
+    times.guardDropsSkip = false;
     times.opening = 0;
     levelBet = true;
 }

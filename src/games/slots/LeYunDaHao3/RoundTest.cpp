@@ -118,6 +118,23 @@ TEST_F(LeYunDaHao3Round, ACelebrationThatRunsItsTimeLeavesItsArtUpAtRestWithTheB
     ExpectCreditSettled();
 }
 
+// A tap ends a big win's celebration at once, in its first second too, and the game comes to rest.
+TEST_F(LeYunDaHao3Round, ATapEndsACelebrationAtOnce) {
+    const auto artOpen = [] { return Slot().mBigWinArtController->IsOpen; };
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", artOpen, kRoundTimeout);
+    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
+    Wait(0.2);
+    Tap("SpinButton");
+    const double tapped = Time::Now();
+    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    EXPECT_LT(Time::Now() - tapped, 0.3) << "the tap and the end's 0.1 s";
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_YouWin_BGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A spin-again of the spin that opens the free game comes onto the free reel with its badge, which stays to the end.
 TEST_F(LeYunDaHao3Round, ASpinAgainOfTheOpeningSpinKeepsItsBadgeThroughTheFreeGame) {
     constexpr int kServerCell = 2;
