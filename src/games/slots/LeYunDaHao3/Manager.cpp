@@ -438,6 +438,8 @@ Routine LeYunDaHao3_QvGM::Celebrate() {
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
     const float hold = triggered_ && seconds < 1 ? kTriggerShow : seconds;
+    // A tap that ended the ways' show is spent: the celebration, or the hold, takes a tap of its own.
+    Flags().跳過滾動紀錄 = false;
     if (type >= kFirstCelebratedType) {
         co_await HoldCelebration(hold);
         co_return;

@@ -118,17 +118,26 @@ TEST_F(LeYunDaHao3Round, ACelebrationThatRunsItsTimeLeavesItsArtUpAtRestWithTheB
     ExpectCreditSettled();
 }
 
-// A tap ends a big win's celebration at once, in its first second too, and the game comes to rest.
-TEST_F(LeYunDaHao3Round, ATapEndsACelebrationAtOnce) {
+// A tap in the ways' show ends the show: the celebration starts at once and runs on. A tap in the celebration ends it
+// at once, in its first second too, and the game comes to rest.
+TEST_F(LeYunDaHao3Round, ATapEndsTheShowAndAnotherTheCelebration) {
     const auto artOpen = [] { return Slot().mBigWinArtController->IsOpen; };
+    const auto scoring = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
     Deal("big-win");
     Stake();
-    WaitUntil("the celebration", artOpen, kRoundTimeout);
+    WaitUntil("the show", scoring, kRoundTimeout);
+    Wait(0.3);
+    ASSERT_FALSE(artOpen());
+    Tap("SpinButton");
+    Wait(0.1);
     ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
-    Wait(0.2);
+    EXPECT_TRUE(artOpen()) << "the celebration starts as the show ends";
+    Wait(0.5);
+    EXPECT_TRUE(artOpen()) << "the tap that ended the show leaves it running";
+    ASSERT_TRUE(scoring());
     Tap("SpinButton");
     const double tapped = Time::Now();
-    WaitUntil("the score's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    WaitUntil("the score's end", [&] { return !scoring(); }, kRoundTimeout);
     EXPECT_LT(Time::Now() - tapped, 0.3) << "the tap and the end's 0.1 s";
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_YouWin_BGM));
     PlayOut();
