@@ -28,6 +28,7 @@ constexpr float kFreeStopGap = 0.45f;
 constexpr float kPrewinHold = 2;
 constexpr int kPrewinFrom = 14;    // coins held before the spin, from which each free reel is held back
 constexpr float kTriggerShow = 2;  // the least a round that opens the free game is held
+constexpr float kAwardShow = PLGameData::StepTimeUnite[4];  // a base round's award, before its celebration
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainReopens = 2;     // from the start of its fall to the start of its rise
@@ -934,9 +935,18 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     }
     co_await ShowFeatures();
     co_await CountUp();
+    co_await ShowAward();
     co_await Celebrate();
     CanBuyGame = true;
     co_await HoldEnd();
+}
+
+// A base round that wins on its ways, or opens the free game, shows its award for the step time from the score's start
+// before its celebration; a tap ends it at once.
+Routine LeYunDaHao3_QvGM::ShowAward() {
+    if (StepByStepTime() || (outcome.wins.empty() && !triggered_)) co_return;
+    Flags().準備完成 = true;
+    co_await EachTick([this] { return AnimRunTime >= kAwardShow || Flags().跳過滾動紀錄; });
 }
 
 // Each step waits its own time, worked out from the coins on the board, and not for the flights it starts: a green

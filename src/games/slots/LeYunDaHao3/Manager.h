@@ -91,8 +91,9 @@ protected:
     // The last free round's score ends without the settlement, which the next idle shows.
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
-    // A base round celebrates its own win as soon as it has counted up, and the one that opens the free game holds the
-    // score 2 s at least from then; free rounds celebrate nothing. A tap ends a celebration at once, and a win held
+    Routine ShowAward();
+    // A base round celebrates its own win once its award has been shown, and the one that opens the free game holds
+    // the score 2 s at least from then; free rounds celebrate nothing. A tap ends a celebration at once, and a win held
     // without one too.
     Routine Celebrate() override;
     // Once the last free round has ended, the free game ends, and its settlement and the curtain follow. Then its
