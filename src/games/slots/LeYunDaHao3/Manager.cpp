@@ -28,6 +28,7 @@ constexpr float kFreeStopGap = 0.45f;
 constexpr float kPrewinHold = 2;
 constexpr int kPrewinFrom = 14;    // coins held before the spin, from which each free reel is held back
 constexpr float kTriggerShow = 2;  // the least a round that opens the free game is held
+constexpr float kAwardShow = PLGameData::StepTimeUnite[4];  // a base round's award, before its celebration
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainReopens = 2;     // from the start of its fall to the start of its rise
@@ -267,6 +268,9 @@ LeYunDaHao3_QvGM::LeYunDaHao3_QvGM() {
             .winInFreeSpins = false};
     tick = Tick::FixedStep;
     rhythm = {.gap = kBaseStopGap, .turboWait = kTurboWait};
+    // A tap ends a celebration from its first frame on.
+    times.skipGuard = 0;
+    times.guardDropsSkip = false;
     times.opening = 0;
     levelBet = true;
 }
@@ -435,6 +439,8 @@ Routine LeYunDaHao3_QvGM::Celebrate() {
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
     const float hold = triggered_ && seconds < 1 ? kTriggerShow : seconds;
+    // A tap that ended the ways' show is spent: the celebration, or the hold, takes a tap of its own.
+    Flags().跳過滾動紀錄 = false;
     if (type >= kFirstCelebratedType) {
         co_await HoldCelebration(hold);
         co_return;
@@ -929,9 +935,18 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     }
     co_await ShowFeatures();
     co_await CountUp();
+    co_await ShowAward();
     co_await Celebrate();
     CanBuyGame = true;
     co_await HoldEnd();
+}
+
+// A base round that wins on its ways, or opens the free game, shows its award for the step time from the score's start
+// before its celebration; a tap ends it at once.
+Routine LeYunDaHao3_QvGM::ShowAward() {
+    if (StepByStepTime() || (outcome.wins.empty() && !triggered_)) co_return;
+    Flags().準備完成 = true;
+    co_await EachTick([this] { return AnimRunTime >= kAwardShow || Flags().跳過滾動紀錄; });
 }
 
 // Each step waits its own time, worked out from the coins on the board, and not for the flights it starts: a green

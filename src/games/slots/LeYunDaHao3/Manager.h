@@ -91,9 +91,10 @@ protected:
     // The last free round's score ends without the settlement, which the next idle shows.
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
-    // A base round celebrates its own win as soon as it has counted up, and the one that opens the free game holds the
-    // score 2 s at least from then; free rounds celebrate nothing. A skip in a celebration's first second is dropped; a
-    // win held without one ends at a tap.
+    Routine ShowAward();
+    // A base round celebrates its own win once its award has been shown, and the one that opens the free game holds
+    // the score 2 s at least from then; free rounds celebrate nothing. A tap ends a celebration at once, and a win held
+    // without one too.
     Routine Celebrate() override;
     // Once the last free round has ended, the free game ends, and its settlement and the curtain follow. Then its
     // total is celebrated by the kind of what the free rounds won, with the whole as its amount. The game doesn't wait

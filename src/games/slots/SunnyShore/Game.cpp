@@ -57,7 +57,7 @@ Animator& AddWave(Node& scene) {
     return animator;
 }
 
-// While a bought series runs its mark stands in the buy button's place.
+// While a bought series runs its mark stands in the buy button's place, and the shine round the reels goes with it.
 class BoughtButton : public Component {
 public:
     explicit BoughtButton(const SunnyShore_QvGM& game) : game_(game) {}
@@ -65,6 +65,7 @@ public:
     void OnFrame() override {
         game_.IndepGameManager->button->GetNode().SetActive(!game_.IsBoughtSeries);
         game_.buyGameInFreeGameUI->SetActive(game_.IsBoughtSeries);
+        game_.indepTransitional->SetActive(game_.IsBoughtSeries);
     }
 
 private:
@@ -78,6 +79,15 @@ Node& AddBoughtPlate(Node& scene, Vec2 at) {
     look::AddLabel(plate, "Caption", Tr("sus.bought"), {0, 19}, {132, 40}, look::kButtonText.Sized(24));
     look::AddLabel(plate, "Series", Tr("sus.free_games"), {0, -23}, {132, 34}, look::kGoldValue.Sized(22));
     return plate.GetNode();
+}
+
+// Round the reels' window, over its frame and under the banners.
+Node& AddTransitional(Node& window) {
+    constexpr Vec2 kMargin{44, 44};
+    Image& shine = Hidden(AddImage(window, "IndepTransitional", "Transitional", {}, window.size + kMargin));
+    SetSorting(shine, kFeatureOrder - 1);
+    shine.GetNode().Add<Animator>(Clip("Shine", 1.2).Looping().Blink(1, 0.35f));
+    return shine.GetNode();
 }
 
 // Over the free games' box on the right: in the base game a card of the starfish that win them, then their name.
@@ -125,6 +135,7 @@ void BuildScene(Node& scene) {
     game.horizontalTitle = AddFreeGameTitle(scene);
     game.IndepGameManager = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
     game.buyGameInFreeGameUI = AddBoughtPlate(scene, kBuyPlace);
+    game.indepTransitional = AddTransitional(*game.reels->GetNode().Parent());
     bought.Add<BoughtButton>(game);
     game.IndepGameManager->formatPrice = false;
     // The price keeps its height and is squeezed to 80 % of its width at five characters, and to 65 % beyond.

@@ -20,6 +20,8 @@ public:
     Ref<BuyPanel> IndepGameManager;
     // Stands in the buy button's place while a bought series runs.
     Ref<Node> buyGameInFreeGameUI;
+    // Shines round the reels from a purchase's confirmation until its series is settled.
+    Ref<Node> indepTransitional;
     // Over the free games' box: child 0 tells what wins them and shows in the base game alone; child 1 is their name.
     Ref<Node> horizontalTitle;
     // The wave that sweeps over the screen as a series opens and as it closes; its clip is "Wave".

@@ -314,6 +314,7 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     EXPECT_TRUE(Slot().IsBoughtSeries);
     EXPECT_FALSE(BuyButtonShown()) << "the bought series' mark stands in its place";
     EXPECT_TRUE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
+    EXPECT_TRUE(Slot().indepTransitional->ActiveInHierarchy()) << "the shine comes with the confirmation";
 
     Stake();
     EXPECT_EQ(Round().IndepGameMode, 1);
@@ -324,7 +325,9 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     EXPECT_EQ(Round().SCWild_X, 1);
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     EXPECT_EQ(SettlementBoard(), FindSprite("BuyBannerPanel")) << "a bought series is settled on its own board";
+    EXPECT_TRUE(Slot().indepTransitional->ActiveInHierarchy()) << "through the series";
     PlayOut();
+    EXPECT_FALSE(Slot().indepTransitional->ActiveInHierarchy()) << "and gone once it is settled";
     EXPECT_EQ(Round().SCWild_X, 0);
     EXPECT_FALSE(Slot().IsBoughtSeries);
     EXPECT_TRUE(BuyButtonShown());
