@@ -471,8 +471,9 @@ TEST_F(RapidoraTest, TheResultPlaneWritesBareOdds) {
     ExpectCreditSettled();
 }
 
-// A seat shows only whether it is taken, in one picture for everybody, and its number.
-TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
+// A seat's page shows only whether it is taken, in one picture for everybody: it writes no number, and the player's
+// own seat stands on the plate of every other.
+TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenByItsPictureAlone) {
     Sit();
     PlayFor(0.1);
     const ArcadeRoom& room = *ArcadeRoom::Instance();
@@ -484,7 +485,8 @@ TEST_F(RapidoraTest, ASeatShowsWhetherItIsTakenAndItsNumber) {
         EXPECT_EQ(page.Child("Picture").Get<Image>().sprite,
                   FindSprite(occupied ? "Table_SeatTaken" : "Table_SeatFree"))
             << seat;
-        EXPECT_EQ(Sight::TextOf(page.Child("Name")), std::to_string(seat));
+        EXPECT_EQ(Sight::TextOf(page.Child("Name")), "") << seat;
+        EXPECT_EQ(page.Get<Image>().sprite, FindSprite("Table_Seat")) << seat;
     }
     EXPECT_GT(taken, 1) << "the player and somebody else";
     PlayOut();

@@ -121,8 +121,11 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.AddBoard({kMiddle, 10}, Fields());
     game.mPlayerInfo = PlayerInfoController::AddTo(panel, {kMiddle, 218}, 1000, *panel.board);
     game.mPlayerInfo->seatSound = Cue::Rapidora_BetFunction;
-    // A seat shows whether it is free or taken, a locked one as taken, and its number.
+    // A seat shows whether it is free or taken, a locked one as taken, by its picture alone: no number, and the
+    // player's own seat on the plate of every other.
     game.mPlayerInfo->anonymousSeats = true;
+    game.mPlayerInfo->namelessSeats = true;
+    game.mPlayerInfo->ownSeatLikeOthers = true;
     game.mPlayerInfo->occupantPictures = {"Table_SeatTaken", "Table_SeatTaken"};
     // A page that isn't on view is dimmed to half, the page on view is clear. Only a taken seat's page takes a tap;
     // the whole table's comes back as bets open, or as the seat chosen is given up.

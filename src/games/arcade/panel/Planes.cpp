@@ -282,6 +282,11 @@ void PlayerInfoController::AddPage(int seat, Vec2 at, float width) {
     if (seat == kWholeTable) SetPhrase(*page.name, Tr("table.all"));
 }
 
+void PlayerInfoController::OnStart() {
+    if (!ownSeatLikeOthers) return;
+    for (int seat = 1; seat < std::ssize(pages_); ++seat) pages_[seat].plate->SetSprite("Table_Seat");
+}
+
 void PlayerInfoController::DropWholeTablePage() {
     wholeTableChoosable = false;
     Node& whole = pages_[kWholeTable].plate->GetNode();
@@ -378,7 +383,9 @@ void PlayerInfoController::Refresh() {
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);
-        page.name->SetText(picturesOnly ? "" : neighbor && !anonymousSeats ? neighbor->Nickname : std::to_string(seat));
+        page.name->SetText(picturesOnly || namelessSeats ? ""
+                           : neighbor && !anonymousSeats ? neighbor->Nickname
+                                                         : std::to_string(seat));
         if (picturesOnly && seat == MainUser().SeatID) page.plate->sprite = Sprite();
         if (const std::string sprite = PictureOf(seat); page.sprite != sprite)
             page.picture->SetSprite(page.sprite = sprite);

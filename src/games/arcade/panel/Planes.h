@@ -154,6 +154,10 @@ public:
     // On: a seat's page shows its picture alone, without a name or a number, and the player's own seat its picture
     // without the seat's plate.
     bool picturesOnly = false;
+    // On: a seat's page writes neither a name nor a number; its picture alone tells the seat's state.
+    bool namelessSeats = false;
+    // On: the player's own seat's page wears the plate of every other seat, and tells itself by nothing of its own.
+    bool ownSeatLikeOthers = false;
     // The darkness of a page that isn't viewed, in place of half its dimmer's own.
     std::optional<float> dimmedShade;
     // The game's pictures of a taken seat, for an occupant of sex below 1 and from 1 on, in place of the house's.
@@ -182,6 +186,7 @@ public:
     int Openings() const { return openings_; }
     void OpenPlayerInfo(int page);
     void OpenFirstPage();
+    void OnStart() override;
     // The stakes of the seat chosen: the player's own form for the player's seat.
     const BetForm& ChosenForm() const;
     // A seat's lamp: green when its stakes reach the room's smallest start, yellow while they don't, none for a free

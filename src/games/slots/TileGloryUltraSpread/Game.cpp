@@ -128,12 +128,14 @@ void AddSuperScatterPanel(Node& scene, TileGloryUltraSpread_QvGM& game) {
     game.superScatterPanel = canvas;
 }
 
-// The information's own pages stand at 0.75 upright and 0.55 lying down, the brand's adverts at 0.9 and 0.8; the
-// pages' headings show only lying down. The pages are built anew at each showing.
+// The information's own pages stand at 1 upright and 0.55 lying down, the brand's adverts at 1.2 and 0.8; the pages'
+// headings show only lying down. Upright an own page draws its content at nine tenths, within the screen's width. The
+// pages are built anew at each showing.
 class InformationPageScales : public Component {
 public:
-    static constexpr float kOwnUpright = 0.75f, kOwnLying = 0.55f;
-    static constexpr float kAdvertUpright = 0.9f, kAdvertLying = 0.8f;
+    static constexpr float kOwnUpright = 1, kOwnLying = 0.55f;
+    static constexpr float kAdvertUpright = 1.2f, kAdvertLying = 0.8f;
+    static constexpr float kUprightContent = 0.9f;
 
     InformationPageScales(InformationPanelCtrl& panel, std::vector<std::string> own)
         : panel_(panel), own_(std::move(own)) {}
@@ -144,7 +146,8 @@ public:
         for (const Ref<Node>& page : panel_->items) {
             const bool own = std::ranges::find(own_, page->name) != own_.end();
             page->SetScale(own ? (portrait ? kOwnUpright : kOwnLying) : (portrait ? kAdvertUpright : kAdvertLying));
-            if (Node* heading = page->FindChild("Heading")) heading->SetActive(!portrait);
+            if (Node* content = page->FindChild("Content")) content->SetScale(portrait ? kUprightContent : 1);
+            if (Node* heading = page->FindChild("Content/Heading")) heading->SetActive(!portrait);
         }
     }
 
@@ -153,19 +156,32 @@ private:
     std::vector<std::string> own_;
 };
 
-// Upright the logo stands 562.5 above the middle at 2.625 times its size, within the screen's width, and the enter
-// button 600 below the middle, under the skip switch. Lying down there is no logo and the button stands 32 above the
-// screen's lower edge.
+// A page whose content lies on a node of its own, which the scales above size.
+Template WithContent(Template page) {
+    return {page.name, [build = std::move(page.build)](Node& whole) {
+                Node& content = AddNode(whole, "Content", {}, whole.size);
+                build(content);
+            }};
+}
+
+// Upright the panel's backdrop is 768 x 1820 and lying down 1820 x 768, taller or wider than the screen, which shows
+// its middle. Upright the logo stands 750 above the middle at 3.5 times its size, its middle beyond the upper edge of a
+// screen 1366 high, and the enter button 600 below the middle, under the skip switch; the window onto the pages
+// reaches 250 further up and down, so that the adverts at 1.2 are seen whole. Lying down there is no logo, the button
+// stands 32 above the screen's lower edge, and the window is as the pages are high.
 void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
     constexpr Vec2 kMiddle{0.5f, 0.5f}, kBottom{0.5f, 0};
-    constexpr Vec2 kLogoAt{0, 562.5f};
-    constexpr float kLogoScale = 2.625f;
+    constexpr Vec2 kLogoAt{0, 750};
+    constexpr float kLogoScale = 3.5f;
+    constexpr Vec2 kLogoBox{216, 84};  // within the screen's width at that scale
     constexpr Vec2 kUprightEnter{0, -600}, kLyingEnter{0, 32};
     constexpr Vec2 kUprightSwitch{0, -490};
+    constexpr float kWindowReach = 250;
     Node& logo = panel.titleImage->GetNode();
     logo.SetActive(portrait);
     logo.anchors = Anchors::At(kMiddle);
     logo.pivot = kMiddle;
+    logo.size = kLogoBox;
     logo.position = kLogoAt;
     logo.SetScale(kLogoScale);
     Node& enter = panel.btn_enter->GetNode();
@@ -176,17 +192,21 @@ void LayOutInformation(InformationPanelCtrl& panel, bool portrait) {
         panel.toggle_DSNT->GetNode().position = kUprightSwitch;
     }
     // The pages take their own scales.
-    panel.GetNode().SetScale(1);
+    Node& window = panel.GetNode();
+    window.SetScale(1);
+    window.size = {InformationPanelCtrl::kPageWidth,
+                   InformationPanelCtrl::kPageSize.y + (portrait ? 2 * kWindowReach : 0)};
 }
 
 InformationPanelCtrl& AddInformation(Node& scene) {
     const tile_cascade::Edition& edition = GloryEdition();
-    std::vector<Template> pages{InformationPage("CascadePage", {"Symbol17", "Symbol10"}, Tr("tile.cascade"),
-                                                Tr("tile.wild_text", edition.wild, edition.scatter)),
-                                InformationPage("SuperScatterPage", {"Symbol20", "Symbol21", "Symbol20"},
-                                                edition.superScatter, Tr("tile.super_text", edition.superScatter)),
-                                InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"},
-                                                Tr("glory.gold_reel"), Tr("glory.gold_reel_text"))};
+    std::vector<Template> pages{
+        WithContent(InformationPage("CascadePage", {"Symbol17", "Symbol10"}, Tr("tile.cascade"),
+                                    Tr("tile.wild_text", edition.wild, edition.scatter))),
+        WithContent(InformationPage("SuperScatterPage", {"Symbol20", "Symbol21", "Symbol20"}, edition.superScatter,
+                                    Tr("tile.super_text", edition.superScatter))),
+        WithContent(InformationPage("GoldReelPage", {"Symbol14", "Symbol16", "Symbol19"}, Tr("glory.gold_reel"),
+                                    Tr("glory.gold_reel_text")))};
     std::vector<std::string> own;
     for (const Template& page : pages) own.push_back(page.name);
     InformationPanelCtrl& panel = AddInformationPanel(scene, "WideLogo", std::move(pages));
@@ -194,7 +214,7 @@ InformationPanelCtrl& AddInformation(Node& scene) {
     // Upright the logo stands over the pages, which go without their headings; lying down the headings stand alone.
     WatchOrientation(panel, [&panel](bool portrait) {
         panel.HVS(portrait ? Orientation::Vertical : Orientation::Horizontal);
-        panel.basePanel->SetSprite(portrait ? "Backdrop_V" : "Backdrop");
+        panel.basePanel->SetSprite(portrait ? "InformationBackdrop_V" : "InformationBackdrop");
         LayOutInformation(panel, portrait);
     });
     panel.canvasObj->SetActive(!InformationPanelCtrl::IsSkipped());

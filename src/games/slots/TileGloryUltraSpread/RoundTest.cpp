@@ -280,9 +280,11 @@ TEST_F(TileGloryRound, TheInformationAndTheOpeningFollowTheLayout) {
     turn(window, Orientation::Horizontal);
 }
 
-// Lying down the enter button stands 32 above the screen's lower edge, the game's pages at 0.55 and the adverts at 0.8.
-// Upright the logo stands 562.5 above the middle at 2.625 times its size, within the screen, the button 600 below the
-// middle under the skip switch, the game's pages at 0.75 and the adverts at 0.9.
+// Lying down the backdrop is 1820 x 768, the enter button stands 32 above the screen's lower edge, the game's pages at
+// 0.55 and the adverts at 0.8, in a window as high as a page. Upright the backdrop is 768 x 1820, the logo stands 750
+// above the middle at 3.5 times its size, beyond a screen 1366 high, the button 600 below the middle under the skip
+// switch, the game's pages at 1 and the adverts at 1.2, in a window that reaches 250 further up and down; a page's card
+// stays within the screen's width.
 TEST_F(TileGloryRound, TheInformationPlacesItsLogoButtonAndPagesByOrientation) {
     const Vec2 window = Screen::WindowSize();
     const auto turn = [this](Vec2 size, Orientation orientation) {
@@ -300,22 +302,27 @@ TEST_F(TileGloryRound, TheInformationPlacesItsLogoButtonAndPagesByOrientation) {
         return scales;
     };
     Node& enter = panel.btn_enter->GetNode();
+    const Node& backdrop = panel.basePanel->GetNode();
     EXPECT_NEAR(Screen::RectOf(enter).min.y, -384 + 32, 0.5);
-    EXPECT_EQ(pageScales()["CascadePage"], 0.55f);
-    EXPECT_EQ(pageScales()["GoldReelPage"], 0.55f);
+    EXPECT_EQ(backdrop.size, Vec2(1820, 768));
+    EXPECT_EQ(panel.GetNode().size.y, InformationPanelCtrl::kPageSize.y);
+    for (const auto& [name, scale] : pageScales()) {
+        EXPECT_FLOAT_EQ(scale, name.starts_with("AdsSprite_") ? 0.8f : 0.55f) << name;
+    }
 
     turn({window.y, window.x}, Orientation::Vertical);
     Node& logo = panel.titleImage->GetNode();
-    EXPECT_NEAR(Screen::RectOf(logo).Centre().y, 562.5f, 0.5);
-    EXPECT_FLOAT_EQ(logo.scale.x, 2.625f);
-    EXPECT_LE(Screen::RectOf(logo).Width(), 768);
-    EXPECT_LE(Screen::RectOf(logo).max.y, 1366 / 2.f);
+    EXPECT_TRUE(logo.ActiveInHierarchy());
+    EXPECT_NEAR(Screen::RectOf(logo).Centre().y, 750, 0.5);
+    EXPECT_FLOAT_EQ(logo.scale.x, 3.5f);
+    EXPECT_EQ(backdrop.size, Vec2(768, 1820));
+    EXPECT_EQ(panel.GetNode().size.y, InformationPanelCtrl::kPageSize.y + 500);
     EXPECT_NEAR(Screen::RectOf(enter).Centre().y, -600, 0.5);
     EXPECT_GT(Screen::RectOf(panel.toggle_DSNT->GetNode()).min.y, Screen::RectOf(enter).max.y);
     for (const auto& [name, scale] : pageScales()) {
-        EXPECT_FLOAT_EQ(scale, name.starts_with("AdsSprite_") ? 0.9f : 0.75f) << name;
+        EXPECT_FLOAT_EQ(scale, name.starts_with("AdsSprite_") ? 1.2f : 1) << name;
     }
-    const Rect card = Screen::RectOf(panel.items.front()->Child("Card"));
+    const Rect card = Screen::RectOf(panel.items.front()->Child("Content/Card"));
     EXPECT_GE(card.min.x, -384);
     EXPECT_LE(card.max.x, 384);
     turn(window, Orientation::Horizontal);
