@@ -496,6 +496,29 @@ TEST_P(QuiverCubRound, QuiverCubsClosingPressInTheCelebrationSendsOneSpinThreeSe
     ExpectCreditSettled();
 }
 
+// A closing press shows the close, and the next feature's opening makes the close due again: under auto play, whose
+// feature spins send no press, that feature's closing still takes the feature screen away with its sound.
+TEST_P(QuiverCubRound, AfterAClosingPressTheNextFeatureUnderAutoPlayStillClosesWithItsShow) {
+    Deal("streak");
+    Stake();
+    PlayUntil("the celebration",
+              [] { return Round().FreeGameRound == 5 && Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    Wait(0.5);
+    Deal("free-games");
+    Tap("SpinButton");
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 20;
+    WaitUntil("the next feature", [] { return Round().FreeGameRound == 1; }, 60);
+    WaitUntil("its closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); }, 120);
+    const SoundPlays plays;
+    const AudioTag close = Slot().twin().sounds.featureClose;
+    WaitUntil("the close", [&] { return plays.Of(close) > 0; }, 30);
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClose) {
     Deal("free-games");
     Play();
