@@ -80,6 +80,7 @@ void MachineLobby::BuildScene(Node& scene, LobbyRules rules) {
     MainPlaneManager& plane = MainPlaneManager::AddTo(scene, kind, false);
     plane.mutesHallOnly = lobby.rules_.mutesHallOnly;
     plane.showsBar = lobby.rules_.hasToolPlane;
+    plane.exitClosesPages = !lobby.rules_.exitLeavesPagesBe;
     if (!lobby.rules_.hasToolPlane) AddOwnExit(scene);
     if (auto* bar = plane.JpAward->Find<JackpotBar>()) bar->lobbyFigures = lobby.rules_.jackpots;
 }

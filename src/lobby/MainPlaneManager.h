@@ -51,6 +51,8 @@ public:
     bool mutesHallOnly = false;
     // Off: its set-up leaves the bar at the top hidden, for a lobby that brings an exit of its own.
     bool showsBar = true;
+    // Off: the exit leaves the player's pages as they are, and sounds only its own leaving.
+    bool exitClosesPages = true;
 
     // --- Set-up ---
 

@@ -61,7 +61,10 @@ std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
             rules.hasToolPlane = false;
             rules.keepsMemberRepliesThroughExit = false;
             [[fallthrough]];
-        case GameKind::PorpoiseLagoon: rules.history = Quiet(HistoryLayoutOf(kind)); break;
+        case GameKind::PorpoiseLagoon:
+            rules.history = Quiet(HistoryLayoutOf(kind));
+            rules.exitLeavesPagesBe = true;
+            break;
         case GameKind::SunnyPoult:
             rules.history = Quiet(HistoryLayoutOf(kind));
             rules.hidesToolsOnLinkLoss = true;

@@ -23,7 +23,9 @@ struct LobbyRules {
     bool hidesToolsOnLinkLoss = false;  // a plain lobby that also puts the tool plane away when its link goes down
     // Its sound switch turns only the lobby's own sound off and on, and the choice is not kept.
     bool mutesHallOnly = false;
-    bool placesJackpotEffects = true;                // lays the jackpot sparkles out for the game as it opens
+    bool placesJackpotEffects = true;  // lays the jackpot sparkles out for the game as it opens
+    // Its exit sounds only its own leaving: it puts no player's page away, which would answer with its cancel.
+    bool exitLeavesPagesBe = false;
     LobbyFigures jackpots = LobbyFigures::TopLevel;  // how the tool plane's jackpot bar writes the four
 };
 

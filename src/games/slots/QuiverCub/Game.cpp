@@ -41,6 +41,7 @@ public:
                       .openingStopsSong = true,
                       .noIdleSongInFreeGame = true,
                       .closingShow = true,
+                      .changeInFreeGameOnly = true,
                       .closingLeavesWild = true,
                       .scoreEndsPlaying = true,
                       .openingSeconds = 5.5f,

@@ -75,7 +75,8 @@ TEST_P(StreakLineHall, PorpoiseLagoonsSoundSwitchLightsAsItIsTapped) {
 }
 
 // QuiverCub's hall has no tool bar at the top (its figures are its own screen's), only an exit of its own, which takes
-// the player back to the hall; the other twin's hall leaves through the tool bar's exit.
+// the player back to the hall; the other twin's hall leaves through the tool bar's exit. Either sounds its leaving
+// alone.
 TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
     OpenHall();
     Wait(1);  // the tool plane has set itself up
@@ -86,6 +87,7 @@ TEST_P(StreakLineHall, OnlyQuiverCubsHallLeavesWithoutTheToolBar) {
     Tap("LobbyExitButton");
     WaitUntil("the hall", [] { return Scenes::CurrentName() == kHallScene; });
     EXPECT_EQ(plays.Of(Sound::Lobby_Exit), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0) << "no page is put away with its cancel";
     EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 

@@ -345,9 +345,9 @@ TEST_P(PorpoiseLagoonRound, TheClosingPlaysTheLeapBackFromItsEnd) {
     ExpectCreditSettled();
 }
 
-// QuiverCub's opening stops the base game's song and sounds the change; its closing sounds the change again as the
-// target falls, 5 s after the result panel, and keeps the feature's song until the closing show, which brings the
-// base game's and takes the feature screen away.
+// QuiverCub's opening stops the base game's song and sounds the change; its closing, which comes once the server's
+// free game has ended, lets the target fall 5 s after the result panel without the change, and keeps the feature's
+// song until the closing show, which brings the base game's and takes the feature screen away.
 TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     Deal("free-games");
     Stake();
@@ -358,8 +358,17 @@ TEST_P(QuiverCubRound, TheFeaturesSongPlaysOnUntilTheClosingShow) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
     PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
     const double start = Time::Now();
-    WaitUntil("the target's fall", [] { return Playing("QuivreCub_FreeGameChange"); }, 6);
+    Animator& transition = Scenes::FindNode("TransitionRoot", true)->Get<Animator>();
+    bool changed = false;
+    WaitUntil(
+        "the target's fall",
+        [&] {
+            changed = changed || Playing("QuivreCub_FreeGameChange");
+            return transition.IsIn("Close");
+        },
+        6);
     EXPECT_NEAR(Time::Now() - start, 5, 0.1);
+    EXPECT_FALSE(changed || Playing("QuivreCub_FreeGameChange")) << "the closing falls silently";
     Wait(0.5);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong)) << "into the closing";
     WaitUntil("the closing show", [] { return Playing("QuivreCub_FreeGameEnd"); }, 45);
@@ -484,6 +493,29 @@ TEST_P(QuiverCubRound, QuiverCubsClosingPressInTheCelebrationSendsOneSpinThreeSe
     EXPECT_NEAR(Time::Now() - pressed, celebration - 0.5 + 2, 0.15) << "the closing runs to its end";
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
+    ExpectCreditSettled();
+}
+
+// A closing press shows the close, and the next feature's opening makes the close due again: under auto play, whose
+// feature spins send no press, that feature's closing still takes the feature screen away with its sound.
+TEST_P(QuiverCubRound, AfterAClosingPressTheNextFeatureUnderAutoPlayStillClosesWithItsShow) {
+    Deal("streak");
+    Stake();
+    PlayUntil("the celebration",
+              [] { return Round().FreeGameRound == 5 && Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    Wait(0.5);
+    Deal("free-games");
+    Tap("SpinButton");
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 20;
+    WaitUntil("the next feature", [] { return Round().FreeGameRound == 1; }, 60);
+    WaitUntil("its closing", [] { return Round().FreeGameRound == 5 && Slot().banner->IsOpen(); }, 120);
+    const SoundPlays plays;
+    const AudioTag close = Slot().twin().sounds.featureClose;
+    WaitUntil("the close", [&] { return plays.Of(close) > 0; }, 30);
+    EXPECT_FALSE(Scenes::FindNode("FeatureScreen", true)->ActiveInHierarchy());
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -121,8 +121,10 @@ Routine StreakGame::OpenFeature() {
     closeToShow_ = true;
     LocalUpdate();
     co_await Seconds(kOpeningDelay);
-    if (twin_.openingStopsSong) GameAudio().StopSong(cues.normalSong);
-    GameAudio().PlaySound(twin_.sounds.featureChange);
+    if (SoundsChange()) {
+        if (twin_.openingStopsSong) GameAudio().StopSong(cues.normalSong);
+        GameAudio().PlaySound(twin_.sounds.featureChange);
+    }
     GameAudio().PlaySound(twin_.sounds.featureOpen);
     transition_->SetActive(true);
     transitionClips_->speed = 1;
@@ -149,6 +151,10 @@ void StreakGame::PlayFeatureSong() {
     if (!GameAudio().IsSpecialSongPlaying(cues.freeSong)) GameAudio().PlaySong(cues.freeSong);
 }
 
+bool StreakGame::SoundsChange() const {
+    return !twin_.changeInFreeGameOnly || CheckFreeGame();
+}
+
 Routine StreakGame::HideTransitionAfter(float seconds) {
     co_await Seconds(seconds);
     if (!closing_) transition_->SetActive(false);
@@ -166,10 +172,10 @@ Routine StreakGame::CloseFeature() {
     GameAudio().PlaySound(twin_.sounds.settlement);
     co_await Seconds(kClosingDelay);
     if (!twin_.panelThroughClosing) banner->Close();
-    // The change sounds as the transition starts, as it did at the opening; the feature's song plays on until the
-    // closing show brings the base game's.
+    // The change sounds as the transition starts, as it did at the opening, where the twin sounds it on both; the
+    // feature's song plays on until the closing show brings the base game's.
     if (!twin_.closingShow) GameAudio().PlaySound(twin_.sounds.featureClose);
-    GameAudio().PlaySound(twin_.sounds.featureChange);
+    if (SoundsChange()) GameAudio().PlaySound(twin_.sounds.featureChange);
     transition_->SetActive(true);
     if (twin_.strikeSeconds > 0) {
         transitionClips_->Play("Close");

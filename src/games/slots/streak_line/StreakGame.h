@@ -7,6 +7,7 @@
 //   opening                        the porpoise leaps, 2 s   the target rises, 5.5 s, and the arrow strikes, 2 s
 //   after the opening              the porpoise goes         the struck target stays beside the reels
 //   closing                        the leap played back      the target falls; the spin button closes it at once
+//   the closing's start            the change sounds         silent: the free game is over
 //   the close itself               the feature screen goes   the arrow drops out of the target as the screen goes
 //   reels 2 and 4 once closed      what was dealt there      wild
 //   result panel                   up until the leap's end   gone as the target falls
@@ -62,8 +63,12 @@ struct Twin {
     // strike brings the feature's song.
     bool noIdleSongInFreeGame = false;
     // The closing ends on a show of its own, with featureClose and the base game's song; without it the closing
-    // plays featureClose as the feature screen goes. Either closing sounds featureChange as its transition starts.
+    // plays featureClose as the feature screen goes.
     bool closingShow = false;
+    // The transition sounds featureChange, and the opening silences the base game's song, only while the server's free
+    // game runs: the closing, which comes once it has ended, falls silently. Else both transitions sound it as they
+    // start.
+    bool changeInFreeGameOnly = false;
     // The streak reels stay wild once the feature has closed; else they show again what the last feature spin dealt
     // there.
     bool closingLeavesWild = false;
@@ -125,6 +130,7 @@ protected:
 
 private:
     Routine OpenFeature();
+    bool SoundsChange() const;
     Routine HideTransitionAfter(float seconds);
     Routine CloseFeature();
     Routine CelebrateFeatureTotal();
