@@ -295,7 +295,7 @@ void MainPlaneManager::BetLimitInfoButtonClick() {
 
 void MainPlaneManager::ExitClick() {
     Instruction::InfomationClose();
-    Sys().OnClosePlayerData.Raise();
+    if (exitClosesPlayerData) Sys().OnClosePlayerData.Raise();
     if (ExitButton.IsLock) return;
 
     Sys().OnAspectRatioChange.Unsubscribe(*this);

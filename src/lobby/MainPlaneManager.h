@@ -51,6 +51,9 @@ public:
     bool mutesHallOnly = false;
     // Off: its set-up leaves the bar at the top hidden, for a lobby that brings an exit of its own.
     bool showsBar = true;
+    // Off: the exit leaves the player's panels to the change of scene, which closes an open one, and so it is heard
+    // with its own sound alone, not after the cancel click of their closing.
+    bool exitClosesPlayerData = true;
 
     // --- Set-up ---
 
