@@ -85,6 +85,8 @@ void AnchorOdysseyPlus_GameHallUIManager::ShowMute(bool on) {
 void AddHall(Node& lobby, HistoryDescriptor records) {
     SoundedRecordsAndGreeting(std::move(records))(lobby);
     MainPlaneManager& plane = *MainPlaneManager::Instance();
+    // The exit back to the hall is heard by its own sound alone.
+    plane.exitClosesPages = false;
     auto& bar = AddNode(lobby, "AnchorOdysseyPlusHall").Add<AnchorOdysseyPlus_GameHallUIManager>();
     bar.HistoryRecord = lobby.Child("RecordButton").Get<Button>();
     plane.HistoryReset.Subscribe(bar, [&bar, &plane] {

@@ -20,10 +20,12 @@ constexpr int kEmptyKind = 0;
 constexpr Color kBoughtPlate = Rgb(0x1E4E6E, 0.9f);
 constexpr int kFirstJackpotKind = 2;
 constexpr int kLastJackpotKind = 5;
-// In the list a watch game's board stands higher in its row than a plain round's, under its caption, drawn smaller to
-// leave the caption room.
+// In the list every board is drawn at one size, which leaves a watch game's caption room over its board: that board
+// stands 10 higher in its row than a plain round's, and no smaller.
 constexpr float kBonusBoardRise = 10;
-constexpr float kBonusBoardInset = 26;
+constexpr float kBoardInset = 26;
+// The list's caption of a watch game, written as it stands in every language.
+constexpr std::string_view kBonusCaption = "Bonus Game";
 
 bool IsJackpotKind(int kind) {
     return kind >= kFirstJackpotKind && kind <= kLastJackpotKind;
@@ -87,7 +89,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     const RecordText watches = parts.Cut(kWatches, '_');
     const bool watchGame = watches.Int(0) >= kWatchesForFreeGame;
-    HistoryRound round{.steps = {BoardStep(parts, kCells, kGrid)}};
+    HistoryRound round{.steps = {BoardStep(parts, kCells, kGrid)}, .listInset = kBoardInset};
     HistoryStep& board = round.steps.front();
 
     // The board's watches: in a plain round a kind and a value each, in cell order; in a watch game those its reel's
@@ -121,10 +123,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         return round;
     }
     round.free = true;
-    round.listNote = Tr("aop.bonus_game").Str();
+    round.listNote = kBonusCaption;
     round.listNoteOver = true;
     round.listRise = kBonusBoardRise;
-    round.listInset = kBonusBoardInset;
     const int rows = std::clamp(watches.Int(kRows), kRowsAtStart, kMostRows);
     HistoryStep page{.title = Tr("aop.bonus_game"), .board = FinalGrid(rows, gridKinds, gridValues)};
     page.picture = GridZoom::Painter(page.board);

@@ -1,5 +1,6 @@
 // The records window, as this game's player opens it from the tool plane.
 #include "tests/support/HistoryWindowTest.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/widgets/ScrollView.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 
@@ -102,9 +103,11 @@ TEST_F(AnchorOdysseyPlusRecords, TheDetailNamesNoRecord) {
     EXPECT_EQ(TextOf("HistoryDetail/Subtitle"), "");
 }
 
-// A watch game's board stands 10 higher in its row than a plain round's, which sits in the middle, and "Bonus Game" is
-// written over it.
+// A watch game's board stands 10 higher in its row than a plain round's, which sits in the middle, at the same size,
+// and "Bonus Game" is written over it in every language.
 TEST_F(AnchorOdysseyPlusRecords, AWatchGamesBoardStandsHigherInItsRowUnderItsCaption) {
+    Localization().currentLanguage = TargetLanguage::Chinese_Simple;
+    std::optional<Vec2> plainSize;
     constexpr std::string_view kCells = "12,2,3,12,5,6,12,8,9,10,11,1,2,3,4";
     const std::string grid =
         "1,1,2,1,5,0,0,0,0,0,1,5,1,0,0,0,0,0,0,0_20,50,10,10,1000,0,0,0,0,0,5,1000,10,0,0,0,0,0,0,0";
@@ -123,6 +126,10 @@ TEST_F(AnchorOdysseyPlusRecords, AWatchGamesBoardStandsHigherInItsRowUnderItsCap
         Wait(0.2);
         const Node& board = *Scenes::FindNode("HistoryRow0/result/Thumbnail");
         EXPECT_FLOAT_EQ(board.position.y, row.y);
+        const Node& drawn = *Scenes::FindNode("HistoryRow0/result/Thumbnail/Board");
+        if (!plainSize) plainSize = drawn.size;
+        EXPECT_FLOAT_EQ(drawn.size.x, plainSize->x) << "as large as a plain round's";
+        EXPECT_FLOAT_EQ(drawn.size.y, plainSize->y) << "as large as a plain round's";
         const Node* caption = Scenes::FindNode("HistoryRow0/result/Note");
         if (row.y == 0) {
             EXPECT_EQ(caption, nullptr);

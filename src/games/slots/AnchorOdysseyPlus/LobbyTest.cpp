@@ -1,10 +1,12 @@
 // The game's machine lobby: its top bar's figures, its records window and its sound switch.
 #include "tests/support/LobbyTest.h"
+#include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/SpecialRank.h"
 #include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
 #include "engine/widgets/Image.h"
 #include "tests/support/SoundPlays.h"
 
@@ -112,6 +114,17 @@ TEST_F(AnchorOdysseyPlusMachineLobby, TheSoundSwitchMutesTheHallAndClicksOnlyAsI
     EXPECT_FALSE(UserInterfaceInfo().IsMute);
     EXPECT_FALSE(HallAudio().Player().IsMute());
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+}
+
+// The exit back to the hall is heard by the lobby's exit sound alone, with no cancel click before it.
+TEST_F(AnchorOdysseyPlusMachineLobby, TheExitIsHeardByItsOwnSoundAlone) {
+    Wait(1);  // the tool plane has set itself up
+    const SoundPlays plays;
+    Tap("LobbyExitButton");
+    WaitUntil("the hall", [] { return Scenes::CurrentName() == kHallScene; });
+    EXPECT_EQ(plays.Of(Sound::Lobby_Exit), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 
 }  // namespace

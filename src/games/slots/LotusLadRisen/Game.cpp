@@ -169,14 +169,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, free);
     if (freeFields) round.note = fmt::format("( {} - {} )", free[kTotal], free[kPlayed]);
-    // The list writes the counters only when the first of them is there.
+    // The list writes the counters only when the first of them is there; every board of the list has one size, which
+    // leaves them room under it.
+    round.listInset = kNoteRise;
     if (free.Has(kTotal)) {
         round.listNote = fmt::format("{}-{}", free[kTotal], free[kPlayed]);
         round.listNoteUnder = true;
-        round.listInset = kNoteRise;
     } else {
         round.listUnnoted = true;
     }
+    // The list's board keeps its plate through a free round; the detail's takes the free game's colour.
+    for (HistoryStep& step : round.steps) step.free = round.free;
+    round.free = false;
     return round;
 }
 }  // namespace lotus_lad

@@ -36,15 +36,21 @@ TEST_F(LotusLadRecords, TheDetailNamesNoRecordAndTotalsTheListedBet) {
 }
 
 // The free game's counters stand under the list's board, which rises 10 over its place for them; a record without
-// them has its board in place.
+// them has its board in place. Either board has the same size and plate.
 TEST_F(LotusLadRecords, TheBoardRisesOverTheFreeGamesCounters) {
     const auto boardY = [] { return Scenes::FindNode("HistoryRow0/result/Thumbnail")->position.y; };
+    const auto board = [] { return Scenes::FindNode("HistoryRow0/result/Thumbnail/Board"); };
     Search(fmt::format("{};;;0;", kCells), 1);
     EXPECT_FLOAT_EQ(boardY(), 0);
+    const Vec2 plainSize = board()->size;
+    const Color plainPlate = board()->color;
     Tap("HistoryCloseButton");
     Search(fmt::format("{};;;0;3_10_2", kCells), 1);
     EXPECT_EQ(TextOf("HistoryRow0/result/Note"), "3-10");
     EXPECT_FLOAT_EQ(boardY(), 10);
+    EXPECT_FLOAT_EQ(board()->size.x, plainSize.x);
+    EXPECT_FLOAT_EQ(board()->size.y, plainSize.y);
+    EXPECT_EQ(board()->color, plainPlate);
 }
 
 // A round that won has its win written as the other amounts.

@@ -22,6 +22,7 @@ constexpr double kTitleTime = 2;
 // A record names the shells by this plus the number of their reels.
 constexpr int kShellKeyBase = 39;
 constexpr float kRecordRowHeight = 125;
+constexpr float kListBoardInset = 16;  // of every board in the list, above and below: the counters' room
 
 // The free-game fields only while one runs; otherwise they are cleared.
 void DecodeRound(const GameData& round) {
@@ -122,6 +123,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, parts.Cut(kFreeGame, '_'));
+    // In the list the free game's counters stand over the board, which keeps its place, its size and its plate.
+    round.listInset = kListBoardInset;
+    round.listNoteOver = true;
+    for (HistoryStep& step : round.steps) step.free = round.free;
+    round.free = false;
     return round;
 }
 }  // namespace vast_azure
