@@ -4,6 +4,7 @@
 #include "core/ui/Look.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/widgets/Button.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 #include "tests/support/SeatTest.h"
@@ -661,6 +662,92 @@ TEST_F(ToolPlaneTest, ASpentDemoLeadsOutOfTheGame) {
     Tap("DemoLeaveButton");
     EXPECT_EQ(Players().DemoPlay.State, DemoModeState::DemoGameEnd);
     EXPECT_FALSE(Screen::IsPortrait());
+}
+
+// A tapped tool button looks pressed for a tenth of a second, then shows its new state: the history's button shows the
+// window open until it closes, and the exit's looks pressed only with turbo on.
+TEST_F(ToolPlaneTest, ATappedToolButtonLooksPressedForATenthOfASecond) {
+    SitAt(GameKind::LadRegentHoard);
+    const auto pressedFor = [this](const std::string& name) {
+        if (name != "MenuButton" && Scenes::FindNode("Menu") == nullptr) Tap("MenuButton");
+        const Button& button = WaitFor(name).Get<Button>();
+        Tap(name);
+        double pressed = 0;
+        for (int frame = 0; frame < 20 && button.looksPressed; ++frame, pressed += 0.02) Frame();
+        return pressed;
+    };
+    for (const char* name : {"MenuButton", "MuteButton", "HandButton", "HelpButton"}) {
+        EXPECT_NEAR(pressedFor(name), 0.1, 0.03) << name;
+    }
+    Tap("HelpCloseButton");
+
+    Tap("MenuButton");
+    const Button& history = WaitFor("HistoryButton").Get<Button>();
+    const Button& mute = WaitFor("MuteButton").Get<Button>();
+    Tap("HistoryButton");
+    Plane().MuteButtonClick();
+    EXPECT_FALSE(mute.looksPressed) << "the tools are locked";
+    Wait(0.12);
+    EXPECT_TRUE(history.looksLocked) << "the window is open";
+    Plane().CloseHis();
+    EXPECT_TRUE(history.looksPressed);
+    Wait(0.12);
+    EXPECT_FALSE(history.looksLocked);
+    EXPECT_FALSE(history.looksPressed);
+
+    Plane().ExitClick();
+    EXPECT_FALSE(Plane().ExitButton.button->looksPressed) << "turbo is off";
+}
+
+TEST_F(ToolPlaneTest, WithTurboOnTheExitLooksPressedAsTheGameCloses) {
+    SitAt(GameKind::LadRegentHoard);
+    UserInterfaceInfo().IsQuick = true;
+    Plane().ExitClick();
+    EXPECT_TRUE(Plane().ExitButton.button->looksPressed);
+    WaitForScene(kSlotLobbyScene);
+}
+
+// A game that turns with the device hangs its two buttons from the middle of a landscape screen, and from the top
+// corners of an upright one; the other games keep them in the corners.
+TEST_F(ToolPlaneTest, TheButtonsOfATurningGameMoveWithTheTurn) {
+    options.width = 768;
+    options.height = 1366;
+    SitAt(GameKind::HoardOfTolan);
+    WaitFor("V_Plane");
+    const Node& exit = WaitFor("ExitButtonPlace");
+    const Node& menu = WaitFor("MenuButtonPlace");
+    EXPECT_EQ(exit.anchors.min, Vec2(0, 1));
+    EXPECT_EQ(exit.pivot, Vec2(0, 1));
+    EXPECT_EQ(exit.position.XY(), Vec2(0, 0));
+    EXPECT_EQ(menu.anchors.min, Vec2(1, 1));
+    EXPECT_EQ(menu.pivot, Vec2(1, 1));
+    EXPECT_EQ(menu.position.XY(), Vec2(0, 0));
+
+    TapInMenu("HelpButton");
+    WaitFor("H_Plane");
+    Wait(0.5);
+    EXPECT_EQ(exit.anchors.min, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(exit.pivot, Vec2(0, 1));
+    EXPECT_EQ(exit.position.XY(), Vec2(-691, 390));
+    EXPECT_EQ(menu.anchors.min, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(menu.pivot, Vec2(1, 1));
+    EXPECT_EQ(menu.position.XY(), Vec2(691, 390));
+    const Vec2 half = Screen::Size() / 2;
+    EXPECT_EQ(WaitFor("ExitButton").WorldPosition().XY(), Vec2(42 - half.x, half.y - 42));
+}
+
+// Leaving a game held upright turns it to landscape and takes up the landscape plane before the lobby loads.
+TEST_F(ToolPlaneTest, LeavingATurningGameTakesUpItsLandscapePlane) {
+    options.width = 768;
+    options.height = 1366;
+    SitAt(GameKind::StoneSage);
+    WaitFor("V_Plane");
+    ASSERT_EQ(Plane().mPlaneManager.Get(), portrait.Get());
+    Plane().ExitClick();
+    EXPECT_EQ(UserInterfaceInfo().GameOientation, Orientation::Horizontal);
+    EXPECT_EQ(Plane().mPlaneManager.Get(), main.Get());
+    EXPECT_EQ(Plane().ExitBtnRectransform->position.XY(), Vec2(-691, 390));
+    WaitForScene(kSlotLobbyScene);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ namespace {
 constexpr double kSetUpDelay = 0.1;
 constexpr float kMenuFadeTime = 0.12f;
 constexpr std::string_view kMenuMotion = "MenuMotion";
+constexpr Vec2 kCentre = {0.5, 0.5};
+constexpr Vec2 kTopLeft = {0, 1};
+constexpr Vec2 kTopRight = {1, 1};
 constexpr double kLeYunExtraBet = 1.5;
 // The line under the records window's title: yellow, from its upper-left corner.
 constexpr Vec2 kHistoryHeaderSize = {475, 30};
@@ -44,6 +47,12 @@ void Write(const Ref<Text>& text, const std::string& words) {
     if (text) text->SetText(words);
 }
 
+void PlaceButton(Node& place, Vec2 anchor, Vec2 pivot, Vec3 at) {
+    place.anchors = Anchors::At(anchor);
+    place.pivot = pivot;
+    place.position = {at.x, at.y, place.position.z};
+}
+
 }  // namespace
 
 MainPlaneManager::MainPlaneManager(GameKind kind, bool seated)
@@ -58,6 +67,7 @@ void MainPlaneManager::SetBetPlanes(Ref<PlaneManager> main, Ref<PlaneManager> po
 
 void MainPlaneManager::OnCreate() {
     Sys().Tool = tool_;
+    ToolPosSetting();
     ExitButton.Show(traits_.buttons.exit);
     OtherButton.Show(traits_.buttons.other);
 }
@@ -139,6 +149,7 @@ void MainPlaneManager::HVSwitch() {
 }
 
 void MainPlaneManager::UIManagerSetting() {
+    if (historyButton_) historyButton_->looksLocked = false;
     if (portraitPlane_) return HVUIManagerSwitch(UserInterfaceInfo().GameOientation);
     if (mainPlane_) UseBetPlane(*mainPlane_);
 }
@@ -146,7 +157,43 @@ void MainPlaneManager::UIManagerSetting() {
 void MainPlaneManager::HVUIManagerSwitch(Orientation orientation) {
     const bool horizontal = orientation == Orientation::Horizontal;
     (horizontal ? portraitPlane_ : mainPlane_)->SetActive(false);
+    if (horizontal) {
+        SetToolHV(false);
+    } else {
+        SetToolAnchorHV(orientation == Orientation::Vertical);
+    }
     UseBetPlane(horizontal ? *mainPlane_ : *portraitPlane_);
+}
+
+void MainPlaneManager::ToolPosSetting() {
+    constexpr Vec3 kMenu = {0, 360, 0};
+    FixedToolBtnPos = {{-691, 390, 0}, {691, 390, 0}, kMenu, {-380, 666, 0}, {380, 666, 0}, kMenu};
+    HVChangeToolBtnPos = {{0, 0, 0}, {0, 0, 0}, kMenu, {0, 0, 0}, {0, 0, 0}, kMenu};
+    HVChangeToolBtnPos_4_3 = {{0, -120, 0}, {0, -120, 0}, kMenu, {120, 0, 0}, {-120, 0, 0}, kMenu};
+    HVChangeToolBtnPos_16_10 = {{0, -30, 0}, {0, -30, 0}, kMenu, {30, 0, 0}, {-30, 0, 0}, kMenu};
+}
+
+// Both buttons from the middle of the screen.
+void MainPlaneManager::SetToolHV(bool vertical) {
+    const ToolBtnPosSetting& at = FixedToolBtnPos;
+    PlaceButton(*OBtnRectransform, kCentre, kTopRight, vertical ? at.OtherBtnPosV : at.OtherBtnPosH);
+    PlaceButton(*ExitBtnRectransform, kCentre, kTopLeft, vertical ? at.BackBtnPosV : at.BackBtnPosH);
+}
+
+// Each button from its top corner, set in by the screen's shape alone. (The demo tips, which the flag is for, place
+// themselves every frame.)
+void MainPlaneManager::SetToolAnchorHV(bool) {
+    const ToolBtnPosSetting* table = &HVChangeToolBtnPos;
+    bool upright = false;
+    switch (Sys().GetAspectCategory()) {
+        case AspectCategory::Ratio16_10: table = &HVChangeToolBtnPos_16_10; break;
+        case AspectCategory::Ratio10_16: table = &HVChangeToolBtnPos_16_10, upright = true; break;
+        case AspectCategory::Ratio4_3: table = &HVChangeToolBtnPos_4_3; break;
+        case AspectCategory::Ratio3_4: table = &HVChangeToolBtnPos_4_3, upright = true; break;
+        default: break;
+    }
+    PlaceButton(*OBtnRectransform, kTopRight, kTopRight, upright ? table->OtherBtnPosV : table->OtherBtnPosH);
+    PlaceButton(*ExitBtnRectransform, kTopLeft, kTopLeft, upright ? table->BackBtnPosV : table->BackBtnPosH);
 }
 
 void MainPlaneManager::UseBetPlane(PlaneManager& plane) {
@@ -221,6 +268,19 @@ Routine MainPlaneManager::FadeMenu(bool in) {
     menu_->SetActive(in);
 }
 
+void MainPlaneManager::PressedArt(const Ref<Button>& button, std::string_view name, bool lockedAfter) {
+    if (!button || !tool_->ActiveInHierarchy()) return;
+    StopRoutine(name);
+    StartRoutine(ShowPressed(button, lockedAfter), name);
+}
+
+Routine MainPlaneManager::ShowPressed(Ref<Button> button, bool lockedAfter) {
+    button->looksPressed = true;
+    co_await Seconds(WaitTime);
+    button->looksPressed = false;
+    button->looksLocked = lockedAfter;
+}
+
 void MainPlaneManager::OtherPlaneButtonClick() {
     if (OtherButton.IsLock) return;
     const bool open = !menuOpen_;
@@ -230,12 +290,14 @@ void MainPlaneManager::OtherPlaneButtonClick() {
     } else {
         CloseMenu();
     }
+    PressedArt(OtherButton.button, "MenuButtonPressed");
 }
 
 void MainPlaneManager::HistoryButtonClick() {
     if (OtherButton.IsLock || !historyObj) return;
     Sys().LandscapeLeftOrientation();
     historyObj->SetActive(true);
+    PressedArt(historyButton_, "HistoryButtonPressed", true);
     DressHistoryHeader();
     HistoryReset.Raise();
     LockButton(true);
@@ -247,6 +309,7 @@ void MainPlaneManager::CloseHis() {
     if (!jackpotHoldsButtons_) LockButton(false);
     if (roundHoldsExit) IndepLockExit(true);
     if (historyObj) historyObj->SetActive(false);
+    PressedArt(historyButton_, "HistoryButtonPressed");
     HistoryReset.Raise();
 }
 
@@ -261,9 +324,11 @@ void MainPlaneManager::MuteButtonClick() {
         MuteControlButton();
     }
     ShowSwitchIcons();
+    PressedArt(muteButton_, "MuteButtonPressed");
 }
 
 void MainPlaneManager::InfoButtonClick() {
+    PressedArt(helpButton_, "HelpButtonPressed");
     Sys().LandscapeLeftOrientation();
     Instruction::Instance()->InfomationSwitch();
     OpenMenu(false);
@@ -275,6 +340,7 @@ void MainPlaneManager::HandLRClick() {
     InterfaceInfomation& settings = UserInterfaceInfo();
     settings.BetUIOientation = settings.BetUIOientation == BetUIKind::Left ? BetUIKind::Right : BetUIKind::Left;
     ShowSwitchIcons();
+    PressedArt(handButton_, "HandButtonPressed");
     if (!mPlaneManager) return;
     mPlaneManager->SwitchLR(settings.IsBetSetting, settings.IsAutoSetting);
     mPlaneManager->HandChanged();
@@ -286,6 +352,7 @@ void MainPlaneManager::AutoSettingClick() {
     InterfaceInfomation& settings = UserInterfaceInfo();
     settings.IsAutoSetting = !settings.IsAutoSetting;
     if (mPlaneManager) mPlaneManager->SwitchAutoSettingPlane(settings.IsAutoSetting);
+    PressedArt(autoSettingButton_, "AutoSettingButtonPressed");
 }
 
 void MainPlaneManager::BetLimitInfoButtonClick() {
@@ -300,13 +367,20 @@ void MainPlaneManager::ExitClick() {
 
     Sys().OnAspectRatioChange.Unsubscribe(*this);
     Sys().SetGameOrientation(Orientation::Horizontal);
+    Sys().SetAspectRatio();
+    if (UserInterfaceInfo().IsQuick) PressedArt(ExitButton.button, "ExitButtonPressed");
     LoadingPanel::Instance()->LoadingSence();
     StopAllAudio();
-    // A win still being celebrated at the seat ends with it.
-    if (MainUser().InGameServer == Place::Seated) StopWinShow.Raise();
+    const bool seated = MainUser().InGameServer == Place::Seated;
+    if (seated) {
+        // A win still being celebrated at the seat ends with it.
+        StopWinShow.Raise();
+        Sys().SetGameOrientation(Orientation::Horizontal);
+        if (!kArcadeGames.Contains(kind_) && !kFishGames.Contains(kind_)) HVSwitch();
+    }
     notices_->ShowUnfinishedGame(false);
     ExitTool();
-    if (MainUser().InGameServer == Place::Seated) {
+    if (seated) {
         Sys().ExitGame();
     } else if (MainUser().InGameServer == Place::Lobby) {
         HallAudio().PlaySound(Sound::Lobby_Exit);

@@ -18,6 +18,13 @@ namespace gh {
 
 class ToolNotices;
 
+// Where the exit button, the menu button and the menu stand, landscape (H) and upright (V). Back is the exit button,
+// Other the menu button, OPlane the menu.
+struct ToolBtnPosSetting {
+    Vec3 BackBtnPosH, OtherBtnPosH, OPlanePosH;
+    Vec3 BackBtnPosV, OtherBtnPosV, OPlanePosV;
+};
+
 class MainPlaneManager : public UIManager, public Singleton<MainPlaneManager> {
 public:
     static constexpr int kSortingOrder = 100;
@@ -41,7 +48,17 @@ public:
 
     ToolButton ExitButton;
     ToolButton OtherButton;  // opens the menu; while it is locked, so are the tool buttons
-    Ref<Node> Credit;        // shown in the lobby, over the lamp-ring games and the oldest slots
+    // The places of the two buttons, which a game that turns with the device moves as it turns.
+    Ref<Node> ExitBtnRectransform;
+    Ref<Node> OBtnRectransform;
+    // From the middle of the screen, landscape; and from the top corners upright, by the screen's shape.
+    ToolBtnPosSetting FixedToolBtnPos;
+    ToolBtnPosSetting HVChangeToolBtnPos;
+    ToolBtnPosSetting HVChangeToolBtnPos_4_3;
+    ToolBtnPosSetting HVChangeToolBtnPos_16_10;
+    // How long a tapped button looks pressed.
+    double WaitTime = 0.1;
+    Ref<Node> Credit;  // shown in the lobby, over the lamp-ring games and the oldest slots
     // Hands the credit's text to a lobby's own bar, which writes it from then on; the plane leaves it alone.
     Ref<Text> TakeCreditText() { return std::exchange(creditText_, {}); }
     Ref<Node> JpAward;                // the jackpot bar, in whichever form the game has it
@@ -113,6 +130,12 @@ private:
     void OpenMenu(bool open);
     void CloseMenu();
     void HVUIManagerSwitch(Orientation orientation);
+    void ToolPosSetting();
+    void SetToolHV(bool vertical);
+    void SetToolAnchorHV(bool vertical);
+    // A tapped button looks pressed for WaitTime, then shows `lockedAfter`'s face. Only while the plane is shown.
+    void PressedArt(const Ref<Button>& button, std::string_view name, bool lockedAfter = false);
+    Routine ShowPressed(Ref<Button> button, bool lockedAfter);
     void UseBetPlane(PlaneManager& plane);
     bool HoldsLandscape() const;
     void ShowBets() const;
@@ -136,6 +159,11 @@ private:
     Ref<Node> roomFrame_;
     Ref<ToolNotices> notices_;
     Ref<Image> muteIcon_;
+    Ref<Button> historyButton_;
+    Ref<Button> muteButton_;
+    Ref<Button> helpButton_;
+    Ref<Button> handButton_;
+    Ref<Button> autoSettingButton_;
     Ref<Image> handIcon_;
     Ref<PlaneManager> mainPlane_;
     Ref<PlaneManager> portraitPlane_;

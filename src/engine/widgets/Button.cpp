@@ -33,7 +33,8 @@ void Button::OnClick(const PointerEvent&) {
 
 PointerHandler::Feedback Button::GetFeedback() const {
     const bool dimmed = dimsWhenLocked && (!IsInteractable() || looksLocked);
-    return {Lerp(1, pressedScale, dip_), dimmed ? kLockedBrightness : Lerp(1, kPressedBrightness, dip_)};
+    const float dip = looksPressed ? 1 : dip_;
+    return {Lerp(1, pressedScale, dip), dimmed ? kLockedBrightness : Lerp(1, kPressedBrightness, dip)};
 }
 
 void Button::OnFrame() {

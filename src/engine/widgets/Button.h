@@ -24,6 +24,8 @@ public:
     bool dimsWhenLocked = true;
     // On: drawn as a locked button is, while it still takes taps.
     bool looksLocked = false;
+    // On: drawn fully pressed, whether or not a finger is on it.
+    bool looksPressed = false;
     bool silent = false;  // asks the app-wide hook for no click sound
 
     bool IsPressed() const { return pressed_; }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kButtonSize = 62;
 constexpr float kInset = 42;
+constexpr Vec2 kButtonPlace = {100, 96};
 // (-500, 340) from the middle of the landscape screen.
 constexpr Vec2 kCreditAt = {683 - 500, 340 - 384};
 // From the middle of the screen, so that it stands beyond the left edge while upright.
@@ -22,6 +23,12 @@ Node& AddEdge(Node& tool, std::string_view name, Vec2 anchor) {
     Node& edge = AddNode(tool, name);
     edge.anchors = Anchors::At(anchor);
     return edge;
+}
+
+void PlaceInCorner(Node& place, Vec2 corner, Vec2 at) {
+    place.anchors = Anchors::At(corner);
+    place.pivot = corner;
+    place.position = {at.x, at.y, 0};
 }
 
 }  // namespace
@@ -39,9 +46,15 @@ void MainPlaneManager::Build() {
     Node& centre = AddEdge(*tool_, "Centre", {0.5, 0.5});
     Node& right = AddEdge(*tool_, "TopRight", {1, 1});
 
+    // Each round button stands in the middle of a larger place, which is what is moved as the screen turns. It
+    // reaches past the corner, so that its button stands kInset in from both edges of a landscape screen.
     const char* exitName = seated_ ? "ExitButton" : "LobbyExitButton";
-    ExitButton = {look::AddIconButton(left, exitName, "Icon_Back", {kInset, -kInset}, kButtonSize)};
-    OtherButton = {look::AddIconButton(right, "MenuButton", "Icon_Menu", {-kInset, -kInset}, kButtonSize)};
+    ExitBtnRectransform = AddNode(*tool_, "ExitButtonPlace", {}, kButtonPlace);
+    OBtnRectransform = AddNode(*tool_, "MenuButtonPlace", {}, kButtonPlace);
+    PlaceInCorner(*ExitBtnRectransform, {0, 1}, {kInset - kButtonPlace.x / 2, kButtonPlace.y / 2 - kInset});
+    PlaceInCorner(*OBtnRectransform, {1, 1}, {kButtonPlace.x / 2 - kInset, kButtonPlace.y / 2 - kInset});
+    ExitButton = {look::AddIconButton(ExitBtnRectransform, exitName, "Icon_Back", {}, kButtonSize)};
+    OtherButton = {look::AddIconButton(OBtnRectransform, "MenuButton", "Icon_Menu", {}, kButtonSize)};
     ExitButton.button->onClick.Subscribe(*this, &MainPlaneManager::ExitClick);
     OtherButton.button->onClick.Subscribe(*this, &MainPlaneManager::OtherPlaneButtonClick);
 
@@ -77,15 +90,22 @@ void MainPlaneManager::BuildMenu(Node& corner) {
         const char* icon;
         const char* label;
         void (MainPlaneManager::*click)();
+        Ref<Button> MainPlaneManager::* button;
     };
     const ToolButtons& has = traits_.buttons;
     const Row rows[] = {
-        {has.history, "HistoryButton", "Icon_History", "tool.history", &MainPlaneManager::HistoryButtonClick},
-        {has.mute, "MuteButton", "Icon_Sound", "tool.sound", &MainPlaneManager::MuteButtonClick},
-        {has.help, "HelpButton", "Icon_Help", "tool.help", &MainPlaneManager::InfoButtonClick},
-        {has.hand, "HandButton", "Tool_Hand", "tool.hand", &MainPlaneManager::HandLRClick},
-        {has.betLimit, "BetLimitButton", "Icon_Coins", "tool.limits", &MainPlaneManager::BetLimitInfoButtonClick},
-        {has.autoSetting, "AutoSettingButton", "Icon_Auto", "tool.auto", &MainPlaneManager::AutoSettingClick},
+        {has.history, "HistoryButton", "Icon_History", "tool.history", &MainPlaneManager::HistoryButtonClick,
+         &MainPlaneManager::historyButton_},
+        {has.mute, "MuteButton", "Icon_Sound", "tool.sound", &MainPlaneManager::MuteButtonClick,
+         &MainPlaneManager::muteButton_},
+        {has.help, "HelpButton", "Icon_Help", "tool.help", &MainPlaneManager::InfoButtonClick,
+         &MainPlaneManager::helpButton_},
+        {has.hand, "HandButton", "Tool_Hand", "tool.hand", &MainPlaneManager::HandLRClick,
+         &MainPlaneManager::handButton_},
+        {has.betLimit, "BetLimitButton", "Icon_Coins", "tool.limits", &MainPlaneManager::BetLimitInfoButtonClick,
+         nullptr},
+        {has.autoSetting, "AutoSettingButton", "Icon_Auto", "tool.auto", &MainPlaneManager::AutoSettingClick,
+         &MainPlaneManager::autoSettingButton_},
     };
 
     Image& panel = look::AddPanel(corner, "Menu", {-8, -2 * kInset}, {});
@@ -100,6 +120,7 @@ void MainPlaneManager::BuildMenu(Node& corner) {
         Button& button = AddButton(menu_, row.name, "Card", {0, -height - kMenuRow.y / 2}, kMenuRow - Vec2{0, 6});
         button.GetNode().anchors = Anchors::At({0.5, 1});
         button.onClick.Subscribe(*this, row.click);
+        if (row.button) this->*row.button = button;
         Image& icon = AddImage(button, "Icon", row.icon, {-84, 0}, {38, 38});
         look::AddLabel(button, "Label", Tr(row.label), {28, 0}, {164, 44},
                        look::kButtonText.Sized(23).Aligned(Align::Left));
