@@ -293,6 +293,10 @@ struct Edition {
     bool seatNamesKeepToTheirEdge = false;
     // A bomb crab whose catcher leaves stops spinning and is gone half a second later; otherwise at once.
     bool bombCrabLingersAfterItsSeat = false;
+    // A crab or jellyfish caught while its catcher holds, or waits for, a special weapon of the same kind gives none:
+    // it goes its own way at once (a bomb crab ends there), and the seat keeps its weapon and title. Otherwise its
+    // weapon waits for that one to end and then plays too.
+    bool sameWeaponGrantLapses = false;
     // A caught hammer crab's second of rest before it fades starts as it comes within a tenth of a table unit of the
     // middle, near the end of its eased trip there; otherwise once the one-second trip is over.
     bool hammerCrabRestsFromNearTheMiddle = false;

@@ -1967,6 +1967,36 @@ TEST_F(TidelordTable, ABombCrabOutlivesItsCatcherByHalfASecond) {
     EXPECT_TRUE(crab->isDestroy);
 }
 
+// A crab or the jellyfish caught while its catcher's weapon of the same kind runs gives no second one: the crab spins
+// its three seconds and fades, the jellyfish strikes and fades, and the seat keeps the weapon it holds. One of another
+// kind waits for the running weapon, so that each ends with its own report.
+TEST_F(TidelordTable, ACatchOfTheWeaponThatRunsGivesNoSecondOne) {
+    Fish &first = BringIntoSight(RainbowGunCrab), &second = BringIntoSight(RainbowGunCrab);
+    Fish& hammer = BringIntoSight(HammerCrab);
+    for (const Fish* crab : {&first, &second, &hammer}) Dealer().Remove(crab->uuid);
+    Catch(first);
+    WaitUntil("the rainbow gun", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; }, 5);
+    const Ref<Weapon> running = Table().MainPlayer->weaponController->currentWeapon;
+    Catch(second);
+    Catch(hammer);
+    Wait(3.6);
+    EXPECT_TRUE(second.isDestroy) << "it went its own way";
+    EXPECT_FALSE(hammer.isDestroy) << "it waits for the running weapon";
+    EXPECT_EQ(Table().MainPlayer->weaponController->currentWeapon, running);
+    PlayOut();
+
+    Fish &jelly = BringIntoSight(JellyFish), &another = BringIntoSight(JellyFish);
+    for (const Fish* fish : {&jelly, &another}) Dealer().Remove(fish->uuid);
+    Catch(jelly);
+    Catch(another);
+    Wait(2.2);
+    EXPECT_TRUE(another.isDestroy) << "it struck and faded";
+    PlayOut();
+    std::vector<int> ended;
+    for (const GunActionInfo& ok : Sent("SFOk")) ended.push_back(ok.GunType);
+    EXPECT_EQ(ended, (std::vector<int>{5, 7, 9}));
+}
+
 // An edition carries three seas and three kings, and shows nothing of the others.
 class TidelordEditionTable : public TidelordTable {
 protected:

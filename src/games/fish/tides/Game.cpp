@@ -166,6 +166,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .seatCreditFollowsTheLimit = true,
                                         .seatNamesKeepToTheirEdge = true,
                                         .bombCrabLingersAfterItsSeat = true,
+                                        .sameWeaponGrantLapses = true,
                                         .hammerCrabRestsFromNearTheMiddle = true,
                                         .lightningFollowsOnlyWhileFiring = true,
                                         .neighboursLightningTurnsToItsFish = true,

@@ -116,6 +116,9 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
 
 void WeaponController::Grant(WeaponType type, double bet, const Fish& from, const std::string& extraInfo,
                              std::function<void(bool)> armed) {
+    // The weapon the seat holds once those that wait have come.
+    const WeaponType holds = grants_.empty() ? currentWeaponType : grants_.back().type;
+    if (Game().edition.sameWeaponGrantLapses && !IsBasicGun(type) && type == holds) return armed(false);
     grants_.push_back({type, bet, from.uuid, extraInfo, std::move(armed)});
     ServeGrants();
 }

@@ -64,7 +64,8 @@ public:
     bool ChangeWeapon(WeaponType type, double bet = 0, Fish* from = nullptr, const std::string& extraInfo = {});
     // The special weapon that a catch of `from` wins. While another runs, it waits for that one to end, so that each
     // ends with its own report and its whole win; grants wait in the order of their catches. `armed` is told whether
-    // the weapon came, once it is its turn. `from` must not end before that.
+    // the weapon came, once it is its turn. `from` must not end before that. Where the edition has a grant of the
+    // weapon the seat holds lapse (`sameWeaponGrantLapses`), `armed` is told at once that it did not come.
     void Grant(WeaponType type, double bet, const Fish& from, const std::string& extraInfo,
                std::function<void(bool armed)> armed);
     bool RunsSpecialWeapon() const { return !IsBasicGun(currentWeaponType) && currentWeaponType != WeaponType::None; }
