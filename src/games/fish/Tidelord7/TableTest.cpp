@@ -18,6 +18,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/FishTableTest.h"
+#include "games/fish/GameInfoManager.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord7/History.h"
 #include "games/fish/Tidelord7/Rules.h"
@@ -100,6 +101,50 @@ TEST_F(Tidelord7Table, TheSeatReportsItsNormalGunTwiceAsThePlayerSits) {
         EXPECT_DOUBLE_EQ(move.BetCoin, MainUser().TotalBet);
         EXPECT_DOUBLE_EQ(move.GunAngle, moves.front().GunAngle);
     }
+}
+
+// The room's queues are handed out a seat's oldest first, or all of a kind seat by seat; a seat that leaves loses only
+// its New, Move and Fire; and a jackpot's amount, carried in the angle, keeps every figure where single precision
+// would drop the last of an amount above 16,777,216.
+TEST_F(Tidelord7Table, SeatActionsComeOldestFirstAndAJackpotKeepsItsWholeAmount) {
+    using GameInfoManager::ReciveChooseAllGunActions;
+    using GameInfoManager::ReciveChooseGunAction;
+    Receive(CommandType::Move, {.GunNum = 3, .GunAngle = 10, .Info = "older"});
+    Receive(CommandType::Move, {.GunNum = 3, .GunAngle = 20, .Info = "newer"});
+    const auto older = ReciveChooseGunAction(3, CommandType::Move);
+    const auto newer = ReciveChooseGunAction(3, CommandType::Move);
+    ASSERT_TRUE(older && newer);
+    EXPECT_EQ(std::tie(older->Info, older->Seat, older->GunAngle), std::tuple("older", 3, 10.f));
+    EXPECT_EQ(std::tie(newer->Info, newer->GunAngle), std::tuple("newer", 20.f));
+    EXPECT_EQ(ReciveChooseGunAction(3, CommandType::Move), std::nullopt);
+
+    for (const auto& [seat, fish] : {std::pair{2, 21}, {1, 11}, {1, 12}, {1, 13}}) {
+        Receive(CommandType::GetWin, {.GunNum = seat, .FishNo = fish});
+    }
+    std::vector<std::pair<int, int>> wins;
+    for (const SeatAction& win : ReciveChooseAllGunActions(CommandType::GetWin))
+        wins.emplace_back(win.Seat, win.FishNo);
+    EXPECT_EQ(wins, (std::vector<std::pair<int, int>>{{1, 11}, {1, 12}, {1, 13}, {2, 21}}));
+    EXPECT_TRUE(ReciveChooseAllGunActions(CommandType::GetWin).empty());
+
+    constexpr double kJackpot = 16777217.25;
+    Receive(CommandType::HitJP, {.GunNum = 2, .GunAngle = kJackpot, .GunType = 3});
+    const auto jackpot = ReciveChooseGunAction(2, CommandType::HitJP);
+    ASSERT_TRUE(jackpot);
+    EXPECT_EQ(jackpot->jackpotKind, 3);
+    EXPECT_DOUBLE_EQ(jackpot->jackpotAmount, kJackpot);
+    EXPECT_EQ(ReciveChooseGunAction(4, CommandType::HitJP), std::nullopt);
+
+    for (const CommandType kind : {CommandType::New, CommandType::Move, CommandType::Fire, CommandType::GetHit}) {
+        Receive(kind, {.GunNum = 3});
+    }
+    FishGameInfoGlobal::Get().QuitNumber.push_back(3);
+    EXPECT_EQ(GameInfoManager::ReciveQuitPlayer(), std::vector<int>{3});
+    for (const CommandType kind : {CommandType::New, CommandType::Move, CommandType::Fire}) {
+        EXPECT_EQ(ReciveChooseGunAction(3, kind), std::nullopt) << EnumName(kind);
+    }
+    EXPECT_TRUE(ReciveChooseGunAction(3, CommandType::GetHit)) << "what the seat won is still to be paid";
+    EXPECT_TRUE(GameInfoManager::ReciveQuitPlayer().empty());
 }
 
 // The row of the credit, the bet and the win at the top is put away as the player sits down.
