@@ -9,6 +9,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
@@ -689,6 +690,11 @@ TEST_F(Lamp24Test, EachGameWaitsUnderOneTipAndShowsTheResultWithoutOne) {
         Stake();
         PlayUntil("the close of bets", [&] { return !game().mBetPlaneController->IsBet; });
         EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
+        // The seats stay in sight under it, as they are kept up to date through the wait.
+        const Rect tip = Screen::RectOf(game().Status->GetNode().Child("Banner"));
+        for (const Node* page : game().mPlayerInfo->GetNode().Children()) {
+            if (page->ActiveInHierarchy()) EXPECT_FALSE(tip.Overlaps(Screen::RectOf(*page))) << page->name;
+        }
         PlayUntil("the round-up", [&] { return Room().state >= GameStateCode::GetAllBetInfo; });
         PlayFor(0.05);
         if (Room().state < GameStateCode::SetGameInfo) EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
@@ -1837,6 +1843,8 @@ TEST_F(Lamp24Test, TheTablesStakesTakeTheSmallSizeFromSevenCharacters) {
     BetBoard& board = *game().mBetPlaneController->board;
     const auto size = [&](int field) { return board.Cell(field).Child("SeatStake").Get<Text>().style.size; };
     const float full = size(1);
+    // The large size is the panel's large print, near the player's own stake above it.
+    EXPECT_GE(full, 0.8f * board.Cell(1).Child("Stake").Get<Text>().style.size);
     board.SetSeatForm({{1, 999.99}, {2, 1234.5}, {3, 12.5}});
     EXPECT_EQ(board.Cell(1).Child("SeatStake").Get<Text>().GetText(), "999.99");
     EXPECT_FLOAT_EQ(size(1), full);
