@@ -258,7 +258,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     // A panel that slides may be brought up over the show, and the ring that stands under the panel stays under it.
-    if (row.slidesBetPanel || row.ringUnderBetPanel) {
+    if (row.slidesBetPanel || row.betPanelSlidesForTheShow || row.ringUnderBetPanel) {
         game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
     }
     BoardLook plane = Fields();
@@ -276,10 +276,13 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.mUIManager->jackpotsByShare = row.jackpotsByShare;
     game.mUIManager->shareSparkles = false;
     game.mUIManager->sharesThroughTexts = true;
+    const auto slid = [&row](bool open) {
+        if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
+    };
     if (row.slidesBetPanel) {
-        game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
-            if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
-        });
+        game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, slid);
+    } else if (row.betPanelSlidesForTheShow) {
+        game.mBetPlaneController->AddSlide(row.cues.button, slid);
     }
     if (row.winShow) game.mArtWinController = Slot_ArtWinController::AddTo(scene, *row.winShow);
     game.Status = TipPlaneManager::AddTo(scene, PanelLayoutOf(row).waitingTip, {0, 172});
