@@ -549,16 +549,17 @@ TEST_F(PlayerPanelTest, TheLuckyBagsAreHeardAsTheyComeAndAsEachOpens) {
     EXPECT_EQ(plays.Of(Sound::LuckeyBag), 1 + 3);
 }
 
-// The energy is 0 to 100 here; the floating button's bar starts again at 100.
-TEST_F(PlayerPanelTest, TheCheckInEnergyGaugeIsFullAtAHundred) {
+// The tab holds the month, the star count, today's button and the awards; the energy is the floating button's.
+TEST_F(PlayerPanelTest, TheCheckInTabShowsNoEnergyGauge) {
     SignIn();
     Tap("CheckInButton");
-    const Slider& gauge = WaitFor("EnergyGauge").Get<Slider>();
-    for (const auto& [energy, fill] : {std::pair{0, 0.f}, {37, 0.37f}, {99, 0.99f}, {100, 1.f}, {250, 1.f}}) {
-        MainUser().Energy = energy;
-        Frame();
-        EXPECT_FLOAT_EQ(gauge.GetValue(), fill) << energy;
-    }
+    const Node& stars = WaitFor("StarText");
+    const Node* tab = &stars;
+    while (tab != nullptr && tab->name != "Summary") tab = tab->Parent();
+    ASSERT_NE(tab, nullptr);
+    MainUser().Energy = 37;
+    Frame();
+    EXPECT_EQ(tab->FindInChildren<Slider>(true), nullptr);
 }
 
 // The chest is heard as it is tapped, whatever the answer; a second tap before it sends nothing.

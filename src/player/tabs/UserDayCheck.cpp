@@ -26,12 +26,6 @@ constexpr std::string_view kMoneyResult = "1";
 constexpr std::string_view kTicketResult = "2";
 constexpr std::string_view kClaimRoutine = "Claim";
 
-// The panel's gauge is full at 100, where the floating button's bar starts again.
-float GaugeFill(int energy) {
-    constexpr double kFullGauge = 100;
-    return static_cast<float>(RoundHalfEven(energy / kFullGauge, 2));
-}
-
 std::string SignInEntry(int index) {
     const auto& list = MyPlayerData::Get().SignInDataList;
     return index >= 0 && index < std::ssize(list) ? list[index] : "";
@@ -57,14 +51,10 @@ void UserDayCheck::BuildSummary(PageLayout layout) {
     look::AddLabel(card, "Hint", Tr("checkIn.hint"), layout({0, 180}, {0, 86}), layout({250, 84}, {600, 56}),
                    look::kNote);
     const Vec2 box = layout({240, 74}, {205, 74});
-    MonthStarText = look::AddValueBox(card, "MonthStarText", Tr("checkIn.days"), layout({0, 76}, {-222, 8}), box);
+    MonthStarText = look::AddValueBox(card, "MonthStarText", Tr("checkIn.days"), layout({0, 56}, {-120, 8}), box);
     MonthStarText->SetText("-");
-    starText = look::AddValueBox(card, "StarText", Tr("checkIn.stars"), layout({0, -8}, {0, 8}), box);
+    starText = look::AddValueBox(card, "StarText", Tr("checkIn.stars"), layout({0, -40}, {120, 8}), box);
     AddImage(*starText->GetNode().Parent(), "Star", "Player_Star", {-box.x / 2 + 36, -4}, {44, 44});
-
-    const Vec2 gauge = layout({0, -112}, {222, -8});
-    look::AddLabel(card, "EnergyCaption", Tr("checkIn.energy"), gauge + Vec2(0, 32), {200, 28}, look::kLabel);
-    energy = look::AddProgressBar(card, "EnergyGauge", gauge, {box.x, 26}, look::Tone::Teal);
 
     SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -80}),
                                   layout({236, 68}, {300, 64}));
@@ -195,7 +185,6 @@ void UserDayCheck::OnFrame() {
         shownStars_ = MainUser().Star;
         starText->SetText(std::to_string(shownStars_));
     }
-    energy->SetValue(GaugeFill(MainUser().Energy));
 }
 
 void UserDayCheck::CheckStar() {

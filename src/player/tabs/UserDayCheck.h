@@ -17,7 +17,7 @@ public:
     void SendMessageToServer() override;
     // The star's flashes stop.
     void OnLeft() override;
-    // The stars and the energy may change in the game behind the panel.
+    // The stars may change in the game behind the panel.
     void OnFrame() override;
 
 private:
@@ -46,7 +46,6 @@ private:
     Ref<Button> SignInButton;
     Ref<Text> starText;
     Ref<Text> MonthStarText;
-    Ref<Slider> energy;
     Ref<Animator> StarAnim;
     std::array<Ref<Node>, 2> FlashEffect;
     Ref<Animator> MoneyMessage_Anim;

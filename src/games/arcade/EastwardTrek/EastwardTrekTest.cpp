@@ -480,9 +480,9 @@ TEST_F(EastwardTrekTest, TheSeatsNotOnViewAreDimmedToHalf) {
     EXPECT_FLOAT_EQ(darkness(16), 0.5f);
 }
 
-// The first seat page is the player's own: it is marked as the player's and puts the player's stakes on the board's
-// second line at once, before the server's sums come back. Every page has the version's seat background behind its
-// picture, at the seat-icon size drawn for a screen 1920 wide.
+// The first seat page is the player's own: it is marked as the player's, and its second line under each field shows
+// the whole table's stakes, which every change of the money shown writes there again. Every page has the version's
+// seat background behind its picture, at the seat-icon size drawn for a screen 1920 wide.
 TEST_F(EastwardTrekTest, TheFirstSeatPageIsThePlayersOwn) {
     Sit();
     PlayTo<State_BetTime>();
@@ -491,9 +491,22 @@ TEST_F(EastwardTrekTest, TheFirstSeatPageIsThePlayersOwn) {
     const Node& own = WaitFor("SeatPage0");
     EXPECT_EQ(own.Get<Image>().sprite, FindSprite("Table_SeatOwn"));
     EXPECT_EQ(Sight::TextOf(own.Child("Name")), "ME");
+    BetForm& table = Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm;
     Tap("Bet1");
     ASSERT_GT(StakeOn(1), 0);
-    EXPECT_EQ(TextOf("Bet1/SeatStake"), TextOf("Bet1/Stake"));
+    PlayFor(0.5);
+    ASSERT_EQ(table.at(1), StakeOn(1)) << "the server's sums have come back";
+    // Another seat's stake on a field the player left alone.
+    table[2] = 7;
+    PlayFor(0.1);
+    EXPECT_EQ(TextOf("Bet2/SeatStake"), StakeText(7));
+    EXPECT_EQ(TextOf("Bet1/SeatStake"), StakeText(StakeOn(1)));
+
+    PlayTo<State_OpenAward>();
+    table[3] = 9;
+    MainUser().SetArtCredit(MainUser().ArtCredit() + 1);
+    const Text& third = game().mBetPlaneController->board->Cell(3).Child("SeatStake").Get<Text>();
+    EXPECT_EQ(third.GetText(), StakeText(9)) << "the money shown changed outside the bet time";
 
     for (int page = 0; page <= kTableSeats; ++page) {
         const Node& background = WaitFor(fmt::format("SeatPage{}", page)).Child("RegionalImage");

@@ -1,3 +1,4 @@
+#include "core/Stores.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/EastwardTrek/ArtSource.h"
@@ -9,6 +10,7 @@
 #include "games/arcade/lampring/Ring26.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
+#include "rooms/ArcadeRoom.h"
 #include "slot/celebration/Effects.h"
 
 namespace gh::eastward_trek {
@@ -164,6 +166,10 @@ void BuildScene(Node& scene) {
                          {.tone = look::Tone::Red, .helpCue = Cue::Bet1, .history = RecordsWindow()});
     QvGM& game = *scene.FindInChildren<QvGM>();
     game.mUIManager->jackpotsByShare = true;
+    // Each change of the money shown writes the whole table's stakes on the fields' second line again.
+    game.mUIManager->onMoneyUnitChange = [&game] {
+        game.mBetPlaneController->board->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
+    };
     // The waiting banner is twice as tall as the result's.
     game.Status->sizes = {{730, 182}, {730, 91}};
 }

@@ -38,6 +38,7 @@ const lamp24::Lamp24Row& Row() {
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
         .ringUnderBetPanel = true,
         .lowBetPanel = true,
+        .betPanelSlidesForTheShow = true,
         .repeatChecksLastRound = true,
         .shotBlinksFrames = true,
         .seatsOnlyShown = true,

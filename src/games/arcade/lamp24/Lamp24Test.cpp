@@ -9,6 +9,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
@@ -370,7 +371,7 @@ TEST_F(Lamp24Test, TheSchoolSwimsInSightAboveTheLowBetPanel) {
         const Node* above = school.Fish.front()->Parent();
         while (above != nullptr && above != middle) above = above->Parent();
         EXPECT_EQ(above, middle) << "the fish swim in the ring's middle";
-        if (game().mBetPlaneController->Slides()) {
+        if (game().row.slidesBetPanel) {
             Tap("ClosePlane");
             PlayFor(1);
             EXPECT_NE(Sight::Find("AwardObject/Middle/Pond/Fish"), nullptr);
@@ -425,7 +426,8 @@ TEST_F(Lamp24Test, TheSchoolSwimsInSightAboveTheLowBetPanel) {
         Deal("normal");
         Stake();
         PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
-        EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf()) << "the panel is put away";
+        EXPECT_FALSE(game().mBetPlaneController->BetPlaneState()) << "the panel is put away";
+        PlayFor(0.5);
         EXPECT_NE(Sight::Find("AwardObject/Middle/Pond"), nullptr) << "the ring's middle is seen";
         Leave();
     }
@@ -689,6 +691,11 @@ TEST_F(Lamp24Test, EachGameWaitsUnderOneTipAndShowsTheResultWithoutOne) {
         Stake();
         PlayUntil("the close of bets", [&] { return !game().mBetPlaneController->IsBet; });
         EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
+        // The seats stay in sight under it, as they are kept up to date through the wait.
+        const Rect tip = Screen::RectOf(game().Status->GetNode().Child("Banner"));
+        for (const Node* page : game().mPlayerInfo->GetNode().Children()) {
+            if (page->ActiveInHierarchy()) EXPECT_FALSE(tip.Overlaps(Screen::RectOf(*page))) << page->name;
+        }
         PlayUntil("the round-up", [&] { return Room().state >= GameStateCode::GetAllBetInfo; });
         PlayFor(0.05);
         if (Room().state < GameStateCode::SetGameInfo) EXPECT_EQ(game().Status->Shown(), TipStatus::WaittingPlayer);
@@ -1659,9 +1666,9 @@ TEST_F(Lamp24Test, CorvanesResultPlaneWritesNoStakes) {
     ExpectCreditSettled();
 }
 
-// MightyNugget's and Motrix's bet panels are put away for the lamp show only, with a click, taking the whole tool plane
-// with them and the floating button to its second place, and come back with the result plane and the round in their
-// history strip, with another click.
+// MightyNugget's and Motrix's bet panels slide down out of sight for the lamp show only, with a click, taking the whole
+// tool plane with them and the floating button to its second place, and slide back up with the result plane and the
+// round in their history strip, with another click. No button of the player's slides them.
 TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip) {
     SignIn();
     for (const std::string name : {"MightyNugget", "Motrix3D"}) {
@@ -1671,20 +1678,28 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
         std::vector<Vec3> places;
         Object watcher;
         EnergyBar::Get().Moved.Subscribe(watcher, [&](Vec3 place) { places.push_back(place); });
+        BetPlaneController& panel = *game().mBetPlaneController;
+        const float standing = panel.GetNode().position.y;
+        EXPECT_EQ(Sight::Find("ClosePlane"), nullptr) << "only the round slides it";
         Deal("win");
         Stake();
         EXPECT_TRUE(Sys().Tool->ActiveSelf());
         PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
-        EXPECT_FALSE(game().mBetPlaneController->GetNode().ActiveSelf());
+        EXPECT_FALSE(panel.BetPlaneState());
         EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
         EXPECT_FALSE(Sys().Tool->ActiveSelf()) << "the tool plane goes with the panel";
         EXPECT_EQ(places, std::vector{Vec3(610, -325, 0)});
+        PlayFor(0.5);
+        EXPECT_TRUE(panel.GetNode().ActiveSelf()) << "slid away, not hidden";
+        EXPECT_LT(panel.GetNode().position.y, standing - 600);
         game().mHistoryManager->SetHistory({});
         PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
-        EXPECT_TRUE(game().mBetPlaneController->GetNode().ActiveSelf());
+        EXPECT_TRUE(panel.BetPlaneState());
         EXPECT_TRUE(GameAudio().IsSoundPlaying(click));
         EXPECT_TRUE(Sys().Tool->ActiveSelf());
         EXPECT_EQ(places, (std::vector{Vec3(610, -325, 0), Vec3(590, -305, 0)}));
+        PlayFor(0.5);
+        EXPECT_FLOAT_EQ(panel.GetNode().position.y, standing);
         const Node* newest = game().mHistoryManager->GetNode().FindDescendant("Past0");
         ASSERT_NE(newest, nullptr);
         EXPECT_EQ(newest->Child("Picture").Get<Image>().sprite, FindSprite(IconOf(game().record->mMainLight)));
@@ -1837,6 +1852,8 @@ TEST_F(Lamp24Test, TheTablesStakesTakeTheSmallSizeFromSevenCharacters) {
     BetBoard& board = *game().mBetPlaneController->board;
     const auto size = [&](int field) { return board.Cell(field).Child("SeatStake").Get<Text>().style.size; };
     const float full = size(1);
+    // The large size is the panel's large print, near the player's own stake above it.
+    EXPECT_GE(full, 0.8f * board.Cell(1).Child("Stake").Get<Text>().style.size);
     board.SetSeatForm({{1, 999.99}, {2, 1234.5}, {3, 12.5}});
     EXPECT_EQ(board.Cell(1).Child("SeatStake").Get<Text>().GetText(), "999.99");
     EXPECT_FLOAT_EQ(size(1), full);

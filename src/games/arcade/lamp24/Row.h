@@ -99,6 +99,10 @@ struct Lamp24Row {
     // buttons slide it at any time, with the click of `button`; with `upperPlane` the whole tool plane goes and comes
     // with it.
     bool slidesBetPanel = false;
+    // The bet panel slides down out of sight as the show opens and back up with the result, with the click of
+    // `button`, and with `upperPlane` the whole tool plane goes and comes with it; no button of the player's slides it.
+    // Otherwise, without `slidesBetPanel`, it is put away and shown again in place.
+    bool betPanelSlidesForTheShow = false;
     // Repeat and auto need the credit for the whole of last round's stakes
     // (`BetPlaneController::repeatChecksLastRound`).
     bool repeatChecksLastRound = false;

@@ -32,7 +32,8 @@ BoardLook Fields() {
     constexpr const char* kPlates[] = {"Table_Red", "Table_Green", "Table_Yellow"};
     constexpr const char* kKeyCaps[] = {"4", "R", "F", "5", "T", "G", "6", "Y", "H", "7", "U", "J"};
     BoardLook board;
-    // The table's stakes take the small size from seven characters on.
+    // The table's stakes are written large, and in the small size from seven characters on.
+    board.seatStakeSize = 21;
     board.smallSeatStakeFrom = 7;
     for (int field = 1; field <= kResultKeys; ++field) {
         board.fields.push_back({kPlates[ColourOf(field)], fmt::format("Icon{}", field),
@@ -67,6 +68,8 @@ struct PanelLayout {
     Vec2 tray{24, -209};
     Vec2 traySize{810, 80};
     Vec2 roomAndSeat{-470, -209};
+    // The waiting tip, on the screen.
+    Vec2 waitingTip{0, -40};
 };
 
 PanelLayout PanelLayoutOf(const Lamp24Row& row) {
@@ -90,6 +93,8 @@ PanelLayout PanelLayoutOf(const Lamp24Row& row) {
     low.features = {556, 64};
     low.featureStep = {0, -88};
     low.featureSize = {188, 62};
+    // Over the ring's middle, clear of the seats along the panel's top.
+    low.waitingTip = {0, 66};
     return low;
 }
 
@@ -253,7 +258,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     // A panel that slides may be brought up over the show, and the ring that stands under the panel stays under it.
-    if (row.slidesBetPanel || row.ringUnderBetPanel) {
+    if (row.slidesBetPanel || row.betPanelSlidesForTheShow || row.ringUnderBetPanel) {
         game.mBetPlaneController->GetNode().SetSiblingIndex(game.awardObject->SiblingIndex());
     }
     BoardLook plane = Fields();
@@ -271,13 +276,16 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.mUIManager->jackpotsByShare = row.jackpotsByShare;
     game.mUIManager->shareSparkles = false;
     game.mUIManager->sharesThroughTexts = true;
+    const auto slid = [&row](bool open) {
+        if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
+    };
     if (row.slidesBetPanel) {
-        game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, [&row](bool open) {
-            if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
-        });
+        game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, slid);
+    } else if (row.betPanelSlidesForTheShow) {
+        game.mBetPlaneController->AddSlide(row.cues.button, slid);
     }
     if (row.winShow) game.mArtWinController = Slot_ArtWinController::AddTo(scene, *row.winShow);
-    game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
+    game.Status = TipPlaneManager::AddTo(scene, PanelLayoutOf(row).waitingTip, {0, 172});
     GameHistory::AddTo(scene, {.read = [&row](const HistoryRow& record) { return ReadRecord(row, record); },
                                .marksTheEndReached = row.recordsMarkTheEnds,
                                .marksStayTillTheMiddle = row.recordsMarkTheEnds,

@@ -51,6 +51,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
     board.smallSeatStakeFrom_ = look.smallSeatStakeFrom;
+    board.seatStakeSize_ = look.seatStakeSize;
     const std::string hitFrame = use == Use::Result ? look.unstakedHitFrame : "";
     for (const FieldLook& field : look.fields) board.AddCell(field, look.cellSize, hitFrame);
     return board;
@@ -87,11 +88,14 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size, const std::string& hitF
     if (capped) AddBox(cell.node, "KeyCap", Gray(0, 0.5f), capAt, {20, 20}, 5);
     cell.odds = AddText(cell.node, "Odds", "", {textX, size.y * 0.24f}, {textWidth, 40}, look::kGoldValue.Sized(36));
     const bool seatLine = seatLine_;
-    cell.stake.text = AddText(cell.node, "Stake", "", wellAt + Vec2(0, seatLine ? 6 : 0), {textWidth - 8, 30},
-                              look::kValue.Sized(25));
+    // A larger second line takes more of the well's lower half.
+    const float seatGrowth = std::max(0.f, seatStakeSize_ - BoardLook::kSeatStakeSize);
+    cell.stake.text = AddText(cell.node, "Stake", "", wellAt + Vec2(0, seatLine ? 6 + seatGrowth * 0.6f : 0),
+                              {textWidth - 8, 30}, look::kValue.Sized(25));
     if (seatLine) {
-        cell.seatStake.text = AddText(cell.node, "SeatStake", "", wellAt + Vec2(0, -14), {textWidth - 8, 17},
-                                      {.size = 15, .color = Rgb(0x8FE3FF), .wrap = false});
+        cell.seatStake.text = AddText(cell.node, "SeatStake", "", wellAt + Vec2(0, -14 + seatGrowth * 0.4f),
+                                      {textWidth - 8, 2 + seatStakeSize_},
+                                      {.size = seatStakeSize_, .color = Rgb(0x8FE3FF), .wrap = false});
         cell.seatStake.fullSize = cell.seatStake.text->style.size;
         cell.seatStakeAt = cell.seatStake.text->GetNode().position;
     }

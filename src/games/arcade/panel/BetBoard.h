@@ -58,6 +58,9 @@ struct BoardLook {
     } largeSeatStake{};
     // From this many characters on (0: never), the second line is written in its small size.
     std::size_t smallSeatStakeFrom = 0;
+    // The second line's full size. Above the default the stake moves up in its well to make room for it.
+    float seatStakeSize = kSeatStakeSize;
+    static constexpr float kSeatStakeSize = 15;
 
     // Where a field stands in a grid that is filled column by column, three to a column.
     Vec2 GridPlace(int column, int row, int columns) const;
@@ -127,6 +130,7 @@ private:
     bool winnersByOddsAlone_ = false;
     std::vector<int> winners_;
     BoardLook::LargeSeatStake largeSeatStake_{};
+    float seatStakeSize_ = BoardLook::kSeatStakeSize;
     std::size_t smallSeatStakeFrom_ = 0;
     int (*shownOdds_)(int entry) = nullptr;
     std::vector<FieldCell> cells_;

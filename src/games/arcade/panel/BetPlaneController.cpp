@@ -164,17 +164,22 @@ void BetPlaneController::AddUnitCycler(Vec2 at) {
 }
 
 void BetPlaneController::AddSlide(NodeArg buttons, Vec2 at, AudioTag click, std::function<void(bool)> changed) {
-    GetNode()
-        .Add<Animator>(Clip("Standing", kSlideTime))
-        .Add(Clip("OpenBetPlane", kSlideTime).Slide({0, -kSlideDrop}, {}, Ease::OutBack))
-        .Add(Clip("CloseBetPlane", kSlideTime).Slide({}, {0, -kSlideDrop}, Ease::InQuad));
-    slide_.click = std::move(click);
-    slide_.changed = std::move(changed);
+    AddSlide(std::move(click), std::move(changed));
     slide_.close = look::AddIconButton(buttons, "ClosePlane", "Icon_Down", at, kSlideButtonSize);
     slide_.open = Hidden(look::AddIconButton(buttons, "OpenPlane", "Icon_Up", at, kSlideButtonSize));
     slide_.open->silent = slide_.close->silent = true;
     slide_.open->onClick.Subscribe(*this, &BetPlaneController::OpenBetPlane);
     slide_.close->onClick.Subscribe(*this, &BetPlaneController::CloseBetPlane);
+}
+
+void BetPlaneController::AddSlide(AudioTag click, std::function<void(bool)> changed) {
+    GetNode()
+        .Add<Animator>(Clip("Standing", kSlideTime))
+        .Add(Clip("OpenBetPlane", kSlideTime).Slide({0, -kSlideDrop}, {}, Ease::OutBack))
+        .Add(Clip("CloseBetPlane", kSlideTime).Slide({}, {0, -kSlideDrop}, Ease::InQuad));
+    slide_.slides = true;
+    slide_.click = std::move(click);
+    slide_.changed = std::move(changed);
 }
 
 void BetPlaneController::OpenBetPlane() {
@@ -189,8 +194,8 @@ void BetPlaneController::CloseBetPlane() {
 
 void BetPlaneController::SlideTo(bool open) {
     slide_.state = open;
-    slide_.open->SetActive(!open);
-    slide_.close->SetActive(open);
+    if (slide_.open) slide_.open->SetActive(!open);
+    if (slide_.close) slide_.close->SetActive(open);
     if (slide_.changed) slide_.changed(open);
     GetNode().Get<Animator>().Play(open ? "OpenBetPlane" : "CloseBetPlane");
 }

@@ -154,6 +154,8 @@ public:
     // The slide: "ClosePlane" sends the panel down out of sight and "OpenPlane", which stands on `buttons` in the
     // same place, brings it back. Each press, and each call below, clicks; `changed` follows the panel's place.
     void AddSlide(NodeArg buttons, Vec2 at, AudioTag click, std::function<void(bool open)> changed = {});
+    // The same slide with no button of the player's: only the round's calls below move the panel.
+    void AddSlide(AudioTag click, std::function<void(bool open)> changed = {});
 
     // --- The round ---
 
@@ -164,7 +166,7 @@ public:
     // With the slide: in, or out, unless it is there already; the click sounds in any case.
     void OpenBetPlane();
     void CloseBetPlane();
-    bool Slides() const { return static_cast<bool>(slide_.open); }
+    bool Slides() const { return slide_.slides; }
     // In its place, or out of sight.
     bool BetPlaneState() const { return slide_.state; }
     // Takes every stake back, sends the empty form and turns auto off, whether or not bets are taken now.
@@ -237,6 +239,7 @@ private:
         Ref<Button> open, close;
         AudioTag click;
         std::function<void(bool)> changed;
+        bool slides = false;
         bool state = true;
     } slide_;
 

@@ -121,6 +121,7 @@ void TableReadouts::OnCreate() {
 }
 
 void TableReadouts::MoneyUnitChange() {
+    if (onMoneyUnitChange) onMoneyUnitChange();
     NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
     NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
     NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
@@ -376,10 +377,7 @@ void PlayerInfoController::Refresh() {
     room.WriteSeatStatuses();
     const bool givenUp = pointIndex_ != kWholeTable && StatusOf(pointIndex_) != SeatStatus::Seat;
     if (givenUp && !keepsChosenSeat && !freeSeatsViewable) OpenPlayerInfo(kWholeTable);
-    const bool own = firstPageOwn_ && pointIndex_ == kWholeTable;
-    board_->SetSeatForm(
-        own ? MainUser().EastwardTrek_BetForm
-            : Players().NeighborBetInfo.at(keepsChosenSeat ? kWholeTable : pointIndex_).EastwardTrek_BetForm);
+    board_->SetSeatForm(Players().NeighborBetInfo.at(keepsChosenSeat ? kWholeTable : pointIndex_).EastwardTrek_BetForm);
     for (int seat = 1; seat <= kTableSeats; ++seat) {
         Page& page = pages_[seat];
         const NeighborData* neighbor = room.NeighborAt(seat);

@@ -44,6 +44,8 @@ public:
     bool shareSparkles = true;
     // With `jackpotsByShare`: the bet and the thresholds are compared as their 15-digit texts read back.
     bool sharesThroughTexts = false;
+    // Called first whenever the money texts are written again.
+    std::function<void()> onMoneyUnitChange;
 
     // In money.
     double ShownCredit() const;
@@ -173,8 +175,7 @@ public:
     void UseOnePicture(const std::string& sprite);
     // The whole table's page is put away, and the seats' pages close up round the panel's middle.
     void DropWholeTablePage();
-    // The first page becomes the player's own in place of the whole table's: it is marked as the player's and shows
-    // the player's stakes.
+    // The first page is marked as the player's own, and still shows the whole table's stakes.
     void MakeFirstPageOwn();
     // Every page has this picture, of this size, behind its seat's picture, which is drawn within it.
     void AddSeatBackgrounds(const std::string& sprite, Vec2 size);
