@@ -129,6 +129,14 @@ void SysAudio::StopAudio(const AudioInfo& info, bool fadeOutStop) {
     }
 }
 
+void SysAudio::DropWaiting(const AudioInfo& info) {
+    Pool& pool = PoolOf(info);
+    std::erase_if(pool.queue, [&](const Waiting& waiting) { return waiting.info.get() == &info; });
+    if (pool.queue.empty()) {
+        pool.beingFreed.reset();
+    }
+}
+
 void SysAudio::AllStop(bool canPlayAudio, bool cleanWaitAudio) {
     canPlayAudio_ = canPlayAudio;
     ForEachChannel([](AudioChannel& channel) { channel.StopAllPlays(); });

@@ -52,6 +52,8 @@ public:
 
     void PlayAudio(std::shared_ptr<const AudioInfo> info, int playTimes = 1);
     void StopAudio(const AudioInfo& info, bool fadeOutStop);
+    // Takes the record out of its kind's queue: asked for no more, it will not play when a channel comes free.
+    void DropWaiting(const AudioInfo& info);
     // Without `canPlayAudio`, fades, repeats and queues stand still until it is allowed again.
     void AllStop(bool canPlayAudio = true, bool cleanWaitAudio = true);
     // Judged by the first channel that holds the record.

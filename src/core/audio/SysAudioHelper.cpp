@@ -140,6 +140,12 @@ void SysAudioHelper::StopAudio(const AudioTag& tag, MusicType type, bool fadeOut
     }
 }
 
+void SysAudioHelper::DropWaitingSong(const AudioTag& tag) {
+    if (const auto record = Find(tag, MusicType::BGM)) {
+        player_.DropWaiting(*record);
+    }
+}
+
 bool SysAudioHelper::IsPlaying(const Records& records, const AudioTag& tag) const {
     const auto record = records.find(tag.name);
     return record != records.end() && record->second && player_.IsPlaying(*record->second);

@@ -69,6 +69,9 @@ public:
         StopAudio(tag, MusicType::EffectMusic, fadeOutStop);
     }
 
+    // A song asked for while the one before it fades out is asked for no more; one on the channel plays on.
+    void DropWaitingSong(const AudioTag& tag);
+
     bool IsSoundPlaying(const AudioTag& tag) const;
     bool IsSpecialSongPlaying(const AudioTag& tag) const;
     // Playing on, not fading out, or asked for and waiting for the music channel while the song before it fades out.

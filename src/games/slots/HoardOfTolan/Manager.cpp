@@ -120,7 +120,8 @@ const Edition& TolanEdition() {
         // smaller each with two figures; the free game's round leads the titles. A line's symbol other than 2 to 5 is
         // drawn at six sevenths of theirs, and the list draws a round outside the free game a tenth larger. Every board
         // stands in the frame of its reels, the free game's or the paid game's. A step whose wins come to nothing has
-        // no total line.
+        // no total line. A run of five cells or more is drawn cell by cell, but in a step's first five cells as one of
+        // four and one alone.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
@@ -132,7 +133,8 @@ const Edition& TolanEdition() {
                     .otherSymbolsScale = 0.6f / 0.7f,
                     .paidThumbnailScale = 1.1f,
                     .boardInReelFrame = true,
-                    .totalsOnlyAWin = true},
+                    .totalsOnlyAWin = true,
+                    .runsGrowPastFour = true},
         // The window waits without a tip, and a busy reply frees the search but not the wait. A query out as the
         // window closes keeps the search busy: open again, the window waits out the rest of the query's five seconds
         // before it may search, and draws nothing of its reply. The round in play holds back the first record of every

@@ -176,5 +176,29 @@ TEST_F(HoardOfTolanWindow, ThePictureOfAPaidRoundIsATenthLarger) {
     }
 }
 
+// A run of five cells in a step's record is drawn as five single symbols; one of three as one tall symbol.
+TEST_F(HoardOfTolanWindow, ARecordedRunOfFiveCellsIsDrawnAsFiveSymbols) {
+    const auto figures = [](const std::string& run) {
+        std::string cells = "1";
+        for (int cell = 1; cell < top_reel_cascade::kCellCount; ++cell) {
+            cells += cell >= 6 && cell <= 10 ? run.substr(2 * (cell - 6), 1) == "T" ? ",14" : ",2" : ",1";
+        }
+        const top_reel_cascade::Edition& edition = hoard_of_tolan::TolanEdition();
+        const HistoryRound round = top_reel_cascade::ReadRecord(
+            {.result = fmt::format("{}!1!;0_0_0", cells)}, edition.wildsInGold, edition.figureSides, edition.records);
+        Node& area = AddNode(Scenes::Root(), "Drawn", {}, {600, 400});
+        round.steps.at(0).picture(area);
+        int drawn = 0;
+        for (int index = 0; index < area.Child("Board").ChildCount(); ++index) {
+            drawn += area.Child("Board").Child(index).name == "Picture";
+        }
+        area.Destroy();
+        return drawn;
+    };
+    const int cells = top_reel_cascade::kCellCount;
+    EXPECT_EQ(figures("2 T T T T"), cells) << "five single symbols";
+    EXPECT_EQ(figures("2 T T 2 2"), cells - 2) << "one of three";
+}
+
 }  // namespace
 }  // namespace gh

@@ -194,11 +194,14 @@ public:
         }
     }
 
-    // A round brings the night's song, or the bought game's; either plays on into the other.
+    // A round brings the night's song, or the bought game's; either plays on into the other. One that is fading out
+    // for the idle song plays no more, and the idle song that waits for it is not played.
     bool CheckBGM() override {
-        if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+        if (GameAudio().IsSongPlayingOnOrWaiting(cues.freeSong) ||
+            GameAudio().IsSongPlayingOnOrWaiting(cues.normalSong)) {
             return false;
         }
+        GameAudio().DropWaitingSong(NewSkyhall_Song::NSE_IdleBGM);
         GameAudio().PlaySong(IsBought() ? cues.freeSong : cues.normalSong);
         return true;
     }

@@ -74,6 +74,34 @@ TEST_F(NewSkyhallRound, TheRedFlashComesAsTheLastReelIsToldToStop) {
     PlayOut();
 }
 
+// Ten seconds after a round the idle song comes back; a spin while the night song is still fading out for it brings
+// the night song back, and the idle song is not heard, as with a spin later on.
+TEST_F(NewSkyhallRound, ASpinBringsTheNightSongBackEvenAsTheIdleSongTakesOver) {
+    const AudioTag night("NSE_NightGameBGM"), idle("NSE_IdleBGM");
+    for (const double idleFor : {10.1, 15.0}) {
+        Deal("lose");
+        Stake();
+        PlayOut();
+        ASSERT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(night));
+        const double rested = Time::Now();
+        WaitUntil("the idle song", [&] { return !GameAudio().IsSongPlayingOnOrWaiting(night); }, 12);
+        EXPECT_NEAR(Time::Now() - rested, 10, 0.1);
+        Wait(rested + idleFor - Time::Now());
+        const bool late = GameAudio().IsSpecialSongPlaying(idle);
+        Deal("lose");
+        Stake();
+        bool idleHeard = false;
+        const double until = Time::Now() + 3;
+        WaitUntil("the night song", [&] {
+            idleHeard = idleHeard || GameAudio().IsSpecialSongPlaying(idle);
+            return Time::Now() >= until;
+        });
+        EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(night)) << idleFor;
+        EXPECT_EQ(idleHeard, late) << idleFor;
+        PlayOut();
+    }
+}
+
 // A round's wins come up a quarter of a second into its score, an eighth with turbo.
 TEST_F(NewSkyhallRound, TheWinsComeUpAMomentIntoTheScore) {
     const IndepLineGame& game = *Scenes::Find<IndepLineGame>();

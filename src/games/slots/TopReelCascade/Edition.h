@@ -89,6 +89,9 @@ struct RecordsLook {
     bool boardInReelFrame = false;
     // A step totals its wins only when they come to more than 0; otherwise any step with wins has a total line.
     bool totalsOnlyAWin = false;
+    // A step's cells are read as Runs::InRecords: a run of five or more cells is drawn as so many single symbols;
+    // otherwise as Runs::WithinStep, as one of four.
+    bool runsGrowPastFour = false;
 };
 
 struct Edition {

@@ -34,7 +34,8 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
     constexpr int kLongCount = 1000;
     constexpr int kLongestCount = 10000;
     constexpr int kTwoFigures = 10;
-    const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints()).at(0);
+    const Runs runs = look.runsGrowPastFour ? Runs::InRecords : Runs::WithinStep;
+    const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints(), runs).at(0);
     const int multiplier = fields.Int(kMultiplier);
     HistoryStep step{
         .picture = [board, wildsInGold, figures](Node& area) { DrawBoard(area, board, wildsInGold, figures); }};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "base/Math.h"
@@ -64,6 +65,38 @@ void ContinueAsSent(Pieces& pieces) {
     }
     next.length = length <= kWhole ? length : kLongest;
     pieces.push_back(next);
+}
+
+// Runs::InRecords, one step: the lengths as the records keep them, then the pieces as they are drawn.
+Pieces DecodeRecordedStep(std::span<const int> ids) {
+    constexpr int kWhole = kLongest + 1;
+    constexpr int kFirstFive = 5;
+    Pieces kept;
+    for (const int id : ids) {
+        const int cell = static_cast<int>(kept.size());
+        if (id != kSameAsAbove || kept.empty()) {
+            kept.push_back(DecodeCell(id));
+            continue;
+        }
+        Piece next = kept.back();
+        ++next.part;
+        ++next.length;
+        int walked = 0;
+        for (auto above = kept.rbegin();
+             above != kept.rend() && walked < next.length - 1 && above->symbol == next.symbol; ++above, ++walked) {
+            above->length = next.length < kWhole ? next.length : cell < kFirstFive ? kLongest : 1;
+        }
+        kept.push_back(next);
+    }
+    // A cell of a length past four that ends its run is drawn alone; one that does not is not drawn.
+    for (Piece& piece : kept) {
+        if (piece.length == 1) {
+            piece.part = 1;
+        } else if (piece.length >= kWhole) {
+            piece = piece.IsHead() ? Piece{.symbol = piece.symbol, .box = piece.box} : Piece{};
+        }
+    }
+    return kept;
 }
 
 ScatterIconInfo CheckScatter_Info(const Pieces& board) {
@@ -139,6 +172,12 @@ int CellId(int symbol, Box box) {
 
 std::vector<Pieces> DecodeSteps(const std::vector<int>& ids, Runs runs) {
     std::vector<Pieces> steps(ids.size() / kCellCount);
+    if (runs == Runs::InRecords) {
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            steps[step] = DecodeRecordedStep(std::span(ids).subspan(step * kCellCount, kCellCount));
+        }
+        return steps;
+    }
     if (runs == Runs::AsSent) {
         Pieces sent;
         for (std::size_t key = 0; key < steps.size() * kCellCount; ++key) {

@@ -64,6 +64,33 @@ TEST(TopReelCascadeRules, DecodesFramesTallSymbolsAndWholeStepsOnly) {
     EXPECT_EQ(DecodeSteps(std::vector(2 * kCellCount + 33, 1)).size(), 2);
 }
 
+// As the records read a step, a run grows on past four: from five cells on, those before the new one stand alone, but
+// in the step's first five cells, where they stand as one of four; the new one stands alone.
+TEST(TopReelCascadeRules, TheRecordsDrawARunOfFiveOrMoreAsSingleSymbols) {
+    const auto read = [](const std::map<int, int>& changes) {
+        std::vector<int> ids;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            ids.push_back(changes.contains(cell) ? changes.at(cell) : 5 + kGrid.ReelOf(cell));
+        }
+        return DecodeSteps(ids, Runs::InRecords).at(0);
+    };
+    const Pieces three = read({{6, 25}, {7, T}, {8, T}});
+    EXPECT_THAT(std::vector(three.begin() + 6, three.begin() + 9),
+                ElementsAre(Piece{5, 3, 1, Box::Silver}, Piece{5, 3, 2, Box::Silver}, Piece{5, 3, 3, Box::Silver}))
+        << "as on the reels up to four";
+    EXPECT_EQ(read({{0, T}})[0], Piece{}) << "a step's first cell continues nothing";
+
+    const Pieces firstFive = read({{0, 1}, {1, T}, {2, T}, {3, T}, {4, T}});
+    EXPECT_THAT(std::vector(firstFive.begin(), firstFive.begin() + 5),
+                ElementsAre(Piece{1, 4, 1}, Piece{1, 4, 2}, Piece{1, 4, 3}, Piece{1, 4, 4}, Piece{1}));
+    const Pieces later = read({{6, 21}, {7, T}, {8, T}, {9, T}, {10, T}});
+    EXPECT_THAT(std::vector(later.begin() + 6, later.begin() + 11),
+                ElementsAre(Piece{1, 1, 1, Box::Silver}, Piece{1, 1, 1, Box::Silver}, Piece{1, 1, 1, Box::Silver},
+                            Piece{1, 1, 1, Box::Silver}, Piece{1, 1, 1, Box::Silver}));
+    const Pieces six = read({{0, 1}, {1, T}, {2, T}, {3, T}, {4, T}, {5, T}});
+    EXPECT_THAT(std::vector(six.begin(), six.begin() + 6), testing::Each(Piece{1})) << "past the first five";
+}
+
 TEST(TopReelCascadeRules, PaysWaysFromEachCellOfTheFirstReel) {
     const struct {
         const char* what;

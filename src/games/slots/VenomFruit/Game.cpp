@@ -76,6 +76,8 @@ constexpr float kRebuyAfter = 5;
 // The bought game's first round takes so many total bets off the shown credit, whatever the room's multiple.
 constexpr double kBoughtRoundTakesBets = 100;
 constexpr float kPurchaseShow = 3;
+// A bought game taken up again with the seat holds the exit from so long after the scene starts.
+constexpr float kResumedExitLockAfter = 0.2f;
 constexpr int kConfirmRings = 3;  // a confirmed purchase rings so often, so far apart
 constexpr float kConfirmRingGap = 0.85f;
 constexpr float kWinCountUp = 0.25f;            // to the round's win
@@ -275,6 +277,7 @@ public:
         endDelay = 2.5f;
         rebuySpinAfter = kRebuyAfter;
         purchaseShow = kPurchaseShow;
+        resumedBoughtLocksExitAfter = kResumedExitLockAfter;
         // A free game taken up again switches turbo and auto play off, and its end gives nothing back.
         resumedFeatureForgetsTurbo = true;
         boughtTotalHeld = kBoughtTotalHeld;

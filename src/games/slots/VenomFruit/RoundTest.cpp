@@ -1593,14 +1593,18 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
     ExpectCreditSettled();
 }
 
+// A game left at its third round is played out on return; the exit is held from 0.2 s after the scene opens.
 TEST_F(VenomFruitRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();
     WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
     EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     KillClient();
     SignIn();
-    TakeSeat("VenomFruit");
-    Wait(1);
+    Tap("Game_VenomFruit");
+    WaitFor("SpinsLeft");
+    Wait(0.1);
+    EXPECT_FALSE(ExitIsLocked());
+    Wait(0.15);
     EXPECT_TRUE(ExitIsLocked());
     WaitUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
