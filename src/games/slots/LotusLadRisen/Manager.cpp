@@ -57,6 +57,7 @@ void LotusLad_QvGM::OnStart() {
     reels->hintsUntilLanded = true;
     // The free games' multiplier reads "x1" too.
     freeGamePanel->multiplierText = [](int multiplier) { return fmt::format("x{}", multiplier); };
+    freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && bonusUiUp_; };
     SlotGame::OnStart();
 }
 
@@ -95,6 +96,7 @@ void LotusLad_QvGM::Resume() {
     if (freeGame.bonusTime) {
         freeOdd_ = MultiplierOfServer();
         reconnected_ = true;
+        bonusUiUp_ = false;
         LocalUpdate();
     }
 }
@@ -118,6 +120,7 @@ bool LotusLad_QvGM::FreeGamesCounted() const {
 }
 
 Routine LotusLad_QvGM::OpenFreeGame() {
+    bonusUiUp_ = false;
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     freeGame.mutiplier = freeOdd_;
     co_await EntryShow();

@@ -71,6 +71,7 @@ private:
     Lotuses lotuses_;
     int freeOdd_ = 1;           // the free games' multiplier
     bool reconnected_ = false;  // free games were taken up again and their opening not yet replayed
+    bool bonusUiUp_ = true;     // the free games' box may show: not in the first 3.5 s of their opening
     bool fireballHit_ = false;
     bool frostHit_ = false;
     bool particleEnd_ = false;  // a ball of either kind has ended its pause after the hit, this round

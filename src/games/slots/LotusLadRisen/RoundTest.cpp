@@ -342,6 +342,37 @@ TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
     }
 }
 
+// The free games' box, with its count and multiplier, comes up 3.5 s into their opening, 3 s after the banner, its
+// boom and the free scenery; so too when free games taken up again replay their opening.
+TEST_F(LotusLadRound, TheFreeGameBoxComesUpThreeSecondsAfterTheOpeningsBanner) {
+    for (const bool takenUpAgain : {false, true}) {
+        SCOPED_TRACE(takenUpAgain ? "taken up again" : "opened");
+        Deal("free-games-x2");
+        Stake();
+        if (takenUpAgain) {
+            PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
+            KillClient();
+        }
+        std::optional<double> boomed;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == AudioTag(LotusLad_FreeGameBoom).name && !boomed) boomed = Time::Now();
+        });
+        if (takenUpAgain) {
+            SignIn();
+            TakeSeat("LotusLadRisen");
+        }
+        PlayUntil("the banner", [&] { return boomed.has_value(); });
+        Wait(0.1);
+        EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
+        PlayUntil("the box", [] { return Sight::Find("FreeGameBox") != nullptr; });
+        EXPECT_NEAR(Time::Now() - *boomed, 3, 0.05);
+        EXPECT_EQ(TextOf("FreeGameMultiplier"), "x2");
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Free games taken up again are silent until their opening brings in their song, 3 s after its banner and the boom
 // that comes with it; the base game's song waits for their closing.
 TEST_F(LotusLadRound, FreeGamesTakenUpAgainAreSilentUntilTheirOpeningBringsTheirSong) {

@@ -311,8 +311,10 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 
 // --- Free games ---
 
-// The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery and song.
+// The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery at once; their box
+// and song 3 s later.
 Routine LotusLad_QvGM::EntryShow() {
+    bonusUiUp_ = false;
     co_await Seconds(0.5f);
     changeBackdrop->SetActive(false);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
@@ -321,6 +323,8 @@ Routine LotusLad_QvGM::EntryShow() {
     banner->Open(text);
     LocalUpdate();
     co_await Seconds(3);
+    bonusUiUp_ = true;
+    LocalUpdate();
     if (!GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame)) GameAudio().PlaySong(LotusLad_BGM_Freegame);
     co_await Seconds(2);
     banner->Close();

@@ -19,6 +19,8 @@ constexpr double kAfterSettlement = 3;
 constexpr double kAfterExtraSpins = 0.2;
 constexpr double kWaveTime = 1;
 constexpr double kBeforeFirstSpin = 2;
+// A settlement folds back twice as fast as it opened; the other messages as fast.
+constexpr float kSettlementClosingSpeed = 2;
 
 std::string Dollars(double amount) {
     return "$" + FormatNumber(amount);
@@ -85,8 +87,9 @@ void PayoutTorrent_FreeGame::OpneSGMessage(Kind kind) {
 // The start's closing takes any message down; the settlement's and the extra spins' each their own.
 void PayoutTorrent_FreeGame::CloseSGMessage(Kind kind) {
     const bool extraSpinsShown = shown_ == Kind::FreeGame_Start || shown_ == Kind::FreeGame_ag;
-    if (kind == Kind::FreeGame_Start || (kind == Kind::Settlement && shown_ == Kind::Settlement) ||
-        (kind == Kind::FreeGame_ag && extraSpinsShown)) {
+    if (kind == Kind::Settlement && shown_ == Kind::Settlement) {
+        CloseBanner(kSettlementClosingSpeed);
+    } else if (kind == Kind::FreeGame_Start || (kind == Kind::FreeGame_ag && extraSpinsShown)) {
         CloseBanner();
     }
     switch (kind) {
@@ -166,8 +169,8 @@ void PayoutTorrent_FreeGame::TakeBackdrop() {
     if (!mQvGM->freeBackImage) mQvGM->freeBackImage = mQvGM->freeGame.bonusTime;
 }
 
-void PayoutTorrent_FreeGame::CloseBanner() {
-    mQvGM->banner->Close();
+void PayoutTorrent_FreeGame::CloseBanner(float speed) {
+    mQvGM->banner->CloseBackwards(speed);
     shown_ = Kind::None;
 }
 

@@ -37,7 +37,8 @@ private:
     void CountSpins();
     void PlayWave();
     void NextStepAfter(double seconds);
-    void CloseBanner();
+    // Folds the card back, that many times as fast as it opened.
+    void CloseBanner(float speed = 1);
     void TakeBackdrop();
     Routine CloseLater();
     Routine CloseExtraSpinsLater();

@@ -465,6 +465,37 @@ TEST_F(PayoutTorrentRound, AMessageClosesTheKindThatStands) {
     PlayOut();
 }
 
+// A message folds back as its card opened, and a settlement twice as fast: the card plays its opening backwards, and
+// goes once that is done, in 0.4 s or 0.2 s.
+TEST_F(PayoutTorrentRound, AMessageFoldsBackAndASettlementTwiceAsFast) {
+    PayoutTorrent_FreeGame& messages = *Slot().freeGame_Controller;
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 14;
+    struct Case {
+        FreeGameMessage_enum kind;
+        double opensFor;
+        float speed;
+        double closing;
+    };
+    for (const Case& c :
+         {Case{FreeGameMessage_enum::FreeGame_Start, 3, -1, 0.4}, Case{FreeGameMessage_enum::Settlement, 5, -2, 0.2}}) {
+        SCOPED_TRACE(c.opensFor);
+        Round().FreeGameRound = c.kind == FreeGameMessage_enum::Settlement ? 14 : 0;
+        messages.OpneSGMessage(c.kind);
+        messages.freeGameMessage_enum = c.kind;
+        Wait(c.opensFor + 0.05);
+        auto title = Sight::Find("BannerTitle");
+        ASSERT_NE(title, nullptr) << "the card folds back rather than fading";
+        EXPECT_FLOAT_EQ(title->Parent()->Get<Animator>().speed, c.speed);
+        Wait(c.closing - 0.1);
+        EXPECT_NE(Sight::Find("BannerTitle"), nullptr);
+        Wait(0.15);
+        EXPECT_EQ(Sight::Find("BannerTitle"), nullptr);
+        Wait(8);
+    }
+    PlayOut();
+}
+
 // The pot message names the bombs' count alone: the pots above the reels already show what it pays.
 TEST_F(PayoutTorrentRound, ThePotMessageShowsTheBombsCount) {
     for (const auto& [scenario, bombs] : {std::pair{"respin", "6"}, std::pair{"largest-burst", "10"}}) {
