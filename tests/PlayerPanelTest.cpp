@@ -37,6 +37,10 @@ TEST(RewardClassTest, ReadsAWeeklyReward) {
     const auto empty = RewardClass::Read(RewardType::Week, "1/4,0;,0;").value();
     EXPECT_TRUE(empty.LuckeyBageMoneyList.empty());
     EXPECT_EQ(empty.Ticket, 0);
+    // Bags announced without their amounts show none: the count is no bag's amount.
+    const auto unfilled = RewardClass::Read(RewardType::Week, "1/4,2;,0;").value();
+    EXPECT_EQ(unfilled.LuckeyBage_Count, 2);
+    EXPECT_TRUE(unfilled.LuckeyBageMoneyList.empty());
     // Every amount listed is shown, however many bags were announced.
     EXPECT_THAT(RewardClass::Read(RewardType::Week, "1/4,1;5.00_6.00,0;/3,0")->LuckeyBageMoneyList, ElementsAre(5, 6));
     EXPECT_THAT(RewardClass::Read(RewardType::Week, "1/4,0;5.00,0;")->LuckeyBageMoneyList, ElementsAre(5));
@@ -72,6 +76,8 @@ TEST(RewardClassTest, ReadsCodesOnlyAsWritten) {
         {RewardType::Mission, "2,0,5", RewardClass_Enum::None, UserDayCheckState_Enum::None},
         {RewardType::Week, "1/+0,10", RewardClass_Enum::None, UserDayCheckState_Enum::None},
         {RewardType::SignIn, "3,no game yet", RewardClass_Enum::None, UserDayCheckState_Enum::NotPlayedGame},
+        // A refusal without its reason is still answered: the page is not left waiting.
+        {RewardType::SignIn, "3", RewardClass_Enum::None, UserDayCheckState_Enum::NotPlayedGame},
         {RewardType::SignIn, "2", RewardClass_Enum::None, UserDayCheckState_Enum::RepeatLogin},
         {RewardType::SignIn, "01", RewardClass_Enum::None, UserDayCheckState_Enum::None},
         {RewardType::SignIn, "4", RewardClass_Enum::None, UserDayCheckState_Enum::None},
