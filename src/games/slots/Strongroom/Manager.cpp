@@ -240,7 +240,9 @@ void Strongroom_QvGM::StartRound() {
 }
 
 Outcome Strongroom_QvGM::Evaluate(const Board& board) {
-    return {.wins = StrongroomLines(board, stake)};
+    Outcome lines{.wins = StrongroomLines(board, stake)};
+    winSound_ = WinSoundOf(bonus_.empty() ? lines.wins : StrongroomLines(bonus_.back().BG_Result, stake));
+    return lines;
 }
 
 // In the bonus game the reels stop only once the wheel has shown its award, and turbo doesn't hurry them.
@@ -349,25 +351,14 @@ void Strongroom_QvGM::ShowLines(const Outcome& lines) {
         winShow->ShowWin(win);
     }
     if (!lines.wins.empty()) {
-        PlayWinSound(lines);
+        PlayWinSound();
     }
     winShow->HighlightFor(times.highlight);
 }
 
-// By the best line of a Strongroom, a seven or a bar, at its whole win; every time, even over the last one.
-void Strongroom_QvGM::PlayWinSound(const Outcome& lines) const {
-    int best = 0;
-    double most = 0;
-    for (const Win& win : lines.wins) {
-        if (win.symbol >= Strongroom && win.symbol <= Bar_1 && win.amount > most) {
-            most = win.amount;
-            best = win.symbol;
-        }
-    }
-    GameAudio().PlaySound(best == Strongroom                   ? Sound::Strongroom
-                          : best >= Seven_R && best <= Seven_W ? Sound::Seven
-                          : best >= Bar_3 && best <= Bar_1     ? Sound::Bar
-                                                               : Sound::OtherBingo);
+// The round's sound, every time, even over the last one.
+void Strongroom_QvGM::PlayWinSound() const {
+    GameAudio().PlaySound(winSound_);
 }
 
 // The board's wilds light up, the wheel comes up and gives each bonus spin its award while the reels spin to that
@@ -573,6 +564,21 @@ void Strongroom_QvGM::Dim(bool on) {
 
 void BuildScene(Node& scene) {
     AddGameManager<Strongroom_QvGM>(scene).BuildScene(scene);
+}
+
+Strongroom_Sound WinSoundOf(const std::vector<Win>& lines) {
+    int best = 0;
+    double most = 0;
+    for (const Win& win : lines) {
+        if (win.symbol >= Strongroom && win.symbol <= Bar_1 && win.amount > most) {
+            most = win.amount;
+            best = win.symbol;
+        }
+    }
+    return best == Strongroom                   ? Sound::Strongroom
+           : best >= Seven_R && best <= Seven_W ? Sound::Seven
+           : best >= Bar_3 && best <= Bar_1     ? Sound::Bar
+                                                : Sound::OtherBingo;
 }
 
 }  // namespace gh::strongroom

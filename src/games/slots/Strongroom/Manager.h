@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/slots/Strongroom/Rules.h"
+#include "games/slots/Strongroom/Sounds.h"
 #include "games/slots/line_four/BoughtLineGame.h"
 #include "slot/kit/PrizeWheel.h"
 
@@ -45,7 +46,7 @@ private:
     // won, and what this one has shown of its own.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
     void ShowLines(const Outcome& lines);
-    void PlayWinSound(const Outcome& lines) const;
+    void PlayWinSound() const;
     Routine BonusGame();
     Routine TurnWheel(int spin);
     // The wilds of the board shown so far, in front of the turning reels, take on the award that the wheel gave the
@@ -63,6 +64,9 @@ private:
     Board baseBoard_;                                 // the round's own board, which the first award changes
     std::vector<Strongroom_BonusInformation> bonus_;  // the filled records, in order
     double bonusTotal_ = 0;
+    // The round's win sound: that of the last board judged as the round starts, its last bonus spin's where it has a
+    // bonus game, heard at every win show of the round.
+    Strongroom_Sound winSound_ = Strongroom_Sound::OtherBingo;
     bool inBonus_ = false;
     bool wheelClosed_ = false;       // the wheel has shown its award, and the reels may stop
     bool isFall_ = false;            // a Wild_S landed on the second reel
@@ -72,6 +76,9 @@ private:
 };
 
 void BuildScene(Node& scene);
+
+// The win sound of a board's lines: by its best line of a Strongroom, a seven or a bar, at its whole win.
+Strongroom_Sound WinSoundOf(const std::vector<Win>& lines);
 
 // The settlement's figures are drawn narrower as they grow longer.
 void NarrowSettlementFigures(const Banner& banner);

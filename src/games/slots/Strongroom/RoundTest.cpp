@@ -212,6 +212,33 @@ TEST_F(StrongroomRound, TheBonusGameIsHeardAsItsWildsLightUp) {
     PlayOut();
 }
 
+// The round's win sound is chosen as it starts, from the last board judged: in a round with a bonus game that of its
+// last bonus spin. Every win show of the round sounds it, the round's own lines too.
+TEST_F(StrongroomRound, EveryWinShowOfABonusRoundSoundsItsLastBoard) {
+    using strongroom::Strongroom_Sound;
+    SoundPlays plays;
+    Deal("bonus-spins-3");
+    Stake();
+    PlayOut();
+    const std::vector<int>* lists[] = {&Round().LeftWild_X, &Round().RightWild_X, &Round().WheelInfo};
+    std::optional<Board> last;
+    for (const std::vector<int>* list : lists) {
+        if (!list->empty() && list->front() != 0) last = *list;
+    }
+    ASSERT_TRUE(last) << "the round had bonus spins";
+    const Strongroom_Sound expected =
+        strongroom::WinSoundOf(strongroom::StrongroomLines(*last, {.lines = 50, .betUnit = 1}));
+    int shows = 0;
+    for (const Strongroom_Sound kind :
+         {Strongroom_Sound::Strongroom, Strongroom_Sound::Seven, Strongroom_Sound::Bar, Strongroom_Sound::OtherBingo}) {
+        SCOPED_TRACE(EnumName(kind));
+        if (kind != expected) EXPECT_EQ(plays.Of(kind), 0);
+        shows += plays.Of(kind);
+    }
+    EXPECT_GE(shows, 2) << "the round's lines and its bonus spins' are shown";
+    EXPECT_EQ(plays.Of(expected), shows);
+}
+
 // Through the bonus game the reels stay faded, turning or standing on a grid; they come back once it is over.
 TEST_F(StrongroomRound, TheReelsStayFadedThroughTheBonusGame) {
     const Color faded = Gray(1, 75 / 255.f);
