@@ -53,7 +53,7 @@ Rubies FindRubies(const Board& board, const std::vector<int>& odds) {
         }
         const std::size_t next = rubies.cells.size();
         rubies.cells.push_back(cell);
-        rubies.odds.push_back(next < odds.size() ? std::max(odds[next], 0) : 0);
+        rubies.odds.push_back(next < odds.size() ? odds[next] : 0);
     }
     return rubies;
 }

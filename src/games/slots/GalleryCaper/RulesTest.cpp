@@ -117,6 +117,9 @@ TEST(GalleryCaperRules, TheOddsFollowTheRubiesInCellOrderAndAShortListLeavesTheR
     EXPECT_EQ(three.Highest(), 20);
     const Rubies cut = FindRubies(board, {7});
     EXPECT_EQ(cut.odds, (std::vector<int>{7, 0, 0})) << "no odds read beyond the list";
+    const Rubies asSent = FindRubies(board, {5, -2, 20});
+    EXPECT_EQ(asSent.odds, (std::vector<int>{5, -2, 20})) << "every entry is taken as the server sent it";
+    EXPECT_EQ(asSent.Sum(), 23);
 }
 
 TEST(GalleryCaperRules, AFreeSpinMultipliesItsRubiesAndTheMainGameDoesNot) {
