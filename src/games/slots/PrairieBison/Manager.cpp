@@ -578,14 +578,15 @@ void PrairieBison_QvGM::OnReelLanded(int reel) {
 // --- Score ---
 
 // The frame around the held reels flares with every award shown in the respin game, the free game's with every win.
-// Five reels of buffalos light no line: the herd and the frame round the whole window show them. A free game's total
-// grows by the server's win of each round.
+// Five reels of buffalos light no line: a herd of their kind runs by and the frame round the whole window shows them.
+// A free game's total grows by the server's win of each round.
 void PrairieBison_QvGM::ShowWins() {
     // A big buffalo over two reels or more leaves the reels bright.
     winShow->dims = !outcome.wins.empty() && !big_.StartsRespins();
     Outcome shown = outcome;
     if (big_._bigWildCnt == kAllReels) {
         shown.wins.clear();
+        Instantiate_AniObject(big_.wildslotNum);
     }
     // The bonus award lights as many of its cells, reel by reel, as there are reels that show one.
     const auto lit = static_cast<std::size_t>(shown.scatters.Reels());

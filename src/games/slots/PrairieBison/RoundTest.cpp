@@ -321,13 +321,16 @@ TEST_F(PrairieBisonRound, AFreeGamesRespinRoundHoldsForItsWinsCelebrationTime) {
     ExpectCreditSettled();
 }
 
-// Five reels of buffalos light no line.
+// Five reels of buffalos light no line: a herd runs by as they are shown, and another as their respin game opens.
 TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
     Deal("five-full-reels");
     Stake();
     WaitUntil("the win show", [] { return Slot().winShow->bingoAnimPlay; }, kRoundTimeout);
     EXPECT_FALSE(Slot().outcome.wins.empty());
     EXPECT_TRUE(Slot().winShow->Lit().empty());
+    EXPECT_EQ(Slot().pool->ChildCount(), 15) << "the herd of the award";
+    PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+    EXPECT_EQ(Slot().pool->ChildCount(), 30) << "and the respin game's";
     PlayOut();
     ExpectCreditSettled();
 }
