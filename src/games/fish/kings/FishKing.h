@@ -5,6 +5,7 @@
 // kinds are "1" (an award), "2" (an awakening) and "3" (a star award: the king lives on).
 #pragma once
 
+#include "engine/motion/Animator.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "games/fish/rules/CatchTexts.h"
@@ -31,6 +32,9 @@ struct KingSheet {
     bool awardsAtBody = false;  // at its second aim point, rather than at its node
     bool staysUpright = false;
     bool freezes = false;  // in the pose that it was caught in
+    // A frozen king stops the clips that its parts loop on their own too, so that its whole pose stands still;
+    // otherwise only its figure's tracks stop.
+    bool freezesItsLoops = false;
     bool fades = true;
     // A "2" with no awakening still hands over, and the awakening's ending alone runs; otherwise the king dies with
     // no award but its special one.
@@ -112,6 +116,8 @@ private:
 
     CatchText catch_;
     std::optional<AwakeningPlan> plan_;
+    // The parts' own clips that the catch stopped, with the speeds that they go on at.
+    std::vector<std::pair<Ref<Animator>, float>> frozenLoops_;
 };
 
 // How fast a king that moves by its own animation plays it, when it is `lag` seconds behind the server.
