@@ -61,6 +61,7 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     sheet.swimsThroughItsFire = true;
     sheet.spinSoundRunsOut = true;
     sheet.freezesItsLoops = std::ranges::count(kKingsFrozenWhole, type) > 0;
+    sheet.smokesAsItComes = type == King_IcePhoenix;
     sheet.handsOverItsWin = std::ranges::count(kKingsHandingOverTheirWin, type) > 0;
     // A catch whose awakening can't be read still shakes, bursts and fades the king before its award.
     sheet.endsAtAnUnreadAwakening = false;

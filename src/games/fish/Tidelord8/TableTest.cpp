@@ -1543,6 +1543,27 @@ TEST_F(Tidelord8Table, ACaughtKingStopsItsArmsAndWingsWithItsBody) {
     }
 }
 
+// The ice phoenix comes in through a cloud of frost smoke, each time it comes; the phoenix brings none.
+TEST_F(Tidelord8Table, TheIcePhoenixComesInThroughSmoke) {
+    SitAt(1);
+    for (const auto& [king, smokes] : {std::pair{King_IcePhoenix, true}, std::pair{King_Phoenix, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        for (const int no : {9800, 9900}) {
+            auto* fish = dynamic_cast<FishKing*>(Script(
+                {.No = no + ToInt(king), .FishType = ToInt(king), .PathType = 1, .SyncValue = 0, .TotalTime = 40}));
+            ASSERT_NE(fish, nullptr);
+            Frame();
+            ASSERT_EQ(static_cast<bool>(fish->smoke), smokes);
+            if (!smokes) break;
+            EXPECT_GT(fish->smoke->Count(), 0) << "it billows out as the king comes in";
+            Wait(6);
+            EXPECT_TRUE(fish->smoke->IsStopped()) << "and is gone once the king is in";
+            Catch(*fish, "2;1,2_15_40,15_40;");
+            Wait(8);
+        }
+    }
+}
+
 // A hit reddens a king's body for a tenth of a second; the vampire's odds frame and the octopus's target marker, which
 // they carry over it, keep their colours.
 TEST_F(Tidelord8Table, AHitReddensTheKingsBodyButNotTheMarksItCarries) {

@@ -31,6 +31,7 @@ void FishKing::Init() {
         if (loop) loop->speed = speed;
     }
     frozenLoops_.clear();
+    if (smoke) smoke->Play();
     figure->SetAnimation(0, "SWIM", true);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "games/fish/rules/CatchTexts.h"
@@ -71,6 +72,8 @@ struct KingSheet {
     std::optional<Color> shadow{};
     // A king drawn as a swimming body casts no shadow.
     bool castsNoShadow = false;
+    // The ice phoenix comes in through a cloud of frost smoke.
+    bool smokesAsItComes = false;
     // A hit's flash reddens the marks that a king carries, the vampire's odds frame and the octopus's target marker,
     // with its body; otherwise they stay as they are.
     bool marksFlash = true;
@@ -83,6 +86,8 @@ public:
     Ref<Skeleton> figure;
     // The parts that a hit reddens.
     std::vector<Ref<Node>> skin;
+    // The smoke that it comes in through, if it has one.
+    Ref<Particles> smoke;
 
     void Init() override;
     void Tick(float dt) override;
