@@ -34,6 +34,9 @@ constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;
 constexpr std::array kTurnedKings{King_SpiderCrab, King_GoldenSpiderCrab, King_Mermaid,
                                   King_Phoenix,    King_IcePhoenix,       King_Poseidon};
+// The kings that stand still in the whole pose that they were caught in, their arms and wings too.
+constexpr std::array kKingsFrozenWhole{King_Octopus,   King_FireDragon, King_ThunderDragon,
+                                       King_RedDragon, King_IcePhoenix, King_IceDragon};
 // The kings whose awakening is handed the catch's win; the others hand over a win of 0.
 constexpr std::array kKingsHandingOverTheirWin{King_FireDragon, King_RockSkull,  King_Vampire,
                                                King_GhostShip,  King_IcePhoenix, King_GoldenSpiderCrab};
@@ -57,6 +60,8 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     // sound under way play out.
     sheet.swimsThroughItsFire = true;
     sheet.spinSoundRunsOut = true;
+    sheet.freezesItsLoops = std::ranges::count(kKingsFrozenWhole, type) > 0;
+    sheet.smokesAsItComes = type == King_IcePhoenix;
     sheet.handsOverItsWin = std::ranges::count(kKingsHandingOverTheirWin, type) > 0;
     // A catch whose awakening can't be read still shakes, bursts and fades the king before its award.
     sheet.endsAtAnUnreadAwakening = false;

@@ -1452,6 +1452,31 @@ TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar)
     EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f) << "the catch leaves the bar";
 }
 
+// The light over the crab's icon is the picture of the crab's level, and it changes as the crab grows.
+TEST_F(Tidelord8Table, TheGoldenCrabsIconLightIsItsLevelsPicture) {
+    SitAt(1);
+    Fish* crab = Script({.No = 9302,
+                         .FishType = ToInt(King_GoldenSpiderCrab),
+                         .PathType = 1,
+                         .SyncValue = 5,
+                         .TotalTime = 60,
+                         .Info = "0,0.9"});
+    ASSERT_NE(crab, nullptr);
+    Wait(1);
+    const auto lightOf = [] {
+        const Node* light = Sight::Find("IconLight");
+        return light ? light->Get<Image>().sprite : Sprite{};
+    };
+    Catch(*crab, "3;;0,0.8,0");
+    EXPECT_EQ(lightOf(), FindSprite("Show_CrabLevel0"));
+    Wait(0.5);
+    Catch(*crab, "3;;1,0.6,0");
+    EXPECT_EQ(lightOf(), FindSprite("Show_CrabLevel1"));
+    Wait(2.5);
+    Catch(*crab, "3;;2,0.3,0");
+    EXPECT_EQ(lightOf(), FindSprite("Show_CrabLevel2"));
+}
+
 // The golden crab follows its path as the fish do, turning with it, and its award ball comes up where the crab itself
 // stands, not at an aim point on its body.
 TEST_F(Tidelord8Table, TheGoldenCrabTurnsWithItsPathAndShowsItsBallWhereItStands) {
@@ -1481,6 +1506,62 @@ TEST_F(Tidelord8Table, TheGoldenCrabTurnsWithItsPathAndShowsItsBallWhereItStands
     }
     ASSERT_TRUE(IsShown("AwardBall"));
     EXPECT_LT((Sight::Find("AwardBall")->WorldPosition().XY() - stood).Length(), 12);
+}
+
+// A caught octopus or ice phoenix stands still in the whole pose that it was caught in: its arms and wings stop
+// swaying with its body; the next one of its kind moves them again.
+TEST_F(Tidelord8Table, ACaughtKingStopsItsArmsAndWingsWithItsBody) {
+    SitAt(1);
+    for (const auto& [king, info, part, caughtBy] : {std::tuple{King_Octopus, "1", "Arm", "1;;"},
+                                                     std::tuple{King_IcePhoenix, "", "Joint", "2;1,2_15_40,15_40;"}}) {
+        SCOPED_TRACE(EnumName(king));
+        const auto spawn = [&, king = king, info = info](int no) {
+            return dynamic_cast<FishKing*>(Script({.No = no + ToInt(king),
+                                                   .FishType = ToInt(king),
+                                                   .PathType = 1,
+                                                   .SyncValue = 5,
+                                                   .TotalTime = 40,
+                                                   .Info = info}));
+        };
+        FishKing* fish = spawn(9600);
+        ASSERT_NE(fish, nullptr);
+        Wait(0.5);
+        Node* limb = fish->figure->GetNode().FindDescendant(part);
+        ASSERT_NE(limb, nullptr);
+        Catch(*fish, caughtBy);
+        const float caught = limb->rotation.z;
+        Wait(0.6);
+        EXPECT_FLOAT_EQ(limb->rotation.z, caught) << "it stands still";
+        Wait(6);
+        FishKing* next = spawn(9700);
+        ASSERT_NE(next, nullptr);
+        Node* nextLimb = next->figure->GetNode().FindDescendant(part);
+        ASSERT_NE(nextLimb, nullptr);
+        const float at = nextLimb->rotation.z;
+        Wait(0.6);
+        EXPECT_NE(nextLimb->rotation.z, at) << "the next one sways again";
+    }
+}
+
+// The ice phoenix comes in through a cloud of frost smoke, each time it comes; the phoenix brings none.
+TEST_F(Tidelord8Table, TheIcePhoenixComesInThroughSmoke) {
+    SitAt(1);
+    for (const auto& [king, smokes] : {std::pair{King_IcePhoenix, true}, std::pair{King_Phoenix, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        for (const int no : {9800, 9900}) {
+            auto* fish = dynamic_cast<FishKing*>(Script(
+                {.No = no + ToInt(king), .FishType = ToInt(king), .PathType = 1, .SyncValue = 0, .TotalTime = 40}));
+            ASSERT_NE(fish, nullptr);
+            Frame();
+            ASSERT_EQ(static_cast<bool>(fish->smoke), smokes);
+            if (!smokes) break;
+            EXPECT_GT(fish->smoke->Count(), 0) << "it billows out as the king comes in";
+            Wait(6);
+            EXPECT_TRUE(fish->smoke->IsStopped()) << "and is gone once the king is in";
+            Catch(*fish, "2;1,2_15_40,15_40;");
+            Wait(8);
+        }
+    }
 }
 
 // A hit reddens a king's body for a tenth of a second; the vampire's odds frame and the octopus's target marker, which

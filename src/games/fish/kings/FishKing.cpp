@@ -27,6 +27,11 @@ float AnimSync(double lag, bool timeIsUp, float normalTimeScale) {
 
 void FishKing::Init() {
     figure->timeScale = 1;
+    for (auto& [loop, speed] : frozenLoops_) {
+        if (loop) loop->speed = speed;
+    }
+    frozenLoops_.clear();
+    if (smoke) smoke->Play();
     figure->SetAnimation(0, "SWIM", true);
 }
 
@@ -83,7 +88,14 @@ void FishKing::OnStarAward(PlayerController& seat, double starWin, const std::st
 
 void FishKing::OnCaught() {
     MusicMessage::Dead(type);
-    if (sheet.freezes) figure->timeScale = 0;
+    if (!sheet.freezes) return;
+    figure->timeScale = 0;
+    if (!sheet.freezesItsLoops) return;
+    for (Animator* loop : figure->GetNode().FindAllInChildren<Animator>(true)) {
+        if (loop->speed == 0) continue;
+        frozenLoops_.emplace_back(*loop, loop->speed);
+        loop->speed = 0;
+    }
 }
 
 Routine FishKing::PlayCatch() {

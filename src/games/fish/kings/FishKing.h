@@ -5,6 +5,8 @@
 // kinds are "1" (an award), "2" (an awakening) and "3" (a star award: the king lives on).
 #pragma once
 
+#include "engine/motion/Animator.h"
+#include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
 #include "engine/motion/Tween.h"
 #include "games/fish/rules/CatchTexts.h"
@@ -31,6 +33,9 @@ struct KingSheet {
     bool awardsAtBody = false;  // at its second aim point, rather than at its node
     bool staysUpright = false;
     bool freezes = false;  // in the pose that it was caught in
+    // A frozen king stops the clips that its parts loop on their own too, so that its whole pose stands still;
+    // otherwise only its figure's tracks stop.
+    bool freezesItsLoops = false;
     bool fades = true;
     // A "2" with no awakening still hands over, and the awakening's ending alone runs; otherwise the king dies with
     // no award but its special one.
@@ -67,6 +72,8 @@ struct KingSheet {
     std::optional<Color> shadow{};
     // A king drawn as a swimming body casts no shadow.
     bool castsNoShadow = false;
+    // The ice phoenix comes in through a cloud of frost smoke.
+    bool smokesAsItComes = false;
     // A hit's flash reddens the marks that a king carries, the vampire's odds frame and the octopus's target marker,
     // with its body; otherwise they stay as they are.
     bool marksFlash = true;
@@ -79,6 +86,8 @@ public:
     Ref<Skeleton> figure;
     // The parts that a hit reddens.
     std::vector<Ref<Node>> skin;
+    // The smoke that it comes in through, if it has one.
+    Ref<Particles> smoke;
 
     void Init() override;
     void Tick(float dt) override;
@@ -112,6 +121,8 @@ private:
 
     CatchText catch_;
     std::optional<AwakeningPlan> plan_;
+    // The parts' own clips that the catch stopped, with the speeds that they go on at.
+    std::vector<std::pair<Ref<Animator>, float>> frozenLoops_;
 };
 
 // How fast a king that moves by its own animation plays it, when it is `lag` seconds behind the server.

@@ -49,8 +49,8 @@ void GoldenSpiderCrab::AddHpBar() {
     HpImage->GetNode().color = kHpColors.back();
     AddPicture(HpCanvas, "Show_Disc", {-kBarSize.x / 2 - 36, 0}, 88);
     UICrabImage = AddImage(HpCanvas, "Icon", "", {-kBarSize.x / 2 - 36, 0}, {78, 78});
-    UICrabLightImage = Hidden(AddLight(HpCanvas, "Glow", {-kBarSize.x / 2 - 36, 0}, {120, 120}, kWhite)).GetNode();
-    UICrabLightImage->name = "IconLight";
+    UICrabLightImage = Hidden(AddImage(HpCanvas, "IconLight", "", {-kBarSize.x / 2 - 36, 0}, {90, 90}));
+    UICrabLightImage->additive = true;
     SparkRect = Hidden(AddLight(HpCanvas, "Spark", {}, {150, 150}, kWhite)).GetNode();
     PrizeX2 =
         Hidden(Loop(AddPicture(HpCanvas, "Show_Double", {kBarSize.x / 2 + 100, 0}, 190), Clip("Throb", 1).Pulse()));
@@ -61,6 +61,7 @@ void GoldenSpiderCrab::HpCrabImage() {
     const Sprite shell =
         FindSprite(fmt::format("Show_CrabLevel{}", KnowsLevel() ? static_cast<int>(crabtype) : static_cast<int>(LV1)));
     UICrabImage->SetSprite(shell);
+    UICrabLightImage->SetSprite(shell);
     figure->Anchor("Shell").Get<FishBody>().sprite = shell;
     if (crabtype == LV1 || crabtype == LV2) HpImage->GetNode().color = kHpColors.at(crabtype);
 }
@@ -94,10 +95,10 @@ void GoldenSpiderCrab::OnStarAward(PlayerController& seat, double starWin, const
 
 Routine GoldenSpiderCrab::ReduceHpAnim(float fill) {
     SparkRect->SetActive(true);
-    UICrabLightImage->SetActive(true);
+    UICrabLightImage->GetNode().SetActive(true);
     co_await Seconds(0.2);
     SparkRect->SetActive(false);
-    UICrabLightImage->SetActive(false);
+    UICrabLightImage->GetNode().SetActive(false);
     HpImage->fillAmount = fill;
 }
 

@@ -34,8 +34,9 @@ private:
     std::string MoveAnimation() const;
     bool KnowsLevel() const { return crabtype >= LV1 && crabtype <= LV3; }
 
-    Ref<Node> HpCanvas, SparkRect, UICrabLightImage, PrizeX2;
-    Ref<Image> HpImage, UICrabImage;
+    Ref<Node> HpCanvas, SparkRect, PrizeX2;
+    // The icon's light takes the picture of the crab's level, as the icon does.
+    Ref<Image> HpImage, UICrabImage, UICrabLightImage;
     float hpFillAmount = 1;
 };
 

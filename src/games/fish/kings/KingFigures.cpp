@@ -141,9 +141,30 @@ private:
     }
 
     void Firebird() {
+        if (type_ == King_IcePhoenix && king_.sheet.smokesAsItComes) AddFrostSmoke();
         AddFirebird(root_, type_, 400);
         Aim(root_, {0, 70}, 130);
         Aim(root_, {0, -30}, 130);
+    }
+
+    // A cloud that billows out as the king comes in and drifts away behind it.
+    void AddFrostSmoke() {
+        Particles& smoke = AddMotes(root_, "Glow", {}, {360, 260}, 14);
+        smoke.GetNode().name = "Smoke";
+        ParticleStyle& style = smoke.style;
+        style.loops = false;
+        style.playsWhenShown = false;
+        style.burst = 12;
+        style.duration = 1.5f;
+        style.size = {220, 420};
+        style.endSize = 1.6f;
+        style.speed = {20, 60};
+        style.direction = {0, 360};
+        style.life = {2, 3.5f};
+        style.fadeOut = 0.6f;
+        style.color = Color{0.9f, 0.97f, 1, 0.7f};
+        style.otherColor = Color{1, 1, 1, 0.45f};
+        king_.smoke = smoke;
     }
 
     void Octopus() {
