@@ -696,9 +696,11 @@ void ThornChampionZ_QvGM::StopWinSounds() {
 
 // A big win plays its sound as the figure comes up, unless the round wins free games or adds some.
 Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
-    // The server's win, in a round this client found a win in.
+    // The server's win, in a round this client found a win in: written as it is, 0 too.
     if (LocalTotalWin > 0) {
+        const bool showsZero = std::exchange(winShow->showsZero, true);
         winShow->ShowAmount(SeverTotalWin);
+        winShow->showsZero = showsZero;
     }
     if (bigWin && ScoreJudge()) {
         BigWin();

@@ -882,6 +882,22 @@ TEST_F(ThornChampionZRound, AGoldenRoseShowsItsRoseStarsAndPetalsAsThePoolFillsA
     ExpectCreditSettled();
 }
 
+// Under the reels stands the server's win of every round the client found a win in, an amount of 0 too.
+TEST_F(ThornChampionZRound, TheRoundsWinWritesTheServersWinEvenWhenItIsNone) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("ways");
+    Stake();
+    PlayUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_GT(game.LocalTotalWin, 0);
+    ASSERT_FALSE(game.winShow->ShowsAmount());
+    // The server paid nothing for the round, which the client finds differs.
+    const ExpectedErrors mismatch("伺服器分數有異");
+    MainUser().SetWinCredit(0);
+    game.SeverTotalWin = 0;
+    PlayUntil("the round's win", [&] { return game.winShow->ShowsAmount(); }, 3);
+    EXPECT_EQ(TextOf("RoundWinText"), ScoreText(0));
+}
+
 // The buy dialog opens over the round's win as it stands; closing it brings the spin button back.
 TEST_F(ThornChampionZRound, TheBuyDialogOpensOverTheRoundsWin) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
