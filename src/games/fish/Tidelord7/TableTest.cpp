@@ -344,6 +344,25 @@ TEST_F(Tidelord7Table, AKingToldToAwakenWithoutAnAwakeningDiesWithItsSpecialAwar
     }
 }
 
+// A catch whose awakening makes no sense ends the king at once, and only the awakening's ending runs: the server is
+// told the show is over, and the shown credit is not held back, whether the king can carry a star award or not.
+TEST_F(Tidelord7Table, AKingCaughtWithAnUnreadableAwakeningEndsAtOnce) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    int fishNo = 9170;
+    for (const auto& [king, text] : {std::pair{King_FireDragon, "2;four"}, {King_Crocodile, "x;"}}) {
+        SCOPED_TRACE(EnumName(king));
+        const std::size_t ended = Sent("SFOk").size();
+        CatchKing(++fishNo, king, 40, text);
+        if (HasFatalFailure()) return;
+        Frame();
+        EXPECT_EQ(Table().fishManager->FindFishNo(fishNo), nullptr);
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 10);
+        Wait(1);
+        EXPECT_EQ(Sent("SFOk").size(), ended + 1);
+        EXPECT_EQ(Sent("SFOk").back().FishNo, ToInt(king));
+    }
+}
+
 // A star award on a king that lives on sends its coins from where the king's node stands, as the special award's
 // banner does: for the dragons, whose nodes stay in the middle of the sea, that is the middle.
 TEST_F(Tidelord7Table, AStarAwardsCoinsStartWhereTheKingsNodeStands) {
