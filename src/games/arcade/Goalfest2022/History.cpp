@@ -50,8 +50,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     return {.steps = {std::move(step)}};
 }
 
+// The detail of the record shown last, opened again, is shown as it was left, its lines scrolled where they were.
 HistoryDescriptor Records() {
-    return RingRecordsWindow(ReadRecord);
+    HistoryDescriptor records = RingRecordsWindow(ReadRecord);
+    records.detailKeepsItsRecord = true;
+    return records;
 }
 
 }  // namespace gh::goalfest2022

@@ -68,6 +68,37 @@ TEST_F(EastwardTrekRecords, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
     ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind::VRQ_EastwardTrek);
 }
 
+// ApeRegent2's and Goalfest2022's detail, opened again on the record it shows, keeps its lines where the player left
+// them; another record opens at the top.
+class RingDetail : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(RingDetail, OpenedAgainOnItsRecordItStaysWhereItWasLeft) {
+    SignIn();
+    Enter(std::string(EnumName(GetParam())));
+    const bool ape = GetParam() == GameKind::ApeRegent2;
+    for (UserGameAccountData& record : Records(GetParam(), 2)) {
+        record.Result = ape ? "1;5;;;" : "1;5;;";
+        record.PlayInfo = std::string("2,3,4,5,6,7,8,9,10,11,12,13;1,1,1,1,1,1,1,1,1,1,1,1") + (ape ? ";;" : "");
+    }
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const auto lines = [] { return &Scenes::FindNode("HistoryLines")->Get<ScrollView>(); };
+    Tap("HistoryRow0");
+    Wait(0.2);
+    lines()->SetNormalizedPosition({0, 0});
+    const float scrolled = lines()->content->position.y;
+    ASSERT_GT(scrolled, 0) << "the lines scroll";
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow0");
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(lines()->content->position.y, scrolled) << "the same record is not drawn again";
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow1");
+    Wait(0.2);
+    EXPECT_LT(lines()->content->position.y, scrolled) << "another record opens at the top";
+}
+
 // The instantiations call this once the program runs: describing the games while statics are still being made
 // would read tables that are not made yet.
 std::vector<GameKind> Rings() {
@@ -78,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(Rings, RingRecords, testing::ValuesIn(Rings()), kRingNa
 INSTANTIATE_TEST_SUITE_P(Rings, RingRecordsClock, testing::ValuesIn(Rings()), kRingName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecords);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingRecordsClock);
+INSTANTIATE_TEST_SUITE_P(Rings, RingDetail,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::ApeRegent2, GameKind::Goalfest2022})), kRingName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RingDetail);
 
 }  // namespace
 }  // namespace gh
