@@ -26,9 +26,9 @@ constexpr float kBaseStopGap = 0.25f;
 constexpr float kTurboWait = 0.5f;
 constexpr float kFreeStopGap = 0.45f;
 constexpr float kPrewinHold = 2;
-constexpr int kPrewinFrom = 14;    // coins held before the spin, from which each free reel is held back
-constexpr float kTriggerShow = 2;  // the least a round that opens the free game is held
-constexpr float kAwardShow = PLGameData::StepTimeUnite[4];  // a base round's award, before its celebration
+constexpr int kPrewinFrom = 14;         // coins held before the spin, from which each free reel is held back
+constexpr float kTriggerShow = 2;       // the least a round that opens the free game is held
+constexpr float kCelebrationGuard = 1;  // a celebration's first second holds off a tap that came before it
 constexpr float kOpening = 2.5f;
 constexpr float kCurtainMove = 0.7f;
 constexpr float kCurtainReopens = 2;     // from the start of its fall to the start of its rise
@@ -433,22 +433,29 @@ Routine LeYunDaHao3_QvGM::Celebrate() {
         co_return;
     }
     if (freeGame.bonusTime) co_return;
-    EndStep();
+    AnimRunTime = 0;
     const double win = GetWinCredit_OnlySlot();
     const int type = GetAwardShowType(win);
     const float seconds = GetAwardShowTime(type);
     CelebratAnim_Start(type, seconds, win);
+    const bool celebrated = type >= kFirstCelebratedType;
+    // Only a celebrated win has a celebration running.
+    if (!celebrated) winShow->AwardEnd = false;
     const float hold = triggered_ && seconds < 1 ? kTriggerShow : seconds;
-    // A tap that ended the ways' show is spent: the celebration, or the hold, takes a tap of its own.
-    Flags().跳過滾動紀錄 = false;
-    if (type >= kFirstCelebratedType) {
-        co_await HoldCelebration(hold);
-        co_return;
-    }
-    // A win held without a celebration gives way to a tap at once.
     if (hold > 0) {
-        Flags().準備完成 = true;
-        co_await EachTick([this, hold] { return AnimRunTime > hold || Flags().跳過滾動紀錄; });
+        co_await EachTick([this, hold, celebrated] {
+            const bool on = celebrated && winShow->AwardEnd;
+            if (on && AnimRunTime <= kCelebrationGuard) {
+                Flags().跳過滾動紀錄 = false;
+            } else if (on) {
+                Flags().準備完成 = true;
+                if (Flags().跳過滾動紀錄) {
+                    關閉中獎動畫();
+                    return true;
+                }
+            }
+            return Flags().跳過滾動紀錄 || (AnimRunTime > hold && (!on || Flags().按鈕點擊紀錄));
+        });
     }
     EndStep();
 }
@@ -935,18 +942,10 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
     }
     co_await ShowFeatures();
     co_await CountUp();
-    co_await ShowAward();
     co_await Celebrate();
     CanBuyGame = true;
-    co_await HoldEnd();
-}
-
-// A base round that wins on its ways, or opens the free game, shows its award for the step time from the score's start
-// before its celebration; a tap ends it at once.
-Routine LeYunDaHao3_QvGM::ShowAward() {
-    if (StepByStepTime() || (outcome.wins.empty() && !triggered_)) co_return;
-    Flags().準備完成 = true;
-    co_await EachTick([this] { return AnimRunTime >= kAwardShow || Flags().跳過滾動紀錄; });
+    // A tap ends the round from its last step at once.
+    co_await StateSecondsOrSkip(times.endHold);
 }
 
 // Each step waits its own time, worked out from the coins on the board, and not for the flights it starts: a green

@@ -91,10 +91,11 @@ protected:
     // The last free round's score ends without the settlement, which the next idle shows.
     Routine ShowFeatures() override;
     Routine ShowSettlement() override;
-    Routine ShowAward();
-    // A base round celebrates its own win once its award has been shown, and the one that opens the free game holds
-    // the score 2 s at least from then; free rounds celebrate nothing. A tap ends a celebration at once, and a win held
-    // without one too.
+    // A base round celebrates its own win as its count-up ends, and the one that opens the free game holds the score
+    // 2 s at least from then; free rounds celebrate nothing. A celebration that runs past the ways' two seconds is
+    // held for its time but is no longer "on": a tap then ends the round at once and leaves its art and song up until
+    // the next spin. A tap that ended the ways' show ends a held win with it; a celebration holds that tap off, and
+    // every other, for its first second, and then takes a tap of its own.
     Routine Celebrate() override;
     // Once the last free round has ended, the free game ends, and its settlement and the curtain follow. Then its
     // total is celebrated by the kind of what the free rounds won, with the whole as its amount. The game doesn't wait

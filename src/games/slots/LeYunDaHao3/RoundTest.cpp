@@ -69,10 +69,10 @@ void Start(const FreeGameCase& game, ClientTest& test) {
 
 // A base spin that wins on its ways and opens the free game plays the ways' cue beside the trigger's; the free spins
 // pay their coins alone, with neither that cue nor the ways lit.
-// A base spin that wins shows its ways for 2 s, its win counting up meanwhile, and then celebrates for its rank's time,
-// 0.5 s for a small win; a spin that wins nothing ends at once.
-TEST_F(LeYunDaHao3Round, ABaseSpinShowsItsWaysForTwoSecondsAndThenCelebrates) {
-    for (const auto& [scenario, shownFor] : {std::pair{"lose", 0.0}, std::pair{"ways", 2.0 + 0.5}}) {
+// A base spin that wins celebrates as soon as its win has counted up, for its rank's time, 0.5 s for a small win; a
+// spin that wins nothing ends at once.
+TEST_F(LeYunDaHao3Round, ABaseSpinCelebratesAsItsWinHasCountedUp) {
+    for (const auto& [scenario, heldFor] : {std::pair{"lose", 0.0}, std::pair{"ways", 0.5}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -83,8 +83,8 @@ TEST_F(LeYunDaHao3Round, ABaseSpinShowsItsWaysForTwoSecondsAndThenCelebrates) {
             if (MainUser().ArtWinCredit() < GetWinCredit_OnlySlot()) counted = Time::Now();
             return !Slot()._S->Is<Slot_State_ScoreAnimation>();
         });
-        EXPECT_NEAR(Time::Now() - shown, shownFor + 0.1, 0.1) << "the ways, the celebration and the end's 0.1 s";
-        if (shownFor > 0) {
+        EXPECT_NEAR(Time::Now() - counted, heldFor + 0.1, 0.1) << "the celebration and the end's 0.1 s";
+        if (heldFor > 0) {
             EXPECT_GT(counted - shown, 0.2) << "the win counts up";
             EXPECT_LT(counted - shown, 1.9) << "within the ways' two seconds";
         }
@@ -118,30 +118,44 @@ TEST_F(LeYunDaHao3Round, ACelebrationThatRunsItsTimeLeavesItsArtUpAtRestWithTheB
     ExpectCreditSettled();
 }
 
-// A tap in the ways' show ends the show: the celebration starts at once and runs on. A tap in the celebration ends it
-// at once, in its first second too, and the game comes to rest.
-TEST_F(LeYunDaHao3Round, ATapEndsTheShowAndAnotherTheCelebration) {
+// A tap in a celebration ends the round at once, in its first second too, and leaves its art up until the next spin.
+// A tap that ended the ways' show starts the celebration at once, which then answers no tap for a second.
+TEST_F(LeYunDaHao3Round, ATapInACelebrationEndsTheRoundAndOneBeforeItIsHeldOffASecond) {
     const auto artOpen = [] { return Slot().mBigWinArtController->IsOpen; };
     const auto scoring = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
-    Deal("big-win");
-    Stake();
-    WaitUntil("the show", scoring, kRoundTimeout);
-    Wait(0.3);
-    ASSERT_FALSE(artOpen());
-    Tap("SpinButton");
-    Wait(0.1);
-    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
-    EXPECT_TRUE(artOpen()) << "the celebration starts as the show ends";
-    Wait(0.5);
-    EXPECT_TRUE(artOpen()) << "the tap that ended the show leaves it running";
-    ASSERT_TRUE(scoring());
-    Tap("SpinButton");
-    const double tapped = Time::Now();
-    WaitUntil("the score's end", [&] { return !scoring(); }, kRoundTimeout);
-    EXPECT_LT(Time::Now() - tapped, 0.3) << "the tap and the end's 0.1 s";
-    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(LeYunDaHao3_Song::LYDH3_YouWin_BGM));
-    PlayOut();
-    ExpectCreditSettled();
+    for (const bool tappedShow : {false, true}) {
+        SCOPED_TRACE(tappedShow ? "the ways' show tapped" : "the celebration tapped alone");
+        Deal("big-win");
+        Stake();
+        WaitUntil("the show", scoring, kRoundTimeout);
+        if (tappedShow) {
+            Wait(0.3);
+            ASSERT_FALSE(artOpen());
+            Tap("SpinButton");
+            Wait(0.1);
+            EXPECT_TRUE(artOpen()) << "the celebration starts as the show ends";
+            Tap("SpinButton");
+            Wait(0.5);
+            EXPECT_TRUE(scoring()) << "a tap in its first second is not answered";
+            Wait(0.5);
+        } else {
+            WaitUntil("the celebration", artOpen);
+            Wait(0.3);
+        }
+        ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
+        ASSERT_TRUE(scoring());
+        Tap("SpinButton");
+        const double tapped = Time::Now();
+        WaitUntil("the score's end", [&] { return !scoring(); }, kRoundTimeout);
+        EXPECT_LT(Time::Now() - tapped, 0.2) << "the tap and the end's 0.1 s";
+        WaitUntil("the rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+        EXPECT_TRUE(artOpen()) << "the tap leaves the art up";
+        Stake();
+        WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        EXPECT_FALSE(artOpen()) << "the next spin closes it";
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A spin-again of the spin that opens the free game comes onto the free reel with its badge, which stays to the end.
@@ -182,41 +196,34 @@ TEST_F(LeYunDaHao3Round, TheTriggerSpinSoundsItsWaysAndTheFreeSpinsNeither) {
     ExpectCreditSettled();
 }
 
-// The round that opens the free game shows its coins for 2 s, then celebrates its own win for the time of its kind,
-// and holds the score 2 s from the celebration's start when that is shorter.
-TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameCelebratesItsOwnWin) {
+// The round that opens the free game celebrates its own win for the time of its kind as its win has counted up, and
+// holds the score 2 s from then when that is shorter; a tap in its coins' show ends the round with the show.
+TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameHoldsItsWinTwoSecondsAtLeast) {
     const auto scoring = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
-    Deal("free-games-win");
-    Stake();
-    WaitUntil("the opening round's show", scoring, kRoundTimeout);
-    const double shown = Time::Now();
-    const float seconds = GetAwardShowTime(GetAwardShowType());
-    ASSERT_GT(seconds, 0) << "the opening round wins";
-    WaitUntil("the score's end", [&] { return !scoring(); });
-    EXPECT_NEAR(Time::Now() - shown, 2 + std::max(seconds, 2.0f) + 0.1, 0.1) << "and the end's 0.1 s";
-    EXPECT_FALSE(IsFreeSpin());
-    PlayOut();
-    ExpectCreditSettled();
-}
-
-// A tap ends the award show of the round that opens the free game at once, and the 2 s hold that follows it takes a
-// tap of its own.
-TEST_F(LeYunDaHao3Round, ATapEndsTheAwardShowAndAnotherAWinHeldWithoutACelebration) {
-    const auto scoring = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
-    Deal("free-games");
-    Stake();
-    WaitUntil("the opening round's show", scoring, kRoundTimeout);
-    ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
-    Wait(0.5);
-    Tap("SpinButton");
-    Wait(1.5);
-    EXPECT_TRUE(scoring()) << "the hold, 2 s from the tap";
-    Tap("SpinButton");
-    const double tapped = Time::Now();
-    WaitUntil("the score's end", [&] { return !scoring(); });
-    EXPECT_LT(Time::Now() - tapped, 0.3) << "the hold and the end's 0.1 s";
-    PlayOut();
-    ExpectCreditSettled();
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "tapped" : "untapped");
+        Deal("free-games-win");
+        Stake();
+        WaitUntil("the opening round's show", scoring, kRoundTimeout);
+        const float seconds = GetAwardShowTime(GetAwardShowType());
+        ASSERT_GT(seconds, 0) << "the opening round wins";
+        ASSERT_LT(GetAwardShowType(), kFirstCelebratedType);
+        double counted = Time::Now();
+        if (tapped) {
+            Wait(0.3);
+            Tap("SpinButton");
+            counted = Time::Now();
+        }
+        WaitUntil("the score's end", [&] {
+            if (MainUser().ArtWinCredit() < GetWinCredit_OnlySlot()) counted = Time::Now();
+            return !scoring();
+        });
+        const double held = tapped ? 0 : std::max(seconds, 2.0f) + 0.1;
+        EXPECT_NEAR(Time::Now() - counted, held, 0.12) << "and the end's 0.1 s, which a tap cuts short";
+        EXPECT_FALSE(IsFreeSpin());
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The free game's total is celebrated once the free game has ended, and the game doesn't wait for it: it comes to
