@@ -49,6 +49,7 @@ const lamp24::Lamp24Row& Row() {
         .seatsWhileWaiting = true,
         .plainBets = true,
         .bareBettingOdds = true,
+        .plainUnstakedFields = true,
         .bareBoardFigures = true,
         .scoreBoardBackings = {"BoardRed", "BoardGreen", "BoardYellow", "BoardShootLight", "BoardAllPrizes"},
         .scoreBoardLogos = {"BigLogo1", "BigLogo2", "BigLogo3", "BigLogo4"},

@@ -226,6 +226,26 @@ TEST_F(Lamp24Test, CorvanesPrizeBoardWritesBareFigures) {
     EXPECT_EQ(Sight::TextOf(node.Child("AllPrizesMagnificationan").Child("Odds")), "6");
 }
 
+// Corvane's bet plane writes a stake of 0 as brightly as a stake and covers no field; MightyNugget's dims the unstaked
+// fields.
+TEST_F(Lamp24Test, OnlyMightyNuggetsBetPlaneDimsTheFieldsWithoutAStake) {
+    SignIn();
+    for (const auto& [name, dims] : {std::pair("Corvane", false), {"MightyNugget", true}}) {
+        Enter(name);
+        BetForm form = MainUser().EastwardTrek_BetForm;
+        for (auto& [field, stake] : form) stake = field == 3 ? 2 : 0;
+        game().mBetPlaneController->board->SetBetForm(form);
+        const Node& board = game().mBetPlaneController->board->GetNode();
+        for (const int field : {1, 3}) {
+            const Node& cell = board.Child(fmt::format("Bet{}", field));
+            const bool dimmed = dims && field != 3;
+            EXPECT_EQ(cell.Child("Cover").ActiveSelf(), dimmed) << name << " field " << field;
+            EXPECT_EQ(cell.Child("Stake").alpha < 1, dimmed) << name << " field " << field;
+        }
+        Leave();
+    }
+}
+
 // Corvane's run leaves only its stop lamp lit once its trail has closed up, the lamp past it never; the stop's blink
 // then puts that out too.
 TEST_F(Lamp24Test, CorvanesRunLeavesOnlyItsStopLit) {

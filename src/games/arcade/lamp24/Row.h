@@ -138,6 +138,8 @@ struct Lamp24Row {
     bool plainBets = false;
     // The bet panel writes each field's odds as a bare number, without the times sign.
     bool bareBettingOdds = false;
+    // The bet panel neither dims a stake of 0 nor covers a field without a stake.
+    bool plainUnstakedFields = false;
     // The prize board and the lamps' all-prizes values write bare numbers, without the times sign.
     bool bareBoardFigures = false;
     // A shot's entry on the prize board shows with its call, once the ring's chase has found its lamp; otherwise as

@@ -120,6 +120,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     panel.AddFeatureButtons(place.features, place.featureStep, place.featureSize);
     BoardLook board = Fields();
     board.bareBettingOdds = row.bareBettingOdds;
+    board.plainUnstakedFields = row.plainUnstakedFields;
     board.cellSize = place.cellSize;
     for (int field = 1; field <= kResultKeys; ++field) {
         board.fields[field - 1].at = board.GridPlace(FigureOf24(field), ColourOf(field), kFigures);

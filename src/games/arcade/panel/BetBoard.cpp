@@ -43,6 +43,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.bareBettingOdds_ = use == Use::Betting && look.bareBettingOdds;
+    board.plainUnstakedFields_ = use == Use::Betting && look.plainUnstakedFields;
     if (use == Use::Betting) board.oddsSign_ = look.bettingOddsSign;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
@@ -153,8 +154,9 @@ void BetBoard::SetBetForm(const BetForm& form) {
         const double stake = EntryOrZero(form, field);
         cell.stake.Show(stake);
         const bool lost = use_ == Use::Result && cell.cover->ActiveSelf();
-        cell.stake.text->GetNode().alpha = (stake > 0 ? 1 : kNoStakeText) * (lost ? kLostText : 1);
-        if (use_ == Use::Betting) cell.cover->SetActive(stake <= 0);
+        const bool unstaked = stake <= 0 && !plainUnstakedFields_;
+        cell.stake.text->GetNode().alpha = (unstaked ? kNoStakeText : 1) * (lost ? kLostText : 1);
+        if (use_ == Use::Betting) cell.cover->SetActive(unstaked);
     }
 }
 

@@ -35,6 +35,8 @@ struct BoardLook {
     bool bareResultOdds = false;
     // The bet panel writes each odds as a bare number ("1000"), and a field the table lacks keeps what it shows.
     bool bareBettingOdds = false;
+    // The bet panel writes a stake of 0 as brightly as any other, and lays no cover over a field without a stake.
+    bool plainUnstakedFields = false;
     // The sign the bet panel writes before each odds, where it writes one.
     const char* bettingOddsSign = "×";
     // The result plane writes each odds with thousands separators and no sign ("1,000").
@@ -123,6 +125,7 @@ private:
     bool seatLine_ = true;
     bool bareOdds_ = false;
     bool bareBettingOdds_ = false;
+    bool plainUnstakedFields_ = false;
     const char* oddsSign_ = "×";
     bool groupedOdds_ = false;
     bool blinkWinningOdds_ = false;

@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
+#include "games/fish/Effects.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/MusicMessage.h"
 #include "games/fish/Sounds.h"
@@ -204,9 +205,14 @@ TEST_F(TidelordTable, ABombThatRunsWhenTheSceneEndsPlaysOnThroughTheChangeToItsO
     ExpectCreditSettled();
 }
 
+// Ten bolts at most, each running on 10 past the fish it strikes.
 TEST_F(TidelordTable, AJellyfishAmongMoreFishThanItHasBoltsReportsEveryOneAndEndsWithOneSFOk) {
     Deal("jellyfish-crowd");
     Stake();
+    const Node* bolts = nullptr;
+    WaitUntil("the jellyfish's bolts", [&] { return (bolts = Table().sea->FindDescendant("Bolts")) != nullptr; }, 60);
+    EXPECT_EQ(bolts->ChildList().size(), 10u);
+    for (const auto& bolt : bolts->ChildList()) EXPECT_FLOAT_EQ(bolt->Get<LightningBeam>().overreach, 10);
     PlayOut();
     std::set<int> struck;
     for (const GunActionInfo& hit : Sent("Hit")) {
@@ -216,6 +222,23 @@ TEST_F(TidelordTable, AJellyfishAmongMoreFishThanItHasBoltsReportsEveryOneAndEnd
     ASSERT_EQ(Sent("SFOk").size(), 1u);
     EXPECT_EQ(Sent("SFOk").back().FishNo, 28);
     ExpectCreditSettled();
+}
+
+// The hammer's lightning plays through its four seconds of charging, then plays its end over the half second before
+// the swing.
+TEST_F(TidelordTable, TheHammersLightningPlaysItsEndBeforeTheSwing) {
+    CaughtInSight(EFishType::HammerCrab);
+    Node* bolts = nullptr;
+    WaitUntil("the lightning", [&] { return (bolts = Sight::Find("HammerLightning")) != nullptr; }, 10);
+    const Ref<Node> lightning(*bolts);
+    const Animator& animator = lightning->Get<Animator>();
+    const double shownAt = Time::Now();
+    WaitUntil("its end", [&] { return !lightning || animator.IsIn("HammerLightningEnd"); }, 5);
+    ASSERT_TRUE(lightning) << "it plays its end before it goes";
+    EXPECT_NEAR(Time::Now() - shownAt, 4, 0.05);
+    Wait(0.55);
+    EXPECT_FALSE(lightning) << "gone as the hammer swings";
+    PlayOut();
 }
 
 TEST_F(TidelordTable, ADrillLeftUnaimedFiresByItselfWhenItsTwentySecondsRunOut) {
