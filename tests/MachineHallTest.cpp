@@ -1,6 +1,7 @@
 // The machine halls as a player reaches them, with the game's own pictures at hand.
 #include <algorithm>
 
+#include "core/SceneNames.h"
 #include "core/notices/Marquees.h"
 #include "core/text/LocalizationManager.h"
 #include "core/ui/DatePicker.h"
@@ -147,6 +148,19 @@ TEST_P(MachineHallOfThree, TheRecordsAndSoundButtonsLightAsTheyAreTapped) {
     EXPECT_TRUE(lit("HallMuteButton", litRound)) << "lit as it was tapped";
     Wait(0.2);
     EXPECT_FALSE(lit("HallMuteButton", litRound));
+}
+
+// The exit back to the main hall is heard by the hall's exit sound alone: no page of the player's is put away with a
+// cancel click on the way.
+TEST_P(MachineHallOfThree, TheExitIsHeardByItsOwnSoundAlone) {
+    OpenLobby();
+    Wait(1);  // the tool plane has set itself up
+    const SoundPlays plays;
+    Tap("LobbyExitButton");
+    WaitUntil("the hall", [] { return Scenes::CurrentName() == kHallScene; });
+    EXPECT_EQ(plays.Of(Sound::Lobby_Exit), 1);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0);
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MachineHallOfThree,

@@ -16,6 +16,8 @@ HistoryLayout Quiet(HistoryLayout layout) {
 // The halls that leave the game's sound and the saved choice alone.
 constexpr KindSet kHallOnlyMute{GameKind::PorpoiseLagoon, GameKind::QuiverCub,     GameKind::MaltPavilion,
                                 GameKind::VastAzure,      GameKind::LotusLadRisen, GameKind::AnchorOdysseyPlus};
+// The halls whose exit sounds only its own leaving, leaving the player's pages as they are.
+constexpr KindSet kExitSoundsAlone{GameKind::RoadRush, GameKind::VastAzure, GameKind::LotusLadRisen};
 // The games whose players are seated by the lobby they bring along.
 constexpr KindSet kOwnLobbiesInUse{GameKind::VastAzure, GameKind::PorpoiseLagoon, GameKind::QuiverCub,
                                    GameKind::SunnyPoult, GameKind::FairwayRally};
@@ -34,6 +36,7 @@ LobbyFigures JackpotsOf(GameKind kind) {
 LobbyRules WithHallTraits(LobbyRules rules, GameKind kind) {
     rules.mutesHallOnly = kHallOnlyMute.Contains(kind);
     rules.placesJackpotEffects = kind != GameKind::LotusLadRisen;
+    if (kExitSoundsAlone.Contains(kind)) rules.exitLeavesPagesBe = true;
     rules.jackpots = JackpotsOf(kind);
     return rules;
 }

@@ -24,7 +24,8 @@ constexpr int kLastJackpotKind = 5;
 // stands 10 higher in its row than a plain round's, and no smaller.
 constexpr float kBonusBoardRise = 10;
 constexpr float kBoardInset = 26;
-// The list's caption of a watch game, written as it stands in every language.
+// The caption of a watch game in the list and the title of its page in the detail, written as it stands in every
+// language.
 constexpr std::string_view kBonusCaption = "Bonus Game";
 
 bool IsJackpotKind(int kind) {
@@ -127,7 +128,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     round.listNoteOver = true;
     round.listRise = kBonusBoardRise;
     const int rows = std::clamp(watches.Int(kRows), kRowsAtStart, kMostRows);
-    HistoryStep page{.title = Tr("aop.bonus_game"), .board = FinalGrid(rows, gridKinds, gridValues)};
+    HistoryStep page{.title = kBonusCaption, .board = FinalGrid(rows, gridKinds, gridValues)};
     page.picture = GridZoom::Painter(page.board);
     AddKindRows(page, watches, rows * kColumns, ParseDouble(row.bet).value_or(0), ParseInt(row.lines).value_or(0));
     if (parts.Has(kBought)) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Stores.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Build.h"
@@ -49,7 +50,17 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchesShowTheirCreditsAndFacesOnTheBoard) {
     EXPECT_EQ(cells[6].sprite, "WatchKind2") << "the mini's face, on reel 2";
     EXPECT_EQ(cells[6].text, "");
     EXPECT_TRUE(round.free) << "a round that opened the watch game";
-    EXPECT_EQ(round.listNote, Tr("aop.bonus_game").Str());
+    EXPECT_EQ(round.listNote, "Bonus Game");
+}
+
+// A watch game's page in the detail is titled "Bonus Game" as it stands, in Chinese as in English.
+TEST_F(AnchorOdysseyPlusHistory, AWatchGamesPageIsTitledBonusGameInEveryLanguage) {
+    for (const TargetLanguage language : {TargetLanguage::Chinese_Simple, TargetLanguage::English}) {
+        Localization().currentLanguage = language;
+        const HistoryRound round = ReadRecord(Row(WatchGame(false)));
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.steps[1].title.Str(), "Bonus Game");
+    }
 }
 
 // The second page: the grid as it ended, one row taller for its full bottom row, with a gap where no watch was caught;
