@@ -63,7 +63,11 @@ void SlotGame::TickStates(float dt) {
 
 void SlotGame::點擊命令() {
     if (_S->Is<Slot_State_Reset>()) {
-        Slot_QvGM_Base::點擊命令();
+        // A tap as a show ends comes before the free game has looked at its spins, and would ask for the next one
+        // before it is known whether the free game goes on: its answer could close the free game under that spin.
+        if (const auto* reset = _S->As<SlotGame_State_Reset>(); reset == nullptr || reset->IsWaitingForTap()) {
+            Slot_QvGM_Base::點擊命令();
+        }
         return;
     }
     const bool scoring = _S->Is<Slot_State_ScoreAnimation>();

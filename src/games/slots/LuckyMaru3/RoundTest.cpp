@@ -14,6 +14,7 @@
 #include "games/slots/TopReelCascade/Scene.h"
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/SlotGameStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -594,6 +595,27 @@ TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
         Slot().TouchReels();
         Wait(Random::Between(0.1f, 4));
     }
+    EXPECT_EQ(Errors(), 0);
+    ExpectCreditSettled();
+}
+
+// A tap as the last but one free spin's show ends comes before the free game has looked at its spins: it starts
+// nothing, and the last free spin plays on the lantern as the server counts it, before the free game closes.
+TEST_F(LuckyMaru3Round, ATapAsAFreeSpinEndsWaitsForTheFreeGamesCheck) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last but one free spin's show", [] {
+        return Slot()._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameRound == Round().FreeGameRoundTotal - 1;
+    });
+    PlayUntil("its end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    ASSERT_FALSE(Slot()._S->As<SlotGame_State_Reset>()->IsWaitingForTap())
+        << "the free game has not yet looked at its spins";
+    Slot().mBetController->BetClick();
+    Server().Advance(Time::kFrame);  // the server answers before the next frame
+    PlayUntil("the last free spin's roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Slot().freeGame.bonusTime) << "the free game is still on";
+    EXPECT_TRUE(IsLastFreeSpin());
+    PlayOut();
     EXPECT_EQ(Errors(), 0);
     ExpectCreditSettled();
 }
