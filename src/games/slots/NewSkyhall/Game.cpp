@@ -133,6 +133,8 @@ public:
         reels->spinSymbol = [this](int reel) { return 隨機_針對海豚(reels->CellsOf(reel).front()); };
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
+        // The price that the purchase sends: the bet unit on every line the room has, as many times over as it buys.
+        buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
         buyFreeSpin->priceScale = [this](std::size_t) {
             const float size = WearsBoughtFace() ? kPriceSize : PriceSize(buyFreeSpin->Price());
             return Vec2(size / kPriceSize, size / kPriceSize);

@@ -146,6 +146,29 @@ TEST_F(NewSkyhallRound, APurchaseGoesToTheServerWhileRoundsAreDealtHere) {
     PlayOut();
 }
 
+// The purchase is priced at the bet unit on every line the room has, though the game plays its twelve: the button
+// shows that price and the buying request carries it.
+TEST_F(NewSkyhallRound, APurchaseIsPricedOnTheRoomsLines) {
+    constexpr int kRoomLines = 20;
+    Room().LineMaxLimit = kRoomLines;
+    const double price = Room().GetBetUnitValue() * (kRoomLines * Room().IndepGameBetMulti);
+    ASSERT_NE(price, MainUser().TotalBet * Room().IndepGameBetMulti);
+    const std::size_t before = Server().requests().size();
+    Buy();
+    WaitUntil("the bought round", [] { return AtRound(1); });
+    std::vector<double> bought;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo && request->betInfo->GameMode == 1) {
+            bought.push_back(request->betInfo->IndepPlayInfo);
+        }
+    }
+    Room().LineMaxLimit = static_cast<int>(std::ssize(new_skyhall::kLines));
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_DOUBLE_EQ(bought[0], price);
+    PlayOut();
+}
+
 // The price is written smaller as it grows: at the full size below 1000, smaller up to 10000, smaller still from there.
 TEST_F(NewSkyhallRound, TheButtonsPriceShrinksAsItGrows) {
     BuyPanel& panel = *Scenes::Find<IndepLineGame>()->buyFreeSpin;
