@@ -54,6 +54,21 @@ TEST_F(JesterPrizeRiotRound, TwoScattersHoldTheLaterReelsAtEverySpeed) {
     EXPECT_NEAR(SecondsUntilTheLastStop("anticipation"), 2 * 0.1 + 3 * 1.6, 0.2);
 }
 
+// A seat without a last round opens on random symbols, the scatter among them.
+TEST_F(JesterPrizeRiotRound, TheOpeningBoardWithoutALastRoundMayShowTheScatter) {
+    std::set<int> shown;
+    for (int entry = 0; entry < 12 && !shown.contains(Scatter); ++entry) {
+        if (entry > 0) {
+            Leave();
+            Enter("JesterPrizeRiot");
+        }
+        shown.insert(Slot().reels->mResult.begin(), Slot().reels->mResult.end());
+    }
+    EXPECT_TRUE(shown.contains(Scatter));
+    EXPECT_GE(*shown.begin(), J);
+    EXPECT_LE(*shown.rbegin(), Scatter);
+}
+
 // The scatters that land while later reels may bring more beat on after their landing, until the award starts, a
 // tenth of a second into the score, whether the spin won or not.
 TEST_F(JesterPrizeRiotRound, LandedScattersBeatWhileTheLaterReelsMayBringMore) {
