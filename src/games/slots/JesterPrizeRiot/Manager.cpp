@@ -173,13 +173,7 @@ void JesterPrizeRiot_QvGM::ReelRoll() {
     }
     curAxis_ = 0;
     stopFollowUps_.clear();
-    // The scatters of the last spin beat no longer.
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        if (const Animator* beat = reels->Cell(cell).face->Find<Animator>();
-            beat != nullptr && (beat->IsIn(kScatterLands) || beat->IsIn(kScatterWaits))) {
-            reels->Cell(cell).Pulse(false);
-        }
-    }
+    CalmScatters();
     ShowClowns(curScatterTimes);
     if (curScatterTimes == kMostScatters) {
         music::Play(JPR_snd_mega_reel);
@@ -301,6 +295,16 @@ void JesterPrizeRiot_QvGM::WaitOnScatter(int cell) {
             .Then(std::string(kScatterLands), std::string(kScatterWaits));
     }
     animator.Play(kScatterLands);
+}
+
+// A scatter that waits for more stops beating and stands at rest.
+void JesterPrizeRiot_QvGM::CalmScatters() {
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        if (const Animator* beat = reels->Cell(cell).face->Find<Animator>();
+            beat != nullptr && (beat->IsIn(kScatterLands) || beat->IsIn(kScatterWaits))) {
+            reels->Cell(cell).Pulse(false);
+        }
+    }
 }
 
 void JesterPrizeRiot_QvGM::ShowClowns(int lit) {

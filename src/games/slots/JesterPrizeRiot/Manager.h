@@ -52,6 +52,7 @@ private:
     void OnReelLanded(int reel) override;
     bool ScatterWaits(int reel) const;
     void WaitOnScatter(int cell);
+    void CalmScatters();
 
     // --- The score ---
     Routine ShowScore() override;

@@ -54,7 +54,23 @@ TEST_F(JesterPrizeRiotRound, TwoScattersHoldTheLaterReelsAtEverySpeed) {
     EXPECT_NEAR(SecondsUntilTheLastStop("anticipation"), 2 * 0.1 + 3 * 1.6, 0.2);
 }
 
-// The scatters that land while later reels may bring more beat on after their landing, until the next spin.
+// A seat without a last round opens on random symbols, the scatter among them.
+TEST_F(JesterPrizeRiotRound, TheOpeningBoardWithoutALastRoundMayShowTheScatter) {
+    std::set<int> shown;
+    for (int entry = 0; entry < 12 && !shown.contains(Scatter); ++entry) {
+        if (entry > 0) {
+            Leave();
+            Enter("JesterPrizeRiot");
+        }
+        shown.insert(Slot().reels->mResult.begin(), Slot().reels->mResult.end());
+    }
+    EXPECT_TRUE(shown.contains(Scatter));
+    EXPECT_GE(*shown.begin(), J);
+    EXPECT_LE(*shown.rbegin(), Scatter);
+}
+
+// The scatters that land while later reels may bring more beat on after their landing, until the award starts, a
+// tenth of a second into the score, whether the spin won or not.
 TEST_F(JesterPrizeRiotRound, LandedScattersBeatWhileTheLaterReelsMayBringMore) {
     const auto beating = [](int cell) {
         const Animator* animator = Slot().reels->Cell(cell).face->Find<Animator>();
@@ -68,6 +84,11 @@ TEST_F(JesterPrizeRiotRound, LandedScattersBeatWhileTheLaterReelsMayBringMore) {
     EXPECT_TRUE(beating(0));
     EXPECT_TRUE(beating(5));
     EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_TRUE(beating(0));
+    Wait(0.15);
+    EXPECT_FALSE(beating(0));
+    EXPECT_FALSE(beating(5));
     PlayOut();
     Deal("lose");
     Stake();

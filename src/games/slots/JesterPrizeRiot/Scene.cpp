@@ -30,10 +30,11 @@ Animator& AddBoardZoom(Node& scene, Node& stage) {
 
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<JesterPrizeRiot_QvGM>(scene);
-    Node& stage = BuildSlotScene(scene, game,
-                                 {.reels = {.grid = kGrid, .size = {900, 444}, .plainSymbols = Logo},
-                                  .offset = {0, -34},
-                                  .panel = {.turboLevels = kSpeedLevels}});
+    Node& stage =
+        BuildSlotScene(scene, game,
+                       {.reels = {.grid = kGrid, .size = {900, 444}, .plainSymbols = Logo, .opensAsItSpins = true},
+                        .offset = {0, -34},
+                        .panel = {.turboLevels = kSpeedLevels}});
     game.decor = Decor::Build(stage, *game.reels);
     // The free game's box counts the spins left alone: the clowns above the reels show the multiplier, and the win
     // under the reels counts up over the whole free game.

@@ -113,7 +113,9 @@ bool JesterPrizeRiot_QvGM::HasExBonus(const Win& win) const {
     return !strongroom_.Collected(reels->mResult, win.symbol).empty();
 }
 
+// Whether or not anything won, the scatters' wait ends as the award starts.
 Routine JesterPrizeRiot_QvGM::AwardAnimation() {
+    CalmScatters();
     if (outcome.wins.empty()) {
         co_return;
     }
