@@ -434,6 +434,20 @@ void FrontierGulchMultiPath_QvGM::QuickResult() {
     }
 }
 
+void FrontierGulchMultiPath_QvGM::點擊命令() {
+    const bool asks = _S->Is<Slot_State_Reset>() && !Flags().IsOpenGame;
+    SlotGame::點擊命令();
+    if (asks && (Flags().WaitServerLock || Flags().IsOpenGame)) {
+        Flags().CanQuickClick = true;
+    }
+}
+
+// The spin button has its spin face again as the reels' show begins.
+Routine FrontierGulchMultiPath_QvGM::ShowScore() {
+    Flags().CanQuickClick = false;
+    return SlotGame::ShowScore();
+}
+
 void FrontierGulchMultiPath_QvGM::發出開始訊號() {
     CanBuyGame = false;
     SlotGame::發出開始訊號();

@@ -24,6 +24,8 @@ public:
 
     void OnStart() override;
     void QuickResult() override;
+    // A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.
+    void 點擊命令() override;
     void 發出開始訊號() override;
     void 關閉中獎動畫() override;
     // The flags of the round, a line each.
@@ -49,6 +51,7 @@ protected:
     Routine BeforeSpin() override;
     Routine ShowFeatures() override { return {}; }
     Routine ShowSettlement() override;
+    Routine ShowScore() override;
     Routine Celebrate() override;
     void LocalUpdate() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;

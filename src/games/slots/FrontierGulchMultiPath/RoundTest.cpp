@@ -82,6 +82,22 @@ TEST_F(FrontierGulchMultiPathRound, WaysTakeTheMultiplierOfAFreeGameInTheRoundAn
     Round().FreeGameRound = Round().FreeGameRoundTotal = 0;
 }
 
+// A tap that spins turns the spin button to its stop face; it shows the spin face again once the reels have stopped
+// and their show begins.
+TEST_F(FrontierGulchMultiPathRound, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped) {
+    const auto face = [] { return Slot().mBetController->GetNode().Get<Image>().sprite; };
+    EXPECT_EQ(face(), FindSprite("Bet_Spin"));
+    Deal("win");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(face(), FindSprite("Bet_Stop"));
+    WaitUntil("the show", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    Wait(0.1);
+    EXPECT_NE(face(), FindSprite("Bet_Stop"));
+    PlayOut();
+    EXPECT_EQ(face(), FindSprite("Bet_Spin"));
+}
+
 TEST_F(FrontierGulchMultiPathRound, TheWaysMultiplyUpAsTheReelsLand) {
     Deal("heights");
     Stake();
