@@ -14,6 +14,8 @@ enum RoundKind { kPlain, kWithRespins, kBought = 5 };
 enum RespinSection { kBoard, kPots, kPotWins };
 enum PotField { kMult, kJackpot, kScore };
 enum PotWinField { kWinJackpot, kWinMult, kWinAmount };
+// The lines' table allows this much for each win entry of the spin and of the hold-and-spin game.
+constexpr float kDetailLine = 112;
 
 std::string TireSprite(int jackpot) {
     return fmt::format("Symbol{}", TirePicture(static_cast<BigAward>(jackpot)));
@@ -66,6 +68,7 @@ HistoryLine ReadWays(const RecordText& entry, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, '!');
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    spin.tableLength = ListedLength(parts, {kWins}, kDetailLine);
     for (const RecordText& entry : parts.Entries(kWins)) {
         if (!HasAZero(entry)) {
             spin.lines.push_back(ReadWays(entry, row));
@@ -76,7 +79,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (parts.Has(kRespin)) {
         // One table for the whole round, under either board: the ways, then the hold-and-spin game's wins. A plain
         // round keeps to its one page, the board of the spin.
-        HistoryStep respins = ReadRespins(parts.Cut(kRespin, ';'));
+        const RecordText sections = parts.Cut(kRespin, ';');
+        HistoryStep respins = ReadRespins(sections);
+        round.steps[0].tableLength += ListedLength(sections, {kPotWins}, kDetailLine);
+        respins.tableLength = round.steps[0].tableLength;
         round.steps[0].lines.insert(round.steps[0].lines.end(), respins.lines.begin(), respins.lines.end());
         respins.lines = round.steps[0].lines;
         if (type.Int(kKind) != kPlain) round.steps.push_back(std::move(respins));

@@ -28,6 +28,7 @@ TEST_F(GhostRoverHistory, AFreeSpinsWaysReadTheirReelsAndWays) {
     EXPECT_EQ(lines[0].win, 4.4);
     EXPECT_EQ(round.note, "(8-2)");
     EXPECT_TRUE(round.marks.empty());
+    EXPECT_EQ(round.steps[0].tableLength, 4 * 112) << "the table allows 112 for each of the four entries";
 }
 
 // The table of a round with a hold-and-spin game is the same under either board: the ways, then the game's wins,
@@ -48,6 +49,7 @@ TEST_F(GhostRoverHistory, BothBoardsOfAHoldAndSpinRoundListEveryWin) {
     ASSERT_EQ(round.steps.size(), 2u);
     for (const HistoryStep& step : round.steps) {
         ASSERT_EQ(step.lines.size(), 3u);
+        EXPECT_EQ(step.tableLength, (1 + 3) * 112) << "one way and three pieces of the game's wins";
         EXPECT_EQ(step.lines[0].win, 4.4);
         EXPECT_EQ(step.lines[1].label, "2") << "a multiplier is its bare figure";
         EXPECT_EQ(step.lines[1].win, 60);

@@ -14,6 +14,13 @@ constexpr int kBoughtType = 2;
 constexpr double kTenths = 10;
 constexpr const char* kSilverFrame = "SilverFrame";
 constexpr const char* kGoldenFrame = "GoldenFrame";
+constexpr float kStrongroomIconScale = 0.8f;
+// The lines' table allows this much for each win entry, and this much more under them.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderLines = 336;
+// A total from this amount is written smaller.
+constexpr double kLargeTotal = 1'000'000;
+constexpr float kLargeTotalScale = 0.8f;
 
 // The free game's multiplier, as the lines and the detail's board show it.
 std::string MultiplierPicture(int multiplier) {
@@ -23,9 +30,11 @@ std::string MultiplierPicture(int multiplier) {
 // The strongroom's line takes the silver frame of the board's cells as its picture.
 HistoryLine ReadStrongroom(const RecordText& entry) {
     return {.icon = kSilverFrame,
+            .iconScale = kStrongroomIconScale,
             .label = "x" + FormatNumber(entry.Number(kWaysOdds) / kTenths),
             .odds = entry[kWaysCount],
-            .win = entry.Number(kWaysWin)};
+            .win = entry.Number(kWaysWin),
+            .winWidth = HistoryWinWidth(entry.Number(kWaysWin))};
 }
 
 // "x3   NUM:12": three reels, twelve ways.
@@ -33,6 +42,7 @@ HistoryLine ReadWays(const RecordText& entry, const HistoryRow& row) {
     HistoryLine line = WaysRow(entry, row);
     line.label = fmt::format("x{}   NUM:{}", entry.Int(kWaysKey) % 10, entry.Int(kWaysCount));
     line.odds = FormatNumber(entry.Number(kWaysOdds));
+    line.winWidth = HistoryWinWidth(entry.Number(kWaysWin));
     return line;
 }
 
@@ -44,6 +54,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const int multiplier = MultiplierFor(free.Int(kScatters));
 
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    spin.tableLength = ListedLength(parts, {kWins}, kDetailLine) + kRoomUnderLines;
     const RecordText values = parts.Cut(kValues, ',');
     for (int cell = 0; cell < std::ssize(spin.board.cells); ++cell) {
         if (const double value = values.Number(cell) / kTenths; value > 0) {
@@ -57,6 +68,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             line.badges.push_back(MultiplierPicture(multiplier));
         }
         spin.lines.push_back(std::move(line));
+    }
+    double won = 0;
+    for (const HistoryLine& line : spin.lines) won += line.win.value_or(0);
+    if (won > 0) {
+        spin.total =
+            HistoryTotal{.bet = row.totalBet, .win = won, .winScale = won >= kLargeTotal ? kLargeTotalScale : 1};
     }
 
     HistoryRound round{.steps = {spin}};

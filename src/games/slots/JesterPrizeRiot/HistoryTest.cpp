@@ -48,5 +48,34 @@ TEST_F(JesterPrizeRiotHistory, AFreeSpinsLinesReadTheirReelsWaysAndOddsAndCarryI
     EXPECT_TRUE(round.detailMarks.empty());
 }
 
+// The detail's sizes: the strongroom's frame smaller than a symbol, a long win narrower, a total of a million or more
+// smaller, and the table room for 112 a win entry and 336 under them.
+TEST_F(JesterPrizeRiotHistory, TheDetailDrawsLongWinsNarrowerAndALargeTotalSmaller) {
+    struct Case {
+        const char* wins;
+        float tableLength;
+        float totalScale;
+    };
+    for (const Case& test : {Case{"103_5_2_2,131_20_1_12345678.9", 336 + 2 * 112, 0.8f},
+                             Case{"103_5_2_999999.9", 336 + 112, 1}, Case{"103_5_2_1000000", 336 + 112, 0.8f}}) {
+        const HistoryRound round =
+            ReadRecord({.totalBet = 0.5, .result = fmt::format("{};{};{};", kCells, kValues, test.wins)});
+        const HistoryStep& step = round.steps.at(0);
+        EXPECT_EQ(step.tableLength, test.tableLength) << test.wins;
+        ASSERT_TRUE(step.total) << test.wins;
+        EXPECT_EQ(step.total->winScale, test.totalScale) << test.wins;
+        EXPECT_EQ(step.total->bet, 0.5);
+    }
+    const HistoryStep step =
+        ReadRecord({.result = fmt::format("{};{};103_5_2_2,131_20_1_12345678.9;", kCells, kValues)}).steps.at(0);
+    EXPECT_EQ(step.lines.at(0).winWidth, 1);
+    EXPECT_LT(step.lines.at(1).winWidth, 0.8f) << "a win of thirteen characters is drawn at 0.7 across";
+    EXPECT_EQ(step.lines.at(1).iconScale, 0.8f);
+    EXPECT_EQ(step.lines.at(0).iconScale, 1);
+
+    EXPECT_FALSE(ReadRecord({.result = fmt::format("{};{};;", kCells, kValues)}).steps.at(0).total)
+        << "a round without wins has no total row";
+}
+
 }  // namespace
 }  // namespace gh::jester_prize_riot
