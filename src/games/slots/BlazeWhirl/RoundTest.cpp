@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
 #include "engine/Assets.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Image.h"
@@ -633,6 +634,25 @@ TEST_F(BlazeWhirlRound, ATitleOnTheLastFreeRoundCelebratesBeforeTheSettlementHas
     EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_FALSE(Round().FreeGameAction);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Taken up again during a free round, the free game comes back with its marquees at their free-game place and the fire
+// wheel up; once it is over the marquees go back to their place over the plain game.
+TEST_F(BlazeWhirlRound, AResumedFreeRoundComesBackWithItsMarqueesAndFireWheel) {
+    const auto height = [] { return MarqueeManager::Instance()->GetNode().position.y; };
+    const float plain = height();
+    Deal("free-5");
+    Stake();
+    PlayUntil("a free round", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; }, 120);
+    KillClient();
+    SignIn();
+    TakeSeat("BlazeWhirl");
+    ASSERT_TRUE(Round().FreeGameAction);
+    EXPECT_NE(height(), plain) << "the marquees stand where the free game has them";
+    EXPECT_TRUE(Slot().fireWheel->GetNode().ActiveInHierarchy());
+    PlayOut();
+    EXPECT_FLOAT_EQ(height(), plain);
     ExpectCreditSettled();
 }
 
