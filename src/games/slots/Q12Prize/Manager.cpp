@@ -175,7 +175,8 @@ AudioTag Q12Prize_QvGM_Test::WinSound() const {
         std::ranges::any_of(scoring_.lineBonus, [](auto state) { return state != Q12_LineBonusState::None; });
     const bool rings =
         std::ranges::any_of(outcome.wins, [rowBonus](const Win& win) { return win.count < kSide || !rowBonus; });
-    return rings ? cues.win : AudioTag();
+    // A ring still playing from the show before is not started again.
+    return rings && !GameAudio().IsSoundPlaying(cues.win) ? cues.win : AudioTag();
 }
 
 bool Q12Prize_QvGM_Test::Reveals() const {

@@ -99,6 +99,22 @@ TEST_F(Q12PrizeRound, TheLightsAndTheirSoundFollowTheKindOfWin) {
     }
 }
 
+// A win whose ring is still playing, from the show before, does not start it again.
+TEST_F(Q12PrizeRound, BingoNormalDoesNotStartOverItself) {
+    SignIn();
+    Enter("Q12Prize");
+    Deal("cherry");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    GameAudio().PlaySound_Loop(Q12Prize_Sound::Q12Prize_BingoNormal);  // held playing through the show
+    SoundPlays plays;
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(Q12Prize_Sound::Q12Prize_BingoNormal), 0);
+    GameAudio().StopSound(Q12Prize_Sound::Q12Prize_BingoNormal);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Bonus cells play the win animation of cherries and bells only: a whole grid of bells on each tier it lit, a row of
 // bells on its bonus cell when that matched. All of it stops as the show closes.
 TEST_F(Q12PrizeRound, BonusCellsPlayTheBellsAnimation) {
