@@ -431,6 +431,14 @@ public:
         IndepLineGame::OnStart();
         buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
         reels->onToldToStop.Subscribe(*this, [this](int reel) { RingAsToldToStop(reel); });
+        // A held reel's anticipation sounds from its hint frame until the reel is told to stop, by its turn or a tap.
+        reels->onHold.Subscribe(*this, [this](int reel) { heldReel_ = reel; });
+        reels->onToldToStop.Subscribe(*this, [this](int reel) {
+            if (reel == heldReel_) {
+                heldReel_ = -1;
+                GameAudio().StopSound(cues.anticipation);
+            }
+        });
         KeepOverRaisedCells(winShow->GetNode());
         // The game dims the board itself: not in a respin round, and a paying apple stays lit. No line is drawn.
         winShow->dims = false;
@@ -1509,6 +1517,7 @@ private:
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;
+    int heldReel_ = -1;      // the reel whose anticipation sounds
     bool together_ = false;  // the reels land all at once, by turbo or a quick stop
     bool rungTogether_ = false;
     bool landingsOut_ = false;             // the landings of one or two scatters have gone out

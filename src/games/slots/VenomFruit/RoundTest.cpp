@@ -1726,6 +1726,40 @@ TEST_F(VenomFruitRound, ARoundThatRangALandingAndWonNothingLingers) {
     ExpectCreditSettled();
 }
 
+// A held reel's anticipation sounds until the reel is told to stop, 2 s after its hint frame, by its turn or by a tap;
+// it is played once more late in the hold, as a clip longer than the hold would still sound then.
+TEST_F(VenomFruitRound, TheAnticipationStopsWithItsReel) {
+    const AudioTag anticipation = "VenomFruit_BuyFreeCheck";
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "quick stop" : "in turn");
+        int held = -1;
+        double hinted = 0;
+        std::vector<int> told;
+        Object watch;
+        Slot().reels->onHold.Subscribe(watch, [&](int reel) {
+            if (held < 0) {
+                held = reel;
+                hinted = Time::Now();
+            }
+        });
+        Slot().reels->onToldToStop.Subscribe(watch, [&](int reel) { told.push_back(reel); });
+        Deal("anticipation");
+        Stake();
+        WaitUntil("the hold", [&] { return held >= 0; }, kGameTimeout);
+        EXPECT_TRUE(GameAudio().IsSoundPlaying(anticipation));
+        Wait(tapped ? 0.5 : 1.7);
+        GameAudio().PlaySound(anticipation);
+        if (tapped) {
+            Tap("SpinButton");
+        }
+        WaitUntil("the held reel told to stop", [&] { return std::ranges::count(told, held) > 0; });
+        EXPECT_NEAR(Time::Now() - hinted, tapped ? 0.5 : 2, 0.1);
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(anticipation)) << "still sounding over the stopped reel " << held;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // One or two scatters open nothing: their landings go out half a second after what follows the stops begins, which is
 // 0.3 s after the last reel is told to stop, and at once on a quick stop, whether or not the reels have come to rest.
 TEST_F(VenomFruitRound, LoneScattersLandingsGoOutHalfASecondAfterWhatFollowsTheStops) {
