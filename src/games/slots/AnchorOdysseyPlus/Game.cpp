@@ -1061,7 +1061,7 @@ private:
         GameAudio().PlaySound(AnchorOdysseyPlus_Extend);
         const int fullRows = round.fullRowsBefore + static_cast<int>(round.rowsFilled.size());
         const int rowsBefore = board_->OpenRowCount();
-        board_->OpenRows(kRowsAtStart + std::min(fullRows, kGrowingRows), kZoomSeconds);
+        board_->OpenRows(OpenRowsFor(fullRows), kZoomSeconds);
         const int step = board_->OpenRowCount() - kRowsAtStart;
         Zoom(step);
         ShowRowsLater(rowsBefore, board_->OpenRowCount(), RowOpening(step));

@@ -1,5 +1,6 @@
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "slot/kit/rules/LineSets.h"
@@ -150,6 +151,10 @@ std::vector<int> ShownCells(const std::vector<int>& cells, int fullRows, const D
     return shown;
 }
 
+int OpenRowsFor(int fullRows) {
+    return kRowsAtStart + std::clamp(fullRows, 0, kGrowingRows);
+}
+
 std::vector<WatchRound> PlanWatchGame(const WatchLists& lists, const WatchStake& stake, const WatchOdds& odds,
                                       const Draw& draw) {
     std::vector<WatchRound> rounds;
@@ -159,7 +164,7 @@ std::vector<WatchRound> PlanWatchGame(const WatchLists& lists, const WatchStake&
     for (std::size_t r = 0; r < lists.perRound.size(); ++r) {
         WatchRound round{.spinsLeft = r < lists.spinsLeft.size() ? lists.spinsLeft[r] : 0,
                          .fullRowsBefore = fullRows,
-                         .openRows = kRowsAtStart + std::min(fullRows, kGrowingRows)};
+                         .openRows = OpenRowsFor(fullRows)};
         std::vector<int> cells;
         for (int k = 0; k < lists.perRound[r] && next < lists.cells.size(); ++k, ++next) {
             const int cell = lists.cells[next];

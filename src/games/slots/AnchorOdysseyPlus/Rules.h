@@ -117,6 +117,10 @@ struct WatchRound {
     std::vector<int> rowsFilled;  // rows that it completes, from the bottom
 };
 
+// The grid's rows while so many of them are full: each of the first three to fill opens one more, however many rows a
+// round fills at once, so a round that fills the third and the fourth opens the sixth.
+int OpenRowsFor(int fullRows);
+
 // A uniform draw from 0 to n - 1.
 using Draw = std::function<int(int n)>;
 

@@ -188,6 +188,29 @@ TEST(AnchorOdysseyPlusRules, EachOfTheFirstThreeRowsToFillOpensOneMore) {
     EXPECT_EQ(rounds[4].spinsLeft, 3);
 }
 
+// Two rows fill in one round: the second and the third, or the third and the fourth. The grid opens a row for each of
+// the first three rows to fill, so it stands at six rows in both cases, and the sixth row spins after the second pair.
+TEST(AnchorOdysseyPlusRules, ARoundThatFillsTheThirdRowAndTheFourthOpensTheSixth) {
+    const WatchStake stake{.betUnit = 1, .lines = 25, .totalBet = 25};
+    WatchLists lists{.perRound = {5, 5, 10, 1}};
+    for (int cell = 0; cell < 21; ++cell) {
+        lists.cells.push_back(cell);
+        lists.scores.push_back(5);
+        lists.kinds.push_back(1);
+    }
+    lists.spinsLeft = {3, 3, 3, 2};
+    const std::vector<WatchRound> rounds = PlanWatchGame(lists, stake, {}, [](int) { return 0; });
+    ASSERT_EQ(rounds.size(), 4u);
+    EXPECT_EQ(rounds[2].fullRowsBefore, 2);
+    EXPECT_EQ(rounds[2].openRows, 5);
+    EXPECT_EQ(rounds[2].rowsFilled, (std::vector<int>{2, 3}));
+    EXPECT_EQ(rounds[3].openRows, 6) << "the third row to fill opens the sixth, though the fourth filled with it";
+    EXPECT_EQ(rounds[3].landings.front().cell, 20);
+    for (const auto& [full, rows] : std::vector<std::pair<int, int>>{{0, 3}, {1, 4}, {2, 5}, {3, 6}, {4, 6}, {6, 6}}) {
+        EXPECT_EQ(OpenRowsFor(full), rows) << full << " full rows";
+    }
+}
+
 TEST(AnchorOdysseyPlusRules, ShortOrBrokenListsLeaveOutWhatTheyLack) {
     const WatchLists lists{.perRound = {3, 4}, .cells = {0, 31, 2, 3}, .scores = {5, 5, 5}, .kinds = {1, 1, 1, 1}};
     const std::vector<WatchRound> rounds = PlanWatchGame(lists, {}, {}, [](int) { return 0; });
