@@ -13,6 +13,8 @@ public:
     void Start() override;
     void Update(float dt) override;
     bool IsWaitingForTap() const { return step_ == ResetStep::StartWait && 狀態鎖; }
+    // Until its first step has run, the state has not yet looked at whether a free game goes on.
+    bool HasLookedAtTheFreeGame() const { return step_ != ResetStep::FreeAction; }
 
 private:
     enum class ResetStep { FreeAction, AutoCheck, StartWait };
