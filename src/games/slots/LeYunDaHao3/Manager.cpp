@@ -935,6 +935,8 @@ Routine LeYunDaHao3_QvGM::ShowScore() {
         // The button doesn't answer through the collection show.
         Flags().準備完成 = false;
         co_await CollectionShow();
+        // The award show of a free spin is its collection: with it over, the win is written whole, not counted up.
+        winShow->EndAnimState();
         Flags().準備完成 = true;
         Flags().跳過滾動紀錄 = false;
         freeGame.spins = Round().FreeGameRoundTotal - Round().FreeGameRound;

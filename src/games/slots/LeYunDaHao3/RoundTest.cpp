@@ -226,6 +226,27 @@ TEST_F(LeYunDaHao3Round, TheRoundThatOpensTheFreeGameHoldsItsWinTwoSecondsAtLeas
     }
 }
 
+// A free spin's award show is its collection: as it ends, the spin's win is written whole, however short it was.
+TEST_F(LeYunDaHao3Round, AFreeSpinWritesItsWinWholeAsItsCollectionEnds) {
+    for (const char* scenario : {"free-games", "collect"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        std::vector<double> shown;  // the first free spin's win, each time it changes in its show
+        PlayUntil("the first free spin's end", [&] {
+            if (Round().FreeGameRound == 1 && Slot().StepByStepTime() && Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+                const double win = MainUser().ArtWinCredit();
+                if (win > 0 && (shown.empty() || shown.back() != win)) shown.push_back(win);
+            }
+            return Round().FreeGameRound == 2 || (!shown.empty() && !Slot()._S->Is<Slot_State_ScoreAnimation>());
+        });
+        ASSERT_FALSE(shown.empty()) << "the first free spin pays the trigger's coins";
+        EXPECT_EQ(shown, std::vector{shown.back()}) << "no count-up";
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The free game's total is celebrated once the free game has ended, and the game doesn't wait for it: it comes to
 // rest with the celebration on.
 TEST_F(LeYunDaHao3Round, TheFreeGamesTotalIsCelebratedAsTheGameComesToRest) {
