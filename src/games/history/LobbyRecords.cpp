@@ -66,7 +66,8 @@ void LightRecordsButton(Node& lobby) {
 
 }  // namespace
 
-void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates) {
+void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonText, bool resetsDates,
+                           bool soundShownAtStart) {
     if (resetsDates) game.datesResetOnOpen = true;
     AddRecordsToLobby(lobby, std::move(game), std::move(buttonText), true);
     LightRecordsButton(lobby);
@@ -76,7 +77,7 @@ void AddLitRecordsAndSound(Node& lobby, HistoryDescriptor game, Phrase buttonTex
         sound.image->SetSprite(look::RoundSprite(lit ? look::Tone::Gold : look::Tone::Dark));
         sound.GetNode().Child("Icon").Get<Image>().SetSprite(lit ? "Icon_Mute" : "Icon_Sound");
     };
-    soundLight.show(UserInterfaceInfo().IsMute);
+    if (soundShownAtStart) soundLight.show(UserInterfaceInfo().IsMute);
     sound.onClick.Subscribe(soundLight, [&soundLight] {
         MainPlaneManager::Instance()->MuteButtonClick();  // which keeps the menu's sound icon in step
         soundLight.Flash([] { return UserInterfaceInfo().IsMute; });
@@ -105,9 +106,9 @@ std::function<void(Node& lobby)> SoundedRecordsAndGreeting(HistoryDescriptor gam
     };
 }
 
-std::function<void(Node& lobby)> LitRecordsSoundAndGreeting(HistoryDescriptor game) {
-    return [game = std::move(game)](Node& lobby) {
-        AddLitRecordsAndSound(lobby, game, Tr("lobby.bet_records"), false);
+std::function<void(Node& lobby)> LitRecordsSoundAndGreeting(HistoryDescriptor game, bool soundShownAtStart) {
+    return [game = std::move(game), soundShownAtStart](Node& lobby) {
+        AddLitRecordsAndSound(lobby, game, Tr("lobby.bet_records"), false, soundShownAtStart);
         GiveGreetingInReadersLanguage(lobby);
     };
 }

@@ -214,7 +214,8 @@ GameDescriptor DescribeRoadRush() {
             .room = {.decode = DecodeRound},
             .sounds = SoundsOf<RoadRush_Song, RoadRush_Sound>(),
             .help = Help(),
-            .addToLobby = LitRecordsSoundAndGreeting(LobbyRecords())};
+            // The hall's sound button shows the sound's state only once it has been tapped.
+            .addToLobby = LitRecordsSoundAndGreeting(LobbyRecords(), false)};
 }
 
 }  // namespace gh

@@ -39,5 +39,24 @@ TEST_F(MachineHall, TheMuteButtonShowsTheMuteStateFromTheStart) {
     EXPECT_TRUE(icon->Get<Image>().sprite == FindSprite("Icon_Mute"));
 }
 
+// The hall's own sound button, beside the records, starts in its plain look whatever the saved state; tapped, it lights
+// at once and a tenth of a second later shows the sound as it now is.
+TEST_F(MachineHall, TheHallsSoundButtonShowsTheStateOnlyOnceTapped) {
+    SignIn();
+    UserInterfaceInfo().LoadingMuteSetting(MuteKind::Room);
+    Prefs().SetString(UserInterfaceInfo().GetMuteSettingName(), "True");  // muted on an earlier visit
+    UserInterfaceInfo().IsMute = true;                                    // the hall too
+    OpenLobby(GameKind::RoadRush);
+    const auto icon = [] { return Sight::Find("HallMuteButton/Icon")->Get<Image>().sprite; };
+    ASSERT_NE(Sight::Find("HallMuteButton/Icon"), nullptr);
+    ASSERT_TRUE(UserInterfaceInfo().IsMute);
+    EXPECT_TRUE(icon() == FindSprite("Icon_Sound")) << "the plain look, though the sound is off";
+    Tap("HallMuteButton");
+    EXPECT_TRUE(icon() == FindSprite("Icon_Mute")) << "lit at once";
+    Wait(0.2);
+    EXPECT_FALSE(UserInterfaceInfo().IsMute);
+    EXPECT_TRUE(icon() == FindSprite("Icon_Sound")) << "the sound, now on";
+}
+
 }  // namespace
 }  // namespace gh
