@@ -44,6 +44,7 @@ const lamp24::Lamp24Row& Row() {
         .trailEndsOnTheStop = true,
         .seatsOnlyShown = true,
         .seatPicturesOnly = true,
+        .seatsUnshaded = true,
         .seatsInScoreBoardPictures = true,
         .oneChipButton = true,
         .seatsWhileWaiting = true,

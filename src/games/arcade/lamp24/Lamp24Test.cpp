@@ -1732,7 +1732,8 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
 }
 
 // Each game of the ring writes its fields' odds on the bet panel as bare numbers, and its seats show their pictures
-// alone, without a name or a number.
+// alone, without a name or a number. Corvane's seats stand unshaded while the whole table is in view; the others'
+// are shaded then.
 TEST_F(Lamp24Test, TheBetPanelsWriteBareOddsAndTheirSeatsPicturesAlone) {
     SignIn();
     for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
@@ -1750,6 +1751,11 @@ TEST_F(Lamp24Test, TheBetPanelsWriteBareOddsAndTheirSeatsPicturesAlone) {
         // The player's own seat shows the player's picture, without the seat's plate.
         const Node& own = *Sight::Find(fmt::format("SeatPage{}", MainUser().SeatID));
         EXPECT_FALSE(static_cast<bool>(own.Get<Image>().sprite));
+        const bool shaded = std::string_view(name) != "Corvane";
+        for (int seat = 1; seat <= kTableSeats; ++seat) {
+            const Node& dimmer = Sight::Find(fmt::format("SeatPage{}", seat))->Child("Dimmer");
+            EXPECT_EQ(dimmer.alpha > 0, shaded) << seat;
+        }
         Leave();
     }
 }

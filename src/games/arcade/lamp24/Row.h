@@ -121,6 +121,8 @@ struct Lamp24Row {
     bool seatsOnlyShown = false;
     // The seats show their pictures alone (`PlayerInfoController::picturesOnly`).
     bool seatPicturesOnly = false;
+    // No seat's page is shaded, the whole table's in view or not (`PlayerInfoController::shadesUnviewedPages` off).
+    bool seatsUnshaded = false;
     // The seats show the occupants in the score board's pictures, "Seat0" and "Seat1" by sex, and a locked seat as
     // a taken one (`PlayerInfoController::occupantPictures`).
     bool seatsInScoreBoardPictures = false;

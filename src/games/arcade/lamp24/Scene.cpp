@@ -131,6 +131,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     game.mPlayerInfo->GetNode().SetScale(place.seatsScale);
     game.mPlayerInfo->seatsChoosable = !row.seatsOnlyShown;
     game.mPlayerInfo->picturesOnly = row.seatPicturesOnly;
+    game.mPlayerInfo->shadesUnviewedPages = !row.seatsUnshaded;
     if (row.seatsInScoreBoardPictures) game.mPlayerInfo->occupantPictures = {"Seat0", "Seat1"};
     if (row.seatsWithoutWholeTable) game.mPlayerInfo->DropWholeTablePage();
     game.mHistoryManager = HistoryManager::AddTo(panel, place.strip, place.stripSize, BetPlaneVersion::Vertical);

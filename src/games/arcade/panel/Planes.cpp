@@ -348,7 +348,7 @@ void PlayerInfoController::OpenPlayerInfo(int page) {
     for (int seat = 0; seat <= kTableSeats; ++seat) {
         Node& dimmer = *pages_[seat].dimmer;
         if (dimmedShade) dimmer.color.a = *dimmedShade;
-        dimmer.alpha = seat == page ? 0 : dimmedShade ? 1 : kDimmedPage;
+        dimmer.alpha = seat == page || !shadesUnviewedPages ? 0 : dimmedShade ? 1 : kDimmedPage;
         if (const Ref<Node>& mark = pages_[seat].chosenMark) mark->SetActive(seat == page);
     }
 }

@@ -162,6 +162,8 @@ public:
     bool ownSeatLikeOthers = false;
     // The darkness of a page that isn't viewed, in place of half its dimmer's own.
     std::optional<float> dimmedShade;
+    // Off: no page is shaded, whichever is in view; each shows its picture as it is.
+    bool shadesUnviewedPages = true;
     // The game's pictures of a taken seat, for an occupant of sex below 1 and from 1 on, in place of the house's.
     // With them a locked seat counts as taken, and shows the picture of whoever the room has on it, the first
     // without.
