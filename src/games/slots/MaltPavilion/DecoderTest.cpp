@@ -43,7 +43,9 @@ TEST_F(MaltPavilionDecoder, TheGamesOwnFreeGameChoosesTheMugsAndKeepsTheUnlocked
     EXPECT_EQ(Round().SlotInfo.size(), 2u);
 }
 
-TEST_F(MaltPavilionDecoder, AFreeRoundCountsAndTheBoardsStayWithinFour) {
+// The record keeps the unlocked boards as the server counts them, beyond 1 to 4 too; the boards played stay within
+// the four there are.
+TEST_F(MaltPavilionDecoder, AFreeRoundCountsAndKeepsTheServersUnlockedBoards) {
     Round().FreeGameAction = false;
     Decode({.LeftRollActor = 7,
             .RightRollActor = 5,
@@ -53,13 +55,15 @@ TEST_F(MaltPavilionDecoder, AFreeRoundCountsAndTheBoardsStayWithinFour) {
             .LeftWild_X = std::vector{0, 1}});
     const MaltStore& malt = Malt();
     EXPECT_EQ(malt.base.now.at(0).level, 1);
-    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 4);
+    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 7);
+    EXPECT_EQ(UnlockedBoards(malt.freeGameInfo.GroupUnlock), 4);
     EXPECT_EQ(malt.freeGameInfo.BarrelGoldCnt, 5);
     EXPECT_EQ(Round().FreeGameRoundTotal, 8);
     EXPECT_EQ(Round().FreeGameRound, 2);
     EXPECT_FALSE(Round().FreeGameAction) << "the game opens its free game itself";
     Decode({.LeftRollActor = 0, .FreeGameAction = 1, .LeftWild_X = kPresent});
-    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 1);
+    EXPECT_EQ(malt.freeGameInfo.GroupUnlock, 0);
+    EXPECT_EQ(UnlockedBoards(malt.freeGameInfo.GroupUnlock), 1);
 }
 
 // A broadcast without its round record, or without its mugs, runs the steps before the mugs and stops there: the

@@ -28,14 +28,14 @@ void DecodeRound(const GameData& round) {
     decode::Jackpot(round);
     decode::RedEnvelope(round);
     if (info.FreeGameAction == 1) {
-        malt.freeGameInfo = {.GroupUnlock = UnlockedBoards(info.LeftRollActor),
+        malt.freeGameInfo = {.GroupUnlock = info.LeftRollActor,
                              .TotalRound = info.FreeGameTotalRound,
                              .Round = info.FreeGameRound,
                              .BarrelGoldCnt = info.RightRollActor};
         Round().FreeGameRound = info.FreeGameRound;
         Round().FreeGameRoundTotal = malt.freeGameInfo.TotalRound;
     }
-    if (Round().FreeGameAction) malt.freeGameInfo.GroupUnlock = UnlockedBoards(info.LeftRollActor);
+    if (Round().FreeGameAction) malt.freeGameInfo.GroupUnlock = info.LeftRollActor;
     decode::SentCells(round);
 }
 

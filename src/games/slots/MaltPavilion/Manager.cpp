@@ -141,7 +141,7 @@ void MaltPavilion_QvGM::Resume() {
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin + Round().FeatureWin);
     Round().IgnoreBetCheck = true;
     Malt().free = {MugsFrom(Round().LeftWild_X), {}};
-    Malt().freeGameInfo = {.GroupUnlock = UnlockedBoards(Round().LeftRollActor),
+    Malt().freeGameInfo = {.GroupUnlock = Round().LeftRollActor,
                            .TotalRound = Round().FreeGameRoundTotal,
                            .Round = Round().FreeGameRound,
                            .BarrelGoldCnt = Round().RightRollActor};
@@ -214,11 +214,12 @@ void MaltPavilion_QvGM::EnterBoards(bool on) {
         boards->Show(board, stored ? first : kLockedBoard);
         boardMugs.at(board)->Redraw(Malt().free);
     }
-    ShowCovers();
+    GroupUnlockUIController();
 }
 
-void MaltPavilion_QvGM::ShowCovers() {
-    ShowCovers(UnlockedBoards(Malt().freeGameInfo.GroupUnlock));
+void MaltPavilion_QvGM::GroupUnlockUIController() {
+    const int unlocked = Malt().freeGameInfo.GroupUnlock;
+    if (unlocked >= 1 && unlocked <= kBoards) ShowCovers(unlocked);
 }
 
 void MaltPavilion_QvGM::ShowCovers(int unlocked) {
@@ -296,7 +297,7 @@ void MaltPavilion_QvGM::StartRound() {
     const Board all = SymbolsOf(Round().SlotInfo);
     const int whole = std::min<int>(UnlockedBoards(Malt().freeGameInfo.GroupUnlock), std::ssize(all) / kCells);
     for (int board = 0; board < whole; ++board) freeBoards_.push_back(BoardAt(all, board, kCells));
-    ShowCovers();
+    GroupUnlockUIController();
     for (int board = 0; board < whole; ++board) boardMugs.at(board)->StartRound(Malt().free, false);
 }
 

@@ -39,6 +39,8 @@ public:
 
     // A tap on the base reels while they roll or their win shows: the spin button's tap, which no spin starts.
     void TouchReels();
+    // The covers of the boards by the count that the server unlocks, 1 to 4; any other count leaves them as they are.
+    void GroupUnlockUIController();
 
     // --- Wired by the scene ---
     Ref<Node> FingerTouchArea;  // over the base reels; hidden while the free game plays
@@ -83,7 +85,6 @@ private:
     // Every song stops at once.
     static void CloseSongs();
     void EnterBoards(bool on);
-    void ShowCovers();
     void ShowCovers(int unlocked);
     Routine FlyStars();
     void TakeAutoPlay(int spins);

@@ -162,6 +162,34 @@ TEST_F(MaltPavilionRound, TheOpeningShowsEveryCoverAndNoFreeGameBox) {
     ExpectCreditSettled();
 }
 
+// The covers follow the server's count of unlocked boards from 1 to 4; a count outside that leaves them as the last
+// spin set them.
+TEST_F(MaltPavilionRound, ACountOfUnlockedBoardsOutsideOneToFourLeavesTheCoversAsTheyAre) {
+    const auto covered = [] {
+        std::vector<bool> up;
+        for (const Ref<Node>& cover : Slot().covers) up.push_back(cover->ActiveSelf());
+        return up;
+    };
+    using Covers = std::vector<bool>;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    for (const auto& [count, expected] : std::vector<std::pair<int, Covers>>{{2, {false, true, true}},
+                                                                             {0, {false, true, true}},
+                                                                             {3, {false, false, true}},
+                                                                             {-1, {false, false, true}},
+                                                                             {5, {false, false, true}},
+                                                                             {4, {false, false, false}},
+                                                                             {1, {true, true, true}}}) {
+        SCOPED_TRACE(count);
+        Malt().freeGameInfo.GroupUnlock = count;
+        Slot().GroupUnlockUIController();
+        EXPECT_EQ(covered(), expected);
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Through the free spins a tap on the spin button goes nowhere, and after them the button takes taps again.
 TEST_F(MaltPavilionRound, TheSpinButtonTakesNoTapThroughTheFreeSpins) {
     Deal("free-games");

@@ -19,7 +19,7 @@ struct MugList {
 };
 
 struct FreeGameInfo {
-    int GroupUnlock = 0;  // boards unlocked, 1 to 4
+    int GroupUnlock = 0;  // boards unlocked, as the server sent it: 1 to 4 in play
     int TotalRound = 0;
     int Round = 0;
     int BarrelGoldCnt = 0;  // golden scatters so far
@@ -34,7 +34,7 @@ struct MaltStore {
 
 MaltStore& Malt();
 
-// The boards that the count unlocks; it is kept to those there are.
+// The boards played for the server's count of unlocked boards: at least the first, and no more than there are.
 int UnlockedBoards(int count);
 
 }  // namespace gh::malt_pavilion

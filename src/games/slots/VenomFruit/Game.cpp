@@ -775,6 +775,9 @@ private:
             co_await ReverseGame();
         }
         if (award_.respin) {
+            if (!cards_.reverse) {
+                ShowRespinRoundsBoard();
+            }
             respinning_ = true;
             co_await AppleRespin();
             respinning_ = false;
@@ -888,6 +891,26 @@ private:
         } else {
             ShowRoundWin(win);
         }
+    }
+
+    // As its score begins, a respin round shows the wins of the board that its reels stopped on, before the respin
+    // takes the board's place: every winning line's cells play, the first respin apple opens its card, the board stays
+    // lit and the round's win stays out of the buy button's display. The lines' sound rings, the apples' not: the
+    // apples pay with the respin.
+    void ShowRespinRoundsBoard() {
+        const Outcome& board = award_.outcome;
+        for (const Win& line : board.wins) {
+            winShow->ShowWin(line);
+        }
+        const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
+        if (respinApple != cards_.board.end()) {
+            PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
+        }
+        if (board.scatters.isWin) {
+            winShow->ShowCells(board.scatters.cells);
+        }
+        applesWon_ = false;
+        PlayWinSounds();
     }
 
     // Nothing for a round that won nothing.

@@ -950,6 +950,36 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsFromTheRespinsCall) {
     ExpectCreditSettled();
 }
 
+// A respin round shows the wins of the board its reels stopped on as its score begins, before the respin: every
+// winning line's cells play, the respin apple opens its card, nothing dims, and the lines' sound rings.
+TEST_F(VenomFruitRound, ARespinRoundShowsItsBoardsWinsBeforeTheRespin) {
+    using namespace venom_fruit;
+    const auto view = [](int cell) -> CellView& { return Slot().reels->Front(cell); };
+    SoundPlays plays;
+    Deal("respin-after-lines");
+    Stake();
+    WaitUntil("the round's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    Wait(0.1);
+    ASSERT_FALSE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin is yet to open";
+    EXPECT_EQ(plays.Of("VenomFruit_Symbol_Normal") + plays.Of("VenomFruit_Symbol_Wild"), 1);
+    EXPECT_EQ(plays.Of("VenomFruit_Symbol_Apple"), 0);
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    for (const Win& win : Slot().outcome.wins) {
+        for (const int cell : win.cells) {
+            EXPECT_NE(view(cell).Figure(), nullptr) << "cell " << cell;
+        }
+    }
+    const Board& board = Slot().reels->mResult;
+    const auto respinApple = std::ranges::find(board, static_cast<int>(ReSpinApple));
+    ASSERT_NE(respinApple, board.end());
+    EXPECT_NE(view(static_cast<int>(respinApple - board.begin())).Figure(), nullptr) << "the respin apple's card";
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        EXPECT_EQ(view(cell).icon->GetNode().color, kWhite) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Outside a free game the win meter counts up to a respin round's line win in plain whole figures, and the round's
 // whole win takes their place in the display's form as the respin ends.
 TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {

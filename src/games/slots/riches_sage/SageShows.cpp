@@ -243,7 +243,8 @@ void SageGame::ShowAllOver() {
     StartRoutine(CountOverAll(GetWinCredit_OnlySlot()));
 }
 
-// Each frame takes a step and writes it, the step past the win included; the frame after that writes the win.
+// Each frame takes a step and writes it, the step past the win included; the frame after that writes the win, in the
+// display's form as the steps are, so that a score is never followed by the bare amount of money.
 Routine SageGame::CountOverAll(double win) {
     for (double shown = 0; shown < win;) {
         shown += win / 100 + Room().GetBetUnitValue() / kOverAllSlow;
