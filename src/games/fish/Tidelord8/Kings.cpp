@@ -60,6 +60,9 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     // sound under way play out.
     sheet.swimsThroughItsFire = true;
     sheet.spinSoundRunsOut = true;
+    // The crocodile's shadow swims on under its bite, and the spinning turtle's shell casts a shadow.
+    sheet.shadowSwimsThroughTheBite = true;
+    sheet.shellCastsAShadow = true;
     sheet.freezesItsLoops = std::ranges::count(kKingsFrozenWhole, type) > 0;
     sheet.smokesAsItComes = type == King_IcePhoenix;
     sheet.handsOverItsWin = std::ranges::count(kKingsHandingOverTheirWin, type) > 0;

@@ -1303,6 +1303,37 @@ TEST_F(Tidelord8Table, TheDragonTurtleSwimsThroughItsFire) {
     EXPECT_EQ(turtle->figure->AnimationName(1), "SWIM");
 }
 
+// The crocodile's bite is its body's alone: its shadow goes on swimming where it was. The dragon turtle's spinning
+// shell casts a black shadow, which goes with the spin.
+TEST_F(Tidelord8Table, TheCrocodilesShadowStaysThroughItsBiteAndTheSpinningTurtleCastsOne) {
+    SitAt(1);
+    auto* crocodile = dynamic_cast<FishKing*>(
+        Script({.No = 9412, .FishType = ToInt(King_Crocodile), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(crocodile, nullptr);
+    Node& figure = crocodile->figure->GetNode();
+    Node& body = figure.Child("Body");
+    Node& shadow = figure.Child("Shadow");
+    ASSERT_EQ(shadow.Get<FishBody>().castBy.Get(), &body.Get<FishBody>());
+    EXPECT_TRUE(body.Get<FishBody>().shadowApart);
+    WaitUntil("the bite", [&] { return crocodile->figure->AnimationName(0) == "BITE"; }, 5);
+    float lunge = 0, shadowMoved = 0;
+    for (const double end = Time::Now() + 0.8; Time::Now() < end;) {
+        Frame();
+        lunge = std::max(lunge, (body.position - shadow.position).Length());
+        shadowMoved = std::max(shadowMoved, shadow.position.Length() + std::abs(shadow.scale.x - 1));
+    }
+    EXPECT_GT(lunge, 20) << "the body lunges";
+    EXPECT_LT(shadowMoved, 0.01f) << "its shadow stays";
+
+    auto* turtle = dynamic_cast<FishKing*>(
+        Script({.No = 9413, .FishType = ToInt(King_DragonTurtle), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+    ASSERT_NE(turtle, nullptr);
+    Frame();
+    const Node& shell = turtle->figure->GetNode().Child("Shadow").Child(0);
+    EXPECT_GT(shell.alpha, 0.9f) << "it spins over its shadow";
+    EXPECT_EQ(shell.color, (Color{0, 0, 0, 1}));
+}
+
 // A catch while the dragon turtle spins lets the spin sound under way play out.
 TEST_F(Tidelord8Table, ACatchLetsTheDragonTurtlesSpinSoundPlayOut) {
     constexpr auto kSpin = FishSound::Tidelord_Boss_DragonTurtle_Spin;

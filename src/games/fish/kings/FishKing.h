@@ -72,6 +72,10 @@ struct KingSheet {
     std::optional<Color> shadow{};
     // A king drawn as a swimming body casts no shadow.
     bool castsNoShadow = false;
+    // The crocodile's shadow goes on swimming under it as it bites; otherwise it lunges with the bite.
+    bool shadowSwimsThroughTheBite = false;
+    // The dragon turtle's shell casts a shadow, in the king's shadow colour, while it spins; otherwise none.
+    bool shellCastsAShadow = false;
     // The ice phoenix comes in through a cloud of frost smoke.
     bool smokesAsItComes = false;
     // A hit's flash reddens the marks that a king carries, the vampire's odds frame and the octopus's target marker,

@@ -18,6 +18,18 @@ void AddWings(Node& parent, const std::string& sprite, Vec2 at, float span, floa
     }
 }
 
+// Keeps its node at `offset` from its parent as seen on screen, whichever way the parent heads, as a swimming body's
+// shadow lies.
+class ScreenOffset : public Component {
+public:
+    Vec2 offset;
+
+    void OnLateFrame() override {
+        Node& node = GetNode();
+        node.position = offset.Rotated(-node.Parent()->WorldAngle());
+    }
+};
+
 class Dresser {
 public:
     Dresser(FishKing& king, EFishType type)
@@ -89,8 +101,18 @@ private:
     }
 
     void Crocodile() {
-        Body(Gait::Glide, 460, {100, 0});
-        Add(Clip("BITE", 1).Bob({70, 0}).Pulse(0.2f, 2));
+        Node& body = Body(Gait::Glide, 460, {100, 0});
+        if (!king_.sheet.shadowSwimsThroughTheBite) {
+            Add(Clip("BITE", 1).Bob({70, 0}).Pulse(0.2f, 2));
+            return;
+        }
+        // The bite is the body's alone: the shadow, a body of its own cast by it, swims on where it was.
+        Node& shadow = AddNode(root_, kShadowName);
+        shadow.size = body.size;
+        shadow.SetSiblingIndex(root_.ChildCount() - 2);
+        shadow.Add<FishBody>().castBy = body.Get<FishBody>();
+        body.Get<FishBody>().shadowApart = true;
+        Add(Clip("BITE", 1).On(body).Bob({70, 0}).Pulse(0.2f, 2));
     }
 
     void SpiderCrab() {
@@ -114,12 +136,24 @@ private:
 
     void Turtle() {
         Node& body = Body(Gait::Swim, 400, {60, 0});
+        Clip spin("SPIN", 0.5);
+        spin.On(body).Fade(0, 0);
+        if (king_.sheet.shellCastsAShadow && !king_.sheet.castsNoShadow) {
+            // Its shell's shadow lies under it, as the body's does, and spins with it.
+            Node& shadow = AddNode(root_, kShadowName, kPictureShadowOffset);
+            shadow.Add<ScreenOffset>().offset = kPictureShadowOffset;
+            Node& shade = AddPicture(shadow, "Show_Shell", {}, 330).GetNode();
+            shade.color = king_.sheet.shadow.value_or(body.Get<FishBody>().shadow);
+            shade.alpha = 0;
+            spin.On(shade).Fade(1, 1).Spin(-1);
+        }
         Node& shell = AddPicture(root_, "Show_Shell", {}, 330).GetNode();
         shell.alpha = 0;
         Node& fire = AddLight(root_, "Beam", {330, 0}, {170, 420}, theme_.light).GetNode();
         fire.rotation.z = 90;
         fire.alpha = 0;
-        Add(Clip("SPIN", 0.5).On(body).Fade(0, 0).On(shell).Fade(1, 1).Spin(-1));
+        spin.On(shell).Fade(1, 1).Spin(-1);
+        Add(spin);
         Add(Clip("SPITFIRE", 1.5).On(body).Pulse(0.15f).On(fire).Fade({{0, 0}, {0.2, 1}, {0.8, 1}, {1, 0}}));
     }
 

@@ -70,14 +70,17 @@ void FishBody::Flash() {
 }
 
 void FishBody::Draw(Painter& painter) {
+    const FishBody& body = castBy ? *castBy : *this;
+    const Sprite& sprite = body.sprite;
     if (!sprite) return;
     const Node& node = GetNode();
     const float heading = node.Parent()->WorldAngle();
+    const Gait gait = body.gait;
     const Affine posture = Posture(gait, heading);
     const Vec2 size = painter.NodeRect().Size();
-    const double strokes = Time::Now() * beat * (thrashes ? kThrashSpeed : 1);
-    const float phase = phase_ + 2 * kPi * static_cast<float>(strokes - std::floor(strokes));
-    const float reach = sway * (thrashes ? kThrashWidth : 1);
+    const double strokes = Time::Now() * body.beat * (body.thrashes ? kThrashSpeed : 1);
+    const float phase = body.phase_ + 2 * kPi * static_cast<float>(strokes - std::floor(strokes));
+    const float reach = body.sway * (body.thrashes ? kThrashWidth : 1);
 
     Strip strip;
     for (int cut = 0; cut <= kStrips; ++cut) {
@@ -87,7 +90,7 @@ void FishBody::Draw(Painter& painter) {
             const Vec2 at = gait == Gait::Drift ? Vec2(side, along) : Vec2(along, side);
             Vertex& vertex = strip[2 * cut + side];
             vertex.position = posture.Direction((Vec2(at.x - 0.5f, 0.5f - at.y) + ripple) * size);
-            vertex.uv = sprite.uvMin + (sprite.uvMax - sprite.uvMin) * (mirrored ? Vec2(1 - at.x, at.y) : at);
+            vertex.uv = sprite.uvMin + (sprite.uvMax - sprite.uvMin) * (body.mirrored ? Vec2(1 - at.x, at.y) : at);
         }
     }
 
@@ -99,7 +102,8 @@ void FishBody::Draw(Painter& painter) {
         }
         painter.DrawMesh(sprite.texture.get(), painted, kIndices);
     };
-    if (hasShadow) paint(kShadowOffset.Rotated(-heading - node.rotation.z), shadow);
+    if (hasShadow && (castBy || !shadowApart)) paint(kShadowOffset.Rotated(-heading - node.rotation.z), shadow);
+    if (castBy) return;
     const float sinceHit = static_cast<float>(Time::Now() - flashedAt_);
     paint({}, Lerp(hurt, kWhite, Eased(Ease::InBounce, sinceHit / kFlashTime)));
 }

@@ -29,6 +29,10 @@ public:
     bool mirrored = false;         // the picture turned left for right
     Color hurt{1, 0.1f, 0.1f, 1};  // what a hit turns it, to fade back from in a tenth of a second
     Color shadow{0, 0.02f, 0.1f, 0.26f};
+    // Its shadow is drawn apart, by a body cast by it (below), which the body's own motions leave where it is.
+    bool shadowApart = false;
+    // Set: it draws nothing but the shadow of that body, rippling with it, where its own node stands.
+    Ref<FishBody> castBy;
 
     // Red for a tenth of a second.
     void Flash();
