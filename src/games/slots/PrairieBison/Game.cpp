@@ -222,9 +222,16 @@ void BuildScene(Node& scene) {
                  .During(1.5, 3)
                  .Tint(dusk, Gray(1, 1)));
     game.backGround = backdrop;
-    game.pool = AddNode(backdrop, "Herd", kHerdAt);
+    // The herd and the eagle run over the free game's scenery too, as they do over the base game's.
+    Node& wildlife = AddNode(scene, "Wildlife", backdrop.position.XY());
+    if (Node* freeScenery = scene.FindChild("FreeBackdrop")) {
+        wildlife.SetSiblingIndex(freeScenery->SiblingIndex() + 1);
+    } else {
+        wildlife.SetSiblingIndex(backdrop.SiblingIndex() + 1);
+    }
+    game.pool = AddNode(wildlife, "Herd", kHerdAt);
     PlaceByOrientation(game.pool, {kHerdAt}, {kHerdUprightAt});
-    game.eagleFlight = AddEagle(backdrop);
+    game.eagleFlight = AddEagle(wildlife);
 
     Node& jackpot =
         AddJackpotBar(stage, kJackpotAt, Axis::Vertical,

@@ -763,6 +763,31 @@ TEST_F(PrairieBisonRound, AGrowingRespinGameSendsAnotherHerd) {
     ExpectCreditSettled();
 }
 
+// The sibling indices from the root down to a node: a node whose path sorts after another's is drawn over it.
+std::vector<int> TreePath(const Node& node) {
+    std::vector<int> path;
+    for (const Node* at = &node; at->Parent() != nullptr; at = at->Parent()) {
+        path.insert(path.begin(), at->SiblingIndex());
+    }
+    return path;
+}
+
+// The free game's herd runs over its scenery, and the eagle flies over it, as they do over the base game's.
+TEST_F(PrairieBisonRound, TheFreeGamesHerdAndTheEagleRunOverItsScenery) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("free-games");
+    Stake();
+    const Node* scenery = Scenes::FindNode("FreeBackdrop", true);
+    ASSERT_NE(scenery, nullptr);
+    PlayUntil("the free game's herd", [scenery] {
+        return Slot().pool->ChildCount() == 15 && scenery->ActiveInHierarchy() && scenery->alpha == 1;
+    });
+    EXPECT_GT(TreePath(*Slot().pool), TreePath(*scenery));
+    EXPECT_GT(TreePath(*Slot().eagleFlight), TreePath(*scenery));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The grand jackpot holds the round's figure while the round runs, and shimmers again every half second once it is
 // over; below its bet limit it reads 0.
 TEST_F(PrairieBisonRound, TheGrandJackpotShimmersBetweenRounds) {
