@@ -15,6 +15,8 @@ constexpr int kLeaps = 4;
 constexpr float kLeapTime = 0.1f;
 constexpr float kLeapPause = 0.12f;
 constexpr std::string_view kRisingForm = "N1";
+constexpr std::string_view kUpgradeHit = "Hit";
+constexpr float kUpgradeTime = 0.3f;
 
 Node& AddTopLight(Node& stage, float y) {
     Image& light = AddImage(stage, "TopLight", "Glow", {0, y}, {900, 190});
@@ -58,6 +60,19 @@ LampRow& AddClowns(Node& stage, float y) {
             .Then(std::string(kClownGreets), std::string(kClownRests));
     }
     return clowns;
+}
+
+Animator& AddUpgrade(Node& face) {
+    Node& holder = AddNode(face, "Upgrade");
+    Image& burst = Hidden(AddImage(holder, "UpgradeBurst", "Burst", {}, {190, 190}));
+    burst.additive = true;
+    burst.GetNode().color = look::kGold;
+    return holder.Add<Animator>(Clip(std::string(kUpgradeHit), kUpgradeTime)
+                                    .On("UpgradeBurst")
+                                    .SetActiveAt(0, true)
+                                    .Zoom(0.4f, 1.2f)
+                                    .Fade(1, 0)
+                                    .SetActiveAt(kUpgradeTime, false));
 }
 
 Node& AddReelLight(Node& lights, const Node& reel) {
@@ -121,20 +136,34 @@ void Badge::Show(double value, std::string_view form) {
     }
 }
 
+void Badge::Write(double value, std::string_view form) {
+    text_->SetText("X" + FormatNumber(value, form));
+}
+
 void Badge::Hit() {
     Tweens::Kill(plate_->GetNode(), true);
     Tweens::PunchScale(plate_->GetNode(), {0.5f, 0.5f, 0}, 0.35, 4);
 }
 
-Routine Badge::Rise(double from, double to) {
+Routine Badge::Leap(double from, double to) {
+    Write(from);
+    co_await Tweens::Value(*this, from, to, kLeapTime, [this](double value) { Write(value, kRisingForm); });
+}
+
+Routine Decor::Bounce(int cell, double from, double to) const {
+    const Ref<Badge> badge = from > 0 ? badges[cell] : Ref<Badge>();
+    if (badge) badge->Hit();
     const double leap = (to - from) / kLeaps;
     for (int done = 0; done < kLeaps; ++done) {
-        Hit();
-        co_await Tweens::Value(*this, from + leap * done, from + leap * (done + 1), kLeapTime,
-                               [this](double value) { Show(value, kRisingForm); });
+        upgrades[cell]->Play(kUpgradeHit);
+        if (badge) {
+            co_await badge->Leap(from + leap * done, from + leap * (done + 1));
+        } else {
+            co_await Seconds(kLeapTime);
+        }
         co_await Seconds(kLeapPause);
     }
-    Show(to);
+    if (badge) badge->Show(to);
 }
 
 void Badge::OnLateFrame() {
@@ -176,6 +205,10 @@ Decor Decor::Build(Node& stage, ReelSet& reels) {
     decor.badges.resize(kGrid.CellCount());
     for (int cell = kFirstStrongroomCell; cell < kGrid.CellCount(); ++cell) {
         decor.badges[cell] = Badge::AddTo(*reels.Cell(cell).face, *reels.Cell(cell).icon);
+    }
+    // Over the badges.
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        decor.upgrades.emplace_back(AddUpgrade(*reels.Cell(cell).face));
     }
     for (int reel = kGrid.ReelOf(kFirstStrongroomCell); reel < kGrid.Reels(); ++reel) {
         const Reel& strip = reels.ReelAt(reel);

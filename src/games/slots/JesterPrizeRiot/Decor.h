@@ -16,9 +16,11 @@ public:
 
     // 0 hides it. At rest the value is as short as it goes ("X3", "X1.5"); while it rises it keeps one decimal.
     void Show(double value, std::string_view form = "0.#");
+    // The value alone, the badge's look kept.
+    void Write(double value, std::string_view form = "0.#");
     void Hit();
-    // Counts from one value up to another, in a few leaps, and comes to rest on the last.
-    Routine Rise(double from, double to);
+    // One leap of a rise: the value counts on in one decimal, the badge keeping the look of the value it rose from.
+    Routine Leap(double from, double to);
     // Its cell wins: the badge comes off for the win, or pumps, once and then in time with the pay in a free game, or
     // over and over.
     void OnWin(bool shown, bool inFreeGame);
@@ -55,6 +57,12 @@ struct Decor {
 
     // Null for the cells of the first two reels.
     std::vector<Ref<Badge>> badges;
+    // A cell of a free spin's win bounces: at each of its beats a burst goes off on it, whether it holds a badge or
+    // not, and a badge on it writes its value in one decimal as it counts on towards `to`, resting on the short form
+    // and the look of its new value at the end.
+    Routine Bounce(int cell, double from, double to) const;
+    // Over each cell, the burst of a bounce's beat ("Hit").
+    std::vector<Ref<Animator>> upgrades;
     // They run past with the reels' pictures, each standing for a cell: the pictures of the rows for theirs, the one
     // beyond them for the bottom row's.
     struct Decoy {

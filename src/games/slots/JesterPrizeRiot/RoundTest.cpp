@@ -282,6 +282,61 @@ TEST_F(JesterPrizeRiotRound, OnlyTheBadgesOfAWaysRunRise) {
     PlayOut();
 }
 
+// As a free spin's win bounces, a burst goes off on every cell of the way's run, those without a badge too, and on
+// none other; a badge that the spin leaves at its value writes it in one decimal through the bounce ("X2.0"), and a
+// rising one keeps the look of its old value until it rests on the new.
+TEST_F(JesterPrizeRiotRound, EveryBouncingCellBurstsAndABadgeKeepsOneDecimalAndItsLookAsItBounces) {
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Deal("free-games");
+    Stake();
+    PlayUntil("a free spin's result",
+              [] { return IsFreeSpin() && Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    // K on the first four reels.
+    const Board board{K, J, Q, K, J, Q, K, Rabbit, Seal, K, Bear, Elephant, Seal, Bear, Elephant};
+    Round().SlotInfo.clear();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        Round().SlotInfo[cell] = board[cell];
+    }
+    // Cell 6 holds 2 and stays at 2, cell 9 rises from 8 to 12; cell 7, which does not win, holds 5.
+    std::vector<int> tenths(2 * kStrongroomCells, 0);
+    for (const auto& [cell, first, second] : {std::tuple{6, 20, 20}, {9, 80, 120}, {7, 50, 50}}) {
+        tenths[cell - kFirstStrongroomCell] = first;
+        tenths[cell - kFirstStrongroomCell + kStrongroomCells] = second;
+    }
+    Round().RightWild_X = tenths;
+    const auto badge = [](int cell) -> Node& { return Slot().reels->Front(cell).face->Child("Badge"); };
+    const auto written = [&](int cell) { return badge(cell).Child("BadgeValue").Get<Text>().GetText(); };
+    const auto look = [&](int cell) {
+        for (const char* name : {"Badge1", "Badge2", "Badge3", "Badge4"}) {
+            if (badge(cell).Get<Image>().sprite == FindSprite(name)) return std::string(name);
+        }
+        return std::string("?");
+    };
+    PlayUntil("the jester", [] { return Slot().decor.allWinClown->ActiveSelf(); });
+    std::set<int> burst;
+    std::set<std::string> keeping, rising, looks;
+    PlayUntil("the payout", [&] {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (Slot().reels->Cell(cell).face->Child("Upgrade/UpgradeBurst").ActiveSelf()) burst.insert(cell);
+        }
+        keeping.insert(written(6));
+        if (written(9) != "X12") {
+            rising.insert(written(9));
+            looks.insert(look(9));
+        }
+        return !Slot().decor.allWinClown->ActiveSelf();
+    });
+    EXPECT_EQ(burst, (std::set<int>{0, 3, 6, 9}));
+    EXPECT_TRUE(keeping.contains("X2.0"));
+    EXPECT_EQ(written(6), "X2");
+    EXPECT_TRUE(rising.contains("X10.0")) << fmt::format("{}", fmt::join(rising, " "));
+    EXPECT_EQ(looks, std::set<std::string>{"Badge1"});
+    EXPECT_EQ(written(9), "X12");
+    EXPECT_EQ(look(9), "Badge2");
+    EXPECT_EQ(written(7), "X5");
+    PlayOut();
+}
+
 // Outside a free game a winning cell's badge comes off for the win, but a magician's stays and pumps; the badge is
 // back on its cell once the win is put away.
 TEST_F(JesterPrizeRiotRound, OutsideAFreeGameOnlyAWinningMagicianKeepsItsBadge) {

@@ -180,13 +180,18 @@ Routine JesterPrizeRiot_QvGM::AllWinShow() {
             Tweens::PunchScale(reels->Cell(cell).GetNode(), kBounce, kBounceTime, kBounceVibrato);
         }
     }
-    // Only the badges that bounce with their way rise: one that the way pays beyond the end of its run keeps still.
+    // Every cell of a way's run bounces, a badge among them rising to its raised value; one that the way pays beyond
+    // the end of its run keeps still.
+    Cells bouncing;
     for (const Win& win : outcome.wins) {
-        for (int cell : win.cells) {
-            if (const int raised = strongroom_.RaisedAt(cell); raised > 0 && strongroom_.ValueAt(cell) > 0) {
-                StartRoutine(decor.badges[cell]->Rise(strongroom_.ValueAt(cell), raised));
-            }
-        }
+        bouncing.insert(bouncing.end(), win.cells.begin(), win.cells.end());
+    }
+    std::ranges::sort(bouncing);
+    bouncing.erase(std::ranges::unique(bouncing).begin(), bouncing.end());
+    for (int cell : bouncing) {
+        const int value = strongroom_.ValueAt(cell);
+        const int raised = strongroom_.RaisedAt(cell);
+        StartRoutine(decor.Bounce(cell, value, raised > 0 ? raised : value));
     }
     co_await Seconds(kMultiplyTime);
     decor.allWinBlackBG->SetActive(false);

@@ -92,6 +92,7 @@ TEST_F(PrizeGrizzlyRound, TheBearKeepsQuietInTheTestMode) {
 
 // Each pot writes its share as the bear catches it, and the shares add up to the total less two bets; in a free spin
 // the shares are of a third of the total and each is written with "*3", while the end message writes the whole total.
+// A share is written rounded down to the cent, as every score is, so those written may come up to a cent a pot short.
 TEST_F(PrizeGrizzlyRound, InAFreeSpinThePotsShareAThirdOfTheTotalAndWriteTimesThree) {
     for (const bool inFreeSpin : {false, true}) {
         Deal(inFreeSpin ? "mini-game-in-free-spin" : "mini-game");
@@ -115,7 +116,8 @@ TEST_F(PrizeGrizzlyRound, InAFreeSpinThePotsShareAThirdOfTheTotalAndWriteTimesTh
             sum += std::stod(text);
         }
         const double shared = Round().Bonus / (inFreeSpin ? kFreeMultiplier : 1) - 2 * MainUser().TotalBet;
-        EXPECT_NEAR(sum, std::max(shared, 0.0), 0.006 * game.PotCount()) << inFreeSpin;
+        EXPECT_LE(sum, std::max(shared, 0.0) + 1e-9) << inFreeSpin;
+        EXPECT_GT(sum, std::max(shared, 0.0) - 0.01 * game.PotCount()) << inFreeSpin;
         EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().Bonus));
         PlayOut();
         ExpectCreditSettled();
