@@ -54,6 +54,7 @@ constexpr float kMoreClosed = 4;
 constexpr float kMoreToSpin = 0.5f;
 constexpr float kGallopAfterHorn = 1;
 constexpr float kTransitional = 0.5f;  // the flash of a confirmed purchase
+constexpr int kTestRoomLines = 10;
 // The settlement's figures are squeezed across by a tenth for each character beyond these: the two wins, the total.
 constexpr std::size_t kWinRoom = 6;
 constexpr std::size_t kTotalRoom = 9;
@@ -119,6 +120,13 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
     times.message = kSettlementShown;
     times.closingSongStop = kSongBack;
     times.closingSong = kSongBack;
+}
+
+void FrontierGulchMultiPath_QvGM::OnCreate() {
+    SlotGame::OnCreate();
+    if (TsetStaticVar) {
+        offline::UseTestRoom(kTestRoomLines);
+    }
 }
 
 void FrontierGulchMultiPath_QvGM::OnStart() {

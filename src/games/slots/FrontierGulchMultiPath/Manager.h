@@ -22,6 +22,8 @@ public:
 
     bool CanBuyGame = true;
 
+    // In the developer's test mode (TsetStaticVar) the game sits in the test room.
+    void OnCreate() override;
     void OnStart() override;
     void QuickResult() override;
     // A tap that asks for a spin turns the spin button to its stop face until the reels have stopped.

@@ -949,5 +949,28 @@ TEST_F(FrontierGulchMultiPathRound, TheDeveloperDisplayIsForTestersOnly) {
     EXPECT_EQ(Sight::Find("DebugText"), nullptr);
 }
 
+// In the developer's test mode the game sits in the test room: twenty bet units from 1, no least bet, one to ten lines,
+// a hundred to the coin and 20000 to play.
+class FrontierGulchMultiPathTestMode : public FrontierGulchMultiPathRound {
+protected:
+    void SetUp() override {
+        UseAsset("settings.json", R"({"TsetStaticVar": true})");
+        FrontierGulchMultiPathRound::SetUp();
+    }
+};
+
+TEST_F(FrontierGulchMultiPathTestMode, TheGameSitsInTheTestRoom) {
+    ASSERT_TRUE(Slot().TsetStaticVar);
+    EXPECT_EQ(Room().BetUnit.size(), 20u);
+    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
+    EXPECT_EQ(Room().GetBetUnitValue(19), 20);
+    EXPECT_EQ(Room().MinRateLimit, 0);
+    EXPECT_EQ(Room().LineMinLimit(), 1);
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20'000);
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch_multi_path

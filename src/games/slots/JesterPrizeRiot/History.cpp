@@ -21,6 +21,8 @@ constexpr float kRoomUnderLines = 336;
 // A total from this amount is written smaller.
 constexpr double kLargeTotal = 1'000'000;
 constexpr float kLargeTotalScale = 0.8f;
+// The list's row of a free spin lifts its cells a little, over its counts.
+constexpr float kFreeRowRise = 10.7f;
 
 // The free game's multiplier, as the lines and the detail's board show it.
 std::string MultiplierPicture(int multiplier) {
@@ -78,6 +80,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     HistoryRound round{.steps = {spin}};
     if (free.Has(kType)) {
+        round.listRise = kFreeRowRise;
         NoteFreeSpin(round, free, kTotal);
         if (free.Int(kType) == kBoughtType) {
             round.marks.push_back(Tr("history.bought"));

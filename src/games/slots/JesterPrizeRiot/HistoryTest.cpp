@@ -77,5 +77,18 @@ TEST_F(JesterPrizeRiotHistory, TheDetailDrawsLongWinsNarrowerAndALargeTotalSmall
         << "a round without wins has no total row";
 }
 
+// The list's row of a free spin, a bought one too, lifts its cells over its counts; a base spin's row keeps them in
+// the middle.
+TEST_F(JesterPrizeRiotHistory, AFreeSpinsRowLiftsItsCells) {
+    struct Case {
+        const char* free;
+        float rise;
+    };
+    for (const Case& test : {Case{"1_3_8_8", 10.7f}, Case{"2_4_5_3", 10.7f}, Case{"", 0}}) {
+        const HistoryRound round = ReadRecord({.result = fmt::format("{};{};;{}", kCells, kValues, test.free)});
+        EXPECT_FLOAT_EQ(round.listRise, test.rise) << test.free;
+    }
+}
+
 }  // namespace
 }  // namespace gh::jester_prize_riot
