@@ -64,8 +64,12 @@ void SlotGame::TickStates(float dt) {
 void SlotGame::點擊命令() {
     if (_S->Is<Slot_State_Reset>()) {
         // A tap as a show ends comes before the free game has looked at its spins, and would ask for the next one
-        // before it is known whether the free game goes on: its answer could close the free game under that spin.
-        if (const auto* reset = _S->As<SlotGame_State_Reset>(); reset == nullptr || reset->HasLookedAtTheFreeGame()) {
+        // before it is known whether the free game goes on: its answer could close the free game under that spin. It
+        // is held until that first step has run.
+        auto* reset = _S->As<SlotGame_State_Reset>();
+        if (reset != nullptr && !reset->HasLookedAtTheFreeGame()) {
+            reset->HoldTap();
+        } else {
             Slot_QvGM_Base::點擊命令();
         }
         return;

@@ -1,5 +1,7 @@
 #include "slot/kit/SlotGameStates.h"
 
+#include <utility>
+
 #include "net/SocketController.h"
 
 namespace gh {
@@ -19,6 +21,9 @@ void SlotGame_State_Reset::Update(float) {
         case ResetStep::FreeAction:
             step_ = ResetStep::AutoCheck;
             beforeSpin_ = game_.StartRoutine(game_.BeforeSpin());
+            if (std::exchange(heldTap_, false)) {
+                game_.點擊命令();
+            }
             break;
         case ResetStep::AutoCheck:
             step_ = ResetStep::StartWait;

@@ -15,12 +15,14 @@ public:
     bool IsWaitingForTap() const { return step_ == ResetStep::StartWait && 狀態鎖; }
     // Until its first step has run, the state has not yet looked at whether a free game goes on.
     bool HasLookedAtTheFreeGame() const { return step_ != ResetStep::FreeAction; }
+    void HoldTap() { heldTap_ = true; }
 
 private:
     enum class ResetStep { FreeAction, AutoCheck, StartWait };
 
     SlotGame& game_;
     ResetStep step_ = ResetStep::FreeAction;
+    bool heldTap_ = false;
     RoutineHandle beforeSpin_;
 };
 
