@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kButton = 54;
 constexpr float kGap = 6;
-constexpr float kShade = 0.7f;
 // Of the page, that the zoomed grid takes at most.
 constexpr float kZoomedWidth = 0.96f;
 constexpr float kZoomedHeight = 0.9f;
@@ -36,11 +35,11 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
         }
         GridZoom& zoom = holder.Add<GridZoom>();
         zoom.page_ = page;
-        // Behind the zoomed grid, the page is shaded and hears nothing but the tap that zooms back.
-        Image& shade = Hidden(AddShade(page, "HistoryZoomShade", {0, 0, 0, kShade}));
-        PointerArea& catcher = shade.GetNode().Add<PointerArea>();
-        catcher.onClick.Subscribe(zoom, [&zoom](const PointerEvent&) { zoom.Press(); });
-        zoom.shade_ = shade.GetNode();
+        // Behind the zoomed grid the page stays as it is drawn, and hears nothing but the tap that zooms back.
+        Image& catcher = Hidden(AddShade(page, "HistoryZoomCatcher", {0, 0, 0, 0}));
+        PointerArea& taps = catcher.GetNode().Add<PointerArea>();
+        taps.onClick.Subscribe(zoom, [&zoom](const PointerEvent&) { zoom.Press(); });
+        zoom.catcher_ = catcher.GetNode();
         const Vec2 drawn = holder.Child(holder.ChildCount() - 1).size;
         // Over the grid's right-hand corner, on the line of the page's marks.
         Button& button =
@@ -51,7 +50,7 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
         holder.SetParent(page, true);
         // Over everything else of the page, the table's raised figures too, wherever the window is drawn.
         const Canvas* window = WindowCanvas(page);
-        for (Node* over : {&shade.GetNode(), &holder}) {
+        for (Node* over : {&catcher.GetNode(), &holder}) {
             Canvas& canvas = over->Add<Canvas>();
             canvas.layer = window ? window->layer : SortingLayer::Interact;
             canvas.order = (window ? window->order : GameHistory::kSortingOrder) + 1;
@@ -81,8 +80,6 @@ GridZoom::Pose GridZoom::Now() const {
 void GridZoom::Set(const Pose& pose) {
     GetNode().position = {pose.at.x, pose.at.y, GetNode().position.z};
     GetNode().SetScale(pose.scale);
-    const float amount = (pose.scale - formal_.scale) / (zoomed_.scale - formal_.scale);
-    shade_->alpha = std::clamp(amount, 0.f, 1.f);
 }
 
 void GridZoom::Press() {
@@ -96,7 +93,7 @@ void GridZoom::Press() {
         extend_ = !extend_;
         moving_ = false;
         button_->SetActive(!extend_);
-        shade_->SetActive(extend_);
+        catcher_->SetActive(extend_);
         if (pager_ && !extend_) pager_->horizontal = true;
         return;
     }
@@ -107,8 +104,8 @@ void GridZoom::Press() {
     extend_ = !extend_;
     progress_ = 0;
     moving_ = true;
-    shade_->SetActive(true);
-    shade_->SetAsLastSibling();
+    catcher_->SetActive(true);
+    catcher_->SetAsLastSibling();
     GetNode().SetAsLastSibling();
     Tweens::Value(*this, 0, 1, kSeconds * fraction,
                   [this, from, to](double now) {
@@ -119,7 +116,7 @@ void GridZoom::Press() {
         .OnComplete([this, to] {
             Set(to);
             moving_ = false;
-            shade_->SetActive(extend_);
+            catcher_->SetActive(extend_);
             if (pager_ && !extend_) pager_->horizontal = true;
         });
 }

@@ -36,7 +36,7 @@ private:
     // Follows the pager's rest: the button on its last page, none elsewhere.
     void Follow(SnapPager& pager);
 
-    Ref<Node> page_, shade_, button_;
+    Ref<Node> page_, catcher_, button_;
     Ref<SnapPager> pager_;
     Pose formal_, zoomed_;
     bool extend_ = false;

@@ -140,7 +140,7 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     GridZoom& zoom = page.Child("HistoryZoomGrid").Get<GridZoom>();
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
     EXPECT_GT(zoom.ZoomedScale(), 1.2f * zoom.FormalScale());
-    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
 
     Tap("HistoryZoomButton");
     Wait(GridZoom::kSeconds / 2);
@@ -151,24 +151,27 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     EXPECT_TRUE(zoom.Extended());
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.ZoomedScale());
     EXPECT_EQ(Sight::FindTappable("Elsewhere"), nullptr) << "the page keeps still";
+    // and is not dimmed behind the grid.
+    const Node& catcher = *Sight::Find("HistoryZoomCatcher");
+    EXPECT_EQ(catcher.color.a * catcher.alpha, 0);
 
-    Tap("HistoryZoomShade");
+    Tap("HistoryZoomCatcher");
     Wait(GridZoom::kSeconds / 2);
     const float halfway = zoom.Scale();
     EXPECT_LT(halfway, zoom.ZoomedScale());
     EXPECT_GT(halfway, zoom.FormalScale());
-    Tap("HistoryZoomShade");
+    Tap("HistoryZoomCatcher");
     Wait(GridZoom::kSeconds / 2 - 0.05);
     EXPECT_TRUE(zoom.Moving()) << "back from halfway, in half the time";
     Wait(0.1);
     EXPECT_FALSE(zoom.Moving());
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.ZoomedScale());
 
-    Tap("HistoryZoomShade");
+    Tap("HistoryZoomCatcher");
     Wait(GridZoom::kSeconds + 0.05);
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
     EXPECT_FALSE(zoom.Extended());
-    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
     EXPECT_NE(Sight::FindTappable("Elsewhere"), nullptr);
     EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
 
@@ -178,7 +181,7 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     Wait(GridZoom::kSeconds + 0.05);
     EXPECT_FALSE(zoom.Extended());
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
-    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
     EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
 }
 
@@ -237,7 +240,7 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesPageIsDraggedToAndItsZoomButtonWai
     EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 1) << "the view keeps still under the zoomed grid";
     // Which no view takes, the drag is a tap on the grid: it zooms back, and the view takes drags again.
     Wait(GridZoom::kSeconds + 0.05);
-    EXPECT_EQ(Sight::Find("HistoryZoomShade"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
     EXPECT_TRUE(pager.horizontal);
 
     Tap("HistoryPreviousStep");
