@@ -231,6 +231,8 @@ void MaltPavilion_QvGM::TakeAutoPlay(int spins) {
     wasEndless_ = UserInterfaceInfo().CheckAutoType() == kAutoEndless;
     UserInterfaceInfo().AutoStart_Times(spins);
     UserInterfaceInfo().IsAutoSetting = false;
+    if (mBetController->planeManager) mBetController->planeManager->SwitchAutoSettingPlane(false);
+    mBetController->SetMode(BetButtonMode::AutoStop);
     mBetController->SettingAutoStatus();
     FingerTouchArea->SetActive(false);
     SpinButtonsHearTaps(false);
@@ -239,7 +241,9 @@ void MaltPavilion_QvGM::TakeAutoPlay(int spins) {
 void MaltPavilion_QvGM::GiveAutoPlayBack() {
     LogInfo("isAutoLoop: {}", wasEndless_);
     if (wasEndless_) {
+        // A tap on a spin button stops it again, as before the free game.
         UserInterfaceInfo().AutoStart_LOOP();
+        mBetController->SetMode(BetButtonMode::AutoStop);
     } else {
         UserInterfaceInfo().AutoReset();
     }

@@ -228,6 +228,53 @@ TEST_F(MaltPavilionRound, ATapOnTheReelsStopsThemAndTheTouchAreaGoesThroughTheFr
     ExpectCreditSettled();
 }
 
+// The free spins run as counted auto play of as many spins: each spin button stops auto play and shows the count.
+// After the free game, endless auto play that was on before goes on, and a tap on the spin button still stops it;
+// counted auto play, or none, has ended.
+TEST_F(MaltPavilionRound, EndlessAutoPlayComesBackAfterTheFreeGame) {
+    const struct {
+        const char* before;
+        int autoTime;  // 0 none, -1 endless
+        int typeAfter;
+    } cases[] = {{"none", 0, 0}, {"counted", 5, 0}, {"endless", -1, kAutoEndless}};
+    // Auto play started from a spin button: the buttons stop it at a tap.
+    const auto startFromTheButton = [] {
+        for (const Ref<BetController>& spin : Slot().mBetController->BetControllers_三組) {
+            spin->NowMode = BetButtonMode::AutoStop;
+        }
+    };
+    for (const auto& [before, autoTime, typeAfter] : cases) {
+        SCOPED_TRACE(before);
+        Deal("free-games");
+        Stake();
+        if (autoTime > 0) {
+            UserInterfaceInfo().AutoStart_Times(autoTime);
+            startFromTheButton();
+        } else if (autoTime < 0) {
+            UserInterfaceInfo().AutoStart_LOOP();
+            startFromTheButton();
+        }
+        PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+        for (const Ref<BetController>& spin : Slot().mBetController->BetControllers_三組) {
+            EXPECT_EQ(spin->NowMode, BetButtonMode::AutoStop);
+        }
+        EXPECT_EQ(Slot().mBetController->mAutoPlayTime->GetText(),
+                  std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+        PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; });
+        EXPECT_EQ(UserInterfaceInfo().CheckAutoType(), typeAfter);
+        for (const Ref<BetController>& spin : Slot().mBetController->BetControllers_三組) {
+            EXPECT_EQ(spin->NowMode, typeAfter == kAutoEndless ? BetButtonMode::AutoStop : BetButtonMode::Nomal);
+        }
+        if (typeAfter == kAutoEndless) {
+            Tap("SpinButton");
+            EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "a tap stops the endless auto play";
+        }
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // From the free game's opening on, the spin button counts its spins as counted auto play.
 TEST_F(MaltPavilionRound, TheSpinButtonCountsTheFreeSpinsFromTheOpeningOn) {
     Deal("free-games");
