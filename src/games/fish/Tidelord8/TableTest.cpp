@@ -1395,6 +1395,30 @@ TEST_F(Tidelord8Table, AVampireCaughtWithAnUnreadAwakeningStillDies) {
     WaitUntil("its end", [&] { return !Table().IsBossAnim; }, 5);
 }
 
+// A star award that comes while a caught vampire dies is its own: the awakening is still handed the catch's win. And a
+// catch with no awakening at all still lets the player's credit go once the king is gone.
+TEST_F(Tidelord8Table, AVampireHandsOverItsCatchsWinWhateverComesAfter) {
+    struct Watcher : Object {
+        std::optional<double> win;
+    } watcher;
+    SitAt(1);
+    Table().onAwakenKing.Subscribe(watcher, [&watcher](const Awakening& awakening) { watcher.win = awakening.win; });
+    int fishNo = 9460;
+    for (const auto& [text, star] : {std::pair{"2;*10,2;", true}, {"2;;", false}}) {
+        SCOPED_TRACE(text);
+        watcher.win.reset();
+        Fish* vampire =
+            Script({.No = ++fishNo, .FishType = ToInt(King_Vampire), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+        ASSERT_NE(vampire, nullptr);
+        MainSeatCatches(fishNo, 40, text);
+        Wait(2);
+        if (star) MainSeatCatches(fishNo, 7, "3");
+        WaitUntil("the hand-over", [&] { return watcher.win.has_value(); }, 4);
+        EXPECT_EQ(*watcher.win, 40);
+        WaitUntil("its end", [&] { return !Table().IsBossAnim; }, 30);
+    }
+}
+
 // An ice dragon's catch comes with a star award; a second catch while it dies plays the catch again, star and all.
 TEST_F(Tidelord8Table, ACaughtIceDragonTakesASecondCatchAsItDidTheFirst) {
     SitAt(1);
