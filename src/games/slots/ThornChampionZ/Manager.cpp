@@ -50,6 +50,11 @@ constexpr std::array kEffectOpenStates{"Scale0to1", "DelayP", "DelayR", "DelayG"
 constexpr std::array kEffectTones{Color{0.45f, 0.65f, 1}, Color{1, 0.55f, 0.85f}, Color{1, 0.35f, 0.3f},
                                   Color{1, 0.85f, 0.3f}};
 
+// The roses' particle tones: the colour each particle fades to, by colour from blue, then the colour it starts in.
+constexpr std::array kRoseTones{Color{0.3f, 0.5f, 1},   Color{1, 0.4f, 0.75f}, Color{1, 0.25f, 0.2f},
+                                Color{1, 0.75f, 0.15f}, Color{0.8f, 0.9f, 1},  Color{1, 0.85f, 0.95f},
+                                Color{1, 0.8f, 0.75f},  Color{1, 0.97f, 0.7f}};
+
 constexpr std::array kChangeSounds{TCZ_bud_change_blue, TCZ_bud_change_pink, TCZ_bud_change_red, TCZ_bud_change_golden};
 constexpr double kBloomChange = 0.25;  // a rose's change is half done when the bloomed rose takes its place
 constexpr double kPreview = 3;
@@ -450,6 +455,27 @@ void ThornChampionZ_QvGM::AddRoseEffects() {
             }
             effects.images.at(i) = anim;
         }
+        effects.show = AddNode(node, "ShowParticle")
+                           .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                                         .rate = 10,
+                                                         .loops = true,
+                                                         .playsWhenShown = false,
+                                                         .life = {0.6f, 1},
+                                                         .speed = {20, 60},
+                                                         .area = cellNode.size * 0.6f,
+                                                         .size = {10, 18},
+                                                         .endSize = 0.3f,
+                                                         .additive = true});
+        effects.bloom = AddNode(node, "BloomParticle")
+                            .Add<Particles>(ParticleStyle{.sprite = "Petal",
+                                                          .burst = 14,
+                                                          .duration = 0.8f,
+                                                          .playsWhenShown = false,
+                                                          .life = {0.5f, 0.9f},
+                                                          .speed = {90, 200},
+                                                          .size = {14, 24},
+                                                          .spin = {-180, 180},
+                                                          .drag = 1.5f});
     }
 }
 
@@ -463,6 +489,10 @@ void ThornChampionZ_QvGM::RoseEffectsShow(int cell, TCZ_RoseType type) {
         image->GetNode().color = kEffectTones.at(index);
         image->Play("Scale0to1");
     }
+    // The show particle takes the colour's tones for its loop to come; the bloom particle bursts now.
+    effects.show->style.color = kRoseTones.at(index + kRoseTypes);
+    effects.show->style.otherColor = kRoseTones.at(index);
+    effects.bloom->Play();
 }
 
 // As a rose opens, its effect images follow its colour and the overlay plays the colour's state.
@@ -1018,6 +1048,7 @@ void ThornChampionZ_QvGM::RoseShowAward(int cell) {
     reels->Cell(cell).Frame(true, look::kGoldLight);
     RoseClip(cell, "show");
     roseEffects_.at(cell).overlay->Play("ShowLoop");
+    roseEffects_.at(cell).show->Play();
 }
 
 void ThornChampionZ_QvGM::RoseIdle(int cell) {
@@ -1025,6 +1056,7 @@ void ThornChampionZ_QvGM::RoseIdle(int cell) {
     RoseClip(cell, "idle");
     roseEffects_.at(cell).overlay->GetNode().SetActive(true);
     roseEffects_.at(cell).overlay->Play("IdleLoop");
+    roseEffects_.at(cell).show->Stop();
 }
 
 // The level's place over the reels lights up; then its board counts the jackpot up from nothing at the round's bet.

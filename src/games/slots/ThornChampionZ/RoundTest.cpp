@@ -5,6 +5,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/motion/Animator.h"
+#include "games/slots/ThornChampionZ/Figures.h"
 #include "games/slots/ThornChampionZ/Manager.h"
 #include "games/slots/ThornChampionZ/Sounds.h"
 #include "platform/Device.h"
@@ -641,8 +642,9 @@ TEST_F(ThornChampionZRound, TheTeaserCrossesInThreePartsBeforeTheReelsStop) {
     FAIL() << "the teaser never crossed the reels";
 }
 
-// A bloomed rose's effects grow in; as it opens they follow its colour and its overlay plays the colour's state, then
-// the prize's loop. They go as the next spin starts.
+// A bloomed rose's effects grow in as its bloom particle bursts; as it opens they follow its colour and its overlay
+// plays the colour's state, then the prize's loop, through which its show particle sparkles in the bloom's colours.
+// They go as the next spin starts.
 TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     struct Case {
@@ -650,10 +652,18 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
         const char* opens;
         const char* effects;
     };
+    std::vector<Color> showTones;
     for (const Case& each : {Case{"rose-credit", "Blue", "Scale0to1"}, Case{"rose-jackpot-3", "Red", "DelayR"}}) {
         SCOPED_TRACE(each.scenario);
         Deal(each.scenario);
         Stake();
+        PlayUntil("the bloom's burst", [&] {
+            return std::ranges::any_of(game.roseInfos, [&](const TCZ_RoseInfo& rose) {
+                const Node* node = game.reels->Cell(rose.pos).GetNode().FindChild("RoseFX");
+                const Node* burst = node ? node->FindChild("BloomParticle") : nullptr;
+                return burst && burst->Get<Particles>().Count() > 0;
+            });
+        });
         const Node* effects = nullptr;
         PlayUntil("the rose opens", [&] {
             for (const TCZ_RoseInfo& rose : game.roseInfos) {
@@ -667,6 +677,9 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
             EXPECT_TRUE(effects->Child(image).Get<Animator>().IsIn(each.effects)) << image;
         }
         PlayUntil("the prize's loop", [&] { return effects->Get<Animator>().IsIn("ShowLoop"); });
+        const Particles& sparkle = effects->Child("ShowParticle").Get<Particles>();
+        EXPECT_TRUE(sparkle.IsEmitting());
+        showTones.push_back(sparkle.style.color);
         Settle();
         Deal("lose");
         Stake();
@@ -675,6 +688,8 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
         PlayOut();
         ExpectCreditSettled();
     }
+    ASSERT_EQ(showTones.size(), 2U);
+    EXPECT_NE(showTones[0], showTones[1]) << "a blue rose's sparkle and a red one's";
 }
 
 // Winning scatters play their show once and hold it; nothing follows it.
@@ -686,7 +701,11 @@ TEST_F(ThornChampionZRound, WinningScattersShowOnceAndHold) {
     PlayUntil("the scatters' show", [&] {
         for (int cell : game.outcome.scatters.cells) {
             const Skeleton* each = game.reels->Cell(cell).Figure();
-            if (game.outcome.scatters.isWin && each && each->AnimationName(0) == "show") figure = each;
+            // A horse spinning past rests in its win's first pose: only the scatter's own figure counts.
+            if (game.outcome.scatters.isWin && each && each->Data() == IconFigure(Scatter) &&
+                each->AnimationName(0) == "show") {
+                figure = each;
+            }
         }
         return figure != nullptr;
     });
@@ -793,10 +812,13 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) 
     EXPECT_EQ(figure->AnimationName(0), "show");
     Animator& overlay = game.reels->Cell(rose.pos).GetNode().Child("RoseFX").Get<Animator>();
     EXPECT_TRUE(overlay.IsIn("ShowLoop"));
+    const Particles& sparkle = overlay.GetNode().Child("ShowParticle").Get<Particles>();
+    EXPECT_TRUE(sparkle.IsEmitting());
     EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "the reels' frame greys through the scatter show";
     PlayUntil("the start board", [&] { return heard.First("TCZ_board_free_enter_open").has_value(); });
     EXPECT_EQ(figure->AnimationName(0), "idle");
     EXPECT_TRUE(overlay.IsIn("IdleLoop"));
+    EXPECT_FALSE(sparkle.IsEmitting()) << "its idle puts the sparkle out";
     EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "until the reels spin again";
     PlayUntil("a free round", [&] { return Round().FreeGameRound > 0 && game.reels->ReelAt(0).IsSpinning(); });
     EXPECT_EQ(game.reelFrame->color, kWhite);
