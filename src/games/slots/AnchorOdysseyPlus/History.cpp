@@ -115,9 +115,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const bool whole = award.Has(kAwardLine) && award.Has(kAwardUnread) && award.Has(kAwardOdds) &&
                            award.Has(kAwardWin) && award.Int(kAwardLine) >= 1 &&
                            award.Int(kAwardLine) <= std::ssize(kLines);
-        // An award with a field missing is a row left empty. The award's cell holds the line's picture alone.
+        // An award with a field missing is a row left empty. The award's cell holds the line's picture alone, and its
+        // odds are written as the whole number they are.
+        const std::optional<int> odds = ParseInt(award[kAwardOdds]);
         HistoryLine line =
-            whole ? PayLineRow(kGrid, kLines, award.Int(kAwardLine), award[kAwardOdds], row, award.Number(kAwardWin))
+            whole ? PayLineRow(kGrid, kLines, award.Int(kAwardLine), odds ? std::to_string(*odds) : award[kAwardOdds],
+                               row, award.Number(kAwardWin))
                   : HistoryLine{.blank = true};
         line.label = {};
         board.lines.push_back(std::move(line));

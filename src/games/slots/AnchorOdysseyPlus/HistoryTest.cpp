@@ -278,6 +278,14 @@ TEST_F(AnchorOdysseyPlusHistory, ARoundWithoutTheWatchGameIsOneBoard) {
     EXPECT_FALSE(round.free);
 }
 
+// A line's odds are written as the whole number they are, however the record writes them.
+TEST_F(AnchorOdysseyPlusHistory, ALinesOddsAreWrittenAsAWholeNumber) {
+    const HistoryRound round = ReadRecord(Row(fmt::format("{};1,0,0100,1_2,0,05,0.05;2_1_5_2_10;", kCells)));
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_EQ(round.steps[0].lines[0].odds, "100");
+    EXPECT_EQ(round.steps[0].lines[1].odds, "5");
+}
+
 // The list's board: the usual plate for a plain round, the free game's for a watch game, and one of its own for a
 // bought watch game, which is all the list says of the purchase: its mark is the detail's.
 TEST_F(AnchorOdysseyPlusHistory, ABoughtWatchGamesBoardHasAPlateOfItsOwn) {
