@@ -208,9 +208,9 @@ void MaltPavilion_QvGM::EnterBoards(bool on) {
     const Board first = std::ssize(stored) >= kCells ? Board(stored.begin(), stored.begin() + kCells) : kLockedBoard;
     const int unlocked = UnlockedBoards(Malt().freeGameInfo.GroupUnlock);
     for (int board = 0; board < boards->Count(); ++board) {
-        // A board that opens shows the cells of the last round, as the first does; so does every unlocked board of a
-        // free game taken up again.
-        const bool stored = board == 0 || Round().FreeGameRound > 0 || (resumed_ && board < unlocked);
+        // The first board opens on the cells of the last round, and so does every unlocked board of a free game taken
+        // up again; a locked board shows its own symbols under its cover.
+        const bool stored = board == 0 || (resumed_ && board < unlocked);
         boards->Show(board, stored ? first : kLockedBoard);
         boardMugs.at(board)->Redraw(Malt().free);
     }

@@ -119,6 +119,27 @@ TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainWaitsASecondAndAHalfBeforeItsTota
     ExpectCreditSettled();
 }
 
+// A free game taken up again shows the boards that are still locked with their own symbols under the covers, not the
+// cells of the last round.
+TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainKeepsTheLockedBoardsSymbols) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("MaltPavilion");
+    ASSERT_TRUE(Slot().freeStage->ActiveSelf());
+    const int unlocked = Malt().freeGameInfo.GroupUnlock;
+    ASSERT_LT(unlocked, kBoards);
+    for (int board = unlocked; board < kBoards; ++board) {
+        EXPECT_EQ(Slot().boards->Reels(board).mResult, kLockedBoard) << "board " << board;
+    }
+    const Board stored = SymbolsOf(Round().SlotInfo);
+    EXPECT_EQ(Slot().boards->Reels(0).mResult, Board(stored.begin(), stored.begin() + kCells));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free game taken up again shows its opening once more, and sums the triggering spin's win with what the seat says
 // its free spins have won: the settlement's total is the whole free game's, paid as the server paid it.
 TEST_F(MaltPavilionRound, AFreeGameTakenUpAgainTotalsItsFreeSpinsAndTheSpinThatWonIt) {
