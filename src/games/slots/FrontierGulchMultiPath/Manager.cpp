@@ -305,6 +305,7 @@ void FrontierGulchMultiPath_QvGM::Resume() {
     MainPlaneManager::Instance()->LockExit(true);
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
     MainUser().SetArtWinCredit(Round().FreeGameTotalWin);
+    LocalTotalWin = Round().FreeGameTotalWin;
     openingOver_ = freeGameUp_ = true;
     boughtSeries_ = Round().IndepGameMode == 1;
     LocalUpdate();

@@ -902,7 +902,8 @@ TEST_F(FrontierGulchMultiPathRound, AResumedFreeGamesFirstSpinSlidesNoBadges) {
 }
 
 // The server keeps a free game's last spin until it has been shown. A seat taken before that takes the free game up
-// with its song and its box, settles it with what the server counted, and the game is then free to leave.
+// with its song, its box and its win so far, settles it with what the server counted, and the game is then free to
+// leave.
 TEST_F(FrontierGulchMultiPathRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettlesTheFreeGame) {
     Deal("free-games");
     Stake();
@@ -913,6 +914,8 @@ TEST_F(FrontierGulchMultiPathRound, ASeatTakenBeforeTheLastFreeSpinIsShownSettle
     ASSERT_TRUE(Slot().freeGame.bonusTime);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(FGMP_bgm_freegame));
     EXPECT_TRUE(BoxShown());
+    ASSERT_GT(Round().FreeGameTotalWin, 0);
+    EXPECT_DOUBLE_EQ(Slot().LocalTotalWin, Round().FreeGameTotalWin) << "the round's win is the free game's so far";
     WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(Round().FreeGameTotalWin));
     EXPECT_DOUBLE_EQ(Slot().freeGame.FeatureWin, Round().FeatureWin);
