@@ -220,6 +220,10 @@ struct RespinEnding {
     AudioTag voice, echo;
 };
 
+// The free game's box writes this multiplier. No round sets it; a free game taken up again takes the server's, and it
+// stays for as long as the hall runs, in later free games too.
+int boxMultiplier = 0;
+
 const RespinEnding& DrawRespinEnding() {
     static const RespinEnding endings[] = {
         {"Symbol6", VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_SnowWhiteEnd02},
@@ -328,8 +332,8 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
-        // The box writes its multiplier, which no round sets, as 0.
-        freeGamePanel->multiplierText = [](int) { return std::string("0"); };
+        // The box writes its multiplier as it stands: 0 until a free game is taken up again (ShownTracker).
+        freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
         // and its win as it stands, with thousands and two decimals.
         freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
         // The win of the round in play, under the buy button while a free or bought game runs.
@@ -1437,6 +1441,7 @@ private:
         }
         shown.bonusWin = shownTotal_;
         shown.bonusTime = freeGame.bonusTime && entered_;
+        shown.mutiplier = boxMultiplier;
         return shown;
     }
 
@@ -1488,6 +1493,9 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
+        if (Round().FreeGameAction) {
+            boxMultiplier = Round().FreeGameMultiplier;
+        }
         if (freeGame.bonusTime && Round().FreeGameAction) {
             freeWinMeter_ = shownTotal_;
         }

@@ -1584,7 +1584,8 @@ TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) 
     ExpectCreditSettled();
 }
 
-// A free game taken up again opens to its song and switches turbo off, and its end does not switch it back on.
+// A free game taken up again opens to its song and switches turbo off, and its end does not switch it back on. Its box
+// writes the server's multiplier, which no round writes otherwise, and keeps it after the game.
 TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Deal("free-games-10");
     Tap("SpinButton");
@@ -1596,9 +1597,11 @@ TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Wait(1);
     EXPECT_FALSE(CheckQuick());
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_FreeGameBGM")) << "to the free game's song";
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "1") << "the server's multiplier";
     WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
     PlayOut();
     EXPECT_FALSE(CheckQuick());
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "1") << "kept after the game";
     ExpectCreditSettled();
 }
 
