@@ -196,6 +196,8 @@ void GameHistory::OnCreate() {
     detail_->snapGlides = game_.snapGlides;
     detail_->snapArrowsShowByView = game_.snapArrowsShowByView;
     detail_->snapTitleStays = game_.snapTitleStays;
+    detail_->snapArrowsHide = game_.snapArrowsHide;
+    detail_->snapBoardsAlone = game_.snapBoardsAlone;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 

@@ -67,6 +67,11 @@ struct HistoryDescriptor {
     // With snapping: the steps' titles are one text over the view, which turns to the title of the step that the
     // arrows step from as soon as that changes, through a drag too. Off, each title moves with its step.
     bool snapTitleStays = false;
+    // With snapsAtOnce: an arrow with no step to go to goes, as it does with a glide, rather than staying locked.
+    bool snapArrowsHide = false;
+    // With snapping: only the boards lie side by side, in a view of the board's own size that the player drags; the
+    // first step's title, the round's marks and the table stand beside it and stay as the boards turn.
+    bool snapBoardsAlone = false;
     // With panels: each panel writes the round's note over its board, as a single page does.
     bool panelsWriteTheNote = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.

@@ -275,6 +275,8 @@ void HistoryDetail::Open(const HistoryRow& row, const HistoryRound& round) {
     const bool ownPage = round_.detail || ((round_.stepsTogether || round_.stepsInARow) && round_.steps.size() >= 2);
     if (panels_ && !ownPage) {
         OpenPanels();
+    } else if (snapping_ && !ownPage && snapBoardsAlone) {
+        OpenSnappingBoards();
     } else if (snapping_ && !ownPage) {
         OpenSnapping();
     } else {
@@ -369,7 +371,7 @@ bool HistoryDetail::DrawInARow(Node& page) {
     return whole;
 }
 
-bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
+bool HistoryDetail::DrawPage(Node& page, int index, bool swipe, bool withBoard) {
     const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
     const HistoryStep& step = round_.steps[index];
     const bool pictured = step.picture || !step.board.heights.empty();
@@ -399,7 +401,9 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe) {
     DrawMarks(AddNode(page, "Above", {x, layout.marksY}), marks, Vec2(130, 36) * round_.detailMarksScale,
               Axis::Horizontal);
 
-    if (pictured) {
+    if (pictured && !withBoard) {
+        whole &= AddTable(page, step, layout.table, layout.tableSize);
+    } else if (pictured) {
         Node* board = nullptr;
         if (swipe) {
             PointerArea& area = AddPointerArea(page, "HistoryBoard", layout.board, layout.boardSize);
@@ -472,6 +476,7 @@ void HistoryDetail::OpenSnapping() {
     pager.previousArrow = previous.GetNode();
     pager.nextArrow = next.GetNode();
     pager.jumps = snapsAtOnce;
+    pager.locksArrows = !snapArrowsHide;
     pager.rampPerSecond = snapRampPerSecond;
     pager.arrowsFollowView = snapArrowsFollowView;
     pager.glides = snapGlides;
@@ -494,6 +499,34 @@ void HistoryDetail::OpenSnapping() {
             if (title) SetPhrase(*title, round_.steps.at(step).title);
         });
     }
+    pager.Start(count);
+    step_ = 0;
+    if (!whole) PictureMissing.Raise(row_);
+}
+
+void HistoryDetail::OpenSnappingBoards() {
+    Node& page = NewPage();
+    bool whole = DrawPage(page, 0, false, false);
+    const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
+    const int count = static_cast<int>(round_.steps.size());
+    SnapPager& pager = AddScrollView<SnapPager>(page, "HistoryPager", layout.board, layout.boardSize, Axis::Horizontal);
+    pager.content->size = {static_cast<float>(count) * layout.boardSize.x, layout.boardSize.y};
+    for (int index = 0; index < count; ++index) {
+        const HistoryStep& step = round_.steps[index];
+        const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * layout.boardSize.x;
+        Node& board = AddNode(pager.content, fmt::format("HistoryPage{}", index), {x, 0}, layout.boardSize);
+        whole &= DrawStep(board, step, step.free.value_or(round_.free));
+    }
+    const Vec2 at{layout.board.x, layout.pagerY};
+    Button& previous = look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54);
+    Button& next = look::AddIconButton(page, "HistoryNextStep", "Icon_Right", at + Vec2(104, 0), 54);
+    previous.onClick.Subscribe(*this, [&pager] { pager.Previous(); });
+    next.onClick.Subscribe(*this, [&pager] { pager.Next(); });
+    pager.previousArrow = previous.GetNode();
+    pager.nextArrow = next.GetNode();
+    pager.jumps = snapsAtOnce;
+    pager.locksArrows = !snapArrowsHide;
+    pager.rampPerSecond = snapRampPerSecond;
     pager.Start(count);
     step_ = 0;
     if (!whole) PictureMissing.Raise(row_);

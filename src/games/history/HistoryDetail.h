@@ -34,6 +34,8 @@ public:
     bool snapGlides = true;             // HistoryDescriptor::snapGlides
     bool snapArrowsShowByView = false;  // HistoryDescriptor::snapArrowsShowByView
     bool snapTitleStays = false;        // HistoryDescriptor::snapTitleStays
+    bool snapArrowsHide = false;        // HistoryDescriptor::snapArrowsHide
+    bool snapBoardsAlone = false;       // HistoryDescriptor::snapBoardsAlone
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 
@@ -43,9 +45,12 @@ private:
     void OpenSnapping();
     void TurnPanels(int onPage);
     void DrawPanel(int panel, int index);
-    // The step's title, marks, board and table, and with `swipe` the pager below a board that is swiped to turn.
-    // False if a picture is missing.
-    bool DrawPage(Node& page, int index, bool swipe);
+    // The step's title, marks, board (unless not `withBoard`) and table, and with `swipe` the pager below a board that
+    // is swiped to turn. False if a picture is missing.
+    bool DrawPage(Node& page, int index, bool swipe, bool withBoard = true);
+    // The boards alone side by side in a SnapPager, under the first step's title, marks and table
+    // (HistoryDescriptor::snapBoardsAlone).
+    void OpenSnappingBoards();
     // The first two steps on one page (HistoryRound::stepsTogether). False if a picture is missing.
     bool DrawTogether(Node& page);
     // Every step on one page (HistoryRound::stepsInARow). False if a picture is missing.

@@ -55,7 +55,7 @@ void SnapPager::Arrows(int page) {
 }
 
 void SnapPager::Arrow(Node& arrow, bool leads) const {
-    if (!jumps) {
+    if (!jumps || !locksArrows) {
         arrow.SetActive(leads);
         return;
     }

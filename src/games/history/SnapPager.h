@@ -38,6 +38,8 @@ public:
     bool arrowsFollowView = false;
     // Off, a let-go leaves the view where it stands, as a plain swipe does, and the arrows only show the way.
     bool glides = true;
+    // With `jumps`: an arrow with no page to go to is locked in sight; off, it goes.
+    bool locksArrows = true;
 
     // Back on the first page, with the arrows for `pages`.
     void Start(int pages);
@@ -61,7 +63,8 @@ private:
     void Step(int by);
     // The arrows for the page: none before the first, none after the last.
     void Arrows(int page);
-    // Hides the arrow, or with `jumps` locks it, where it leads nowhere; with `arrowsShowByView` it only locks it.
+    // Hides the arrow, or with `jumps` and `locksArrows` locks it, where it leads nowhere; with `arrowsShowByView` it
+    // only locks it.
     void Arrow(Node& arrow, bool leads) const;
     Routine Glide(float target);
 

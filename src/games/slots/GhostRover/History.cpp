@@ -92,7 +92,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         round.marks.push_back(Tr("history.bought"));
     } else if (type.Int(kKind) != kPlain && type.Int(kKind) != kWithRespins) {
         round.note = fmt::format("({}-{})", type[kTotal], type[kPlayed]);
-        round.free = type.Int(kPlayed) != 0;
     }
     return round;
 }

@@ -14,7 +14,7 @@ protected:
 constexpr const char* kCells = "8,8,1,8,10,2,14,3,4,5,6,7,9,12,15";
 
 // Its ways say their reels and ways in the game's own words, the odds as short as they go; an entry with a 0 in it is
-// left out. A free spin's note is "(total-played)".
+// left out. A free spin's note is "(total-played)"; its board stands on the same plate as any other.
 TEST_F(GhostRoverHistory, AFreeSpinsWaysReadTheirReelsAndWays) {
     const HistoryRound round =
         ReadRecord({.result = fmt::format("{}!83_1.10_4_4.4,13_0.2_0_0,,93_1.7_1_1.7!3_2_8", kCells), .bet = "1"});
@@ -27,6 +27,7 @@ TEST_F(GhostRoverHistory, AFreeSpinsWaysReadTheirReelsAndWays) {
     EXPECT_EQ(lines[0].bet, 1);
     EXPECT_EQ(lines[0].win, 4.4);
     EXPECT_EQ(round.note, "(8-2)");
+    EXPECT_FALSE(round.free);
     EXPECT_TRUE(round.marks.empty());
     EXPECT_EQ(round.steps[0].tableLength, 4 * 112) << "the table allows 112 for each of the four entries";
 }

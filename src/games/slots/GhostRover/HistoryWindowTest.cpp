@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "core/Stores.h"
+#include "devtools/drive/Sight.h"
+#include "engine/Scenes.h"
 #include "engine/widgets/ScrollView.h"
+#include "games/history/SnapPager.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::ghost_rover {
@@ -69,6 +72,33 @@ TEST_F(GhostRoverHistoryWindow, TheColumnSwitchesLeaveTheHeadings) {
     Tap("HistoryColumn1");
     EXPECT_NE(Sight::Find("HistoryHeading1"), nullptr);
     EXPECT_EQ(Sight::Find("HistoryRow0/time"), nullptr) << "the rows' column goes";
+}
+
+}  // namespace
+}  // namespace gh::ghost_rover
+
+namespace gh::ghost_rover {
+namespace {
+
+// The hold-and-spin board lies beside the reels' in a view of the board's size: an arrow or a let-go puts it there at
+// once, the arrow that leads nowhere goes, and the table beside them stays as they turn.
+TEST_F(GhostRoverHistoryWindow, TheHoldAndSpinBoardTurnsAtOnceBesideAStandingTable) {
+    Deal("respin");
+    Stake();
+    PlayOut();
+    const SnapPager* pager = OpenABoardsDetail("HistoryRow0");
+    ASSERT_NE(pager, nullptr);
+    ASSERT_NE(Scenes::FindNode("HistoryLines"), nullptr);
+    EXPECT_EQ(pager->GetNode().FindDescendant("HistoryLines"), nullptr) << "the table is not paged";
+    EXPECT_NE(Sight::Find("HistoryNextStep"), nullptr);
+    Tap("HistoryNextStep");
+    EXPECT_FALSE(pager->Gliding());
+    EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 1);
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Scenes::FindNode("HistoryNextStep"), nullptr) << "gone, not locked";
+    Tap("HistoryPreviousStep");
+    EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryPreviousStep"), nullptr);
 }
 
 }  // namespace

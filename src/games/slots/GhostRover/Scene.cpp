@@ -53,10 +53,14 @@ void BuildScene(Node& scene) {
     // The free game's box stays in sight over the hold-and-spin screen.
     SetSorting(game.freeGamePanel->GetNode(), kFeatureOrder + 1);
     AddJackpots(scene);
-    // The hold-and-spin board is a second page beside the reels: dragged to or stepped to with the arrows. The round in
-    // play takes 70 of its 125 off the list.
+    // The hold-and-spin board is a second page beside the reels: dragged to or stepped to with the arrows, it stands
+    // there at once, and the table beside the boards stays as they turn. The round in play takes 70 of its 125 off the
+    // list.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.snapping = true;
+    history.snapsAtOnce = true;
+    history.snapArrowsHide = true;
+    history.snapBoardsAlone = true;
     history.headingsStayOnToggle = true;
     history.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(history));

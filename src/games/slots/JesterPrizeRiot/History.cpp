@@ -82,6 +82,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (free.Has(kType)) {
         round.listRise = kFreeRowRise;
         NoteFreeSpin(round, free, kTotal);
+        // A free spin's board stands on the same plate as any other.
+        round.free = false;
         if (free.Int(kType) == kBoughtType) {
             round.marks.push_back(Tr("history.bought"));
         }

@@ -78,8 +78,8 @@ TEST_F(JesterPrizeRiotHistory, TheDetailDrawsLongWinsNarrowerAndALargeTotalSmall
 }
 
 // The list's row of a free spin, a bought one too, lifts its cells over its counts; a base spin's row keeps them in
-// the middle.
-TEST_F(JesterPrizeRiotHistory, AFreeSpinsRowLiftsItsCells) {
+// the middle. Every board stands on the same plate.
+TEST_F(JesterPrizeRiotHistory, AFreeSpinsRowLiftsItsCellsOnTheSamePlate) {
     struct Case {
         const char* free;
         float rise;
@@ -87,6 +87,7 @@ TEST_F(JesterPrizeRiotHistory, AFreeSpinsRowLiftsItsCells) {
     for (const Case& test : {Case{"1_3_8_8", 10.7f}, Case{"2_4_5_3", 10.7f}, Case{"", 0}}) {
         const HistoryRound round = ReadRecord({.result = fmt::format("{};{};;{}", kCells, kValues, test.free)});
         EXPECT_FLOAT_EQ(round.listRise, test.rise) << test.free;
+        EXPECT_FALSE(round.free) << test.free;
     }
 }
 
