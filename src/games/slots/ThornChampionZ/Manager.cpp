@@ -476,6 +476,17 @@ void ThornChampionZ_QvGM::AddRoseEffects() {
                                                           .size = {14, 24},
                                                           .spin = {-180, 180},
                                                           .drag = 1.5f});
+        effects.award = AddNode(node, "AwardParticle")
+                            .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                                          .burst = 18,
+                                                          .duration = 0.6f,
+                                                          .playsWhenShown = false,
+                                                          .life = {0.4f, 0.8f},
+                                                          .speed = {120, 260},
+                                                          .size = {12, 22},
+                                                          .endSize = 0.2f,
+                                                          .drag = 2,
+                                                          .additive = true});
     }
 }
 
@@ -495,7 +506,8 @@ void ThornChampionZ_QvGM::RoseEffectsShow(int cell, TCZ_RoseType type) {
     effects.bloom->Play();
 }
 
-// As a rose opens, its effect images follow its colour and the overlay plays the colour's state.
+// As a rose opens, its effect images follow its colour, its award particle bursts and the overlay plays the colour's
+// state.
 void ThornChampionZ_QvGM::RoseEffectsOpen(int cell, TCZ_RoseType type) {
     const std::size_t index = static_cast<std::size_t>(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1);
     RoseEffects& effects = roseEffects_.at(cell);
@@ -503,6 +515,7 @@ void ThornChampionZ_QvGM::RoseEffectsOpen(int cell, TCZ_RoseType type) {
     for (const Ref<Animator>& image : effects.images) {
         image->Play(kEffectOpenStates.at(index));
     }
+    effects.award->Play();
     effects.overlay->Play(kOpenStates.at(index));
 }
 

@@ -157,12 +157,13 @@ private:
     // Over each cell, for its rose: the overlay's states ("Blue" ... as it opens, "ShowLoop", "IdleLoop") and its two
     // effect images, which grow in ("Scale0to1") or follow the colour's delay ("DelayP", "DelayR", "DelayG").
     // Its show particle sparkles while the prize loops, in the colours its bloom gave it; its bloom particle bursts
-    // as the rose blooms.
+    // as the rose blooms, and its award particle as the rose opens on its prize.
     struct RoseEffects {
         Ref<Animator> overlay;
         std::array<Ref<Animator>, 2> images;
         Ref<Particles> show;
         Ref<Particles> bloom;
+        Ref<Particles> award;
     };
     void AddRoseEffects();
     void RoseEffectsShow(int cell, TCZ_RoseType type);

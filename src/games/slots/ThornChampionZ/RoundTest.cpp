@@ -642,9 +642,9 @@ TEST_F(ThornChampionZRound, TheTeaserCrossesInThreePartsBeforeTheReelsStop) {
     FAIL() << "the teaser never crossed the reels";
 }
 
-// A bloomed rose's effects grow in as its bloom particle bursts; as it opens they follow its colour and its overlay
-// plays the colour's state, then the prize's loop, through which its show particle sparkles in the bloom's colours.
-// They go as the next spin starts.
+// A bloomed rose's effects grow in as its bloom particle bursts; as it opens its award particle bursts, they follow its
+// colour and its overlay plays the colour's state, then the prize's loop, through which its show particle sparkles in
+// the bloom's colours. They go as the next spin starts.
 TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     struct Case {
@@ -676,6 +676,10 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
             EXPECT_TRUE(effects->Child(image).ActiveSelf());
             EXPECT_TRUE(effects->Child(image).Get<Animator>().IsIn(each.effects)) << image;
         }
+        PlayUntil("the award particle bursts as the rose opens", [&] {
+            const Node* award = effects->FindChild("AwardParticle");
+            return award && (award->Get<Particles>().IsEmitting() || award->Get<Particles>().Count() > 0);
+        });
         PlayUntil("the prize's loop", [&] { return effects->Get<Animator>().IsIn("ShowLoop"); });
         const Particles& sparkle = effects->Child("ShowParticle").Get<Particles>();
         EXPECT_TRUE(sparkle.IsEmitting());
