@@ -572,6 +572,8 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
     SetGameMusicVolume(GameMusicVolume() - kMusicTurnedDownBy);
     co_await Seconds(kMoreGames.close - kMoreGames.sound);
     banner->Close();
+    // The server's spins left are taken before the panel is written, so that it shows them with the added games at
+    // once; written first, it would keep the count from before them and count down from that.
     const int multiplier = freeGame.mutiplier;
     freeGame.Recount();
     if (multiplier >= kMultiplierKept) freeGame.mutiplier = multiplier;

@@ -622,6 +622,26 @@ TEST_F(NovaLoungeRound, TheMusicIsTurnedDownWhileAddedGamesAreAnnounced) {
     Leave();
 }
 
+// The added games' board closes on the spins left with the added games, and the next free spin counts down from them.
+TEST_F(NovaLoungeRound, TheSpinsLeftTakeTheAddedGamesAsTheirBoardCloses) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const auto spinsLeft = [&game] {
+        return game.freeGamePanel->GetNode().Child("FreeGameBox/FreeSpinsLeft").Get<Text>().GetText();
+    };
+    Deal("more-free-games");
+    Stake();
+    PlayUntil("the added games' board", [&game] { return game.freeGame.bonusTime && game.banner->IsOpen(); });
+    const int before = std::stoi(spinsLeft());
+    const int left = Round().FreeGameRoundTotal - Round().FreeGameRound;
+    ASSERT_GT(left, before) << "the server has added games";
+    PlayUntil("the board's closing", [&game] { return !game.banner->IsOpen(); });
+    EXPECT_EQ(spinsLeft(), std::to_string(left));
+    PlayUntil("the next free spin", [] { return Scenes::Find<NovaLounge_QvGM>()->_S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(spinsLeft(), std::to_string(left - 1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Without the server the game draws its own boards, moves the winning reels down on a respin, and pays itself.
 TEST_F(NovaLoungeRound, OfflineItDrawsItsBoardsAndMovesTheWinningReelsDown) {
     NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
