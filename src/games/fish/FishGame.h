@@ -380,6 +380,9 @@ struct Edition {
     // An awakening keeps the win so far that the server answers its attacks with, writes it on the seat's title, and
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;
+    // An awakening starts on the seat's power-up score as it stands, a king-weapon kill settled after the last one had
+    // ended included; otherwise it starts from 0.
+    bool awakeningKeepsPowerUpScore = false;
     // The octopus's awakening writes the server's multipliers, to its music and the sounds of its strikes; otherwise
     // it counts them up from X2 itself, with neither, and leaves its win on the title for two seconds.
     bool octopusWritesTheServersMultipliers = true;

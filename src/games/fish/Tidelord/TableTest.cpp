@@ -589,6 +589,24 @@ TEST_F(TidelordTable, ThePhoenixsFeathersLieWhereTheyLandForAWhile) {
     WaitUntil("the phoenix's end", [] { return IsEnded(); }, 30);
 }
 
+// A king-weapon win that the server settles after an awakening has ended stays on the seat's power-up score: the next
+// awakening starts on it, and its ending pays it into the shown credit.
+TEST_F(TidelordTable, AnAwakeningStartsOnThePowerUpScoreLeftOverAndPaysIt) {
+    constexpr double kLeftOver = 25;
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const int seat = Table().MainPlayer->PlayerSeat;
+    BetPlaneController& panel = *Table().mBetPlaneController;
+    panel.AddPowerUpScore(seat, kLeftOver);
+    const double credit = MainUser().ArtCredit();
+    Awaken(King_Crocodile, "1");
+    Frame();
+    EXPECT_EQ(panel.GetPowerUpScore(seat), kLeftOver);
+    WaitUntil("the crocodile's end", [] { return IsEnded(); }, 60);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), credit + kLeftOver);
+    EXPECT_EQ(panel.GetPowerUpScore(seat), 0);
+}
+
 // The mermaid's counter comes to the middle without its plate, which appears under it as it arrives there.
 TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
     const Node& orb = *Awaken(King_Mermaid, "2").FindDescendant("Orb");

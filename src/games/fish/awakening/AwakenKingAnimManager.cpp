@@ -71,7 +71,9 @@ AwakenKingAnimManager& AwakenKingAnimManager::AddTo(Node& sea, std::vector<EFish
 void AwakenKingAnimManager::StartAction(const Awakening& awakening) {
     ResetAnimCtrl();
     current_ = awakening;
-    Game().mBetPlaneController->PowerUpScoreReset(awakening.awardPlayer->PlayerSeat);
+    if (!Game().edition.awakeningKeepsPowerUpScore) {
+        Game().mBetPlaneController->PowerUpScoreReset(awakening.awardPlayer->PlayerSeat);
+    }
     const bool hasShow = std::ranges::find(kings, awakening.kingType) != kings.end();
     // With no show to play, nothing has started that the ending would close: the song plays on.
     if (!hasShow) {

@@ -194,6 +194,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lastStrikeBurstsAlone = true,
                                         .strikeLightsHold = true,
                                         .awakeningsFollowTheServersWin = true,
+                                        .awakeningKeepsPowerUpScore = true,
                                         .backgrounds = BackgroundsOf(kind),
                                         .seasChangeAtOnce = true,
                                         .hidesTheInfoRow = true,
