@@ -308,17 +308,19 @@ TEST(ResultProcessor, EachKindTakesOnlyItsOwnLampsAndBonus) {
     DropSharedState();
 }
 
-// The server's last further lamp names the character; a hand-made result's first one does.
-TEST(ResultProcessor, TheLastFurtherLampNamesTheCharacter) {
+// The first further lamp names the character of a one-character prize, in the round as in its records and the strip.
+TEST(ResultProcessor, TheFirstFurtherLampNamesTheCharacter) {
     Round().Prize = ToInt(EGameType::腳色全中);
     Round().BankerPlayer = 1;
     ServerLamps::Get().main = {{4, 0}};
-    ServerLamps::Get().sub = {{1, 0}, {10, 1}};
-    const RtBaseGame server = ResultProcessor::CalculateRealResult();
-    EXPECT_EQ(server.AwardKind(), GameType::牛魔王全中);
-
-    const RtBaseGame handMade{EGameType::腳色全中, server.mainResult, server.subResult, EGameResultZXH::Zhuang};
-    EXPECT_EQ(handMade.AwardKind(), GameType::悟空全中);
+    for (const auto& [sub, kind] : {std::pair(LightDictionary{{1, 0}, {10, 1}}, GameType::悟空全中),
+                                    std::pair(LightDictionary{{10, 1}, {5, 0}}, GameType::牛魔王全中),
+                                    std::pair(LightDictionary{{5, 1}}, GameType::八戒全中)}) {
+        ServerLamps::Get().sub = sub;
+        const RtBaseGame server = ResultProcessor::CalculateRealResult();
+        EXPECT_EQ(server.AwardKind(), kind);
+        EXPECT_EQ(TransEGameTypeToGameType(EGameType::腳色全中, sub.begin()->first), kind);
+    }
     DropSharedState();
 }
 

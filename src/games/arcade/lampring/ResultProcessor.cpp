@@ -43,8 +43,7 @@ RtBaseGame CalculateRealResult() {
             .subResult = mainLampsOnly ? LightDictionary{} : sub,
             .bpResult = static_cast<EGameResultZXH>(Round().BankerPlayer),
             .OpenPrizeType = Round().OpenPrizeType,
-            .LotteryBonus = linkedBonus ? Round().Bonus : 0,
-            .characterLamp = sub.empty() ? 0 : std::prev(sub.end())->first};
+            .LotteryBonus = linkedBonus ? Round().Bonus : 0};
 }
 
 }  // namespace ResultProcessor

@@ -54,8 +54,8 @@ std::optional<GameType> RtBaseGame::AwardKind() const {
         return Offset(GameType::二連, count - kShortestPeat);
     }
     if (gameType == EGameType::腳色全中 && subResult.empty()) return std::nullopt;
-    const int character = characterLamp != 0 ? characterLamp : subResult.empty() ? 0 : subResult.begin()->first;
-    const GameType kind = TransEGameTypeToGameType(gameType, character);
+    // A one-character prize is the character of its first further lamp.
+    const GameType kind = TransEGameTypeToGameType(gameType, subResult.empty() ? 0 : subResult.begin()->first);
     return kind == GameType::None ? std::nullopt : std::optional(kind);
 }
 

@@ -112,9 +112,6 @@ struct RtBaseGame {
     EGameResultZXH bpResult = EGameResultZXH::None;
     bool OpenPrizeType = false;  // a special prize comes without its special run
     double LotteryBonus = 0;
-    // The further lamp whose character a one-character prize shows: the server's last one; 0 for the first, as a
-    // hand-made result has it.
-    int characterLamp = 0;
 
     // Empty for a result that cannot be shown: no main lamp, a key, kind or outcome that is unknown, or a run of
     // lamps that isn't two to four long.
