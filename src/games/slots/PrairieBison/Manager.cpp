@@ -301,8 +301,12 @@ void PrairieBison_QvGM::Resume() {
         introOver_ = false;
         LocalUpdate();
         StartRoutine(ShowCountersAfterMessage());
-        // A free game taken up with spins left rings its title again.
+        // A free game taken up with spins left plays its song, until the opening brings its own, and rings its
+        // title again; in the test mode it stays silent.
         GameAudio().StopSong(cues.normalSong, false);
+        if (!TsetStaticVar) {
+            PlayFeatureSong();
+        }
         GameAudio().PlaySound(cues.freeGameStart);
     }
     const auto& round = Round();

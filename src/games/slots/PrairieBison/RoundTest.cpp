@@ -691,6 +691,7 @@ TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     TakeSeat("PrairieBison");
     WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, 30);
     EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 1);
+    EXPECT_TRUE(Playing(PrairieBison_Song::PB_FreeGameBGM)) << "the free game's song, until the opening's";
     EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the buffalo holds the middle reel without the title's frame";
     EXPECT_FALSE(Slot().freeTitle->ActiveSelf());
     // Its counters come up as its message closes, 5 s after the seat was taken up.
