@@ -1703,7 +1703,7 @@ TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
     for (const auto& [king, text, wavesBegin, bursts] :
          {std::tuple{King_GhostShip, "30_60", FishIcon(King_GhostShip), true},
           {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false},
-          {King_Phoenix, "3,30", std::string("Show_Feather"), true}}) {
+          {King_Phoenix, "3,30", std::string("Feather"), true}}) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
