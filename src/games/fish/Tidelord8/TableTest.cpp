@@ -1703,7 +1703,7 @@ TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
     for (const auto& [king, text, wavesBegin, bursts] :
          {std::tuple{King_GhostShip, "30_60", FishIcon(King_GhostShip), true},
           {King_IcePhoenix, "1,2_15_40,15_40", std::string("Frame"), false},
-          {King_Phoenix, "3,30", std::string("Show_Feather"), true}}) {
+          {King_Phoenix, "3,30", std::string("Feather"), true}}) {
         SCOPED_TRACE(EnumName(king));
         Table().onAwakenKing.Raise({.kingType = king,
                                     .awardPlayer = Table().MainPlayer,
@@ -1806,6 +1806,36 @@ TEST_F(Tidelord8Table, ThePhoenixOfTheHitsIsOneBirdSetOffAfresh) {
         30);
     EXPECT_EQ(mostBirds, 1U);
     EXPECT_EQ(flights, 1) << "one bird, set off afresh before it has crossed";
+}
+
+// Each of the phoenix's feathers flies out for a second, then lies where it landed in its landed look for 0.6 s.
+TEST_F(Tidelord8Table, ThePhoenixsFeathersLieWhereTheyLand) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_Phoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_Phoenix, "3,30")});
+    const Node& stage = *manager.GetNode().FindDescendant("King_PhoenixAwakening")->FindChild("Stage");
+    Ref<Node> feather;
+    WaitUntil(
+        "a feather",
+        [&] {
+            if (Node* first = stage.FindChild("Feather")) feather = *first;
+            return bool(feather);
+        },
+        15);
+    const double outAt = Time::Now();
+    const Node& landed = *feather->FindChild("Landed");
+    EXPECT_TRUE(feather->FindChild("Flying")->ActiveSelf());
+    EXPECT_FALSE(landed.ActiveSelf());
+    WaitUntil("its landing", [&] { return landed.ActiveSelf(); }, 2);
+    const double landedAt = Time::Now();
+    EXPECT_NEAR(landedAt - outAt, 1, 0.05);
+    EXPECT_FALSE(feather->FindChild("Flying")->ActiveSelf());
+    WaitUntil("its going", [&] { return !feather; }, 2);
+    EXPECT_NEAR(Time::Now() - landedAt, 0.6, 0.05);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
 TEST_F(Tidelord8Table, TheGhostShipCountsPlainlyAndTheIcePhoenixBeatsAtItsLastWave) {

@@ -206,7 +206,8 @@ Routine GhostRover_RespinGameManager::Respin(int index) {
     co_await board_->Spin(respin.board, respin.caught, PLGameData::RollStopTimeUnite[SpeedLevel()] / kGrid.CellCount());
     Flags().準備完成 = false;
     co_await Seconds(kAfterStop);
-    if (!respin.caught.empty() && index + 1 < std::ssize(info_.respins)) {
+    // A tire that fills the board before the boost also brings the count back, as any other new tire does.
+    if (!respin.caught.empty() && (index + 1 < std::ssize(info_.respins) || !info_.wheels.empty())) {
         music::Play(respin_reset_3);
         spins_.Show(kRespins);
     }

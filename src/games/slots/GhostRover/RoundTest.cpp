@@ -125,6 +125,32 @@ TEST_F(GhostRoverRound, EachHoldAndSpinBoardRestsHalfASecondBeforeTheNext) {
     PlayOut();
 }
 
+// Every board that brings a new tire brings the respins back to three, the one that fills the board before the boost
+// too: the boost starts with three lamps lit.
+TEST_F(GhostRoverRound, TheTireThatFillsTheBoardBringsTheRespinsBackBeforeTheBoost) {
+    const auto lit = [] {
+        int lamps = 0;
+        const Node& counter = *Scenes::FindNode("RespinTimes", true);
+        for (int plate = 0; plate < counter.ChildCount(); ++plate) {
+            const Node& row = counter.Child(plate).Child("Lamps");
+            for (int lamp = 0; lamp < row.ChildCount(); ++lamp) lamps += row.Child(lamp).Child("On").ActiveSelf();
+        }
+        return lamps;
+    };
+    SoundPlays plays;
+    Deal("respin-grand");
+    Stake();
+    PlayUntil("the boost", [&] { return plays.Of(respin_board_change) > 0; });
+    const GhostRover_RespinGameInfo& info = Slot().RespinGameManager->Info();
+    ASSERT_TRUE(info.IsFull());
+    ASSERT_FALSE(info.wheels.empty());
+    const auto bringing =
+        std::ranges::count_if(info.respins, [](const auto& respin) { return !respin.caught.empty(); });
+    EXPECT_EQ(plays.Of(respin_reset_3), bringing);
+    EXPECT_EQ(lit(), 2 * kRespins) << "three lamps on both sides";
+    PlayOut();
+}
+
 // A multiplied jackpot's board comes up with its amount; its multiplier's label follows, alone, as the board has
 // appeared.
 TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
