@@ -96,9 +96,7 @@ Routine CanopyCarnival_BonusGameManager::Play(std::function<void()> introEnded) 
     // Every draw that the server sent; the extra empty draw marks their end.
     std::vector<int> draws = Round().PlayerFightMove;
     draws.push_back(0);
-    // The bonus song takes the base game's place at once, so that the intro's song can take its own in turn and play
-    // on through the draws.
-    game_->CloseSongs();
+    // The bonus song is asked for over the base game's, which fades out under it; the intro silences what is left.
     GameAudio().PlaySong(BonusGame);
     totalOdds_ = 0;
     ShowScore();

@@ -34,6 +34,18 @@ TEST_F(CanopyCarnivalRound, TheDrawButtonIsLockedWhileADrawRuns) {
     ExpectCreditSettled();
 }
 
+// The bonus song is asked for over the base game's song, which fades out under it rather than stopping at once.
+TEST_F(CanopyCarnivalRound, TheBaseSongFadesUnderTheBonusSong) {
+    Deal("bonus");
+    Stake();
+    PlayUntil("the bonus song", [] { return GameAudio().IsSongPlayingOnOrWaiting("BonusGame"); });
+    Wait(0.1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("NormalGame"));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting("NormalGame"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The bonus song gives way to the intro's, which plays on through the draws.
 TEST_F(CanopyCarnivalRound, TheIntroSongPlaysThroughTheDraws) {
     Deal("bonus");
