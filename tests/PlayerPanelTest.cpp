@@ -930,7 +930,7 @@ protected:
 };
 
 TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
-    EXPECT_FALSE(Screen::RectOf(WaitFor("浮動按鈕")).Overlaps(Screen::RectOf(WaitFor("SpinButton"))));
+    EXPECT_EQ(WaitFor("浮動按鈕").position.XY(), FloatingButtonPlace(Scenes::CurrentName()));
     Account().star = 3;
     Deal("jackpot");
     Stake();
@@ -1044,6 +1044,45 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
     Tap("PlayerDataCloseButton");
     PlayOut();
     ExpectCreditSettled();
+}
+
+// HoardOfTolan rests the button over a corner of the spin button: a tap there is the floating button's, and the one on
+// the middle of the spin button the game's.
+TEST_F(PlayerPanelTest, ATapOnTheRestingButtonIsItsOwnOverAControl) {
+    if (!Server().Describe(GameKind::HoardOfTolan)) GTEST_SKIP() << "needs HoardOfTolan";
+    SignIn();
+    Enter("HoardOfTolan");
+    const Rect button = Screen::RectOf(WaitFor("浮動按鈕"));
+    ASSERT_TRUE(button.Overlaps(Screen::RectOf(WaitFor("SpinButton"))));
+    const double credit = MainUser().CurCredit();
+    Tap("浮動按鈕");
+    Wait(1);
+    EXPECT_TRUE(Sight::Find("浮動按鈕/Reward"));
+    EXPECT_EQ(MainUser().CurCredit(), credit) << "no round was staked";
+}
+
+// Without an answer the envelope goes on opening: a tap then opens the menu and asks for nothing again, and leaving
+// the game puts the envelope away.
+TEST_F(PlayerPanelTest, AnUnansweredEnvelopeGoesOnOpeningUntilThePlayerLeaves) {
+    if (!Server().Describe(GameKind::HoardOfTolan)) GTEST_SKIP() << "needs HoardOfTolan";
+    SignIn();
+    Enter("HoardOfTolan");
+    Account().redEnvelope = 6.5;
+    Play();
+    WaitFor("GameRedEnvelope");
+    Server().Fail(OperationCode::GetGameRedEnvelope, {.kind = server::Failure::Silence, .times = 1});
+    SoundPlays plays;
+    Tap("浮動按鈕");
+    Wait(kReplySeconds + 1);
+    Tap("浮動按鈕");
+    EXPECT_TRUE(Sight::Find("浮動按鈕/Reward"));
+    EXPECT_TRUE(Sight::Find("GameRedEnvelope"));
+    EXPECT_FALSE(Sight::Find("RedEnvelopeValue"));
+    EXPECT_EQ(plays.Of(Sound::SmallEnvelope), 1);
+    Leave();
+    Enter("HoardOfTolan");
+    Wait(1);
+    EXPECT_FALSE(Sight::Find("GameRedEnvelope"));
 }
 
 // The games that place the button afresh as the screen turns: upright from the middle of the bottom edge, to the left;

@@ -25,7 +25,6 @@ constexpr float kMenuStep = 81;
 constexpr float kShrinkButtonOffset = 66;
 constexpr float kGainOffset = 190;
 constexpr int kEnergyPerBar = 100;
-constexpr double kClearCheckPeriod = 0.25;
 constexpr std::array kScenesWithoutButton{kErrorScene, kLoadingScene, kHallScene, kSlotLobbyScene, kArcadeLobbyScene};
 
 // A picture and an amount that float up beside the button, and hide again.
@@ -107,10 +106,6 @@ void DragControl::Listen() {
                                                                   &DragControl::GetGameRedEnvelopeCompletedHandler);
 }
 
-void DragControl::OnStart() {
-    InvokeRepeating("KeepClear", kClearCheckPeriod, kClearCheckPeriod, [this] { KeepClear(); });
-}
-
 // --- Energy, stars and the red envelope ---
 
 void DragControl::energyReset() {
@@ -147,8 +142,8 @@ Routine DragControl::傳送指令() {
     Round().GetGameRedEnvelope(MainUser().UniquelID);
     envelope_->Play("紅包開啟");
     HallAudio().PlaySound(Sound::SmallEnvelope);
-    const auto answered = OrAfter(kReplySeconds, [this] { return refused_ || Round().GetGameRedEnvelopeDone; });
-    co_await Until(answered);
+    // Without an answer it goes on opening until the player leaves; a refusal lets a tap ask again.
+    co_await Until([this] { return refused_ || Round().GetGameRedEnvelopeDone; });
     envelope_->Play("有紅包");
 }
 
@@ -165,12 +160,6 @@ void DragControl::GetGameRedEnvelopeCompletedHandler(const GameData& reply) {
 }
 
 // --- The pointer and the menu ---
-
-// At rest it never takes a tap from a button that has come up under it.
-bool DragControl::Contains(Vec2 localPoint) const {
-    return PointerHandler::Contains(localPoint) &&
-           !(Small && IsOverSceneButton(Screen::FromLocal(GetNode(), localPoint)));
-}
 
 void DragControl::OnPress(const PointerEvent&) {
     Reward->SetActive(false);
@@ -238,19 +227,10 @@ void DragControl::ResetSizePostion() {
     ChangePostion(FloatingButtonPlace(scene).value_or(fallback));
 }
 
+// It rests exactly there, whatever comes up under it, until it is placed again or dragged.
 void DragControl::ChangeAnchorPostion(Vec2 anchor, Vec3 pos) {
-    wanted_ = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
-    DraglocalPosition = ClearOfControls(wanted_, kSize.x * kSmallScale);
+    DraglocalPosition = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
     ChangeSize(false);
-}
-
-// Panels open, boxes come up and layouts turn while the button rests: it steps aside, and back when it can.
-void DragControl::KeepClear() {
-    if (!Small || !GetNode().ActiveInHierarchy() || Scenes::IsLoading()) return;
-    if (const auto better = BetterPlace(DraglocalPosition, wanted_, kSize.x * kSmallScale)) {
-        DraglocalPosition = *better;
-        ChangeSize(false);
-    }
 }
 
 void DragControl::ChangeSize(bool large) {
