@@ -1046,19 +1046,23 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
     ExpectCreditSettled();
 }
 
-// HoardOfTolan rests the button over a corner of the spin button: a tap there is the floating button's, and the one on
-// the middle of the spin button the game's.
+// HoardOfTolan rests the button, small, over a corner of the spin button: a tap there is the floating button's.
 TEST_F(PlayerPanelTest, ATapOnTheRestingButtonIsItsOwnOverAControl) {
     if (!Server().Describe(GameKind::HoardOfTolan)) GTEST_SKIP() << "needs HoardOfTolan";
     SignIn();
     Enter("HoardOfTolan");
     const Rect button = Screen::RectOf(WaitFor("浮動按鈕"));
     ASSERT_TRUE(button.Overlaps(Screen::RectOf(WaitFor("SpinButton"))));
+    EXPECT_TRUE(Sight::Find("浮動按鈕/SmallIcon"));
+    EXPECT_FALSE(Sight::Find("浮動按鈕/BigIcon"));
     const double credit = MainUser().CurCredit();
     Tap("浮動按鈕");
     Wait(1);
     EXPECT_TRUE(Sight::Find("浮動按鈕/Reward"));
     EXPECT_EQ(MainUser().CurCredit(), credit) << "no round was staked";
+    // Large, it wears the other face.
+    EXPECT_TRUE(Sight::Find("浮動按鈕/BigIcon"));
+    EXPECT_FALSE(Sight::Find("浮動按鈕/SmallIcon"));
 }
 
 // Without an answer the envelope goes on opening: a tap then opens the menu and asks for nothing again, and leaving

@@ -61,7 +61,9 @@ void DragControl::Build(Node& icon) {
 }
 
 void DragControl::BuildFaces() {
-    AddImage(*this, "Face", "Player_Float", {}, kSize);
+    BigIcon = AddImage(*this, "BigIcon", "Player_Float", {}, kSize).GetNode();
+    SmallIcon = AddImage(*this, "SmallIcon", "Player_FloatSmall", {}, kSize).GetNode();
+    BigIcon->SetActive(false);
     能量條 = AddImage(*this, "EnergyBar", "Player_EnergyRing", {}, kSize);
     能量條->fill = Fill::Clockwise;
     能量條->fillAmount = 0;
@@ -237,6 +239,8 @@ void DragControl::ChangeSize(bool large) {
     Small = !large;
     GetNode().position = large ? DraglocalPosition * kPullWhenLarge : DraglocalPosition;
     GetNode().SetScale(large ? 1 : kSmallScale);
+    BigIcon->SetActive(large);
+    SmallIcon->SetActive(!large);
     ShowAreaIcon->SetActive(large);
     ShowAreaIcon->position.y = DraglocalPosition.y < 0 ? kShrinkButtonOffset : -kShrinkButtonOffset;
     ShowRewardicon(false);

@@ -60,6 +60,8 @@ private:
 
     Ref<Node> Reward;  // the menu
     std::array<Ref<Node>, 4> FuncBtns;
+    Ref<Node> BigIcon;  // the faces of the large and the small state
+    Ref<Node> SmallIcon;
     Ref<Node> ShowAreaIcon;
     Ref<Image> 能量條;  // the energy bar
     Ref<Animator> envelope_;
