@@ -201,13 +201,19 @@ TEST_P(EveryGame, PlaysAFreeGameOutWithoutCredit) {
     ExpectRoundSettled();
 }
 
-// The floating button rests at its scene's place, and stays there whatever comes up under it: a panel that a control
-// opens, a round, the auto-play settings.
+// The floating button rests at its scene's place, or where the game last put it, and stays there whatever comes up
+// under it: a panel that a control opens, a round, the auto-play settings. Games that turn with the device place it
+// for their layout as they enter.
 TEST_P(EveryGame, RestsTheFloatingButtonAtItsPlaceWhateverComesUpUnderIt) {
     Wait(kFloatingButtonMoves);
-    const Vec3 home = WaitFor("浮動按鈕").position;
-    if (const auto place = FloatingButtonPlace(Scenes::CurrentName())) EXPECT_EQ(home.XY(), *place);
-    const auto expectHome = [this, home](std::string_view when) {
+    Vec3 home = WaitFor("浮動按鈕").position;
+    const auto place = FloatingButtonPlace(Scenes::CurrentName());
+    if (place && !kDeviceFollowingGames.Contains(Sys().mGameKind)) EXPECT_EQ(home.XY(), *place);
+    Object watcher;
+    EnergyBar::Get().Moved.Subscribe(watcher, [&home](Vec3 at) { home = Vec3(at.XY()); });
+    EnergyBar::Get().Anchored.Subscribe(
+        watcher, [&home](Vec2 anchor, Vec3 at) { home = Vec3(Rect::Around({}, Screen::Size()).At(anchor) + at.XY()); });
+    const auto expectHome = [this, &home](std::string_view when) {
         Wait(kFloatingButtonMoves);
         EXPECT_EQ(WaitFor("浮動按鈕").position, home) << when;
     };
