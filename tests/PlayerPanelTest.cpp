@@ -708,10 +708,9 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
     }
 }
 
-// The five seconds of a request are its tab's, and end as another tab is shown: a tab left unanswered two seconds into
-// the opening's request closes the panel with its own five seconds, not the opening's. A claim unanswered leaves the
-// panel up.
-TEST_F(PlayerPanelTest, ATabsCheckEndsWithTheSwitchAndAnUnansweredClaimClosesNothing) {
+// The five seconds of a request outlast its tab: a tab left unanswered two seconds into the opening's request is
+// closed by the opening's five seconds, three seconds after the switch. A claim unanswered leaves the panel up.
+TEST_F(PlayerPanelTest, AnOpeningsCheckClosesALaterTabUnansweredAndAnUnansweredClaimClosesNothing) {
     FinishQuests();
     SignIn();
     Tap("CheckInButton");
@@ -719,10 +718,10 @@ TEST_F(PlayerPanelTest, ATabsCheckEndsWithTheSwitchAndAnUnansweredClaimClosesNot
     Wait(2 - 0.1);
     Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
     Tap("QuestsTab");
-    Wait(4.8);
-    EXPECT_TRUE(Sight::Find("PlayerData")) << "the check-in's five seconds went with the switch";
+    Wait(2.8);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
     Wait(0.4);
-    EXPECT_FALSE(Sight::Find("PlayerData"));
+    EXPECT_FALSE(Sight::Find("PlayerData")) << "the opening's five seconds found the quests unanswered";
     ExpectHallSettled();
 
     Tap("QuestsButton");

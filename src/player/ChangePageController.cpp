@@ -110,22 +110,22 @@ Routine ChangePageController::WaitData() {
     input.interactable = true;
 }
 
-void ChangePageController::StartResponseCheck(Component& page) {
-    page.StartRoutine(Reset_GetDataEnum(++checks_));
+void ChangePageController::StartResponseCheck() {
+    After(kReplySeconds, [this] { Reset_GetDataEnum(); }, Clock::Real);
 }
 
-Routine ChangePageController::Reset_GetDataEnum(int check) {
-    co_await RealSeconds(kReplySeconds);
+void ChangePageController::Reset_GetDataEnum() {
     Sys().SwitchLoadTip_B(false);
-    const MyPlayerData_Enum& flags = PanelFlags();
+    MyPlayerData_Enum& flags = PanelFlags();
+    if (flags.Reward == MyPlayerDataEnum::NoResponse) {
+        StopAllRoutines();
+        flags.Reward = MyPlayerDataEnum::None;
+    }
     const bool unanswered = flags.dayCheck == DayCheck::NoResponse || flags.Quest == MyPlayerDataEnum::NoResponse ||
                             flags.Lottery == MyPlayerDataEnum::NoResponse ||
                             flags.Memebereck == MyPlayerDataEnum::NoResponse;
-    if (unanswered) {
-        CloseMyPlayerData();
-    } else if (flags.Reward == MyPlayerDataEnum::NoResponse && check >= claimCheck_) {
-        PanelFlags().Reward = MyPlayerDataEnum::None;
-    }
+    if (unanswered) CloseMyPlayerData();
+    ClearFlags();
 }
 
 void ChangePageController::ClearFlags(bool withClaim) {
