@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
@@ -812,6 +813,56 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     Wait(5.5);
     EXPECT_TRUE(Sight::FindTappable("PlayerDataCloseButton"));
     EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+// Each tab's title stands at its place for the layout and the language, at its size, whichever tab opens the panel.
+TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
+    struct Title {
+        Vec2 at;
+        Vec2 size;
+    };
+    using Titles = std::array<Title, 4>;
+    const auto expectTitles = [this](const Titles& titles, std::string_view where) {
+        constexpr std::array kTabs{"CheckInTab", "QuestsTab", "LotteryTab", "MemberTab"};
+        for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
+            const Rect label = Screen::RectOf(WaitFor(fmt::format("{}/Label", kTabs[tab])));
+            EXPECT_NEAR(label.At({0.5f, 0.5f}).x, titles[tab].at.x, 0.5f) << where << " " << kTabs[tab];
+            EXPECT_NEAR(label.At({0.5f, 0.5f}).y, titles[tab].at.y, 0.5f) << where << " " << kTabs[tab];
+            EXPECT_NEAR(label.Size().x, titles[tab].size.x, 0.5f) << where << " " << kTabs[tab];
+            EXPECT_NEAR(label.Size().y, titles[tab].size.y, 0.5f) << where << " " << kTabs[tab];
+        }
+    };
+    SignIn();
+    Tap("QuestsButton");
+    expectTitles({{{{-492.6f, 207}, {116, 35}},
+                   {{-311.1f, 207}, {117, 32}},
+                   {{-125.9f, 207}, {136, 35}},
+                   {{57.4f, 207}, {154, 35}}}},
+                 "lying, English");
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    Tap("CheckInButton");
+    expectTitles({{{{-492.6f, 207}, {150, 36}},
+                   {{-311.1f, 207}, {151, 37}},
+                   {{-125.9f, 207}, {152, 37}},
+                   {{57.4f, 207}, {154, 37}}}},
+                 "lying, Chinese");
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    Localization().SwitchLanguage(TargetLanguage::English);
+    if (!Server().Describe(GameKind::HoardOfTolan)) return;
+    Enter("HoardOfTolan");
+    const Vec2 lying = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(1.2);
+    Tap("浮動按鈕");
+    Tap("FloatingMemberButton");
+    expectTitles(
+        {{{{-239, 458.5f}, {116, 35}}, {{-82, 460}, {117, 32}}, {{70, 458.5f}, {136, 35}}, {{221, 457.5f}, {154, 35}}}},
+        "upright, English");
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
 // Until its data comes, an opening tab shows only the tab buttons and the close button, and they answer.
