@@ -804,6 +804,24 @@ TEST_F(PlayerPanelTest, ATabShownLeavesAClaimMarkedUnanswered) {
     EXPECT_EQ(PanelFlags().Reward, MyPlayerDataEnum::NoResponse);
 }
 
+// Closed with a request unanswered, the panel is closed once more as the request's five seconds end: the cancel is
+// heard again, and the hall asks again for the check-in record.
+TEST_F(PlayerPanelTest, ARequestUnansweredClosesThePanelAgainAfterThePlayerClosedIt) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
+    Tap("QuestsButton");
+    WaitFor("PlayerDataCloseButton");
+    Wait(1);
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    const std::size_t asked = Server().Requests(OperationCode::GetSelfSignInData).size();
+    SoundPlays plays;
+    Wait(4.5);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    EXPECT_EQ(Server().Requests(OperationCode::GetSelfSignInData).size(), asked + 1);
+    EXPECT_FALSE(Sight::Find("PlayerData"));
+}
+
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.
 TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     SignIn();

@@ -172,17 +172,16 @@ void ChangePageController::ClearFlags(bool withClaim) {
 }
 
 void ChangePageController::CloseMyPlayerData() {
-    const bool wasOpen = MyPlayerDataOpening();
-    if (wasOpen) {
+    // The marks stay: the five seconds of a request still unanswered close the panel again when they end.
+    if (MyPlayerDataOpening()) {
         StopAllRoutines();
         window_.Remove();
         pages_ = {};
-        ClearFlags();
         Sys().SwitchLoadTip_B(false);
     }
     // Heard whether or not the panel was up: leaving a game and the error paths close it as a matter of course.
     HallAudio().PlaySound(Sound::ButtonCancle);
-    if (wasOpen) Closed.Raise();
+    Closed.Raise();
 }
 
 void ChangePageController::CloseIfOpen() {
