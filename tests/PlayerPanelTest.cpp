@@ -833,7 +833,8 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
-// Each tab's title stands at its place for the layout and the language, at its size, whichever tab opens the panel.
+// Each tab's title stands at its place for the layout and the language, at its size, whichever tab opens the panel;
+// lying, so do the check-in page's hint and the captions of its counts.
 TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
     struct Title {
         Vec2 at;
@@ -850,6 +851,17 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
             EXPECT_NEAR(label.Size().y, titles[tab].size.y, 0.5f) << where << " " << kTabs[tab];
         }
     };
+    // Lying, the check-in page's hint and the captions of its counts as well.
+    const auto expectCheckIn = [](const Titles& pieces, std::string_view where) {
+        constexpr std::array kPieces{"Summary/Hint", "MonthStarTextBox/Caption", "StarTextBox/Caption"};
+        for (std::size_t piece = 0; piece < kPieces.size(); ++piece) {
+            const Rect rect = Screen::RectOf(*Sight::Find(kPieces[piece]));
+            EXPECT_NEAR(rect.At({0.5f, 0.5f}).x, pieces[piece].at.x, 0.5f) << where << " " << kPieces[piece];
+            EXPECT_NEAR(rect.At({0.5f, 0.5f}).y, pieces[piece].at.y, 0.5f) << where << " " << kPieces[piece];
+            EXPECT_NEAR(rect.Size().x, pieces[piece].size.x, 0.5f) << where << " " << kPieces[piece];
+            EXPECT_NEAR(rect.Size().y, pieces[piece].size.y, 0.5f) << where << " " << kPieces[piece];
+        }
+    };
     SignIn();
     Tap("QuestsButton");
     expectTitles({{{{-492.6f, 207}, {116, 35}},
@@ -857,6 +869,10 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
                    {{-125.9f, 207}, {136, 35}},
                    {{57.4f, 207}, {154, 35}}}},
                  "lying, English");
+    Tap("CheckInTab");
+    WaitFor("Summary/Hint");
+    expectCheckIn({{{{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}, {}}},
+                  "lying, English");
     Tap("PlayerDataCloseButton");
     WaitUntilGone("PlayerData");
     Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
@@ -866,6 +882,9 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
                    {{-125.9f, 207}, {152, 37}},
                    {{57.4f, 207}, {154, 37}}}},
                  "lying, Chinese");
+    WaitFor("Summary/Hint");
+    expectCheckIn({{{{-464.4f, 105}, {180, 47}}, {{-464, -26.2f}, {143, 22}}, {{-464, -117.3f}, {144, 22}}, {}}},
+                  "lying, Chinese");
     Tap("PlayerDataCloseButton");
     WaitUntilGone("PlayerData");
     Localization().SwitchLanguage(TargetLanguage::English);
