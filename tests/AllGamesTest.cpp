@@ -201,39 +201,38 @@ TEST_P(EveryGame, PlaysAFreeGameOutWithoutCredit) {
     ExpectRoundSettled();
 }
 
-// The floating button may rest over the field of play, but never over a control or a figure of the game: not at
-// entry, not over a panel that a control opens, not after a round, and not upright.
-TEST_P(EveryGame, KeepsTheFloatingButtonClearOfControlsAndFigures) {
-    const auto expectClear = [this](std::string_view when) {
+// The floating button rests at its scene's place, or where the game last put it, and stays there whatever comes up
+// under it: a panel that a control opens, a round, the auto-play settings. Games that turn with the device place it
+// for their layout as they enter.
+TEST_P(EveryGame, RestsTheFloatingButtonAtItsPlaceWhateverComesUpUnderIt) {
+    Wait(kFloatingButtonMoves);
+    Vec3 home = WaitFor("浮動按鈕").position;
+    const auto place = FloatingButtonPlace(Scenes::CurrentName());
+    if (place && !kDeviceFollowingGames.Contains(Sys().mGameKind)) EXPECT_EQ(home.XY(), *place);
+    Object watcher;
+    EnergyBar::Get().Moved.Subscribe(watcher, [&home](Vec3 at) { home = Vec3(at.XY()); });
+    EnergyBar::Get().Anchored.Subscribe(
+        watcher, [&home](Vec2 anchor, Vec3 at) { home = Vec3(Rect::Around({}, Screen::Size()).At(anchor) + at.XY()); });
+    const auto expectHome = [this, &home](std::string_view when) {
         Wait(kFloatingButtonMoves);
-        const Node* floating = Sight::Find("浮動按鈕");
-        ASSERT_NE(floating, nullptr) << when;
-        std::vector<std::string> covered;
-        for (const Node* node : CoveredBy(Screen::RectOf(*floating))) covered.push_back(node->Path());
-        EXPECT_THAT(covered, testing::IsEmpty()) << when;
+        EXPECT_EQ(WaitFor("浮動按鈕").position, home) << when;
     };
-    expectClear("at entry");
-    // Fish swim and coins fly under it: it does not step aside for what is passing.
-    std::set<std::pair<float, float>> places;
-    for (int look = 0; look < kRestingLooks; ++look) {
-        const Vec2 at = Sight::Find("浮動按鈕")->position.XY();
-        places.insert({at.x, at.y});
-        Wait(kPause);
-    }
-    EXPECT_LE(places.size(), 2u) << "it wanders while the game rests";
+    // Fish swim and coins fly under it as well.
+    for (int look = 0; look < kRestingLooks; ++look) Wait(kPause);
+    expectHome("at rest");
     if (Sight::FindTappable("BetButton")) {
         Tap("BetButton");
-        expectClear("with the bet panel open");
+        expectHome("with the bet panel open");
         Tap("BetButton");
     }
     Play();
-    expectClear("after a round");
-    if (!kDeviceFollowingGames.Contains(Sys().mGameKind)) return;
-    const Vec2 lying = Screen::WindowSize();
-    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
-    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
-    expectClear("upright");
-    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
+    expectHome("after a round");
+    if (!Sight::FindTappable("MenuButton")) return;
+    Tap("MenuButton");
+    if (Sight::FindTappable("AutoSettingButton")) {
+        Tap("AutoSettingButton");
+        expectHome("with the auto-play settings open");
+    }
 }
 
 // A game that the placement table leaves out has its floating button start from the game manager's corner.

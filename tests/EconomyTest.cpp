@@ -1181,9 +1181,9 @@ TEST_F(EconomyTest, ATicketsClaimAnsweredLateStillCelebrates) {
     WaitFor("LotteryReward");
 }
 
-// A number is set without the loading tip. The five seconds of the quests' request end as the lottery is shown, so the
-// current issue unanswered leaves the panel up under the tip.
-TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesNothing) {
+// A number is set without the loading tip, and unanswered closes nothing. The five seconds of the quests' request go on
+// as the lottery is shown, and close the panel on the current issue unanswered.
+TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheQuestsCheckClosesTheUnansweredIssue) {
     SignIn();
     Tap("LotteryButton");
     WaitUntil("the issue", [this] { return TextOf("IssueText") != "-"; });
@@ -1196,12 +1196,15 @@ TEST_F(EconomyTest, ALotteryNumberIsSetWithoutTheTipAndTheUnansweredIssueClosesN
     EXPECT_TRUE(Sight::Find("PlayerData")) << "an unanswered number closes nothing";
 
     Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
+    // The quests' five seconds outlast their tab, and find the issue unanswered.
     Tap("QuestsTab");
     Wait(1);
     Tap("LotteryTab");
-    Wait(6);
+    Wait(3.8);
     EXPECT_TRUE(Sight::Find("PlayerData"));
     EXPECT_TRUE(Sys().IsLoadTipShown());
+    Wait(0.4);
+    EXPECT_FALSE(Sight::Find("PlayerData"));
 }
 
 // The lottery's request has no five seconds of its own: unanswered, it leaves the panel open under the loading tip.

@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
@@ -708,10 +709,9 @@ TEST_F(PlayerPanelTest, AnUnansweredTabClosesThePanel) {
     }
 }
 
-// The five seconds of a request are its tab's, and end as another tab is shown: a tab left unanswered two seconds into
-// the opening's request closes the panel with its own five seconds, not the opening's. A claim unanswered leaves the
-// panel up.
-TEST_F(PlayerPanelTest, ATabsCheckEndsWithTheSwitchAndAnUnansweredClaimClosesNothing) {
+// The five seconds of a request outlast its tab: a tab left unanswered two seconds into the opening's request is
+// closed by the opening's five seconds, three seconds after the switch. A claim unanswered leaves the panel up.
+TEST_F(PlayerPanelTest, AnOpeningsCheckClosesALaterTabUnansweredAndAnUnansweredClaimClosesNothing) {
     FinishQuests();
     SignIn();
     Tap("CheckInButton");
@@ -719,10 +719,10 @@ TEST_F(PlayerPanelTest, ATabsCheckEndsWithTheSwitchAndAnUnansweredClaimClosesNot
     Wait(2 - 0.1);
     Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
     Tap("QuestsTab");
-    Wait(4.8);
-    EXPECT_TRUE(Sight::Find("PlayerData")) << "the check-in's five seconds went with the switch";
+    Wait(2.8);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
     Wait(0.4);
-    EXPECT_FALSE(Sight::Find("PlayerData"));
+    EXPECT_FALSE(Sight::Find("PlayerData")) << "the opening's five seconds found the quests unanswered";
     ExpectHallSettled();
 
     Tap("QuestsButton");
@@ -804,6 +804,24 @@ TEST_F(PlayerPanelTest, ATabShownLeavesAClaimMarkedUnanswered) {
     EXPECT_EQ(PanelFlags().Reward, MyPlayerDataEnum::NoResponse);
 }
 
+// Closed with a request unanswered, the panel is closed once more as the request's five seconds end: the cancel is
+// heard again, and the hall asks again for the check-in record.
+TEST_F(PlayerPanelTest, ARequestUnansweredClosesThePanelAgainAfterThePlayerClosedIt) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
+    Tap("QuestsButton");
+    WaitFor("PlayerDataCloseButton");
+    Wait(1);
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    const std::size_t asked = Server().Requests(OperationCode::GetSelfSignInData).size();
+    SoundPlays plays;
+    Wait(4.5);
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
+    EXPECT_EQ(Server().Requests(OperationCode::GetSelfSignInData).size(), asked + 1);
+    EXPECT_FALSE(Sight::Find("PlayerData"));
+}
+
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.
 TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     SignIn();
@@ -813,6 +831,75 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     Wait(5.5);
     EXPECT_TRUE(Sight::FindTappable("PlayerDataCloseButton"));
     EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+// Each tab's title stands at its place for the layout and the language, at its size, whichever tab opens the panel;
+// lying, so do the check-in page's hint and the captions of its counts.
+TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
+    struct Title {
+        Vec2 at;
+        Vec2 size;
+    };
+    using Titles = std::array<Title, 4>;
+    const auto expectTitles = [this](const Titles& titles, std::string_view where) {
+        constexpr std::array kTabs{"CheckInTab", "QuestsTab", "LotteryTab", "MemberTab"};
+        for (std::size_t tab = 0; tab < kTabs.size(); ++tab) {
+            const Rect label = Screen::RectOf(WaitFor(fmt::format("{}/Label", kTabs[tab])));
+            EXPECT_NEAR(label.At({0.5f, 0.5f}).x, titles[tab].at.x, 0.5f) << where << " " << kTabs[tab];
+            EXPECT_NEAR(label.At({0.5f, 0.5f}).y, titles[tab].at.y, 0.5f) << where << " " << kTabs[tab];
+            EXPECT_NEAR(label.Size().x, titles[tab].size.x, 0.5f) << where << " " << kTabs[tab];
+            EXPECT_NEAR(label.Size().y, titles[tab].size.y, 0.5f) << where << " " << kTabs[tab];
+        }
+    };
+    // Lying, the check-in page's hint and the captions of its counts as well.
+    const auto expectCheckIn = [](const Titles& pieces, std::string_view where) {
+        constexpr std::array kPieces{"Summary/Hint", "MonthStarTextBox/Caption", "StarTextBox/Caption"};
+        for (std::size_t piece = 0; piece < kPieces.size(); ++piece) {
+            const Rect rect = Screen::RectOf(*Sight::Find(kPieces[piece]));
+            EXPECT_NEAR(rect.At({0.5f, 0.5f}).x, pieces[piece].at.x, 0.5f) << where << " " << kPieces[piece];
+            EXPECT_NEAR(rect.At({0.5f, 0.5f}).y, pieces[piece].at.y, 0.5f) << where << " " << kPieces[piece];
+            EXPECT_NEAR(rect.Size().x, pieces[piece].size.x, 0.5f) << where << " " << kPieces[piece];
+            EXPECT_NEAR(rect.Size().y, pieces[piece].size.y, 0.5f) << where << " " << kPieces[piece];
+        }
+    };
+    SignIn();
+    Tap("QuestsButton");
+    expectTitles({{{{-492.6f, 207}, {116, 35}},
+                   {{-311.1f, 207}, {117, 32}},
+                   {{-125.9f, 207}, {136, 35}},
+                   {{57.4f, 207}, {154, 35}}}},
+                 "lying, English");
+    Tap("CheckInTab");
+    WaitFor("Summary/Hint");
+    expectCheckIn({{{{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}, {}}},
+                  "lying, English");
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    Tap("CheckInButton");
+    expectTitles({{{{-492.6f, 207}, {150, 36}},
+                   {{-311.1f, 207}, {151, 37}},
+                   {{-125.9f, 207}, {152, 37}},
+                   {{57.4f, 207}, {154, 37}}}},
+                 "lying, Chinese");
+    WaitFor("Summary/Hint");
+    expectCheckIn({{{{-464.4f, 105}, {180, 47}}, {{-464, -26.2f}, {143, 22}}, {{-464, -117.3f}, {144, 22}}, {}}},
+                  "lying, Chinese");
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    Localization().SwitchLanguage(TargetLanguage::English);
+    if (!Server().Describe(GameKind::HoardOfTolan)) return;
+    Enter("HoardOfTolan");
+    const Vec2 lying = Screen::WindowSize();
+    Presenter::Get().GetWindow().Resize(lying.y, lying.x);
+    WaitUntil("the upright layout", [] { return UserInterfaceInfo().GameOientation == Orientation::Vertical; });
+    Wait(1.2);
+    Tap("浮動按鈕");
+    Tap("FloatingMemberButton");
+    expectTitles(
+        {{{{-239, 458.5f}, {116, 35}}, {{-82, 460}, {117, 32}}, {{70, 458.5f}, {136, 35}}, {{221, 457.5f}, {154, 35}}}},
+        "upright, English");
+    Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
 // Until its data comes, an opening tab shows only the tab buttons and the close button, and they answer.
@@ -930,7 +1017,7 @@ protected:
 };
 
 TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
-    EXPECT_FALSE(Screen::RectOf(WaitFor("浮動按鈕")).Overlaps(Screen::RectOf(WaitFor("SpinButton"))));
+    EXPECT_EQ(WaitFor("浮動按鈕").position.XY(), FloatingButtonPlace(Scenes::CurrentName()));
     Account().star = 3;
     Deal("jackpot");
     Stake();
@@ -1044,6 +1131,49 @@ TEST_F(FloatingButtonTest, RewardsTakenInMidRoundLeaveTheCreditRight) {
     Tap("PlayerDataCloseButton");
     PlayOut();
     ExpectCreditSettled();
+}
+
+// HoardOfTolan rests the button, small, over a corner of the spin button: a tap there is the floating button's.
+TEST_F(PlayerPanelTest, ATapOnTheRestingButtonIsItsOwnOverAControl) {
+    if (!Server().Describe(GameKind::HoardOfTolan)) GTEST_SKIP() << "needs HoardOfTolan";
+    SignIn();
+    Enter("HoardOfTolan");
+    const Rect button = Screen::RectOf(WaitFor("浮動按鈕"));
+    ASSERT_TRUE(button.Overlaps(Screen::RectOf(WaitFor("SpinButton"))));
+    EXPECT_TRUE(Sight::Find("浮動按鈕/SmallIcon"));
+    EXPECT_FALSE(Sight::Find("浮動按鈕/BigIcon"));
+    const double credit = MainUser().CurCredit();
+    Tap("浮動按鈕");
+    Wait(1);
+    EXPECT_TRUE(Sight::Find("浮動按鈕/Reward"));
+    EXPECT_EQ(MainUser().CurCredit(), credit) << "no round was staked";
+    // Large, it wears the other face.
+    EXPECT_TRUE(Sight::Find("浮動按鈕/BigIcon"));
+    EXPECT_FALSE(Sight::Find("浮動按鈕/SmallIcon"));
+}
+
+// Without an answer the envelope goes on opening: a tap then opens the menu and asks for nothing again, and leaving
+// the game puts the envelope away.
+TEST_F(PlayerPanelTest, AnUnansweredEnvelopeGoesOnOpeningUntilThePlayerLeaves) {
+    if (!Server().Describe(GameKind::HoardOfTolan)) GTEST_SKIP() << "needs HoardOfTolan";
+    SignIn();
+    Enter("HoardOfTolan");
+    Account().redEnvelope = 6.5;
+    Play();
+    WaitFor("GameRedEnvelope");
+    Server().Fail(OperationCode::GetGameRedEnvelope, {.kind = server::Failure::Silence, .times = 1});
+    SoundPlays plays;
+    Tap("浮動按鈕");
+    Wait(kReplySeconds + 1);
+    Tap("浮動按鈕");
+    EXPECT_TRUE(Sight::Find("浮動按鈕/Reward"));
+    EXPECT_TRUE(Sight::Find("GameRedEnvelope"));
+    EXPECT_FALSE(Sight::Find("RedEnvelopeValue"));
+    EXPECT_EQ(plays.Of(Sound::SmallEnvelope), 1);
+    Leave();
+    Enter("HoardOfTolan");
+    Wait(1);
+    EXPECT_FALSE(Sight::Find("GameRedEnvelope"));
 }
 
 // The games that place the button afresh as the screen turns: upright from the middle of the bottom edge, to the left;

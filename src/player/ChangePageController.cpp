@@ -2,7 +2,9 @@
 
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Layout.h"
 #include "player/RewardInGui.h"
 #include "player/tabs/MemberInfo.h"
 #include "player/tabs/UserDayCheck.h"
@@ -23,6 +25,28 @@ constexpr TabLook kTabs[] = {{"CheckIn", "hall.checkIn", "Hall_CheckIn"},
                              {"Quests", "hall.quests", "Hall_Quests"},
                              {"Lottery", "hall.lottery", "Hall_Lottery"},
                              {"Member", "hall.member", "Hall_Member"}};
+
+// Where each tab's title stands, from the middle of the screen, and how large it is drawn, by layout and language; its
+// button stands on it.
+struct TabTitle {
+    Vec2 at;
+    Vec2 size;
+};
+using TabTitles = std::array<TabTitle, ChangePageController::kTabCount>;
+constexpr TabTitles kLyingEnglish{
+    {{{-492.6f, 207}, {116, 35}}, {{-311.1f, 207}, {117, 32}}, {{-125.9f, 207}, {136, 35}}, {{57.4f, 207}, {154, 35}}}};
+constexpr TabTitles kLyingChinese{
+    {{{-492.6f, 207}, {150, 36}}, {{-311.1f, 207}, {151, 37}}, {{-125.9f, 207}, {152, 37}}, {{57.4f, 207}, {154, 37}}}};
+constexpr TabTitles kUprightEnglish{
+    {{{-239, 458.5f}, {116, 35}}, {{-82, 460}, {117, 32}}, {{70, 458.5f}, {136, 35}}, {{221, 457.5f}, {154, 35}}}};
+constexpr TabTitles kUprightChinese{
+    {{{-240, 461}, {150, 36}}, {{-85.5f, 460.5f}, {151, 37}}, {{69, 460.5f}, {152, 37}}, {{220, 460.5f}, {154, 37}}}};
+
+const TabTitles& TitlesFor(PageLayout layout) {
+    const bool chinese = Localization().CH;
+    if (layout.portrait) return chinese ? kUprightChinese : kUprightEnglish;
+    return chinese ? kLyingChinese : kLyingEnglish;
+}
 
 bool HasShownData(int tab) {
     switch (tab) {
@@ -63,8 +87,20 @@ void ChangePageController::BuildWindow() {
     std::vector<look::Tab> tabs;
     for (const TabLook& tab : kTabs) tabs.push_back({fmt::format("{}Tab", tab.name), Tr(tab.label), tab.icon});
     const auto buttons = look::AddTabs(window_.head, "ChangePageButtons", tabs, {}, layout_({171, 52}, {164, 56}));
-    PageWindow::PlaceTabs(*buttons.front()->GetNode().Parent(), layout_);
+    Node& row = *buttons.front()->GetNode().Parent();
+    PageWindow::PlaceTabs(row, layout_);
+    // The row's place on the screen; its own scale narrows it upright.
+    const Vec2 rowAt = layout_({-185, 205.5f}, {0, 460});
+    const Vec2 unscaled{1 / row.scale.x, 1 / row.scale.y};
     for (int tab = 0; tab < kTabCount; ++tab) {
+        const TabTitle& title = TitlesFor(layout_)[tab];
+        Node& button = buttons[tab]->GetNode();
+        button.GetOrAdd<IgnoreLayout>();
+        button.position = Vec3((title.at - rowAt) * unscaled);
+        if (Node* icon = button.FindChild("Icon")) icon->SetActive(false);
+        Node& label = buttons[tab]->label->GetNode();
+        label.position = {};
+        label.size = title.size * unscaled;
         buttons[tab]->SetActive(offered_[tab] != 0 && Pages[tab] != nullptr);
         if (tab == tab_) buttons[tab]->SetOnWithoutNotify(true);
         buttons[tab]->onClick.Subscribe(*this, [this, tab] {
@@ -110,22 +146,22 @@ Routine ChangePageController::WaitData() {
     input.interactable = true;
 }
 
-void ChangePageController::StartResponseCheck(Component& page) {
-    page.StartRoutine(Reset_GetDataEnum(++checks_));
+void ChangePageController::StartResponseCheck() {
+    After(kReplySeconds, [this] { Reset_GetDataEnum(); }, Clock::Real);
 }
 
-Routine ChangePageController::Reset_GetDataEnum(int check) {
-    co_await RealSeconds(kReplySeconds);
+void ChangePageController::Reset_GetDataEnum() {
     Sys().SwitchLoadTip_B(false);
-    const MyPlayerData_Enum& flags = PanelFlags();
+    MyPlayerData_Enum& flags = PanelFlags();
+    if (flags.Reward == MyPlayerDataEnum::NoResponse) {
+        StopAllRoutines();
+        flags.Reward = MyPlayerDataEnum::None;
+    }
     const bool unanswered = flags.dayCheck == DayCheck::NoResponse || flags.Quest == MyPlayerDataEnum::NoResponse ||
                             flags.Lottery == MyPlayerDataEnum::NoResponse ||
                             flags.Memebereck == MyPlayerDataEnum::NoResponse;
-    if (unanswered) {
-        CloseMyPlayerData();
-    } else if (flags.Reward == MyPlayerDataEnum::NoResponse && check >= claimCheck_) {
-        PanelFlags().Reward = MyPlayerDataEnum::None;
-    }
+    if (unanswered) CloseMyPlayerData();
+    ClearFlags();
 }
 
 void ChangePageController::ClearFlags(bool withClaim) {
@@ -136,17 +172,16 @@ void ChangePageController::ClearFlags(bool withClaim) {
 }
 
 void ChangePageController::CloseMyPlayerData() {
-    const bool wasOpen = MyPlayerDataOpening();
-    if (wasOpen) {
+    // The marks stay: the five seconds of a request still unanswered close the panel again when they end.
+    if (MyPlayerDataOpening()) {
         StopAllRoutines();
         window_.Remove();
         pages_ = {};
-        ClearFlags();
         Sys().SwitchLoadTip_B(false);
     }
     // Heard whether or not the panel was up: leaving a game and the error paths close it as a matter of course.
     HallAudio().PlaySound(Sound::ButtonCancle);
-    if (wasOpen) Closed.Raise();
+    Closed.Raise();
 }
 
 void ChangePageController::CloseIfOpen() {

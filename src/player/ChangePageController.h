@@ -30,11 +30,10 @@ public:
     // Non-zero offers that tab.
     void ChangePageButtonsActiveCtrl(const std::array<int, kTabCount>& offered) { offered_ = offered; }
 
-    // Each request has its own five seconds, run by the page that sent it, which look at the marks as they stand when
-    // they end: one started by an earlier request of the same page may close the panel on a later one that is still
-    // unanswered. A claim's mark is cleared only by the five seconds of that claim or of a later request.
-    void StartResponseCheck(Component& page);
-    void ClaimSent() { claimCheck_ = checks_ + 1; }
+    // Each request has its own five seconds, which outlast the tab that sent it and look at the marks as they stand
+    // when they end: one started by an earlier request closes the panel on a later one that is still unanswered, and
+    // each clears every mark.
+    void StartResponseCheck();
 
     void OnFrame() override;
 
@@ -42,7 +41,7 @@ private:
     void BuildWindow();
     void ChagePageEvent(int tab);
     Routine WaitData();
-    Routine Reset_GetDataEnum(int check);
+    void Reset_GetDataEnum();
     void ClearFlags(bool withClaim = true);
 
     std::array<int, kTabCount> offered_{1, 1, 1, 1};
@@ -51,8 +50,6 @@ private:
     // Built as each tab is first shown in this opening.
     std::array<Ref<PanelPage>, kTabCount> pages_;
     int tab_ = kDayCheck;
-    int checks_ = 0;
-    int claimCheck_ = 0;  // the first check that the latest claim waits for
 };
 
 }  // namespace gh

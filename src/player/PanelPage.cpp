@@ -10,7 +10,7 @@ namespace gh {
 void PanelPage::BeginWait(bool checked) {
     Sys().SwitchLoadTip_B(true);
     GetNode().GetOrAdd<InputGroup>().interactable = false;
-    if (checked) ChangePageController::Instance()->StartResponseCheck(*this);
+    if (checked) ChangePageController::Instance()->StartResponseCheck();
 }
 
 void PanelPage::EndWait() {
@@ -37,7 +37,6 @@ Routine PanelPage::Claim(RewardType type, int rewardUid, bool underTip) {
     RewardClass& reward = MyPlayerData::Get().rewardClass;
     reward = {};
     PanelFlags().Reward = MyPlayerDataEnum::NoResponse;
-    ChangePageController::Instance()->ClaimSent();
     if (underTip) {
         BeginWait();
         claimWait_.Stop();

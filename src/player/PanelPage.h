@@ -17,7 +17,7 @@ public:
 
 protected:
     // From a request until its reply: the spinner turns, the page takes no taps, and, when `checked`, the five-second
-    // check runs, as one of the page's own routines: it ends when the page is left.
+    // check runs; it goes on when the page is left.
     void BeginWait(bool checked = true);
     void EndWait();
     // Marks the flag, and waits until the reply to the request just sent has been stored. Unchecked, the request has

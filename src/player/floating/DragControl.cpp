@@ -25,7 +25,6 @@ constexpr float kMenuStep = 81;
 constexpr float kShrinkButtonOffset = 66;
 constexpr float kGainOffset = 190;
 constexpr int kEnergyPerBar = 100;
-constexpr double kClearCheckPeriod = 0.25;
 constexpr std::array kScenesWithoutButton{kErrorScene, kLoadingScene, kHallScene, kSlotLobbyScene, kArcadeLobbyScene};
 
 // A picture and an amount that float up beside the button, and hide again.
@@ -62,7 +61,9 @@ void DragControl::Build(Node& icon) {
 }
 
 void DragControl::BuildFaces() {
-    AddImage(*this, "Face", "Player_Float", {}, kSize);
+    BigIcon = AddImage(*this, "BigIcon", "Player_Float", {}, kSize).GetNode();
+    SmallIcon = AddImage(*this, "SmallIcon", "Player_FloatSmall", {}, kSize).GetNode();
+    BigIcon->SetActive(false);
     能量條 = AddImage(*this, "EnergyBar", "Player_EnergyRing", {}, kSize);
     能量條->fill = Fill::Clockwise;
     能量條->fillAmount = 0;
@@ -107,10 +108,6 @@ void DragControl::Listen() {
                                                                   &DragControl::GetGameRedEnvelopeCompletedHandler);
 }
 
-void DragControl::OnStart() {
-    InvokeRepeating("KeepClear", kClearCheckPeriod, kClearCheckPeriod, [this] { KeepClear(); });
-}
-
 // --- Energy, stars and the red envelope ---
 
 void DragControl::energyReset() {
@@ -147,8 +144,8 @@ Routine DragControl::傳送指令() {
     Round().GetGameRedEnvelope(MainUser().UniquelID);
     envelope_->Play("紅包開啟");
     HallAudio().PlaySound(Sound::SmallEnvelope);
-    const auto answered = OrAfter(kReplySeconds, [this] { return refused_ || Round().GetGameRedEnvelopeDone; });
-    co_await Until(answered);
+    // Without an answer it goes on opening until the player leaves; a refusal lets a tap ask again.
+    co_await Until([this] { return refused_ || Round().GetGameRedEnvelopeDone; });
     envelope_->Play("有紅包");
 }
 
@@ -165,12 +162,6 @@ void DragControl::GetGameRedEnvelopeCompletedHandler(const GameData& reply) {
 }
 
 // --- The pointer and the menu ---
-
-// At rest it never takes a tap from a button that has come up under it.
-bool DragControl::Contains(Vec2 localPoint) const {
-    return PointerHandler::Contains(localPoint) &&
-           !(Small && IsOverSceneButton(Screen::FromLocal(GetNode(), localPoint)));
-}
 
 void DragControl::OnPress(const PointerEvent&) {
     Reward->SetActive(false);
@@ -238,25 +229,18 @@ void DragControl::ResetSizePostion() {
     ChangePostion(FloatingButtonPlace(scene).value_or(fallback));
 }
 
+// It rests exactly there, whatever comes up under it, until it is placed again or dragged.
 void DragControl::ChangeAnchorPostion(Vec2 anchor, Vec3 pos) {
-    wanted_ = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
-    DraglocalPosition = ClearOfControls(wanted_, kSize.x * kSmallScale);
+    DraglocalPosition = Rect::Around({}, Screen::Size()).At(anchor) + pos.XY();
     ChangeSize(false);
-}
-
-// Panels open, boxes come up and layouts turn while the button rests: it steps aside, and back when it can.
-void DragControl::KeepClear() {
-    if (!Small || !GetNode().ActiveInHierarchy() || Scenes::IsLoading()) return;
-    if (const auto better = BetterPlace(DraglocalPosition, wanted_, kSize.x * kSmallScale)) {
-        DraglocalPosition = *better;
-        ChangeSize(false);
-    }
 }
 
 void DragControl::ChangeSize(bool large) {
     Small = !large;
     GetNode().position = large ? DraglocalPosition * kPullWhenLarge : DraglocalPosition;
     GetNode().SetScale(large ? 1 : kSmallScale);
+    BigIcon->SetActive(large);
+    SmallIcon->SetActive(!large);
     ShowAreaIcon->SetActive(large);
     ShowAreaIcon->position.y = DraglocalPosition.y < 0 ? kShrinkButtonOffset : -kShrinkButtonOffset;
     ShowRewardicon(false);

@@ -33,8 +33,6 @@ public:
     // Its menu of the panel's tabs is open.
     bool ShowsMenu() const { return Show; }
 
-    void OnStart() override;
-    bool Contains(Vec2 localPoint) const override;
     bool WantsDrag(Vec2) const override { return !Small; }
     void OnPress(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -55,7 +53,6 @@ private:
     void GetGameRedEnvelopeCompletedHandler(const GameData& reply);
 
     void ChangeSize(bool large);
-    void KeepClear();
     void ShowRewardicon(bool show);
     void ChangeRewardPage(int tab);
     // 1 when the middle of the screen lies to the right, else -1.
@@ -63,6 +60,8 @@ private:
 
     Ref<Node> Reward;  // the menu
     std::array<Ref<Node>, 4> FuncBtns;
+    Ref<Node> BigIcon;  // the faces of the large and the small state
+    Ref<Node> SmallIcon;
     Ref<Node> ShowAreaIcon;
     Ref<Image> 能量條;  // the energy bar
     Ref<Animator> envelope_;
@@ -70,7 +69,6 @@ private:
     Ref<Text> 星星數量_取得;  // the stars gained
 
     Vec2 DraglocalPosition;
-    Vec2 wanted_;  // the game's own place for it
     bool Show = false;
     bool Small = true;
     bool 拖曳判斷 = true;   // the pointer went down and has not dragged since

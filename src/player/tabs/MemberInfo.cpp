@@ -50,6 +50,8 @@ void MemberInfo::SendMessageToServer() {
     userName->SetText("");
     for (const Ref<Node>& row : winRecords_self) row->SetActive(false);
     MyPlayerData::Get().memberInfo_Self = {};
+    // Its mark is the claims': unanswered, it closes nothing, and the five seconds clear it.
+    PanelFlags().Reward = MyPlayerDataEnum::NoResponse;
     SocketController::SendGetSelfGameData(MainUser().UniquelID);
     StartRoutine(SetWinRec_Self());
 }

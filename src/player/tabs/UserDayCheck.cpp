@@ -6,7 +6,9 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/MoneyController.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "net/SocketController.h"
 #include "player/ChangePageController.h"
@@ -59,6 +61,40 @@ void UserDayCheck::BuildSummary(PageLayout layout) {
     SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -80}),
                                   layout({236, 68}, {300, 64}));
     SignInButton->onClick.Subscribe(*this, [this] { Claim(0); });
+    if (!layout.portrait) PlaceSummaryLying(card);
+}
+
+// Lying, the hint and the captions of the two counts stand where the panel's layout of the language puts them, from
+// the middle of the screen, and the card narrows to stand under them.
+void UserDayCheck::PlaceSummaryLying(Image& card) {
+    struct Piece {
+        Vec2 at;
+        Vec2 size;
+    };
+    const bool chinese = Localization().CH;
+    const Piece hint = chinese ? Piece{{-464.4f, 105}, {180, 47}} : Piece{{-464.4f, 115}, {205, 67}};
+    const Piece days = chinese ? Piece{{-464, -26.2f}, {143, 22}} : Piece{{-464, -26.2f}, {180, 21}};
+    const Piece stars = chinese ? Piece{{-464, -117.3f}, {144, 22}} : Piece{{-464, -117.3f}, {119, 19}};
+    constexpr float kCardWidth = 250;
+    constexpr float kBoxWidth = 220;
+    constexpr float kCaptionAboveMiddle = 0.25f;  // of the box's height
+
+    Node& summary = card.GetNode();
+    summary.position.x = Screen::ToLocal(*summary.Parent(), {days.at.x, 0}).x;
+    summary.size.x = kCardWidth;
+    Node& hintLabel = summary.Child("Hint");
+    hintLabel.position = Vec3(Screen::ToLocal(summary, hint.at));
+    hintLabel.size = hint.size;
+    for (const auto& [text, caption] : {std::pair{MonthStarText, days}, std::pair{starText, stars}}) {
+        Node& box = *text->GetNode().Parent();
+        box.position = Vec3(Screen::ToLocal(summary, caption.at - Vec2(0, box.size.y * kCaptionAboveMiddle)));
+        box.size.x = kBoxWidth;
+        text->GetNode().size.x = kBoxWidth - 20;
+        Node& captionLabel = box.Child("Caption");
+        captionLabel.size = caption.size;
+    }
+    starText->GetNode().Parent()->Child("Star").position.x = -kBoxWidth / 2 + 36;
+    SignInButton->GetNode().size.x = kBoxWidth;
 }
 
 void UserDayCheck::BuildMonth(PageLayout layout) {
