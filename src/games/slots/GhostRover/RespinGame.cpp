@@ -149,6 +149,7 @@ Routine GhostRover_RespinGameManager::GameProcessing() {
     music::Play(board_respin_enter_open);
     game_->banner->Open(
         {.title = Tr("rover.respin"), .headline = std::to_string(kRespins), .note = Tr("rover.respin_note")});
+    FingerTouchState(false);
     co_await Seconds(3);
 
     music::BGMCtrl(bgm_respin);
@@ -385,7 +386,14 @@ Routine GhostRover_RespinGameManager::GameEndProcessing() {
     music::PlayAny(board_respin_exit_vo1, board_respin_exit_vo2);
     RespinGameChangeNormalGame();
     game_->banner->Open(TotalWinText(winMoney));
+    FingerTouchState(false);
     co_await Seconds(kClosingTime);
+}
+
+void GhostRover_RespinGameManager::FingerTouchState(bool state) const {
+    if (FingerTouch) {
+        FingerTouch->SetActive(state);
+    }
 }
 
 // The base reels take the last board, but keep their sticky tires.

@@ -31,6 +31,9 @@ public:
     static GhostRover_RespinGameManager& AddTo(Node& scene, SlotGame& game, Vec2 at, const ReelLayout& layout);
 
     double winMoney = 0;  // collected so far
+    // The hand that points at the buy button. The opening and the closing board put it away, and only the buy
+    // dialog's answer brings it back.
+    Ref<Node> FingerTouch;
 
     // From the tires on the base reels to the closing board.
     Routine Play(GhostRover_RespinGameInfo info);
@@ -91,6 +94,7 @@ private:
     Routine GameEndProcessing();
     void PopLabel(CellView& view);
     void RespinGameChangeNormalGame() const;
+    void FingerTouchState(bool state) const;
 
     Ref<SlotGame> game_;
     Ref<Node> screen_;

@@ -718,6 +718,29 @@ TEST_F(GhostRoverRound, TheHoldAndSpinGameShowsItsTiresWithTheBuyButtonAway) {
     EXPECT_NE(Sight::Find("BuyButton"), nullptr);
 }
 
+// The opening and the closing board put the hand at the buy button away, a bought game's too, and it stays away
+// with the button back until the buy dialog is answered.
+TEST_F(GhostRoverRound, TheHoldAndSpinGamePutsTheBuyHintAwayUntilTheDialogIsAnswered) {
+    const auto board = [] { return Sight::Find("RespinReels") != nullptr; };
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    PlayUntil("the bought hold-and-spin game", board);
+    ASSERT_NE(Sight::Find("BuyButton"), nullptr);
+    EXPECT_EQ(Sight::Find("FingerTouch"), nullptr);
+    PlayOut();
+
+    Deal("respin");
+    Stake();
+    PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+    PlayOut();
+    ASSERT_NE(Sight::Find("BuyButton"), nullptr);
+    EXPECT_EQ(Sight::Find("FingerTouch"), nullptr);
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    EXPECT_NE(Sight::Find("FingerTouch"), nullptr);
+}
+
 // Inside a free game the buy button stays away after the hold-and-spin game, as through the rest of the free spins.
 TEST_F(GhostRoverRound, AHoldAndSpinGameInAFreeGameLeavesTheBuyButtonAway) {
     const auto board = [] { return Sight::Find("RespinReels") != nullptr; };

@@ -23,7 +23,7 @@ void AddJackpots(Node& scene) {
 }
 
 // A hand beside the buy button points at it, and steps aside while the buy is being asked about.
-void AddBuyHint(BuyPanel& panel) {
+Node& AddBuyHint(BuyPanel& panel) {
     constexpr Vec2 kBeside{96, 0};
     Node& hint = AddNode(panel.button->GetNode(), "FingerTouch", kBeside);
     AddImage(hint, "Hint", "Icon_Left", {}, {24, 30}).GetNode().color = look::kGoldLight;
@@ -32,6 +32,7 @@ void AddBuyHint(BuyPanel& panel) {
     panel.onOpen.Subscribe(panel, show(false));
     panel.onConfirm.Subscribe(panel, show(true));
     panel.onCancel.Subscribe(panel, show(true));
+    return hint;
 }
 
 }  // namespace
@@ -47,9 +48,10 @@ void BuildScene(Node& scene) {
     game.IndepGameManager->formatPrice = false;
     // The bet plane stays as the player left it under the dialog.
     game.IndepGameManager->leavesBetPlane = true;
-    AddBuyHint(*game.IndepGameManager);
+    Node& buyHint = AddBuyHint(*game.IndepGameManager);
     game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
+    game.RespinGameManager->FingerTouch = buyHint;
     // The free game's box stays in sight over the hold-and-spin screen.
     SetSorting(game.freeGamePanel->GetNode(), kFeatureOrder + 1);
     AddJackpots(scene);
