@@ -425,7 +425,7 @@ TEST_F(TabbyRangerRound, APurchaseLeavesTheBetFreeAndGoesOutAtTheNewBet) {
 }
 
 // The boots board's score board sounds as it opens, as it settles into its count and as it ends; a bought game's
-// frame makes way for the board and comes back with the settlement.
+// frame makes way for the board and comes back only as the settlement has gone.
 TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) {
     SoundPlays plays;
     const auto frame = [] { return Scenes::FindNode("BoughtFrame", true)->ActiveSelf(); };
@@ -439,9 +439,11 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
         "the score board", [] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelOP"), 1);
     PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
-    EXPECT_TRUE(frame()) << "back with the settlement";
+    EXPECT_FALSE(frame()) << "not yet under the settlement";
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelST"), 1);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelED"), 1);
+    PlayUntil("the settlement's end", [] { return !Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
+    EXPECT_TRUE(frame()) << "back as the settlement has gone";
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }

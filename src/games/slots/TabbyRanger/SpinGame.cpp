@@ -100,7 +100,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     board_->Open(empty, {});
     reels->GetNode().SetActive(false);
     spinGame_->SetActive(true);
-    // The bought game's frame makes way for the board, and comes back with the settlement.
+    // The bought game's frame makes way for the board, and comes back once its settlement has gone.
     if (Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(false);
     }
@@ -331,9 +331,6 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
         Routine bigWin = banner->Show({.title = Tr("tr.spin_big_win"), .headline = ScoreText(spinTotal)}, kBigWin);
         co_await bigWin;
     }
-    if (!restored && Round().IndepGameMode == 1) {
-        boughtFrame_->SetActive(true);
-    }
     // The score board makes way for the settlement as it comes.
     scoreBoard_->SetActive(false);
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
@@ -376,6 +373,10 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
+    // The bought game's frame comes back as the spin game is over, in a bought free game that still runs.
+    if (Round().FreeGameAction && (Round().IndepGameMode == 1 || Round().Prize == 1)) {
+        boughtFrame_->SetActive(true);
+    }
     // A free game's box, which stayed through the spin game, goes with the settlement and fades in again below.
     if (!restored && freeGame.bonusTime) {
         freeGamePanel->GetNode().SetActive(false);

@@ -368,8 +368,9 @@ public:
             } else {
                 Lower(view);
             }
-            // Its apples idle in their cards; one that a spin brings turns up in its card a moment after the stop.
-            if (symbol == Apple && !oddsAfterStop_) {
+            // Its apples idle in their cards; one that an appear round's spin brings turns up in its card a moment
+            // after the stop. One that a closing spin brings, with the server's board, simply idles in its card.
+            if (symbol == Apple && (!oddsAfterStop_ || closingSpin_)) {
                 PlayAppleCard(view, false);
             } else if (symbol == Apple) {
                 After(kRespinCardAfterStop, [&board, cell] {
@@ -853,24 +854,30 @@ private:
             winShow->ShowAmount(LocalTotalWin);
             return;
         }
+        // A respin round's board showed its wins before the respin (ShowRespinRoundsBoard); as the respin ends they are
+        // not shown again: no cell lights and nothing rings, and the round's win stays out of the buy button's display.
+        if (award_.respin) {
+            winShow->ShowAmount(LocalTotalWin);
+            keepsRoundWin_ = true;
+            return;
+        }
         ShowBoard();
     }
 
-    // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins; a
-    // respin round's second board. A winning board, or one whose scatters win free games though they pay nothing, is
-    // dimmed first, but for its apples when they pay, and not in a respin round, whose respin apple opens its card
-    // again. A reverse game's round shows its first board so as the reels stop, before they turn back.
+    // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins. A
+    // winning board, or one whose scatters win free games though they pay nothing, is dimmed first, but for its apples
+    // when they pay, and not in a round that respins. A reverse game's round shows its first board so as the reels
+    // stop, before they turn back.
     void ShowBoard() {
         const Outcome& board = award_.outcome;
-        const bool respun = award_.respin && !cards_.reverse;
-        const Board& shown = respun ? cards_.second : cards_.board;
+        const Board& shown = cards_.board;
         const double win = cards_.reverse ? board.Total() : LocalTotalWin;
-        const AppleChain chain = ChainOf(shown, cards_.odds, respun);
-        const Cells apples = ChainCells(shown, chain, respun);
+        const AppleChain chain = ChainOf(shown, cards_.odds, false);
+        const Cells apples = ChainCells(shown, chain, false);
         applesWon_ = board.extra > 0 && !apples.empty();
         boardDimmed_ = (win > 0 || board.scatters.isWin) && !award_.respin;
         if (boardDimmed_) {
-            DimBoard(shown, applesWon_ && !respun, chain.breakLine);
+            DimBoard(shown, applesWon_, chain.breakLine);
         }
         for (const Win& line : board.wins) {
             winShow->ShowWin(line);
@@ -878,23 +885,12 @@ private:
         if (applesWon_) {
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
         }
-        if (respun) {
-            const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
-            if (respinApple != cards_.board.end()) {
-                PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
-            }
-        }
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
         winShow->ShowAmount(win);
         PlayWinSounds();
-        // A respin round leaves the round's win as it stands, and the next spin leaves it too.
-        if (respun) {
-            keepsRoundWin_ = true;
-        } else {
-            ShowRoundWin(win);
-        }
+        ShowRoundWin(win);
     }
 
     // As its score begins, a respin round shows the wins of the board that its reels stopped on, before the respin
@@ -1073,8 +1069,11 @@ private:
                 waiting.push_back(cell);
             }
         }
-        // The board of the respin takes the reels' place: nothing of theirs is drawn over it.
+        // The board of the respin takes the reels' place: nothing of theirs is drawn over it, and their wins' effects
+        // go out.
+        winShow->Clear();
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            StopEffect(reels->Front(cell));
             Lower(reels->Front(cell));
         }
         respin_->SetActive(true);
@@ -1110,6 +1109,7 @@ private:
             // Every cell stops at once when the spin's time is up: the first cell's turn is the whole wait, and
             // the others stop with it.
             oddsAfterStop_ = true;
+            closingSpin_ = toFinal;
             return respinBoard_->SpinInOrder(cells, caught, {0}, toFinal ? kClosingSpin : kRespinSpin);
         };
         for (const int apples : ApplesPerRound(std::ssize(waiting))) {
@@ -1538,6 +1538,7 @@ private:
     bool boughtFace_ = false;
     bool reversing_ = false;
     bool oddsAfterStop_ = false;  // the respin's cells are spinning
+    bool closingSpin_ = false;    // to the server's board, after the appear rounds
     bool applesWon_ = false;
     double shownTotal_ = 0;                   // of the free game, as the panel shows it
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place

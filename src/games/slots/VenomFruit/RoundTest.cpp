@@ -175,6 +175,7 @@ TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
     bool cameBack = false;  // as an apple, from a closing spin
     int spinsAfter = 0;
     bool wasSpinning = false;
+    bool turnedUp = false;  // its card played its appearing, as an appear round's apple does
     WaitUntil(
         "the respin's end",
         [&] {
@@ -183,12 +184,15 @@ TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
             spinsAfter += cameBack && spinning && !wasSpinning ? 1 : 0;
             cameBack = cameBack || (!spinning && board.reels->mResult.at(1) == venom_fruit::Apple);
             wasSpinning = spinning;
+            const Skeleton* card = board.reels->Cell(1).Figure();
+            turnedUp = turnedUp || (cameBack && card && card->AnimationName() == "hit");
             return !node->ActiveInHierarchy();
         },
         kGameTimeout);
     EXPECT_TRUE(spun);
     EXPECT_TRUE(cameBack);
     EXPECT_EQ(spinsAfter, 0) << "the apple that a closing spin brings stays";
+    EXPECT_FALSE(turnedUp) << "it lands in its card idling, with no appearing";
     EXPECT_EQ(std::ranges::count(caught, 1), 0) << "not one of the apples that come one by one";
     EXPECT_EQ(Slot().reels->mResult.at(1), venom_fruit::Apple) << "the server's apple in the end";
     PlayOut();
@@ -976,6 +980,30 @@ TEST_F(VenomFruitRound, ARespinRoundShowsItsBoardsWinsBeforeTheRespin) {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         EXPECT_EQ(view(cell).icon->GetNode().color, kWhite) << "cell " << cell;
     }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin round's lines are shown once, before the respin: as the respin ends, the reels take the server's board with
+// its apples, and no line plays or rings again.
+TEST_F(VenomFruitRound, ARespinRoundsLinesAreNotShownAgainAfterTheRespin) {
+    using namespace venom_fruit;
+    SoundPlays plays;
+    const auto rung = [&] { return plays.Of("VenomFruit_Symbol_Normal") + plays.Of("VenomFruit_Symbol_Wild"); };
+    const auto respin = [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); };
+    Deal("respin-after-lines");
+    Stake();
+    WaitUntil("the lines' sound", [&] { return rung() > 0; }, kGameTimeout);
+    ASSERT_FALSE(respin()) << "before the respin";
+    EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the lines, before the respin";
+    WaitUntil("the respin board", respin, kGameTimeout);
+    EXPECT_TRUE(Slot().winShow->Lit().empty()) << "their effects go out under the respin's board";
+    WaitUntil("the respin's end", [&] { return !respin(); }, kGameTimeout);
+    const int apples = plays.Of("VenomFruit_Symbol_Apple");
+    Wait(1);
+    EXPECT_TRUE(Slot().winShow->Lit().empty()) << "no line lit again";
+    EXPECT_EQ(rung(), 1);
+    EXPECT_EQ(plays.Of("VenomFruit_Symbol_Apple"), apples) << "the apples rang with their collection alone";
     PlayOut();
     ExpectCreditSettled();
 }
