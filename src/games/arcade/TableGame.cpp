@@ -143,7 +143,10 @@ void State_BetTime::Leave() {
     if (!game_.mBetPlaneController->Slides()) game_.mBetPlaneController->SetActive(false);
 
     const bool sitsOut = UserInterfaceInfo().BackToWait;
-    if (sitsOut) SitRoundOut();
+    if (sitsOut) {
+        game_.LogSitOut();
+        SitRoundOut();
+    }
     if (!sitsOut && Room().IsFastGame && game_.honoursFastTable && game_.fastTableSkipsShow) return game_.ShowResult();
     game_.能量條.更新能量條內容();
     // The flag hides the newest record, and there is none of a round that the player only watches.
@@ -228,6 +231,10 @@ void TableGame::OnFrame() {
 void TableGame::PauseGame(bool pause) {
     if (pause) GameAudio().Player().AllStop();
     Time::SetScale(pause ? 0 : 1);
+}
+
+void TableGame::LogSitOut() const {
+    LogInfo("The bet of {} is below the smallest start, {}", MainUser().TotalBet, Room().MinStartRateLimit);
 }
 
 double TableGame::WorkOutWin() const {

@@ -158,6 +158,8 @@ public:
     virtual void OnResultIn() {}
     // The result is in the stores.
     virtual void OnAllBetsIn() {}
+    // Before the stakes of a player whose bet the server has refused are cleared.
+    virtual void LogSitOut() const;
     virtual void OpenAward() = 0;
     // For the result plane, which is shown next.
     virtual std::vector<int> WinningFields() const = 0;

@@ -101,7 +101,6 @@ bool IsCommittedToRound() {
 
 void SitRoundOut() {
     PLGameData& player = MainUser();
-    LogInfo("The bet of {} is below the smallest start, {}", player.TotalBet, Room().MinStartRateLimit);
     player.ResetInfo();
     player.ResetBetForm();
     player.SetArtCredit(player.CurCredit());

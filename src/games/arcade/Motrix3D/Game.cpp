@@ -65,6 +65,7 @@ const lamp24::Lamp24Row& Row() {
         .recordStarsStacked = true,
         .recordDetailKept = true,
         .oneWaitingTip = true,
+        .logsSitOut = true,
         .jackpotsByShare = true,
         .clockZeroWhileWaiting = true,
         .payTableWhileWaiting = true,

@@ -221,6 +221,12 @@ void Lamp24Game::OnAllBetsIn() {
     }
 }
 
+void Lamp24Game::LogSitOut() const {
+    if (!row.logsSitOut) return;
+    LogInfo("押注分數：{}低於押分下限：{},回到state_ArtReset等待其他玩家完成....", MainUser().TotalBet,
+            Room().MinStartRateLimit);
+}
+
 void Lamp24Game::OpenAward() {
     if (!record) {
         LogWarning("The result cannot be shown: prize {} with {} main and {} further results", Round().Prize,

@@ -61,6 +61,7 @@ public:
     // The developer's seats show the player's own stakes.
     void OnBetFrame() override;
     void OnAllBetsIn() override;
+    void LogSitOut() const override;
     void OpenAward() override;
     std::vector<int> WinningFields() const override;
     // The odds the result plane shows, where the row has it show the round's, keyed from 0.

@@ -852,6 +852,35 @@ INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24Jackpots,
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Jackpots);
 
+// A bet that the server refuses leaves the player watching the round: Motrix says so in the log with the bet and the
+// smallest start, MightyNugget writes nothing of it.
+class Lamp24SitOut : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24SitOut, IsLoggedByMotrixAlone) {
+    SignIn();
+    Enter(std::string(EnumName(GetParam())));
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel, std::string_view line) {
+        if (line.find("押注分數") != std::string_view::npos || line.find("smallest start") != std::string_view::npos) {
+            lines.emplace_back(line);
+        }
+    });
+    Deal("refused");
+    Stake();
+    const double bet = MainUser().TotalBet;
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    ASSERT_EQ(MainUser().TotalBet, 0);
+    const std::vector<std::string> motrix = {fmt::format(
+        "押注分數：{}低於押分下限：{},回到state_ArtReset等待其他玩家完成....", bet, Room().MinStartRateLimit)};
+    EXPECT_EQ(lines, GetParam() == GameKind::Motrix3D ? motrix : std::vector<std::string>{});
+    PlayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24SitOut,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24SitOut);
+
 // Corvane's wait for the next bet time writes 0 on the bet clock.
 TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     SignIn();

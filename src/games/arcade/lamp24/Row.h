@@ -201,6 +201,9 @@ struct Lamp24Row {
     // One tip stands while the round waits: for the next bet time, for all bets once betting has closed, and for the
     // result; none stands over the result plane.
     bool oneWaitingTip = false;
+    // A player whose bet the server has refused is told of in the log, with the bet and the smallest start; otherwise
+    // silently.
+    bool logsSitOut = false;
     // The tool plane's four jackpots are written as what the total bet wins of them: nothing below the bet that wins
     // half of one, half from there, and the whole from the bet that wins it all (`TableReadouts::jackpotsByShare`,
     // without its sparkles).
