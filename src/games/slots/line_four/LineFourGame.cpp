@@ -47,6 +47,15 @@ void LineFourGame::OnStart() {
     }
 }
 
+Routine LineFourGame::WaitServer() {
+    co_await SlotGame::WaitServer();
+    Flags().CanQuickClick = true;
+}
+
+void LineFourGame::OnRollEnded() {
+    Flags().CanQuickClick = false;
+}
+
 void LineFourGame::StartRound() {
     CheckBGM();
     HideWinBadge();
