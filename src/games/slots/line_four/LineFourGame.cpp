@@ -47,8 +47,13 @@ void LineFourGame::OnStart() {
     }
 }
 
+// The request's own steps run as it is asked for, as the base's do; the flag follows the wait.
 Routine LineFourGame::WaitServer() {
-    co_await SlotGame::WaitServer();
+    return RaiseQuickStop(SlotGame::WaitServer());
+}
+
+Routine LineFourGame::RaiseQuickStop(Routine wait) {
+    co_await wait;
     Flags().CanQuickClick = true;
 }
 

@@ -76,6 +76,8 @@ protected:
     void 關閉中獎動畫() override;
 
 private:
+    static Routine RaiseQuickStop(Routine wait);
+
     Cells triggers_;
     int triggersLanded_ = 0;
 };
