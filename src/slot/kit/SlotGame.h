@@ -192,6 +192,8 @@ protected:
     // By default the stop sound, and the landing of each scatter.
     virtual void OnReelLanded(int reel);
     virtual bool ReelsAtRest() const { return reels->AtRest(); }
+    // The reels have settled and the score state is about to start; by default nothing.
+    virtual void OnRollEnded() {}
 
     // --- Score ---
 

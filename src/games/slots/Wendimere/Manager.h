@@ -47,6 +47,12 @@ private:
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     void OnReelLanded(int reel) override;
+    // A wheel or quick-prize round leaves the spin button's quick stop as it was.
+    void OnRollEnded() override {
+        if (!IsFeatureRound()) {
+            LineFourGame::OnRollEnded();
+        }
+    }
     // The quick prize's count takes its step on each tick of the states, as they do.
     void TickStates(float dt) override;
 

@@ -47,6 +47,20 @@ void LineFourGame::OnStart() {
     }
 }
 
+// The request's own steps run as it is asked for, as the base's do; the flag follows the wait.
+Routine LineFourGame::WaitServer() {
+    return RaiseQuickStop(SlotGame::WaitServer());
+}
+
+Routine LineFourGame::RaiseQuickStop(Routine wait) {
+    co_await wait;
+    Flags().CanQuickClick = true;
+}
+
+void LineFourGame::OnRollEnded() {
+    Flags().CanQuickClick = false;
+}
+
 void LineFourGame::StartRound() {
     CheckBGM();
     HideWinBadge();

@@ -13,6 +13,8 @@ public:
     LineFourGame();
 
     void OnStart() override;
+    // Once the result is in, the spin button offers its quick stop until the reels have settled.
+    Routine WaitServer() override;
     bool CheckBGM() override;
 
 protected:
@@ -56,6 +58,7 @@ protected:
     void OnIdle() override {}
     void StartRound() override;
     Routine ReelStop() override;
+    void OnRollEnded() override;
     Routine HoldEnd() override;
 
     // Counts the shown win up to `target` while the lines are lit, then shows it and the credit as they end.
@@ -73,6 +76,8 @@ protected:
     void 關閉中獎動畫() override;
 
 private:
+    static Routine RaiseQuickStop(Routine wait);
+
     Cells triggers_;
     int triggersLanded_ = 0;
 };

@@ -1,6 +1,7 @@
 // The celebration of the four line games: its first second takes no tap at all, so an early tap leaves the win show
 // and the celebration as they are, and a tap after that second ends both.
 #include "engine/Time.h"
+#include "engine/widgets/Image.h"
 #include "games/slots/line_four/LineFourGame.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
@@ -55,6 +56,22 @@ TEST_P(LineFourRound, ATapInTheCelebrationsFirstSecondIsNotTakenAndALaterOneEnds
     EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The spin button offers its quick stop from the result's arrival until the reels have settled, and not before or
+// after: the stop face is shown while the reels run.
+TEST_P(LineFourRound, TheSpinButtonOffersItsQuickStopWhileTheReelsRun) {
+    EXPECT_FALSE(Flags().CanQuickClick) << "at idle";
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(Flags().CanQuickClick) << "as the reels start";
+    Wait(0.1);
+    EXPECT_TRUE(Slot().mBetController->GetNode().Get<Image>().sprite == FindSprite("Bet_Stop")) << "its face";
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_FALSE(Flags().CanQuickClick) << "once the reels have settled";
+    PlayOut();
+    EXPECT_FALSE(Flags().CanQuickClick) << "at the next idle";
 }
 
 // The game's song plays from the start, before any spin, and a big win's song plays on until the next spin starts.
