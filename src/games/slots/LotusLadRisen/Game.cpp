@@ -62,6 +62,12 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     ReelSet& reels = *game.reels;
 
+    if (game.freeGamePanel->scenery) {
+        game.bgController = game.freeGamePanel->scenery->Add<Animator>()
+                                .Add(Clip("Rest", 1))
+                                .Add(Clip("FreeGaming", 0.6).Pulse(0.04f))
+                                .Then("FreeGaming", "Rest");
+    }
     game.changeBackdrop = Hidden(AddImage(stage, "AllSame", "AllSame", {}, reels.GetNode().size)).GetNode();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         const float x = reels.CellPosition(kGrid.Cell(reel, 1)).x;

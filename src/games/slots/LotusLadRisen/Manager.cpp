@@ -126,8 +126,8 @@ Routine LotusLad_QvGM::OpenFreeGame() {
     co_await EntryShow();
 }
 
-// The new games, 7 for each red lotus of the third lotus, come up at once; the box counts them 0.7 s later, and the
-// free spins go on 2 s after that.
+// The new games, 7 for each red lotus of the third lotus, come up at once; the backdrop plays "FreeGaming" 0.5 s
+// later, the box counts them 0.2 s after it, and the free spins go on 2 s after that.
 Routine LotusLad_QvGM::ShowRetrigger() {
     constexpr int kMostRedLotuses = 5;
     const bool counted = lotuses_.red >= 1 && lotuses_.red <= kMostRedLotuses;
@@ -137,7 +137,9 @@ Routine LotusLad_QvGM::ShowRetrigger() {
     banner->Open(text);
     freeGame.Recount();
     freeGame.mutiplier = freeOdd_;
-    co_await Seconds(0.7f);
+    co_await Seconds(0.5f);
+    if (bgController) bgController->Play("FreeGaming");
+    co_await Seconds(0.2f);
     LocalUpdate();
     co_await Seconds(2);
     banner->Close();

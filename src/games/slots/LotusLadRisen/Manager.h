@@ -24,6 +24,7 @@ public:
     Ref<Node> changeBackdrop;         // a run of four behind three turned reels
     std::vector<Ref<Node>> reelFire;  // on each reel while Mr Lee attacks it
     std::vector<Ref<Node>> waterfalls;
+    Ref<Animator> bgController;  // the free games' backdrop: its "FreeGaming" as more free games come
 
     int BallCount = 0;      // fire and frost in flight, or in their pause after the hit
     bool changing = false;  // the change show runs

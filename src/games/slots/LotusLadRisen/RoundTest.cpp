@@ -237,14 +237,18 @@ TEST_F(LotusLadRound, ARunningStripShowsOneLotusAtMost) {
     EXPECT_LE(mostLotuses, 1);
 }
 
-// More free games come up as their show begins, and the box counts them 0.7 s later; the next free spin follows 2 s
-// after that.
+// More free games come up as their show begins, the backdrop plays "FreeGaming" 0.5 s later and the box counts them
+// 0.2 s after it; the next free spin follows 2 s after that.
 TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     Deal("red-retrigger");
     Stake();
     PlayUntil("a free round", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     PlayUntil("more free games", [] { return Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen(); });
     const double shown = Time::Now();
+    ASSERT_TRUE(Slot().bgController);
+    EXPECT_FALSE(Slot().bgController->IsIn("FreeGaming"));
+    PlayUntil("the backdrop's FreeGaming", [] { return Slot().bgController->IsIn("FreeGaming"); });
+    EXPECT_NEAR(Time::Now() - shown, 0.5, 0.05);
     const std::string before = TextOf("FreeSpinsLeft");
     PlayUntil("the count", [&] { return TextOf("FreeSpinsLeft") != before; });
     EXPECT_NEAR(Time::Now() - shown, 0.7, 0.05);

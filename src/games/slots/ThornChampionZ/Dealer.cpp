@@ -243,6 +243,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
     const Scenario extra{.arrange = ScattersOn({0, 4, 10}), .fits = WinsFreeSpins};
     const Scenarios own{
         {.name = "ways", .arrange = Put(Lady, {0, 4, 7}), .fits = IsSmallWin},
+        // A wild in the middle of a way, with cells to its right and below it.
+        {.name = "wild-ways", .arrange = Both(Put(Lady, {0, 7}), Put(Wild, {4})), .fits = IsSmallWin},
         {.name = "anticipation", .arrange = ScattersOn({1, 4}), .fits = IsPlain},
         // Three scatters before the fourth reel, so that it is held with the higher notice.
         {.name = "anticipation-three", .arrange = ScattersOn({1, 4, 7})},

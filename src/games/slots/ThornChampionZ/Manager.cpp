@@ -128,6 +128,7 @@ std::size_t LevelIndex(TCZ_Jackpot level) {
 }
 
 constexpr double kRoseShortFrom = 1000;  // a rose's credit is written in thousands from here
+constexpr int kUpLayerOrder = 1;         // above the reels and their frame, under what covers them
 
 std::string PrizeLabel(const TCZ_RoseInfo& rose) {
     if (rose.jackpot != TCZ_Jackpot::None) {
@@ -420,6 +421,9 @@ void ThornChampionZ_QvGM::PlayWin(int cell) {
     if (symbol == Horse) {
         figure->SetAnimation(1, "show_hand", true);
     }
+    if (symbol == Wild) {
+        UpLayer(cell);
+    }
 }
 
 // The rose changes by its colour; half way through, the bloomed rose of that colour takes its place and changes once
@@ -427,6 +431,7 @@ void ThornChampionZ_QvGM::PlayWin(int cell) {
 void ThornChampionZ_QvGM::BloomRose(const TCZ_RoseInfo& rose) {
     const auto type = rose.type;
     Play(kChangeSounds.at(std::clamp(static_cast<int>(type), 1, kRoseTypes) - 1));
+    UpLayer(rose.pos);
     if (Skeleton* figure = FigureAt(rose.pos)) {
         figure->SetAnimation(0, ChangeClip(type), false);
     }
@@ -543,6 +548,7 @@ void ThornChampionZ_QvGM::RoseClip(int cell, const std::string& clip, std::strin
 
 // A full meter blooms over the reels as they start, and holds them back; the spin button doesn't stop them.
 void ThornChampionZ_QvGM::ReelRoll() {
+    DownLayers();
     for (const RoseEffects& effects : roseEffects_) {
         effects.overlay->GetNode().SetActive(false);
     }
@@ -578,6 +584,33 @@ Routine ThornChampionZ_QvGM::ReelStop() {
         music::NearMiss();
     }
     meter_.Bloomed();
+}
+
+// The cell goes last among the raised: its reel after the other reels, and it after its reel's other cells.
+void ThornChampionZ_QvGM::UpLayer(int cell) {
+    Node& node = reels->Cell(cell).GetNode();
+    SetSorting(node, kUpLayerOrder);
+    node.SetAsLastSibling();
+    reels->ReelAt(kGrid.ReelOf(cell)).GetNode().SetAsLastSibling();
+    raised_ = true;
+}
+
+// Every cell back in its reel's order, the reels in theirs.
+void ThornChampionZ_QvGM::DownLayers() {
+    if (!std::exchange(raised_, false)) {
+        return;
+    }
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) {
+        reels->ReelAt(reel).GetNode().SetSiblingIndex(reel);
+        int row = 0;
+        for (int cell : reels->CellsOf(reel)) {
+            Node& node = reels->Cell(cell).GetNode();
+            node.SetSiblingIndex(row++);
+            if (Canvas* canvas = node.Find<Canvas>()) {
+                canvas->overrideSorting = false;
+            }
+        }
+    }
 }
 
 // Now and then, in a round that wins a free game, the champion crosses the spinning reels first; meanwhile a tap does
@@ -1027,6 +1060,7 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         Play(TCZ_flower_pre);
         const std::string colour = RoseColour(static_cast<TCZ_RoseType>(type));
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
+            UpLayer(rose.pos);
             RoseClip(rose.pos, "queren_" + colour, "", false);
             if (rose.type == TCZ_RoseType::GoldenRose) {
                 goldenParticle->GetNode().position = reels->Cell(rose.pos).GetNode().WorldPosition();
@@ -1034,6 +1068,7 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
         }
         co_await Seconds(kPrizesAfterPrepare);
         for (const TCZ_RoseInfo& rose : roses | std::views::filter(ofType)) {
+            UpLayer(rose.pos);
             RoseClip(rose.pos, "opean_" + colour, "idle");
             RoseEffectsOpen(rose.pos, rose.type);
             if (rose.type == TCZ_RoseType::GoldenRose) {

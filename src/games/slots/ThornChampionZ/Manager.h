@@ -142,6 +142,11 @@ private:
     // A rose shows its prize in a loop, or rests in its idle.
     void RoseShowAward(int cell);
     void RoseIdle(int cell);
+    // A winning wild and a rose in its shows are drawn above the reels, the one raised last over the others, until
+    // the reels spin again.
+    void UpLayer(int cell);
+    void DownLayers();
+    bool raised_ = false;
 
     Routine ScatterPreview();
     Routine ReelStop() override;

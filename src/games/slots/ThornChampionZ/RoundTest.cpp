@@ -1126,5 +1126,63 @@ TEST_F(ThornChampionZRound, TheSpinThatWinsAFreeGameLeavesTheAutoPlayCount) {
     EXPECT_EQ(left.at(1), left.at(0) + 1);
 }
 
+// Where a node comes in the drawing: by the order of the nearest canvas above that sets one, then by its place in the
+// tree.
+std::pair<int, int> DrawPlace(const Node& node) {
+    int order = 0;
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (const Canvas* canvas = at->Find<Canvas>(); canvas != nullptr && canvas->overrideSorting) {
+            order = canvas->order;
+            break;
+        }
+    }
+    const Node* root = &node;
+    while (root->Parent() != nullptr) root = root->Parent();
+    int index = 0;
+    int found = -1;
+    std::function<void(const Node&)> visit = [&](const Node& each) {
+        if (&each == &node) found = index;
+        ++index;
+        for (int i = 0; i < each.ChildCount(); ++i) visit(each.Child(i));
+    };
+    visit(*root);
+    return {order, found};
+}
+
+// A winning wild is drawn over the cells beside and below it, and a rose over the other cells from its change on; both
+// go back among the others as the reels spin again.
+TEST_F(ThornChampionZRound, AWinningWildAndARoseInItsShowsAreDrawnAboveTheReels) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto over = [&](int cell, int other) {
+        return DrawPlace(game.reels->Cell(cell).GetNode()) > DrawPlace(game.reels->Cell(other).GetNode());
+    };
+    constexpr int kWildCell = 4;
+    Deal("wild-ways");
+    Stake();
+    PlayUntil("the wild's win", [&] {
+        const Skeleton* figure = game.reels->Cell(kWildCell).Figure();
+        return figure && figure->AnimationName(0) == "show" && figure->timeScale > 0;
+    });
+    for (int other : {3, 5, 6, 7, 8, 13}) EXPECT_TRUE(over(kWildCell, other)) << other;
+    PlayOut();
+
+    Deal("rose-credit");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    EXPECT_FALSE(over(kWildCell, 7)) << "back in its reel";
+    int rose = -1;
+    PlayUntil("the rose's change", [&] {
+        for (const TCZ_RoseInfo& each : game.roseInfos) {
+            const Skeleton* figure = game.reels->Cell(each.pos).Figure();
+            if (figure && figure->AnimationName(0).starts_with("change")) rose = each.pos;
+        }
+        return rose >= 0;
+    });
+    for (int other = 0; other < kGrid.CellCount(); ++other) {
+        if (!IsRose(game.reels->mResult.at(other))) EXPECT_TRUE(over(rose, other)) << other;
+    }
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::thorn_champion
