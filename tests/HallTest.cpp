@@ -459,6 +459,23 @@ TEST_F(HallTest, AProviderOpensInTheBrowserAndTheServerHearsOfTheReturn) {
     EXPECT_EQ(LaunchRequests().size(), 2u);
 }
 
+// No browser would ever hand the player back: the hall is not left muted, waiting for one.
+TEST_F(HallTest, AProviderThatNoBrowserOpensLeavesThePlayerInTheHall) {
+    SignIn();
+    std::vector<std::string> tried;
+    UseLinkLauncher([&tried](const std::string& url) {
+        tried.push_back(url);
+        return false;
+    });
+    Tap("Category_Partners");
+    Tap("Linked_JILIGameFg");
+    Wait(0.5);
+    EXPECT_THAT(tried, ElementsAre("https://example.com/play/GetJILILobby"));
+    EXPECT_EQ(ReturnsToLobby(), 1);
+    EXPECT_FALSE(HallAudio().Player().IsMute());
+    UseLinkLauncher(nullptr);
+}
+
 TEST_F(HallTest, ALinkForAnotherAccountSignsOutAndIsDroppedIfTheSamePlayerReturns) {
     SignIn();
     OpenLinkInApp("Account=player02&Password=player02&GameType=JILI");
