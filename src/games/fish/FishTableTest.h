@@ -24,6 +24,7 @@
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
+#include "games/fish/sea/FishBody.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
 #include "games/fish/seats/SeatPanel.h"
@@ -581,6 +582,35 @@ protected:
         UserInterfaceInfo().CreditDisplay_MaxLimit = limit;
         Frame();
         EXPECT_EQ(credit(), shown);
+    }
+
+    // Each of these kings, caught, stands still as a whole: the clips its parts loop on stop with its own, and its
+    // swimming body holds its stroke. Each is caught with its text, in the edition's form.
+    void ExpectCaughtKingsStandStill(std::initializer_list<std::pair<EFishType, std::string>> kings) {
+        int fishNo = 9700;
+        for (const auto& [king, catchText] : kings) {
+            SCOPED_TRACE(EnumName(king));
+            auto* caught = dynamic_cast<FishKing*>(Script({.No = ++fishNo,
+                                                           .FishType = Table().edition.numbering.Number(king),
+                                                           .PathType = 1,
+                                                           .SyncValue = 5,
+                                                           .TotalTime = 40}));
+            ASSERT_NE(caught, nullptr);
+            Wait(0.5);
+            const Node& figure = caught->figure->GetNode();
+            std::vector<Animator*> loops;
+            for (Animator* loop : figure.FindAllInChildren<Animator>(true)) {
+                if (loop->speed != 0) loops.push_back(loop);
+            }
+            const std::vector<FishBody*> bodies = figure.FindAllInChildren<FishBody>(true);
+            ASSERT_FALSE(loops.empty() && bodies.empty()) << "it has parts that move of themselves";
+            MainSeatCatches(fishNo, 40, catchText);
+            Frame();
+            ASSERT_TRUE(caught->isDead);
+            for (const Animator* loop : loops) EXPECT_EQ(loop->speed, 0) << loop->GetNode().Path();
+            for (const FishBody* body : bodies) EXPECT_TRUE(body->IsHeld()) << body->GetNode().Path();
+            Wait(8);
+        }
     }
 
     // The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its

@@ -229,6 +229,32 @@ TEST_F(ApeRegent2Test, AFoeWithoutAMoveLetsItsTurnPass) {
     }
 }
 
+// A foe of a kind that has no figure (StoneSage himself, say) fights in the last foe's figure: its skill makes no move
+// and no sound, and StoneSage's blows on it none either; the duel still ends.
+TEST_F(ApeRegent2Test, AnUnknownFoeFightsInTheLastFoesLookWithoutSounds) {
+    Sit();
+    game().AwardObject->SetActive(true);
+    FightController& fight = *game().mFightController;
+    const Image& figure = fight.GetNode().Child("FightStage").Child("LeftFighter").Child("Figure").Get<Image>();
+    fight.ActionSetting({0}, {0});
+    fight.FightRun(EFighterlType::Dragon, true, false);
+    PlayFor(0.1f);
+    EXPECT_EQ(figure.sprite, FindSprite("Foe2"));
+    fight.Close();
+
+    SoundPlays plays;
+    fight.ActionSetting({1, 1}, {1, 1});
+    fight.FightRun(static_cast<EFighterlType>(8), true, false);  // StoneSage
+    PlayUntil("the duel's end", [&] { return plays.Of(ApeRegent2_Sound::Fight_StoneSageWin_01) > 0; });
+    EXPECT_EQ(figure.sprite, FindSprite("Foe2")) << "the last foe's figure";
+    for (int cue = ToInt(ApeRegent2_Sound::Fight_Dragon_Skill); cue <= ToInt(ApeRegent2_Sound::Fight_Spider_CrazyHit);
+         ++cue) {
+        EXPECT_EQ(plays.Of(static_cast<ApeRegent2_Sound>(cue)), 0) << cue;
+    }
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Fight_Lose), 0);
+    fight.Close();
+}
+
 // The main lamp's board stands in the middle, in its colour, a prize's board on its left and the linked bonus on its
 // right, a little higher; the win board's main lamp has a base of its colour too.
 TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
@@ -252,6 +278,9 @@ TEST_F(ApeRegent2Test, TheScoreBoardsStandAroundTheMainLamp) {
             << "the win board's main lamp";
         EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
         if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
+        // The award board is its base and the prize's title, with no emblem of the prize.
+        if (award) EXPECT_FALSE(board.Child("AwardBoard").Child("Emblem").ActiveSelf()) << scenario;
+        if (award) EXPECT_TRUE(board.Child("AwardBoard").Child("Caption").ActiveSelf()) << scenario;
         EXPECT_EQ(board.Child("LotteryBoard").ActiveSelf(), lottery) << scenario;
         if (lottery) EXPECT_EQ(board.Child("LotteryBoard").position, Vec3(350, 20, 0)) << scenario;
         PlayOut();

@@ -155,9 +155,11 @@ void QvGM::WriteSaveInfo() {
         mScoreBoardController->SetMainBase(ColourBoard(MainLight()));
         YouWinBoard->Child("MainLightBase").Get<Image>().SetSprite(ColourBoard(MainLight()));
     }
+    // The award board is its base and the prize's title alone.
     mScoreBoardController->SetAwrdBoard({.emblem = ArtSource::SpAward(AwardKind),
                                          .title = ArtSource::Word(AwardKind, result.MainLampDouble),
-                                         .lottery = AwardKind == GameType::連線彩金},
+                                         .lottery = AwardKind == GameType::連線彩金,
+                                         .emblemShown = false},
                                         result.LotteryBonus);
     // The award word takes its picture's own size; a plain prize leaves the last one as it was.
     if (const std::string word = ArtSource::AwardWord(AwardKind); !word.empty()) {

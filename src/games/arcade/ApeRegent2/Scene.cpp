@@ -94,7 +94,8 @@ void AddLampShow(Node& scene, QvGM& game) {
                                                     .badMoveEndsDuel = true,
                                                     .foeSkipsTurnsWithoutMove = true,
                                                     .heroWithoutPain = true,
-                                                    .hurtPieces = true});
+                                                    .hurtPieces = true,
+                                                    .unknownFoeKeepsItsLook = true});
     game.mRollController = RollController::AddTo(arena, *game.mFightController, *game.mUpSceneControler);
 
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);

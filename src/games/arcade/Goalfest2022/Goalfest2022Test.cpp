@@ -261,6 +261,8 @@ TEST_F(Goalfest2022Test, TheScoreBoardsStandByThePrize) {
         }
         EXPECT_EQ(board.Child("AwardBoard").ActiveSelf(), award) << scenario;
         if (award) EXPECT_EQ(board.Child("AwardBoard").position, Vec3(-325, 0, 0)) << scenario;
+        // The prize's word picture and its figure, with no emblem beside them.
+        if (award) EXPECT_FALSE(board.Child("AwardBoard").Child("Emblem").ActiveSelf()) << scenario;
         PlayOut();
     }
 }
@@ -581,6 +583,25 @@ TEST_F(Goalfest2022Test, TheResultPlaneWritesTheRoundsOddsUnderTheTierOrTheTitle
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// The win is rated by the round's own win: five times the bet is celebrated, but not once a jackpot or a sub-game
+// bonus brings it there.
+TEST_F(Goalfest2022Test, TheWinIsRatedWithoutItsJackpotAndSubGameBonus) {
+    Sit();
+    const struct {
+        double win, jackpot, bonus;
+        bool celebrated;
+    } kWins[] = {{50, 0, 0, true}, {60, 15, 0, false}, {60, 0, 15, false}, {49.9, 0, 0, false}};
+    MainUser().TotalBet = 10;
+    for (const auto& [win, jackpot, bonus, celebrated] : kWins) {
+        MainUser().SetWinCredit(win);
+        MainUser().JPWinCredit = jackpot;
+        Round().SubGameBonus = bonus;
+        EXPECT_EQ(game().ResultTip(), celebrated ? std::nullopt : std::optional(TipStatus::Result))
+            << win << " " << jackpot << " " << bonus;
+    }
+    Round().SubGameBonus = 0;
 }
 
 // Twelve rounds fill the strip's twelve cells, shoot lights with their lamps' count as well; a prize's picture is

@@ -150,7 +150,9 @@ void QvGM::WriteSaveInfo() {
          .caption = AwardKind == GameType::AllPrize     ? fmt::format("X{}", result.AllPrizesOdds())
                     : AwardKind == GameType::ShootLight ? std::to_string(result.SubLightCount())
                                                         : "",
-         .mainShown = AwardKind != GameType::AllPrize});
+         .mainShown = AwardKind != GameType::AllPrize,
+         // The prize's word picture is the board itself, with its figure.
+         .emblemShown = false});
 
     mSoccerPlayerController->kind = AwardKind;
     mSoccerPlayerController->targets = result.WonLamps();
@@ -215,7 +217,8 @@ std::map<int, int> QvGM::PlaneOdds() const {
 }
 
 WinTier QvGM::Celebrated() const {
-    return TierOf(MainUser().WinCredit() - MainUser().JPWinCredit, MainUser().TotalBet);
+    // Rated by the round's own win, without its jackpot and its sub-game bonus.
+    return TierOf(MainUser().GameWinCredit(), MainUser().TotalBet);
 }
 
 std::optional<TipStatus> QvGM::ResultTip() const {

@@ -1615,6 +1615,16 @@ TEST_F(TidelordTable, AKingThatRoamsCrossesForTheWholeOfItsServersTime) {
     }
 }
 
+// The kings whose crossing is one scene, and the octopus, freeze whole when caught, on the frame of the catch.
+TEST_F(TidelordTable, ACaughtKingWithoutAPathStandsStillAsAWhole) {
+    ExpectCaughtKingsStandStill({{King_FireDragon, "1"},
+                                 {King_ThunderDragon, "1"},
+                                 {King_RedDragon, "1"},
+                                 {King_Mermaid, "1"},
+                                 {King_Phoenix, "1"},
+                                 {King_Octopus, "1"}});
+}
+
 // A hit names a jackpot by the field after its first colon, whatever its first word; only the player's own seat asks
 // for it.
 TEST_F(TidelordTable, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt) {

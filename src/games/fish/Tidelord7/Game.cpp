@@ -27,6 +27,9 @@ constexpr std::array kAwakenings{King_FireDragon, King_RedDragon, King_RockSkull
                                  King_Vampire,    King_GhostShip, King_IcePhoenix};
 
 constexpr std::array kBlackShadowed{King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus};
+// The kings whose whole crossing is one scene: a catch stops it, and all of them stands still.
+constexpr std::array kSceneLongKings{King_Phoenix,   King_Mermaid,    King_ThunderDragon,
+                                     King_RedDragon, King_FireDragon, King_IcePhoenix};
 constexpr Color kBlackShadow{0, 0, 0, 1};
 
 void Install(fish::FishGame& game) {
@@ -54,6 +57,9 @@ void Install(fish::FishGame& game) {
         // ghost ship cast none.
         if (std::ranges::count(kBlackShadowed, type) > 0) sheet.shadow = kBlackShadow;
         sheet.castsNoShadow = type == King_Mermaid || type == King_GhostShip;
+        sheet.freezesItsLoops = std::ranges::count(kSceneLongKings, type) > 0;
+        // The ice phoenix comes in out of its smoke.
+        sheet.smokesAsItComes = type == King_IcePhoenix;
         game.fishManager->AddKind(fish::KingKind(type, sheet));
     }
     fish::AwakenKingAnimManager::AddTo(*game.sea, {kAwakenings.begin(), kAwakenings.end()});

@@ -1161,6 +1161,35 @@ TEST_F(Tidelord7Table, TheDragonTurtleSwimsThroughItsFireAndACatchLetsItsSpinSou
 }
 
 // The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its path.
+// The kings whose crossing is one scene freeze whole when caught, on the frame of the catch.
+TEST_F(Tidelord7Table, ACaughtSceneLongKingStandsStillAsAWhole) {
+    ExpectCaughtKingsStandStill({{King_Phoenix, "40,640;"},
+                                 {King_Mermaid, "3;"},
+                                 {King_ThunderDragon, "2,3;1,5;"},
+                                 {King_RedDragon, "2;"},
+                                 {King_FireDragon, "2;"},
+                                 {King_IcePhoenix, "2;"}});
+}
+
+// The ice phoenix comes in out of its smoke, each time it comes; the phoenix brings none.
+TEST_F(Tidelord7Table, TheIcePhoenixComesInOutOfItsSmoke) {
+    int fishNo = 9800;
+    for (const auto& [king, smokes] : {std::pair{King_IcePhoenix, true}, std::pair{King_Phoenix, false}}) {
+        SCOPED_TRACE(EnumName(king));
+        for (int time = 0; time < 2; ++time) {
+            auto* fish = dynamic_cast<FishKing*>(
+                Script({.No = ++fishNo, .FishType = ToInt(king), .PathType = 1, .SyncValue = 0, .TotalTime = 40}));
+            ASSERT_NE(fish, nullptr);
+            Frame();
+            ASSERT_EQ(static_cast<bool>(fish->smoke), smokes);
+            if (!smokes) break;
+            EXPECT_GT(fish->smoke->Count(), 0) << "it billows out as the king comes in";
+            MainSeatCatches(fishNo, 40, "2;");
+            Wait(8);
+        }
+    }
+}
+
 TEST_F(Tidelord7Table, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
     ExpectThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurns();
 }

@@ -31,6 +31,10 @@ void FishKing::Init() {
         if (loop) loop->speed = speed;
     }
     frozenLoops_.clear();
+    for (const Ref<FishBody>& body : heldBodies_) {
+        if (body) body->Hold(false);
+    }
+    heldBodies_.clear();
     if (smoke) smoke->Play();
     figure->SetAnimation(0, "SWIM", true);
 }
@@ -95,6 +99,10 @@ void FishKing::OnCaught() {
         if (loop->speed == 0) continue;
         frozenLoops_.emplace_back(*loop, loop->speed);
         loop->speed = 0;
+    }
+    for (FishBody* body : figure->GetNode().FindAllInChildren<FishBody>(true)) {
+        body->Hold(true);
+        heldBodies_.emplace_back(*body);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/motion/Tween.h"
 #include "games/fish/rules/CatchTexts.h"
 #include "games/fish/sea/Fish.h"
+#include "games/fish/sea/FishBody.h"
 
 namespace gh::fish {
 
@@ -127,6 +128,8 @@ private:
     std::optional<AwakeningPlan> plan_;
     // The parts' own clips that the catch stopped, with the speeds that they go on at.
     std::vector<std::pair<Ref<Animator>, float>> frozenLoops_;
+    // The swimming bodies that it holds still with them.
+    std::vector<Ref<FishBody>> heldBodies_;
 };
 
 // How fast a king that moves by its own animation plays it, when it is `lag` seconds behind the server.

@@ -62,7 +62,19 @@ Affine Posture(Gait gait, float heading) {
 
 void FishBody::OnEnable() {
     phase_ = Random::Between(0, 2 * kPi);
+    heldPhase_.reset();
     flashedAt_ = -1;
+}
+
+float FishBody::Phase() const {
+    if (heldPhase_) return *heldPhase_;
+    const double strokes = Time::Now() * beat * (thrashes ? kThrashSpeed : 1);
+    return phase_ + 2 * kPi * static_cast<float>(strokes - std::floor(strokes));
+}
+
+void FishBody::Hold(bool on) {
+    heldPhase_.reset();
+    if (on) heldPhase_ = Phase();
 }
 
 void FishBody::Flash() {
@@ -78,8 +90,7 @@ void FishBody::Draw(Painter& painter) {
     const Gait gait = body.gait;
     const Affine posture = Posture(gait, heading);
     const Vec2 size = painter.NodeRect().Size();
-    const double strokes = Time::Now() * body.beat * (body.thrashes ? kThrashSpeed : 1);
-    const float phase = body.phase_ + 2 * kPi * static_cast<float>(strokes - std::floor(strokes));
+    const float phase = body.Phase();
     const float reach = body.sway * (body.thrashes ? kThrashWidth : 1);
 
     Strip strip;

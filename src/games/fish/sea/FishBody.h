@@ -2,6 +2,7 @@
 // axis. Tint and fade it through the node.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Assets.h"
@@ -36,11 +37,17 @@ public:
 
     // Red for a tenth of a second.
     void Flash();
+    // On: it stands still in the stroke it is in; off, it swims on.
+    void Hold(bool on);
+    bool IsHeld() const { return heldPhase_.has_value(); }
     void Draw(Painter& painter) override;
     void OnEnable() override;
 
 private:
+    float Phase() const;
+
     float phase_ = 0;
+    std::optional<float> heldPhase_;
     double flashedAt_ = -1;
 };
 

@@ -156,11 +156,13 @@ void FightController::ActionSetting(bool IsCrazy) {
 
 void FightController::FightRun(EFighterlType foe, bool heroWins, bool super) {
     Close();
-    if (ToInt(foe) < 0 || ToInt(foe) >= std::ssize(kFoes)) {
+    foeKnown_ = ToInt(foe) >= 0 && ToInt(foe) < std::ssize(kFoes);
+    if (!foeKnown_ && !rules_.unknownFoeKeepsItsLook) {
         LogWarning("No foe {} to fight; the princess stands in", ToInt(foe));
         foe = EFighterlType::Princess;
+        foeKnown_ = true;
     }
-    foeKind_ = foe;
+    if (foeKnown_) foeKind_ = foe;
     super_ = super && heroWins;
     hero_.Win = heroWins;
     foe_.Win = !heroWins;
@@ -179,8 +181,8 @@ void FightController::Close() {
 
 Routine FightController::Fight() {
     stage_->SetActive(true);
-    foe_.figure->SetSprite(fmt::format("Foe{}", ToInt(foeKind_)));
-    if (foe_.pieces) {
+    if (foeKnown_) foe_.figure->SetSprite(fmt::format("Foe{}", ToInt(foeKind_)));
+    if (foe_.pieces && foeKnown_) {
         for (std::size_t piece = 0; piece < std::size(kPieces); ++piece) {
             foe_.pieces->Child(fmt::format("Piece{}", piece + 1))
                 .Get<Image>()
@@ -265,6 +267,7 @@ FightController::Pain FightController::FoeStrike(int move) {
         PlayStrikeSounds();
         return {kFoeStrikeStart, kFoeStrikeEnd};
     }
+    if (!foeKnown_) return {};
     const FoeStyle& style = kFoes[ToInt(foeKind_)];
     const Pain pain{style.painStart, style.painEnd};
     foe_.Play(style.skill);
@@ -283,7 +286,9 @@ FightController::Pain FightController::HeroStrike(int move) {
     const Pain pain{kHeroSkillStart, kHeroSkillEnd};
     hero_.Play(super_ ? "ApeRegentSkill" : "MonkeySkill");
     foe_.Play(super_ ? "Def02" : "Def01");
-    GameAudio().PlaySound(fmt::format("Fight_{}_{}", kFoes[ToInt(foeKind_)].hitSound, super_ ? "CrazyHit" : "Hit"));
+    if (foeKnown_) {
+        GameAudio().PlaySound(fmt::format("Fight_{}_{}", kFoes[ToInt(foeKind_)].hitSound, super_ ? "CrazyHit" : "Hit"));
+    }
     Hurl("HeroStaff", hero_, foe_, pain);
     return pain;
 }

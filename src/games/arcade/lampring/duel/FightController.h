@@ -36,6 +36,9 @@ struct DuelRules {
     // On: a hurt foe's figure gives way to three pieces of it until its turn ends. Off: the figure is tinted and a
     // burst shows over it.
     bool hurtPieces = false;
+    // On: a foe of a kind the duel has no figure for keeps the figure of the last duel, its skill has neither a move
+    // nor a sound and ends its turn at once, and the hero's blows on it make no sound. Off: the princess stands in.
+    bool unknownFoeKeepsItsLook = false;
 };
 
 class FightController : public Component {
@@ -93,6 +96,7 @@ private:
     Charactor foe_;
     Charactor hero_;
     EFighterlType foeKind_ = EFighterlType::Spider;
+    bool foeKnown_ = true;
     bool super_ = false;
 };
 
