@@ -130,21 +130,21 @@ std::size_t LevelIndex(TCZ_Jackpot level) {
 constexpr double kRoseShortFrom = 1000;  // a rose's credit is written in thousands from here
 constexpr int kUpLayerOrder = 1;         // above the reels and their frame, under what covers them
 
-std::string PrizeLabel(const TCZ_RoseInfo& rose) {
-    if (rose.jackpot != TCZ_Jackpot::None) {
-        return Tr(kJackpotNames.at(LevelIndex(rose.jackpot))).Str();
-    }
-    if (rose.freeGame_Amount > 0) {
-        return Tr("tcz.free_games", rose.freeGame_Amount).Str();
-    }
-    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(rose.award_Rate, true, true, kRoseShortFrom);
-}
-
+// Free games before a jackpot, a jackpot before a credit: the label and the rose's sound go by the same mode.
 TCZ_AwardMode AwardMode(const TCZ_RoseInfo& rose) {
     if (rose.freeGame_Amount >= 1) {
         return TCZ_AwardMode::FreeGames;
     }
     return rose.jackpot != TCZ_Jackpot::None ? TCZ_AwardMode::Jackpot : TCZ_AwardMode::Credit;
+}
+
+std::string PrizeLabel(const TCZ_RoseInfo& rose) {
+    switch (AwardMode(rose)) {
+        case TCZ_AwardMode::FreeGames: return Tr("tcz.free_games", rose.freeGame_Amount).Str();
+        case TCZ_AwardMode::Jackpot: return Tr(kJackpotNames.at(LevelIndex(rose.jackpot))).Str();
+        case TCZ_AwardMode::Credit: break;
+    }
+    return UserInterfaceInfo().CreditConvertRatioForText_Symbol(rose.award_Rate, true, true, kRoseShortFrom);
 }
 
 }  // namespace

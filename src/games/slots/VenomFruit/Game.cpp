@@ -436,7 +436,8 @@ public:
         IndepLineGame::OnStart();
         buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
         reels->onToldToStop.Subscribe(*this, [this](int reel) { RingAsToldToStop(reel); });
-        // A held reel's anticipation sounds from its hint frame until the reel is told to stop, by its turn or a tap.
+        // A held reel's anticipation sounds from its hint frame until the reel is told to stop in its turn. A tap
+        // ends the stops that would have closed it, and it rings on to its end (QuickResult).
         reels->onHold.Subscribe(*this, [this](int reel) { heldReel_ = reel; });
         reels->onToldToStop.Subscribe(*this, [this](int reel) {
             if (reel == heldReel_) {
@@ -560,13 +561,15 @@ private:
     }
 
     // The reels that are still turning stop at once, and ring one landing for the board, once more after turbo has rung
-    // its own. The reels that turn back run their course: a tap then ends only the win show's animations.
+    // its own; an anticipation that sounds rings on. The reels that turn back run their course: a tap then ends only
+    // the win show's animations.
     void QuickResult() override {
         if (reversing_) {
             SkipShow();
             return;
         }
         together_ = rungTogether_ = true;
+        heldReel_ = -1;
         RingLandingTogether();
         IndepLineGame::QuickResult();
     }

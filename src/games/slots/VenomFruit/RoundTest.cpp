@@ -1787,9 +1787,10 @@ TEST_F(VenomFruitRound, ARoundThatRangALandingAndWonNothingLingers) {
     ExpectCreditSettled();
 }
 
-// A held reel's anticipation sounds until the reel is told to stop, 2 s after its hint frame, by its turn or by a tap;
-// it is played once more late in the hold, as a clip longer than the hold would still sound then.
-TEST_F(VenomFruitRound, TheAnticipationStopsWithItsReel) {
+// A held reel's anticipation sounds until the reel is told to stop in its turn, 2 s after its hint frame; a tap stops
+// the reel at once but leaves the sound to ring on. It is played once more late in the hold, as a clip longer than the
+// hold would still sound then.
+TEST_F(VenomFruitRound, TheAnticipationStopsWithItsReelInTurnAndRingsOnThroughATap) {
     const AudioTag anticipation = "VenomFruit_BuyFreeCheck";
     for (const bool tapped : {false, true}) {
         SCOPED_TRACE(tapped ? "quick stop" : "in turn");
@@ -1815,7 +1816,8 @@ TEST_F(VenomFruitRound, TheAnticipationStopsWithItsReel) {
         }
         WaitUntil("the held reel told to stop", [&] { return std::ranges::count(told, held) > 0; });
         EXPECT_NEAR(Time::Now() - hinted, tapped ? 0.5 : 2, 0.1);
-        EXPECT_FALSE(GameAudio().IsSoundPlaying(anticipation)) << "still sounding over the stopped reel " << held;
+        EXPECT_EQ(GameAudio().IsSoundPlaying(anticipation), tapped)
+            << (tapped ? "cut short by the tap over reel " : "still sounding over the stopped reel ") << held;
         PlayOut();
     }
     ExpectCreditSettled();
