@@ -338,7 +338,7 @@ void SlotGame::FreeGameClosing() {
     }
     closingSongStop_.Stop();
     const auto stopSong = [this] {
-        GameAudio().StopSong(cues.freeSong);
+        GameAudio().StopSong(cues.freeSong, times.closingSongFades);
         GameAudio().PlaySound(cues.freeGameEnd);
     };
     if (times.closingSongStopsAtOnce && times.closingSongStop <= 0) {

@@ -72,6 +72,8 @@ struct RoundTimes {
     // With `closingSongStop` at 0, the free game's song stops and cues.freeGameEnd rings as the closing starts, ahead
     // of the settlement's own sound; by default they come a frame later.
     bool closingSongStopsAtOnce = false;
+    // The free game's song fades out as it stops in the closing; off, it is cut.
+    bool closingSongFades = true;
 };
 
 // Turbo and auto play through a free game.

@@ -158,6 +158,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                .plainCounts = true,
                .amountPopsWhenCounted = true};
     rhythm = {.gap = kStopGap, .holdLead = kDelayLead, .hold = kDelay};
+    // The score begins on the tick on which the last reel lands.
+    times.settle = 0;
     times.opening = kFreeGameOpening;
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once

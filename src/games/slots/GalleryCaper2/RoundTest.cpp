@@ -913,6 +913,20 @@ TEST_F(GalleryCaper2Round, AFreeGameWonWithALineShowsTheLineBeforeTheScatters) {
     ExpectCreditSettled();
 }
 
+// The score state comes on the tick on which the last reel lands: a spin that wins nothing tells the server it has
+// been shown at once.
+TEST_F(GalleryCaper2Round, TheScoreBeginsAsTheLastReelLands) {
+    Deal("lose");
+    Stake();
+    PlayUntil("the spin", [] { return Manager().reels->ReelAt(0).IsSpinning(); });
+    PlayUntil("the reels at rest", [] { return Manager().reels->rollEnd == 5; });
+    const double rest = Time::Now();
+    PlayUntil("the score", [] { return !Manager()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_LE(Time::Now() - rest, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin starts with its hit half a second into the score, and opens two seconds later. Three seconds into its
 // opening every symbol takes its respin picture, at rest and on the running strips, where no scatter runs; eight
 // seconds into its closing they are all themselves again. Each respin spin writes what its blue thieves took, and the
@@ -935,8 +949,8 @@ TEST_F(GalleryCaper2Round, TheRespinWearsItsOwnPicturesFromItsOpeningToItsClosin
     const double rest = Time::Now();
     PlayUntil("the opening", [] { return Sight::Find("RespinOpening") != nullptr; });
     ASSERT_TRUE(heard.Of("snd_respin_hit"));
-    EXPECT_NEAR(*heard.Of("snd_respin_hit") - rest, 0.1 + 0.5, 0.1);
-    EXPECT_NEAR(Time::Now() - rest, 0.1 + 0.5 + 2, 0.1);
+    EXPECT_NEAR(*heard.Of("snd_respin_hit") - rest, 0.5, 0.08);
+    EXPECT_NEAR(Time::Now() - rest, 0.5 + 2, 0.1);
     EXPECT_TRUE(wearsRespinArt(false));
     Wait(2.8);
     EXPECT_TRUE(wearsRespinArt(false)) << "the respin pictures came before three seconds";

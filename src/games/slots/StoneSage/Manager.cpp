@@ -107,6 +107,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     // celebration of the free game's total.
     times.afterMessage = kFreeGameEndPanel - kEndPanelOut;
     times.closingSong = kFreeGameEndPanel;
+    // Every song of the game stops at once, the free game's at its end panel too.
+    times.closingSongFades = false;
     // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
     times.skipGuard = 0;
     times.highlight = 0;

@@ -9,6 +9,7 @@
 #include "games/slots/StoneSage/Manager.h"
 #include "games/slots/StoneSage/ScaleWatcher.h"
 #include "games/slots/StoneSage/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/TestDraws.h"
 #include "slot/kit/ValueLabels.h"
@@ -708,6 +709,37 @@ TEST_F(StoneSageRound, TheFreeGameOpensAfterItsScattersAndAnnouncesNoMoreSpins) 
     EXPECT_EQ(plays.Of(SS_snd_FreeEnd), 1);
     EXPECT_EQ(plays.Of(SS_snd_soldier_swipe), 1);
     EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    ExpectCreditSettled();
+}
+
+// The exit locks as soon as the result of the spin that wins a free game has come in: the player can't leave during
+// its show, before the free game has opened.
+TEST_F(StoneSageRound, TheExitLocksAsTheFreeGamesResultComesIn) {
+    const auto locked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the result", [] { return UserInterfaceInfo().IsPlaying; });
+    ASSERT_TRUE(Round().FreeGameAction);
+    EXPECT_TRUE(locked()) << "as the reels run";
+    PlayUntil("the trigger's show", [] { return Slot().reels->rollEnd == 5; });
+    PlayFor(3);
+    EXPECT_FALSE(TryTap("ExitButton")) << "the player left in the middle of the spin that won the free game";
+    PlayOut();
+    EXPECT_FALSE(locked()) << "the exit stays locked after the free game";
+    ExpectCreditSettled();
+}
+
+// The free game's song stops at once at the end panel, with no fade-out, as every song of the game does.
+TEST_F(StoneSageRound, TheFreeGamesSongStopsAtOnceAtTheEndPanel) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's song", [] { return GameAudio().IsSpecialSongPlaying(StoneSage_Song::SS_bgm_FreeGame); });
+    PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
+    PlayFor(0.1);
+    EXPECT_TRUE(GameAudio().Player().SoundingNow(AudioInfo::AudioType::music).empty())
+        << "the free game's song fades out";
+    PlayOut();
     ExpectCreditSettled();
 }
 
