@@ -110,6 +110,9 @@ struct Edition {
     // A burst that starts outside the screen keeps its amount there, out of sight; otherwise the amount is pulled in
     // to show at the screen's edge, as that of a burst at the edge is.
     bool offScreenBurstsKeepTheirAmount = false;
+    // A burst's amount shows where its fish died and stays there, whatever is drawn over it; otherwise it is pulled
+    // inside the screen and moves clear of the titles over the sea.
+    bool burstAmountsStayAtTheCatch = false;
     // The vampire's awakening opens his frame title at the seat as well, at full size at once and without a bet or a
     // win; otherwise his awakening brings the only title.
     bool vampireFrameTitle = false;

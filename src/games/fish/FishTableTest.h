@@ -753,8 +753,9 @@ protected:
     }
 
     // A burst's amount shows where the burst starts. One that starts outside the screen keeps its amount there, out of
-    // sight; one at the screen's edge is pulled in.
+    // sight; one at the screen's edge is pulled in, unless the edition keeps every amount at its catch.
     void ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen() {
+        const bool staysAtTheCatch = Table().edition.burstAmountsStayAtTheCatch;
         const int seat = Table().MainPlayer->PlayerSeat;
         const struct {
             Vec2 start;
@@ -766,8 +767,9 @@ protected:
             AwardCoinManager& burst = Table().CoinEFX->PoolUse(seat, 20, each.start, false, AwardText::Pulse);
             Frame();
             const Vec2 label = burst.LabelArea().Centre();
-            EXPECT_EQ(kField.Grown(-40).Contains(label), each.inSight) << each.start.x << ", " << each.start.y;
-            if (!each.inSight) EXPECT_EQ(label, each.start);
+            EXPECT_EQ(kField.Grown(-40).Contains(label), each.inSight && !staysAtTheCatch)
+                << each.start.x << ", " << each.start.y;
+            if (!each.inSight || staysAtTheCatch) EXPECT_EQ(label, each.start);
         }
         Wait(5);
     }

@@ -100,6 +100,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .burstCountsAtItsSize = true,
                                                   .coinsHoverBelowTheTop = true,
                                                   .offScreenBurstsKeepTheirAmount = true,
+                                                  .burstAmountsStayAtTheCatch = true,
                                                   .vampireFrameTitle = true,
                                                   .vampireTitleOutlivesItsShow = true,
                                                   .vampireTitleKeepsItsSize = true,

@@ -1965,9 +1965,9 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
     }
 }
 
-// An amount that came up in the middle while the mermaid's bare counter was on its way slides clear of the counter and
-// its plate once they are there.
-TEST_F(Tidelord8Table, AnAmountInTheMiddleSlidesOffTheCounterThatArrivesThere) {
+// An amount that came up in the middle while the mermaid's bare counter was on its way stays where its fish died when
+// the counter and its plate arrive over it, and so does one that comes up under an open king's title.
+TEST_F(Tidelord8Table, AnAmountStaysAtItsCatchUnderTheCounterAndTheTitles) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_Mermaid,
@@ -1986,7 +1986,13 @@ TEST_F(Tidelord8Table, AnAmountInTheMiddleSlidesOffTheCounterThatArrivesThere) {
     std::vector<Rect> covered;
     AddDrawnAreas(counter, covered);
     ASSERT_FALSE(covered.empty());
-    EXPECT_TRUE(IsClear(burst.LabelArea(), covered));
+    EXPECT_FALSE(IsClear(burst.LabelArea(), covered)) << "the counter stands over it";
+    EXPECT_EQ(burst.LabelArea().Centre(), Vec2()) << "at the catch";
+
+    const Vec2 underTitle = Table().MainPlayer->AwardPosition();
+    const AwardCoinManager& titled = Table().MainPlayer->CoinEFX(60, underTitle, false, AwardText::Pulse);
+    Wait(0.5);
+    EXPECT_EQ(titled.LabelArea().Centre(), underTitle);
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 

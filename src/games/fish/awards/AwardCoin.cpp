@@ -181,7 +181,7 @@ AwardCoinManager& AwardCoinObjPool::PoolUse(int seat, double win, Vec2 start, bo
     burst.text_->GetNode().position =
         Vec2(std::clamp(start.x, readable.min.x, readable.max.x), std::clamp(start.y, readable.min.y, readable.max.y)) -
         start;
-    if (burst.IsOutOfSight()) burst.text_->GetNode().position = {};
+    if (burst.IsOutOfSight() || Game().edition.burstAmountsStayAtTheCatch) burst.text_->GetNode().position = {};
     burst.Seat = seat;
     burst.win = win;
     burst.PlayCoinAnim = false;
@@ -211,7 +211,7 @@ void AwardCoinObjPool::MoveLabelsOffTitles() {
 }
 
 void AwardCoinObjPool::KeepOffTitles(AwardCoinManager& burst, double slideTime) const {
-    if (burst.IsOutOfSight()) return;
+    if (burst.IsOutOfSight() || Game().edition.burstAmountsStayAtTheCatch) return;
     std::vector<Rect> covered;
     for (const auto& addAreas : Game().titleAreas) addAreas(covered);
     const Rect label = burst.LabelArea();
