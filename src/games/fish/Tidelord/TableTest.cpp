@@ -1271,6 +1271,24 @@ TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsSho
     EXPECT_FALSE(shown("AwakenTitle"));
 }
 
+// The red dragon's awakened title opens as every king's does, its picture in the same place and at its size, and the
+// picture rises as the win opens.
+TEST_F(TidelordTable, TheRedDragonsAwakenedPictureOpensAsEveryKingsAndRisesWithItsWin) {
+    constexpr float kRise = 20;
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& banner = titles.GetNode().FindDescendant("AwakenTitle")->Child("Banner");
+    titles.AwakenKingTitleCtrl(true, King_Crocodile, 5);
+    Wait(1.1);
+    const Vec3 closed = banner.position;
+    titles.AwakenKingTitleCtrl(true, King_RedDragon, 5);
+    Wait(1.1);
+    EXPECT_NEAR(banner.position.y, closed.y, 0.01);
+    EXPECT_NEAR(banner.scale.x, 1, 0.01);
+    titles.AwakenKingTitleOpenWinText(120);
+    Wait(0.7);
+    EXPECT_NEAR(banner.position.y, closed.y + kRise, 0.01);
+}
+
 // An awakened octopus writes the server's multipliers, sounds each of its attacks, plays its king's music, and closes
 // on the win so far that the server last answered with rather than on the seat's power-up score; the sea behind it
 // stays as it is, and its title closes 3.8 s after its win opens.

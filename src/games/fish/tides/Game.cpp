@@ -213,6 +213,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotRisesFromTheFish = true,
                                         .jackpotBlinksFromItsOpening = true,
                                         .touchesWaitForThePlayerMenu = true,
+                                        .redDragonTitleStandsRaised = kind != GameKind::Tidelord,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),
