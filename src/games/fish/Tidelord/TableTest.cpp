@@ -1874,6 +1874,29 @@ TEST_F(TidelordTable, AKingsSpecialAwardSetsOffWhereItsNodeStands) {
     EXPECT_LT((Sight::Find("SpecialAward")->WorldPosition().XY() - stood).Length(), 12);
 }
 
+// The special award's rings hold still and change only their colours, a second to each at an even pace. The second
+// ring, shown once the banner has grown in, carries on the reverse cycle it set off on with the banner: half way
+// from magenta to blue at a second and a half.
+TEST_F(TidelordTable, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart) {
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(1.5);
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const Node& loop = *banner.FindDescendant("ExplosLoop");
+    ASSERT_TRUE(loop.ActiveInHierarchy());
+    EXPECT_NEAR(loop.color.r, 0.5, 0.1);
+    EXPECT_NEAR(loop.color.g, 0, 0.01);
+    EXPECT_NEAR(loop.color.b, 1, 0.01);
+    for (const char* ring : {"Explos", "ExplosLoop"}) {
+        EXPECT_EQ(banner.FindDescendant(ring)->Find<Animator>(), nullptr) << ring << " moves";
+    }
+    Wait(7);
+}
+
+// A banner that comes while another is showing sets both its rings off from red again.
+TEST_F(TidelordTable, ASecondSpecialAwardSetsItsRingsOffFromRedAgain) {
+    ExpectASecondSpecialAwardToSetItsRingsOffFromRedAgain(0.5);
+}
+
 // The dragon turtle swims on as it spits fire, and a catch lets the spin sound under way play out.
 TEST_F(TidelordTable, TheDragonTurtleSwimsThroughItsFireAndACatchLetsItsSpinSoundPlayOut) {
     Server().FallSilent(server::LinkKind::Game);

@@ -203,6 +203,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .catchWritesItsBet = true,
                                         .jackpotMarkOfAnyWord = true,
                                         .findsFishInSpawnOrder = true,
+                                        .awardLightsHoldStill = kind == GameKind::Tidelord,
                                         .jackpotFlashesHoldStill = true,
                                         .jackpotAmountWaitsForItsCount = true,
                                         .seatJackpotTitlesArePlain = true,
