@@ -470,6 +470,9 @@ struct Edition {
     // The kinds whose star award shows a star of their own; the star of any other kind is the first one's. Empty:
     // every kind shows its own.
     std::vector<EFishType> starsOfTheirOwn{};
+    // The awakened red dragon's title opens smaller, its picture already where a win lifts the other kings'; otherwise
+    // it opens as every king's does, and its picture rises as its win opens.
+    bool redDragonTitleStandsRaised = true;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

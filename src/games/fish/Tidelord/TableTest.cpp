@@ -1271,6 +1271,24 @@ TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsSho
     EXPECT_FALSE(shown("AwakenTitle"));
 }
 
+// The red dragon's awakened title opens as every king's does, its picture in the same place and at its size, and the
+// picture rises as the win opens.
+TEST_F(TidelordTable, TheRedDragonsAwakenedPictureOpensAsEveryKingsAndRisesWithItsWin) {
+    constexpr float kRise = 20;
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const Node& banner = titles.GetNode().FindDescendant("AwakenTitle")->Child("Banner");
+    titles.AwakenKingTitleCtrl(true, King_Crocodile, 5);
+    Wait(1.1);
+    const Vec3 closed = banner.position;
+    titles.AwakenKingTitleCtrl(true, King_RedDragon, 5);
+    Wait(1.1);
+    EXPECT_NEAR(banner.position.y, closed.y, 0.01);
+    EXPECT_NEAR(banner.scale.x, 1, 0.01);
+    titles.AwakenKingTitleOpenWinText(120);
+    Wait(0.7);
+    EXPECT_NEAR(banner.position.y, closed.y + kRise, 0.01);
+}
+
 // An awakened octopus writes the server's multipliers, sounds each of its attacks, plays its king's music, and closes
 // on the win so far that the server last answered with rather than on the seat's power-up score; the sea behind it
 // stays as it is, and its title closes 3.8 s after its win opens.
@@ -1864,6 +1882,29 @@ TEST_F(TidelordTable, AKingsSpecialAwardSetsOffWhereItsNodeStands) {
     }
     ASSERT_TRUE(IsShown("SpecialAward"));
     EXPECT_LT((Sight::Find("SpecialAward")->WorldPosition().XY() - stood).Length(), 12);
+}
+
+// The special award's rings hold still and change only their colours, a second to each at an even pace. The second
+// ring, shown once the banner has grown in, carries on the reverse cycle it set off on with the banner: half way
+// from magenta to blue at a second and a half.
+TEST_F(TidelordTable, TheSpecialAwardsRingsCycleTheirColoursFromTheBannersStart) {
+    Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
+    Wait(1.5);
+    const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
+    const Node& loop = *banner.FindDescendant("ExplosLoop");
+    ASSERT_TRUE(loop.ActiveInHierarchy());
+    EXPECT_NEAR(loop.color.r, 0.5, 0.1);
+    EXPECT_NEAR(loop.color.g, 0, 0.01);
+    EXPECT_NEAR(loop.color.b, 1, 0.01);
+    for (const char* ring : {"Explos", "ExplosLoop"}) {
+        EXPECT_EQ(banner.FindDescendant(ring)->Find<Animator>(), nullptr) << ring << " moves";
+    }
+    Wait(7);
+}
+
+// A banner that comes while another is showing sets both its rings off from red again.
+TEST_F(TidelordTable, ASecondSpecialAwardSetsItsRingsOffFromRedAgain) {
+    ExpectASecondSpecialAwardToSetItsRingsOffFromRedAgain(0.5);
 }
 
 // The dragon turtle swims on as it spits fire, and a catch lets the spin sound under way play out.

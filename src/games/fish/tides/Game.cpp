@@ -205,6 +205,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .catchWritesItsBet = true,
                                         .jackpotMarkOfAnyWord = true,
                                         .findsFishInSpawnOrder = true,
+                                        .awardLightsHoldStill = kind == GameKind::Tidelord,
                                         .jackpotFlashesHoldStill = true,
                                         .jackpotAmountWaitsForItsCount = true,
                                         .seatJackpotTitlesArePlain = true,
@@ -215,6 +216,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotRisesFromTheFish = true,
                                         .jackpotBlinksFromItsOpening = true,
                                         .touchesWaitForThePlayerMenu = true,
+                                        .redDragonTitleStandsRaised = kind != GameKind::Tidelord,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),

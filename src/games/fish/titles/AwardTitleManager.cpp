@@ -128,8 +128,11 @@ void AwardTitleManager::AwakenKingTitleCtrl(bool state, EFishType type, double b
         kingTitle_->Dress(type);
         kingTitle_->TintWinPlate(type == King_RedDragon ? kRedDragonPlate : kWhite);
         kingTitle_->Open(1);
-        // The red dragon's banner is smaller, and stands from the start where the others' rise to with the win.
-        if (type == King_RedDragon) kingTitle_->RaiseBanner(kRedDragonBanner);
+        // In some editions the red dragon's banner is smaller, and stands from the start where the others' rise to with
+        // the win.
+        if (type == King_RedDragon && Game().edition.redDragonTitleStandsRaised) {
+            kingTitle_->RaiseBanner(kRedDragonBanner);
+        }
         if (type != King_Phoenix) kingTitle_->ShowBet(bet, BetShiftOf(type));
         RedDragonSuperShow(false);
         Game().CoinEFX->MoveLabelsOffTitles();

@@ -21,9 +21,10 @@ GH_ENUM(AnchorOdyssey_Sound, AO_reelstop, AO_reelstart, AO_reelroll, AO_symbol_n
 // Win frames: green, magenta in the free game.
 constexpr Color kBaseFrame = Rgb(0x00FF00);
 constexpr Color kFreeFrame = Rgb(0xFF00FF);
-// The reels stand closer together than on CorsairHoard's board, 192 to its 204, and 30 below the middle of the room,
-// their lines and line scores with them; the bet bar covers the frame's lower rim.
+// The reels stand closer together than on CorsairHoard's board, 192 to its 204 (the outer two 192.5 further out), and
+// 30 below the middle of the room, their lines and line scores with them; the bet bar covers the frame's lower rim.
 constexpr float kReelsWidth = 5 * 192.2f;
+const std::vector<float> kReelColumns{-384.5f, -192, 0, 192, 384.5f};
 constexpr float kReelsLower = -30;
 // A winning line's number stands out beside the reels this much larger through the win show.
 constexpr float kWinningLineMark = 1.35f;
@@ -67,10 +68,11 @@ public:
     }
 
     void BuildScene(Node& scene) {
-        BuildSlotScene(scene, *this,
-                       {.reels = {.grid = kGrid, .size = {kReelsWidth, 498}, .plainSymbols = Wild},
-                        .lines = kLines,
-                        .offset = {0, kReelsLower}});
+        BuildSlotScene(
+            scene, *this,
+            {.reels = {.grid = kGrid, .size = {kReelsWidth, 498}, .plainSymbols = Wild, .columnX = kReelColumns},
+             .lines = kLines,
+             .offset = {0, kReelsLower}});
         AddLineMarks(*reels, kLines);
         GameHistory::AddTo(scene, {.read = ReadRecord, .detailNamesNoRecord = true});
     }

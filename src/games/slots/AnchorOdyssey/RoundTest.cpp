@@ -30,9 +30,10 @@ protected:
 // the tool plane and the bet bar.
 TEST_F(AnchorOdysseyRound, TheReelsStand192ApartAndLow) {
     const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
-    EXPECT_NEAR(reels.CellPosition(3).x - reels.CellPosition(0).x, 192, 0.5);
-    EXPECT_NEAR(reels.CellPosition(12).x, 384.5, 0.5);
-    EXPECT_NEAR(reels.CellPosition(0).x, -384.5, 0.5);
+    const float columns[] = {-384.5f, -192, 0, 192, 384.5f};
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_NEAR(reels.CellPosition(3 * reel).x, columns[reel], 0.01) << "reel " << reel;
+    }
     constexpr float kRoomsMiddle = 18;  // between the tool plane and the bet bar, on a lying screen
     EXPECT_FLOAT_EQ(Scenes::FindNode("Stage", true)->position.y, kRoomsMiddle - 30);
 }

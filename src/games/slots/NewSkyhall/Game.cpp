@@ -184,12 +184,18 @@ public:
         }
     }
 
-    // After a while without a spin the idle song comes back.
+    // After a while without a spin the idle song comes back. The time runs from the end of the round, whatever is
+    // open meanwhile, the buy dialog too.
     void OnFrame() override {
         IndepLineGame::OnFrame();
         DressBoughtGame();
-        idleFor_ =
-            IsIdle() && !GameAudio().IsSpecialSongPlaying(NewSkyhall_Song::NSE_IdleBGM) ? idleFor_ + Time::Delta() : 0;
+        const State* between = _S ? _S->As<Slot_State_Reset>() : nullptr;
+        if (std::exchange(idleIn_, between) != between) {
+            idleFor_ = 0;
+        }
+        if (between != nullptr && !GameAudio().IsSpecialSongPlaying(NewSkyhall_Song::NSE_IdleBGM)) {
+            idleFor_ += Time::Delta();
+        }
         if (idleFor_ >= kIdleSongAfter) {
             idleFor_ = 0;
             GameAudio().PlaySong(NewSkyhall_Song::NSE_IdleBGM);
@@ -437,6 +443,7 @@ private:
     bool boughtFace_ = false;
     int roundShown_ = 0;  // on the button
     float idleFor_ = 0;
+    const State* idleIn_ = nullptr;  // the state between rounds that idleFor_ counts in
 };
 
 void DecodeRound(const GameData& round) {

@@ -102,6 +102,22 @@ TEST_F(NewSkyhallRound, ASpinBringsTheNightSongBackEvenAsTheIdleSongTakesOver) {
     }
 }
 
+// The buy dialog open after a round doesn't hold the idle song back: it comes ten seconds after the round all the same.
+TEST_F(NewSkyhallRound, TheIdleSongComesTenSecondsAfterTheRoundWithTheBuyDialogOpen) {
+    const AudioTag night("NSE_NightGameBGM");
+    Deal("lose");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(night));
+    const double rested = Time::Now();
+    Wait(3);
+    Tap("BuyButton");
+    ASSERT_TRUE(Scenes::Find<IndepLineGame>()->buyFreeSpin->IsOpen());
+    WaitUntil("the idle song", [&] { return !GameAudio().IsSongPlayingOnOrWaiting(night); }, 12);
+    EXPECT_NEAR(Time::Now() - rested, 10, 0.1);
+    Tap("BuyCancel");
+}
+
 // A round's wins come up a quarter of a second into its score, an eighth with turbo.
 TEST_F(NewSkyhallRound, TheWinsComeUpAMomentIntoTheScore) {
     const IndepLineGame& game = *Scenes::Find<IndepLineGame>();

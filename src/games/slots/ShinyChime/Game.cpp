@@ -1,9 +1,11 @@
 // ShinyChime: the two-way game as a fruit machine. Every cell spins on its own and they stop one by one; the round's
 // free game is taken up again when the player comes back to it.
 #include "core/Stores.h"
+#include "engine/Time.h"
 #include "games/slots/two_way/TwoWayGame.h"
 #include "rooms/DecoderSteps.h"
 #include "slot/Offline.h"
+#include "slot/RoundChecks.h"
 
 namespace gh {
 namespace shiny_chime {
@@ -14,6 +16,7 @@ GH_ENUM(ShinyChime_Sound, ShinyChime_ReelStart, ShinyChime_symbol_normal, ShinyC
 
 constexpr Color kSeenThrough = Gray(1, 100 / 255.f);
 // From the settlement's opening: the free game's frame fades as its closing is over, and the box goes a second later.
+// Until the closing is over no spin's own win is celebrated.
 constexpr float kFrameAfterSettlement = 11;
 constexpr float kBoxAfterSettlement = 12;
 // The records list its rows 125 apart, and shows its mark over the top once it holds more than three of them.
@@ -94,6 +97,21 @@ public:
     }
 
 private:
+    // A spin whose score comes while the free game's closing still runs, its frame not yet faded, celebrates nothing
+    // of its own, however much it wins.
+    Routine Celebrate() override {
+        const bool inFreeGame = freeGame.bonusTime || IsFreeSpin();
+        if (!inFreeGame && Time::Now() < closingEndsAt_) {
+            EndStep();
+            co_return;
+        }
+        co_await TwoWayGame::Celebrate();
+    }
+    Routine ShowSettlement() override {
+        closingEndsAt_ = Time::Now() + kFrameAfterSettlement;
+        co_await TwoWayGame::ShowSettlement();
+    }
+
     // Empty cells before a line's symbol are passed over.
     Outcome Evaluate(const Board& board) override { return two_way::對獎規則試算(board, stake, true).outcome; }
 
@@ -124,6 +142,8 @@ private:
         TwoWayGame::QuickResult();
         GameAudio().StopSound(cues.reelStart);
     }
+
+    double closingEndsAt_ = 0;  // game time
 };
 
 void DecodeRound(const GameData& round) {

@@ -1,7 +1,9 @@
 // ShinyChime's music through a free game.
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -39,6 +41,38 @@ TEST_F(ShinyChimeRound, TheFreeSpinsLeaveTheMusicAsItIsUntilTheSettlement) {
     WaitUntil("the settlement's song", [&] { return plays.Of(kSong) > 0; });
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A spin whose score comes while the free game's closing still runs, until its frame fades 11 s after the settlement
+// opened, celebrates nothing of its own, a big win neither; once the closing is over a big win is celebrated again.
+TEST_F(ShinyChimeRound, ABigWinWhileTheFreeGameClosesIsNotCelebrated) {
+    constexpr double kClosing = 11;
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const auto scoring = [&] { return game._S->Is<Slot_State_ScoreAnimation>(); };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [&] { return game.freeGame.bonusTime; });
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin(); });
+    WaitUntil("its score", scoring, 30);
+    const double settlementAt = Time::Now();
+    PlayOut();
+    for (const bool closing : {true, false}) {
+        if (!closing) Wait(settlementAt + kClosing - Time::Now());
+        Deal("big-win");
+        Stake();
+        WaitUntil("the score", scoring, 30);
+        ASSERT_EQ(Time::Now() < settlementAt + kClosing, closing) << "the spin came too late to tell";
+        bool celebrated = false;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                celebrated = celebrated || game.winShow->AwardEnd;
+                return !scoring();
+            },
+            60);
+        EXPECT_EQ(celebrated, !closing);
+        PlayOut();
+    }
 }
 
 // Free spins cost nothing: a player whose credit is gone plays them all.
