@@ -27,7 +27,7 @@ constexpr Color kBlackShadow{0, 0, 0, 1};
 // The kings that move by their own animation cross the sea for as long as the server's time for them runs. The
 // crocodile, the dragon turtle, the angler fish and the octopus cast a black shadow; the mermaid, drawn as a picture,
 // casts none.
-fish::FishKind KingKindOf(fish::EFishType type, GameKind edition) {
+fish::FishKind KingKindOf(fish::EFishType type) {
     fish::KingSheet sheet = fish::KingSheetOf(type);
     if (type == King_FireDragon) sheet = {.freezes = true};
     if (type == King_RedDragon) sheet = {.hasAwardBall = false, .freezes = true, .animationSpeed = 0.5f};
@@ -42,8 +42,8 @@ fish::FishKind KingKindOf(fish::EFishType type, GameKind edition) {
     sheet.castsNoShadow = type == King_Mermaid;
     sheet.crossesForItsWholeTime = type == King_FireDragon || type == King_ThunderDragon || type == King_Mermaid ||
                                    type == King_RedDragon || type == King_Phoenix;
-    // In the first edition a catch stops these kings' scene, or the octopus's clip, and all of the king stands still.
-    sheet.freezesItsLoops = edition == GameKind::Tidelord && (sheet.crossesForItsWholeTime || type == King_Octopus);
+    // A catch stops these kings' scene, or the octopus's clip, and all of the king stands still.
+    sheet.freezesItsLoops = sheet.crossesForItsWholeTime || type == King_Octopus;
     return fish::KingKind(type, sheet);
 }
 
@@ -63,7 +63,7 @@ void Install(fish::FishGame& game, GameKind kind) {
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
     for (const fish::EFishType type : {KillerWhale, GoldenWhale}) game.fishManager->AddKind(WhaleKindOf(type));
     const std::vector<fish::EFishType> kings = KingsOf(kind);
-    for (const fish::EFishType type : kings) game.fishManager->AddKind(KingKindOf(type, kind));
+    for (const fish::EFishType type : kings) game.fishManager->AddKind(KingKindOf(type));
     fish::AwakenKingAnimManager::AddTo(*game.sea, kings);
     fish::AddFishHistory(*game.GetNode().Parent(), game.edition.numbering, HistoryStyle(), HistoryWindow());
 }
@@ -205,7 +205,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .catchWritesItsBet = true,
                                         .jackpotMarkOfAnyWord = true,
                                         .findsFishInSpawnOrder = true,
-                                        .awardLightsHoldStill = kind == GameKind::Tidelord,
+                                        .awardLightsHoldStill = true,
                                         .jackpotFlashesHoldStill = true,
                                         .jackpotAmountWaitsForItsCount = true,
                                         .seatJackpotTitlesArePlain = true,
@@ -216,7 +216,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotRisesFromTheFish = true,
                                         .jackpotBlinksFromItsOpening = true,
                                         .touchesWaitForThePlayerMenu = true,
-                                        .redDragonTitleStandsRaised = kind != GameKind::Tidelord,
+                                        .redDragonTitleStandsRaised = false,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),
