@@ -40,6 +40,15 @@ TEST_F(LotusLadHistory, AFreeRoundShowsTheWinBeforeItsMultiplierAndTheLotusesAft
     EXPECT_FALSE(round.listUnnoted);
 }
 
+// A free round whose multiplier field is 0, or missing, shows each line's win whole rather than divided by nothing.
+TEST_F(LotusLadHistory, AFreeRoundWithoutAMultiplierShowsTheWinWhole) {
+    for (const std::string_view free : {"3_10_0", "3_10"}) {
+        const HistoryRound round =
+            ReadRecord({.result = fmt::format("{};5_33_10_40,;;0;{}", kCells, free), .bet = "2", .lines = "15"});
+        EXPECT_EQ(Texts(round.steps.at(0)), (std::vector<std::string>{"Line 5|10|2|40"})) << free;
+    }
+}
+
 // The detail writes the free-game counters whenever the record has them; the list only when the first is there.
 TEST_F(LotusLadHistory, TheListWritesTheCountersOnlyWithTheFirstOfThem) {
     const HistoryRound round = ReadRecord({.result = fmt::format("{};;;0;_5_2", kCells), .bet = "1"});

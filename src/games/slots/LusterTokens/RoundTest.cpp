@@ -127,25 +127,32 @@ TEST_F(LusterTokensRound, ReelsStopAtTheBaseGamesPaceUntilTheFeatureRuns) {
     }
 }
 
-// A chip that lands on a reel jumps for 0.7 s.
+// A chip that lands on a reel jumps for 0.7 s, and a quick stop of the reels still spinning doesn't cut its jump short.
 TEST_F(LusterTokensRound, ALandedChipJumpsForSevenTenthsOfASecond) {
-    Deal("chip-game");
-    Stake();
-    const auto jumping = [](int cell) {
-        const Animator* moves = Slot().reels->Cell(cell).face->Find<Animator>();
-        return moves && moves->StateName().starts_with("Land") && moves->NormalizedTime() < 1;
-    };
-    int cell = -1;
-    PlayUntil("a chip's landing", [&] {
-        for (const int each : Slot().chipAward.pos_newChips) {
-            if (jumping(each)) cell = each;
+    for (const bool quickStop : {false, true}) {
+        SCOPED_TRACE(quickStop ? "quick stop" : "one by one");
+        Deal("chip-game");
+        Stake();
+        const auto jumping = [](int cell) {
+            const Animator* moves = Slot().reels->Cell(cell).face->Find<Animator>();
+            return moves && moves->StateName().starts_with("Land") && moves->NormalizedTime() < 1;
+        };
+        int cell = -1;
+        PlayUntil("a chip's landing", [&] {
+            for (const int each : Slot().chipAward.pos_newChips) {
+                if (jumping(each)) cell = each;
+            }
+            return cell >= 0;
+        });
+        const double start = Time::Now();
+        if (quickStop) {
+            ASSERT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+            Slot().點擊命令();
         }
-        return cell >= 0;
-    });
-    const double start = Time::Now();
-    PlayUntil("the jump's end", [&] { return !jumping(cell); });
-    EXPECT_NEAR(Time::Now() - start, 0.7, 0.05);
-    PlayOut();
+        PlayUntil("the jump's end", [&] { return !jumping(cell); });
+        EXPECT_NEAR(Time::Now() - start, 0.7, 0.05);
+        PlayOut();
+    }
 }
 
 // The chips stay on the board through the chip game's spins, which cost nothing, and the exit stays shut.
