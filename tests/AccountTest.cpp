@@ -1,7 +1,10 @@
 // Signing in, registering, recovering a password and the first sign-in, through the real screens.
+#include "account/AccountInfoInitSetting.h"
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "engine/Scenes.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "platform/AppResources.h"
 #include "platform/Links.h"
@@ -160,6 +163,9 @@ TEST_F(Account, TheFirstSignInPlaneOffersAnEmptyBankPageAndKeepsAnAcceptedPasswo
     MainUser().PlayerID = "player01";
     SaveBankAccount({BankList().back(), "Ann", "0042"});
     TrySignIn("player01", initial);
+    // Opened again, as at a later sign-in in the same hall, the plane still lists each bank once.
+    Scenes::Find<AccountInfoInitSetting>(true)->Init();
+    EXPECT_EQ(Scenes::FindNode("FirstBank", true)->Get<Dropdown>().Options(), BankList());
 
     Tap("FirstBankButton");
     EXPECT_EQ(TextOf("FirstBankName"), "");

@@ -1,4 +1,5 @@
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/PrizeGrizzly/Manager.h"
 #include "games/slots/PrizeGrizzly/Sounds.h"
@@ -18,6 +19,22 @@ protected:
 
     static SlotGame& Slot() { return *Scenes::Find<SlotGame>(); }
 };
+
+// The score follows the last reel after a quarter second of the state's clock, which the frames and the fixed steps
+// both run: half as long on the wall clock.
+TEST_F(PrizeGrizzlyRound, TheScoreFollowsTheLastReelAfterAQuarterSecondOfStateTime) {
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the last reel", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    const double landed = Time::Now();
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double wall = Time::Now() - landed;
+    EXPECT_GT(wall, 0.25 / 2);
+    EXPECT_LT(wall, 0.25 / 2 + 2 * Time::kFrame) << "0.25 s of state time";
+    PlayOut();
+    ExpectCreditSettled();
+}
 
 // The reels only stop on their symbols; a scatter moves first in the win show.
 TEST_F(PrizeGrizzlyRound, AScatterLandsStill) {
