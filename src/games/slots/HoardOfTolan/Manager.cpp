@@ -93,6 +93,7 @@ const Edition& TolanEdition() {
         .afterDrop = 0.1f,
         .scattersHalfLitUnderTease = true,
         .hurryCountsTheLastBoardsScatters = true,
+        .hurryAfterTheTeaseShowsEveryScatter = true,
         .spotLightFadeOut = 0.5f,
         .darkensTheColumnsToCome = true,
         .spotLightLandingPace = kSpotLightLandingSpeed / kColumnSpinSpeed,

@@ -304,6 +304,43 @@ TEST_F(HoardOfTolanRound, ATapShowsTheScattersWhenTheLastBoardHoldsThreeReelsOfT
     EXPECT_TRUE(Slot().window->ShowsOffScatters()) << "the round goes on beside them";
 }
 
+// Once the last teased column has landed with a scatter, the reels hold on it; a tap then shows every scatter of the
+// board again, with one sound, and the round waits for that show before it rests.
+TEST_F(HoardOfTolanRound, ATapAfterTheLastTeasedColumnShowsEveryScatterAgain) {
+    using namespace top_reel_cascade;
+    // By cell: the first column, the top reel's cell above the second, the second column, and so on. Scatters on the
+    // top reel and on columns 1, 3 and 6, so columns 4 to 6 are teased; no symbol of the first column is on the second.
+    const std::vector<int> ids{1, 2,  kScatter, 3, 4, kScatter, 5, 6,  7, 8, 9, 10, 5, 6,  kScatter, 7, 8,
+                               9, 10, 5,        6, 7, 8,        9, 10, 5, 6, 7, 8,  9, 10, kScatter, 5, 6};
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    Tap("SpinButton");
+    WaitUntil("the bet", [] { return Flags().WaitServerLock; });
+    GameData round(OperationCode::GameProcessBroadcast);
+    round.gameServerCode = GameServerCodeOf(GameKind::HoardOfTolan);
+    round.userData = Server().account().ToUserData();
+    round.gameInfo = GameInfo{.SlotIcon = ids};
+    Server().account().gameLink->Send(round);
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    ASSERT_EQ(Slot().steps.size(), 1u);
+    ASSERT_EQ(Slot().steps.front().Scatter_Info.Spot_Light_ReelNum, 3);
+    WaitUntil(
+        "the last column's tease",
+        [] { return Sight::Find("Reel5Hint") != nullptr && Sight::Find("Reel5Hint")->ActiveInHierarchy(); }, 15);
+    WaitUntil("the last column to land", [] { return !Slot().window->columns->ReelAt(kColumns - 1).IsSpinning(); }, 5);
+    Wait(0.3);
+    ASSERT_TRUE(Slot().window->IsSpotLight) << "the reels hold on the last column's scatter";
+
+    SoundPlays plays;
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(HoardOfTolan_Sound::HOT_snd_scatter_appear), 1);
+    for (int cell : Slot().steps.front().Scatter_Info.cells) {
+        EXPECT_TRUE(Slot().window->TileAt(cell).Body().Get<Animator>().IsIn("Appear")) << "cell " << cell;
+    }
+    EXPECT_TRUE(Slot().window->IsSpotLight) << "the round waits for the show";
+    WaitUntil("the reels to rest", [] { return Slot().window->AtRest(); }, 2);
+}
+
 // The columns still to be teased spin in the dark, each until its light comes on; the dark is gone once the reels
 // rest, and at once when a tap cuts the tease short.
 TEST_F(HoardOfTolanRound, TheColumnsAfterTheTeasedOneSpinInTheDark) {

@@ -126,6 +126,9 @@ struct Edition {
     // A tap that hurries the reels shows off the scatters when the spin's last board holds them on three reels or
     // more, though its first board holds fewer; otherwise only when the first board does.
     bool hurryCountsTheLastBoardsScatters = false;
+    // A tap once the last teased column has landed, as its scatter is held, shows off every scatter again with its
+    // sound, as a tap before any tease does; the round still waits for the show. Otherwise such a tap shows nothing.
+    bool hurryAfterTheTeaseShowsEveryScatter = false;
     // The light over a teased column fades out in so many seconds as the column lands; otherwise it goes at once.
     float spotLightFadeOut = 0;
     // The glow behind a teased column stays as its light fades, until the next column is teased or the reels rest,

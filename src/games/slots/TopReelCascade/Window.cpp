@@ -432,6 +432,7 @@ void Window::EndSpotLight() {
 
 void Window::Hurry() {
     const std::optional<int> teased = teased_;
+    const bool teasedHasLanded = teased && !ReelAt(*teased).IsSpinning();
     // A tap ends the tease, and with it the dark over the reels that have landed.
     if (teased) {
         for (const Ref<Tile>& tile : tiles_) {
@@ -446,7 +447,8 @@ void Window::Hurry() {
     if (counted >= kScattersToTease) {
         // Before any tease the round does not wait for them.
         IsSpotLight = teased.has_value();
-        showOff_ = StartRoutine(ShowOffScatters(teased));
+        showOff_ = StartRoutine(
+            ShowOffScatters(teasedHasLanded && edition_->hurryAfterTheTeaseShowsEveryScatter ? std::nullopt : teased));
     }
 }
 
