@@ -399,7 +399,10 @@ void GameHistory::ShowReply() {
     if (game_.pageSizeAtTheReply) askedPageSize_ = PageSize();
     page_ = reply.CurrentPage;
     pageCount_ = reply.TotalPage;
-    if (count == 1 && (first == 1 || (game_.hides && game_.hides(reply.rows, 0)))) {
+    // What the game leaves out is judged on the page as drawn: records past the page size are none of it.
+    std::vector<HistoryRow> drawn;
+    if (game_.hides) drawn.assign(reply.rows.begin(), reply.rows.begin() + count);
+    if (count == 1 && (first == 1 || (game_.hides && game_.hides(drawn, 0)))) {
         if (first == 1 && game_.heldPageWritesItsNumber) pageText_->SetText(fmt::format("{}/{}", page_, pageCount_));
         if (first == 1 && game_.heldPageCountsAsDrawn) drawnPageSize_ = askedPageSize_;
         return;
@@ -407,7 +410,7 @@ void GameHistory::ShowReply() {
     drawnPageSize_ = askedPageSize_;
     int leftOut = 0;
     for (int index = first; index < count; ++index) {
-        if (game_.hides && game_.hides(reply.rows, index)) continue;
+        if (game_.hides && game_.hides(drawn, index)) continue;
         HistoryRound round = Read(reply.rows[index]);
         lastRowListed_ = !round.hidden;
         if (round.hidden) {

@@ -125,9 +125,9 @@ TEST_F(GhostRoverRound, EachHoldAndSpinBoardRestsHalfASecondBeforeTheNext) {
     PlayOut();
 }
 
-// Every board that brings a new tire brings the respins back to three, the one that fills the board before the boost
-// too: the boost starts with three lamps lit.
-TEST_F(GhostRoverRound, TheTireThatFillsTheBoardBringsTheRespinsBackBeforeTheBoost) {
+// Every board that brings a new tire brings the respins back to three, except the one that fills the board with wheels
+// to come: it goes straight on to the boost, and the lamps keep the respins that were left.
+TEST_F(GhostRoverRound, TheTireThatFillsTheBoardGoesStraightOnToTheBoost) {
     const auto lit = [] {
         int lamps = 0;
         const Node& counter = *Scenes::FindNode("RespinTimes", true);
@@ -144,10 +144,11 @@ TEST_F(GhostRoverRound, TheTireThatFillsTheBoardBringsTheRespinsBackBeforeTheBoo
     const GhostRover_RespinGameInfo& info = Slot().RespinGameManager->Info();
     ASSERT_TRUE(info.IsFull());
     ASSERT_FALSE(info.wheels.empty());
+    ASSERT_FALSE(info.respins.back().caught.empty()) << "the last board fills it";
     const auto bringing =
         std::ranges::count_if(info.respins, [](const auto& respin) { return !respin.caught.empty(); });
-    EXPECT_EQ(plays.Of(respin_reset_3), bringing);
-    EXPECT_EQ(lit(), 2 * kRespins) << "three lamps on both sides";
+    EXPECT_EQ(plays.Of(respin_reset_3), bringing - 1) << "all but the filling board";
+    EXPECT_EQ(lit(), 2 * info.respins.back().RespinTimes) << "the respins left, on both sides";
     PlayOut();
 }
 

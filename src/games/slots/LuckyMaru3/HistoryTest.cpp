@@ -44,6 +44,15 @@ TEST(LuckyMaru3Records, AFreeGamesRoundLeadsEveryTitleAndThePagesAreNotNumbered)
     EXPECT_EQ(paid.listNote, "");
 }
 
+// A bought game's round is marked with the ingot, not a word; a free game that was won is not marked.
+TEST(LuckyMaru3Records, ABoughtRoundBearsTheIngot) {
+    for (const auto& [mode, ingot] : {std::pair{"2", true}, {"1", false}, {"0", false}}) {
+        const HistoryRound round = Read(Step(1, "45_0.2_1_0.4") + Step(1, "") + mode + "_10_3");
+        EXPECT_TRUE(round.marks.empty()) << mode;
+        EXPECT_EQ(round.markPictures, ingot ? std::vector<std::string>{"Yuanbao"} : std::vector<std::string>{}) << mode;
+    }
+}
+
 TEST(LuckyMaru3Records, TheStepsMultiplierStandsApartSmallerForTwoFigures) {
     struct Case {
         int multiplier;

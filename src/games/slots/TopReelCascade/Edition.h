@@ -92,6 +92,8 @@ struct RecordsLook {
     // A step's cells are read as Runs::InRecords: a run of five or more cells is drawn as so many single symbols;
     // otherwise as Runs::WithinStep, as one of four.
     bool runsGrowPastFour = false;
+    // Where set, a bought round is marked with this picture, in the list and the detail, in place of the word.
+    std::string boughtPicture{};
 };
 
 struct Edition {

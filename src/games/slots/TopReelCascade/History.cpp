@@ -78,11 +78,23 @@ HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wilds
     return step;
 }
 
+// The last part of a record is "mode_free spins_played"; mode 2 is a bought game's.
+bool IsBought(const HistoryRow& row) {
+    constexpr int kBoughtMode = 2;
+    const std::vector<std::string> parts = SplitNonEmpty(row.result, ";");
+    return !parts.empty() && RecordText(parts.back(), '_').Int(0) == kBoughtMode;
+}
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSides& figures, RecordsLook look) {
     HistoryRound round =
         ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold, figures, look); });
+    if (!look.boughtPicture.empty() && IsBought(row)) {
+        // The word is the first of the marks.
+        round.marks.erase(round.marks.begin());
+        round.markPictures.push_back(look.boughtPicture);
+    }
     if (look.totalsOnlyAWin) {
         for (HistoryStep& step : round.steps) {
             if (step.total && step.total->win <= 0) step.untotalled = true;
