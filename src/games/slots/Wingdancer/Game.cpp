@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "core/store/SysPlayerController.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/Wingdancer/Manager.h"
 #include "games/slots/classic/History.h"
 #include "rooms/DecoderSteps.h"
@@ -125,7 +126,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     enum Piece { kCells, kLines, kBoards, kItem, kJackpot, kSeriesWon, kSeries };
     const RecordText parts(row.result, ';');
     const double lineBet = ParseDouble(row.bet).value_or(0);
-    HistoryStep spin{.board = ReadCells(parts)};
+    // Rows of 112; the table allows a row for every piece of the lines and the boards, the one after a last "," too.
+    HistoryStep spin{.lineHeight = kDetailLine,
+                     .tableLength = ListedLength(parts, {kLines, kBoards}, kDetailLine),
+                     .board = ReadCells(parts)};
     for (const RecordText& entry : parts.Entries(kLines)) {
         // A line that carries a full board's key shows that board's picture in place of the line's.
         const int key = entry.Int(1);

@@ -72,5 +72,21 @@ TEST(WingdancerHistory, TheTotalBetIsTheListsBetReadBack) {
     EXPECT_FALSE(lost.steps.at(0).total.has_value());
 }
 
+// The detail's rows are 112 high, and its table allows one for every piece of the lines' and the boards' parts, the
+// empty one after a last "," included, whatever the jackpot, the bonus and the series add.
+TEST(WingdancerHistory, TheTableAllowsARowForEveryPieceOfTheLinesAndTheBoards) {
+    struct Case {
+        std::string_view result;
+        float length;
+    };
+    for (const Case& c :
+         {Case{"1,2,3,4,5,6,7,8,9;4_23_3_5,2_29_3_7;119_40;0_2;0_3;;", 3 * 112.f},
+          Case{"1,2,3,4,5,6,7,8,9;4_23_3_5,;119_40,;;;;", 4 * 112.f}, Case{"1,2,3,4,5,6,7,8,9;;;0_2;;142_0.4;", 0}}) {
+        const HistoryStep spin = ReadRecord({.result = std::string(c.result)}).steps.at(0);
+        EXPECT_FLOAT_EQ(spin.lineHeight, 112) << c.result;
+        EXPECT_FLOAT_EQ(spin.tableLength, c.length) << c.result;
+    }
+}
+
 }  // namespace
 }  // namespace gh::wingdancer
