@@ -8,6 +8,7 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/kit/HelpPages.h"
 #include "slot/kit/SlotScene.h"
+#include "slot/panel/BetPanels.h"
 
 namespace gh {
 namespace lotus_lad {
@@ -93,6 +94,12 @@ void BuildScene(Node& scene) {
     // The amount stands on a plate of its own, clear of the cells under it.
     Image& plate = AddBox(allOfKind, "AllOfKindPlate", kBlack.WithAlpha(0.7f), {0, -100}, {380, 84}, 24);
     game.allOfKindAmount = AddText(plate, "AllOfKindAmount", "", {}, {340, 70}, look::kGoldValue.Sized(56));
+
+    // Over the game's own controls, under the tool plane: while the free games' shows run, nothing under it takes a
+    // tap.
+    Node& baffle = Hidden(AddCanvas(scene, "Baffle", SortingLayer::UI, kBetBarOrder + 1));
+    AddPointerArea(baffle, "Catch", {}, {}).GetNode().Stretch();
+    game.baffle = baffle;
 
     HistoryDescriptor records = MachineHallRecords(ReadRecord, kRecordRowHeight);
     // The total row's bet is the list's, read back as a plain number.

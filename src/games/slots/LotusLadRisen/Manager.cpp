@@ -97,6 +97,7 @@ void LotusLad_QvGM::Resume() {
         freeOdd_ = MultiplierOfServer();
         reconnected_ = true;
         bonusUiUp_ = false;
+        baffle->SetActive(true);  // until the opening that plays again has ended
         LocalUpdate();
     }
 }
@@ -105,10 +106,13 @@ void LotusLad_QvGM::Resume() {
 // before the free games' shows; frost still in flight then holds the next spin.
 Routine LotusLad_QvGM::BeforeSpin() {
     if (FreeGamesCounted() && !evaluation.outcome.wins.empty()) co_await Seconds(kFreeRoundPause);
-    if (std::exchange(reconnected_, false) && freeGame.bonusTime && !FreeGameEnd()) {
-        FreeRunStart();
-        co_await StartRoutine(EntryShow());
-        _S->NextStep();
+    if (std::exchange(reconnected_, false)) {
+        if (freeGame.bonusTime && !FreeGameEnd()) {
+            FreeRunStart();
+            co_await StartRoutine(EntryShow());
+            _S->NextStep();
+        }
+        baffle->SetActive(false);
     }
     co_await SlotGame::BeforeSpin();
     co_await Until([this] { return BallCount == 0; });
@@ -133,11 +137,13 @@ Routine LotusLad_QvGM::ShowRetrigger() {
     const bool counted = lotuses_.red >= 1 && lotuses_.red <= kMostRedLotuses;
     BannerText text = MoreFreeSpinsText(kSpinsPerRedLotus * lotuses_.red);
     if (!counted) text.headline = {};
+    baffle->SetActive(true);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
     banner->Open(text);
     freeGame.Recount();
     freeGame.mutiplier = freeOdd_;
     co_await Seconds(0.5f);
+    baffle->SetActive(false);
     if (bgController) bgController->Play("FreeGaming");
     co_await Seconds(0.2f);
     LocalUpdate();

@@ -258,6 +258,54 @@ TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     ExpectCreditSettled();
 }
 
+// Through the free games' shows the game's own controls take no tap: the opening's 5.5 s, taken up again too, the
+// first 0.5 s of more free games, and the closing until its end. The tool plane stays above.
+TEST_F(LotusLadRound, TheFreeGamesShowsTakeNoTapOnTheGame) {
+    const auto covered = [] { return Sight::Find("Baffle/Catch") != nullptr; };
+    for (const bool takenUpAgain : {false, true}) {
+        SCOPED_TRACE(takenUpAgain ? "taken up again" : "opened");
+        Deal("red-retrigger");
+        Stake();
+        if (takenUpAgain) {
+            PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
+            KillClient();
+        }
+        // The opening's banner comes with its boom, 0.5 s into the show.
+        std::optional<double> boomed;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == AudioTag(LotusLad_FreeGameBoom).name && !boomed) boomed = Time::Now();
+        });
+        if (takenUpAgain) {
+            SignIn();
+            TakeSeat("LotusLadRisen");
+            EXPECT_TRUE(covered()) << "from the scene's start";
+        }
+        PlayUntil("the opening", [&] { return boomed.has_value(); });
+        const double opened = *boomed - 0.5;
+        EXPECT_TRUE(covered());
+        EXPECT_EQ(Sight::FindTappable("BetButton"), nullptr);
+        EXPECT_NE(Sight::FindTappable("MenuButton"), nullptr);
+        PlayUntil("the first free spin", [&] { return !covered(); });
+        EXPECT_NEAR(Time::Now() - opened, 5.5, 0.1);
+        EXPECT_NE(Sight::FindTappable("BetButton"), nullptr);
+        if (!takenUpAgain) {
+            PlayUntil("more free games", [] {
+                return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen();
+            });
+            const double more = Time::Now();
+            EXPECT_TRUE(covered());
+            PlayUntil("their show's first half second", [&] { return !covered(); });
+            EXPECT_NEAR(Time::Now() - more, 0.5, 0.05);
+        }
+        PlayUntil("the closing", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+        EXPECT_TRUE(covered());
+        PlayOut();
+        EXPECT_FALSE(covered());
+        ExpectCreditSettled();
+    }
+}
+
 // The spin that opens free games is scored as their rounds are: however much it wins, it has no celebration of its
 // own, and its score holds 0.5 s.
 TEST_F(LotusLadRound, TheSpinThatOpensFreeGamesHasNoCelebration) {

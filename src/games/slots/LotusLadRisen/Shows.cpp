@@ -315,6 +315,7 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 // and song 3 s later.
 Routine LotusLad_QvGM::EntryShow() {
     bonusUiUp_ = false;
+    baffle->SetActive(true);
     co_await Seconds(0.5f);
     changeBackdrop->SetActive(false);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
@@ -327,11 +328,13 @@ Routine LotusLad_QvGM::EntryShow() {
     LocalUpdate();
     if (!GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame)) GameAudio().PlaySong(LotusLad_BGM_Freegame);
     co_await Seconds(2);
+    baffle->SetActive(false);
     banner->Close();
 }
 
 // The settlement, then the base game's look and song again.
 Routine LotusLad_QvGM::ExitShow() {
+    baffle->SetActive(true);
     CheckArtWinCredit(true);
     co_await Seconds(0.5f);
     changeBackdrop->SetActive(false);
@@ -345,6 +348,7 @@ Routine LotusLad_QvGM::ExitShow() {
     if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
     GameAudio().PlaySong(LotusLad_BGM_Normal);
     co_await Seconds(celebrated ? 1.5f : 0.5f);
+    baffle->SetActive(false);
     MainPlaneManager::Instance()->LockExit(false);
 }
 
