@@ -1350,6 +1350,26 @@ TEST_F(Tidelord7Table, TheRainbowGunLeavesNearlyGrownAndShowsItsRangeNearTheGun)
     WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
 }
 
+// A stage change leaves the guns as they are: a rainbow cannon waiting at the gun stays in sight over the new scene,
+// and plays on to its report.
+TEST_F(Tidelord7Table, AStageChangeLeavesTheRainbowGunInSight) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 0, "");
+    const auto isHeld = [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; };
+    WaitUntil("the rainbow gun", isHeld, 5);
+    const Node& cannon = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
+    WaitUntil("its range", [&] { return cannon.FindChild("Range") != nullptr; }, 3);
+    const tidelord7::KingStage& next = tidelord7::kStages.back();
+    ASSERT_NE(Table().mSceneType, FishTypeTransSceneType(next.king));
+    const std::size_t reported = Sent("SFOk").size();
+    SendCommand(fmt::format("Start,{},{}", ToInt(next.background), ToInt(next.king)));
+    ASSERT_EQ(Table().mSceneType, FishTypeTransSceneType(next.king));
+    EXPECT_TRUE(cannon.ActiveInHierarchy());
+    WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
+    EXPECT_EQ(Sent("SFOk").size(), reported + 1);
+}
+
 // Another seat's rainbow gun fired while it still grows out of its crab shoots its beam at once from there, and does
 // not fly on to the gun.
 TEST_F(Tidelord7Table, ANeighboursRainbowGunFiredAsItGrowsShootsFromWhereItIs) {
