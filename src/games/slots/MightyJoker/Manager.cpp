@@ -119,15 +119,16 @@ void MightyJoker_QvGM::OnFrame() {
     }
 }
 
-// The last screen the seat knows, or cards at random; a single screen of nothing but diamonds is no screen the server
-// dealt. On this first screen a scatter plays its idle once, as the jokers do.
+// The last screen the seat knows, or cards at random: a first screen of nothing but diamonds is no screen the server
+// dealt, whether the round cascaded from it or not. On this first screen a scatter plays its idle once, as the jokers
+// do.
 void MightyJoker_QvGM::ShowFirstBoard() {
     const Board stored = SymbolsOf(Round().SlotInfo);
-    const bool known =
-        std::ssize(stored) >= kCellsPerStep && std::all_of(stored.begin(), stored.begin() + kCellsPerStep,
-                                                           [](int code) { return code >= Diamond && code < kCodes; });
-    const bool blank =
-        std::ssize(stored) <= kCellsPerStep && std::ranges::all_of(stored, [](int code) { return code == Diamond; });
+    const auto first = stored.begin();
+    const auto end = first + std::min<std::ptrdiff_t>(std::ssize(stored), kCellsPerStep);
+    const bool known = std::ssize(stored) >= kCellsPerStep &&
+                       std::all_of(first, end, [](int code) { return code >= Diamond && code < kCodes; });
+    const bool blank = std::all_of(first, end, [](int code) { return code == Diamond; });
     reels->Show(known && !blank ? BoardAt(stored, 0, kCellsPerStep) : RandomCards());
     for (int cell = 0; cell < kCellsPerStep; ++cell) {
         if (reels->mResult.at(cell) == Scatter) PaintFigure(cell, Scatter, "Idle", false);

@@ -192,16 +192,23 @@ TEST_F(MightyJokerRound, TheStepsWinIsWrittenWholeAndThenMultiplied) {
     Leave();
 }
 
-// The game opens on the last screen its seat stored, where a scatter plays its idle once; a stored screen of nothing
-// but diamonds is none the server dealt, and the game opens on cards at random instead.
+// The game opens on the last screen its seat stored, where a scatter plays its idle once; a first screen of nothing
+// but diamonds is none the server dealt, and the game opens on cards at random instead, also when the stored round
+// cascaded on from it.
 TEST_F(MightyJokerRound, TheFirstScreenIsTheStoredOneUnlessItIsAllDiamonds) {
-    Board screen(kCellsPerStep, Diamond);
-    screen[5] = Scatter;
-    for (const bool blank : {false, true}) {
-        SCOPED_TRACE(blank);
-        if (blank) screen[5] = Diamond;
+    struct Case {
+        bool blank;
+        int steps;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 1}, Case{false, 2}, Case{true, 2}}) {
+        SCOPED_TRACE(testing::Message() << "blank " << c.blank << ", steps " << c.steps);
+        const bool blank = c.blank;
+        Board screen(kCellsPerStep, Diamond);
+        if (!blank) screen[5] = Scatter;
         Round().SlotInfo.clear();
-        for (int cell = 0; cell < kCellsPerStep; ++cell) Round().SlotInfo[cell] = screen[cell];
+        for (int cell = 0; cell < kCellsPerStep * c.steps; ++cell) {
+            Round().SlotInfo[cell] = cell < kCellsPerStep ? screen[cell] : K;
+        }
         const Object listener;
         bool loaded = false;
         Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
