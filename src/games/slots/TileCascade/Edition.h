@@ -88,6 +88,8 @@ struct Edition {
     PanelTimes panelTimes;
     // The ladder shows its lit rung alone; otherwise the four in a row.
     bool ladderLitAlone = false;
+    // The lit rung flares as each winning step lights; otherwise the ladder moves only as it climbs.
+    bool ladderFlaresAtStep = true;
     // The free game's ladder shows no rungs from its opening until its first spin has begun.
     bool freeRungsAtFirstSpin = false;
     // As the scatters of a trigger swell the device pulses once; otherwise once for each scatter beyond the second.

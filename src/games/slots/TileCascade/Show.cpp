@@ -76,7 +76,9 @@ Routine TileCascadeGame::ShowStep(const Step& step) {
     winShow->dims = true;
     winShow->ShowCells(step.winners);
     columns->DimAll(true);
-    ladder->Pulse();
+    if (edition.ladderFlaresAtStep) {
+        ladder->Pulse();
+    }
     stepScore->Count(step.win);
     const bool framed = edition.framesWinningStep && teaseFrame;
     if (framed) {

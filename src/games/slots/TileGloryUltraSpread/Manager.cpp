@@ -51,6 +51,7 @@ const Edition& GloryEdition() {
                                                 .settlement = kPanelOpen + 2,
                                                 .cardFadeIn = kCardFadeIn,
                                                 .retriggerCounted = kPanelOpen},
+                                 .ladderFlaresAtStep = false,
                                  .freeRungsAtFirstSpin = true,
                                  .pulsesOnceAtTrigger = true,
                                  .shadesTrigger = true,

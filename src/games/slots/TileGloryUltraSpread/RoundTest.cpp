@@ -745,9 +745,9 @@ bool ShowsScatter(const Image& picture) {
     });
 }
 
-// A winning step's tiles stay lit under the shade, with the frame lit round the reels, for 0.984 s; then its coins
-// come and the shade and the frame go, the ladder
-// climbs half a second later, and half a second after that the step's win closes as the next tiles drop.
+// A winning step's tiles stay lit under the shade, with the frame lit round the reels and the ladder still, for 0.984
+// s; then its coins come and the shade and the frame go, the ladder climbs half a second later, and half a second after
+// that the step's win closes as the next tiles drop.
 TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     const ReelSet& reels = *Slot().reels;
     const auto shaded = [&] {
@@ -762,7 +762,13 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     const double lit = Time::Now();
     EXPECT_TRUE(shaded());
     EXPECT_TRUE(Slot().teaseFrame->ActiveSelf()) << "the frame lights round the reels";
-    WaitUntil("the coins", [] { return Slot().bursts->ChildCount() > 0; });
+    Node& lowestRung = Slot().ladder->GetNode().Child("Rung0");
+    bool flared = false;
+    WaitUntil("the coins", [&] {
+        flared = flared || Tweens::IsTweening(lowestRung);
+        return Slot().bursts->ChildCount() > 0;
+    });
+    EXPECT_FALSE(flared) << "the ladder stands still until it climbs";
     EXPECT_NEAR(Time::Now() - lit, 0.984, 0.03);
     EXPECT_FALSE(Slot().winShow->Lit().empty()) << "the winners are still lit";
     EXPECT_FALSE(shaded());

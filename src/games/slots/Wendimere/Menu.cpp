@@ -221,9 +221,6 @@ void Wendimere_QvGM::OpenMenu(bool wheelOffered) {
     wheelMaxText_->SetText("0");
     countDownText_->SetText("");
     EnableButtons(false);
-    for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
-        card->GetNode().alpha = 1;
-    }
     ShowMenuScreen(true);
     menu_->SetActive(true);
 }
@@ -352,13 +349,11 @@ void Wendimere_QvGM::ButtonEvent(Kind_t kind) {
     }
     isLockMenu_ = true;
     wendimereBonusGameKind = kind;
-    EnableButtons(false);
+    // The picked card alone is locked; the others keep their look, and the lock above takes no second pick.
     const Ref<Button> picked = kind == Kind_t::PocketWatchWheel ? wheelButton_
                                : kind == Kind_t::QuickPrize     ? quickButton_
                                                                 : freeButton_;
-    for (const Ref<Button>& card : {wheelButton_, quickButton_, freeButton_}) {
-        card->GetNode().alpha = card == picked ? 1 : 0.45f;
-    }
+    picked->interactable = false;
     picked->GetNode().Get<Animator>().Play("Pick");
     menuCharacter_->Play("Hit");
     GameAudio().PlaySound(kind == Kind_t::PocketWatchWheel ? Sound::WheelOpening

@@ -7,6 +7,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
 #include "games/slots/Wendimere/Manager.h"
 #include "games/slots/Wendimere/RulesOffer.h"
 #include "games/slots/Wendimere/Sounds.h"
@@ -205,6 +206,23 @@ TEST_F(WendimereRound, APickBringsItsSongOrItsBackdropAtOnce) {
         }
         ExpectAtRestAndPaid();
     }
+}
+
+// A pick locks its own card alone: the other two keep their look, and a tap on them takes nothing.
+TEST_F(WendimereRound, APickLocksItsOwnCardAlone) {
+    Deal("hearts");
+    Stake();
+    Tap("QuickButton");
+    Wait(0.1);
+    const auto card = [](const char* name) -> const Button& { return Scenes::FindNode(name, true)->Get<Button>(); };
+    EXPECT_FALSE(card("QuickButton").interactable);
+    for (const char* other : {"WheelButton", "FreeButton"}) {
+        EXPECT_TRUE(card(other).interactable) << other;
+        EXPECT_FLOAT_EQ(Scenes::FindNode(other, true)->alpha, 1) << other;
+    }
+    Tap("FreeButton");
+    EXPECT_EQ(Scenes::Find<wendimere::Wendimere_QvGM>()->Kind(), wendimere::WendimereBonusGameKind::QuickPrize);
+    ExpectAtRestAndPaid();
 }
 
 // The wheel's intro comes two seconds after its pick has been shown, the spins won crossing the screen meanwhile.
