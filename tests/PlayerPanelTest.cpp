@@ -1017,7 +1017,9 @@ protected:
 };
 
 TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
-    EXPECT_EQ(WaitFor("浮動按鈕").position.XY(), FloatingButtonPlace(Scenes::CurrentName()));
+    // At its scene's place, or, for a game the places leave out, where the game asks for it lying.
+    const Vec2 place = FloatingButtonPlace(Scenes::CurrentName()).value_or(EnergyBar::Get().anchorLandscape.XY());
+    EXPECT_EQ(WaitFor("浮動按鈕").position.XY(), place);
     Account().star = 3;
     Deal("jackpot");
     Stake();
