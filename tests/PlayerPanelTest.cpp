@@ -859,6 +859,14 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
             EXPECT_EQ(title.size, titles[card].size) << where << " " << kCards[card];
         }
     };
+    const auto expectColumnTitles = [](const Titles& titles, std::string_view where) {
+        const std::vector<Node*> row = Sight::Find("Tickets/Titles")->Children();
+        ASSERT_EQ(row.size(), titles.size()) << where;
+        for (std::size_t column = 0; column < titles.size(); ++column) {
+            EXPECT_EQ(row[column]->position.XY(), titles[column].at) << where << " " << column;
+            EXPECT_EQ(row[column]->size, titles[column].size) << where << " " << column;
+        }
+    };
     const auto expectCheckIn = [](const Titles& pieces, std::string_view where) {
         constexpr std::array kPieces{"Summary/Hint", "MonthStarTextBox/Caption", "StarTextBox/Caption"};
         for (std::size_t piece = 0; piece < kPieces.size(); ++piece) {
@@ -878,6 +886,11 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
                  "lying, English");
     WaitFor("Quest0");
     expectQuestTitles({{{{-114.5f, 1.3f}, {98, 49}}, {{-115.5f, 1.3f}, {100, 49}}}}, "lying, English");
+    Tap("LotteryTab");
+    WaitFor("Tickets/Titles");
+    expectColumnTitles(
+        {{{{16, 111}, {111, 25}}, {{204.4f, 111}, {125, 25}}, {{388.4f, 111}, {116, 25}}, {{512.2f, 111}, {78, 25}}}},
+        "lying, English");
     Tap("CheckInTab");
     WaitFor("Summary/Hint");
     expectCheckIn({{{{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}, {}}},
@@ -926,6 +939,13 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
     Tap("QuestsTab");
     WaitFor("Quest0");
     expectQuestTitles({{{{-112.5f, -0.5f}, {97, 63}}, {{-116.5f, 1.3f}, {102, 63}}}}, "upright, Chinese");
+    Tap("LotteryTab");
+    WaitFor("Tickets/Titles");
+    expectColumnTitles({{{{-237, -56}, {52, 28}},
+                         {{-48.4f, -55.7f}, {101, 28}},
+                         {{135, -56}, {100, 28}},
+                         {{259.5f, -55.5f}, {53, 27}}}},
+                       "upright, Chinese");
     Tap("PlayerDataCloseButton");
     Localization().SwitchLanguage(TargetLanguage::English);
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);
