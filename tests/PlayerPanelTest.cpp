@@ -834,7 +834,7 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
 }
 
 // Each tab's title stands at its place for the layout and the language, at its size, whichever tab opens the panel;
-// lying, so do the check-in page's hint and the captions of its counts.
+// so do the check-in page's hint and the captions of its counts, and the quest cards' titles on their bars.
 TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
     struct Title {
         Vec2 at;
@@ -851,7 +851,22 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
             EXPECT_NEAR(label.Size().y, titles[tab].size.y, 0.5f) << where << " " << kTabs[tab];
         }
     };
-    // Lying, the check-in page's hint and the captions of its counts as well.
+    const auto expectQuestTitles = [](const std::array<Title, 2>& titles, std::string_view where) {
+        constexpr std::array kCards{"DayQuest/TitleBar/Title", "WeekQuest/TitleBar/Title"};
+        for (std::size_t card = 0; card < kCards.size(); ++card) {
+            const Node& title = *Sight::Find(kCards[card]);
+            EXPECT_EQ(title.position.XY(), titles[card].at) << where << " " << kCards[card];
+            EXPECT_EQ(title.size, titles[card].size) << where << " " << kCards[card];
+        }
+    };
+    const auto expectColumnTitles = [](const Titles& titles, std::string_view where) {
+        const std::vector<Node*> row = Sight::Find("Tickets/Titles")->Children();
+        ASSERT_EQ(row.size(), titles.size()) << where;
+        for (std::size_t column = 0; column < titles.size(); ++column) {
+            EXPECT_EQ(row[column]->position.XY(), titles[column].at) << where << " " << column;
+            EXPECT_EQ(row[column]->size, titles[column].size) << where << " " << column;
+        }
+    };
     const auto expectCheckIn = [](const Titles& pieces, std::string_view where) {
         constexpr std::array kPieces{"Summary/Hint", "MonthStarTextBox/Caption", "StarTextBox/Caption"};
         for (std::size_t piece = 0; piece < kPieces.size(); ++piece) {
@@ -869,6 +884,13 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
                    {{-125.9f, 207}, {136, 35}},
                    {{57.4f, 207}, {154, 35}}}},
                  "lying, English");
+    WaitFor("Quest0");
+    expectQuestTitles({{{{-114.5f, 1.3f}, {98, 49}}, {{-115.5f, 1.3f}, {100, 49}}}}, "lying, English");
+    Tap("LotteryTab");
+    WaitFor("Tickets/Titles");
+    expectColumnTitles(
+        {{{{16, 111}, {111, 25}}, {{204.4f, 111}, {125, 25}}, {{388.4f, 111}, {116, 25}}, {{512.2f, 111}, {78, 25}}}},
+        "lying, English");
     Tap("CheckInTab");
     WaitFor("Summary/Hint");
     expectCheckIn({{{{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}, {}}},
@@ -885,6 +907,9 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
     WaitFor("Summary/Hint");
     expectCheckIn({{{{-464.4f, 105}, {180, 47}}, {{-464, -26.2f}, {143, 22}}, {{-464, -117.3f}, {144, 22}}, {}}},
                   "lying, Chinese");
+    Tap("QuestsTab");
+    WaitFor("Quest0");
+    expectQuestTitles({{{{-112.4f, 0}, {97, 63}}, {{-116.3f, 0}, {102, 63}}}}, "lying, Chinese");
     Tap("PlayerDataCloseButton");
     WaitUntilGone("PlayerData");
     Localization().SwitchLanguage(TargetLanguage::English);
@@ -899,6 +924,30 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
     expectTitles(
         {{{{-239, 458.5f}, {116, 35}}, {{-82, 460}, {117, 32}}, {{70, 458.5f}, {136, 35}}, {{221, 457.5f}, {154, 35}}}},
         "upright, English");
+    Tap("CheckInTab");
+    WaitFor("Summary/Hint");
+    expectCheckIn({{{{-232, 350.5f}, {146, 91}}, {{-233.5f, 211.5f}, {155, 21}}, {{-234.5f, 135.5f}, {97, 19}}, {}}},
+                  "upright, English");
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    Localization().SwitchLanguage(TargetLanguage::Chinese_Simple);
+    Tap("浮動按鈕");
+    Tap("FloatingCheckInButton");
+    WaitFor("Summary/Hint");
+    expectCheckIn({{{{-233.5f, 330}, {155, 50}}, {{-233.5f, 213}, {143, 22}}, {{-234, 135}, {144, 22}}, {}}},
+                  "upright, Chinese");
+    Tap("QuestsTab");
+    WaitFor("Quest0");
+    expectQuestTitles({{{{-112.5f, -0.5f}, {97, 63}}, {{-116.5f, 1.3f}, {102, 63}}}}, "upright, Chinese");
+    Tap("LotteryTab");
+    WaitFor("Tickets/Titles");
+    expectColumnTitles({{{{-237, -56}, {52, 28}},
+                         {{-48.4f, -55.7f}, {101, 28}},
+                         {{135, -56}, {100, 28}},
+                         {{259.5f, -55.5f}, {53, 27}}}},
+                       "upright, Chinese");
+    Tap("PlayerDataCloseButton");
+    Localization().SwitchLanguage(TargetLanguage::English);
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);
 }
 
@@ -1017,7 +1066,9 @@ protected:
 };
 
 TEST_F(FloatingButtonTest, ShowsAStarGainAndOpensThePanelInBothLayouts) {
-    EXPECT_EQ(WaitFor("浮動按鈕").position.XY(), FloatingButtonPlace(Scenes::CurrentName()));
+    // At its scene's place, or, for a game the places leave out, where the game asks for it lying.
+    const Vec2 place = FloatingButtonPlace(Scenes::CurrentName()).value_or(EnergyBar::Get().anchorLandscape.XY());
+    EXPECT_EQ(WaitFor("浮動按鈕").position.XY(), place);
     Account().star = 3;
     Deal("jackpot");
     Stake();

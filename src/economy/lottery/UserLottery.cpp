@@ -15,12 +15,35 @@ constexpr std::array kNumberColors{kWhite, look::kGold, Rgb(0x9FD8FF), Rgb(0xFFA
 struct Column {
     const char* name;
     const char* title;
-    float place;  // a share of the row's width, from its middle
 };
-constexpr Column kColumns[] = {{"Id", "lottery.ticket", -0.39f},
-                               {"Number", "lottery.number", -0.16f},
-                               {"Date", "lottery.date", 0.11f},
-                               {"Prize", "lottery.prize", 0.375f}};
+constexpr Column kColumns[] = {
+    {"Id", "lottery.ticket"}, {"Number", "lottery.number"}, {"Date", "lottery.date"}, {"Prize", "lottery.prize"}};
+
+// Where the titles of the ticket table's columns stand on their row, which lies over the table, and how large they are,
+// by layout and language. The rows' columns stand under them.
+struct ColumnTitle {
+    Vec2 at;
+    Vec2 size;
+};
+using ColumnTitles = std::array<ColumnTitle, std::size(kColumns)>;
+constexpr ColumnTitles kLyingEnglish{
+    {{{16, 111}, {111, 25}}, {{204.4f, 111}, {125, 25}}, {{388.4f, 111}, {116, 25}}, {{512.2f, 111}, {78, 25}}}};
+constexpr ColumnTitles kLyingChinese{
+    {{{16, 111}, {52, 28}}, {{204.4f, 111}, {101, 28}}, {{388.4f, 111}, {100, 28}}, {{512.2f, 111}, {53, 27}}}};
+constexpr ColumnTitles kUprightEnglish{{{{-232.5f, -56.5f}, {111, 25}},
+                                        {{-51.5f, -56.5f}, {125, 25}},
+                                        {{136, -56.5f}, {116, 25}},
+                                        {{259, -56.5f}, {78, 25}}}};
+constexpr ColumnTitles kUprightChinese{
+    {{{-237, -56}, {52, 28}}, {{-48.4f, -55.7f}, {101, 28}}, {{135, -56}, {100, 28}}, {{259.5f, -55.5f}, {53, 27}}}};
+// The title row's place from the middle of the table, across: lying, its titles' span is centred on the table.
+constexpr float kLyingTitleRowAcross = -256;
+
+const ColumnTitles& ColumnTitlesFor(PageLayout layout) {
+    const bool chinese = Localization().CH;
+    if (layout.portrait) return chinese ? kUprightChinese : kUprightEnglish;
+    return chinese ? kLyingChinese : kLyingEnglish;
+}
 
 Phrase PrizeName(int level) {
     return level >= 1 ? Tr(fmt::format("lottery.prize{}", level)) : Tr("player.claim");
@@ -34,7 +57,7 @@ PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     tab.picker_ = LotteryController::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
-    tab.BuildTickets(layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
+    tab.BuildTickets(layout, layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
     tab.celebration_ = LotteryRewardEffectController::Add(tab.AddStage());
 
     Node& message =
@@ -78,13 +101,19 @@ void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
     }
 }
 
-void UserLottery::BuildTickets(Vec2 at, Vec2 size) {
+void UserLottery::BuildTickets(PageLayout layout, Vec2 at, Vec2 size) {
     constexpr float kHeadHeight = 80;
+    constexpr float kTitlesBelowTop = 62;
     Node& table = AddNode(*this, "Tickets", at, size);
     TicketMes_Tx = AddText(table, "TicketCounts", "", {0, size.y / 2 - 20}, {size.x - 20, 36}, look::kBody.Sized(23));
-    for (const Column& column : kColumns) {
-        look::AddLabel(table, "Title", Tr(column.title), {column.place * (size.x - 16), size.y / 2 - 62}, {130, 28},
-                       look::kLabel);
+    const ColumnTitles& titles = ColumnTitlesFor(layout);
+    const float titlesY = size.y / 2 - kTitlesBelowTop;
+    Node& titleRow = AddNode(table, "Titles", {layout.portrait ? 0 : kLyingTitleRowAcross, titlesY - titles[0].at.y});
+    for (std::size_t column = 0; column < std::size(kColumns); ++column) {
+        TextStyle style = look::kLabel;
+        style.wrap = false;
+        look::AddLabel(titleRow, "Title", Tr(kColumns[column].title), titles[column].at, titles[column].size, style);
+        columnX_[column] = titleRow.position.x + titles[column].at.x;
     }
     UserTickets = RecycledList::Add(
         table, "TicketList", {0, -kHeadHeight / 2}, size - Vec2(0, kHeadHeight),
@@ -97,11 +126,13 @@ void UserLottery::BuildTickets(Vec2 at, Vec2 size) {
 
 void UserLottery::BuildRow(Node& row) {
     look::AddCard(row, "Card", {}, row.size);
-    for (const Column& column : kColumns) {
-        AddText(row, column.name, "", {column.place * row.size.x, 0}, {row.size.x * 0.24f, 44}, look::kBody.Sized(20));
+    constexpr float kPrizeWidth = 96;  // the last column keeps to the row
+    for (std::size_t column = 0; column < std::size(kColumns); ++column) {
+        const float width = column + 1 == std::size(kColumns) ? kPrizeWidth : row.size.x * 0.24f;
+        AddText(row, kColumns[column].name, "", {columnX_[column], 0}, {width, 44}, look::kBody.Sized(20));
     }
     TextIn(row, "Number").style = look::kValue.Sized(34);
-    Button& claim = AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {130, 48});
+    Button& claim = AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {kPrizeWidth, 48});
     claim.onClick.Subscribe(*this, [this, &row, &claim] {
         PressClaimButton(claim);
         // A refused claim is still waited for, until the next claim takes its place.

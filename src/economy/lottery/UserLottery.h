@@ -19,7 +19,7 @@ public:
 
 private:
     void BuildHeader(Vec2 at, Vec2 size);
-    void BuildTickets(Vec2 at, Vec2 size);
+    void BuildTickets(PageLayout layout, Vec2 at, Vec2 size);
     void BuildRow(Node& row);
 
     Routine WaitGetData(std::string issue, bool keepPosition);
@@ -43,6 +43,7 @@ private:
     Ref<Text> TicketMes_Tx;
     Ref<LotteryController> picker_;
     Ref<RecycledList> UserTickets;
+    std::array<float, 4> columnX_{};  // of the rows' columns, from their middle
     Ref<LotteryRewardEffectController> celebration_;
     // Over the picker: that the number asked for is sold out.
     Ref<Animator> ticketMessage_anim;

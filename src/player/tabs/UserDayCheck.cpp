@@ -49,57 +49,59 @@ PanelPage& UserDayCheck::Build(Node& page, PageLayout layout) {
 }
 
 void UserDayCheck::BuildSummary(PageLayout layout) {
-    Image& card = look::AddCard(*this, "Summary", layout({-435, 0}, {0, 345}), layout({280, 500}, {690, 250}));
-    look::AddLabel(card, "Hint", Tr("checkIn.hint"), layout({0, 180}, {0, 86}), layout({250, 84}, {600, 56}),
-                   look::kNote);
-    const Vec2 box = layout({240, 74}, {205, 74});
-    MonthStarText = look::AddValueBox(card, "MonthStarText", Tr("checkIn.days"), layout({0, 56}, {-120, 8}), box);
+    Image& card = look::AddCard(*this, "Summary", layout({-435, 0}, {-233.5f, 265}), layout({250, 500}, {224, 410}));
+    look::AddLabel(card, "Hint", Tr("checkIn.hint"), {}, {}, look::kNote);
+    const Vec2 box = layout({220, 74}, {200, 74});
+    MonthStarText = look::AddValueBox(card, "MonthStarText", Tr("checkIn.days"), {}, box);
     MonthStarText->SetText("-");
-    starText = look::AddValueBox(card, "StarText", Tr("checkIn.stars"), layout({0, -40}, {120, 8}), box);
+    starText = look::AddValueBox(card, "StarText", Tr("checkIn.stars"), {}, box);
     AddImage(*starText->GetNode().Parent(), "Star", "Player_Star", {-box.x / 2 + 36, -4}, {44, 44});
 
-    SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -80}),
-                                  layout({236, 68}, {300, 64}));
+    SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -165}),
+                                  layout({220, 68}, {200, 60}));
     SignInButton->onClick.Subscribe(*this, [this] { Claim(0); });
-    if (!layout.portrait) PlaceSummaryLying(card);
+    PlaceSummary(card, layout);
 }
 
-// Lying, the hint and the captions of the two counts stand where the panel's layout of the language puts them, from
-// the middle of the screen, and the card narrows to stand under them.
-void UserDayCheck::PlaceSummaryLying(Image& card) {
+// The hint and the captions of the two counts stand where the panel's layout of the orientation and the language puts
+// them, from the middle of the screen, on a card narrowed to stand under them: down the left of the page lying, and in
+// its top left corner upright.
+void UserDayCheck::PlaceSummary(Image& card, PageLayout layout) {
     struct Piece {
         Vec2 at;
         Vec2 size;
     };
+    struct Pieces {
+        Piece hint, days, stars;
+    };
+    constexpr Pieces kLyingEnglish{
+        {{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}};
+    constexpr Pieces kLyingChinese{
+        {{-464.4f, 105}, {180, 47}}, {{-464, -26.2f}, {143, 22}}, {{-464, -117.3f}, {144, 22}}};
+    constexpr Pieces kUprightEnglish{
+        {{-232, 350.5f}, {146, 91}}, {{-233.5f, 211.5f}, {155, 21}}, {{-234.5f, 135.5f}, {97, 19}}};
+    constexpr Pieces kUprightChinese{
+        {{-233.5f, 330}, {155, 50}}, {{-233.5f, 213}, {143, 22}}, {{-234, 135}, {144, 22}}};
     const bool chinese = Localization().CH;
-    const Piece hint = chinese ? Piece{{-464.4f, 105}, {180, 47}} : Piece{{-464.4f, 115}, {205, 67}};
-    const Piece days = chinese ? Piece{{-464, -26.2f}, {143, 22}} : Piece{{-464, -26.2f}, {180, 21}};
-    const Piece stars = chinese ? Piece{{-464, -117.3f}, {144, 22}} : Piece{{-464, -117.3f}, {119, 19}};
-    constexpr float kCardWidth = 250;
-    constexpr float kBoxWidth = 220;
+    const Pieces& pieces =
+        layout.portrait ? (chinese ? kUprightChinese : kUprightEnglish) : (chinese ? kLyingChinese : kLyingEnglish);
     constexpr float kCaptionAboveMiddle = 0.25f;  // of the box's height
 
     Node& summary = card.GetNode();
-    summary.position.x = Screen::ToLocal(*summary.Parent(), {days.at.x, 0}).x;
-    summary.size.x = kCardWidth;
+    if (!layout.portrait) summary.position.x = Screen::ToLocal(*summary.Parent(), {pieces.days.at.x, 0}).x;
     Node& hintLabel = summary.Child("Hint");
-    hintLabel.position = Vec3(Screen::ToLocal(summary, hint.at));
-    hintLabel.size = hint.size;
-    for (const auto& [text, caption] : {std::pair{MonthStarText, days}, std::pair{starText, stars}}) {
+    hintLabel.position = Vec3(Screen::ToLocal(summary, pieces.hint.at));
+    hintLabel.size = pieces.hint.size;
+    for (const auto& [text, caption] : {std::pair{MonthStarText, pieces.days}, std::pair{starText, pieces.stars}}) {
         Node& box = *text->GetNode().Parent();
         box.position = Vec3(Screen::ToLocal(summary, caption.at - Vec2(0, box.size.y * kCaptionAboveMiddle)));
-        box.size.x = kBoxWidth;
-        text->GetNode().size.x = kBoxWidth - 20;
-        Node& captionLabel = box.Child("Caption");
-        captionLabel.size = caption.size;
+        box.Child("Caption").size = caption.size;
     }
-    starText->GetNode().Parent()->Child("Star").position.x = -kBoxWidth / 2 + 36;
-    SignInButton->GetNode().size.x = kBoxWidth;
 }
 
 void UserDayCheck::BuildMonth(PageLayout layout) {
-    const Vec2 cell = layout({70, 72}, {88, 76});
-    Image& well = look::AddWell(*this, "Month", layout({150, 124}, {0, -6}), layout({850, 252}, {690, 430}));
+    const Vec2 cell = layout({70, 72}, {58, 58});
+    Image& well = look::AddWell(*this, "Month", layout({150, 124}, {116, 265}), layout({850, 252}, {458, 410}));
     GridLayout& grid = AddGrid(well, "Days", {}, layout.portrait ? 7 : 11, cell, {6, 6});
     for (int day = 1; day <= kLongestMonth; ++day) {
         Node& node = look::AddCard(grid, std::to_string(day), {}, cell).GetNode();
@@ -111,8 +113,8 @@ void UserDayCheck::BuildMonth(PageLayout layout) {
 }
 
 void UserDayCheck::BuildAwards(PageLayout layout) {
-    const Vec2 size = layout({162, 236}, {131, 236});
-    const Vec2 middle = layout({150, -132}, {0, -352});
+    const Vec2 size = layout({162, 236}, {131, 280});
+    const Vec2 middle = layout({150, -132}, {0, -210});
     for (int award = 0; award < std::ssize(kStarsForAward); ++award) {
         const Vec2 at = middle + Vec2((award - 2) * (size.x + 9), 0);
         Image& card = look::AddCard(*this, fmt::format("Award{}", award + 1), at, size);

@@ -24,7 +24,7 @@ private:
     static constexpr std::array kStarsForAward{1, 3, 5, 8, 10};
 
     void BuildSummary(PageLayout layout);
-    void PlaceSummaryLying(Image& card);
+    void PlaceSummary(Image& card, PageLayout layout);
     void BuildMonth(PageLayout layout);
     void BuildAwards(PageLayout layout);
     void BuildEffects();

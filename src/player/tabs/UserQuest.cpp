@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
 #include "engine/Scenes.h"
 #include "net/SocketController.h"
 #include "player/tabs/QuestTexts.h"
@@ -26,6 +27,25 @@ void SetQusetInfo(Node& row, const PlayerDayMissionInfo& mission) {
     auto& button = row.Child("ClaimButton").Get<Button>();
     SetClaimable(button, mission.Status == kClaimable);
     SetPhrase(*button.label, Tr(mission.Status == kClaimed ? "player.claimed" : "player.claim"));
+}
+
+// The title of the daily or the weekly card stands on a bar across the card's top, at the place and in the size the
+// panel's layout of the orientation and the language gives it on that bar.
+struct TitlePiece {
+    Vec2 at;
+    Vec2 size;
+};
+
+void AddCardTitle(Node& card, const Phrase& title, bool weekly, PageLayout layout) {
+    constexpr std::array<TitlePiece, 2> kEnglish{{{{-114.5f, 1.3f}, {98, 49}}, {{-115.5f, 1.3f}, {100, 49}}}};
+    constexpr std::array<TitlePiece, 2> kLyingChinese{{{{-112.4f, 0}, {97, 63}}, {{-116.3f, 0}, {102, 63}}}};
+    constexpr std::array<TitlePiece, 2> kUprightChinese{{{{-112.5f, -0.5f}, {97, 63}}, {{-116.5f, 1.3f}, {102, 63}}}};
+    const auto& pieces = !Localization().CH ? kEnglish : layout.portrait ? kUprightChinese : kLyingChinese;
+    const TitlePiece& piece = pieces[weekly ? 1 : 0];
+    Node& bar = AddNode(card, "TitleBar", {0, card.size.y / 2 - 32}, {card.size.x - 40, 63});
+    TextStyle style = look::kTitle.Sized(30);
+    style.wrap = false;  // on one line, smaller where it must be
+    look::AddLabel(bar, "Title", title, piece.at, piece.size, style);
 }
 
 void AddAwardPicture(Node& row, Vec2 at) {
@@ -55,7 +75,7 @@ PanelPage& UserQuest::Build(Node& page, PageLayout layout) {
 void UserQuest::BuildDay(PageLayout layout) {
     const Vec2 size = layout({438, 226}, {690, 170});
     Node& card = look::AddCard(*this, "DayQuest", layout({-356, 137}, {0, 385}), size).GetNode();
-    look::AddLabel(card, "Title", Tr("quest.daily"), {0, size.y / 2 - 32}, {380, 42}, look::kTitle.Sized(30));
+    AddCardTitle(card, Tr("quest.daily"), false, layout);
     AddAwardPicture(card, layout({-166, 16}, {-290, -22}));
     const Vec2 words = layout({42, 16}, {-40, -22});
     const Vec2 line = layout({324, 34}, {400, 34});
@@ -69,7 +89,7 @@ void UserQuest::BuildDay(PageLayout layout) {
 void UserQuest::BuildWeek(PageLayout layout) {
     const Vec2 size = layout({438, 262}, {690, 232});
     Image& card = look::AddCard(*this, "WeekQuest", layout({-356, -119}, {0, 173}), size);
-    look::AddLabel(card, "Title", Tr("quest.weekly"), {0, size.y / 2 - 32}, {380, 42}, look::kTitle.Sized(30));
+    AddCardTitle(card.GetNode(), Tr("quest.weekly"), true, layout);
     const Vec2 bar{size.x - 80, 22};
     QuestCount = look::AddProgressBar(card, "QuestCount", {-8, size.y / 2 - 88}, bar, look::Tone::Gold);
     for (int step = 1; step <= kWeekSteps; ++step) {
