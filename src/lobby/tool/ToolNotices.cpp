@@ -12,6 +12,8 @@ constexpr TextStyle kLine = look::kBody.Sized(26);
 constexpr Vec2 kLineSize = {480, 44};
 constexpr int kPopUpOrder = 400;
 constexpr Color kDemoTipColour = {0, 0, 0, 0.6f};
+constexpr float kStartBetY = 220;
+constexpr float kStartBetYLeYun = 250;
 
 constexpr KindSet kNewestSlots = KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan);
 
@@ -35,8 +37,7 @@ void PlaceUprightDemoTip(Node& tip, GameKind kind) {
 }  // namespace
 
 void ToolNotices::OnCreate() {
-    const float startBetY = kind_ == GameKind::LeYunDaHao3 ? 250 : 220;
-    startBet_ = Hidden(look::AddPanel(GetNode(), "JpInstruction", {0, startBetY}, {560, 72})).GetNode();
+    startBet_ = Hidden(look::AddPanel(GetNode(), "JpInstruction", {0, kStartBetY}, {560, 72})).GetNode();
     startBetText_ = AddText(startBet_, "StartBetInfo", "", {}, {520, 50}, look::kLabel.Sized(26));
     BuildBetLimits();
     BuildUnfinishedGame();
@@ -87,8 +88,12 @@ void ToolNotices::ShowBetLimits(bool shown) {
     betLimits_->SetActive(shown && Sys().mainPlaneManagerSetting.IsBetLimitInfoEnable);
 }
 
+// Laid out each time it is shown: higher in LeYunDaHao3 while that game is played across.
 void ToolNotices::ShowStartBet(bool shown) {
     startBet_->SetActive(shown);
+    if (!shown) return;
+    const bool across = UserInterfaceInfo().GameOientation == Orientation::Horizontal;
+    startBet_->position = {0, kind_ == GameKind::LeYunDaHao3 && across ? kStartBetYLeYun : kStartBetY, 0};
 }
 
 void ToolNotices::ShowUnfinishedGame(bool shown) {

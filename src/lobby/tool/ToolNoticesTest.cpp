@@ -27,6 +27,32 @@ TEST_F(ToolNoticesTest, TheDemoTipStandsWhereEachKindOfGameWantsIt) {
     }
 }
 
+// The jackpot's smallest bet stands at 220, at 250 in LeYunDaHao3 played across; laid out as it is shown.
+TEST_F(ToolNoticesTest, TheStartBetStandsHigherOnlyInLeYunDaHao3PlayedAcross) {
+    struct Case {
+        GameKind kind;
+        Orientation orientation;
+        float y;
+    };
+    const Case cases[] = {{GameKind::LeYunDaHao3, Orientation::Horizontal, 250},
+                          {GameKind::LeYunDaHao3, Orientation::Vertical, 220},
+                          {GameKind::PrizeGrizzly, Orientation::Horizontal, 220},
+                          {GameKind::PrizeGrizzly, Orientation::Vertical, 220}};
+    for (const Case& c : cases) {
+        ToolNotices& notices = Scenes::Root().AddChild("Notices").Add<ToolNotices>(c.kind);
+        engine.Step();
+        UserInterfaceInfo().GameOientation = c.orientation;
+        notices.ShowStartBet(true);
+        const Node* plane = notices.GetNode().FindChild("JpInstruction");
+        ASSERT_NE(plane, nullptr);
+        EXPECT_TRUE(plane->ActiveSelf());
+        EXPECT_EQ(plane->position, Vec3(0, c.y, 0)) << EnumName(c.kind) << " " << EnumName(c.orientation);
+        notices.GetNode().Destroy();
+        engine.Step();
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
 // A demo credit that reads 0 before the seat is set up is not yet spent.
 TEST_F(ToolNoticesTest, TheDemoMaskWaitsForTheSeat) {
     Players().DemoPlay.State = DemoModeState::DemoGame;

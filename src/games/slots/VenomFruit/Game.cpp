@@ -102,6 +102,7 @@ constexpr float kReverseStarts = 1;               // from what follows the spin 
 constexpr float kLandingLinger = 1;               // a round that rang a landing and won nothing ends so long after that
 constexpr Vec2 kRoundWinAt{-kSideColumnX, -150};  // under the buy button
 constexpr Vec2 kRoundWinSize{170, 44};
+constexpr float kRoundWinShow = 0.4f;
 constexpr Vec2 kSpinsLeftAt{-kSideColumnX, 64};  // over the buy button
 constexpr Vec2 kSpinsLeftSize{170, 60};
 constexpr float kShakeReach = 7;
@@ -343,6 +344,7 @@ public:
         spinsLeft_ = AddText(spinsPlate, "SpinsLeftText", "", {}, kSpinsLeftSize, totalFigure.style);
         spinsPlate_ = spinsPlate.GetNode();
         roundWin_ = AddText(buyFreeSpin->GetNode(), "RoundWin", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
+        roundWin_->GetNode().Add<Animator>(Clip("Show", kRoundWinShow).Pop());
         roundWin_->GetNode().SetActive(false);
 
         respin_ = AddNode(stage, "AppleRespin");
@@ -858,7 +860,8 @@ private:
             return;
         }
         // A respin round's board showed its wins before the respin (ShowRespinRoundsBoard); as the respin ends they are
-        // not shown again: no cell lights and nothing rings, and the round's win stays out of the buy button's display.
+        // not shown again: no cell lights and nothing rings, and the buy button's display keeps the win that the
+        // respin's end wrote there into the next spin.
         if (award_.respin) {
             winShow->ShowAmount(LocalTotalWin);
             keepsRoundWin_ = true;
@@ -898,8 +901,8 @@ private:
 
     // As its score begins, a respin round shows the wins of the board that its reels stopped on, before the respin
     // takes the board's place: every winning line's cells play, the first respin apple opens its card, the board stays
-    // lit and the round's win stays out of the buy button's display. The lines' sound rings, the apples' not: the
-    // apples pay with the respin.
+    // lit and the round's win stays out of the buy button's display until the respin ends. The lines' sound rings, the
+    // apples' not: the apples pay with the respin.
     void ShowRespinRoundsBoard() {
         const Outcome& board = award_.outcome;
         for (const Win& line : board.wins) {
@@ -1183,6 +1186,11 @@ private:
         if (CountsItsWin()) {
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
+        }
+        // The round's whole win goes up under the buy button as the respin ends.
+        ShowRoundWin(LocalTotalWin);
+        if (roundWin_->GetNode().ActiveInHierarchy()) {
+            roundWin_->GetNode().Get<Animator>().Play("Show");
         }
         flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
         const RespinEnding& ending = DrawRespinEnding();

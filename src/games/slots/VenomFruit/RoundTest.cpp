@@ -1140,6 +1140,28 @@ TEST_F(VenomFruitRound, AFreeGamesTotalTakesARespinsWinAsTheRespinEnds) {
     ExpectCreditSettled();
 }
 
+// As a free spin's respin ends, the round's whole win goes up under the buy button with its flourish, and stays there
+// through the next spin.
+TEST_F(VenomFruitRound, TheRespinsEndWritesTheRoundsWinUnderTheBuyButton) {
+    const auto roundWin = [] { return &Scenes::FindNode("RoundWin", true)->Get<Text>(); };
+    Deal("free-games-with-respin");
+    Stake();
+    WaitUntil(
+        "the free spin that respins", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; },
+        kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the collection", [&] { return plays.Of("VenomFruit_GetApplePrize01") > 0; }, kGameTimeout);
+    EXPECT_EQ(roundWin()->GetText(), "") << "not before the respin's end";
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    Wait(0.05);
+    ASSERT_GT(Slot().LocalTotalWin, 0);
+    EXPECT_EQ(roundWin()->GetText(), ScoreText(Slot().LocalTotalWin, kShowInCurrentUnit));
+    EXPECT_TRUE(roundWin()->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(roundWin()->GetNode().Get<Animator>().IsIn("Show"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // In a free game a reverse game's round adds to the total on the win meter a second after the sky starts to clear.
 TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
     Deal("free-games-with-reverse");
