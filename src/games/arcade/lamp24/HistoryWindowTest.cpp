@@ -191,6 +191,12 @@ TEST_P(LampHistoryResetButton, PutsThePeriodAndThePageSizeBack) {
     EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
+// Dates picked under today's period stay through the reset; a period that goes back to today takes them with it.
+TEST_P(LampHistoryResetButton, KeepsDatesPickedUnderTodaysPeriod) {
+    Open();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
 INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });

@@ -174,8 +174,9 @@ struct Lamp24Row {
     bool recordsCloseStartsAgain = false;
     bool recordsMarkTheEnds = false;
     bool recordsPageSizeAtTheReply = false;
-    // A button beside the records window's search puts its period and page size back to their first choices
-    // (`HistoryDescriptor::resetButton`).
+    // A button beside the records window's search puts its period and page size back to their first choices; the
+    // dates follow only a period that goes back to today (`HistoryDescriptor::resetButton`,
+    // `resetDatesWithPeriodOnly`).
     bool recordsResetButton = false;
     // The records list's rows are this high, and its content this much taller than its rows; 0: the screen's own
     // height, and no room beyond the rows (`HistoryDescriptor::rowHeight`, `roomUnderRows`).

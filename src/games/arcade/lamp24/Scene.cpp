@@ -297,6 +297,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .clockThroughClosing = row.recordsClockRunsOut,
                                .closeResetsPage = row.recordsCloseStartsAgain,
                                .resetButton = row.recordsResetButton,
+                               .resetDatesWithPeriodOnly = row.recordsResetButton,
                                .detailKeepsItsRecord = row.recordDetailKept,
                                .detailNamesNoRecord = true,
                                .rowHeight = row.recordRowHeight,
