@@ -214,6 +214,13 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheRoundInPlayHoldsBackTheFirstOfEvery
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TileGloryUltraSpread);
 }
 
+// The window is made as it first opens, and so forgets that a round is in play: that round's record is listed.
+TEST_F(TileGloryUltraSpreadHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::TileGloryUltraSpread);
+}
+
 TEST_F(TileGloryUltraSpreadHistoryWindow, RowsStand125ApartAndTheMarkOverTheTopNeedsMoreThanThreeRows) {
     SignIn();
     Enter("TileGloryUltraSpread");

@@ -33,6 +33,8 @@ void TuneRecords(HistoryDescriptor& records) {
     records.pageSizeAtTheReply = true;
     records.turnsAtTheDrawnSize = true;
     records.turnsOnFromAnEmptyPage = true;
+    // Made as it first opens, the window takes the round in play for over: that round's record is listed.
+    records.firstOpeningListsRoundInPlay = true;
     // The reset button puts the drop-downs back; the dates follow only a period that goes back to today.
     records.resetDatesWithPeriodOnly = true;
 }
