@@ -63,6 +63,10 @@ TEST_F(GhostRoverHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GameKind::GhostRover);
 }
 
+TEST_F(GhostRoverHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::GhostRover);
+}
+
 TEST_F(GhostRoverHistoryWindow, TheColumnSwitchesLeaveTheHeadings) {
     Records(GameKind::GhostRover, 3);
     OpenTheRecords();

@@ -65,6 +65,7 @@ void BuildScene(Node& scene) {
     history.snapBoardsAlone = true;
     history.headingsStayOnToggle = true;
     history.firstOpeningListsRoundInPlay = true;
+    history.formerListIsTheLastReply = true;  // the marks wait for the last reply that came, drawn or not
     GameHistory::AddTo(scene, std::move(history));
 }
 

@@ -61,5 +61,9 @@ TEST_F(JesterPrizeRiotHistoryWindow, ClosingStartsAgainFromToday) {
     ExpectClosingStartsAgainFromToday(GameKind::JesterPrizeRiot);
 }
 
+TEST_F(JesterPrizeRiotHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::JesterPrizeRiot);
+}
+
 }  // namespace
 }  // namespace gh::jester_prize_riot

@@ -58,6 +58,7 @@ void BuildScene(Node& scene) {
     history.asking = NoteFreeGameAsked;
     history.heldBackRoom = 0;
     history.firstOpeningListsRoundInPlay = true;
+    history.formerListIsTheLastReply = true;  // the marks wait for the last reply that came, drawn or not
     GameHistory::AddTo(scene, std::move(history));
 }
 
