@@ -107,6 +107,9 @@ struct Edition {
     // Hovering coins take one step of their fall before they stop, just below the top of their jump; otherwise they
     // stop at the top.
     bool coinsHoverBelowTheTop = false;
+    // A coin that has reached the seat stays there, shrinking on, until the burst's last coin has arrived; otherwise
+    // each is gone as it arrives.
+    bool arrivedCoinsWaitAtTheSeat = false;
     // A burst that starts outside the screen keeps its amount there, out of sight; otherwise the amount is pulled in
     // to show at the screen's edge, as that of a burst at the edge is.
     bool offScreenBurstsKeepTheirAmount = false;

@@ -752,6 +752,29 @@ protected:
         hovering.SetStay(false);
     }
 
+    // Where the edition says so, a coin that has reached the seat is drawn there until the burst's last coin has
+    // arrived; otherwise it is gone as it arrives. A few bursts are played, for one whose coins arrive apart.
+    void ExpectArrivedCoinsToWaitAtTheSeatAsTheEditionSays() {
+        const bool waits = Table().edition.arrivedCoinsWaitAtTheSeat;
+        const int seat = Table().MainPlayer->PlayerSeat;
+        bool sawOneWait = false;
+        for (int played = 0; played < 5 && !sawOneWait; ++played) {
+            AwardCoinManager& burst = Table().CoinEFX->PoolUse(seat, 20, {0, 250}, false, AwardText::None);
+            Frame();
+            for (int frame = 0; frame < 500 && burst.PlayCoinAnim; ++frame) {
+                const int out = static_cast<int>(burst.CoinHeights().size());
+                const int arrived = burst.ArrivedCoinCount();
+                if (arrived > 0 && arrived < out) {
+                    sawOneWait = true;
+                    EXPECT_EQ(burst.DrawnCoinCount(), waits ? out : out - arrived);
+                }
+                Frame();
+            }
+            EXPECT_FALSE(burst.PlayCoinAnim) << "the burst ends with its last coin";
+        }
+        EXPECT_TRUE(sawOneWait);
+    }
+
     // A burst's amount shows where the burst starts. One that starts outside the screen keeps its amount there, out of
     // sight; one at the screen's edge is pulled in, unless the edition keeps every amount at its catch.
     void ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen() {

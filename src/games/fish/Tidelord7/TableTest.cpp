@@ -2287,6 +2287,11 @@ TEST_F(Tidelord7Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTh
     ExpectACountingBurstToKeepItsSizeAndHoveringCoinsToStopJustBelowTheTop();
 }
 
+// Here a coin is gone as it reaches the seat.
+TEST_F(Tidelord7Table, ArrivedCoinsAreGoneAsTheyReachTheSeat) {
+    ExpectArrivedCoinsToWaitAtTheSeatAsTheEditionSays();
+}
+
 // A burst's amount shows where the burst starts. One that starts outside the screen, as a figure of an awakening that
 // has flown across leaves its coins, keeps its amount there, out of sight; one at the screen's edge is pulled in.
 TEST_F(Tidelord7Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {

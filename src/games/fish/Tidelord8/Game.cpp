@@ -99,6 +99,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .octopusTurnsOnEverySea = true,
                                                   .burstCountsAtItsSize = true,
                                                   .coinsHoverBelowTheTop = true,
+                                                  .arrivedCoinsWaitAtTheSeat = true,
                                                   .offScreenBurstsKeepTheirAmount = true,
                                                   .burstAmountsStayAtTheCatch = true,
                                                   .vampireFrameTitle = true,

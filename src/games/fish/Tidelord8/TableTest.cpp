@@ -3888,6 +3888,12 @@ TEST_F(Tidelord8Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTh
     ExpectACountingBurstToKeepItsSizeAndHoveringCoinsToStopJustBelowTheTop();
 }
 
+// The coins that have reached the seat wait there, still shrinking, for the burst's last one.
+TEST_F(Tidelord8Table, ArrivedCoinsWaitAtTheSeatForTheLastOne) {
+    SitAt(1);
+    ExpectArrivedCoinsToWaitAtTheSeatAsTheEditionSays();
+}
+
 TEST_F(Tidelord8Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {
     SitAt(1);
     ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen();

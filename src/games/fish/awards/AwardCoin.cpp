@@ -78,6 +78,18 @@ std::vector<float> AwardCoinManager::CoinHeights() const {
     return heights;
 }
 
+bool AwardCoinManager::IsDrawn(const Coin& coin) const {
+    return coin.step != Step::End || Game().edition.arrivedCoinsWaitAtTheSeat;
+}
+
+int AwardCoinManager::DrawnCoinCount() const {
+    return static_cast<int>(std::ranges::count_if(coins_, [this](const Coin& coin) { return IsDrawn(coin); }));
+}
+
+int AwardCoinManager::ArrivedCoinCount() const {
+    return static_cast<int>(std::ranges::count_if(coins_, [](const Coin& coin) { return coin.step == Step::End; }));
+}
+
 void AwardCoinManager::LiftLabel(float lift, double seconds) {
     Node& label = text_->GetNode();
     Tweens::Kill(*this);  // a slide under way stops where it is
@@ -141,7 +153,7 @@ void AwardCoinManager::OnFrame() {
 void AwardCoinManager::Draw(Painter& painter) {
     const std::vector<Sprite>& frames = isGolden_ ? pool_->golden_ : pool_->silver_;
     for (const Coin& coin : coins_) {
-        if (coin.step == Step::End) continue;
+        if (!IsDrawn(coin)) continue;
         const Sprite& frame = frames[static_cast<int>(coin.age * kFramesPerSecond) % kCoinFrames];
         painter.DrawQuad(frame, coin.position, frame.size * (1 - Eased(Ease::InQuad, coin.shrinking)), 0);
     }

@@ -34,6 +34,9 @@ public:
     Rect LabelArea() const;
     // How high each coin that is out stands over its start.
     std::vector<float> CoinHeights() const;
+    // Of the coins that are out, those that are drawn, and those that have reached their target.
+    int DrawnCoinCount() const;
+    int ArrivedCoinCount() const;
     // The amount shows this much higher (lower, when negative), at once or sliding there; the coins stay where they
     // start.
     void LiftLabel(float lift, double seconds = 0);
@@ -53,6 +56,7 @@ private:
 
     Routine Play(AwardText text);
     void Advance(Coin& coin, float dt) const;
+    bool IsDrawn(const Coin& coin) const;
 
     Ref<AwardCoinObjPool> pool_;
     Ref<Text> text_;
