@@ -290,18 +290,20 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
 
 // --- Free games ---
 
-// The backdrop turns to the free game's with its title; its panel and song come as the title ends.
+// The backdrop and the free game's box turn to the free game's with its title; the box fades in again and the song
+// comes as the title ends.
 Routine TabbyRanger_QvGM::OpenFreeGame() {
-    AnimEnd = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     ShowBackdrop(1);
     GameAudio().PlaySound(TRA_FreeGame_title);
+    AnimEnd = true;
+    LocalUpdate();
     Routine title = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), kFreeTitle);
     co_await title;
     freeGame.Recount();
     PlaceMarquees(0, kFreeGameMarqueeY, Sys().mGameKind);
-    AnimEnd = true;
     LocalUpdate();
+    freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().Play("FadeIn");
     PlayGameSong(cues.freeSong);
 }
 

@@ -47,8 +47,7 @@ public:
     int spinRound = 0;             // rounds started, 0 to 8
     double spinTotal = 0;          // what the spin game's board shows
     bool FreeSpinGameEnd = false;  // a spin game ended on the free game's last spin
-    // The free game's opening has ended and its box may show: from the end of its title, or its taking up, until its
-    // settlement opens.
+    // The free game's box may show: from the start of its title, or its taking up, until its settlement opens.
     bool AnimEnd = false;
 
     // The coin flights over the reels, and the points they fly between: one over each cell, reel by reel.

@@ -63,8 +63,9 @@ TEST_F(TabbyRangerRound, CoinBuildFliesACoinBetweenTwoCellsForASecond) {
     EXPECT_TRUE(game.accumulate->mBlessingClass.empty());
 }
 
-// The backdrop turns to the free game's as its title comes up, before its panel, and turns back only when the base
-// game comes back, after the settlement and the celebration of the free game's total.
+// The backdrop and the box turn to the free game's as its title comes up, and the box fades in again as the title
+// ends; the backdrop turns back only when the base game comes back, after the settlement and the celebration of the
+// free game's total.
 TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFreeGame) {
     const auto shown = [](std::string_view name) {
         const Node* node = Scenes::FindNode(name, true);
@@ -74,7 +75,11 @@ TEST_F(TabbyRangerRound, TheFreeGamesBackdropComesWithItsTitleAndGoesWithTheFree
     Stake();
     WaitUntil("the title", [] { return Round().FreeGameAction && Scenes::Find<Banner>()->IsOpen(); }, kGameTimeout);
     EXPECT_TRUE(shown("FreeBackdrop"));
-    EXPECT_FALSE(shown("FreeGameBox")) << "the panel comes after the title";
+    EXPECT_TRUE(shown("FreeGameBox")) << "the box stands under the title";
+    const Animator& box = Scenes::FindNode("FreeGameBox", true)->Get<Animator>();
+    EXPECT_FALSE(box.IsIn("FadeIn"));
+    WaitUntil("the title's end", [] { return !Scenes::Find<Banner>()->IsOpen(); }, kGameTimeout);
+    EXPECT_TRUE(box.IsIn("FadeIn")) << "it fades in as the title ends";
     WaitUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
     WaitUntil("its close", [] { return !Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); }, kGameTimeout);
     Wait(0.5);

@@ -117,8 +117,12 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
     // The free game's backdrop comes with its title and goes as the base game comes back, not with its panel.
     freeBackdrop_ = freeGamePanel->scenery;
     freeGamePanel->scenery = {};
-    // Ten more free spins stir the box.
-    freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().Add(Clip("Again", 0.6).Pulse(0.12f, 2));
+    // Ten more free spins stir the box; it fades in as the free game's title ends.
+    freeGamePanel->GetNode()
+        .Child("FreeGameBox")
+        .Get<Animator>()
+        .Add(Clip("Again", 0.6).Pulse(0.12f, 2))
+        .Add(Clip("FadeIn", 0.5).FadeIn());
 
     Node& window = *reels->GetNode().Parent();
     const Node& back = window.Child("Back");

@@ -129,7 +129,8 @@ constexpr float kEndingVoice = 1.5f;
 constexpr float kMoneyAgain = 4;
 constexpr int kFlames = 3;
 constexpr float kFlamePitch = 52;
-constexpr float kFlamesY = 110;  // between the logo and the buy button
+constexpr float kFlamesY = 110;     // between the logo and the buy button
+constexpr float kFlamesOut = 0.5f;  // as the respin ends they fade away
 constexpr int kMostAppearRounds = 10;
 constexpr int kEmptySpinAbove = 72;  // of 0 to 99
 
@@ -1088,6 +1089,8 @@ private:
         GameAudio().PlaySound(VenomFruit_ReSpinEnd_WitchEnd);
         Routine popup = banner->Show({.title = Tr("vf.respin_won"), .emblem = "Symbol9"}, kRespinPopup);
         co_await popup;
+        Tweens::Kill(flames_->GetNode());
+        flames_->GetNode().alpha = 1;
         flames_->GetNode().SetActive(true);
         flames_->Show(kFlames);
         GameAudio().PlaySound(VenomFruit_ReSpinBarShow);
@@ -1192,7 +1195,10 @@ private:
         if (roundWin_->GetNode().ActiveInHierarchy()) {
             roundWin_->GetNode().Get<Animator>().Play("Show");
         }
-        flames_->GetNode().SetActive(false);  // the flames go out as the respin ends
+        // The flames play their way out as the respin ends.
+        Tweens::Fade(flames_->GetNode(), 0, kFlamesOut).OnComplete([flames = flames_] {
+            flames->GetNode().SetActive(false);
+        });
         const RespinEnding& ending = DrawRespinEnding();
         StartRoutine(RespinEndSounds(ending));
         BannerText total = TotalWinText(LocalTotalWin);

@@ -107,7 +107,7 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
 }
 
 // The cells of the apple respin spin together and stop together once the spin's time is up, however many there are:
-// no column stops before another. The flames go out as the respin's end comes up.
+// no column stops before another. The flames fade out as the respin's end comes up.
 TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
     Deal("respin");
     Stake();
@@ -148,7 +148,10 @@ TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
     for (const double seconds : spins) {
         EXPECT_GE(seconds, 0.7 - 0.02);
     }
-    EXPECT_FALSE(Scenes::FindNode("Flames", true)->ActiveSelf());
+    const Node& flames = *Scenes::FindNode("Flames", true);
+    EXPECT_TRUE(flames.ActiveSelf()) << "they play their way out";
+    Wait(0.6);
+    EXPECT_FALSE(flames.ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
 }
