@@ -39,6 +39,13 @@ constexpr ColumnTitles kUprightChinese{
 // The title row's place from the middle of the table, across: lying, its titles' span is centred on the table.
 constexpr float kLyingTitleRowAcross = -256;
 
+// The captions of the three prize numbers, by language.
+constexpr Vec2 kPrizeCaptionEnglish{48, 21};
+constexpr Vec2 kPrizeCaptionChinese{89, 25};
+// The message that the number asked for is sold out, by language.
+constexpr Vec2 kTicketLimitEnglish{199, 59};
+constexpr Vec2 kTicketLimitChinese{159, 34};
+
 const ColumnTitles& ColumnTitlesFor(PageLayout layout) {
     const bool chinese = Localization().CH;
     if (layout.portrait) return chinese ? kUprightChinese : kUprightEnglish;
@@ -54,15 +61,18 @@ Phrase PrizeName(int level) {
 PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     auto& tab = page.Add<UserLottery>();
     tab.BuildHeader(layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
-    tab.picker_ = LotteryController::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
+    tab.picker_ = LotteryController::Add(page, layout, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
     tab.BuildTickets(layout, layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
     tab.celebration_ = LotteryRewardEffectController::Add(tab.AddStage());
 
+    const Vec2 messageSize = Localization().CH ? kTicketLimitChinese : kTicketLimitEnglish;
     Node& message =
-        AddImage(page, "TicketMessage", "Player_Notice", layout({-305, -91}, {0, 130}), {520, 96}).GetNode();
-    look::AddLabel(message, "TicketMessageText", Tr("lottery.overLimit"), {}, {480, 80}, look::kBody.Sized(24));
+        AddImage(page, "TicketMessage", "Player_Notice", layout({-305, -91}, {0, 130}), messageSize).GetNode();
+    TextStyle messageStyle = look::kBody.Sized(22);
+    messageStyle.wrap = false;
+    look::AddLabel(message, "TicketMessageText", Tr("lottery.overLimit"), {}, messageSize - Vec2(12, 6), messageStyle);
     constexpr double kShown = 2.5, kFade = 0.25;
     tab.ticketMessage_anim = message.Add<Animator>(Clip("Idle", 1).Fade(0, 0))
                                  .Add(Clip("Show", kShown)
@@ -97,6 +107,8 @@ void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
         Text& number = look::AddValueBox(prizes_, fmt::format("PrizeNumber{}", level), PrizeName(level),
                                          {(level - 2) * 170, 0}, {162, 76});
         number.style.color = kNumberColors.at(level);
+        number.GetNode().Parent()->Child("Caption").size =
+            Localization().CH ? kPrizeCaptionChinese : kPrizeCaptionEnglish;
         AwardsNb_Tx[level - 1] = number;
     }
 }
