@@ -46,6 +46,24 @@ constexpr Vec2 kPrizeCaptionChinese{89, 25};
 constexpr Vec2 kTicketLimitEnglish{199, 59};
 constexpr Vec2 kTicketLimitChinese{159, 34};
 
+// The issue row: the previous-issue button, the issue id and the next-issue button, by layout and language. The row
+// stands in the header, its buttons' span centred across it.
+struct IssueRow {
+    ColumnTitle previous;
+    Vec2 issueAt;
+    ColumnTitle next;
+};
+constexpr IssueRow kIssueLyingEnglish{{{10.9f, 152.1f}, {146, 27}}, {235.3f, 155.2f}, {{478, 152.1f}, {178, 26}}};
+constexpr IssueRow kIssueLyingChinese{{{-14.9f, 152.1f}, {81, 29}}, {254.4f, 153.6f}, {{526.2f, 152.1f}, {81, 29}}};
+constexpr IssueRow kIssueUprightEnglish{{{-238, -16.5f}, {146, 27}}, {-3.8f, -12.5f}, {{223.3f, -16.5f}, {178, 26}}};
+constexpr IssueRow kIssueUprightChinese{{{-269.9f, -16.9f}, {81, 29}}, {13.6f, -11.6f}, {{268.7f, -16.9f}, {81, 29}}};
+
+const IssueRow& IssueRowFor(PageLayout layout) {
+    const bool chinese = Localization().CH;
+    if (layout.portrait) return chinese ? kIssueUprightChinese : kIssueUprightEnglish;
+    return chinese ? kIssueLyingChinese : kIssueLyingEnglish;
+}
+
 const ColumnTitles& ColumnTitlesFor(PageLayout layout) {
     const bool chinese = Localization().CH;
     if (layout.portrait) return chinese ? kUprightChinese : kUprightEnglish;
@@ -60,7 +78,7 @@ Phrase PrizeName(int level) {
 
 PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     auto& tab = page.Add<UserLottery>();
-    tab.BuildHeader(layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
+    tab.BuildHeader(layout, layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
     tab.picker_ = LotteryController::Add(page, layout, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
@@ -86,13 +104,25 @@ PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     return tab;
 }
 
-void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
+void UserLottery::BuildHeader(PageLayout layout, Vec2 at, Vec2 size) {
+    constexpr float kIssueRowY = 46;
     Image& card = look::AddCard(*this, "Issue", at, size);
-    TicketISSN_Tx = AddText(card, "IssueText", "-", {0, 52}, {300, 42}, look::kTitle.Sized(30));
+    const IssueRow& row = IssueRowFor(layout);
+    const Vec2 rowMiddle{(row.previous.at.x + row.next.at.x) / 2, row.previous.at.y};
+    const auto inRow = [&rowMiddle](Vec2 at) { return at - rowMiddle + Vec2(0, kIssueRowY); };
+    // Where the row is wider than the header, its buttons keep inside it, at its ends.
+    constexpr float kInset = 12;
+    const auto buttonAt = [&](const ColumnTitle& place, float side) {
+        Vec2 at = inRow(place.at);
+        at.x = side * std::min(side * at.x, size.x / 2 - kInset - place.size.x / 2);
+        return at;
+    };
+    TicketISSN_Tx = AddText(card, "IssueText", "-", inRow(row.issueAt), {300, 42}, look::kTitle.Sized(30));
     for (const bool previous : {true, false}) {
-        Button& button = Hidden(look::AddIconButton(card, previous ? "PreviousIssueButton" : "NextIssueButton",
-                                                    previous ? "Icon_Left" : "Icon_Right",
-                                                    {(previous ? -1 : 1) * (size.x / 2 - 42), 46}, 56));
+        const ColumnTitle& place = previous ? row.previous : row.next;
+        Button& button = Hidden(look::AddPill(card, previous ? "PreviousIssueButton" : "NextIssueButton",
+                                              Tr(previous ? "lottery.previousIssue" : "lottery.nextIssue"),
+                                              buttonAt(place, previous ? -1.f : 1.f), place.size, look::Tone::Purple));
         button.onClick.Subscribe(*this, [this, previous] { ChangePeriod(previous); });
         CheTicketPer_Bt[previous ? 0 : 1] = button;
     }
