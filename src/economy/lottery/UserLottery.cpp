@@ -168,13 +168,17 @@ void UserLottery::BuildTickets(PageLayout layout, Vec2 at, Vec2 size) {
 
 void UserLottery::BuildRow(Node& row) {
     look::AddCard(row, "Card", {}, row.size);
-    constexpr float kPrizeWidth = 96;  // the last column keeps to the row
+    // The claim button keeps inside the row, with room for its pulse.
+    constexpr float kEdge = 6;
+    constexpr float prizeWidth = 84;
     for (std::size_t column = 0; column < std::size(kColumns); ++column) {
-        const float width = column + 1 == std::size(kColumns) ? kPrizeWidth : row.size.x * 0.24f;
+        const float width = column + 1 == std::size(kColumns) ? prizeWidth : row.size.x * 0.24f;
         AddText(row, kColumns[column].name, "", {columnX_[column], 0}, {width, 44}, look::kBody.Sized(20));
     }
     TextIn(row, "Number").style = look::kValue.Sized(34);
-    Button& claim = AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {kPrizeWidth, 48});
+    const float claimX = std::min(columnX_.back(), row.size.x / 2 - kEdge - prizeWidth / 2);
+    Button& claim = AddClaimButton(row, "ClaimButton", "", {claimX, 0}, {prizeWidth, 48});
+    claim.label->style.wrap = false;  // the prize on one line, smaller where it must be
     claim.onClick.Subscribe(*this, [this, &row, &claim] {
         PressClaimButton(claim);
         // A refused claim is still waited for, until the next claim takes its place.
