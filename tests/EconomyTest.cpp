@@ -1132,6 +1132,11 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndAnotherIssueIsAwaitedUntilClosed)
     EXPECT_THAT(TextOf("TicketCounts"), HasSubstr("Winning: <color=#FFD04A>4</color>"));
     EXPECT_EQ(TextOf("Ticket2/ClaimButton"), "3rd prize");
     EXPECT_FALSE(Sight::Find("Ticket3/ClaimButton"));
+    {
+        const Node& claim = *Sight::Find("Ticket0/ClaimButton");
+        EXPECT_LE(claim.position.x + claim.size.x / 2, claim.Parent()->size.x / 2)
+            << "the claim button keeps to its row";
+    }
     EXPECT_EQ(TextOf("AwardsTime"), TextOf("IssueText"));
 
     Server().Fail(OperationCode::GetReward, {.times = 1});

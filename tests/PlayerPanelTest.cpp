@@ -867,6 +867,33 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
             EXPECT_EQ(row[column]->size, titles[column].size) << where << " " << column;
         }
     };
+    // The prize numbers' captions, the word that picking is closed, and the sold-out message.
+    const auto expectLotteryPieces = [](Vec2 caption, Title closed, Vec2 soldOut, std::string_view where) {
+        const auto find = [](std::string_view name) -> const Node& {
+            const Node* node = Scenes::FindNode(name, true);
+            if (node == nullptr) throw std::runtime_error(fmt::format("no {}", name));
+            return *node;
+        };
+        for (int prize = 1; prize <= 3; ++prize) {
+            EXPECT_EQ(find(fmt::format("PrizeNumber{}Box/Caption", prize)).size, caption) << where << prize;
+        }
+        const Node& mark = find("PickerClosed/Reason");
+        EXPECT_EQ(mark.position.XY(), closed.at) << where;
+        EXPECT_EQ(mark.size, closed.size) << where;
+        EXPECT_EQ(find("TicketMessage").size, soldOut) << where;
+    };
+    // The issue buttons' sizes, and where they and the issue id stand from the previous-issue button.
+    const auto expectIssueRow = [](Title previous, Title next, Vec2 issueAt, std::string_view where) {
+        const Node& back = *Scenes::FindNode("PreviousIssueButton", true);
+        const Node& on = *Scenes::FindNode("NextIssueButton", true);
+        EXPECT_EQ(back.size, previous.size) << where;
+        EXPECT_EQ(on.size, next.size) << where;
+        EXPECT_NEAR(on.position.x - back.position.x, next.at.x - previous.at.x, 0.01f) << where;
+        EXPECT_NEAR(on.position.y - back.position.y, next.at.y - previous.at.y, 0.01f) << where;
+        const Vec2 issue = Sight::Find("IssueText")->position.XY() - back.position.XY();
+        EXPECT_NEAR(issue.x, issueAt.x - previous.at.x, 0.01f) << where;
+        EXPECT_NEAR(issue.y, issueAt.y - previous.at.y, 0.01f) << where;
+    };
     const auto expectCheckIn = [](const Titles& pieces, std::string_view where) {
         constexpr std::array kPieces{"Summary/Hint", "MonthStarTextBox/Caption", "StarTextBox/Caption"};
         for (std::size_t piece = 0; piece < kPieces.size(); ++piece) {
@@ -891,6 +918,10 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
     expectColumnTitles(
         {{{{16, 111}, {111, 25}}, {{204.4f, 111}, {125, 25}}, {{388.4f, 111}, {116, 25}}, {{512.2f, 111}, {78, 25}}}},
         "lying, English");
+    expectLotteryPieces({48, 21}, {{3.2f, 12.6f}, {171, 49}}, {199, 59}, "lying, English");
+    // Lying, the row is wider than the header: its buttons keep to its ends.
+    EXPECT_EQ(Scenes::FindNode("PreviousIssueButton", true)->size, Vec2(146, 27));
+    EXPECT_EQ(Scenes::FindNode("NextIssueButton", true)->size, Vec2(178, 26));
     Tap("CheckInTab");
     WaitFor("Summary/Hint");
     expectCheckIn({{{{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}, {}}},
@@ -946,6 +977,8 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
                          {{135, -56}, {100, 28}},
                          {{259.5f, -55.5f}, {53, 27}}}},
                        "upright, Chinese");
+    expectLotteryPieces({89, 25}, {{-53, 12.6f}, {171, 49}}, {159, 34}, "upright, Chinese");
+    expectIssueRow({{-269.9f, -16.9f}, {81, 29}}, {{268.7f, -16.9f}, {81, 29}}, {13.6f, -11.6f}, "upright, Chinese");
     Tap("PlayerDataCloseButton");
     Localization().SwitchLanguage(TargetLanguage::English);
     Presenter::Get().GetWindow().Resize(lying.x, lying.y);

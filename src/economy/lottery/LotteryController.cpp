@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/SysAudioHelper.h"
+#include "core/text/LocalizationManager.h"
 
 namespace gh {
 namespace {
@@ -13,6 +14,18 @@ constexpr int kNeighbours = 2;  // on each side of the centre line
 constexpr float kDigitStep = 56;
 constexpr double kRollSeconds = 0.2;
 constexpr Vec2 kWindow{76, 150};
+
+// The word that picking is closed, from the middle of the picker, by layout and language.
+struct ClosedMark {
+    Vec2 at;
+    Vec2 size;
+};
+ClosedMark ClosedMarkFor(PageLayout layout) {
+    if (layout.portrait) {
+        return Localization().CH ? ClosedMark{{-53, 12.6f}, {171, 49}} : ClosedMark{{-48, 14.5f}, {189, 48}};
+    }
+    return Localization().CH ? ClosedMark{{-3.2f, 12.6f}, {171, 49}} : ClosedMark{{3.2f, 12.6f}, {171, 49}};
+}
 
 }  // namespace
 
@@ -56,7 +69,7 @@ void LotteryRollController::Roll(const char* clip) {
     if (!IsRolling()) Anim->Play(clip);
 }
 
-LotteryController& LotteryController::Add(Node& parent, Vec2 at, Vec2 size) {
+LotteryController& LotteryController::Add(Node& parent, PageLayout layout, Vec2 at, Vec2 size) {
     constexpr float kRollerStep = 84;
     Node& card = look::AddCard(parent, "Picker", at, size).GetNode();
     auto& picker = card.Add<LotteryController>();
@@ -78,7 +91,10 @@ LotteryController& LotteryController::Add(Node& parent, Vec2 at, Vec2 size) {
 
     Image& cover = AddBox(card, "PickerClosed", Rgb(0x0D0620, 0.88f), {}, size, 14);
     cover.blocksPointer = true;
-    picker.reason_ = AddText(cover, "Reason", "", {}, size - Vec2(60, 60), look::kTitle.Sized(34));
+    const ClosedMark mark = ClosedMarkFor(layout);
+    TextStyle markStyle = look::kTitle.Sized(34);
+    markStyle.wrap = false;
+    picker.reason_ = AddText(cover, "Reason", "", mark.at, mark.size, markStyle);
     return picker;
 }
 

@@ -29,7 +29,7 @@ private:
 
 class LotteryController : public Component {
 public:
-    static LotteryController& Add(Node& parent, Vec2 at, Vec2 size);
+    static LotteryController& Add(Node& parent, PageLayout layout, Vec2 at, Vec2 size);
 
     Event<const std::string&> Picked;  // four digits
 

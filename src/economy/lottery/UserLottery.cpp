@@ -39,6 +39,31 @@ constexpr ColumnTitles kUprightChinese{
 // The title row's place from the middle of the table, across: lying, its titles' span is centred on the table.
 constexpr float kLyingTitleRowAcross = -256;
 
+// The captions of the three prize numbers, by language.
+constexpr Vec2 kPrizeCaptionEnglish{48, 21};
+constexpr Vec2 kPrizeCaptionChinese{89, 25};
+// The message that the number asked for is sold out, by language.
+constexpr Vec2 kTicketLimitEnglish{199, 59};
+constexpr Vec2 kTicketLimitChinese{159, 34};
+
+// The issue row: the previous-issue button, the issue id and the next-issue button, by layout and language. The row
+// stands in the header, its buttons' span centred across it.
+struct IssueRow {
+    ColumnTitle previous;
+    Vec2 issueAt;
+    ColumnTitle next;
+};
+constexpr IssueRow kIssueLyingEnglish{{{10.9f, 152.1f}, {146, 27}}, {235.3f, 155.2f}, {{478, 152.1f}, {178, 26}}};
+constexpr IssueRow kIssueLyingChinese{{{-14.9f, 152.1f}, {81, 29}}, {254.4f, 153.6f}, {{526.2f, 152.1f}, {81, 29}}};
+constexpr IssueRow kIssueUprightEnglish{{{-238, -16.5f}, {146, 27}}, {-3.8f, -12.5f}, {{223.3f, -16.5f}, {178, 26}}};
+constexpr IssueRow kIssueUprightChinese{{{-269.9f, -16.9f}, {81, 29}}, {13.6f, -11.6f}, {{268.7f, -16.9f}, {81, 29}}};
+
+const IssueRow& IssueRowFor(PageLayout layout) {
+    const bool chinese = Localization().CH;
+    if (layout.portrait) return chinese ? kIssueUprightChinese : kIssueUprightEnglish;
+    return chinese ? kIssueLyingChinese : kIssueLyingEnglish;
+}
+
 const ColumnTitles& ColumnTitlesFor(PageLayout layout) {
     const bool chinese = Localization().CH;
     if (layout.portrait) return chinese ? kUprightChinese : kUprightEnglish;
@@ -53,16 +78,19 @@ Phrase PrizeName(int level) {
 
 PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     auto& tab = page.Add<UserLottery>();
-    tab.BuildHeader(layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
-    tab.picker_ = LotteryController::Add(page, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
+    tab.BuildHeader(layout, layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
+    tab.picker_ = LotteryController::Add(page, layout, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
     tab.BuildTickets(layout, layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
     tab.celebration_ = LotteryRewardEffectController::Add(tab.AddStage());
 
+    const Vec2 messageSize = Localization().CH ? kTicketLimitChinese : kTicketLimitEnglish;
     Node& message =
-        AddImage(page, "TicketMessage", "Player_Notice", layout({-305, -91}, {0, 130}), {520, 96}).GetNode();
-    look::AddLabel(message, "TicketMessageText", Tr("lottery.overLimit"), {}, {480, 80}, look::kBody.Sized(24));
+        AddImage(page, "TicketMessage", "Player_Notice", layout({-305, -91}, {0, 130}), messageSize).GetNode();
+    TextStyle messageStyle = look::kBody.Sized(22);
+    messageStyle.wrap = false;
+    look::AddLabel(message, "TicketMessageText", Tr("lottery.overLimit"), {}, messageSize - Vec2(12, 6), messageStyle);
     constexpr double kShown = 2.5, kFade = 0.25;
     tab.ticketMessage_anim = message.Add<Animator>(Clip("Idle", 1).Fade(0, 0))
                                  .Add(Clip("Show", kShown)
@@ -76,13 +104,25 @@ PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     return tab;
 }
 
-void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
+void UserLottery::BuildHeader(PageLayout layout, Vec2 at, Vec2 size) {
+    constexpr float kIssueRowY = 46;
     Image& card = look::AddCard(*this, "Issue", at, size);
-    TicketISSN_Tx = AddText(card, "IssueText", "-", {0, 52}, {300, 42}, look::kTitle.Sized(30));
+    const IssueRow& row = IssueRowFor(layout);
+    const Vec2 rowMiddle{(row.previous.at.x + row.next.at.x) / 2, row.previous.at.y};
+    const auto inRow = [&rowMiddle](Vec2 at) { return at - rowMiddle + Vec2(0, kIssueRowY); };
+    // Where the row is wider than the header, its buttons keep inside it, at its ends.
+    constexpr float kInset = 12;
+    const auto buttonAt = [&](const ColumnTitle& place, float side) {
+        Vec2 at = inRow(place.at);
+        at.x = side * std::min(side * at.x, size.x / 2 - kInset - place.size.x / 2);
+        return at;
+    };
+    TicketISSN_Tx = AddText(card, "IssueText", "-", inRow(row.issueAt), {300, 42}, look::kTitle.Sized(30));
     for (const bool previous : {true, false}) {
-        Button& button = Hidden(look::AddIconButton(card, previous ? "PreviousIssueButton" : "NextIssueButton",
-                                                    previous ? "Icon_Left" : "Icon_Right",
-                                                    {(previous ? -1 : 1) * (size.x / 2 - 42), 46}, 56));
+        const ColumnTitle& place = previous ? row.previous : row.next;
+        Button& button = Hidden(look::AddPill(card, previous ? "PreviousIssueButton" : "NextIssueButton",
+                                              Tr(previous ? "lottery.previousIssue" : "lottery.nextIssue"),
+                                              buttonAt(place, previous ? -1.f : 1.f), place.size, look::Tone::Purple));
         button.onClick.Subscribe(*this, [this, previous] { ChangePeriod(previous); });
         CheTicketPer_Bt[previous ? 0 : 1] = button;
     }
@@ -97,6 +137,8 @@ void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
         Text& number = look::AddValueBox(prizes_, fmt::format("PrizeNumber{}", level), PrizeName(level),
                                          {(level - 2) * 170, 0}, {162, 76});
         number.style.color = kNumberColors.at(level);
+        number.GetNode().Parent()->Child("Caption").size =
+            Localization().CH ? kPrizeCaptionChinese : kPrizeCaptionEnglish;
         AwardsNb_Tx[level - 1] = number;
     }
 }
@@ -126,13 +168,17 @@ void UserLottery::BuildTickets(PageLayout layout, Vec2 at, Vec2 size) {
 
 void UserLottery::BuildRow(Node& row) {
     look::AddCard(row, "Card", {}, row.size);
-    constexpr float kPrizeWidth = 96;  // the last column keeps to the row
+    // The claim button keeps inside the row, with room for its pulse.
+    constexpr float kEdge = 6;
+    constexpr float prizeWidth = 84;
     for (std::size_t column = 0; column < std::size(kColumns); ++column) {
-        const float width = column + 1 == std::size(kColumns) ? kPrizeWidth : row.size.x * 0.24f;
+        const float width = column + 1 == std::size(kColumns) ? prizeWidth : row.size.x * 0.24f;
         AddText(row, kColumns[column].name, "", {columnX_[column], 0}, {width, 44}, look::kBody.Sized(20));
     }
     TextIn(row, "Number").style = look::kValue.Sized(34);
-    Button& claim = AddClaimButton(row, "ClaimButton", "", row.Child("Prize").position.XY(), {kPrizeWidth, 48});
+    const float claimX = std::min(columnX_.back(), row.size.x / 2 - kEdge - prizeWidth / 2);
+    Button& claim = AddClaimButton(row, "ClaimButton", "", {claimX, 0}, {prizeWidth, 48});
+    claim.label->style.wrap = false;  // the prize on one line, smaller where it must be
     claim.onClick.Subscribe(*this, [this, &row, &claim] {
         PressClaimButton(claim);
         // A refused claim is still waited for, until the next claim takes its place.

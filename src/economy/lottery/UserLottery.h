@@ -18,7 +18,7 @@ public:
     void SendMessageToServer() override { StartRoutine(WaitGetData("", false)); }
 
 private:
-    void BuildHeader(Vec2 at, Vec2 size);
+    void BuildHeader(PageLayout layout, Vec2 at, Vec2 size);
     void BuildTickets(PageLayout layout, Vec2 at, Vec2 size);
     void BuildRow(Node& row);
 
