@@ -190,8 +190,9 @@ bool FishGame::SeatPlayers() {
         if (!isSeat(platform) || Seat(platform.GunPlatformNo).havePlayer) continue;
         // The room's data restores no special weapon.
         const WeaponType gun = edition.numbering.Weapon(platform.GunType);
+        const bool takesIt = IsBasicGun(gun) || (gun == WeaponType::None && edition.seatsWithoutAGunStayBare);
         SetPlayer(*platform.PlayerID, platform.GunPlatformNo, PlayerType::OtherPlayer,
-                  IsBasicGun(gun) ? gun : WeaponType::Normal);
+                  takesIt ? gun : WeaponType::Normal);
         mBetPlaneController->UpdatePlayerInfo(platform.GunPlatformNo, platform.Credit, Room().MinRateLimit);
     }
     if (autoTestSetting) autoTestSetting->AutoSettingOpen(UserInterfaceInfo().IsAutoTestSetting_Fish, *this);
@@ -245,10 +246,17 @@ void FishGame::SetPlayer(const std::string& name, int number, PlayerType type, W
     seat.currentPlayerType = type;
     seat.havePlayer = type != PlayerType::None;
     seat.SetActive(true);
-    // A special weapon that needs the fish it came from can't be taken up from a Move: the seat gets the normal gun.
+    // A special weapon that needs the fish it came from can't be taken up from a Move: the seat gets the normal gun. So
+    // does a gun the table has not, unless the edition leaves such a seat without one.
     const WeaponType taken = seat.havePlayer ? gun : WeaponType::None;
+    const bool needsItsFish = gun >= WeaponType::Bomb && gun <= WeaponType::JellyFish;
+    const bool staysBare = edition.seatsWithoutAGunStayBare && !needsItsFish;
     if (!seat.ChangeWeapon(taken) && seat.havePlayer && seat.GetWeaponType() == WeaponType::None) {
-        seat.ChangeWeapon(WeaponType::Normal);
+        if (staysBare) {
+            seat.weaponController->ShowBarrel(false);
+        } else {
+            seat.ChangeWeapon(WeaponType::Normal);
+        }
     }
     seat.SetActive(seat.havePlayer);
     mBetPlaneController->SetPlayer(number, type, name);
@@ -297,7 +305,11 @@ void FishGame::TakeHit(PlayerController& seat, const SeatAction& hit) {
 void FishGame::QuitPlayer() {
     using enum CommandType;
     for (const int number : GameInfoManager::ReciveQuitPlayer()) {
-        if (number < 1 || number > kMaxPlayer || Seat(number).currentPlayerType != PlayerType::OtherPlayer) continue;
+        if (number < 1 || number > kMaxPlayer) continue;
+        const PlayerType type = Seat(number).currentPlayerType;
+        const bool leaves =
+            type == PlayerType::OtherPlayer || (type == PlayerType::MainPlayer && edition.ownSeatEmptiesOnQuit);
+        if (!leaves) continue;
         SetPlayer("", number, PlayerType::None, WeaponType::None);
         for (const CommandType kind : {Fire, GetWin, Move, GetHit, HitJP, SFire, SFRES}) {
             GameInfoManager::ClearReciveChooseGunAction(number, kind);

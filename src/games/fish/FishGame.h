@@ -98,6 +98,12 @@ struct Edition {
     bool spawnsRoomFish = true;
     // Once seated, the player's seat reports its gun again, after the report that taking the gun sent.
     bool reportsTheGunOnceSeated = false;
+    // A player seated with no gun of the table (none, or a number that is no weapon) shows no gun until a basic gun is
+    // taken; otherwise such a seat takes up the normal gun. A crab's or a jellyfish's weapon, which needs its fish,
+    // gives the normal gun either way.
+    bool seatsWithoutAGunStayBare = false;
+    // A quit that names the player's own seat empties it as it empties any other; otherwise only neighbours leave.
+    bool ownSeatEmptiesOnQuit = false;
     // A giant fish's catch plays a sound of its own; otherwise it is caught without one.
     bool hasGiantCatchSound = true;
     // A coin burst sounds its coins' jump as they start; otherwise only the catch does.

@@ -79,7 +79,8 @@ std::optional<PlayProbe::Tap> FishGame::NextFeatureTap() const {
     for (const auto& awaited : awaitedButtons) {
         if (Node* button = awaited()) return Tap{*button, {}};
     }
-    return MainPlayer && MainPlayer->weaponController->currentWeapon->AwaitsAim() ? NextStakeTap() : std::nullopt;
+    const Weapon* gun = MainPlayer ? MainPlayer->weaponController->currentWeapon.Get() : nullptr;
+    return gun != nullptr && gun->AwaitsAim() ? NextStakeTap() : std::nullopt;
 }
 
 double FishGame::ShownCredit() const {

@@ -214,6 +214,79 @@ TEST_F(Tidelord7Table, EachSeaOpensOnlyForItsOwnKing) {
     }
 }
 
+// In the octopus's scene on another sea, each "Start" that brings a new turn turns the holes the octopuses come out of.
+TEST_F(Tidelord7Table, TheOctopusHolesTurnInItsSceneOnAnotherSea) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const Node& roots = Table().octopusRootTransCtrl->GetNode();
+    SendCommand("Start,4,40,1");
+    Wait(2.5);
+    ASSERT_EQ(Table().mSceneType, SceneType::Octopus);
+    ASSERT_EQ(Table().mBackgroundType, BackgroundType::AnglerFish);
+    const auto turnedBy = [&roots](int rotation) {
+        return std::remainder(roots.rotation.z - kOctopusRotations.at(rotation), 360.f);
+    };
+    EXPECT_NEAR(turnedBy(1), 0, 0.5f) << "as the scene opens";
+    SendCommand("Start,4,40,3");
+    Wait(2.5);
+    EXPECT_NEAR(turnedBy(3), 0, 0.5f) << "within the scene";
+}
+
+// A quit that names the player's own seat empties it: the seat and its gun go, and a tap on the sea fires nothing.
+TEST_F(Tidelord7Table, AQuitOfTheOwnSeatEmptiesIt) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    PlayerController& own = *Table().MainPlayer;
+    const std::size_t shots = Sent("Fire").size();
+    FishGameInfoGlobal::Get().QuitNumber.push_back(own.PlayerSeat);
+    Frame();
+    EXPECT_FALSE(own.havePlayer);
+    EXPECT_EQ(own.currentPlayerType, PlayerType::None);
+    EXPECT_EQ(own.GetWeaponType(), WeaponType::None);
+    EXPECT_FALSE(own.GetNode().ActiveSelf());
+    Tap(Vec2(0, 100));
+    Wait(0.5);
+    EXPECT_EQ(Sent("Fire").size(), shots);
+}
+
+// A neighbour who comes in by a Move with no gun of the table shows none until a basic gun is taken; one who comes
+// in holding a crab's weapon, which can't be had without its crab, holds the normal gun.
+TEST_F(Tidelord7Table, ANeighbourWhoComesInWithoutAGunShowsNoneUntilItTakesOne) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    std::vector<int> empty;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (!Table().Seat(seat).havePlayer) empty.push_back(seat);
+    }
+    ASSERT_GE(empty.size(), 1u);
+    const int seat = empty.front();
+    const auto barrelShown = [&] {
+        const Node* barrel = Table().Seat(seat).weaponController->GetNode().FindDescendant("Barrel");
+        return barrel != nullptr && barrel->ActiveInHierarchy();
+    };
+    struct Case {
+        int gunType;  // as the table numbers it
+        WeaponType seated;
+    };
+    for (const Case& each : {Case{0, WeaponType::None}, {12, WeaponType::None}, {6, WeaponType::Normal}}) {
+        SCOPED_TRACE(each.gunType);
+        Receive(CommandType::Move, {.GunNum = seat, .GunType = each.gunType, .Credit = 500, .Info = "Ann"});
+        Frame();
+        ASSERT_TRUE(Table().Seat(seat).havePlayer);
+        EXPECT_EQ(Table().Seat(seat).GetWeaponType(), each.seated);
+        EXPECT_EQ(barrelShown(), each.seated != WeaponType::None);
+        FishGameInfoGlobal::Get().QuitNumber.push_back(seat);
+        Frame();
+        ASSERT_FALSE(Table().Seat(seat).havePlayer);
+    }
+    Receive(CommandType::Move, {.GunNum = seat, .GunType = 0, .Credit = 500, .Info = "Ann"});
+    Frame();
+    Receive(CommandType::Move, {.GunNum = seat, .GunType = 3});
+    Frame();
+    EXPECT_EQ(Table().Seat(seat).GetWeaponType(), WeaponType::Lock);
+    EXPECT_TRUE(barrelShown());
+}
+
 // The kings that die with their award send it without a kind, "awakening;special", and the thunder dragon
 // "awakening;attack;special". Each awakens, and ends with one SFOk in this edition's numbers.
 TEST_F(Tidelord7Table, TheKingsThatDieWithTheirAwardReadTheirTextsAwakenAndEndOnce) {
