@@ -55,7 +55,11 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
         EXPECT_EQ(ToInt(WaitFor("LeftRoll").Get<RollObject>().Shown()), Round().LeftRollActor);
         EXPECT_EQ(ToInt(WaitFor("RightRoll").Get<RollObject>().Shown()), Round().RightRollActor);
         const int mainLight = Round().MainLamp.begin()->first;
-        EXPECT_EQ(TextOf("MainOdds"), fmt::format("×{}", Room().MagnificationForm.at(FieldOf(mainLight) - 1)));
+        // The main lamp's odds are the bare number, on the score board and on the win board alike.
+        const std::string odds = std::to_string(Room().MagnificationForm.at(FieldOf(mainLight) - 1));
+        EXPECT_EQ(game().mScoreBoardController->GetNode().Child("MainLight").Child("MainOdds").Get<Text>().GetText(),
+                  odds);
+        EXPECT_EQ(game().YouWinBoard->Child("MainOdds").Get<Text>().GetText(), odds);
 
         PlayOut();
         ExpectCreditSettled();

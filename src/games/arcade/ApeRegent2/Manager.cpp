@@ -168,7 +168,7 @@ void QvGM::WriteSaveInfo() {
         shown.SetNativeSize();
     }
     YouWinBoard->Child("MainLamp").Get<Image>().SetSprite(ArtSource::Lamp(MainLight()));
-    YouWinBoard->Child("MainOdds").Get<Text>().SetText(fmt::format("×{}", mainOdds));
+    YouWinBoard->Child("MainOdds").Get<Text>().SetText(std::to_string(mainOdds));
     mLampControl.Plan(result.MainLamps(), result.SubLamps(), SpecialLampOf(result.gameType));
 }
 

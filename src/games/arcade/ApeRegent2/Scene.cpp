@@ -101,6 +101,8 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.AwardWordRotation = AddAwardWord(arena, kArenaSize, kJade);
     game.mScoreBoardController = ScoreBoardController::AddTo(arena, kArenaSize, Tr("ape.bonus"));
     game.mScoreBoardController->bonusStandsApart = true;
+    // The main lamp's odds are the number alone, as the win board writes them.
+    game.mScoreBoardController->bareOdds = true;
     // The main lamp in the middle, the prize on its left and the linked bonus on its right, a little higher.
     game.mScoreBoardController->places =
         ScoreBoardController::Places{.main = {0, 0}, .award = {-325, 0}, .lottery = {350, 20}};
