@@ -752,10 +752,9 @@ protected:
         hovering.SetStay(false);
     }
 
-    // Where the edition says so, a coin that has reached the seat is drawn there until the burst's last coin has
-    // arrived; otherwise it is gone as it arrives. A few bursts are played, for one whose coins arrive apart.
-    void ExpectArrivedCoinsToWaitAtTheSeatAsTheEditionSays() {
-        const bool waits = Table().edition.arrivedCoinsWaitAtTheSeat;
+    // When `waits`, a coin that has reached the seat is drawn there until the burst's last coin has arrived;
+    // otherwise it is gone as it arrives. A few bursts are played, for one whose coins arrive apart.
+    void ExpectArrivedCoinsToWaitAtTheSeat(bool waits) {
         const int seat = Table().MainPlayer->PlayerSeat;
         bool sawOneWait = false;
         for (int played = 0; played < 5 && !sawOneWait; ++played) {
@@ -776,9 +775,8 @@ protected:
     }
 
     // A burst's amount shows where the burst starts. One that starts outside the screen keeps its amount there, out of
-    // sight; one at the screen's edge is pulled in, unless the edition keeps every amount at its catch.
-    void ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen() {
-        const bool staysAtTheCatch = Table().edition.burstAmountsStayAtTheCatch;
+    // sight; one at the screen's edge is pulled in, unless every amount stays at its catch (`staysAtTheCatch`).
+    void ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen(bool staysAtTheCatch) {
         const int seat = Table().MainPlayer->PlayerSeat;
         const struct {
             Vec2 start;

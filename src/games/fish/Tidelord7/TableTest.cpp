@@ -909,12 +909,11 @@ TEST_F(Tidelord7Table, TheIcePhoenixsPanelWritesItsCountAsTheWavesBeginAndBeatsA
     EXPECT_TRUE(smoke != nullptr && smoke->ActiveInHierarchy()) << "smoke drifts in with the snow at the end";
 }
 
-// While an awakening's title is up, a neighbour's catch that dies under it shows its amount clear of the title, grown
-// or growing, and of the top row and the jackpot bar, and a catch away from it shows its amount where its fish died.
-// One that showed there before the title came up slides off it. The vampire brings a title of his own to the middle
-// of the sea, and later his odds slot between it and the top row; the ghost ship opens its frame title at the winner's
-// seat, and later its count in the middle.
-TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
+// While an awakening's title is up, a neighbour's catch shows its amount where its fish died, under the title as well
+// as away from it, and one that showed there before the title came up stays where it is. The vampire brings a title
+// of his own to the middle of the sea, and later his odds slot between it and the top row; the ghost ship opens its
+// frame title at the winner's seat, and later its count in the middle.
+TEST_F(Tidelord7Table, ACatchsLabelStaysWhereItsFishDiedUnderAnAwakeningsTitle) {
     struct Case {
         EFishType king;
         const char* info;
@@ -952,23 +951,10 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
         const Node* label = burst.GetNode().FindChild("AwardText");
         return label != nullptr && label->ActiveSelf();
     };
-    // What the label is to keep clear of, as drawn now.
-    const auto areasOf = [](std::initializer_list<const char*> names) {
-        std::vector<Rect> areas;
-        for (const char* name : names) {
-            const Node* node = name != nullptr ? Sight::Find(name) : nullptr;
-            if (node == nullptr || !node->ActiveInHierarchy()) continue;
-            for (const Image* image : node->FindAllInChildren<Image>()) {
-                if (!image->additive) areas.push_back(image->GetNode().WorldRect());
-            }
-            // The slot's figures show only through its window, which its pictures cover.
-            for (const Text* text : node->FindAllInChildren<Text>()) {
-                if (text->GetText().empty() || text->GetNode().FindInParents<Mask>() != nullptr) continue;
-                const Rect drawn = Rect::Around({}, {text->PreferredWidth(), text->PreferredHeight()});
-                areas.push_back(text->GetNode().WorldTransform().Bounds(drawn));
-            }
-        }
-        return areas;
+    const auto expectAtItsStart = [](const AwardCoinManager& burst) {
+        const Vec2 label = burst.LabelArea().Centre(), start = burst.GetNode().WorldPosition().XY();
+        EXPECT_NEAR(label.x, start.x, 0.01f) << burst.win;
+        EXPECT_NEAR(label.y, start.y, 0.01f) << burst.win;
     };
     // A fish of the neighbour's dies at `at`. Its coins start there.
     int fishNo = 9670;
@@ -1004,11 +990,11 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
         WaitUntil("the title", [&] { return IsShown(each.title); }, 10);
         if (each.catchOnceShown != nullptr) WaitUntil("it", [&] { return IsShown(each.catchOnceShown); }, 30);
         if (each.opensAt != nullptr) {
-            Wait(0.3);  // for the label there to slide off
+            Wait(0.3);  // as long as a slide would take
             EXPECT_TRUE(isLabelShown(*covered.front()));
         }
 
-        // Under the title: each label stays clear all the while it shows.
+        // Under the title: each label stays at its catch all the while it shows.
         Frame();
         for (const char* under : each.diesUnder) {
             catchAt(Sight::Find(under)->WorldPosition().XY(), ++win);
@@ -1022,26 +1008,17 @@ TEST_F(Tidelord7Table, ACatchsLabelStandsClearOfAnAwakeningsTitle) {
                 if (!isLabelShown(*covered.back())) return true;
                 ++framesShown;
                 for (const AwardCoinManager* burst : covered) {
-                    if (!isLabelShown(*burst)) continue;
-                    const Rect label = burst->LabelArea();
-                    for (const Rect& area : areasOf({each.title, each.catchOnceShown, "InfoRow", "JpAward"})) {
-                        EXPECT_FALSE(label.Overlaps(area))
-                            << burst->win << " at " << label.Centre().x << ", " << label.Centre().y << " on "
-                            << area.min.x << "," << area.min.y << " " << area.max.x << "," << area.max.y;
-                    }
+                    if (isLabelShown(*burst)) expectAtItsStart(*burst);
                 }
                 return false;
             },
             3);
         EXPECT_GT(framesShown, 30);
 
-        // Away from it: just where the fish died.
+        // Away from it: there too.
         catchAt({-450, 160}, ++win);
         if (HasFatalFailure()) return;
-        const AwardCoinManager& clear = *burstOf(win);
-        const Vec2 label = clear.LabelArea().Centre(), start = clear.GetNode().WorldPosition().XY();
-        EXPECT_NEAR(label.x, start.x, 0.01f);
-        EXPECT_NEAR(label.y, start.y, 0.01f);
+        expectAtItsStart(*burstOf(win));
 
         WaitUntil("the show's end", [&] { return Sent("SFOk").size() > ended; }, 60);
         Wait(3);
@@ -2360,15 +2337,15 @@ TEST_F(Tidelord7Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTh
     ExpectACountingBurstToKeepItsSizeAndHoveringCoinsToStopJustBelowTheTop();
 }
 
-// Here a coin is gone as it reaches the seat.
-TEST_F(Tidelord7Table, ArrivedCoinsAreGoneAsTheyReachTheSeat) {
-    ExpectArrivedCoinsToWaitAtTheSeatAsTheEditionSays();
+// The coins that have reached the seat wait there, still shrinking, for the burst's last one.
+TEST_F(Tidelord7Table, ArrivedCoinsWaitAtTheSeatForTheLastOne) {
+    ExpectArrivedCoinsToWaitAtTheSeat(true);
 }
 
-// A burst's amount shows where the burst starts. One that starts outside the screen, as a figure of an awakening that
-// has flown across leaves its coins, keeps its amount there, out of sight; one at the screen's edge is pulled in.
-TEST_F(Tidelord7Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {
-    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen();
+// A burst's amount shows where the burst starts and stays there: off the screen, as a figure of an awakening that has
+// flown across leaves its coins, out of sight, and at the screen's edge, at the edge.
+TEST_F(Tidelord7Table, AnAmountStaysWhereItsBurstStarts) {
+    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen(true);
 }
 
 // Worked from the history's own rules: plain shots are counted bare under their gun's mark, a crab's odds are 0, only

@@ -3891,12 +3891,12 @@ TEST_F(Tidelord8Table, ACountingBurstKeepsItsSizeAndHoveringCoinsStopJustBelowTh
 // The coins that have reached the seat wait there, still shrinking, for the burst's last one.
 TEST_F(Tidelord8Table, ArrivedCoinsWaitAtTheSeatForTheLastOne) {
     SitAt(1);
-    ExpectArrivedCoinsToWaitAtTheSeatAsTheEditionSays();
+    ExpectArrivedCoinsToWaitAtTheSeat(true);
 }
 
 TEST_F(Tidelord8Table, AnAmountStaysOutOfSightWithABurstThatStartsOffTheScreen) {
     SitAt(1);
-    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen();
+    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen(true);
 }
 
 // A seat's name keeps to the outer end of its plate, and the "+win" that rises from its credit is opaque white.
