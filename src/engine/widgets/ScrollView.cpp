@@ -162,8 +162,14 @@ void ScrollView::ShiftContent(Vec2 offset) {
     if (previous_) *previous_ += offset;
 }
 
+ScrollView* ScrollView::Outer() const {
+    if (!sharesDragsWithOuter || GetNode().Parent() == nullptr) return nullptr;
+    return GetNode().Parent()->FindInParents<ScrollView>();
+}
+
 bool ScrollView::WantsDrag(Vec2 direction) const {
     if (!content) return false;
+    if (Outer() != nullptr) return true;
     if (Scrolls(std::abs(direction.x) > std::abs(direction.y) ? 0 : 1)) return true;
     return (horizontal || vertical) && !GetNode().Parent()->FindInParents<ScrollView>();
 }
@@ -178,10 +184,15 @@ void ScrollView::OnDragBegin(const PointerEvent& event) {
     pointerStart_ = Screen::ToLocal(GetNode(), event.pressPosition);
     contentStart_ = ContentPosition();
     onDragBegin.Raise(event);
+    if (ScrollView* outer = Outer()) outer->OnDragBegin(event);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!dragging_) return;
+    // A movement of no length counts as one upwards.
+    if (ScrollView* outer = Outer(); outer != nullptr && std::abs(event.delta.x) > std::abs(event.delta.y)) {
+        return outer->OnDrag(event);
+    }
     const Vec2 wanted = contentStart_ + Screen::ToLocal(GetNode(), event.position) - pointerStart_;
     Vec2 position = ContentPosition();
     for (const int axis : kAxes) {
@@ -197,6 +208,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnDragEnd(const PointerEvent& event) {
+    if (ScrollView* outer = Outer()) outer->OnDragEnd(event);
     if (!std::exchange(dragging_, false)) return;
     if (pageSize > 0) {
         const float forwards = horizontal ? -velocity.x : velocity.y;

@@ -24,6 +24,10 @@ public:
     float wheelStep = 90;             // design units for a notch
     float pageSize = 0;               // above 0, it comes to rest only at multiples of this
     Vec2 velocity{0, 0};
+    // Inside another scroll view, this one takes every drag and hands the other its start and end; each movement that
+    // runs more sideways than up or down (between 45 and 135 degrees from up) scrolls the other alone, any other
+    // movement this one alone. Off, the drag goes to one of them by the way it starts.
+    bool sharesDragsWithOuter = false;
 
     Event<Vec2> onValueChanged;  // the normalized position, when the content has moved
     Event<int> onPageChanged;
@@ -68,6 +72,7 @@ private:
         float high = 0;
     };
 
+    ScrollView* Outer() const;
     bool Scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
     int PageAxis() const { return horizontal ? 0 : 1; }
     Range Travel(int axis) const;

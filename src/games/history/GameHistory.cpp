@@ -189,6 +189,7 @@ void GameHistory::OnCreate() {
     detail_->keepsItsRecord = game_.detailKeepsItsRecord;
     detail_->namesItsRecord = !game_.detailNamesNoRecord;
     detail_->panelsWriteTheNote = game_.panelsWriteTheNote;
+    detail_->panelTablesShareDrags = game_.panelTablesShareDrags;
     detail_->totalBetAsListed = game_.totalBetAsListed;
     detail_->snapsAtOnce = game_.snapsAtOnce;
     detail_->snapRampPerSecond = game_.snapRampPerSecond;

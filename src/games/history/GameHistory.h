@@ -74,6 +74,9 @@ struct HistoryDescriptor {
     bool snapBoardsAlone = false;
     // With panels: each panel writes the round's note over its board, as a single page does.
     bool panelsWriteTheNote = false;
+    // With panels: a drag over a panel's table turns the panels while it runs sideways and scrolls the table while it
+    // runs up or down, movement by movement. Off, the way it starts decides for the whole drag.
+    bool panelTablesShareDrags = false;
     // The detail's total row gives the bet as a plain number, not in the player's money.
     bool plainTotalBet = false;
     // The detail's total row gives the bet that the list's row writes, read back as a number: in the history's money,

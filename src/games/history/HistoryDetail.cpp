@@ -554,6 +554,7 @@ void HistoryDetail::DrawPanel(int panel, int index) {
 
 bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 size) const {
     ScrollView& list = look::AddList(page, "HistoryLines", at, size);
+    list.sharesDragsWithOuter = panels_ && panelTablesShareDrags;
     const float width = list.GetNode().size.x;
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
         const Phrase heading = headings_[column].IsEmpty() ? Tr(kDefaultHeadings[column]) : headings_[column];

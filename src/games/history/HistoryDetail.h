@@ -24,6 +24,8 @@ public:
     bool namesItsRecord = true;
     // Its panels write the round's note (HistoryDescriptor::panelsWriteTheNote).
     bool panelsWriteTheNote = false;
+    // Its panels' tables share each drag with the panels (HistoryDescriptor::panelTablesShareDrags).
+    bool panelTablesShareDrags = false;
     // Its total row's bet is the list's bet text read back (HistoryDescriptor::totalBetAsListed).
     bool totalBetAsListed = false;
     // Its snapping view jumps to a step and locks the arrows it can't use (HistoryDescriptor::snapsAtOnce).

@@ -59,13 +59,15 @@ void BuildScene(Node& scene) {
     // The records keep the player's choices through a closing, whose button starts the list again, and a query out as
     // the window closes keeps the search busy till its time is out; the first opening lists the round in play, and the
     // marks wait for a former reply, drawn or not. A round's spin and respin lie side by side in the detail, each with
-    // the free game's note. A line's pay is an amount, like its win.
+    // the free game's note; a drag over a table turns them while it runs sideways. A line's pay is an amount, like its
+    // win.
     HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
     history.closeResetsPage = true;
     history.clockThroughClosing = false;
     history.formerListIsTheLastReply = true;
     history.panels = true;
     history.panelsWriteTheNote = true;
+    history.panelTablesShareDrags = true;
     history.firstOpeningListsRoundInPlay = true;
     history.headings = {Phrase(), Tr("history.pay"), Phrase(), Phrase()};
     GameHistory::AddTo(scene, std::move(history));

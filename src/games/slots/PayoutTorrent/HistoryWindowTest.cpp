@@ -1,5 +1,7 @@
 // The records window as LadRegentHoard, PrizeGrizzly and PayoutTorrent take it: one design, with a few differences.
 #include "tests/support/HistoryWindowTest.h"
+#include "engine/Input.h"
+#include "engine/draw/Screen.h"
 
 namespace gh {
 namespace {
@@ -150,8 +152,15 @@ TEST_P(HoardHistoryWindow, AFreeSpinsBoardRisesAndItsDetailWritesItsCounts) {
     ASSERT_NE(note, nullptr) << "the free game's counts";
     EXPECT_EQ(note->Get<Text>().GetText(), GetParam().note);
     EXPECT_FLOAT_EQ(detail->FindDescendant("HistoryLine0", false)->size.y, 112);
-    EXPECT_FLOAT_EQ(detail->FindDescendant("HistoryLines", false)->Get<ScrollView>().content->size.y,
-                    GetParam().tableLength);
+    // Where the rows are more than that allows for, as with PrizeGrizzly's jackpot row and total after its lists, the
+    // table scrolls to the last of them.
+    const Node& content = *detail->FindDescendant("HistoryLines", false)->Get<ScrollView>().content;
+    if (content.FindChild("Room") != nullptr) {
+        EXPECT_FLOAT_EQ(content.size.y, GetParam().tableLength);
+    } else {
+        EXPECT_GT(content.size.y, GetParam().tableLength);
+        EXPECT_EQ(GetParam().game, GameKind::PrizeGrizzly);
+    }
 }
 
 // The marks of a search wait for the reply before it, whether it was drawn or came while the window was closed.
@@ -202,6 +211,43 @@ TEST_F(PayoutTorrentHistoryWindow, ARespinRoundsDetailTurnsToTheRespinWithoutAPa
     Deal("respin");
     Play();
     ExpectTheDetailTurnsToItsSecondBoardWithoutAPageCount();
+}
+
+// A drag over the spin's table is judged movement by movement: one that starts up the table and then runs sideways
+// turns to the respin, and one that runs up and down alone stays on the spin.
+TEST_F(PayoutTorrentHistoryWindow, ADragOverATableTurnsThePanelsWhileItRunsSideways) {
+    SignIn();
+    Enter("PayoutTorrent");
+    Deal("respin");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.5);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    const auto stroke = [this](std::initializer_list<Vec2> moves) {
+        const Node* panel = Sight::Find("HistoryPanel1");
+        ASSERT_NE(panel, nullptr);
+        const Node* table = panel->FindDescendant("HistoryLines", false);
+        ASSERT_NE(table, nullptr);
+        const Vec2 from = Screen::FromLocal(*table);
+        Input::InjectPointerDown(from);
+        Wait(0.02);
+        for (const Vec2 move : moves) {
+            for (int step = 1; step <= 6; ++step) {
+                Input::InjectPointerMove(Input::PointerPosition() + move / 6.f);
+                Wait(0.02);
+            }
+        }
+        Wait(0.3);
+        Input::InjectPointerUp(Input::PointerPosition());
+        Wait(0.5);
+    };
+    stroke({{0, 60}, {0, -60}});
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr) << "up and down alone scrolls the table";
+    stroke({{0, 30}, {-400, 0}});
+    EXPECT_NE(Sight::Find("HistoryPreviousStep"), nullptr) << "the sideways run turned to the respin";
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
 }
 
 // Under the x2 buff only the detail draws a wild doubled; the list's board shows it as it was sent, raised over the

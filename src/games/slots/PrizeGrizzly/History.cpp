@@ -40,12 +40,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                                    win.Number(2))
                                   : HistoryLine());
     }
-    if (parts.Number(4) > 0) {
-        rows.push_back({.icon = "Pot",
-                        .label = Tr("history.bonus"),
-                        .odds = tripled.empty() ? "-" : tripled,
-                        .win = parts.Number(4)});
-    }
+    // The total is that of the lines and scatters alone; the jackpot's row follows them, a round without one too.
+    double won = 0;
+    for (const HistoryLine& line : rows) won += line.win.value_or(0);
+    if (won > 0) round.steps.front().total = HistoryTotal{.bet = row.totalBet, .win = won};
+    round.steps.front().untotalled = won <= 0;
+    rows.push_back(
+        {.icon = "Pot", .label = Tr("history.bonus"), .odds = tripled.empty() ? "-" : tripled, .win = parts.Number(4)});
     return round;
 }
 

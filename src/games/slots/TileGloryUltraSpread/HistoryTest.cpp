@@ -163,6 +163,12 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalF
     EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
 }
 
+TEST_F(TileGloryUltraSpreadHistoryWindow, OpeningAndClosingPutPickedDatesBackToToday) {
+    SignIn();
+    Enter("TileGloryUltraSpread");
+    ExpectOpeningPutsPickedDatesBackToToday();
+}
+
 // A query goes unanswered: the window shows no loading tip meanwhile and no busy tip after, and searches again once the
 // five seconds are over; a late reply is still drawn.
 TEST_F(TileGloryUltraSpreadHistoryWindow, WaitsForARecordWithoutATip) {
