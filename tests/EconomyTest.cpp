@@ -1155,6 +1155,14 @@ TEST_F(EconomyTest, WinningTicketsAreClaimedAndAnotherIssueIsAwaitedUntilClosed)
     EXPECT_EQ(TextOf("RewardAmount"), "2000");
     Wait(4);
     EXPECT_EQ(TextOf("Ticket0/Prize"), "Claimed");
+    {
+        const Text& mark = Sight::Find("Ticket0/Prize")->Get<Text>();
+        const Node& row = *mark.GetNode().Parent();
+        EXPECT_LE(mark.GetNode().position.x + mark.GetNode().size.x / 2, row.size.x / 2)
+            << "the claimed mark keeps to its row";
+        EXPECT_LE(mark.PreferredWidth() * mark.FittedSize() / mark.style.size, mark.GetNode().size.x)
+            << "the claimed mark is written whole, on one line";
+    }
 
     Server().Fail(OperationCode::GetSelfLottoTicketData, {.kind = Failure::Silence});
     Tap("NextIssueButton");

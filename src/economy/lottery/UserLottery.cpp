@@ -171,12 +171,16 @@ void UserLottery::BuildRow(Node& row) {
     // The claim button keeps inside the row, with room for its pulse.
     constexpr float kEdge = 6;
     constexpr float prizeWidth = 84;
+    // The prize column's button and claimed mark keep inside the row.
+    const float claimX = std::min(columnX_.back(), row.size.x / 2 - kEdge - prizeWidth / 2);
     for (std::size_t column = 0; column < std::size(kColumns); ++column) {
-        const float width = column + 1 == std::size(kColumns) ? prizeWidth : row.size.x * 0.24f;
-        AddText(row, kColumns[column].name, "", {columnX_[column], 0}, {width, 44}, look::kBody.Sized(20));
+        const bool prize = column + 1 == std::size(kColumns);
+        const float width = prize ? prizeWidth : row.size.x * 0.24f;
+        AddText(row, kColumns[column].name, "", {prize ? claimX : columnX_[column], 0}, {width, 44},
+                look::kBody.Sized(20));
     }
     TextIn(row, "Number").style = look::kValue.Sized(34);
-    const float claimX = std::min(columnX_.back(), row.size.x / 2 - kEdge - prizeWidth / 2);
+    TextIn(row, "Prize").style.wrap = false;  // "Claimed" on one line, smaller where it must be
     Button& claim = AddClaimButton(row, "ClaimButton", "", {claimX, 0}, {prizeWidth, 48});
     claim.label->style.wrap = false;  // the prize on one line, smaller where it must be
     claim.onClick.Subscribe(*this, [this, &row, &claim] {
