@@ -47,7 +47,8 @@ public:
     int spinRound = 0;             // rounds started, 0 to 8
     double spinTotal = 0;          // what the spin game's board shows
     bool FreeSpinGameEnd = false;  // a spin game ended on the free game's last spin
-    // The free game's box may show: from the start of its title, or its taking up, until its settlement opens.
+    // The free game's box may show: from the start of its title, or its taking up, until its settlement opens. A spin
+    // game inside it takes the box down with its settlement, until the next free spin starts.
     bool AnimEnd = false;
 
     // The coin flights over the reels, and the points they fly between: one over each cell, reel by reel.

@@ -430,7 +430,7 @@ TEST_F(TabbyRangerRound, APurchaseLeavesTheBetFreeAndGoesOutAtTheNewBet) {
 }
 
 // The boots board's score board sounds as it opens, as it settles into its count and as it ends; a bought game's
-// frame makes way for the board and comes back only as the settlement has gone.
+// frame makes way for the board and comes back with the settlement.
 TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) {
     SoundPlays plays;
     const auto frame = [] { return Scenes::FindNode("BoughtFrame", true)->ActiveSelf(); };
@@ -444,11 +444,11 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
         "the score board", [] { return Scenes::FindNode("SpinScoreBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelOP"), 1);
     PlayUntil("the settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
-    EXPECT_FALSE(frame()) << "not yet under the settlement";
+    EXPECT_TRUE(frame()) << "back with the settlement";
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelST"), 1);
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelED"), 1);
     PlayUntil("the settlement's end", [] { return !Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
-    EXPECT_TRUE(frame()) << "back as the settlement has gone";
+    EXPECT_TRUE(frame()) << "still there as the settlement has gone";
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }
@@ -890,7 +890,8 @@ TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
 }
 
 // Inside a free game its box stays in sight through the spin game, the score board standing clear of it and of the buy
-// button, and through its settlement; it goes as the settlement goes, and fades in 1 s later.
+// button, and through its settlement; it goes as the settlement goes. The panel fades in 1 s later, and the box with
+// the spins and the win comes back only as the next free spin starts.
 TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
     const auto box = [&slot] { return slot.freeGamePanel->GetNode().ActiveSelf(); };
@@ -911,8 +912,12 @@ TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     EXPECT_TRUE(box()) << "through the settlement";
     PlayUntil("the settlement gone", [&] { return !settlement(); }, kGameTimeout);
     EXPECT_FALSE(box());
-    PlayUntil("the box", box, kGameTimeout);
+    const auto spins = [&slot] { return slot.freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
+    PlayUntil("the panel", box, kGameTimeout);
     EXPECT_LT(slot.freeGamePanel->GetNode().alpha, 1) << "it fades in";
+    EXPECT_FALSE(spins()) << "without the spins and the win";
+    PlayUntil("the box", spins, kGameTimeout);
+    EXPECT_TRUE(slot._S && !slot._S->Is<Slot_State_ScoreAnimation>()) << "the box waits for the next free spin";
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }

@@ -225,6 +225,8 @@ Routine TabbyRanger_QvGM::RaiseRound(int round) {
 // Level 1 and level 2 boots show their values one by one and add them to the total; each level-3 boots draws coins
 // from all of them, and from the level-3 boots before it, and then adds its own.
 Routine TabbyRanger_QvGM::PayOut() {
+    // The free game's box stays as it is until the settlement has gone, and then waits for the next free spin.
+    AnimEnd = false;
     scoreBoard_->Get<Animator>().Play("End");
     GameAudio().PlaySound(TRA_SpinGame_panelED);
     co_await Seconds(kBoardEnd);
@@ -331,8 +333,12 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
         Routine bigWin = banner->Show({.title = Tr("tr.spin_big_win"), .headline = ScoreText(spinTotal)}, kBigWin);
         co_await bigWin;
     }
-    // The score board makes way for the settlement as it comes.
+    // The score board makes way for the settlement as it comes, and a bought game's frame comes back with a played
+    // one.
     scoreBoard_->SetActive(false);
+    if (!restored && Round().IndepGameMode == 1) {
+        boughtFrame_->SetActive(true);
+    }
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
     settlement_.boughtMark->SetActive(false);
     settlement_.amount->Set(spinTotal);
@@ -386,13 +392,17 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     ShowReelBackground(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
     co_await Seconds(kAfterClose);
-    // The free game's box fades in again a second after the settlement has gone.
+    // The free game's panel fades in again a second after the settlement has gone; its box with the spins and the win
+    // comes back as the next free spin starts.
     if (Node& box = freeGamePanel->GetNode(); !box.ActiveSelf()) {
         box.SetActive(true);
         if (freeGame.bonusTime) {
             box.alpha = 0;
             Tweens::Fade(box, 1, kPanelFadeIn);
         }
+    }
+    if (freeGame.bonusTime) {
+        AnimEnd = true;
     }
     // Back in a free game its song comes again; back in the base game the spin game's song plays on.
     if (!restored && freeGame.bonusTime) {
