@@ -2679,6 +2679,30 @@ TEST_F(Tidelord7Table, AJackpotMarkIsReadAfterItsColonAndOnlyTheOwnSeatAsksForIt
     }
 }
 
+// Two jackpots won in one moment are asked for one after the other: the second is asked for once the first has been
+// shown with its own amount, so that neither show takes the other's reply.
+TEST_F(Tidelord7Table, TwoJackpotsWonTogetherAreAskedForAndShownOneAfterTheOther) {
+    const int own = Table().MainPlayer->PlayerSeat;
+    const std::size_t before = Server().Requests(OperationCode::GetJP).size();
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    for (int fishNo : {901, 902}) {
+        Receive(CommandType::GetHit,
+                {.GunNum = own, .FishNo = fishNo, .Credit = MainUser().CurCredit(), .Info = "JP:2"});
+    }
+    const Node& show = Table().jpAward->GetNode();
+    const auto isShown = [&show] {
+        const Node* node = show.FindDescendant("JpAwardObj");
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    WaitUntil("the first show", isShown, 10);
+    EXPECT_EQ(Server().Requests(OperationCode::GetJP).size(), before + 1) << "the second waits for the first";
+
+    Dealer().PlayerOf(Server().account())->jackpotOwed = JpAward::MAJOR;
+    WaitUntil("the second request", [&] { return Server().Requests(OperationCode::GetJP).size() == before + 2; }, 30);
+    EXPECT_FALSE(isShown()) << "the first show is over";
+    WaitUntil("the second show", isShown, 10);
+}
+
 // The player's seat writes its credit again every frame, so that a lowered display limit hides it at once and a raised
 // one shows it again, with no change of the credit.
 TEST_F(Tidelord7Table, TheSeatsCreditFollowsTheDisplayLimitAtOnce) {
