@@ -388,6 +388,13 @@ TEST_P(TidelordEditionsTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPla
     ExpectAStageChangeToHideTheCannonsAndTheWheel();
 }
 
+// Each coin of a burst that has reached the seat is drawn there until the last one arrives, and an amount shows where
+// its fish died, even at the screen's edge.
+TEST_P(TidelordEditionsTable, ArrivedCoinsWaitAtTheSeatAndAmountsStayAtTheCatch) {
+    ExpectArrivedCoinsToWaitAtTheSeat(true);
+    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, TidelordEditionsTable,
                          testing::Values(GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
                                          GameKind::Tidelord5, GameKind::Tidelord6),
@@ -2013,6 +2020,11 @@ TEST_F(TidelordTable, TheRedDragonsLastBreathStrikesBothHalvesOnceForAllItsHeads
 // fire and the waves after it.
 TEST_F(TidelordTable, TheRedDragonsBarStandsAsItsCounterSetsOffAndItsSuperAttackOpensWithARing) {
     ExpectTheRedDragonsBarAtTheMoveAndARingToOpenItsSuperAttack();
+}
+
+TEST_F(TidelordTable, ArrivedCoinsWaitAtTheSeatAndAmountsStayAtTheCatch) {
+    ExpectArrivedCoinsToWaitAtTheSeat(true);
+    ExpectAnAmountToStayOutOfSightWithABurstThatStartsOffTheScreen(true);
 }
 
 TEST_F(TidelordTable, ABurstsAmountCountsOrPulsesFromItsUsualSize) {

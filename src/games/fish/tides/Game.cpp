@@ -126,6 +126,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .hasGiantCatchSound = false,
                                         .burstSoundsCoinJump = true,
                                         .burstCountsAtItsSize = true,
+                                        .arrivedCoinsWaitAtTheSeat = true,
+                                        .burstAmountsStayAtTheCatch = true,
                                         .clicksAuto = false,
                                         .gunOffStopsAuto = false,
                                         .lockTapTakesTheTopFish = true,
