@@ -222,6 +222,29 @@ protected:
     }
 
     // A caught jellyfish keeps its swimming beat while it strikes.
+    // A phoenix feather on the awakening's stage flies out for a second, then lies where it landed in its landed look,
+    // its flying picture gone, for 0.6 s.
+    void ExpectThePhoenixsFeathersToLieWhereTheyLand(const Node& stage) {
+        Ref<Node> feather;
+        WaitUntil(
+            "a feather",
+            [&] {
+                if (Node* first = stage.FindChild("Feather")) feather = *first;
+                return bool(feather);
+            },
+            15);
+        const double outAt = Time::Now();
+        const Node& landed = *feather->FindChild("Landed");
+        EXPECT_TRUE(feather->FindChild("Flying")->ActiveSelf());
+        EXPECT_FALSE(landed.ActiveSelf());
+        WaitUntil("its landing", [&] { return landed.ActiveSelf(); }, 2);
+        const double landedAt = Time::Now();
+        EXPECT_NEAR(landedAt - outAt, 1, 0.05);
+        EXPECT_FALSE(feather->FindChild("Flying")->ActiveSelf());
+        WaitUntil("its going", [&] { return !feather; }, 2);
+        EXPECT_NEAR(Time::Now() - landedAt, 0.6, 0.05);
+    }
+
     void ExpectACaughtJellyfishToKeepItsBeat() {
         Fish& jelly = CaughtInSight(EFishType::JellyFish);
         Wait(0.3);

@@ -1817,24 +1817,7 @@ TEST_F(Tidelord8Table, ThePhoenixsFeathersLieWhereTheyLand) {
                                 .bet = 1,
                                 .plan = ReadAwakening(King_Phoenix, "3,30")});
     const Node& stage = *manager.GetNode().FindDescendant("King_PhoenixAwakening")->FindChild("Stage");
-    Ref<Node> feather;
-    WaitUntil(
-        "a feather",
-        [&] {
-            if (Node* first = stage.FindChild("Feather")) feather = *first;
-            return bool(feather);
-        },
-        15);
-    const double outAt = Time::Now();
-    const Node& landed = *feather->FindChild("Landed");
-    EXPECT_TRUE(feather->FindChild("Flying")->ActiveSelf());
-    EXPECT_FALSE(landed.ActiveSelf());
-    WaitUntil("its landing", [&] { return landed.ActiveSelf(); }, 2);
-    const double landedAt = Time::Now();
-    EXPECT_NEAR(landedAt - outAt, 1, 0.05);
-    EXPECT_FALSE(feather->FindChild("Flying")->ActiveSelf());
-    WaitUntil("its going", [&] { return !feather; }, 2);
-    EXPECT_NEAR(Time::Now() - landedAt, 0.6, 0.05);
+    ExpectThePhoenixsFeathersToLieWhereTheyLand(stage);
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
