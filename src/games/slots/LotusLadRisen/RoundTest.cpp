@@ -23,6 +23,30 @@ protected:
     }
 
     static LotusLad_QvGM& Slot() { return *Scenes::Find<LotusLad_QvGM>(); }
+
+    // Plays the dealt free games' trigger and, when they are taken up again, leaves in the first free round and comes
+    // back, running `onReturn` once seated again; returns when the opening's banner booms, at that moment.
+    double PlayToTheFreeGamesBanner(const std::string& scenario, bool takenUpAgain,
+                                    const std::function<void()>& onReturn = {}) {
+        Deal(scenario);
+        Stake();
+        if (takenUpAgain) {
+            PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
+            KillClient();
+        }
+        std::optional<double> boomed;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == AudioTag(LotusLad_FreeGameBoom).name && !boomed) boomed = Time::Now();
+        });
+        if (takenUpAgain) {
+            SignIn();
+            TakeSeat("LotusLadRisen");
+            if (onReturn) onReturn();
+        }
+        PlayUntil("the banner", [&] { return boomed.has_value(); });
+        return *boomed;
+    }
 };
 
 // The cell map differs only where a red lotus turned gold: there is no change to wait for.
@@ -264,25 +288,10 @@ TEST_F(LotusLadRound, TheFreeGamesShowsTakeNoTapOnTheGame) {
     const auto covered = [] { return Sight::Find("Baffle/Catch") != nullptr; };
     for (const bool takenUpAgain : {false, true}) {
         SCOPED_TRACE(takenUpAgain ? "taken up again" : "opened");
-        Deal("red-retrigger");
-        Stake();
-        if (takenUpAgain) {
-            PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
-            KillClient();
-        }
         // The opening's banner comes with its boom, 0.5 s into the show.
-        std::optional<double> boomed;
-        Object listener;
-        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-            if (info.clip.name == AudioTag(LotusLad_FreeGameBoom).name && !boomed) boomed = Time::Now();
-        });
-        if (takenUpAgain) {
-            SignIn();
-            TakeSeat("LotusLadRisen");
-            EXPECT_TRUE(covered()) << "from the scene's start";
-        }
-        PlayUntil("the opening", [&] { return boomed.has_value(); });
-        const double opened = *boomed - 0.5;
+        const double opened = PlayToTheFreeGamesBanner("red-retrigger", takenUpAgain,
+                                                       [&] { EXPECT_TRUE(covered()) << "from the scene's start"; }) -
+                              0.5;
         EXPECT_TRUE(covered());
         EXPECT_EQ(Sight::FindTappable("BetButton"), nullptr);
         EXPECT_NE(Sight::FindTappable("MenuButton"), nullptr);
@@ -399,26 +408,11 @@ TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
 TEST_F(LotusLadRound, TheFreeGameBoxComesUpThreeSecondsAfterTheOpeningsBanner) {
     for (const bool takenUpAgain : {false, true}) {
         SCOPED_TRACE(takenUpAgain ? "taken up again" : "opened");
-        Deal("free-games-x2");
-        Stake();
-        if (takenUpAgain) {
-            PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
-            KillClient();
-        }
-        std::optional<double> boomed;
-        Object listener;
-        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
-            if (info.clip.name == AudioTag(LotusLad_FreeGameBoom).name && !boomed) boomed = Time::Now();
-        });
-        if (takenUpAgain) {
-            SignIn();
-            TakeSeat("LotusLadRisen");
-        }
-        PlayUntil("the banner", [&] { return boomed.has_value(); });
+        const double boomed = PlayToTheFreeGamesBanner("free-games-x2", takenUpAgain);
         Wait(0.1);
         EXPECT_NE(Sight::Find("FreeBackdrop"), nullptr);
         PlayUntil("the box", [] { return Sight::Find("FreeGameBox") != nullptr; });
-        EXPECT_NEAR(Time::Now() - *boomed, 3, 0.05);
+        EXPECT_NEAR(Time::Now() - boomed, 3, 0.05);
         EXPECT_EQ(TextOf("FreeGameMultiplier"), "x2");
         PlayOut();
         ExpectCreditSettled();
