@@ -77,11 +77,15 @@ void FillTestValues() {
     store.mGunPlatformInfo = {{.GunPlatformNo = 1, .PlayerID = MainUser().PlayerID, .Credit = kCredit}};
 }
 
-// The floating button's menu of the player-data panel's tabs, or the panel itself, is open.
+bool PlayerPanelIsOpen() {
+    const Ref<ChangePageController> panel = ChangePageController::Instance();
+    return panel && panel->MyPlayerDataOpening();
+}
+
+// The floating button's menu of the player-data panel's tabs.
 bool PlayerMenuIsOpen() {
     const Ref<DragControl> floating = DragControl::Instance();
-    const Ref<ChangePageController> panel = ChangePageController::Instance();
-    return (floating && floating->ShowsMenu()) || (panel && panel->MyPlayerDataOpening());
+    return floating && floating->ShowsMenu();
 }
 
 }  // namespace
@@ -89,7 +93,9 @@ bool PlayerMenuIsOpen() {
 void InputManager::InputControl() {
     if (Input::PointerDown()) beganOnSea_ = !Input::IsPointerOverWidget();
     if (IsLock || !beganOnSea_ || Instruction::IsOpen() || MainPlaneManager::Instance()->OtherButton.IsLock) return;
-    if (Game().edition.touchesWaitForThePlayerMenu && PlayerMenuIsOpen()) return;
+    const Edition& edition = Game().edition;
+    const bool panelHolds = edition.touchesWaitForThePlayerPanel || edition.touchesWaitForThePlayerMenu;
+    if ((panelHolds && PlayerPanelIsOpen()) || (edition.touchesWaitForThePlayerMenu && PlayerMenuIsOpen())) return;
     onClickDown = Input::PointerDown();
     onClick = onClickDown || Input::PointerHeld();
 }

@@ -467,8 +467,11 @@ struct Edition {
     // The general lobster swims over its magic circle, which grows from there and rises over it as its show opens;
     // otherwise the circle comes with the show.
     bool lobsterSwimsOverItsCircle = false;
-    // While the floating button's menu of the player-data panel's tabs is open, no touch reaches the guns, not even
-    // one that began before it opened; otherwise only the touches on the menu itself are kept from them.
+    // While the player-data panel is open, no touch reaches the guns, not even one that began before it opened;
+    // otherwise only the touches on the panel itself are kept from them.
+    bool touchesWaitForThePlayerPanel = false;
+    // The same while the floating button's menu of the panel's tabs is open, and while the panel is; otherwise only
+    // the touches on the menu itself are kept from them.
     bool touchesWaitForThePlayerMenu = false;
     // The crit king squid's title and the dragon boat's power-up title keep their ribbon where it opens as their win
     // shows; otherwise it rises as the win appears.

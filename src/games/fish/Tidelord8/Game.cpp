@@ -71,10 +71,11 @@ GameDescriptor DescribeTidelord8() {
     // holding each shot's pose until then after a recoil twice as quick and discharging at its muzzle, and its shot at
     // the next fish of its kind leaves before the gun turns. The lock icon stays as it stood with the normal gun. The
     // rainbow gun stands ready as it nears the gun, the drill as it nears its place before the gun, and a neighbour's
-    // rainbow gun or drill fired on its way fires from where it is. No touch reaches the gun while the floating
-    // button's menu is open. The crabs cast black shadows and stand still as they fade, a caught jellyfish keeps its
-    // beat and its bolts run on 10 past their fish, a bomb crab whose catcher leaves stands still for half a second
-    // before it goes, and a hammer crab's rest starts as it nears the middle. Auto fishing's panel closes with its
+    // rainbow gun or drill fired on its way fires from where it is. No touch reaches the gun while the player-data
+    // panel is open, not even one held from before; beside the floating button's open menu a tap fires. The crabs
+    // cast black shadows and stand still as they fade, a caught jellyfish keeps its beat and its bolts run on 10 past
+    // their fish, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer crab's
+    // rest starts as it nears the middle. Auto fishing's panel closes with its
     // cancel sound as the table is set up, and a held plus or minus steps once more as it is let go. The general
     // lobster swims over its magic circle. The crab tip's pulse shakes its frame alone, and a tip told again runs over
     // the one that shows. A counting amount keeps its size, hovering coins stop one step into their fall, and an amount
@@ -195,7 +196,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .heldShotStepsEndWithAClick = true,
                                                   .autoFishingClosesAtSetUp = true,
                                                   .lobsterSwimsOverItsCircle = true,
-                                                  .touchesWaitForThePlayerMenu = true,
+                                                  .touchesWaitForThePlayerPanel = true,
                                                   .squidAndPowerUpRibbonsStayPut = true,
                                                   .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
                                                   .install = Install});

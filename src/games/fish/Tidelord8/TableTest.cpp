@@ -55,6 +55,7 @@
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
+#include "player/ChangePageController.h"
 #include "player/floating/DragControl.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ExpectedErrors.h"
@@ -3749,10 +3750,33 @@ TEST_F(Tidelord8Table, ANeighboursCannonFiredOnItsWayFiresFromWhereItIs) {
     }
 }
 
-// While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
-TEST_F(Tidelord8Table, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
+// The floating button's menu keeps only the touches on itself from the gun: with it open, a tap on the sea fires.
+// The player-data panel holds the gun back while it is open, even a touch held on the sea from before it opened.
+TEST_F(Tidelord8Table, OnlyThePlayerPanelHoldsTheGunBackNotTheFloatingMenu) {
     SitAt(1);
-    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
+    const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
+    Tap("EnergyBar");
+    Wait(0.3);
+    ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
+    Tap(sea);
+    Wait(0.3);
+    EXPECT_EQ(Sent("Fire").size(), 1u) << "a tap on the sea beside the open menu";
+    Tap("EnergyBar");
+    Wait(0.3);
+    ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
+
+    Input::InjectPointerDown(sea);
+    Wait(1);
+    const std::size_t fired = Sent("Fire").size();
+    ASSERT_GT(fired, 2u) << "a held touch fires on";
+    ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kDayCheck);
+    Frame();
+    const std::size_t atOpening = Sent("Fire").size();
+    Wait(1);
+    EXPECT_EQ(Sent("Fire").size(), atOpening) << "the open panel holds the held touch back";
+    ChangePageController::Instance()->CloseMyPlayerData();
+    Input::InjectPointerUp(sea);
+    Frame();
 }
 TEST_F(Tidelord8Table, ThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
     SitAt(1);
