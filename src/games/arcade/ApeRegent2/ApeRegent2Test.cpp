@@ -410,10 +410,13 @@ TEST_F(ApeRegent2Test, TheRecordsListShowsASpecialPrizeByItsPictureAlone) {
     HistoryRow plain = row;
     plain.result = "1;5;;;";
     EXPECT_THAT(painted(ReadRecord(plain).thumbnail), ElementsAre(ArtSource::Lamp(5)));
-    // One character or one colour without a further lamp that tells which shows no picture in the list.
+    // One character or one colour without a further lamp that tells which shows no picture in the list, and in the
+    // detail its main lamp alone.
     for (const char* untold : {"9;7;;;", "9;7;25;;", "14;7;0;;"}) {
         special.result = untold;
-        EXPECT_THAT(painted(ReadRecord(special).thumbnail), testing::IsEmpty()) << untold;
+        const HistoryRound round = ReadRecord(special);
+        EXPECT_THAT(painted(round.thumbnail), testing::IsEmpty()) << untold;
+        EXPECT_THAT(painted(round.steps.at(0).picture), ElementsAre(ArtSource::Lamp(7))) << untold;
     }
 }
 

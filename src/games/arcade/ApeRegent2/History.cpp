@@ -27,13 +27,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     // The detail names the first character or colour where no further lamp tells which.
     const int firstSub = subLamps.empty() || !IsResult(subLamps.front()) ? 1 : subLamps.front();
     const GameType kind = TransEGameTypeToGameType(static_cast<EGameType>(record.kind), firstSub);
-
-    std::vector<std::string> pictures = {ArtSource::SpAward(kind), ArtSource::Lamp(record.mainLamp)};
-    std::erase(pictures, "");
-    // The list shows a special prize by its own picture alone, an ordinary one by its main lamp. One character or one
-    // colour is told by the first further lamp; without a lamp that tells it, the list shows no picture.
+    // One character or one colour is told by the first further lamp; without a lamp that tells it, no prize picture is
+    // shown: the detail shows the main lamp alone, the list nothing.
     const bool untold = (record.kind == ToInt(EGameType::腳色全中) || record.kind == ToInt(EGameType::顏色全中)) &&
                         (subLamps.empty() || !IsResult(subLamps.front()));
+
+    std::vector<std::string> pictures = {untold ? "" : ArtSource::SpAward(kind), ArtSource::Lamp(record.mainLamp)};
+    std::erase(pictures, "");
+    // The list shows a special prize by its own picture alone, an ordinary one by its main lamp.
     std::vector<std::string> listed(pictures.begin(),
                                     pictures.begin() + (untold ? 0 : std::min<std::size_t>(pictures.size(), 1)));
     // The linked bonus has a line of its own, so the total is what the bet fields won.
