@@ -654,6 +654,20 @@ TEST_F(EconomyTest, BankListTelcoIsQuietUntilFilledAndOpensNoPage) {
     EXPECT_THAT(OpenedLinks(), ElementsAre(testing::StartsWith("http://127.0.0.1/pay?order=T")));
 }
 
+// The telco channel keeps the limits line, with PayEssence's figures, over its own form.
+TEST_F(EconomyTest, BankListTelcoShowsPayEssenceLimits) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.PayEssense_AddValueLimit_Min": 20,
+        "StoredValue.PayEssense_AddValueLimit_Max": 900, "StoredValue.i1bayar_AddValueLimit_Min": 50})");
+    SignIn();
+    Tap("DepositButton");
+    Tap("DepositChannel3");
+    EXPECT_THAT(TextOf("DepositLimitText"), HasSubstr("From 50 to"));
+    Tap("DepositChannel2");
+    ASSERT_TRUE(Sight::Find("TelcoForm"));
+    ASSERT_TRUE(Sight::Find("DepositLimitText"));
+    EXPECT_THAT(TextOf("DepositLimitText"), HasSubstr("From 20 to 900"));
+}
+
 TEST_F(EconomyTest, BankListDepositsAreCutToTheMultipleThenHeldWithinTheLimits) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValueMod": 25000,
         "StoredValue.AddValue_IsRate": true, "StoredValue.ExchangeRate": 25000,

@@ -90,7 +90,6 @@ void StoredValue::ChioceAddValuePaymentFlowPanel(int chioce) {
     const ChannelLimits& limits = chioce == kI1bayar ? setting.i1bayar : setting.PayEssense;
     SetLimits(addValue, limits.addValue);
     SetLimits(payOut, limits.payOut);
-    addValue.limitText->SetActive(chioce != kTelco);
     amountForm->SetActive(chioce != kTelco);
     TelcoPayment_AddValuePanel->SetActive(chioce == kTelco);
 }
