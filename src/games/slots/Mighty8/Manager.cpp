@@ -67,6 +67,8 @@ void Mighty8_QvGM_Test::ShowWins() {
     }
 }
 
+// The big win's loop stops here in the developers' test mode as well: nothing else stops it, and a celebration there
+// would otherwise ring on through every spin after it.
 void Mighty8_QvGM_Test::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
     ClearLineMarks();

@@ -25,6 +25,24 @@ TEST_F(Mighty8Round, ATapJustAfterTheCelebrationStartsEndsIt) {
     ExpectCreditSettled();
 }
 
+// The big win's loop stops as the award art closes in the developers' test mode too, where nothing else would ever stop
+// it.
+TEST_F(Mighty8Round, ClosingTheAwardArtStopsTheBigWinsLoopInTestModeToo) {
+    SignIn();
+    Enter("Mighty8");
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    const auto celebrating = [] { return GameAudio().IsSoundPlaying(Slot().cues.celebration); };
+    ASSERT_TRUE(celebrating());
+    Slot().TsetStaticVar = true;
+    Slot().關閉中獎動畫();
+    Slot().TsetStaticVar = false;
+    EXPECT_FALSE(celebrating());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The cells are told to stop a quarter of a second apart, and each sounds its stop as it takes it, not once it has
 // landed.
 TEST_F(Mighty8Round, EachCellSoundsItsStopAsItTakesIt) {

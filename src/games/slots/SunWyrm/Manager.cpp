@@ -577,6 +577,9 @@ Routine SunWyrm_QvGM::EndFreeGame() {
         winShow->HideAmount();
     }
     co_await StartRoutine(ShowSettlement());
+    // The free game is over as its end board goes: the player may leave through the celebration of its win.
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
     Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin, freeGame.bonusWin));
     關閉中獎動畫();

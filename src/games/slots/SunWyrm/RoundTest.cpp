@@ -213,7 +213,7 @@ TEST_F(SunWyrmRound, ThePrizesPanelShowsOnlyBetweenBaseRounds) {
     bool shownInFreeGame = false;
     PlayUntil("the free game's end", [&] {
         shownInFreeGame |= IsFreeSpin() && panelShown();
-        return !Round().FreeGameAction && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成;
+        return !Round().FreeGameAction && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成 && Game().IsAtRest();
     });
     EXPECT_FALSE(shownInFreeGame);
     EXPECT_TRUE(panelShown()) << "at the idle after the end board";
@@ -521,6 +521,30 @@ TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
     Deal("win");
     Play();
     EXPECT_EQ(TextOf("FreeGameWin"), total) << "through the base game's rounds";
+}
+
+// The exit is free again as the end board goes, before the free game's celebration: the player may leave while it
+// plays.
+TEST_F(SunWyrmRound, TheExitIsFreeAgainAsTheEndBoardGoes) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("a free spin", [] { return IsFreeSpin(); });
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock) << "locked through the free spins";
+    PlayUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
+    Wait(0.1);
+    ASSERT_TRUE(Slot().winShow->AwardEnd) << "the celebration is open";
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    Leave();
+    Enter("SunWyrm");
+    Wait(1);
+    EXPECT_EQ(plays.Of(SPU_FreegameLeave), 1) << "the free game that was left as it ended doesn't end again";
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    Play();
+    ExpectCreditSettled();
 }
 
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
