@@ -607,6 +607,26 @@ TEST_F(EastwardTrekTest, AFastRoundSkipsTheShow) {
     ExpectCreditSettled();
 }
 
+// The staked fields light their lamps as the bets are all in, so that a player whose stake the server refused sees
+// them lit through the show, though his stakes are cleared before it.
+TEST_F(EastwardTrekTest, TheStakedFieldsLightAsTheBetsAreAllIn) {
+    Sit();
+    for (const char* scenario : {"refused", "lose"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        std::size_t staked = 0;
+        for (const auto& [field, stake] : MainUser().EastwardTrek_BetForm) {
+            if (stake > 0 && field <= kResultKeys) ++staked;
+        }
+        ASSERT_GT(staked, 0u);
+        PlayTo<State_OpenAward>();
+        if (std::string(scenario) == "refused") EXPECT_EQ(MainUser().TotalBet, 0) << "the stakes stand";
+        EXPECT_EQ(Sight::FindAll("BetLight").size(), 2 * staked) << "a lamp for each half of a staked field";
+        PlayOut();
+    }
+}
+
 TEST_F(EastwardTrekTest, ARoundSettlesWhateverIsMissingFromItsResult) {
     Sit();
     const std::function<void()> kFaults[] = {

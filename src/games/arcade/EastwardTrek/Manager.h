@@ -14,6 +14,8 @@ class QvGM : public DuelTableOf<QvGM, RtBaseGame, RollController, EastwardTrek_S
 public:
     Ref<Node> FightNeverLoss;
 
+    QvGM() { betLightsWithAllBetsIn = true; }
+
     void ResetArt() override;
     void ShowHistory(const std::vector<HistoryInfo>& recent) override;
     void OnResult() override;

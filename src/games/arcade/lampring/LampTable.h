@@ -35,6 +35,9 @@ public:
     // The round being shown. The kind is None when there is nothing that could be.
     Result result;
     Kind AwardKind = Kind::None;
+    // The fields staked light their lamps as the bets are all in, before a refused player's stakes are cleared and
+    // before a fast table's result; otherwise as the show begins, from the stakes that take part in it.
+    bool betLightsWithAllBetsIn = false;
 
     // Every show's pieces put away, and the editor's next result made ready.
     void ResetArt() override {
@@ -56,6 +59,7 @@ public:
     void OnAllBetsIn() override {
         result = Sys().IsRealResult ? RealResult() : TestResult();
         AwardKind = result.AwardKind().value_or(Kind::None);
+        if (betLightsWithAllBetsIn) mLampControl.BetLightSwitch(true);
     }
 
     // A result that cannot be shown goes straight to the count, with a warning.
@@ -64,7 +68,7 @@ public:
             LogWarning("The result cannot be shown: {}", Unshowable());
             return ShowResult();
         }
-        mLampControl.BetLightSwitch(true);
+        if (!betLightsWithAllBetsIn) mLampControl.BetLightSwitch(true);
         WriteSaveInfo();
         _s.template Enter<State_OpenAwardOf<Game>>(static_cast<Game&>(*this));
     }

@@ -172,8 +172,10 @@ Outcome LotusLad_QvGM::Evaluate(const Board&) {
     return evaluation.outcome;
 }
 
+// The big gold lotus rings its tip as it comes up.
 void LotusLad_QvGM::ReelRoll() {
     bigLotusGold->SetActive(Round().Prize == 1);
+    if (bigLotusGold->ActiveSelf()) GameAudio().PlaySound(LotusLad_LotusTip);
     SlotGame::ReelRoll();
 }
 

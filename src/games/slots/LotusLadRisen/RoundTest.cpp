@@ -419,6 +419,45 @@ TEST_F(LotusLadRound, TheFreeGameBoxComesUpThreeSecondsAfterTheOpeningsBanner) {
     }
 }
 
+// The free games' opening roars with the motorcycle a second after its boom, whether they open or are taken up again.
+TEST_F(LotusLadRound, TheFreeGamesOpeningRoarsASecondAfterItsBoom) {
+    for (const bool takenUpAgain : {false, true}) {
+        SCOPED_TRACE(takenUpAgain ? "taken up again" : "opened");
+        // From the last boom to the first roar after it; each client has a clock of its own.
+        std::optional<double> boom, roar;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name == AudioTag(LotusLad_FreeGameBoom).name) {
+                boom = Time::Now();
+                roar.reset();
+            } else if (info.clip.name == AudioTag(LotusLad_Motorcycle).name && boom && !roar) {
+                roar = Time::Now() - *boom;
+            }
+        });
+        PlayToTheFreeGamesBanner("free-games-x2", takenUpAgain);
+        PlayUntil("the roar", [&] { return roar.has_value(); });
+        EXPECT_NEAR(*roar, 1, 0.05);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The big gold lotus rings its tip once as it comes up with the spinning reels, and a spin without it rings none.
+TEST_F(LotusLadRound, TheBigGoldLotusRingsItsTipAsItComesUp) {
+    for (const char* scenario : {"big-gold-lotus", "warning"}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        const bool shown = Slot().bigLotusGold->ActiveSelf();
+        EXPECT_EQ(shown, std::string(scenario) == "big-gold-lotus");
+        EXPECT_EQ(plays.Of(LotusLad_LotusTip), shown ? 1 : 0);
+        PlayOut();
+        EXPECT_EQ(plays.Of(LotusLad_LotusTip), shown ? 1 : 0);
+    }
+}
+
 // Free games taken up again are silent until their opening brings in their song, 3 s after its banner and the boom
 // that comes with it; the base game's song waits for their closing.
 TEST_F(LotusLadRound, FreeGamesTakenUpAgainAreSilentUntilTheirOpeningBringsTheirSong) {

@@ -311,9 +311,10 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 
 // --- Free games ---
 
-// The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery at once; their box
-// and song 3 s later.
+// The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery at once, with a
+// boom; the motorcycle roars in a second later, and their box and song come 3 s after the boom.
 Routine LotusLad_QvGM::EntryShow() {
+    constexpr float kMotorcycleAfterBoom = 1;
     bonusUiUp_ = false;
     baffle->SetActive(true);
     co_await Seconds(0.5f);
@@ -323,7 +324,9 @@ Routine LotusLad_QvGM::EntryShow() {
     text.note = Tr("slot.wins_times", freeOdd_);  // x1 too
     banner->Open(text);
     LocalUpdate();
-    co_await Seconds(3);
+    co_await Seconds(kMotorcycleAfterBoom);
+    GameAudio().PlaySound(LotusLad_Motorcycle);
+    co_await Seconds(3 - kMotorcycleAfterBoom);
     bonusUiUp_ = true;
     LocalUpdate();
     if (!GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame)) GameAudio().PlaySong(LotusLad_BGM_Freegame);

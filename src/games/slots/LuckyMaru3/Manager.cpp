@@ -96,6 +96,8 @@ const Edition& MaruEdition() {
         .winnersFadeToHalf = true,
         // A tenth larger for each cell more; a cat of one cell at four fifths of a taller one.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}, .boosterByLength = {86, 107.5f, 107.5f, 107.5f}},
+        // The score stands 245 below the middle lying down, and upright 510.836 above the bottom edge.
+        .scorePlaces = Edition::ScorePlaces{{0, -245}, {0, 510.836f - kPortraitSize.y / 2}},
         .firstBoard = [] { return DrawnFirstBoard(MaruEdition()); },
         // The list draws a round outside the free game a tenth larger.
         .records = {.multiplierApart = true,

@@ -267,6 +267,20 @@ TEST_F(LuckyMaru3Round, TheLanternDrawsTwoDigitsSmallerAndReachesTheWinAtItsOwnS
     PlayOut();
 }
 
+// The step's score stands 245 below the middle of the screen lying down, and upright 510.836 above its bottom edge,
+// moved as the screen turns.
+TEST_F(LuckyMaru3Round, TheScoreStandsWhereEachLayoutPutsIt) {
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    for (const auto& [orientation, place] : {std::pair(Orientation::Vertical, Vec2(0, 510.836f - 1366.f / 2)),
+                                             std::pair(Orientation::Horizontal, Vec2(0, -245))}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Frame();
+        EXPECT_NEAR(score.WorldPosition().x, place.x, 0.01f);
+        EXPECT_NEAR(score.WorldPosition().y, place.y, 0.01f);
+    }
+}
+
 // Upright the value rests on the lantern a third larger than it reaches the win at, and grows by a quarter at the
 // centre.
 TEST_F(LuckyMaru3Round, UprightTheLanternsValueShrinksOnItsWayToTheWin) {

@@ -218,6 +218,12 @@ struct Edition {
     bool wildsWinByTheMultiplier = false;
     // How large a symbol's figure is drawn on its plate, by length, on the reels, in the records and in help.
     FigureSides figureSides = kFigureSides;
+    // Where the step's score stands on the screen, from its middle, lying down and upright, whatever the reels' own
+    // place and scale; otherwise it keeps its place on the reels, a little below their middle.
+    struct ScorePlaces {
+        Vec2 lying, upright;
+    };
+    std::optional<ScorePlaces> scorePlaces{};
     // The cells of the board shown before the first spin; by default tall and framed symbols and boosters at random.
     Board (*firstBoard)() = nullptr;
     // That board is shown even when a free game is taken up again; otherwise the free game's last board is.

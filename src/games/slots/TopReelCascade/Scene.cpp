@@ -9,10 +9,17 @@ namespace {
 
 constexpr float kSideX = 562;
 constexpr Vec2 kScorePlace{0, -186};
+constexpr Placement kStageLying{{0, -26}};
+constexpr Placement kStageUpright{{0, -166}, 0.86f};
+
+// A place on the screen, as the stage placed so sees it.
+Vec2 OnStage(Vec2 onScreen, Placement stage) {
+    return (onScreen - stage.at) / stage.scale;
+}
 
 void AddReels(Node& scene, CascadeGame& game) {
     Node& stage = AddNode(scene, "Stage");
-    PlaceByOrientation(stage, {{0, -26}}, {{0, -166}, 0.86f});
+    PlaceByOrientation(stage, kStageLying, kStageUpright);
 
     Image& effect = AddImage(stage, "BoughtGlow", "BoughtGlow", {}, {930, 530});
     effect.additive = true;
@@ -28,6 +35,10 @@ void AddReels(Node& scene, CascadeGame& game) {
     AddButton(stage, "TouchArea", "", {}, game.reels->GetNode().size).onClick.Subscribe(game, &CascadeGame::TouchReels);
 
     game.bingoScoreManager = StepScore::AddTo(stage, kScorePlace);
+    if (const auto& places = game.edition.scorePlaces) {
+        PlaceByOrientation(game.bingoScoreManager, {OnStage(places->lying, kStageLying)},
+                           {OnStage(places->upright, kStageUpright)});
+    }
     game.magnificationController = MagnificationController::AddTo(
         scene, AddNode(stage, "Centre"), game.bingoScoreManager->GetNode(), game.edition.sounds.bolt);
     PlaceByOrientation(game.magnificationController, {{kSideX, -70}}, {{0, 262}});

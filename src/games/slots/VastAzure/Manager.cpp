@@ -171,6 +171,8 @@ void VastAzure_QvGM_Test::ShowWins() {
     freeGame.BonusWinAdd(outcome.Total());
     LocalUpdate();
     if (!outcome.wins.empty()) GameAudio().PlaySound(Sound::OtherBingo);
+    // The killer whale calls as it moves in a winning line.
+    if (outcome.HasWildWin()) GameAudio().PlaySound(Sound::Wild);
     if (outcome.scatters.isWin) GameAudio().PlaySound(Sound::Scatter);
     winShow->HighlightFor(times.highlight);
 }

@@ -3,9 +3,11 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/VastAzure/Manager.h"
+#include "games/slots/VastAzure/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::vast_azure {
 namespace {
@@ -290,6 +292,20 @@ TEST_F(VastAzureRound, WinningCreaturesMoveAndWinningCardsOnlyLight) {
         PlayOut();
     }
     EXPECT_TRUE(creatureWon) << "no win of a sea creature";
+}
+
+// The wild's call comes with a winning line that the killer whale is part of, beside the other win's sound, and not
+// with a win of the shells alone.
+TEST_F(VastAzureRound, AWinningLineWithTheWildCallsTheWild) {
+    for (const auto& [scenario, calls] : {std::pair{"wild-line", 1}, std::pair{"two-shell-reels", 0}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayOut();
+        EXPECT_EQ(plays.Of(VastAzure_Sound::Wild), calls);
+        EXPECT_EQ(plays.Of(VastAzure_Sound::OtherBingo), calls);
+    }
 }
 
 // The celebration's time counts from the score's start, the count-up included: without auto play it is 0.4 s short,
