@@ -1715,12 +1715,14 @@ TEST_F(VenomFruitRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     KillClient();
     SignIn();
+    UserInterfaceInfo().IsQuick = true;
     Tap("Game_VenomFruit");
     WaitFor("SpinsLeft");
     Wait(0.1);
     EXPECT_FALSE(ExitIsLocked());
     Wait(0.15);
     EXPECT_TRUE(ExitIsLocked());
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick) << "a bought game taken up leaves turbo on";
     PlayUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();

@@ -120,7 +120,10 @@ void IndepLineGame::Resume() {
     } else {
         BeginFeature(Round().FeatureWin, Round().FreeGameTotalWin);
     }
-    ChangeQuickImg();
+    // A bought game whose rounds are the player's leaves turbo and auto play as they stand.
+    if (!boughtSpinsWaitForTap || !IsBought()) {
+        ChangeQuickImg();
+    }
     if (resumedFeatureForgetsTurbo) {
         ifquick = ifauto = false;
         autotimes = 0;
