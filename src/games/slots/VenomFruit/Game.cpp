@@ -290,6 +290,8 @@ public:
         boughtRoundTakesBets = kBoughtRoundTakesBets;
         // Only a bought game holds the bet unit; a free game won on a spin leaves the bet buttons to the panel.
         wonFeatureHoldsBetUnit = false;
+        // A bought game's rounds are spun by the player or his auto play, at his turbo.
+        boughtSpinsWaitForTap = true;
     }
 
     void BuildScene(Node& scene) {

@@ -1075,8 +1075,8 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     Deal("buy-ending-in-respin");
     Buy();
     WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
-    WaitUntil("the last round", AtLastRound, kGameTimeout);
-    WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
+    PlayUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
     EXPECT_TRUE(ExitIsLocked());
     EXPECT_NE(frame(), normalFrame);
     WaitUntil("the respin's end", [&] { return !shown("AppleBoard"); }, kGameTimeout);
@@ -1093,6 +1093,30 @@ TEST_F(VenomFruitRound, TheExitOpensAsTheLastSpinOfAGameStops) {
     WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 5);
     Tap("BuyCancel");
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// A bought game's rounds after its first are the player's to spin, at the turbo he set; a won free game spins its
+// rounds by itself. The exit stays held through the game that he paid for.
+TEST_F(VenomFruitRound, ABoughtGamesRoundsWaitForThePlayersSpinAtHisTurbo) {
+    UserInterfaceInfo().IsQuick = true;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3.5);
+    Tap("SpinButton");
+    WaitUntil("the bought game", [] { return InBoughtGame() && Slot().freeGame.bonusTime; }, kGameTimeout);
+    WaitUntil("its first round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    const int played = Round().IndepGameThisRound;
+    Wait(5);
+    EXPECT_EQ(Round().IndepGameThisRound, played) << "no round goes out by itself";
+    EXPECT_TRUE(Slot().reels->AtRest());
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick) << "turbo as he set it";
+    EXPECT_TRUE(ExitIsLocked());
+    Tap("SpinButton");
+    WaitUntil("the next bought round", [&] { return Round().IndepGameThisRound > played; }, 5);
+    PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick);
     ExpectCreditSettled();
 }
 
@@ -1334,8 +1358,13 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
         EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the round's wins are out";
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM") - songs, 1);
         EXPECT_EQ(plays.Of("VenomFruit_BuyFree") - buyCalls, bought ? 1 : 0);
-        WaitUntil("the first free spin", [] { return !Slot().reels->AtRest(); }, 10);
-        EXPECT_NEAR(Time::Now() - shown, 5.5, 0.25);
+        if (bought) {
+            Wait(3);
+            EXPECT_TRUE(Slot().reels->AtRest()) << "a bought game's rounds wait for the player's spin";
+        } else {
+            WaitUntil("the first free spin", [] { return !Slot().reels->AtRest(); }, 10);
+            EXPECT_NEAR(Time::Now() - shown, 5.5, 0.25);
+        }
         PlayOut();
         ExpectCreditSettled();
     }
@@ -1462,7 +1491,7 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     PlayOut();
 
     Buy();
-    WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
+    PlayUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
     EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     Wait(0.5);
     EXPECT_EQ(TextOf("SpinsLeftText"),
@@ -1540,8 +1569,8 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     EXPECT_EQ(TextOf("BuyPrice"), "");
     Wait(3.4);
     Tap("SpinButton");
-    WaitUntil("the last round", AtLastRound, kGameTimeout);
-    WaitUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
+    PlayUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
     Wait(0.1);
     EXPECT_EQ(face(), bought) << "through the bought game's respin";
     EXPECT_EQ(TextOf("BuyPrice"), "");
@@ -1614,12 +1643,12 @@ TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) 
         if (bought) {
             Deal("buy-ending-in-respin");
             Buy();
-            WaitUntil("the last round", AtLastRound, kGameTimeout);
+            PlayUntil("the last round", AtLastRound, kGameTimeout);
         } else {
             Deal("free-games-with-respin");
             Tap("SpinButton");
         }
-        WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        PlayUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
         EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
         WaitUntil(
             "the respin's song to end",
@@ -1667,14 +1696,14 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
     Wait(1);
     EXPECT_LE(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet) << "the price leaves the shown credit";
     EXPECT_TRUE(ExitIsLocked());
-    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
     const double afterOne = Server().account().balance;
     WaitUntil(
         "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
     EXPECT_LT(Server().account().balance, afterOne) << "bought again";
 
     UserInterfaceInfo().IsBuyIndepGame = false;
-    WaitUntil("its last round", AtLastRound, kGameTimeout);
+    PlayUntil("its last round", AtLastRound, kGameTimeout);
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();
 }
@@ -1682,17 +1711,19 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
 // A game left at its third round is played out on return; the exit is held from 0.2 s after the scene opens.
 TEST_F(VenomFruitRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();
-    WaitUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
+    PlayUntil("the third round", [] { return InBoughtGame() && Round().IndepGameThisRound == 3; }, kGameTimeout);
     EXPECT_EQ(TextOf("BuyPrice"), "") << "a bought game's button reads nothing";
     KillClient();
     SignIn();
+    UserInterfaceInfo().IsQuick = true;
     Tap("Game_VenomFruit");
     WaitFor("SpinsLeft");
     Wait(0.1);
     EXPECT_FALSE(ExitIsLocked());
     Wait(0.15);
     EXPECT_TRUE(ExitIsLocked());
-    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    EXPECT_TRUE(UserInterfaceInfo().IsQuick) << "a bought game taken up leaves turbo on";
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
     ExpectCreditSettled();
 }
@@ -1926,7 +1957,7 @@ TEST_F(VenomFruitRound, ABoughtGameEndsOnAPlainPanel) {
     Deal("buy");
     Buy();
     WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
-    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
     SoundPlays plays;
     WaitUntil("the end panel", panel, 10);
@@ -1952,7 +1983,7 @@ TEST_F(VenomFruitRound, ABoughtGamesEndPanelComesOverItsLastRespin) {
     Deal("buy-ending-in-respin");
     Buy();
     WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
-    WaitUntil("the last round", AtLastRound, kGameTimeout);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
     WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
     WaitUntil("the end panel", panel, 10);
     EXPECT_NEAR(Time::Now() - lastTold, 1.6, 0.05);
@@ -1978,7 +2009,7 @@ TEST_F(VenomFruitRound, ABoughtGamesTotalWaits120sThenCelebratesUnlessSkipped) {
         Deal("buy");
         Buy();
         WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
-        WaitUntil("the last round", AtLastRound, kGameTimeout);
+        PlayUntil("the last round", AtLastRound, kGameTimeout);
         WaitUntil("its stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
         const double stopped = Time::Now();
         WaitUntil("the end panel", panel, 10);

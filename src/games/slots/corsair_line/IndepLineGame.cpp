@@ -2,6 +2,7 @@
 
 #include "lobby/MainPlaneManager.h"
 #include "slot/Offline.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
 namespace gh {
@@ -119,7 +120,10 @@ void IndepLineGame::Resume() {
     } else {
         BeginFeature(Round().FeatureWin, Round().FreeGameTotalWin);
     }
-    ChangeQuickImg();
+    // A bought game whose rounds are the player's leaves turbo and auto play as they stand.
+    if (!boughtSpinsWaitForTap || !IsBought()) {
+        ChangeQuickImg();
+    }
     if (resumedFeatureForgetsTurbo) {
         ifquick = ifauto = false;
         autotimes = 0;
@@ -145,10 +149,18 @@ void IndepLineGame::OnIdle() {
 }
 
 Routine IndepLineGame::BeforeSpin() {
-    if (freeGame.bonusTime) {
+    if (SpinsByItself()) {
         Flags().準備完成 = false;
         co_await Seconds(kNextSpinDelay);
     }
+}
+
+bool IndepLineGame::SpinsByItself() const {
+    return freeGame.bonusTime && !BoughtRoundsWait();
+}
+
+bool IndepLineGame::NextSpinIsFree() const {
+    return CorsairLineGame::NextSpinIsFree() || (BoughtRoundsWait() && SpinsLeft() > 0);
 }
 
 void IndepLineGame::StartRound() {
@@ -162,6 +174,8 @@ void IndepLineGame::StartRound() {
 void IndepLineGame::局數計數() {
     if (!freeGame.bonusTime) {
         CorsairLineGame::局數計數();
+    } else if (BoughtRoundsWait() && UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
     }
 }
 
@@ -198,7 +212,7 @@ Routine IndepLineGame::ShowScore() {
     if (SpinsLeft() > 0 && first) {
         Flags().準備完成 = false;
         co_await OpenFeature();
-        if (!purchaseKeepsTurbo || !IsBought()) {
+        if ((!purchaseKeepsTurbo && !boughtSpinsWaitForTap) || !IsBought()) {
             ChangeQuickImg();
         }
     } else if (SpinsLeft() <= 0) {

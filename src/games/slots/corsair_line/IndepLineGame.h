@@ -1,6 +1,6 @@
 // A game of this line that sells its free game. The server runs a bought game as a mode of its own, the independent
 // game, with its own counters; on screen it and a free game that was won are one "feature", whose spins follow each
-// other by themselves, with turbo and auto play off.
+// other by themselves, with turbo and auto play off (a game may leave a bought game's spins to the player).
 #pragma once
 
 #include "games/slots/corsair_line/CorsairLineGame.h"
@@ -61,6 +61,10 @@ protected:
     // A free game won on a spin holds the bet unit (SCWild_X 1) as a bought game does; without it only a bought game
     // holds it, and the won one leaves the bet buttons to the panel.
     bool wonFeatureHoldsBetUnit = true;
+    // A bought game's rounds after its first are the player's to spin, by the spin button or by auto play, which then
+    // counts them; turbo and auto play stay as he set them. Only a won free game plays by itself. By default a bought
+    // game plays by itself too, with turbo and auto play off.
+    bool boughtSpinsWaitForTap = false;
 
     // The developer's test switch's room: bet units of 1 to 20, no least bet, nine lines, a hundred to the coin, and
     // 20000 to play in a seat. A game of this line calls it as it is created, before it sets its own least lines.
@@ -70,6 +74,8 @@ protected:
     Routine SendPurchaseAndWait();
 
     static bool IsBought() { return Round().IndepGameMode == 1; }
+    // A bought game runs whose rounds wait for the player.
+    bool BoughtRoundsWait() const { return boughtSpinsWaitForTap && IsBought() && freeGame.bonusTime; }
     // Of the round in the store.
     static bool IsFeatureRound() { return IsBought() || CheckFreeGame(); }
     static int SpinsLeft();
@@ -85,6 +91,9 @@ protected:
     void Resume() override;
     void OnIdle() override;
     Routine BeforeSpin() override;
+    bool SpinsByItself() const override;
+    // A bought round that waits for the player's spin is free all the same.
+    bool NextSpinIsFree() const override;
     void StartRound() override;
     void 局數計數() override;
     double CreditDeducten() override;
