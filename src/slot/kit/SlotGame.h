@@ -2,7 +2,7 @@
 // of it is a hook: a game says what a board wins, and overrides only the steps in which it differs.
 //
 //     idle:   OnIdle, BeforeSpin, [a tap, auto play or SpinsByItself asks for a spin], StartRound
-//     roll:   Evaluate, ReelRoll (ReelStop, OnReelLanded), ReelsAtRest, settleTime
+//     roll:   Evaluate, ReelRoll (ReelStop, OnReelLanded), ReelsAtRest, SettleTime
 //     score:  ShowScore (ShowWins, ShowFeatures, CountUp, Celebrate, HoldEnd), game end, jackpot show
 //
 // docs/adding-a-game.md walks through one.
@@ -194,6 +194,8 @@ protected:
     // By default the stop sound, and the landing of each scatter.
     virtual void OnReelLanded(int reel);
     virtual bool ReelsAtRest() const { return reels->AtRest(); }
+    // From the reels' rest to the score state; by default `times.settle`.
+    virtual float SettleTime() const { return times.settle; }
     // The reels have settled and the score state is about to start; by default nothing.
     virtual void OnRollEnded() {}
 

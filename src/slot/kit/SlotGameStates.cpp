@@ -56,7 +56,7 @@ void SlotGame_State_RollRun::Start() {
 }
 
 void SlotGame_State_RollRun::Update(float dt) {
-    if (game_.ReelsAtRest() && (reelTime_ += dt) > game_.times.settle) {
+    if (game_.ReelsAtRest() && (reelTime_ += dt) > game_.SettleTime()) {
         game_.OnRollEnded();
         Manager.Enter<SlotGame_State_ScoreAnimation>(game_);
     }

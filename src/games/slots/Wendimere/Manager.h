@@ -47,6 +47,8 @@ private:
     Outcome Evaluate(const Board& board) override;
     void ReelRoll() override;
     void OnReelLanded(int reel) override;
+    // A wheel or quick-prize round turns no reel, so it goes on to its show at once.
+    float SettleTime() const override { return IsFeatureRound() ? 0 : LineFourGame::SettleTime(); }
     // A wheel or quick-prize round leaves the spin button's quick stop as it was.
     void OnRollEnded() override {
         if (!IsFeatureRound()) {

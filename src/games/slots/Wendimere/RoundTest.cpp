@@ -807,6 +807,37 @@ TEST_F(WendimereRound, EachWheelRoundEndsHalfASecondAfterItsAward) {
     ExpectAtRestAndPaid();
 }
 
+// A round of the wheel or of the quick prize turns no reel, and goes from its roll to its show within the frame, where
+// a spin waits its settling time after its reels have landed.
+TEST_F(WendimereRound, AFeatureRoundGoesToItsShowAsItsRollStarts) {
+    struct Case {
+        const char* scenario;
+        const char* button;
+    };
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    for (const Case each : {Case{"wheel-awards", "WheelButton"}, Case{"quick-prize", "QuickButton"}}) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        WaitUntil("the pick", [&] { return Sight::FindTappable(each.button) != nullptr; }, kRoundTimeout);
+        Tap(each.button);
+        WaitUntil("the feature's round", [&] { return game._S->Is<Slot_State_Reset>(); }, kRoundTimeout);
+        WaitUntil("its roll", [&] { return !game._S->Is<Slot_State_Reset>(); }, kRoundTimeout);
+        const double rolled = Time::Now();
+        WaitUntil("its show", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+        EXPECT_LT(Time::Now() - rolled, 2 * Time::kFrame);
+        ExpectAtRestAndPaid();
+    }
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [&] { return game._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    WaitUntil("the reels at rest", [&] { return game.reels->AtRest(); }, kRoundTimeout);
+    const double landed = Time::Now();
+    WaitUntil("the show", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    EXPECT_GT(Time::Now() - landed, 4 * Time::kFrame) << "a spin still settles";
+    ExpectAtRestAndPaid();
+}
+
 // The quick prize counts a 480th of its whole on every tick of the states, frame and fixed step alike: some 110 steps a
 // second.
 TEST_F(WendimereRound, TheQuickPrizeCountsOnEveryTick) {
