@@ -30,7 +30,6 @@
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 #include "player/ChangePageController.h"
-#include "player/floating/DragControl.h"
 
 namespace gh::fish {
 namespace {
@@ -82,20 +81,12 @@ bool PlayerPanelIsOpen() {
     return panel && panel->MyPlayerDataOpening();
 }
 
-// The floating button's menu of the player-data panel's tabs.
-bool PlayerMenuIsOpen() {
-    const Ref<DragControl> floating = DragControl::Instance();
-    return floating && floating->ShowsMenu();
-}
-
 }  // namespace
 
 void InputManager::InputControl() {
     if (Input::PointerDown()) beganOnSea_ = !Input::IsPointerOverWidget();
     if (IsLock || !beganOnSea_ || Instruction::IsOpen() || MainPlaneManager::Instance()->OtherButton.IsLock) return;
-    const Edition& edition = Game().edition;
-    const bool panelHolds = edition.touchesWaitForThePlayerPanel || edition.touchesWaitForThePlayerMenu;
-    if ((panelHolds && PlayerPanelIsOpen()) || (edition.touchesWaitForThePlayerMenu && PlayerMenuIsOpen())) return;
+    if (Game().edition.touchesWaitForThePlayerPanel && PlayerPanelIsOpen()) return;
     onClickDown = Input::PointerDown();
     onClick = onClickDown || Input::PointerHeld();
 }

@@ -214,6 +214,9 @@ struct Edition {
     // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
     // wins in two seconds; otherwise it stands at that sum.
     bool rockSkullTitleShowsTheTotal = false;
+    // The amounts of the rock skull's coins show over their own coins, whatever they fall on; otherwise each moves
+    // clear of the seats' plates, the titles, the count and the amounts before it.
+    bool rockSkullAmountsStayWithTheirCoins = false;
     // A caught whale fountains coins at its winner's seat besides its coin burst.
     bool whalesFountCoins = true;
     // A whale is caught by any catch, whatever its text; otherwise only by one without a text, and "3" is a star award.
@@ -470,9 +473,6 @@ struct Edition {
     // While the player-data panel is open, no touch reaches the guns, not even one that began before it opened;
     // otherwise only the touches on the panel itself are kept from them.
     bool touchesWaitForThePlayerPanel = false;
-    // The same while the floating button's menu of the panel's tabs is open, and while the panel is; otherwise only
-    // the touches on the menu itself are kept from them.
-    bool touchesWaitForThePlayerMenu = false;
     // The crit king squid's title and the dragon boat's power-up title keep their ribbon where it opens as their win
     // shows; otherwise it rises as the win appears.
     bool squidAndPowerUpRibbonsStayPut = false;

@@ -32,6 +32,7 @@
 #include "games/fish/titles/AwardTitleManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
+#include "player/ChangePageController.h"
 #include "player/floating/DragControl.h"
 #include "server/PracticeServer.h"
 #include "tests/support/ClientTest.h"
@@ -673,21 +674,35 @@ protected:
         }
     }
 
-    // While the floating button's menu is open, a tap on the sea fires nothing; once it is shut, the tap fires.
-    void ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen() {
+    // The floating button's menu keeps only the touches on itself from the gun: with it open, a tap on the sea
+    // fires. The player-data panel holds the gun back while it is open, even a touch held on the sea from before it
+    // opened, and the touch fires on once the panel is shut.
+    void ExpectOnlyThePlayerPanelToHoldTheGunBack() {
         const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
         Tap("EnergyBar");
         Wait(0.3);
         ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
         Tap(sea);
         Wait(0.3);
-        EXPECT_TRUE(Sent("Fire").empty());
+        EXPECT_EQ(Sent("Fire").size(), 1u) << "a tap on the sea beside the open menu";
         Tap("EnergyBar");
         Wait(0.3);
         ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
-        Tap(sea);
-        Wait(0.3);
-        EXPECT_EQ(Sent("Fire").size(), 1u);
+
+        Input::InjectPointerDown(sea);
+        Wait(1);
+        const std::size_t fired = Sent("Fire").size();
+        ASSERT_GT(fired, 2u) << "a held touch fires on";
+        ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kDayCheck);
+        Frame();
+        const std::size_t atOpening = Sent("Fire").size();
+        Wait(1);
+        EXPECT_EQ(Sent("Fire").size(), atOpening) << "the open panel holds the held touch back";
+        ChangePageController::Instance()->CloseMyPlayerData();
+        Wait(1);
+        EXPECT_GT(Sent("Fire").size(), atOpening) << "the touch still held fires again once the panel is shut";
+        Input::InjectPointerUp(sea);
+        Frame();
     }
 
     // A rock skull whose time is up while its ground still breaks lets that break play to its end and breaks the ground

@@ -361,8 +361,8 @@ TEST_F(TidelordTable, TheSeatMarkersHaloEasesInAndOutOfEachSecond) {
     EXPECT_LT(worst, 0.002f);
 }
 
-TEST_F(TidelordTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
-    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
+TEST_F(TidelordTable, OnlyThePlayerPanelHoldsTheGunBackNotTheFloatingMenu) {
+    ExpectOnlyThePlayerPanelToHoldTheGunBack();
 }
 
 // A stage change hides a running rainbow gun, drill or wheel; the weapon stays in hand and plays on unseen.
@@ -370,8 +370,8 @@ TEST_F(TidelordTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {
     ExpectAStageChangeToHideTheCannonsAndTheWheel();
 }
 
-// The editions 2 to 6 play as Tidelord does: the player menu holds the gun back, and a stage change hides the
-// special weapons' bodies.
+// The editions 2 to 6 play as Tidelord does: only the player-data panel holds the gun back, and a stage change hides
+// the special weapons' bodies.
 class TidelordEditionsTable : public TidelordTable, public testing::WithParamInterface<GameKind> {
 protected:
     void SetUp() override {
@@ -380,8 +380,8 @@ protected:
     }
 };
 
-TEST_P(TidelordEditionsTable, NoTouchReachesTheGunWhileTheFloatingMenuIsOpen) {
-    ExpectNoTouchReachesTheGunWhileTheFloatingMenuIsOpen();
+TEST_P(TidelordEditionsTable, OnlyThePlayerPanelHoldsTheGunBackNotTheFloatingMenu) {
+    ExpectOnlyThePlayerPanelToHoldTheGunBack();
 }
 
 TEST_P(TidelordEditionsTable, AStageChangeHidesTheCannonsAndTheWheelWhileTheyPlayOn) {

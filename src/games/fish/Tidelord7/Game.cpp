@@ -159,6 +159,7 @@ GameDescriptor DescribeTidelord7() {
                                 .fastHitCountsRunOn = true,
                                 .rockSkullCoinsOnTheTable = true,
                                 .rockSkullTitleShowsTheTotal = true,
+                                .rockSkullAmountsStayWithTheirCoins = true,
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
                                 .caughtJellyfishKeepsItsBeat = true,
@@ -222,6 +223,7 @@ GameDescriptor DescribeTidelord7() {
                                 .heldShotStepsEndWithAClick = true,
                                 .autoFishingClosesAtSetUp = true,
                                 .lobsterSwimsOverItsCircle = true,
+                                .touchesWaitForThePlayerPanel = true,
                                 .squidTitleLightRises = true,
                                 .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
                                 .install = Install});

@@ -636,29 +636,16 @@ TEST_F(Tidelord7Table, TheGhostShipsCountShowsAfterItsBlastAndOnlyItsLastShipBea
 }
 
 // The rock skull's rain reaches the bottom of the screen, where the seats' plates and the winner's title stand over
-// the sea. Its coins fall where their cells are, but every label shows on screen and clear of those.
-TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
+// the sea. Each of its amounts shows over its own coins, whatever it falls on.
+TEST_F(Tidelord7Table, TheRockSkullsAmountsShowOverTheirOwnCoins) {
     constexpr int kFishNo = 9650;
     const std::size_t ended = Sent("SFOk").size();
     CatchKing(kFishNo, King_RockSkull, 600, "2;6,10_100,10_100,10_100,10_100,10_100,10_100,60_600;");
     if (HasFatalFailure()) return;
-    const auto plates = [] {
-        std::vector<Rect> covered;
-        for (int seat = 1; seat <= kMaxPlayer; ++seat) {
-            const Node& panel = Table().mBetPlaneController->Panel(seat).GetNode();
-            for (const Image* image : panel.FindAllInChildren<Image>()) covered.push_back(image->GetNode().WorldRect());
-        }
-        const Node* title = Table().MainPlayer->awardTrans->FindDescendant("AwakenFrameTitle", false);
-        if (title != nullptr) {
-            for (const Image* image : title->FindAllInChildren<Image>()) {
-                if (!image->additive) covered.push_back(image->GetNode().WorldRect());
-            }
-        }
-        return covered;
-    };
     const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
     std::set<const AwardCoinManager*> seen;
     int lowest = 0;
+    float farthest = 0;
     WaitUntil(
         "the show's end",
         [&] {
@@ -668,20 +655,19 @@ TEST_F(Tidelord7Table, TheRockSkullsLabelsShowClearOfTheSeatsPlatesAndTitle) {
                 if (!node->ActiveInHierarchy() || label == nullptr || !label->ActiveSelf()) continue;
                 const auto& burst = node->Get<AwardCoinManager>();
                 if (burst.win != 10) continue;  // a fish's, not the rain's
-                const Rect area = burst.LabelArea();
                 if (seen.insert(&burst).second) lowest = std::min(lowest, static_cast<int>(node->position.y));
-                EXPECT_TRUE(area.min.y >= kField.min.y && area.max.y <= kField.max.y) << area.min.y;
-                for (const Rect& plate : plates()) {
-                    EXPECT_FALSE(area.min.x < plate.max.x && plate.min.x < area.max.x && area.min.y < plate.max.y &&
-                                 plate.min.y < area.max.y)
-                        << "a label at " << area.Centre().x << ", " << area.Centre().y << " under " << plate.min.x
-                        << "," << plate.min.y << " " << plate.max.x << "," << plate.max.y;
-                }
+                farthest = std::max(farthest, Distance(label->WorldPosition().XY(), node->WorldPosition().XY()));
             }
             return false;
         },
         90);
+    EXPECT_GE(seen.size(), 10u);
+    EXPECT_LT(farthest, 0.01f) << "an amount moved off its coins";
     EXPECT_EQ(lowest, static_cast<int>(-5 * kUnit)) << "the coins of the bottom row start at its cells";
+}
+
+TEST_F(Tidelord7Table, OnlyThePlayerPanelHoldsTheGunBackNotTheFloatingMenu) {
+    ExpectOnlyThePlayerPanelToHoldTheGunBack();
 }
 
 // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of the attacks'

@@ -3750,33 +3750,9 @@ TEST_F(Tidelord8Table, ANeighboursCannonFiredOnItsWayFiresFromWhereItIs) {
     }
 }
 
-// The floating button's menu keeps only the touches on itself from the gun: with it open, a tap on the sea fires.
-// The player-data panel holds the gun back while it is open, even a touch held on the sea from before it opened.
 TEST_F(Tidelord8Table, OnlyThePlayerPanelHoldsTheGunBackNotTheFloatingMenu) {
     SitAt(1);
-    const Vec2 sea = Table().MainPlayer->GunPosition() + Vec2(200, 300);
-    Tap("EnergyBar");
-    Wait(0.3);
-    ASSERT_TRUE(DragControl::Instance()->ShowsMenu());
-    Tap(sea);
-    Wait(0.3);
-    EXPECT_EQ(Sent("Fire").size(), 1u) << "a tap on the sea beside the open menu";
-    Tap("EnergyBar");
-    Wait(0.3);
-    ASSERT_FALSE(DragControl::Instance()->ShowsMenu());
-
-    Input::InjectPointerDown(sea);
-    Wait(1);
-    const std::size_t fired = Sent("Fire").size();
-    ASSERT_GT(fired, 2u) << "a held touch fires on";
-    ChangePageController::Instance()->OpneMyPlayerData(ChangePageController::kDayCheck);
-    Frame();
-    const std::size_t atOpening = Sent("Fire").size();
-    Wait(1);
-    EXPECT_EQ(Sent("Fire").size(), atOpening) << "the open panel holds the held touch back";
-    ChangePageController::Instance()->CloseMyPlayerData();
-    Input::InjectPointerUp(sea);
-    Frame();
+    ExpectOnlyThePlayerPanelToHoldTheGunBack();
 }
 TEST_F(Tidelord8Table, ThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurnsWithItsPath) {
     SitAt(1);

@@ -667,9 +667,14 @@ private:
         return cells;
     }
 
-    // The coins fall on their cells. A label that would lie under a seat's plate, a title or the count shows just
-    // clear of it, and those nearest the middle keep their places.
+    // The coins fall on their cells. Unless the edition keeps each amount with its coins, a label that would lie
+    // under a seat's plate, a title or the count shows just clear of it, and those nearest the middle keep their
+    // places.
     void RainCoins(double each, std::vector<Vec2> cells) {
+        if (Game().edition.rockSkullAmountsStayWithTheirCoins) {
+            for (const Vec2 cell : cells) DisplayCoins(each, cell * kUnit);
+            return;
+        }
         std::ranges::sort(cells, {}, [](Vec2 cell) { return std::abs(cell.y); });
         std::vector<Rect> covered = CoveredAreas();
         for (const Vec2 cell : cells) {

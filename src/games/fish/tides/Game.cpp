@@ -217,7 +217,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotBoomGoesWithTheTitle = true,
                                         .jackpotRisesFromTheFish = true,
                                         .jackpotBlinksFromItsOpening = true,
-                                        .touchesWaitForThePlayerMenu = true,
+                                        .touchesWaitForThePlayerPanel = true,
                                         .redDragonTitleStandsRaised = false,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
