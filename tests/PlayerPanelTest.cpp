@@ -882,17 +882,16 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
         EXPECT_EQ(mark.size, closed.size) << where;
         EXPECT_EQ(find("TicketMessage").size, soldOut) << where;
     };
-    // The issue buttons' sizes, and where they and the issue id stand from the previous-issue button.
+    // The issue buttons and the issue id stand at their places in the frame of the column titles.
     const auto expectIssueRow = [](Title previous, Title next, Vec2 issueAt, std::string_view where) {
         const Node& back = *Scenes::FindNode("PreviousIssueButton", true);
         const Node& on = *Scenes::FindNode("NextIssueButton", true);
+        EXPECT_EQ(back.Parent()->position, Sight::Find("Tickets/Titles")->position) << where;
+        EXPECT_EQ(back.position.XY(), previous.at) << where;
         EXPECT_EQ(back.size, previous.size) << where;
+        EXPECT_EQ(on.position.XY(), next.at) << where;
         EXPECT_EQ(on.size, next.size) << where;
-        EXPECT_NEAR(on.position.x - back.position.x, next.at.x - previous.at.x, 0.01f) << where;
-        EXPECT_NEAR(on.position.y - back.position.y, next.at.y - previous.at.y, 0.01f) << where;
-        const Vec2 issue = Sight::Find("IssueText")->position.XY() - back.position.XY();
-        EXPECT_NEAR(issue.x, issueAt.x - previous.at.x, 0.01f) << where;
-        EXPECT_NEAR(issue.y, issueAt.y - previous.at.y, 0.01f) << where;
+        EXPECT_EQ(Sight::Find("IssueText")->position.XY(), issueAt) << where;
     };
     const auto expectCheckIn = [](const Titles& pieces, std::string_view where) {
         constexpr std::array kPieces{"Summary/Hint", "MonthStarTextBox/Caption", "StarTextBox/Caption"};
@@ -919,9 +918,7 @@ TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {
         {{{{16, 111}, {111, 25}}, {{204.4f, 111}, {125, 25}}, {{388.4f, 111}, {116, 25}}, {{512.2f, 111}, {78, 25}}}},
         "lying, English");
     expectLotteryPieces({48, 21}, {{3.2f, 12.6f}, {171, 49}}, {199, 59}, "lying, English");
-    // Lying, the row is wider than the header: its buttons keep to its ends.
-    EXPECT_EQ(Scenes::FindNode("PreviousIssueButton", true)->size, Vec2(146, 27));
-    EXPECT_EQ(Scenes::FindNode("NextIssueButton", true)->size, Vec2(178, 26));
+    expectIssueRow({{10.9f, 152.1f}, {146, 27}}, {{478, 152.1f}, {178, 26}}, {235.3f, 155.2f}, "lying, English");
     Tap("CheckInTab");
     WaitFor("Summary/Hint");
     expectCheckIn({{{{-464.4f, 115}, {205, 67}}, {{-464, -26.2f}, {180, 21}}, {{-464, -117.3f}, {119, 19}}, {}}},

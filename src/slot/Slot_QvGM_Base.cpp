@@ -232,8 +232,12 @@ void Slot_QvGM_Base::HoldIdleState() {
     Flags().準備完成 = false;
 }
 
+bool Slot_QvGM_Base::ShowsJackpot() const {
+    return CheckJackPocket();
+}
+
 void Slot_QvGM_Base::EndRound() {
-    if (CheckJackPocket()) {
+    if (ShowsJackpot()) {
         關閉中獎動畫();
         _S->Enter<State_JPAward>();
     } else {

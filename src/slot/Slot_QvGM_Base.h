@@ -95,7 +95,7 @@ public:
     // For test scenes.
     virtual void TestA() { LogDebug("QvGM_Base_TestA"); }
     void TestB() { LogDebug("QvGM_Base_TestB"); }
-    // Hands over to the jackpot show if one was won, else to the idle state.
+    // Hands over to the jackpot show if one was won and the round shows it (`ShowsJackpot`), else to the idle state.
     void EndRound();
 
     bool IsAtRest() const override;
@@ -111,6 +111,8 @@ protected:
     virtual void SendBet();
     // By default, when the cell map holds 15 cells.
     virtual bool HasResult() const;
+    // The round that ends hands over to the jackpot show: by default whenever a jackpot kind was sent.
+    virtual bool ShowsJackpot() const;
     virtual void TickStates(float dt);
     // No round is running or asked for, and the spin button is live.
     virtual bool IsIdle() const;

@@ -36,8 +36,6 @@ constexpr ColumnTitles kUprightEnglish{{{{-232.5f, -56.5f}, {111, 25}},
                                         {{259, -56.5f}, {78, 25}}}};
 constexpr ColumnTitles kUprightChinese{
     {{{-237, -56}, {52, 28}}, {{-48.4f, -55.7f}, {101, 28}}, {{135, -56}, {100, 28}}, {{259.5f, -55.5f}, {53, 27}}}};
-// The title row's place from the middle of the table, across: lying, its titles' span is centred on the table.
-constexpr float kLyingTitleRowAcross = -256;
 
 // The captions of the three prize numbers, by language.
 constexpr Vec2 kPrizeCaptionEnglish{48, 21};
@@ -46,8 +44,8 @@ constexpr Vec2 kPrizeCaptionChinese{89, 25};
 constexpr Vec2 kTicketLimitEnglish{199, 59};
 constexpr Vec2 kTicketLimitChinese{159, 34};
 
-// The issue row: the previous-issue button, the issue id and the next-issue button, by layout and language. The row
-// stands in the header, its buttons' span centred across it.
+// The issue row: the previous-issue button, the issue id and the next-issue button, by layout and language, in the
+// frame of the column titles.
 struct IssueRow {
     ColumnTitle previous;
     Vec2 issueAt;
@@ -78,8 +76,8 @@ Phrase PrizeName(int level) {
 
 PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     auto& tab = page.Add<UserLottery>();
-    tab.BuildHeader(layout, layout({-305, 165}, {0, 385}), layout({540, 170}, {690, 170}));
-    tab.picker_ = LotteryController::Add(page, layout, layout({-305, -91}, {0, 130}), layout({540, 318}, {690, 318}));
+    tab.BuildHeader(layout({-310, 165}, {0, 385}), layout({530, 170}, {690, 170}));
+    tab.picker_ = LotteryController::Add(page, layout, layout({-310, -91}, {0, 130}), layout({530, 318}, {690, 318}));
     tab.picker_->Picked.Subscribe(
         tab, [&tab](const std::string& number) { tab.StartRoutine(tab.SendSelectTicketNumber(number)); });
     tab.BuildTickets(layout, layout({276, 0}, {0, -254}), layout({598, 500}, {690, 432}));
@@ -87,7 +85,7 @@ PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
 
     const Vec2 messageSize = Localization().CH ? kTicketLimitChinese : kTicketLimitEnglish;
     Node& message =
-        AddImage(page, "TicketMessage", "Player_Notice", layout({-305, -91}, {0, 130}), messageSize).GetNode();
+        AddImage(page, "TicketMessage", "Player_Notice", layout({-310, -91}, {0, 130}), messageSize).GetNode();
     TextStyle messageStyle = look::kBody.Sized(22);
     messageStyle.wrap = false;
     look::AddLabel(message, "TicketMessageText", Tr("lottery.overLimit"), {}, messageSize - Vec2(12, 6), messageStyle);
@@ -104,34 +102,16 @@ PanelPage& UserLottery::Build(Node& page, PageLayout layout) {
     return tab;
 }
 
-void UserLottery::BuildHeader(PageLayout layout, Vec2 at, Vec2 size) {
-    constexpr float kIssueRowY = 46;
+// The header: the issue on show, the counts of its tickets, and its closing time or, once drawn, its prize numbers.
+void UserLottery::BuildHeader(Vec2 at, Vec2 size) {
     Image& card = look::AddCard(*this, "Issue", at, size);
-    const IssueRow& row = IssueRowFor(layout);
-    const Vec2 rowMiddle{(row.previous.at.x + row.next.at.x) / 2, row.previous.at.y};
-    const auto inRow = [&rowMiddle](Vec2 at) { return at - rowMiddle + Vec2(0, kIssueRowY); };
-    // Where the row is wider than the header, its buttons keep inside it, at its ends.
-    constexpr float kInset = 12;
-    const auto buttonAt = [&](const ColumnTitle& place, float side) {
-        Vec2 at = inRow(place.at);
-        at.x = side * std::min(side * at.x, size.x / 2 - kInset - place.size.x / 2);
-        return at;
-    };
-    TicketISSN_Tx = AddText(card, "IssueText", "-", inRow(row.issueAt), {300, 42}, look::kTitle.Sized(30));
-    for (const bool previous : {true, false}) {
-        const ColumnTitle& place = previous ? row.previous : row.next;
-        Button& button = Hidden(look::AddPill(card, previous ? "PreviousIssueButton" : "NextIssueButton",
-                                              Tr(previous ? "lottery.previousIssue" : "lottery.nextIssue"),
-                                              buttonAt(place, previous ? -1.f : 1.f), place.size, look::Tone::Purple));
-        button.onClick.Subscribe(*this, [this, previous] { ChangePeriod(previous); });
-        CheTicketPer_Bt[previous ? 0 : 1] = button;
-    }
+    AwardsTime_Tx = AddText(card, "AwardsTime", "", {0, 60}, {300, 42}, look::kTitle.Sized(30));
     if (const int logo = Localization().BuildLotteryLogo; logo >= 1) {
-        AddImage(card, "LotteryLogo", TryFindSprite(fmt::format("Lottery_Logo{}", logo)), {-174, 48}, {44, 44});
+        AddImage(card, "LotteryLogo", TryFindSprite(fmt::format("Lottery_Logo{}", logo)), {-174, 58}, {44, 44});
     }
+    TicketMes_Tx = AddText(card, "TicketCounts", "", {0, 22}, {size.x - 20, 30}, look::kBody.Sized(23));
 
     ClosureTime_Tx = look::AddValueBox(card, "ClosureTime", Tr("lottery.closes"), {0, -34}, {300, 76});
-    AwardsTime_Tx = AddText(card, "AwardsTime", "", {0, 18}, {220, 22}, look::kNote.Sized(15));
     prizes_ = Hidden(AddNode(card, "Prizes", {0, -34}));
     for (int level = 1; level <= std::ssize(AwardsNb_Tx); ++level) {
         Text& number = look::AddValueBox(prizes_, fmt::format("PrizeNumber{}", level), PrizeName(level),
@@ -143,19 +123,34 @@ void UserLottery::BuildHeader(PageLayout layout, Vec2 at, Vec2 size) {
     }
 }
 
+// Over the table the issue row, and under it the titles of the columns, in one frame: the previous-issue button, the
+// issue id and the next-issue button stand where the layout puts them from the titles. Lying, the row is centred
+// across the table, which it overhangs a little at either end.
 void UserLottery::BuildTickets(PageLayout layout, Vec2 at, Vec2 size) {
     constexpr float kHeadHeight = 80;
     constexpr float kTitlesBelowTop = 62;
     Node& table = AddNode(*this, "Tickets", at, size);
-    TicketMes_Tx = AddText(table, "TicketCounts", "", {0, size.y / 2 - 20}, {size.x - 20, 36}, look::kBody.Sized(23));
     const ColumnTitles& titles = ColumnTitlesFor(layout);
+    const IssueRow& row = IssueRowFor(layout);
+    const float rowMiddle = (row.previous.at.x - row.previous.size.x / 2 + row.next.at.x + row.next.size.x / 2) / 2;
     const float titlesY = size.y / 2 - kTitlesBelowTop;
-    Node& titleRow = AddNode(table, "Titles", {layout.portrait ? 0 : kLyingTitleRowAcross, titlesY - titles[0].at.y});
+    const Vec2 frame{layout.portrait ? 0 : -rowMiddle, titlesY - titles[0].at.y};
+    Node& titleRow = AddNode(table, "Titles", frame);
     for (std::size_t column = 0; column < std::size(kColumns); ++column) {
         TextStyle style = look::kLabel;
         style.wrap = false;
         look::AddLabel(titleRow, "Title", Tr(kColumns[column].title), titles[column].at, titles[column].size, style);
         columnX_[column] = titleRow.position.x + titles[column].at.x;
+    }
+    Node& issueRow = AddNode(table, "IssueRow", frame);
+    TicketISSN_Tx = AddText(issueRow, "IssueText", "-", row.issueAt, {300, 42}, look::kTitle.Sized(30));
+    for (const bool previous : {true, false}) {
+        const ColumnTitle& place = previous ? row.previous : row.next;
+        Button& button = Hidden(look::AddPill(issueRow, previous ? "PreviousIssueButton" : "NextIssueButton",
+                                              Tr(previous ? "lottery.previousIssue" : "lottery.nextIssue"), place.at,
+                                              place.size, look::Tone::Purple));
+        button.onClick.Subscribe(*this, [this, previous] { ChangePeriod(previous); });
+        CheTicketPer_Bt[previous ? 0 : 1] = button;
     }
     UserTickets = RecycledList::Add(
         table, "TicketList", {0, -kHeadHeight / 2}, size - Vec2(0, kHeadHeight),

@@ -18,7 +18,7 @@ public:
     void SendMessageToServer() override { StartRoutine(WaitGetData("", false)); }
 
 private:
-    void BuildHeader(PageLayout layout, Vec2 at, Vec2 size);
+    void BuildHeader(Vec2 at, Vec2 size);
     void BuildTickets(PageLayout layout, Vec2 at, Vec2 size);
     void BuildRow(Node& row);
 
@@ -35,7 +35,7 @@ private:
     SortedTickets tickets_;
 
     Ref<Text> TicketISSN_Tx;
-    Ref<Text> AwardsTime_Tx;  // the issue id again, small, under the first
+    Ref<Text> AwardsTime_Tx;  // the issue id again, in the header
     Ref<Text> ClosureTime_Tx;
     Ref<Node> prizes_;
     std::array<Ref<Text>, 3> AwardsNb_Tx;

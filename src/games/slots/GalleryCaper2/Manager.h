@@ -33,6 +33,9 @@ private:
     double Uncovered(const HeistAward& award) const override { return award.Thieves(); }
     double OwnShare(const HeistAward& award) const override { return award.outcome.extra; }
     void RespinOver() override { Round().Prize = 0; }
+    // A jackpot's show follows the spin that starts a respin and its first respin spin, and no later one: a kind that
+    // the round store still holds then waits for the round after the respin.
+    bool ShowsJackpot() const override { return HeistGame::ShowsJackpot() && Step() <= 1; }
     // The respin's broadcast carries its whole win as its Bonus.
     std::optional<double> StoredRespinWin() const override { return Round().Bonus; }
     bool ShowsLinesBeforeRespin() const override { return false; }

@@ -10,6 +10,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "slot/kit/ValueLabels.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -543,6 +544,30 @@ TEST_F(GalleryCaper2Round, TheExitStaysLockedThroughARespin) {
     EXPECT_EQ(open, 0) << "frames with the exit open inside the respin";
     PlayOut();
     EXPECT_FALSE(exit.IsLock);
+}
+
+// A jackpot kind that the round store holds from the second respin spin on has no show at the end of that spin or
+// of any later one of the respin.
+TEST_F(GalleryCaper2Round, NoJackpotIsShownAfterTheSecondRespinSpin) {
+    Deal("respin-3");
+    Stake();
+    int spins = 0;
+    bool spinning = false;
+    PlayUntil("the respin's second spin", [&] {
+        const bool now = Manager().reels->ReelAt(0).IsSpinning();
+        spins += now && !spinning ? 1 : 0;
+        spinning = now;
+        return spins == 3;
+    });
+    MainUser().JPKind = JpAward::MINOR;
+    bool shown = false;
+    PlayUntil("the respin's end", [&] {
+        shown = shown || Manager()._S->Is<State_JPAward>();
+        return Round().Prize == 0;
+    });
+    MainUser().JPKind = JpAward::None;
+    EXPECT_FALSE(shown);
+    PlayOut();
 }
 
 TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutARequest) {
