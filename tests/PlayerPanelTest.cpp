@@ -556,6 +556,27 @@ TEST_F(PlayerPanelTest, TheLuckyBagsAreHeardAsTheyComeAndAsEachOpens) {
     EXPECT_EQ(plays.Of(Sound::LuckeyBag), 1 + 3);
 }
 
+// The bags' counter is written as each bag comes, but first seen as the first bag opens; the running credit takes
+// each bag's amount without a stir.
+TEST_F(PlayerPanelTest, TheLuckyBagCounterComesWithTheFirstOpeningAndTheCreditKeepsStill) {
+    FinishQuests();
+    SignIn();
+    Tap("QuestsButton");
+    Tap("Quest1/ClaimButton");
+    const Node& counter = WaitFor("LuckyBags").Child("RewardCounter");
+    const Node& credit = WaitFor("RunningCreditText");
+    Wait(0.3);
+    EXPECT_FALSE(counter.ActiveSelf()) << "before the first bag opens";
+    Wait(0.6);
+    EXPECT_TRUE(counter.ActiveSelf());
+    EXPECT_EQ(counter.Get<Text>().GetText(), "3");
+    while (Sight::Find("LuckyBags")) {
+        EXPECT_EQ(credit.scale, Vec3(1, 1, 1));
+        Frame();
+    }
+    EXPECT_FALSE(counter.ActiveSelf());
+}
+
 // The tab holds the month, the star count, today's button and the awards; the energy is the floating button's.
 TEST_F(PlayerPanelTest, TheCheckInTabShowsNoEnergyGauge) {
     SignIn();

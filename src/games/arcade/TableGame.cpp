@@ -32,7 +32,7 @@ void State_ArtReset::Start() {
 
     game_.ResetArt();
     game_.mBetPlaneController->SetActive(game_.betPanelBetweenRounds);
-    game_.ResultPlane->SetActive(false);
+    if (!game_.resultPlaneThroughReset) game_.ResultPlane->SetActive(false);
     game_.Status->TipPlaneSet(satOut ? TipStatus::WaittingPlayer : game_.resetTip);
     MainPlaneManager::Instance()->IndepLockExit(false);
 }

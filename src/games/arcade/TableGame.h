@@ -119,6 +119,9 @@ public:
     // Off: the game gives the result plane the round's winners itself, as it learns them; on, they are given as the
     // result begins.
     bool resultPlaneWinnersAtResult = true;
+    // On: the result plane stays where it stands through the reset, for the game to move it away itself; off, it is
+    // hidden as the round resets.
+    bool resultPlaneThroughReset = false;
     // The tip of the wait for the next bet time, for a seat that took part in the last round or only watched it; one
     // whose stake fell short of the table's smallest start is told to wait for the other players.
     TipStatus resetTip = TipStatus::WaittingPlayer;

@@ -135,12 +135,15 @@ Routine LuckeyBagController::Play(const RewardClass& reward, RunningCredit& cred
     SetActive(true);
     credit.SwapIn();
 
-    // A bag whose content the server left out opens with the text the last one left, and counts nothing.
+    // A bag whose content the server left out opens with the text the last one left, and counts nothing. The counter
+    // is written as each bag comes, and first seen as the first bag opens.
+    counter_->SetActive(false);
+    showsCounter_ = total > 1;
     contentIcon_->SetSprite("Coin");
     for (int bag = 0; bag < moneyCount; ++bag) {
         money_ = bag < std::ssize(moneyBags) ? moneyBags[bag] : std::nullopt;
         if (money_) amount_->SetText(RewardText(*money_));
-        ShowCounter(left--, total);
+        counter_->SetText(std::to_string(left--));
         co_await PlayClip("LuckyBag_M", Sound::LuckeyBag);
     }
     money_.reset();
@@ -148,14 +151,17 @@ Routine LuckeyBagController::Play(const RewardClass& reward, RunningCredit& cred
     for (int bag = 0; bag < ticketCount; ++bag) {
         const std::optional<int> tickets = bag < std::ssize(ticketBags) ? ticketBags[bag] : std::nullopt;
         if (tickets) amount_->SetText(fmt::format("*{}", *tickets));
-        ShowCounter(left--, total);
+        counter_->SetText(std::to_string(left--));
         co_await PlayClip("LuckyBag_T", Sound::LuckeyBag);
     }
+    counter_->SetActive(false);
     SetActive(false);
 }
 
+// The running credit takes the bag's amount as it stands, without a stir.
 void LuckeyBagController::Reveal() {
-    if (money_) credit_->Count(*money_);
+    if (money_) credit_->Count(*money_, false);
+    counter_->SetActive(showsCounter_);
 }
 
 TreasureBoxManager& TreasureBoxManager::Add(Node& stage) {

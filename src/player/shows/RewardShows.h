@@ -61,6 +61,7 @@ private:
 
     Ref<RunningCredit> credit_;
     std::optional<double> money_;
+    bool showsCounter_ = false;
 };
 
 // The weekly chest, which shows all its contents at once: the money bags in one slot, the red envelopes in the next,

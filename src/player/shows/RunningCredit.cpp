@@ -159,10 +159,10 @@ void RunningCredit::SwapIn() {
     if (swappedOut_) swappedOut_->alpha = 0;
 }
 
-void RunningCredit::Count(double amount) {
+void RunningCredit::Count(double amount, bool stirs) {
     CreditNumber += amount;
     text_->SetText(CreditText(CreditNumber));
-    Tweens::PunchScale(text_->GetNode(), {0.2f, 0.2f, 0}, 0.3);
+    if (stirs) Tweens::PunchScale(text_->GetNode(), {0.2f, 0.2f, 0}, 0.3);
 }
 
 void RunningCredit::OnDisable() {

@@ -35,7 +35,8 @@ public:
     void TakeSnapshot();
     // Does nothing for a credit too large to be displayed, or in a scene that keeps its own display.
     void SwapIn();
-    void Count(double amount);
+    // The text gives a little jump with the count, unless `stirs` is off.
+    void Count(double amount, bool stirs = true);
 
     void OnDisable() override;
 

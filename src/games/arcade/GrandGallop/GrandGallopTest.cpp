@@ -602,7 +602,7 @@ TEST_F(GrandGallopTest, TheWinnersBlinkFromTheFinish) {
 }
 
 // Only the blinking odds tell the winners on the result plane: the staked winner and the losers all stand uncovered
-// and unframed, their odds as bright.
+// and unframed, their odds and stakes as bright, a stake of nothing too.
 TEST_F(GrandGallopTest, TheResultPlaneCoversAndFramesNoPair) {
     Sit();
     Deal("win");
@@ -615,6 +615,7 @@ TEST_F(GrandGallopTest, TheResultPlaneCoversAndFramesNoPair) {
         EXPECT_FALSE(cell.Child("Cover").ActiveSelf()) << field;
         EXPECT_FALSE(cell.Child("WinMark").ActiveSelf()) << field;
         EXPECT_EQ(cell.Child("Odds").alpha, 1) << field;
+        EXPECT_EQ(cell.Child("Stake").alpha, 1) << field;
     }
 }
 
@@ -930,6 +931,46 @@ TEST_F(GrandGallopTest, TheCameraSetsThePaceOfTheRoundsEnd) {
     const double credit = Game().ShownCredit();
     PlayUntil("the count", [&] { return Game().ShownCredit() > credit; });
     EXPECT_NEAR(Time::Now() - rested, 4, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The result plane stands where the ending pan left it through the reset, its blinking stopped and the round's stakes
+// kept, until the next odds come in; then it slides down and away as the bet panel comes back.
+TEST_F(GrandGallopTest, TheResultPlaneStandsThroughTheResetAndSlidesAway) {
+    Sit();
+    Deal("win");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); }, 180);
+    const Node& plane = game().ResultPlane->GetNode();
+    const Node& odds =
+        plane.Child("ResultBoard").Child(fmt::format("Result{}", game().WinningFields().front())).Child("Odds");
+    const Node& row = game().resultRounds->GetNode().Child("Round0").Child("Pair");
+    const auto staked =
+        std::ranges::find_if(MainUser().EastwardTrek_BetForm, [](auto entry) { return entry.second > 0; });
+    ASSERT_NE(staked, MainUser().EastwardTrek_BetForm.end());
+    const std::string roundStake = StakeText(staked->second);
+    const Text& stake =
+        plane.Child("ResultBoard").Child(fmt::format("Result{}", staked->first)).Child("Stake").Get<Text>();
+    ASSERT_EQ(stake.GetText(), roundStake);
+    PlayUntil("the reset", [&] { return game()._s.Is<State_ArtReset>(); });
+    ASSERT_TRUE(plane.ActiveSelf());
+    const float standing = plane.position.y;
+    for (int beat = 0; beat < 4; ++beat) {
+        EXPECT_TRUE(odds.ActiveSelf()) << beat;
+        EXPECT_TRUE(row.ActiveSelf()) << beat;
+        EXPECT_EQ(stake.GetText(), roundStake) << beat;
+        EXPECT_EQ(plane.position.y, standing) << beat;
+        Wait(0.3);
+    }
+    PlayUntil("the slide", [&] { return game().camera->state() == RaceCamera::State::Result_To_Score; });
+    Wait(0.1);
+    EXPECT_TRUE(plane.ActiveSelf());
+    EXPECT_LT(plane.position.y, standing);
+    EXPECT_GT(plane.position.y, standing - 900);
+    PlayUntil("the bet panel home", [&] { return game().camera->state() == RaceCamera::State::None; });
+    Wait(0.5);
+    EXPECT_NEAR(plane.position.y, standing - 900, 1) << "below the screen";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -92,6 +92,9 @@ GrandGallopGM::GrandGallopGM() {
     // A fast room skips only the race state: the race is shown all the same, and the camera lets the win be counted.
     honoursFastTable = false;
     resultPlaneWinnersAtResult = false;
+    // The result plane stands through the reset until the camera slides it away as the bet panel comes back; its
+    // blinking stops there, and its stakes keep the round's.
+    resultPlaneThroughReset = true;
     // The exit is locked as the race starts, a second after the count.
     locksExitAsBetsClose = false;
     // The tip plane is closed once all bets are in; the result has no tip of its own.
@@ -168,6 +171,9 @@ void GrandGallopGM::ResetArt() {
     camera->ReSet();
     race.Reset();
     view->Reset();
+    ResultPlane->StopOddsBlinks();
+    ResultPlane->HoldStakes();
+    resultRounds->Still();
     bar->ReStart();
     bar->LocalSeat(Sys().roomNumber, Sys().seatNumber);
     delayStartTime_ = -1;

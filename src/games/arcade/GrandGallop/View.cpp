@@ -498,6 +498,11 @@ void LatestRounds::ShowAfter(const std::vector<Round>& rounds, int blinking, flo
     pending_ = Pending{rounds, blinking, seconds};
 }
 
+void LatestRounds::Still() {
+    pending_.reset();
+    for (Cell& shown : cells_) shown.blinks = false;
+}
+
 void LatestRounds::Write(const std::vector<Round>& rounds, int blinking) {
     std::size_t cell = 0;
     for (Cell& shown : cells_) shown.blinks = false;

@@ -158,6 +158,8 @@ public:
     // As Show, but the cells keep what they show for `seconds` first, and this round's entries come in out of sight,
     // at the first beat of their blink. The predictions are written at once.
     void ShowAfter(const std::vector<Round>& rounds, int blinking, float seconds);
+    // Nothing blinks any more, and the cells stand shown with what they hold.
+    void Still();
 
     // The round's three predictions, below the cells; those beside the row are written with it.
     void OnFrame() override;

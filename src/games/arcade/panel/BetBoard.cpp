@@ -43,7 +43,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.shownOdds_ = look.shownOdds;
     board.bareOdds_ = use == Use::Result && look.bareResultOdds;
     board.bareBettingOdds_ = use == Use::Betting && look.bareBettingOdds;
-    board.plainUnstakedFields_ = use == Use::Betting && look.plainUnstakedFields;
+    board.plainUnstakedFields_ = use == Use::Betting ? look.plainUnstakedFields : look.plainResultStakes;
     if (use == Use::Betting) board.oddsSign_ = look.bettingOddsSign;
     board.groupedOdds_ = use == Use::Result && look.groupedResultOdds;
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
@@ -203,6 +203,14 @@ void BetBoard::BlinkWinners(int times, double wait) {
     if (!timedWinFrames_) return;
     ResetFrames();
     StartRoutine(BlinkFrames(times, wait), "Frames");
+}
+
+void BetBoard::StopOddsBlinks() {
+    if (!blinkWinningOdds_) return;
+    for (int field = 1; field <= FieldCount(); ++field) {
+        CancelInvoke(fmt::format("OddFlash{}", field));
+        cells_[field - 1].odds->GetNode().SetActive(true);
+    }
 }
 
 void BetBoard::ResetFrames() {

@@ -37,6 +37,8 @@ struct BoardLook {
     bool bareBettingOdds = false;
     // The bet panel writes a stake of 0 as brightly as any other, and lays no cover over a field without a stake.
     bool plainUnstakedFields = false;
+    // The result plane writes a stake of 0 as brightly as any other.
+    bool plainResultStakes = false;
     // The sign the bet panel writes before each odds, where it writes one.
     const char* bettingOddsSign = "×";
     // The result plane writes each odds with thousands separators and no sign ("1,000").
@@ -94,6 +96,8 @@ public:
     // With timed frames, the winners' frames blink `times` over, after `wait`; and are hidden.
     void BlinkWinners(int times, double wait);
     void ResetFrames();
+    // Where the winners' odds blink: they stop, and stand shown.
+    void StopOddsBlinks();
     void Kick(int field) const;
 
 private:

@@ -413,6 +413,7 @@ TableReadouts& TableReadouts::AddWithHelp(NodeArg parent, look::Tone tone, Audio
 }
 
 void ResultPlaneController::SetBetInfo(const std::vector<int>& winningFields) {
+    stakesHeld_ = false;
     board_->SetMagnificationForm(roundOdds ? roundOdds() : Room().MagnificationForm);
     board_->SetBetForm(MainUser().EastwardTrek_BetForm);
     board_->ShowWinners(winningFields, MainUser().EastwardTrek_BetForm, framesAwaitBlink);
@@ -426,6 +427,7 @@ const BetForm& ResultPlaneController::ShownStakes() const {
 
 // The display unit may be switched meanwhile.
 void ResultPlaneController::OnFrame() {
+    if (stakesHeld_) return;
     board_->SetBetForm(ShownStakes());
     board_->SetSeatForm(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm);
 }

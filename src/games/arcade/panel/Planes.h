@@ -238,6 +238,10 @@ public:
     // counted, and their end.
     void WinScoreLightBlink() { board_->BlinkWinners(kCountFrameBlinks, 0); }
     void ResetFrame() { board_->ResetFrames(); }
+    // The winners' odds stop blinking, and stand shown.
+    void StopOddsBlinks() { board_->StopOddsBlinks(); }
+    // The stakes keep what they show until SetBetInfo is next called.
+    void HoldStakes() { stakesHeld_ = true; }
     static constexpr int kCountFrameBlinks = 14;
 
     // The odds SetBetInfo shows, keyed from 0, where a game's round changes them; the pay table's when unset.
@@ -253,6 +257,7 @@ private:
     const BetForm& ShownStakes() const;
 
     Ref<BetBoard> board_;
+    bool stakesHeld_ = false;
 };
 
 // A golden frame with bulbs that chase each other round it.
