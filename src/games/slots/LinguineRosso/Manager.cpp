@@ -189,6 +189,8 @@ void LinguineRosso_QvGM::OnStart() {
     // An anticipation frame goes as its reel lands.
     reels->hintsUntilLanded = true;
     freeGamePanel->NameSpins(Tr("lgr.respins"));
+    // The feature's win, on its panel as in its settlement, is a credit.
+    freeGamePanel->winText = [](double win) { return CreditText(win); };
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);
     PlayedBackGame::OnStart();
@@ -719,7 +721,7 @@ BannerText LinguineRosso_QvGM::FeatureWinText(int multiple, double total) const 
     const bool fourBoards = bonus.smallbonusTime || (!kinds_.empty() && KindAt(Step()) == Kind::FourBoard);
     return {.title = Tr(fourBoards ? "lgr.four_boards" : "lgr.respin"),
             .headline = Phrase(fmt::format("x{}", multiple)),
-            .rows = {{Tr("slot.total_win"), ScoreText(total)}}};
+            .rows = {{Tr("slot.total_win"), CreditText(total)}}};
 }
 
 Routine LinguineRosso_QvGM::OpenRespinGame() {
@@ -959,7 +961,7 @@ Routine LinguineRosso_QvGM::Recap(int multiple) {
     Round().FreeGameAction = false;
     banner->Open({.title = Tr("slot.total_win"),
                   .headline = Phrase(fmt::format("x{}", multiple)),
-                  .note = Phrase(ScoreText(MainUser().TotalBet * multiple))});
+                  .note = Phrase(CreditText(MainUser().TotalBet * multiple))});
     StrikeWinTitle();
     GameAudio().PlaySound(LGR_FreeGame_settlement_hit1);
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);

@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "devtools/drive/Sight.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/LinguineRosso/Manager.h"
@@ -33,8 +34,10 @@ protected:
 };
 
 // The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit and
-// the round's win until it settles; until then the win shows the trigger round's lines.
+// the round's win until it settles; until then the win shows the trigger round's lines. The feature's panel writes its
+// win as a credit.
 TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
+    Localization().TxtMoneyUnit = "$";
     const int dealt = RoundsDealt();
     Deal("respin-game");
     Stake();
@@ -49,10 +52,11 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
         const Node* shown = Sight::Find("FreeGameWin");
         return shown != nullptr ? Sight::TextOf(*shown) : "";
     };
-    EXPECT_NE(panelWin(), ScoreText(win));
+    EXPECT_NE(panelWin(), CreditText(win));
+    EXPECT_TRUE(panelWin().starts_with("$")) << panelWin();
     PlayUntil("a respin", [] { return Slot().bonus.Totalspins > 0; });
     EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the respins keep the lines' win";
-    PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == ScoreText(win); });
+    PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == CreditText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
     const int type = GetAwardShowType(win);
@@ -134,7 +138,7 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
     TakeSeat("LinguineRosso");
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", multiple));
     EXPECT_EQ(TextOf("BannerTitle"), Tr("slot.total_win").Str()) << "the recap names no feature";
-    EXPECT_EQ(TextOf("BannerNote"), ScoreText(MainUser().TotalBet * multiple));
+    EXPECT_EQ(TextOf("BannerNote"), CreditText(MainUser().TotalBet * multiple));
     const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
     ASSERT_NE(strike, nullptr);
     EXPECT_TRUE(strike->IsIn("hit1") || strike->IsIn("hit2")) << strike->StateName();
@@ -151,14 +155,16 @@ TEST_F(LinguineRossoRound, ASeatTakenUpInAFeatureShowsItsWinOnce) {
 }
 
 // The recap follows the multiple in the store alone: a scene opened with one plays it, the feature marked in play or
-// not, and the exit stays open meanwhile.
+// not, and the exit stays open meanwhile. Its total is a credit.
 TEST_F(LinguineRossoRound, TheRecapFollowsTheStoresMultipleAndLeavesTheExitOpen) {
     Leave();
+    Localization().TxtMoneyUnit = "$";
     Round().FreeGameAction = false;
     Round().FreeGameMultiplier = 7;
     TakeSeat("LinguineRosso");
     EXPECT_EQ(TextOf("BannerHeadline"), "x7");
-    EXPECT_EQ(TextOf("BannerNote"), ScoreText(MainUser().TotalBet * 7));
+    EXPECT_EQ(TextOf("BannerNote"), CreditText(MainUser().TotalBet * 7));
+    EXPECT_TRUE(TextOf("BannerNote").starts_with("$")) << TextOf("BannerNote");
     EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
     EXPECT_EQ(Round().FreeGameMultiplier, 0);
     WaitUntilGone("BannerHeadline");
@@ -647,9 +653,10 @@ TEST_F(LinguineRossoRound, TheLastResultStandsWithoutTheTomatoesValues) {
     Leave();
 }
 
-// The settlement's board comes in with the feature's name; the multiple and the total are written 3.9 s later and stay
-// until the board closes, 11.2 s into the ending; the multiple is struck in one of two manners.
+// The settlement's board comes in with the feature's name; the multiple and the total, a credit, are written 3.9 s
+// later and stay until the board closes, 11.2 s into the ending; the multiple is struck in one of two manners.
 TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
+    Localization().TxtMoneyUnit = "$";
     Deal("respin-game");
     Stake();
     PlayUntil("the settlement", [] { return !Slot().bonus.bonusTime && FeatureShows() && Slot().banner->IsOpen(); });
@@ -658,6 +665,8 @@ TEST_F(LinguineRossoRound, AFeaturesSettlementWritesItsMultipleAsItIsStruck) {
     WaitUntil("the multiple", [] { return Sight::Find("BannerHeadline") != nullptr; });
     EXPECT_NEAR(Time::Now() - opened, 5.9 - 2, 0.1);
     EXPECT_EQ(TextOf("BannerHeadline"), fmt::format("x{}", Slot().bonus.mutiplier));
+    EXPECT_EQ(TextOf("BannerValue"), CreditText(MainUser().TotalBet * Slot().bonus.mutiplier));
+    EXPECT_TRUE(TextOf("BannerValue").starts_with("$")) << TextOf("BannerValue");
     // It is struck in one of two manners.
     const Animator* strike = Sight::Find("BannerHeadline")->Find<Animator>();
     ASSERT_NE(strike, nullptr);
