@@ -47,6 +47,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsClockRunsOut = true,
         .recordsCloseStartsAgain = true,
         .recordsMarkTheEnds = true,
+        .recordsFormerListIsTheLastReply = true,
         .recordsPageSizeAtTheReply = true,
         .recordsResetButton = true,
         .recordRowHeight = 70,

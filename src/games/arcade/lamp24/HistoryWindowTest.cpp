@@ -202,6 +202,18 @@ INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryResetButton);
 
+// MightyNugget's marks wait for the records that the window holds as a search starts: those of a reply that came while
+// it was closed count too.
+class LampHistoryFormerReply : public LampHistoryWindow {};
+
+TEST_P(LampHistoryFormerReply, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryFormerReply, testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryFormerReply);
+
 // Motrix's mark over the list shows at its top only over more than four rows; a search after a list of records
 // shows it at once, the list opening at its top, and the mark under it waits for the end to be scrolled to.
 class LampHistoryTopMark : public LampHistoryWindow {};

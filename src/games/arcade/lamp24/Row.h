@@ -173,6 +173,9 @@ struct Lamp24Row {
     // page size chosen when it comes (`pageSizeAtTheReply`).
     bool recordsCloseStartsAgain = false;
     bool recordsMarkTheEnds = false;
+    // With recordsMarkTheEnds: the former list is the last reply that came, drawn or not, as one that came while the
+    // window was closed (`HistoryDescriptor::formerListIsTheLastReply`); otherwise the last reply drawn.
+    bool recordsFormerListIsTheLastReply = false;
     bool recordsPageSizeAtTheReply = false;
     // A button beside the records window's search puts its period and page size back to their first choices; the
     // dates follow only a period that goes back to today (`HistoryDescriptor::resetButton`,

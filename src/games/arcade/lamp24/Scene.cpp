@@ -304,6 +304,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .roomUnderRows = row.recordRoomUnderRows,
                                .pageSizeAtTheReply = row.recordsPageSizeAtTheReply,
                                .marksAfterAFormerList = row.recordsMarkTheEnds,
+                               .formerListIsTheLastReply = row.recordsFormerListIsTheLastReply,
                                .turnsAtTheDrawnSize = row.recordsTurnAsDrawn,
                                .turnsOnFromAnEmptyPage = row.recordsTurnAsDrawn,
                                .topMarkOverRows = row.recordsTopMarkOverRows});

@@ -66,7 +66,7 @@ TEST_F(HistoryWindow, PagesThroughThePeriodAndStartsAgainAfterAChangeOfSize) {
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
 }
 
-// The close button starts the list again; the period chosen stays.
+// The close button starts the list again, and the period goes back to today.
 TEST_F(HistoryWindow, TheCloseButtonStartsTheListAgain) {
     Record(3);
     Open();
@@ -79,7 +79,7 @@ TEST_F(HistoryWindow, TheCloseButtonStartsTheListAgain) {
     EXPECT_EQ(Window().RowCount(), 0);
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
     Ask();
-    EXPECT_EQ(Queries().back().useraccountdata->StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+    EXPECT_EQ(Queries().back().useraccountdata->StartTime, Time::Date().Format("yyyy/MM/dd"));
 }
 
 TEST_F(HistoryWindow, TheDetailAddsUpToTheWinAndABadRecordSpoilsOnlyItsOwnRow) {

@@ -56,13 +56,13 @@ void BuildScene(Node& scene) {
         }
         return Vec2(narrowed, 1);
     };
-    // The records keep the player's choices through a closing, whose button starts the list again, and a query out as
-    // the window closes keeps the search busy till its time is out; the first opening lists the round in play, and the
+    // Each opening and closing of the records puts the dates back to today and the period and the page size to their
+    // first choices, the close button starts the list again, and a query out as the window closes keeps the search
+    // busy till its time is out; the first opening lists the round in play, and the
     // marks wait for a former reply, drawn or not. A round's spin and respin lie side by side in the detail, each with
     // the free game's note; a drag over a table turns them while it runs sideways. A line's pay is an amount, like its
     // win.
-    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
-    history.closeResetsPage = true;
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.clockThroughClosing = false;
     history.formerListIsTheLastReply = true;
     history.panels = true;

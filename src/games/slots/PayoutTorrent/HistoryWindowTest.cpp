@@ -67,23 +67,10 @@ TEST_P(HoardHistoryWindow, TheMarksWaitForAFormerListAndShowTheEndReached) {
     ExpectTheMarksWaitForAFormerList(GetParam().game);
 }
 
-// The period and the page size are as the player left them when the window opens again; the close button has
-// started the list again.
-TEST_P(HoardHistoryWindow, WhatThePlayerChoseStaysThroughAClosing) {
-    Records(GetParam().game, 60);
-    OpenTheRecords();
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Search();
-    ASSERT_EQ(Rows(), 60);
-    Tap("HistoryCloseButton");
-    OpenTheRecords();
-    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
-    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
-    EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+// Each opening and closing puts the dates back to today and the period and the page size to their first choices; the
+// close button has started the list again.
+TEST_P(HoardHistoryWindow, OpeningAgainStartsFromTodayAndTheSmallerPage) {
+    ExpectClosingStartsAgainFromToday(GetParam().game);
 }
 
 // LadRegentHoard and PrizeGrizzly write the new page's number as the page turns; PayoutTorrent only once it comes.

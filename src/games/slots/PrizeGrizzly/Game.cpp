@@ -29,11 +29,10 @@ void BuildScene(Node& scene) {
     AddLineMarks(*game.reels, kLines);
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);
-    // The records keep the player's choices through a closing, whose button starts the list again; a page turn writes
-    // its number at once, the first opening lists the round in play, and the marks wait for a former reply, drawn or
-    // not.
-    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
-    history.closeResetsPage = true;
+    // Each opening and closing of the records puts the dates back to today and the period and the page size to their
+    // first choices, and the close button starts the list again; a page turn writes its number at once, the first
+    // opening lists the round in play, and the marks wait for a former reply, drawn or not.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.formerListIsTheLastReply = true;
     history.busyThroughClosing = history.clockThroughClosing = false;
     history.pageTextTurnsAtOnce = true;

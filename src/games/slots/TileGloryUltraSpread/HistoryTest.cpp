@@ -163,10 +163,24 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalF
     EXPECT_EQ(Sight::Find("HistoryTotal"), nullptr);
 }
 
-TEST_F(TileGloryUltraSpreadHistoryWindow, OpeningAndClosingPutPickedDatesBackToToday) {
+// Opening and closing put the picked dates back to today, and both drop-downs back to their first choices.
+TEST_F(TileGloryUltraSpreadHistoryWindow, OpeningAndClosingPutTheDatesAndTheDropDownsBack) {
     SignIn();
     Enter("TileGloryUltraSpread");
     ExpectOpeningPutsPickedDatesBackToToday();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
+    EXPECT_EQ(asked.DataUnitNum, 50);
 }
 
 // A query goes unanswered: the window shows no loading tip meanwhile and no busy tip after, and searches again once the

@@ -36,8 +36,9 @@ void TuneRecords(HistoryDescriptor& records) {
     // Made as it first opens, the window takes the round in play for over: that round's record is listed.
     records.firstOpeningListsRoundInPlay = true;
     // The reset button puts the drop-downs back; the dates follow only a period that goes back to today. Opening and
-    // closing put the dates back to today whatever the period.
+    // closing put both drop-downs back to their first choices and the dates back to today whatever the period.
     records.resetDatesWithPeriodOnly = true;
+    records.filtersResetOnOpen = true;
     records.datesResetOnOpen = true;
 }
 
