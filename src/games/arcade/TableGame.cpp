@@ -106,6 +106,8 @@ void State_BetTime::TakeBets(float dt) {
     const bool paid = MainUser().TotalBet > 0 && IsCommittedToRound();
     if (std::exchange(game_.roundCounted_, paid) != paid) game_.paidRounds_ += paid ? 1 : -1;
     if (game_.followsServerClock && game_.SoundsTheCount()) Sound(static_cast<int>(nowTime_));
+    // Betting closes with the count even where the round's odds never came and no stake could be taken: a table that
+    // waited for them would hold the round in bet time for good, with no result and no game end.
     if (nowTime_ <= 0) {
         if (game_.locksExitAsBetsClose && IsCommittedToRound()) MainPlaneManager::Instance()->IndepLockExit(true);
         game_.mBetPlaneController->IsBet = false;
