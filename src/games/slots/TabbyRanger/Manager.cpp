@@ -189,8 +189,11 @@ void TabbyRanger_QvGM::OnStart() {
         const bool afterBaseStop = _S && _S->Is<Slot_State_ScoreAnimation>() && reels->AtRest() && !playsSpinGame_ &&
                                    !freeGame.bonusTime && !Round().FreeGameAction;
         const bool settling = settlement_.root->ActiveSelf() && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
-        return (afterBaseStop || settling) && !bonus.spinTime && Round().IndepGameMode == 0 && !IsBuySpin() &&
-               MainPlaneManager::Instance()->LoadGame;
+        // From a base-game spin game's settlement on, until the next spin, it shows whether the price is affordable.
+        // Inside a free game it stays locked: a purchase armed there would go out with the next free spin.
+        const bool spinSettled = buyAtSpinSettlement_ && !Round().FreeGameAction;
+        return (((afterBaseStop || settling) && !bonus.spinTime) || spinSettled) && Round().IndepGameMode == 0 &&
+               !IsBuySpin() && MainPlaneManager::Instance()->LoadGame;
     };
     buy_->keepsWinShow = true;
     // A bet plane the player has open stays open under the dialog.
@@ -260,7 +263,7 @@ void TabbyRanger_QvGM::Resume() {
     if (round.IndepGameMode > 0) {
         buyHeld_ = true;
         boughtFace_ = true;
-        boughtFrame_->SetActive(true);
+        ShowBoughtLook();
         After(0.2, [] { MainPlaneManager::Instance()->IndepLockExit(true); });
         mBetController->ControlPanelButton(false);
     } else {
@@ -279,6 +282,7 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
     if (std::exchange(restoresSpinGame_, false)) {
         co_await RestoreSpinSettlement();
     }
+    buyAtSpinSettlement_ = false;
     const bool ends = FreeGameEnd();
     co_await SlotGame::BeforeSpin();
     scattersWon_ = false;
@@ -602,11 +606,27 @@ void TabbyRanger_QvGM::ShowBackdrop(int entry) {
 
 // --- The bought game ---
 
+void TabbyRanger_QvGM::ShowBoughtLook() {
+    boughtFrame_->SetActive(true);
+    Flash(boughtFlash_, "ReelAni");
+    Flash(boughtChoose_, "ChooseFrameAni");
+}
+
+void TabbyRanger_QvGM::Flash(const Ref<Node>& node, std::string_view clip) {
+    node->SetActive(true);
+    Animator& animator = node->Get<Animator>();
+    animator.Play(clip);
+    After(animator.ClipLength(clip), [node] {
+        if (node) {
+            node->SetActive(false);
+        }
+    });
+}
+
 // The seat is held until the bought game is over, and no spin is taken for a moment.
 void TabbyRanger_QvGM::ArmBoughtGame() {
     Round().IgnoreBetCheck = true;
-    boughtFrame_->SetActive(true);
-    boughtFrame_->Get<Animator>().Play("Show");
+    ShowBoughtLook();
     Flags().準備完成 = false;
     After(kBuyGuard, [] { Flags().準備完成 = true; });
     MainPlaneManager::Instance()->IndepLockExit(true);

@@ -114,6 +114,9 @@ private:
     Routine SettlementClose(bool restored);
 
     // --- The bought game ---
+    // Its frame comes up around the reels, and both its flashes play.
+    void ShowBoughtLook();
+    void Flash(const Ref<Node>& node, std::string_view clip);
     void ArmBoughtGame();
     void EndBoughtMode();
     void StartWindUp();
@@ -147,6 +150,8 @@ private:
     Ref<Node> spinBackdrop_;
     Ref<Node> freeBackdrop_;
     Ref<Node> boughtFrame_;
+    Ref<Node> boughtFlash_;     // over the frame as the bought look comes
+    Ref<Node> boughtChoose_;    // around the buy button, as the bought look comes
     Ref<Node> boughtReelBack_;  // behind the reels of a bought free game taken up again
     Ref<Node> kitty_;
     SettlementPanel settlement_;
@@ -159,7 +164,8 @@ private:
     bool playsSpinGame_ = false;
     bool restoresSpinGame_ = false;
     std::array<bool, 5> bootsHeard_{};
-    bool cellsQuick_ = false;  // the spin game's cells were stopped at once
+    bool cellsQuick_ = false;           // the spin game's cells were stopped at once
+    bool buyAtSpinSettlement_ = false;  // a base-game spin game's settlement has opened, and no spin has gone since
     RoutineHandle windUp_;
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
     // whole, with the display's unit and no thousands.

@@ -340,9 +340,10 @@ TEST_F(TabbyRangerRound, ASpinGameCutOffShowsItsSettlementOnReturnAndIsNotPlayed
     EXPECT_TRUE(ExitIsLocked());
     EXPECT_EQ(Sight::Find("BootsBoard"), nullptr) << "the rounds are not played again";
     SoundPlays plays;
-    WaitUntil("its close", [] { return Scenes::FindNode("Settlement", true)->Get<Animator>().IsIn("Hide"); }, 10);
+    WaitUntil("its close", [&] { return plays.Of(tabby_ranger::TabbyRanger_Song::TRA_NormalGame_BGM) > 0; }, 10);
     EXPECT_EQ(plays.Of(tabby_ranger::TabbyRanger_Song::TRA_NormalGame_BGM), 1) << "the game's song comes as it closes";
     EXPECT_FALSE(Scenes::FindNode("SpinBackdrop", true)->ActiveSelf());
+    EXPECT_NE(Sight::Find("Settlement"), nullptr) << "and the settlement stands 2 s more";
     WaitUntil("the normal game", [this] { return !ExitIsLocked() && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_NEAR(Server().account().balance, atKill, 0.005);
     ExpectCreditSettled();
@@ -431,11 +432,21 @@ TEST_F(TabbyRangerRound, APurchaseLeavesTheBetFreeAndGoesOutAtTheNewBet) {
 
 // The boots board's score board sounds as it opens, as it settles into its count and as it ends; a bought game's
 // frame makes way for the board and comes back with the settlement.
+// A purchase brings the bought game's frame up around the reels, with a flash over it and one around the buy button,
+// each once; the frame makes way for the spin game's board and comes back with its settlement.
 TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) {
     SoundPlays plays;
-    const auto frame = [] { return Scenes::FindNode("BoughtFrame", true)->ActiveSelf(); };
+    const auto frame = [] { return Scenes::FindNode("BoughtFrame", true)->ActiveInHierarchy(); };
+    const Node& reelFlash = *Scenes::FindNode("BoughtReelFlash", true);
+    const Node& chooseFlash = *Scenes::FindNode("BoughtChooseFrame", true);
+    EXPECT_FALSE(reelFlash.ActiveSelf() || chooseFlash.ActiveSelf());
     Deal("buy-with-boots");
     Buy();
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(reelFlash.ActiveSelf() && reelFlash.Get<Animator>().IsIn("ReelAni"));
+    EXPECT_TRUE(chooseFlash.ActiveSelf() && chooseFlash.Get<Animator>().IsIn("ChooseFrameAni"));
+    Wait(1.2);
+    EXPECT_FALSE(reelFlash.ActiveSelf() || chooseFlash.ActiveSelf()) << "each flashes once";
     EXPECT_TRUE(frame());
     PlayUntil(
         "the boots board", [] { return Scenes::FindNode("BootsBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
@@ -449,6 +460,7 @@ TEST_F(TabbyRangerRound, TheSpinGamesScoreBoardSoundsAndTheBoughtFrameMakesWay) 
     EXPECT_EQ(plays.Of("TRA_SpinGame_panelED"), 1);
     PlayUntil("the settlement's end", [] { return !Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
     EXPECT_TRUE(frame()) << "still there as the settlement has gone";
+    EXPECT_FALSE(reelFlash.ActiveSelf() || chooseFlash.ActiveSelf()) << "no flash with it";
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }
@@ -832,6 +844,30 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
     WaitUntil("the button", [&] { return button.interactable; }, kGameTimeout);
     EXPECT_NEAR(Time::Now() - ended, 1, 0.05);
     EXPECT_TRUE(settlement());
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// The spin game's settlement stands whole, without fading, for 6 s and 2 s after it has opened (1.2 s), and goes at
+// once; from its opening the buy button takes taps again, in the base game, until the next spin.
+TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyButtonWakesWithIt) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    Deal("boots-no-level-3");
+    Stake();
+    WaitUntil("the boots board", [] { return Sight::Find("BootsBoard") != nullptr; }, kGameTimeout);
+    EXPECT_FALSE(button.interactable) << "through the spin game";
+    WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
+    const double opened = Time::Now();
+    Wait(0.1);
+    EXPECT_TRUE(button.interactable) << "as the settlement opens";
+    Wait(9.0 - 0.1);
+    EXPECT_TRUE(settlement.ActiveInHierarchy());
+    EXPECT_GT(settlement.alpha, 0.99f);
+    EXPECT_FALSE(settlement.Get<Animator>().IsIn("Hide"));
+    WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - opened, 1.2 + 6 + 2, 0.05);
+    EXPECT_TRUE(button.interactable);
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }

@@ -9,6 +9,8 @@ namespace gh::tabby_ranger {
 namespace {
 
 constexpr Vec2 kBuyButton{-kSideColumnX, -60};
+constexpr Vec2 kBuyButtonSize{160, 104};
+constexpr float kBoughtFlash = 1.1f;
 constexpr float kSettlementWinBelow = 96;
 // The score board stands in the right column; inside a free game, whose box holds that place through the spin game,
 // it takes the room between the logo and the buy button in the left one, a little shorter and without its note.
@@ -130,13 +132,26 @@ void TabbyRanger_QvGM::BuildScene(Node& scene) {
         Hidden(AddImage(window, "BoughtReelBack", "BoughtReelBack", back.position.XY(), back.size)).GetNode();
     boughtBack.SetSiblingIndex(back.SiblingIndex() + 1);
     boughtReelBack_ = boughtBack;
+    // The bought game's look: a gold frame that stays around its reels, and two flashes as it comes, one over the
+    // frame and one around the buy button.
     Node& frame =
         Hidden(AddImage(stage, "BoughtFrame", "BoughtFrame", window.position.XY(), window.size + Vec2(56, 56)))
             .GetNode();
     frame.SetSiblingIndex(0);
-    frame.Add<Animator>(Clip("Show", 1.1).Pop());
     boughtFrame_ = frame;
+    Node& flash =
+        Hidden(AddImage(stage, "BoughtReelFlash", "BoughtReelFlash", window.position.XY(), window.size + Vec2(76, 76)))
+            .GetNode();
+    flash.SetSiblingIndex(frame.SiblingIndex() + 1);
+    flash.Add<Animator>(
+        Clip("ReelAni", kBoughtFlash).Pulse(0.03f).During(0, 0.35).FadeIn().During(0.35, kBoughtFlash).FadeOut());
+    boughtFlash_ = flash;
     buy_ = AddBuyPanel(scene, *this, kBuyButton, std::nullopt);
+    Node& chooseFrame =
+        Hidden(AddImage(scene, "BoughtChooseFrame", "BoughtChooseFrame", kBuyButton, kBuyButtonSize + Vec2(24, 24)))
+            .GetNode();
+    chooseFrame.Add<Animator>(Clip("ChooseFrameAni", kBoughtFlash).Pulse(0.1f, 2).FadeOut());
+    boughtChoose_ = chooseFrame;
     buy_->formatPrice = false;
     // Under the buy button, the round's win while the free game settles.
     settlementWin_ = Hidden(AddText(buy_->button->GetNode(), "BuyCreditText", "", {0, -kSettlementWinBelow}, {240, 44},

@@ -100,7 +100,7 @@ Routine TabbyRanger_QvGM::OpenSpinGame() {
     board_->Open(empty, {});
     reels->GetNode().SetActive(false);
     spinGame_->SetActive(true);
-    // The bought game's frame makes way for the board, and comes back once its settlement has gone.
+    // The bought game's frame makes way for the board, and comes back with its settlement.
     if (Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(false);
     }
@@ -334,11 +334,12 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
         co_await bigWin;
     }
     // The score board makes way for the settlement as it comes, and a bought game's frame comes back with a played
-    // one.
+    // one. In the base game the buy button wakes with it, as far as the price allows.
     scoreBoard_->SetActive(false);
     if (!restored && Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(true);
     }
+    buyAtSpinSettlement_ = !restored && !Round().FreeGameAction;
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
     settlement_.boughtMark->SetActive(false);
     settlement_.amount->Set(spinTotal);
@@ -369,6 +370,7 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
     co_await SettlementClose(restored);
 }
 
+// The settlement stands whole until it goes, 6 s and 2 s on.
 Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     co_await Seconds(kSettlementShown);
     // A settlement taken up again gives the game its own backdrop and song back as it starts to close.
@@ -376,13 +378,8 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
         ShowBackdrop(freeGame.bonusTime ? 1 : 0);
         PlayGameSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
     }
-    settlement_.root->Get<Animator>().Play("Hide");
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
-    // The bought game's frame comes back as the spin game is over, in a bought free game that still runs.
-    if (Round().FreeGameAction && (Round().IndepGameMode == 1 || Round().Prize == 1)) {
-        boughtFrame_->SetActive(true);
-    }
     // A free game's box, which stayed through the spin game, goes with the settlement and fades in again below.
     if (!restored && freeGame.bonusTime) {
         freeGamePanel->GetNode().SetActive(false);
