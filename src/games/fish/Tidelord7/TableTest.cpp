@@ -1848,6 +1848,10 @@ TEST_F(Tidelord7Table, ACaughtCrabSpinsUntilItFadesAndStandsStillAsItFades) {
     ExpectACaughtCrabToStandStillAsItFades();
 }
 
+TEST_F(Tidelord7Table, ACaughtWhaleBurstsItsCoinsAsItReachesTheSeat) {
+    ExpectACaughtWhaleToBurstAsItReachesTheSeat();
+}
+
 // A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
 TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();
