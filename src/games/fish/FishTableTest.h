@@ -170,6 +170,50 @@ protected:
         return fish;
     }
 
+    // A whale caught near the seat or far from it bursts its coins as it comes within a tenth of a unit of the seat's
+    // award point, which its eased flight reaches before its half second is out, and fades 3.5 s after that.
+    void ExpectACaughtWhaleToBurstAsItReachesTheSeat() {
+        PlayerController& own = *Table().MainPlayer;
+        const Vec2 anchor = own.AwardPosition();
+        for (const float away : {1.f, 4.f}) {
+            SCOPED_TRACE(away);
+            const int fishNo = Dealer().Spawn(EFishType::KillerWhale, 0.45).no;
+            Dealer().SendScript();
+            Wait(2);
+            Fish* whale = Table().fishManager->FindFishNo(fishNo);
+            ASSERT_NE(whale, nullptr);
+            constexpr double kWin = 123;
+            Receive(CommandType::GetWin, {.GunNum = own.PlayerSeat,
+                                          .GunType = 1,
+                                          .BetCoin = 1,
+                                          .FishNo = fishNo,
+                                          .Credit = MainUser().CurCredit() + kWin,
+                                          .Win = kWin});
+            whale->GetNode().SetWorldPosition({anchor.x, anchor.y + away * kUnit, 0});
+            const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+            const auto burst = [&bursts] {
+                return std::ranges::any_of(bursts.ChildList(), [](const auto& node) {
+                    return node->ActiveInHierarchy() && node->template Get<AwardCoinManager>().win == kWin;
+                });
+            };
+            const double caughtAt = Time::Now();
+            bool near = false;
+            while (!burst() && Time::Now() - caughtAt < 1) {
+                Frame();
+                EXPECT_FALSE(burst() && !near) << "not before it is there";
+                near = Distance(whale->GetNode().WorldPosition().XY(), anchor) < 0.1f * kUnit;
+            }
+            ASSERT_TRUE(burst());
+            EXPECT_TRUE(near);
+            EXPECT_LT(Time::Now() - caughtAt, away < 2 ? 0.4 : 0.47) << "as soon as it is there";
+            const double burstAt = Time::Now();
+            WaitUntil("its fade", [whale] { return whale->GetNode().alpha < 1; }, 4);
+            EXPECT_NEAR(Time::Now() - burstAt, 3, 0.05);
+            WaitUntil("its end", [whale, fishNo] { return Table().fishManager->FindFishNo(fishNo) != whale; }, 1);
+            EXPECT_NEAR(Time::Now() - burstAt, 3.5, 0.05);
+        }
+    }
+
     // A caught hammer crab eases to the middle in a second and rests a second from when it comes within a tenth of a
     // unit of it, then fades in half a second.
     void ExpectACaughtHammerCrabToRestFromNearTheMiddle() {

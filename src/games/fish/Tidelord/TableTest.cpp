@@ -1449,6 +1449,10 @@ TEST_F(TidelordTable, ACaughtWhaleSquaresUpAndFliesToItsSeatWhateverItsTextWitho
     EXPECT_LT(Distance(whale.GetNode().WorldPosition().XY(), Table().MainPlayer->AwardPosition()), 0.1f * kUnit);
 }
 
+TEST_F(TidelordTable, ACaughtWhaleBurstsItsCoinsAsItReachesTheSeat) {
+    ExpectACaughtWhaleToBurstAsItReachesTheSeat();
+}
+
 // A neighbour first known by a Move sits down with that Move's gun. The hammer needs nothing of its crab, and plays out
 // on that seat before it goes back to the normal gun; a bomb needs its crab, and the seat gets the normal gun.
 TEST_F(TidelordTable, ANeighbourSeatedByAMoveTakesUpItsHammerButNotABomb) {

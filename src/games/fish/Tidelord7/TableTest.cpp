@@ -1834,6 +1834,30 @@ TEST_F(Tidelord7Table, ACaughtCrabSpinsUntilItFadesAndStandsStillAsItFades) {
     ExpectACaughtCrabToStandStillAsItFades();
 }
 
+TEST_F(Tidelord7Table, ACaughtWhaleBurstsItsCoinsAsItReachesTheSeat) {
+    ExpectACaughtWhaleToBurstAsItReachesTheSeat();
+}
+
+// The rock skull stands upright at its place as drawn on the screen, from either side of the table.
+TEST_F(Tidelord7Table, TheRockSkullStandsAtItsPlaceOnEverySeatsScreen) {
+    const auto stage = std::ranges::find(tidelord7::kStages, King_RockSkull, &tidelord7::KingStage::king);
+    Dealer().ChangeStage({stage->king, stage->background});
+    Wait(4.5);
+    const int seat = MainUser().SeatID;
+    int fishNo = 9100;
+    for (const int from : {seat, 3}) {
+        MainUser().SeatID = from;
+        SCOPED_TRACE(from);
+        Fish* skull =
+            Script({.No = ++fishNo, .FishType = ToInt(King_RockSkull), .PathType = 2, .SyncValue = 1, .TotalTime = 40});
+        ASSERT_NE(skull, nullptr);
+        Frame();
+        EXPECT_EQ(skull->GetNode().position.XY(), Vec2(-4.5f, 0.5f) * kUnit);
+        EXPECT_EQ(skull->GetNode().rotation.z, 0);
+    }
+    MainUser().SeatID = seat;
+}
+
 // A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
 TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();

@@ -262,7 +262,9 @@ public:
         // Its model's flash, unlike the skeletons', eases out plainly.
         flashTime = 0.35f;
         flashEase = Ease::OutQuad;
-        GetNode().position = PathPos();
+        // Across the table it is turned back as well as its place, so it stands upright at that place on every
+        // seat's screen.
+        GetNode().position = PathPosOnScreen();
         MusicMessage::Boss_RockSkull_Appear(true);
         figure->SetAnimation(0, "Jump", false);
         BreakGround();

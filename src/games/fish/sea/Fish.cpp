@@ -98,6 +98,10 @@ Vec2 Fish::PathPos() const {
     return ToView(EntryFor(kind->paths.pathPos, fishInfo.extraInfoNum, type));
 }
 
+Vec2 Fish::PathPosOnScreen() const {
+    return EntryFor(kind->paths.pathPos, fishInfo.extraInfoNum, type) * kUnit;
+}
+
 float Fish::PathRot() const {
     return TurnAngle(EntryFor(kind->paths.pathRot, fishInfo.extraInfoNum, type));
 }

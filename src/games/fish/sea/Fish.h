@@ -110,6 +110,9 @@ protected:
     // The entries of the kind's PathRes for its path number, in the view.
     Vec2 PathPos() const;
     float PathRot() const;
+    // The position entry as a place on the screen, the same for every seat: a king that the table turns back for
+    // seats 3 and 4 stands there.
+    Vec2 PathPosOnScreen() const;
 };
 
 }  // namespace gh::fish

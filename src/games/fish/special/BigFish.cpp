@@ -9,9 +9,12 @@ namespace {
 
 using enum EFishType;
 
-// An empty text catches it; "3" is a star award. Where every catch takes it, its text is not read.
+// An empty text catches it; "3" is a star award. Where every catch takes it, its text is not read. Its coins burst as
+// it comes within a tenth of a unit of the seat.
 class Fish_Whale : public SpecialFish {
 public:
+    static constexpr float kArrival = 0.1f * kUnit;
+
     void Dead(PlayerController& seat, double caughtWin, double caughtBet, const std::string& info) override {
         const bool readsText = !Game().edition.whalesTakeEveryCatch;
         if (readsText && FieldOf(info, ';', 0) == "3") StartRoutine(AwardStar(*this, seat, caughtWin));
@@ -26,7 +29,8 @@ private:
         MusicMessage::Dead(type);
         if (Game().edition.caughtWhalesSquareUp) GetNode().rotation.z = TurnAngle(0);
         MoveToPlayer();
-        co_await Seconds(0.5);
+        // The flight eases out, so this comes before it ends, the sooner the nearer the seat.
+        co_await Until([this] { return Distance(Place(), AwardPos) < kArrival; });
         if (Game().edition.whalesFountCoins) AddCoinShower(Stage(), AwardPos);
         AwardPlayerCtrl->CoinEFX(win, Place(), updateCredit, AwardText::CountUp);
         co_await Seconds(3);
