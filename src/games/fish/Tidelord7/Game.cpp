@@ -163,6 +163,7 @@ GameDescriptor DescribeTidelord7() {
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
                                 .caughtJellyfishKeepsItsBeat = true,
+                                .jellyfishBoltsOverreach = 10,
                                 .squidCastsNoShadow = true,
                                 .critExplosionEndsEarly = true,
                                 .critRingUnderTheFish = true,

@@ -17,6 +17,7 @@
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "games/fish/Effects.h"
 #include "games/fish/FishTableTest.h"
 #include "games/fish/GameInfoManager.h"
 #include "games/fish/Sounds.h"
@@ -2115,9 +2116,9 @@ TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWe
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
-// The jellyfish strikes every small fish about it and draws at most ten bolts. Its weapon holds the seat's title while
-// the bolts last, closes it as they end and, a second later, sends one SFOk of the jellyfish's own; all the while the
-// seat's gun stands straight up, shown, and takes no shot.
+// The jellyfish strikes every small fish about it and draws at most ten bolts, each running on 10 past its fish. Its
+// weapon holds the seat's title while the bolts last, closes it as they end and, a second later, sends one SFOk of the
+// jellyfish's own; all the while the seat's gun stands straight up, shown, and takes no shot.
 TEST_F(Tidelord7Table, TheJellyfishsWeaponHoldsItsTitleThroughTheBoltsAndEndsASecondLater) {
     Deal("jellyfish-crowd");
     Stake();
@@ -2139,6 +2140,9 @@ TEST_F(Tidelord7Table, TheJellyfishsWeaponHoldsItsTitleThroughTheBoltsAndEndsASe
     const Node* bolts = Sight::Find("Bolts");
     ASSERT_NE(bolts, nullptr);
     EXPECT_EQ(bolts->ChildList().size(), 10u);
+    for (const auto& bolt : bolts->ChildList()) {
+        EXPECT_FLOAT_EQ(bolt->Get<LightningBeam>().overreach, 10) << "each bolt runs on 10 past its fish";
+    }
     std::set<int> struck;
     for (const GunActionInfo& hit : Sent("Hit")) {
         if (hit.GunType == 9) struck.insert(hit.FishNo);

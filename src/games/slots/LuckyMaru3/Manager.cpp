@@ -209,8 +209,9 @@ Routine LuckyMaru3_QvGM::BeforeSpin() {
 
 Routine LuckyMaru3_QvGM::ShowScore() {
     co_await CascadeGame::ShowScore();
-    // The spin that wins a free game runs on into it.
-    if (!freeGame.bonusTime && !CheckFreeGame() && IndepGameLevel == 0) {
+    // Outside free and bought games the round ends with its show, the spin that wins a free game too: no round runs
+    // through the free game's opening.
+    if (!freeGame.bonusTime && IndepGameLevel == 0) {
         IsGameRunning = false;
     }
 }

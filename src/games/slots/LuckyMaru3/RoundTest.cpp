@@ -654,6 +654,28 @@ TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     PlayUntil("a jump between rounds", [] { return Slot().mascot->IsIn("Jump"); });
 }
 
+// The spin that wins a free game ends its round with its show, so that through the free game's opening, before the
+// first free spin, the upright cat waves or jumps of its own as it does between rounds.
+TEST_F(LuckyMaru3Round, TheCatGesturesOfItsOwnThroughAFreeGamesOpening) {
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+    bool gestured = false;
+    WaitUntil(
+        "the first free spin",
+        [&] {
+            if (Slot().IsGameRunning) return true;
+            gestured = gestured || Slot().mascot->IsIn("Jump") || Slot().mascot->IsIn("Hand");
+            return false;
+        },
+        60);
+    EXPECT_TRUE(gestured);
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    PlayOut();
+    EXPECT_EQ(Errors(), 0);
+}
+
 // Upright, the cat waves as a spin starts, cheers a winning step and a free game's opening panel, and now and then
 // gestures between rounds; turned, it stands still.
 TEST_F(LuckyMaru3Round, TheCatGesturesOnlyUpright) {
