@@ -14,6 +14,8 @@ enum JackpotField { kPrize, kLevelOfJackpot = 2, kJackpotWin };
 
 // Ingot to SunWyrm are drawn a little smaller than the others.
 constexpr float kMidSymbolScale = 0.8f;
+// The detail's rows stand this far apart.
+constexpr float kDetailLine = 112;
 
 HistoryLine ReadWin(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(kKey);
@@ -52,8 +54,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
+    // The list allows a row for every piece of the wins and the jackpots, an empty one after a last "," too, and a row
+    // more for each jackpot that it shows.
+    const auto jackpots = static_cast<float>(parts.Entries(kJackpotsPiece).size());
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kWinsPiece, kJackpotsPiece}, kDetailLine) + jackpots * kDetailLine;
+    const RecordText free = parts.Cut(kFreePiece, '_');
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFreePiece, '_'));
+    NoteFreeSpin(round, free);
+    // The list's thumbnail wears the free game's colours from a second figure of 1 up, the detail for any but 0.
+    if (free.Has(0)) {
+        round.steps.front().free = free.Int(1) != 0;
+    }
     return round;
 }
 
