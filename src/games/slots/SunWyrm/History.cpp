@@ -16,6 +16,8 @@ enum JackpotField { kPrize, kLevelOfJackpot = 2, kJackpotWin };
 constexpr float kMidSymbolScale = 0.8f;
 // The detail's rows stand this far apart.
 constexpr float kDetailLine = 112;
+// A jackpot's picture, with no words beside it, stands this much further right than a win's.
+constexpr Vec2 kJackpotIconShift{20, 0};
 
 HistoryLine ReadWin(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(kKey);
@@ -33,6 +35,7 @@ HistoryLine ReadWin(const RecordText& entry, const HistoryRow& row) {
 HistoryLine ReadJackpot(const RecordText& entry) {
     const int prize = entry.Int(kPrize) % 10;
     return {.icon = fmt::format("BowlPrize{}", std::clamp(prize - 1, 0, 3)),
+            .iconShift = kJackpotIconShift,
             .betNote = Tr("sw.history_level", entry.Int(kLevelOfJackpot)),
             .win = entry.Number(kJackpotWin)};
 }
