@@ -79,7 +79,10 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     const bool badgesUnder = line.badgesUnderIcon && !line.badges.empty();
     const bool countUnder = line.countUnder && !line.count.IsEmpty();
     const float cellLeft = left;
-    const Vec2 picture{left + kPicture.x / 2, badgesUnder ? kIconRaised : countUnder ? kCountRaised : 0};
+    const Vec2 picture = Vec2{left + kPicture.x / 2, badgesUnder  ? kIconRaised
+                                                     : countUnder ? kCountRaised
+                                                                  : 0} +
+                         line.iconShift;
     bool whole = AddRecordPicture(card, line.icon, picture, kPicture * line.iconScale);
     if (Node* icon = line.icon.empty() ? nullptr : card.FindChild(line.icon)) {
         icon->scale = {line.iconStretch.x, line.iconStretch.y, 1};

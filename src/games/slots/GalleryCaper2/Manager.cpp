@@ -535,9 +535,23 @@ void GalleryCaper2_QvGM::HideStrongroomValues() {
     }
 }
 
+std::optional<double> GalleryCaper2_QvGM::RespinWinShown(bool last, double blue, double red) {
+    if (last) {
+        return blue + red;
+    }
+    return blue > 0 ? std::optional(blue) : std::nullopt;
+}
+
 void GalleryCaper2_QvGM::ShowRespinWinText() {
-    const double blue = Award().blue.total;
-    winShow->ShowAmount(Place().IsLast() ? blue + TakenBy(Award().red.Cell()) : blue);
+    const std::optional<double> shown =
+        RespinWinShown(Place().IsLast(), Award().blue.total, TakenBy(Award().red.Cell()));
+    if (!shown) {
+        winShow->HideAmount();
+        return;
+    }
+    const bool showsZero = std::exchange(winShow->showsZero, true);
+    winShow->ShowAmount(*shown);
+    winShow->showsZero = showsZero;
 }
 
 // The blue thieves, the strongrooms, the scatters and, outside a respin, the red thief of the last spin's award each

@@ -17,6 +17,10 @@ public:
 
     void OnStart() override;
 
+    // What a respin spin writes over the reels: on the last, the blue thieves' take with the red thief's whole take, 0
+    // too; on another, the blue thieves' take when they took something, and nothing otherwise.
+    static std::optional<double> RespinWinShown(bool last, double blue, double red);
+
     BigWinLayers bigWin;  // set by the scene
     RespinLayers respinLayers;
 

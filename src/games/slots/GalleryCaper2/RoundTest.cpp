@@ -1231,5 +1231,23 @@ TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
     ExpectCreditSettled();
 }
 
+// A respin spin writes what its blue thieves took, and nothing when they took nothing; the last writes the whole take
+// with the red thief's, 0 too.
+TEST(GalleryCaper2RespinWin, TheLastRespinSpinWritesItsTakeEvenWhenNothing) {
+    const struct {
+        bool last;
+        double blue, red;
+        std::optional<double> shown;
+    } cases[] = {
+        {false, 0, 5, std::nullopt},
+        {false, 2, 5, 2},
+        {true, 2, 5, 7},
+        {true, 0, 0, 0},
+    };
+    for (const auto& [last, blue, red, shown] : cases) {
+        EXPECT_EQ(GalleryCaper2_QvGM::RespinWinShown(last, blue, red), shown) << last << " " << blue << " " << red;
+    }
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

@@ -111,6 +111,11 @@ float SkyFalcon_QvGM::SettlementScale(size_t length) {
     return length >= kLong ? 0.6f : 1;
 }
 
+Vec2 SkyFalcon_QvGM::SettlementShift(size_t length) {
+    constexpr size_t kLong = 12;
+    return length >= kLong ? Vec2{4, -3.6f} : Vec2{};
+}
+
 float SkyFalcon_QvGM::CreditScale(size_t length) {
     constexpr size_t kLong = 9;
     constexpr size_t kMiddle = 8;
@@ -372,8 +377,13 @@ Routine SkyFalcon_QvGM::CloseSeries() {
     HideWinBadge();
     banner->Open(TotalWinText(Round().IndepGameWinAcc));
     if (Text* total = banner->Headline()) {
-        const float scale = SettlementScale(DecodeUtf8(total->GetText()).size());
-        total->GetNode().scale = {scale, scale, 1};
+        const std::size_t length = DecodeUtf8(total->GetText()).size();
+        const float scale = SettlementScale(length);
+        Node& shown = total->GetNode();
+        shown.scale = {scale, scale, 1};
+        const Vec2 shift = SettlementShift(length);
+        shown.position.x += shift.x;
+        shown.position.y += shift.y;
     }
     co_await Seconds(kSettlement);
     banner->Close();

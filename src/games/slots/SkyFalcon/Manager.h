@@ -21,8 +21,10 @@ public:
 
     // The credit is drawn larger the shorter it is: 1.3 up to 8 characters, 1.15 at 9, 1.0 beyond.
     static float CreditScale(size_t length);
-    // The series' total win is drawn at its own size up to 11 characters, at 0.6 from 12.
+    // The series' total win is drawn at its own size up to 11 characters, at 0.6 from 12, and then 4 to the right and
+    // 3.6 lower.
     static float SettlementScale(size_t length);
+    static Vec2 SettlementShift(size_t length);
     // The buy button's price, by its length in characters, as a share of its size.
     static float PriceScale(size_t length);
 

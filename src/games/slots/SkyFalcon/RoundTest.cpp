@@ -83,8 +83,10 @@ TEST_F(SkyFalconRound, ASeriesTakenUpAgainSendsItsNextSpinAsThePurchase) {
     ExpectCreditSettled();
 }
 
-// The series' total win is drawn at its own size up to 11 characters, and at 0.6 from 12.
+// The series' total win is drawn at its own size up to 11 characters, and at 0.6 from 12, 4 to the right and 3.6
+// lower.
 TEST_F(SkyFalconRound, TheSeriesTotalIsDrawnSmallerFromTwelveCharacters) {
+    std::optional<Vec3> shortAt;
     for (const std::optional<double> total : {std::optional<double>(), std::optional(1234567.89)}) {
         Buy();
         WaitUntil("the first spin", [] { return AtRound(1); }, kSeriesTimeout);
@@ -98,6 +100,12 @@ TEST_F(SkyFalconRound, TheSeriesTotalIsDrawnSmallerFromTwelveCharacters) {
         EXPECT_EQ(length >= 12, total.has_value()) << Sight::TextOf(shown);
         EXPECT_FLOAT_EQ(shown.scale.x, total ? 0.6f : 1) << Sight::TextOf(shown);
         EXPECT_FLOAT_EQ(shown.scale.y, total ? 0.6f : 1) << Sight::TextOf(shown);
+        if (!total) {
+            shortAt = shown.position;
+        } else if (shortAt) {
+            EXPECT_NEAR(shown.position.x, shortAt->x + 4, 1e-4);
+            EXPECT_NEAR(shown.position.y, shortAt->y - 3.6f, 1e-4);
+        }
         WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
     }
 }

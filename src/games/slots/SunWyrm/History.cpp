@@ -14,6 +14,10 @@ enum JackpotField { kPrize, kLevelOfJackpot = 2, kJackpotWin };
 
 // Ingot to SunWyrm are drawn a little smaller than the others.
 constexpr float kMidSymbolScale = 0.8f;
+// The detail's rows stand this far apart.
+constexpr float kDetailLine = 112;
+// A jackpot's picture, with no words beside it, stands this much further right than a win's.
+constexpr Vec2 kJackpotIconShift{20, 0};
 
 HistoryLine ReadWin(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(kKey);
@@ -31,6 +35,7 @@ HistoryLine ReadWin(const RecordText& entry, const HistoryRow& row) {
 HistoryLine ReadJackpot(const RecordText& entry) {
     const int prize = entry.Int(kPrize) % 10;
     return {.icon = fmt::format("BowlPrize{}", std::clamp(prize - 1, 0, 3)),
+            .iconShift = kJackpotIconShift,
             .betNote = Tr("sw.history_level", entry.Int(kLevelOfJackpot)),
             .win = entry.Number(kJackpotWin)};
 }
@@ -52,8 +57,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (total > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
+    // The list allows a row for every piece of the wins and the jackpots, an empty one after a last "," too, and a row
+    // more for each jackpot that it shows.
+    const auto jackpots = static_cast<float>(parts.Entries(kJackpotsPiece).size());
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kWinsPiece, kJackpotsPiece}, kDetailLine) + jackpots * kDetailLine;
+    const RecordText free = parts.Cut(kFreePiece, '_');
     HistoryRound round{.steps = {spin}};
-    NoteFreeSpin(round, parts.Cut(kFreePiece, '_'));
+    NoteFreeSpin(round, free);
+    // The list's thumbnail wears the free game's colours from a second figure of 1 up, the detail for any but 0.
+    if (free.Has(0)) {
+        round.steps.front().free = free.Int(1) != 0;
+    }
     return round;
 }
 

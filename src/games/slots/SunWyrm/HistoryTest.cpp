@@ -63,5 +63,44 @@ TEST_F(SunWyrmHistory, EveryJackpotIsARowAndTheTotalHoldsThem) {
     EXPECT_FALSE(nothing.steps[0].total);
 }
 
+// The list runs a row for every piece of the wins and the jackpots, the empty one after a last "," too, and one more
+// for each jackpot shown.
+TEST_F(SunWyrmHistory, TheListAllowsARowMoreForEachJackpot) {
+    const struct {
+        std::string_view wins, jackpots;
+        float rows;
+    } cases[] = {
+        {"153_100_2_5_30,163_5_1_5_18.75", "", 2},
+        {"153_100_2_5_30", "182_0_3_75,181_0_3_25", 1 + 2 + 2},
+        {"", "182_0_3_75,181_0_3_25,", 3 + 2},
+        {"", "", 0},
+    };
+    for (const auto& [wins, jackpots, rows] : cases) {
+        const HistoryStep& spin = Read(wins, jackpots).steps.at(0);
+        EXPECT_FLOAT_EQ(spin.lineHeight, 112) << wins << ";" << jackpots;
+        EXPECT_FLOAT_EQ(spin.tableLength, rows * 112) << wins << ";" << jackpots;
+    }
+}
+
+// The list's thumbnail takes the free game's colours from a second figure of 1 up; the detail for any figure but 0.
+TEST_F(SunWyrmHistory, TheDetailIsFreeForAnySecondFigureButNought) {
+    const struct {
+        std::string_view free;
+        bool listFree;
+        std::optional<bool> detailFree;
+    } cases[] = {
+        {"", false, std::nullopt},
+        {"3_0", false, false},
+        {"3_2", true, true},
+        {"3_-1", false, true},
+    };
+    for (const auto& [free, listFree, detailFree] : cases) {
+        const HistoryRound round = Read("", "", free);
+        EXPECT_EQ(round.free, listFree) << free;
+        EXPECT_EQ(round.steps.at(0).free, detailFree) << free;
+    }
+    EXPECT_EQ(Read("", "", "3_2").note, "(3-2)");
+}
+
 }  // namespace
 }  // namespace gh::sun_wyrm
