@@ -80,6 +80,19 @@ TEST_F(MaltPavilionHistory, AFreeRecordOfTotalZeroIsDrawnOnTheBaseReels) {
     EXPECT_FALSE(round.free);
 }
 
+// A line number outside the thirty is an empty row that adds nothing, as an entry without its line is.
+TEST_F(MaltPavilionHistory, ALineNumberOutsideTheThirtyIsAnEmptyRow) {
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{};31_5_15_1.5,0_5_15_1,3_5_15_1.5;;", kBoardCells), .bet = "0.5"});
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 3u);
+    for (const HistoryLine& line : {lines[0], lines[1]}) {
+        EXPECT_FALSE(line.win.has_value());
+        EXPECT_TRUE(line.path.empty());
+    }
+    EXPECT_EQ(lines[2].win, 1.5);
+}
+
 class MaltPavilionHistoryList : public WidgetTest {
 protected:
     void TearDown() override { DropSharedState(); }

@@ -47,6 +47,28 @@ TEST_F(MaltPavilionHistoryWindow, TheTotalRowsBetIsTheListsAsAPlainNumber) {
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
 }
 
+// The detail's free boards are covered as the record's count of open boards says; a count other than 1 to 4 covers
+// none, and never keeps the covers of the record looked at before.
+TEST_F(MaltPavilionHistoryWindow, AFreeRoundsBoardsAreCoveredByItsOwnCountAlone) {
+    Search();
+    const auto covered = [this](const std::string& free) {
+        Records().front().Result = kCells + "#" + kCells + ";;;" + free;
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        Tap("HistoryRow0");
+        std::vector<bool> closed;
+        for (int board = 0; board < 4; ++board) {
+            closed.push_back(Sight::Find(fmt::format("Board{}/Closed", board)) != nullptr);
+        }
+        Tap("HistoryDetailCloseButton");
+        return closed;
+    };
+    EXPECT_EQ(covered("2_10_1"), (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(covered("2_10_0"), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(covered("2_10_2"), (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(covered("2_10_"), (std::vector<bool>{false, false, false, false}));
+}
+
 // A round that won writes its win in the list as the other amounts are written.
 TEST_F(MaltPavilionHistoryWindow, TheListWritesAWinAsTheOtherAmounts) {
     UserGameAccountData& record = Records().front();

@@ -139,7 +139,8 @@ void SunnyShore_QvGM::Resume() {
 }
 
 Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
-    // The free game's multiplier counts from the spin that wins it, as the server's flag is up from then on.
+    // The free game's multiplier counts from the spin that wins it, as the server's flag is up from then on. A 0 counts
+    // as 1: its lines still pay and light, as the server credits them.
     stake.multiplier = CheckFreeGame() ? std::max(Round().FreeGameMultiplier, 1) : 1;
     Outcome result = SunnyShore_WinCalculate(Room().MagnificationForm).AwardCal(board, stake);
     if (TsetStaticVar && result.scatters.isWin) {

@@ -137,6 +137,23 @@ TEST_F(SunnyShoreRound, TheFreeGamesBoxWritesNoMultiplier) {
     PlayOut();
 }
 
+// A free spin whose multiplier comes as 0 pays and lights its lines once rather than not at all. (The server here
+// counted its own multiplier, so the two wins differ, which is logged.)
+TEST_F(SunnyShoreRound, AFreeSpinWithAMultiplierOfZeroPaysItsLinesOnce) {
+    const ExpectedErrors mismatch("伺服器分數有異");
+    Deal("multiplier");
+    Stake();
+    PlayUntil("a free spin's result",
+              [] { return Slot().freeGame.bonusTime && Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    Round().FreeGameMultiplier = 0;
+    WaitForState<Slot_State_RollRun>();
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    for (const Win& win : Slot().outcome.wins) {
+        EXPECT_DOUBLE_EQ(win.amount, win.pay * Slot().stake.LineBet()) << "line " << win.line;
+    }
+    PlayOut();
+}
+
 // The round ends 0.1 s after its show; a win that earns a celebration's time, half a second for a small one, holds
 // that long from the end of its count-up first.
 TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
