@@ -635,12 +635,12 @@ TEST_F(LuckyMaru3Round, ATapAsAFreeSpinEndsWaitsForTheFreeGamesCheck) {
 }
 
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
-// The cat's own jumps wait for a round's end, and for the closing of a free game.
+// From the first free spin on, the cat's own jumps wait for the closing of the free game.
 TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     UserInterfaceInfo().GameOientation = Orientation::Vertical;
     Deal("free-games");
     Stake();
-    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot().IsGameRunning; });
     int jumping = 0;
     WaitUntil(
         "its closing",
