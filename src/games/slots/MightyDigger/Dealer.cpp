@@ -104,6 +104,7 @@ constexpr std::array kForced{
     ForcedCart{"two-dice", Multiplier, 9},
     ForcedCart{"cart-during-respins", WinSpins, 2},
     ForcedCart{"cart-in-award", Small, 5},
+    ForcedCart{"cart-below-in-award", Small, 5},
     ForcedCart{"two-dice-carts", WinSpins, 3},
     ForcedCart{"three-dice-carts", WinSpins, 3},
 };
@@ -117,7 +118,7 @@ struct CartAlongside {
 constexpr std::array kAlongside{
     CartAlongside{"cart-during-respins", 4, Ore, 5},     CartAlongside{"cart-in-award", 4, Ore, 5},
     CartAlongside{"two-dice-carts", 4, Wilds, 4},        CartAlongside{"three-dice-carts", 4, Wilds, 4},
-    CartAlongside{"three-dice-carts", 0, Multiplier, 3},
+    CartAlongside{"three-dice-carts", 0, Multiplier, 3}, CartAlongside{"cart-below-in-award", 0, Ore, 5},
 };
 // The step of "cart-in-award" whose award spin blows up a cart of its own.
 constexpr std::string_view kAwardThatBlasts = "award-blasts-cart";
@@ -433,6 +434,14 @@ DealerDescriptor DescribeMightyDiggerDealer() {
                 {.name = std::string(kAwardThatBlasts),
                  .arrange = Put(Dynamite, {13}),
                  .fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit == std::vector{4}; }},
+                award};
+        }
+        if (scenario.name == "cart-below-in-award") {
+            // The award spin of the small prize blows up the Ore cart over reel 0, left of the held reel.
+            scenario.then = {
+                {.name = std::string(kAwardThatBlasts),
+                 .arrange = Put(Dynamite, {1}),
+                 .fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit == std::vector{0}; }},
                 award};
         }
         // Dice carts blown up together, whose award's title shows a row for each kind.

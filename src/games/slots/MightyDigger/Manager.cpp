@@ -519,7 +519,7 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
         result.extra = 0;
         result.extra = std::max(GetWinCredit_OnlySlot() - result.Total(), 0.0);
     }
-    result.scatters.isWin = !hit_.empty();
+    result.scatters.isWin = DynamitesWin(board, awarded_);
     return result;
 }
 

@@ -1351,6 +1351,28 @@ TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
     ExpectCreditSettled();
 }
 
+// The dynamites sound as the win show starts while no cart has been awarded. In an award round they sound only when
+// the highest reel with a dynamite is not the reel of the cart awarded last: the blown-up cart over reel 0 goes
+// without the sound, for the held reel 2 keeps its dynamite.
+TEST_F(MightyDiggerRound, TheDynamitesSoundUnlessTheirHighestReelHoldsTheCartAwardedLast) {
+    Deal("cart-below-in-award");
+    Stake();
+    SoundPlays plays;
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_TRUE(Slot().outcome.scatters.isWin);
+    WaitUntil("the blast's sound", [&] { return plays.Of(MightyDigger_Sound::MD_symbol_scatter) > 0; });
+
+    WaitForState<Slot_State_RollRun>();
+    plays.Clear();
+    WaitForState<Slot_State_ScoreAnimation>();
+    ASSERT_EQ(DynamiteReels(Slot().reels->mResult), (std::vector<int>{0, 2}));
+    EXPECT_FALSE(Slot().outcome.scatters.isWin);
+    Wait(0.5);
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_symbol_scatter), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A big win's loop silences both songs until the next idle.
 TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;

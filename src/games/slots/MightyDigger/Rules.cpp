@@ -88,6 +88,14 @@ std::vector<int> DynamiteReels(const Board& board) {
     return reels;
 }
 
+bool DynamitesWin(const Board& board, const std::vector<int>& awarded) {
+    const std::vector<int> reels = DynamiteReels(board);
+    if (reels.empty()) {
+        return false;
+    }
+    return awarded.empty() || reels.back() != awarded.back();
+}
+
 std::array<int, 6> DynamiteMarks(const Board& board) {
     std::array<int, 6> marks{};
     int count = 0;

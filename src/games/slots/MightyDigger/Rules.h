@@ -111,6 +111,10 @@ std::vector<int> DynamiteReels(const Board& board);
 // Per reel, how many dynamites the board shows up to that reel's last one, counting reel by reel from the top; 0 for a
 // reel without one. The sixth entry stays 0.
 std::array<int, 6> DynamiteMarks(const Board& board);
+// Whether the board's dynamites win, which sounds them as the wins are shown: any dynamite while no cart of the feature
+// has been awarded; after that the highest reel with a dynamite must not be that of the cart awarded last. `awarded`
+// holds the reels of the awarded carts in the order they were awarded.
+bool DynamitesWin(const Board& board, const std::vector<int>& awarded);
 // Above this mark a free reel's dynamite no longer holds the reel back.
 constexpr int kMarkForSuspense = 5;
 

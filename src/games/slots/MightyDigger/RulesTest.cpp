@@ -84,6 +84,29 @@ TEST(MightyDiggerRules, EachReelIsMarkedWithTheCountAtItsLastDynamite) {
     EXPECT_EQ(DynamiteMarks(BoardFromRows({kTop, kTop, kBottom})), (std::array<int, 6>{}));
 }
 
+// Reels are counted from 0: the cart numbered n rides over reel n - 1.
+TEST(MightyDiggerRules, DynamitesWinUnlessTheirHighestReelIsThatOfTheCartAwardedLast) {
+    const Board onReels1And3 = BoardFromRows({kTop, {Topaz, D, Ruby, D, Lamp}, kBottom});
+    const Board onReel3 = BoardFromRows({kTop, {Topaz, Ruby, Ruby, D, Lamp}, kBottom});
+    const Board none = BoardFromRows({kTop, {Topaz, Ruby, Ruby, Ruby, Lamp}, kBottom});
+    struct Case {
+        const Board& board;
+        std::vector<int> awarded;
+        bool wins;
+    };
+    const Case cases[] = {
+        {onReels1And3, {}, true},      // no cart awarded yet
+        {none, {}, false},             // no dynamite
+        {onReel3, {3}, false},         // cart 4 awarded, the highest dynamite on its reel
+        {onReels1And3, {3}, false},    // the reel 1 dynamite is not the highest
+        {onReels1And3, {3, 1}, true},  // the cart awarded last is over reel 1
+        {onReel3, {1, 2}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DynamitesWin(c.board, c.awarded), c.wins) << ::testing::PrintToString(c.awarded);
+    }
+}
+
 // Carts 1 to 5 ride over reels 0 to 4: an Ore cart worth 2 over reel 0, a Large worth 30 over reel 2, the grand
 // jackpot over reel 4.
 TEST(MightyDiggerRules, BlownUpCartsPayTheirAmountsAndTheJackpot) {
