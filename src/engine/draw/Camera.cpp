@@ -1,14 +1,10 @@
 #include "engine/draw/Camera.h"
 
+#include <algorithm>
+
 #include "engine/Time.h"
 
 namespace gh {
-namespace {
-
-// Successive swings turn by this much, so they never line up. No dice: a picture must not change what is rolled next.
-constexpr float kSwingTurn = 137.5f;
-
-}  // namespace
 
 Affine Camera::WorldToScreenTransform() const {
     const float zoom = designUnitsPerUnit * kBaseSize / orthographicSize;
@@ -26,8 +22,20 @@ Vec2 Camera::ScreenToWorld(Vec2 screen) const {
     return WorldToScreenTransform().Inverse().value_or(Affine()).Apply(screen);
 }
 
-void Camera::Shake(float duration, float strength, int vibrato, bool fadeOut) {
-    shake_ = {duration, 0, strength, vibrato, fadeOut};
+void Camera::Shake(float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    // The swings are rolled here, as the shake is asked for: a picture must not change what is rolled next.
+    const int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+    shake_ = {.duration = duration};
+    float angle = Random::Between(0, 360), reach = strength, lengths = 0;
+    for (int swing = 0; swing < swings; ++swing) {
+        const bool last = swing == swings - 1;
+        if (swing > 0 && !last) angle += 180 + Random::Between(-randomness, randomness);
+        shake_.points.push_back(last ? Vec2() : Vec2::FromAngle(angle) * reach);
+        if (fadeOut) reach -= strength / static_cast<float>(swings);
+        lengths += fadeOut ? static_cast<float>(swing + 1) : 1.f;
+        shake_.ends.push_back(lengths);
+    }
+    for (float& end : shake_.ends) end *= duration / lengths;
 }
 
 void Camera::OnFrame() {
@@ -36,9 +44,13 @@ void Camera::OnFrame() {
 
 Vec2 Camera::ShakeOffset() const {
     if (!IsShaking()) return {};
-    const float swings = shake_.elapsed * static_cast<float>(shake_.vibrato);
-    const float fade = shake_.fadeOut ? 1 - shake_.elapsed / shake_.duration : 1;
-    return Vec2::FromAngle(std::floor(swings) * kSwingTurn) * (std::sin(swings * 2 * kPi) * shake_.strength * fade);
+    const auto swing = std::ranges::upper_bound(shake_.ends, shake_.elapsed) - shake_.ends.begin();
+    if (swing >= std::ssize(shake_.ends)) return {};
+    const float begins = swing > 0 ? shake_.ends[swing - 1] : 0;
+    const Vec2 from = swing > 0 ? shake_.points[swing - 1] : Vec2();
+    const float along = std::clamp((shake_.elapsed - begins) / (shake_.ends[swing] - begins), 0.f, 1.f);
+    // Each swing slows into its end.
+    return from + (shake_.points[swing] - from) * (1 - (1 - along) * (1 - along));
 }
 
 }  // namespace gh

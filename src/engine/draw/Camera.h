@@ -2,6 +2,8 @@
 // node's rotation; as made, it shows the world just as the screen does.
 #pragma once
 
+#include <vector>
+
 #include "base/Math.h"
 #include "engine/Node.h"
 
@@ -19,8 +21,10 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 
-    // Shakes the view by up to `strength` world units, `vibrato` times a second. The node stays where it is.
-    void Shake(float duration, float strength, int vibrato = 10, bool fadeOut = true);
+    // Shakes the view by up to `strength` world units, `vibrato` swings a second. Each swing heads back the other way,
+    // turned off straight back by a chance of up to `randomness` degrees either side; with `fadeOut` each swing is
+    // smaller and longer than the one before. The node stays where it is.
+    void Shake(float duration, float strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
     void StopShake() { shake_ = {}; }
     bool IsShaking() const { return shake_.elapsed < shake_.duration; }
 
@@ -30,9 +34,9 @@ private:
     struct ShakeState {
         float duration = 0;
         float elapsed = 0;
-        float strength = 0;
-        int vibrato = 0;
-        bool fadeOut = false;
+        // Where each swing ends, the last back at rest, and when.
+        std::vector<Vec2> points;
+        std::vector<float> ends;
     };
 
     Vec2 ShakeOffset() const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "devtools/pack/art/Image.h"
@@ -73,6 +74,39 @@ TEST_F(DrawingTest, MasksAndFillsCutUnderARolledCameraInAResizedWindow) {
     image.fill = Fill::Clockwise;
     image.fillAmount = 0.75;
     EXPECT_EQ(ColorsAt({{-250, -50}, {-150, 50}, {-150, -50}}), std::vector({kRed, kRed, kBlack}));
+}
+
+// Each swing of a shake heads back the other way, off straight back by no more than the shake's randomness: with none
+// it swings along one line, which chance picks; it stays within its strength and comes to rest where it began.
+TEST_F(DrawingTest, AShakeSwingsBackWithinItsRandomnessAndComesToRest) {
+    constexpr float kStrength = 10;
+    Camera& camera = AddCamera(screen);
+    const auto shake = [&](float randomness) {
+        camera.Shake(1, kStrength, 20, randomness);
+        std::vector<Vec2> offsets;
+        while (camera.IsShaking()) {
+            engine.Step();
+            offsets.push_back(-camera.WorldToScreen({}));
+            EXPECT_LE(offsets.back().Length(), kStrength + 0.01f);
+        }
+        EXPECT_TRUE(camera.WorldToScreen({}) == Vec2()) << "at rest";
+        return offsets;
+    };
+    const auto firstWay = [](const std::vector<Vec2>& offsets) {
+        return std::ranges::find_if(offsets, [](Vec2 offset) { return offset.Length() > 1; })->Normalized();
+    };
+    const auto offTheLine = [&](const std::vector<Vec2>& offsets) {
+        const Vec2 way = firstWay(offsets);
+        float most = 0;
+        for (const Vec2 offset : offsets) most = std::max(most, std::abs(way.x * offset.y - way.y * offset.x));
+        return most;
+    };
+    const std::vector<Vec2> straight = shake(0), again = shake(0), random = shake(90);
+    EXPECT_LT(offTheLine(straight), 0.01f);
+    EXPECT_LT(offTheLine(again), 0.01f);
+    const Vec2 one = firstWay(straight), other = firstWay(again);
+    EXPECT_GT(std::abs(one.x * other.y - one.y * other.x), 0.01f) << "both shakes took the same line";
+    EXPECT_GT(offTheLine(random), 1);
 }
 
 TEST_F(DrawingTest, ACountingNumberIsNotRasterisedAgain) {

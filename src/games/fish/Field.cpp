@@ -10,8 +10,8 @@ bool CameraControl::IsReverse() {
     return MainUser().SeatID > kMaxPlayer / 2;
 }
 
-void CameraControl::ShakeCamera(float duration, float strength, int vibrato, bool fadeOut) {
-    Game().mainCamera->Shake(duration, strength * kUnit, vibrato, fadeOut);
+void CameraControl::ShakeCamera(float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    Game().mainCamera->Shake(duration, strength * kUnit, vibrato, randomness, fadeOut);
 }
 
 Vec2 ToView(Vec2 world) {

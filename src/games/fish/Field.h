@@ -35,7 +35,7 @@ namespace CameraControl {
 // The player sits at seat 3 or 4.
 bool IsReverse();
 // `strength` is in world units.
-void ShakeCamera(float duration, float strength, int vibrato = 10, bool fadeOut = true);
+void ShakeCamera(float duration, float strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
 }  // namespace CameraControl
 
 // A point of the table, in world units, as this player sees it.

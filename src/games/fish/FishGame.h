@@ -208,8 +208,8 @@ struct Edition {
     // the table, each drawn on its own, which a seat across the table sees turned; otherwise the rock skull's keep
     // their labels apart and both land on the screen's units as they are drawn.
     bool showCoinsOnTheTable = false;
-    // The rock skull's coins land on whole units, each drawn on its own, whatever the red dragon's do: at the same
-    // places on the screen from either side of the table, unless the edition shows its coins on the table.
+    // The rock skull's coins land on whole units of the table, each drawn on its own, which a seat across the table
+    // sees turned, whatever the red dragon's do.
     bool rockSkullCoinsOnTheTable = false;
     // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
     // wins in two seconds; otherwise it stands at that sum.
@@ -485,6 +485,9 @@ struct Edition {
     // The awakened red dragon's title opens smaller, its picture already where a win lifts the other kings'; otherwise
     // it opens as every king's does, and its picture rises as its win opens.
     bool redDragonTitleStandsRaised = true;
+    // The burst at a king whose award ball rises there stays lit until the ball sets off for the seat; otherwise it
+    // fades as a blast does.
+    bool awardBallBurstWaitsForTheBall = false;
     // Adds the game's fish, titles and shows. By then the seats have their places and everything in FishGame is there.
     std::function<void(FishGame&)> install{};
 };

@@ -895,6 +895,24 @@ protected:
         EXPECT_NEAR(loop.color.g, 0, 0.01);
         Wait(8);
     }
+
+    // The burst at a king whose award ball rises there stays lit until the ball sets off for the seat, 1.5 s on, and
+    // goes with it.
+    void ExpectTheAwardBallsBurstToWaitForTheBall() {
+        AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+        titles.KingTitleCtrl(EFishType::King_Crocodile, {300, 100}, 40);
+        Wait(1.4);
+        const Node& awards = titles.GetNode().Child("Awards");
+        const Node* burst = awards.FindChild("Blast");
+        ASSERT_NE(burst, nullptr) << "the burst went before the ball";
+        EXPECT_GT(burst->FindChild("Glow")->alpha, 0.9f);
+        const Node& ball = *titles.GetNode().FindDescendant("AwardBall");
+        const Vec2 atTheKing = ball.position.XY();
+        Wait(0.2);
+        EXPECT_EQ(awards.FindChild("Blast"), nullptr);
+        EXPECT_GT((ball.position.XY() - atTheKing).Length(), 1) << "the ball is on its way";
+        Wait(7);
+    }
 };
 
 }  // namespace gh::fish

@@ -1261,6 +1261,10 @@ TEST_F(TidelordTable, TheRedDragonsAwakenedTitleBurnsWithItsBetAndThePhoenixsSho
     EXPECT_FALSE(shown("AwakenTitle"));
 }
 
+TEST_F(TidelordTable, TheAwardBallsBurstStaysLitUntilTheBallSetsOff) {
+    ExpectTheAwardBallsBurstToWaitForTheBall();
+}
+
 // The red dragon's awakened title opens as every king's does, its picture in the same place and at its size, and the
 // picture rises as the win opens.
 TEST_F(TidelordTable, TheRedDragonsAwakenedPictureOpensAsEveryKingsAndRisesWithItsWin) {

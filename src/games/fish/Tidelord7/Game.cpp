@@ -158,7 +158,6 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipCountBeats = false,
                                 .fastHitCountsRunOn = true,
                                 .rockSkullCoinsOnTheTable = true,
-                                .rockSkullTitleShowsTheTotal = true,
                                 .rockSkullAmountsStayWithTheirCoins = true,
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
@@ -227,6 +226,7 @@ GameDescriptor DescribeTidelord7() {
                                 .touchesWaitForThePlayerPanel = true,
                                 .squidTitleLightRises = true,
                                 .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
+                                .awardBallBurstWaitsForTheBall = true,
                                 .install = Install});
     game.help.push_back(fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(GeneralLobster), "fish.help.crit"},
                                                                       {FishIcon(King_RedDragon), "fish.help.kings"}}));

@@ -671,9 +671,13 @@ TEST_F(Tidelord7Table, OnlyThePlayerPanelHoldsTheGunBackNotTheFloatingMenu) {
     ExpectOnlyThePlayerPanelToHoldTheGunBack();
 }
 
-// As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of the attacks'
-// wins in two seconds.
-TEST_F(Tidelord7Table, TheRockSkullsTitleShowsTheTextsTotalAsItsCountLandsAndRunsToTheAttacksSum) {
+TEST_F(Tidelord7Table, TheAwardBallsBurstStaysLitUntilTheBallSetsOff) {
+    ExpectTheAwardBallsBurstToWaitForTheBall();
+}
+
+// The rock skull's frame title counts up the wins of its attacks and stands at their sum to the end, even where the
+// text's total says otherwise: the total goes to the credit, not to the title.
+TEST_F(Tidelord7Table, TheRockSkullsTitleStandsAtTheSumOfItsAttacks) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_RockSkull,
                                 .awardPlayer = Table().MainPlayer,
@@ -681,22 +685,30 @@ TEST_F(Tidelord7Table, TheRockSkullsTitleShowsTheTextsTotalAsItsCountLandsAndRun
                                 .win = 50,
                                 .plan = ReadAwakening(King_RockSkull, "2,10_30,5_15,15_50")});
     const Text& win = TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenFrameTitleWin")->Get<Text>();
+    const Node& title = *TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenFrameTitle");
     const auto shown = [&win] {
         std::string digits = win.GetText();
         std::erase(digits, ',');
         return std::stod(digits) / 100;
     };
-    WaitUntil("the total", [&] { return shown() > 45 || manager.IsEnd(); }, 30);
-    EXPECT_GT(shown(), 49.9);
-    Wait(1);
-    EXPECT_GT(shown(), 45) << "on its way";
-    EXPECT_LT(shown(), 49);
-    Wait(1.1);
-    EXPECT_EQ(win.GetText(), Score(45));
+    double most = 0;
+    std::string last;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (title.ActiveInHierarchy()) {
+                most = std::max(most, shown());
+                last = win.GetText();
+            }
+            return manager.IsEnd();
+        },
+        40);
+    EXPECT_LT(most, 45.01);
+    EXPECT_EQ(last, Score(45));
 }
 
 // The rock skull's coins land each on a place of its own, so that two of one rain may stand side by side in a row;
-// the places lie as drawn on the screen, across the table too.
+// the places are the table's, which a seat across it sees turned.
 TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
     for (const bool across : {false, true}) ExpectTheRockSkullsCoinsOnTheirOwnPlaces(across);
 }
@@ -731,7 +743,8 @@ void Tidelord7Table::ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across) {
             before = std::move(now);
             landed += fresh.size();
             for (const Vec2& a : fresh) {
-                EXPECT_TRUE(a.x >= -7 && a.x <= 6 && a.y >= -5 && a.y <= 4)
+                const Vec2 cell = across ? -a : a;
+                EXPECT_TRUE(cell.x >= -7 && cell.x <= 6 && cell.y >= -5 && cell.y <= 4)
                     << a.x << "," << a.y << ", across " << across;
                 EXPECT_FLOAT_EQ(a.x, std::round(a.x));
                 for (const Vec2& b : fresh) {

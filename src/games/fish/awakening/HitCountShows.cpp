@@ -656,13 +656,11 @@ private:
         Tweens::Scale(*lightPoint_, 1, 0.2).SetEase(Ease::OutBack);
     }
 
-    // Places x from -7 to 6 and y from -5 to 4, each drawn on its own: on the table as this seat sees it where the
-    // edition shows its coins on the table, otherwise on the screen whichever side of the table the seat is on.
+    // Places of the table x from -7 to 6 and y from -5 to 4, each drawn on its own, as this seat sees them.
     static std::vector<Vec2> TableCells(int count) {
         std::vector<Vec2> cells;
         for (int cell = 0; cell < count; ++cell) {
-            const Vec2 at(Random::Range(-7, 7), Random::Range(-5, 5));
-            cells.push_back(Game().edition.showCoinsOnTheTable ? ToView(at) / kUnit : at);
+            cells.push_back(ToView(Vec2(Random::Range(-7, 7), Random::Range(-5, 5))) / kUnit);
         }
         return cells;
     }

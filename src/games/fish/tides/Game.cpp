@@ -219,6 +219,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .jackpotBlinksFromItsOpening = true,
                                         .touchesWaitForThePlayerPanel = true,
                                         .redDragonTitleStandsRaised = false,
+                                        .awardBallBurstWaitsForTheBall = true,
                                         .install = [kind](fish::FishGame& on) { Install(on, kind); }});
     game.help.push_back(fish::FeaturesPage(
         Tr("fish.help.specials"),

@@ -194,17 +194,23 @@ void AwardTitleManager::KingTitleCtrl(EFishType type, Vec2 position, double win)
 }
 
 Routine AwardTitleManager::PlayAwardBall(EFishType type, Vec2 position, double win) {
-    constexpr double kCountTime = 2;
+    constexpr double kCountTime = 2, kRestAtTheKing = 1.5;
     TitleCard& card = AddTitleCard(awards_, "AwardBall");
     Node& ball = card.GetNode();
     AddPicture(ball, ThemeOf(type).orb, {0, 48}, 210).GetNode().SetSiblingIndex(1);
     card.Dress(type);
     ball.position = position;
-    Blast(*this, position, 520, ThemeOf(type));
+    if (Game().edition.awardBallBurstWaitsForTheBall) {
+        // It stays lit behind the ball until the ball sets off.
+        Blast(awards_, position, 520, ThemeOf(type), kRestAtTheKing);
+        awards_->Children().back()->SetSiblingIndex(ball.SiblingIndex());
+    } else {
+        Blast(*this, position, 520, ThemeOf(type));
+    }
     card.Open(1);
     // The ball's picture stays put when its win appears.
     card.RaiseBanner();
-    co_await Seconds(1.5);
+    co_await Seconds(kRestAtTheKing);
     co_await Tweens::Move(ball, Vec2(), 1);
     CountUp(card.Win(), 0, win, kCountTime, "w ");
     co_await Seconds((win > 0 ? kCountTime : 0) + 2);
