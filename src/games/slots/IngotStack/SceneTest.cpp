@@ -8,6 +8,7 @@
 #include "devtools/drive/Sight.h"
 #include "games/slots/IngotStack/Manager.h"
 #include "games/slots/IngotStack/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/Utilities.h"
 #include "tests/support/LobbyTest.h"
 #include "tests/support/SlotRoundTest.h"
@@ -253,6 +254,23 @@ TEST_F(IngotStackScene, TheWheelStopsOnTheAwardsSectorWhichLiftsOffWhileItsAward
     EXPECT_EQ(Round().SubGameBonus, 0) << "the award has paid";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The roulette locks the exit as it starts. Once the wheel has left, the exit stays locked through the rest of the
+// round, and the player may leave again once the game is idle.
+TEST_F(IngotStackScene, TheRoulettesExitLockLastsTheRoundAndNoLonger) {
+    const ToolButton& exit = MainPlaneManager::Instance()->ExitButton;
+    Deal("roulette-121");
+    Stake();
+    PlayUntil("the roulette", [] { return Slot().feature == Feature::Bonus; });
+    EXPECT_TRUE(exit.IsLock);
+    const Node& layer = *Scenes::FindNode("Roulette", true);
+    PlayUntil("the wheel", [&] { return layer.ActiveSelf(); });
+    PlayUntil("the wheel gone", [&] { return !layer.ActiveSelf(); });
+    EXPECT_TRUE(exit.IsLock) << "after the wheel has left";
+    PlayOut();
+    Wait(0.5);
+    EXPECT_FALSE(exit.IsLock) << "at idle";
 }
 
 // The roulette's song, the gold board's and the big win's play on through the celebration and the idle after it; the

@@ -638,6 +638,20 @@ TEST_F(StoneSageRound, TheSpinsLeftStandThroughEachFreeSpin) {
     ExpectCreditSettled();
 }
 
+// The spins left are the round's counters as they stand, even where the played spins would pass the total.
+TEST_F(StoneSageRound, TheSpinsLeftAreNotHeldAtZero) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin at rest", [] {
+        return Round().FreeGameAction && Round().FreeGameRound == 1 && UserInterfaceInfo().IsPlaying &&
+               Slot().reels->rollEnd == 5;
+    });
+    Round().FreeGameRound = Round().FreeGameRoundTotal + 2;
+    PlayUntil("the next free spin", [] { return !Slot().reels->AtRest(); });
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("FreeSpinsLeft")), "-2");
+    PlayOut();
+}
+
 // The free game's backdrop, reel frame and box of spins left are up at once with its start panel, and stay through the
 // end panel until it goes out, six seconds into its seven. The panel's soldier comes on at two seconds.
 TEST_F(StoneSageRound, TheFreeGamesSceneryStandsUntilTheEndPanelGoesOut) {

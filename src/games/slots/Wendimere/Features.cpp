@@ -144,9 +144,13 @@ void Wendimere_QvGM::Resume() {
     }
 }
 
-// What the scene took up plays before the next round: the menu waits for its pick, the wheel comes up, or the free
-// spins open as a pick opens them; the round that follows is the feature's first.
+// A wheel's settlement still leaving is waited for. Then what the scene took up plays before the next round: the menu
+// waits for its pick, the wheel comes up, or the free spins open as a pick opens them; the round that follows is the
+// feature's first.
 Routine Wendimere_QvGM::BeforeSpin() {
+    if (!isWheelGameEnd_) {
+        co_await Until([this] { return isWheelGameEnd_; });
+    }
     switch (std::exchange(reconnect_, Reconnect::None)) {
         case Reconnect::Menu:
             co_await FeatureMenu(MenuPath::ScatterResumed);

@@ -294,7 +294,7 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
 // shown win is the free game's whole. Hearts then play the heart game and open the menu, three cats open it at once.
 Routine Wendimere_QvGM::ShowScore() {
     // A feature's round ends like any other: half a second of the state's clock once the feature has moved on. The
-    // wheel's last round ends as its settlement leaves, which outlasts that half second.
+    // wheel's last round moves on as its settlement starts to leave, and the next round waits for it to have gone.
     if (wendimereBonusGameKind == Kind_t::PocketWatchWheel) {
         co_await WheelRound();
         if (wheelStemp_ == WheelStemp::AwardEnd) {

@@ -118,6 +118,7 @@ private:
     Routine TurnWheel(float endAngle);
     Routine WheelAward(WheelGameAwardKinds kind);
     Routine WheelSettlement();
+    Routine WheelSettlementLeaves();
     // While the wheel's game is up the score box is drawn over it, so that an award's win can be read.
     void ScoreOverWheel(bool over);
 
@@ -159,6 +160,8 @@ private:
     Wendimere_QuickGameInfo quickInfo_;
     Wendimere_FreeGameInfo freeInfo_;
     WheelStemp wheelStemp_ = WheelStemp::None;
+    // False while the wheel's settlement leaves: its round has ended, and the next waits for it to have gone.
+    bool isWheelGameEnd_ = true;
 
     // The menu.
     Ref<Node> menu_;

@@ -716,6 +716,28 @@ TEST_F(WendimereRound, TheWheelsSettlementHidesTheScoreBoxAndEndsTheActionAsItLe
     ExpectAtRestAndPaid();
 }
 
+// The wheel's last round ends as its settlement starts to leave, with the base game's song, and the next round waits
+// for the settlement to have gone.
+TEST_F(WendimereRound, TheWheelsLastRoundEndsAsItsSettlementStartsToLeave) {
+    SoundPlays plays;
+    Deal("wheel-one");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    WaitUntil("the settlement", [&] { return plays.Of(wendimere::Wendimere_Sound::WheelEnding) > 0; }, kRoundTimeout);
+    const int songs = plays.Of(wendimere::Wendimere_Song::NormalGame);
+    WaitUntil("its leaving", [&] { return plays.Of(wendimere::Wendimere_Song::NormalGame) > songs; }, kRoundTimeout);
+    const double leaving = Time::Now();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    WaitUntil("the round's end", [&] { return !game._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
+    EXPECT_LT(Time::Now() - leaving, 0.1);
+    Deal("lose");
+    Stake();
+    EXPECT_EQ(Scenes::Find<wendimere::Wendimere_QvGM>()->Kind(), wendimere::WendimereBonusGameKind::none);
+    EXPECT_FALSE(Scenes::FindNode("WheelGame", true)->ActiveInHierarchy());
+    ExpectAtRestAndPaid();
+}
+
 // The base game's touch hint goes as the hearts begin and comes back only once the wheel's settlement has left; through
 // the settlement the wheel and its counter are gone while its watch effects still glow round it.
 TEST_F(WendimereRound, TheWheelsWatchEffectsOutlastItsSettlementAndTheTouchHintComesBackAfter) {

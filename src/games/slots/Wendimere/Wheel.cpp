@@ -229,8 +229,9 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
 
 // The wheel's whole and the win that led to it, then back to the reels. The settlement shows the whole, the wheel, its
 // counter and the score box gone, the watch effects still glowing round it; nothing celebrates it. As it starts to
-// leave, the base game's song comes back, the feature's action ends and the exit opens; once it has left, the watch
-// effects go with it, the touch hints are back and the feature ends.
+// leave, the base game's song comes back, the feature's action ends, the exit opens and the wheel's step is back at
+// None, which lets its round end; once it has left, the watch effects go with it, the touch hints are back and the
+// feature ends, and the next round may start.
 Routine Wendimere_QvGM::WheelSettlement() {
     wheelStemp_ = WheelStemp::Settlement;
     const double total = wheelInfo_.FeatureWin + wheelInfo_.TotalWin;
@@ -241,15 +242,22 @@ Routine Wendimere_QvGM::WheelSettlement() {
     ScoreOverWheel(false);
     co_await banner->Show(TotalWinText(total), kSettlement);
     GameAudio().PlaySong(Wendimere_Song::NormalGame);
-    wheelStemp_ = WheelStemp::End;
+    // The settlement closes: its step goes through End and is back at None at once.
+    wheelStemp_ = WheelStemp::None;
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
+    isWheelGameEnd_ = false;
+    StartRoutine(WheelSettlementLeaves());
+}
+
+Routine Wendimere_QvGM::WheelSettlementLeaves() {
     co_await Seconds(kSettlementOut);
     wheelGame_->SetActive(false);
     wheelStemp_ = WheelStemp::None;
     wheelInfo_ = {};
     ShowTouchHints(true);
     EndFeature();
+    isWheelGameEnd_ = true;
 }
 
 void Wendimere_QvGM::ScoreOverWheel(bool over) {
