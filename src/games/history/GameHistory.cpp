@@ -75,13 +75,6 @@ HistoryDescriptor PanelledRecords(std::function<HistoryRound(const HistoryRow& r
             .topMarkOverRows = 3};
 }
 
-HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read) {
-    HistoryDescriptor records = LineSlotRecords(std::move(read));
-    records.closeResetsPage = false;
-    records.filtersResetOnOpen = false;
-    return records;
-}
-
 HistoryDescriptor MachineHallRecords(std::function<HistoryRound(const HistoryRow& row)> read, float rowHeight) {
     constexpr float kHeldBackShare = 70;  // of a held-back record's row, taken off the list
     return {.read = std::move(read),

@@ -205,10 +205,6 @@ struct HistoryDescriptor {
 // between the ends.
 HistoryDescriptor LineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
 
-// The same records window, but what the player chose stays through a closing: the period, the dates, the page size
-// and the list on show are as they were when the window opens again.
-HistoryDescriptor KeptLineSlotRecords(std::function<HistoryRound(const HistoryRow& row)> read);
-
 // The records window of the slots whose record pages through its screens or respins in three panels: a busy reply and
 // a closing keep the search busy, the round in play is held back on every page and takes 70 of its 125 off the list,
 // a reply is drawn at the page size chosen as it comes and a turn after a change of size searches again, the marks

@@ -49,6 +49,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsMarkTheEnds = true,
         .recordsFormerListIsTheLastReply = true,
         .recordsPageSizeAtTheReply = true,
+        .recordsFiltersReset = true,
         .recordsResetButton = true,
         .recordRowHeight = 70,
         .recordRoomUnderRows = 20,

@@ -96,9 +96,11 @@ TEST_P(LampHistoryWindow, TheMarksShowTheEndReachedAfterAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam());
 }
 
-// The close button starts the list again: closed and opened, the window has no rows and its pages read 0/0, while the
-// period and the page size stay as they were chosen.
+// The close button starts the list again: closed and opened, the window has no rows and its pages read 0/0.
+// MightyNugget and Motrix also put the period and the page size back to their first choices each time it opens and
+// closes; the others keep them as they were chosen.
 TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
+    const bool resets = GetParam() == GameKind::MightyNugget || GetParam() == GameKind::Motrix3D;
     HistoryWindowTest::Records(GetParam(), 60);
     Open();
     Tap("HistoryPeriod");
@@ -112,8 +114,9 @@ TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
     Open();
     EXPECT_EQ(Window().RowCount(), 0);
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
-    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
-    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), resets ? 0 : 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), resets ? 0 : 1);
+    EXPECT_EQ(TextOf("HistoryStartDate"), Time::Date().AddDays(resets ? 0 : -7).Format("yyyy/MM/dd"));
 }
 
 // The rows stand 70 apart in a content 20 taller than they are, the round in play holding one back.
@@ -202,15 +205,16 @@ INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryResetButton);
 
-// MightyNugget's marks wait for the records that the window holds as a search starts: those of a reply that came while
-// it was closed count too.
+// MightyNugget's and Motrix's marks wait for the records that the window holds as a search starts: those of a reply
+// that came while it was closed count too.
 class LampHistoryFormerReply : public LampHistoryWindow {};
 
 TEST_P(LampHistoryFormerReply, AReplyThatCameWhileClosedCountsAsTheFormerList) {
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryFormerReply, testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget})),
+INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryFormerReply,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryFormerReply);
 

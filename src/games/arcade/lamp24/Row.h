@@ -177,6 +177,9 @@ struct Lamp24Row {
     // window was closed (`HistoryDescriptor::formerListIsTheLastReply`); otherwise the last reply drawn.
     bool recordsFormerListIsTheLastReply = false;
     bool recordsPageSizeAtTheReply = false;
+    // Each opening and closing of the records window puts the dates back to today and the period and the page size to
+    // their first choices (`HistoryDescriptor::filtersResetOnOpen`); otherwise they stay as the player chose them.
+    bool recordsFiltersReset = false;
     // A button beside the records window's search puts its period and page size back to their first choices; the
     // dates follow only a period that goes back to today (`HistoryDescriptor::resetButton`,
     // `resetDatesWithPeriodOnly`).

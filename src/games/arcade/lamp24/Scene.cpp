@@ -296,6 +296,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
                                .holdsFirstOfEveryPage = row.recordsHoldEveryPage,
                                .clockThroughClosing = row.recordsClockRunsOut,
                                .closeResetsPage = row.recordsCloseStartsAgain,
+                               .filtersResetOnOpen = row.recordsFiltersReset,
                                .resetButton = row.recordsResetButton,
                                .resetDatesWithPeriodOnly = row.recordsResetButton,
                                .detailKeepsItsRecord = row.recordDetailKept,

@@ -91,8 +91,8 @@ void BuildScene(Node& scene) {
         {.sprites = {"CoinDrop", "CoinDrop", "CoinDrop"}, .columns = 1, .itemSize = {136, 136}, .overTheGame = true});
     game.coins->title->GetNode().SetActive(false);
     game.coins->note->GetNode().position = {0, -244};
-    // CorsairHoard's records window, which keeps what the player chose through a closing; its wins in gold.
-    HistoryDescriptor records = KeptLineSlotRecords(ReadRecord);
+    // CorsairHoard's records window; its wins in gold.
+    HistoryDescriptor records = LineSlotRecords(ReadRecord);
     records.goldWins = true;
     GameHistory::AddTo(scene, std::move(records));
 }

@@ -85,24 +85,9 @@ TEST_F(FrontierGulchHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::FrontierGulch);
 }
 
-// Closed and opened again, the window is as it was: its period, page size, page and rows.
-TEST_F(FrontierGulchHistoryWindow, OpensAgainAsItWasClosed) {
-    Record(120);
-    Open();
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Ask();
-    Ask("HistoryNextButton");
-    const std::string start = TextOf("HistoryStartDate");
-    Tap("HistoryCloseButton");
-    Open();
-    EXPECT_EQ(TextOf("HistoryPageText"), "2/2");
-    EXPECT_EQ(Window().RowCount(), 20);
-    EXPECT_EQ(TextOf("HistoryStartDate"), start);
-    Ask("HistoryPreviousButton");
-    EXPECT_EQ(Window().RowCount(), 100) << "a hundred to a page still";
+// Closed and opened again, the window starts from an empty list at 0/0, today's dates and the first choices.
+TEST_F(FrontierGulchHistoryWindow, ClosingStartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GameKind::FrontierGulch);
 }
 
 class FrontierGulchHistoryClosing : public HistoryWindowTest {};

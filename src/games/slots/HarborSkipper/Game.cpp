@@ -54,11 +54,9 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .uprightReelsX = kUprightReelsX,
                                           .boxOnTitleBack = true};
 
-// The records window of the line slots that wait out a query's five seconds, keeping the player's choices through a
-// closing, though its close button starts the list again.
+// The records window of the line slots that wait out a query's five seconds.
 void DescribeHarborHistory(HistoryDescriptor& history) {
-    history = KeptLineSlotRecords(std::move(history.read));
-    history.closeResetsPage = true;
+    history = LineSlotRecords(std::move(history.read));
 }
 
 GH_ENUM(HarborSkipper_Song, HSA_NormalGameBGM, HSA_FreeGameBGM);

@@ -87,25 +87,6 @@ TEST_P(HarborHistoryWindow, PagesTurnOnFromAnEmptyPageAndAtTheSizeDrawn) {
     EXPECT_EQ(TextOf("HistoryPageText"), "1/1") << "a new search";
 }
 
-// The close button starts the list again at 0/0; the period and the page size stay as the player chose them.
-TEST_P(HarborHistoryWindow, TheCloseButtonStartsTheListAgainAndKeepsTheFilters) {
-    Records(GetParam().game, 60);
-    OpenTheRecords();
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Search();
-    ASSERT_EQ(Rows(), 60);
-    ASSERT_EQ(TextOf("HistoryPageText"), "1/1");
-    Tap("HistoryCloseButton");
-    OpenTheRecords();
-    EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
-    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
-    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
-}
-
 TEST_P(HarborHistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
     Records(GetParam().game, 1).front().TotalWin = 12;
     OpenTheRecords();
@@ -117,6 +98,25 @@ TEST_P(HarborHistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
 INSTANTIATE_TEST_SUITE_P(Games, HarborHistoryWindow, testing::ValuesIn(HarborHistoryWindow::Built(kWindows)),
                          HarborHistoryWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HarborHistoryWindow);
+
+// The five windows of this design, ThornChampionZ's and MightyJoker's too: the close button starts the list again,
+// and each opening and closing puts the dates back to today and the period and the page size to their first choices.
+constexpr HarborWindow kWindowsOfTheDesign[] = {{GameKind::HarborSkipper},
+                                                {GameKind::LinguineRosso},
+                                                {GameKind::JaguarNight},
+                                                {GameKind::ThornChampionZ},
+                                                {GameKind::MightyJoker}};
+
+class LineSlotHistoryClosing : public GameRecordWindowTest<HarborWindow> {};
+
+TEST_P(LineSlotHistoryClosing, StartsAgainFromToday) {
+    ExpectClosingStartsAgainFromToday(GetParam().game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LineSlotHistoryClosing,
+                         testing::ValuesIn(LineSlotHistoryClosing::Built(kWindowsOfTheDesign)),
+                         LineSlotHistoryClosing::Named);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineSlotHistoryClosing);
 
 class HarborSkipperHistoryClosing : public HistoryWindowTest {};
 

@@ -39,11 +39,8 @@ void BuildScene(Node& scene) {
     PlaceReels(*game.reels);
     AddLineMarks(*game.reels, kLines);
     AddLitLineNumbers(*game.reels);
-    // The records window of the line slots that wait out a query's five seconds, keeping the player's choices through a
-    // closing, though its close button starts the list again.
-    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
-    history.closeResetsPage = true;
-    GameHistory::AddTo(scene, std::move(history));
+    // The records window of the line slots that wait out a query's five seconds.
+    GameHistory::AddTo(scene, LineSlotRecords(ReadRecord));
 }
 
 }  // namespace jaguar_night

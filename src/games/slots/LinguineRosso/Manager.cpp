@@ -1020,11 +1020,9 @@ void BuildScene(Node& scene) {
     }
     game.features->SetActive(false);
     game.respinCounter = RespinCounter::AddTo(stage, {-kSideColumnX, -20});
-    // The records window of the line slots that keep the player's choices through a closing, though its close button
-    // starts the list again; a feature still being played holds back the first record of every page as the round in
-    // play does.
-    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
-    history.closeResetsPage = true;
+    // The records window of the line slots; a feature still being played holds back the first record of every page as
+    // the round in play does.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.holdsNewest = FeatureInPlay;
     GameHistory::AddTo(scene, std::move(history));
 }

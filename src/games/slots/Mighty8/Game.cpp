@@ -106,7 +106,7 @@ void BuildScene(Node& scene) {
         look::AddValueBox(scene, "Any7Last", Tr("mighty8.since_any7"), {-kBoardX - 81, -218}, kCounterSize);
     game.nineStrange_Last =
         look::AddValueBox(scene, "NineStrangeLast", Tr("mighty8.since_nine"), {-kBoardX + 81, -218}, kCounterSize);
-    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {}));
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.closeResetsFilters = true}));
 }
 
 }  // namespace

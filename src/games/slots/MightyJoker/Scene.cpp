@@ -225,11 +225,9 @@ void BuildScene(Node& scene) {
     AddActiveMark(scene, game);
     AddFingers(scene, game);
     AddFreeGameShows(scene, game);
-    // The records window of the line slots, its close button starting the list again, and the round in play taking
-    // the whole of its row off the list; the free games of a series still to come are left out, even before their
-    // count has come.
-    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
-    history.closeResetsPage = true;
+    // The records window of the line slots, the round in play taking the whole of its row off the list; the free games
+    // of a series still to come are left out, even before their count has come.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.heldBackRoom = 0;
     history.snapping = true;
     // A step or a let-go puts the view on its page at once; the arrows show by where the view stands, each going at

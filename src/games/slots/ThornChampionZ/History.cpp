@@ -23,6 +23,9 @@ constexpr Color kFreeGamesColor = Rgb(0x8CF58C);
 // A rose's value of more than four characters is drawn narrower on the detail's board.
 constexpr std::size_t kLongRoseValue = 4;
 constexpr float kLongRoseValueWidth = 0.7f;
+// The detail's rows stand this far apart, and its table scrolls on for three more beyond the record's entries.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderLines = 3 * kDetailLine;
 
 bool IsJackpotCode(int code) {
     return code >= kMiniCode && code < kMiniCode + kJackpotLevels * kCodeStep && code % kCodeStep == 1;
@@ -172,6 +175,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         total += win;
         spin.lines.push_back(Line(entry.Int(kCode), entry[kCount], entry[kOdds], win, bet));
     }
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kWays, kRoseTotals}, kDetailLine) + kRoomUnderLines;
     if (total > 0) {
         spin.total = HistoryTotal{.bet = std::max(row.totalBet, 0.0), .win = total, .winWidth = WinWidth(total)};
     } else {

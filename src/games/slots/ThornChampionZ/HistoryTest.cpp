@@ -77,6 +77,25 @@ TEST(ThornChampionZHistory, RoseTotalsStopAtTheFirstEmptyEntryFromTheEnd) {
     EXPECT_TRUE(Read("", "", "142_1,").steps.at(0).untotalled) << "no win, no total row";
 }
 
+// The detail's rows stand 112 apart, and its table allows 112 for each entry of the ways and the roses' totals as ","
+// cuts them, and 336 more.
+TEST(ThornChampionZHistory, TheDetailsTableAllowsForEveryEntryAndThreeRowsMore) {
+    const struct {
+        std::string_view ways, totals;
+        float length;
+    } cases[] = {
+        {"53_2_0.5_0.1", "", 112 + 336},
+        {"53_2_0.5_0.1,43_1_1_0.2,", "142_1,161_2", 5 * 112 + 336},
+        {"", "142_1,", 2 * 112 + 336},
+        {"", "", 336},
+    };
+    for (const auto& c : cases) {
+        const HistoryStep& step = Read(c.ways, "", c.totals).steps.at(0);
+        EXPECT_EQ(step.lineHeight, 112) << c.ways << " " << c.totals;
+        EXPECT_EQ(step.tableLength, c.length) << c.ways << " " << c.totals;
+    }
+}
+
 // A row is painted by its code wherever it stands: a rose's or a jackpot's without odds or bet, the blue rose's half
 // credit as a way with its reels and an empty count, and the code 0 with nothing written.
 TEST(ThornChampionZHistory, RowsArePaintedByTheirCode) {

@@ -269,10 +269,8 @@ void BuildScene(Node& scene) {
     AddBigWin(scene, game);
     AddGoldenParticle(scene, game);
     AddFindGolden(scene, game);
-    // The records window of the line slots, its close button starting the list again; the free games of a series
-    // still to come are left out.
-    HistoryDescriptor history = KeptLineSlotRecords(ReadRecord);
-    history.closeResetsPage = true;
+    // The records window of the line slots; the free games of a series still to come are left out.
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
     HideUnplayedFreeSpins(history);
     GameHistory::AddTo(scene, std::move(history));
 }
