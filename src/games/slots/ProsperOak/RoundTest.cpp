@@ -345,8 +345,10 @@ TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
 // stays under the least celebrated kind. The celebration is closed before the eggs.
 TEST_F(ProsperOakRound, ARoundOfEggsCelebratesByTheWholeWinsKind) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
-    for (const auto& [scenario, celebrated] :
-         {std::pair{"eggs-alone", false}, {"eggs-grand-small-win", true}, {"eggs-big-win", true}}) {
+    for (const auto& [scenario, celebrated] : {std::pair{"eggs-alone", false},
+                                               {"eggs-grand-alone", true},
+                                               {"eggs-grand-small-win", true},
+                                               {"eggs-big-win", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
