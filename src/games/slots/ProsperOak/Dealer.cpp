@@ -216,6 +216,7 @@ DealerDescriptor DescribeProsperOakDealer() {
         {.name = "eggs-alone", .arrange = Egg(2, false), .fits = EggPaysBetween(0, 0.001)},
         {.name = "eggs-small-win", .arrange = Egg(2, false), .fits = EggPaysBetween(0.01, 50)},
         {.name = "eggs-grand-small-win", .arrange = Egg(4, false), .fits = EggPaysBetween(0.01, 50)},
+        {.name = "eggs-grand-alone", .arrange = Egg(4, false), .fits = EggPaysBetween(0, 0.001)},
         {.name = "eggs-big-win", .arrange = Egg(2, false), .fits = EggPaysBetween(50, 1e9), .rich = true},
         {.name = "scatter-eggs", .arrange = Both(trigger, Egg(1, false)), .fits = WinsFreeSpins},
         {.name = "eggs-jackpot", .arrange = Egg(2, false), .fits = HasEgg, .jackpot = JpAward::MINOR},

@@ -126,7 +126,10 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .settlement = big_win_01,
             .freeGameStartAlways = true};
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
+    // Each round celebrates by the kind of the server's whole win, its local jackpot and bonus included, a round that
+    // won only its jackpot too; the celebration writes the round's own win.
     celebratesEachRound = true;
+    celebratesPrizeAlone = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
     prizeHeldFromWin = false;    // the score's win is the server's whole win; only the credit waits for the eggs
     bonusOutOfShownWin = true;
@@ -402,10 +405,6 @@ void ProsperOak_QvGM::LightWinCells() {
         for (const int cell : winCells_.once) reels->Cell(cell).Pulse(false);
         winCells_.once.clear();
     });
-}
-
-int ProsperOak_QvGM::RoundCelebrationType() const {
-    return GetAwardShowType(SlotWin());
 }
 
 AudioTag ProsperOak_QvGM::WinSound() const {

@@ -67,8 +67,6 @@ protected:
     void QuickResult() override;
     void ShowWins() override;
     AudioTag WinSound() const override;
-    // By the server's win less the local jackpot and its bonus, which the pick game pays.
-    int RoundCelebrationType() const override;
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
@@ -94,9 +92,6 @@ protected:
 
 private:
     static Wait RoomAtRest();
-    // The server's win of the round less its local jackpot's shown amount and bonus: what the score writes and holds
-    // for.
-    double SlotWin() const { return GetWinCredit_OnlySlot() - LocalJackpotPrize(); }
     bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
     void DressPasser(int reel, int passer, int symbol);
     void OnToldToStop(int reel);

@@ -340,28 +340,35 @@ TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
     ExpectCreditSettled();
 }
 
-// A round of eggs celebrates its own win by the kind of the server's win less the prize and its bonus: a small win
-// beside the grand is not celebrated, though the whole win would be; a round that won only its prize celebrates
-// nothing. The celebration is closed before the eggs.
-TEST_F(ProsperOakRound, ARoundOfEggsCelebratesItsOwnWinByItsOwnKind) {
+// A round of eggs celebrates by the kind of the server's whole win, its prize and bonus included: a small win beside
+// the grand is celebrated on the grand's song, and so is a round that won only a prize that big. A minor prize alone
+// stays under the least celebrated kind. The celebration is closed before the eggs.
+TEST_F(ProsperOakRound, ARoundOfEggsCelebratesByTheWholeWinsKind) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
-    for (const auto& [scenario, celebrated] :
-         {std::pair{"eggs-alone", false}, {"eggs-grand-small-win", false}, {"eggs-big-win", true}}) {
+    for (const auto& [scenario, celebrated] : {std::pair{"eggs-alone", false},
+                                               {"eggs-grand-alone", true},
+                                               {"eggs-grand-small-win", true},
+                                               {"eggs-big-win", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
-        ASSERT_EQ(GetAwardShowType(Game().ServerWin() - HeldPrize()) >= kFirstCelebratedType, celebrated)
-            << "the own win's kind";
+        const int kind = GetAwardShowType(Game().ServerWin());
+        ASSERT_EQ(kind >= kFirstCelebratedType, celebrated) << "the whole win's kind";
         if (std::string_view(scenario) == "eggs-grand-small-win") {
-            ASSERT_GE(GetAwardShowType(), kFirstCelebratedType) << "the whole win would be celebrated";
+            ASSERT_LT(GetAwardShowType(Game().ServerWin() - HeldPrize()), kFirstCelebratedType)
+                << "the own win alone would not be celebrated";
         }
         bool seen = false;
+        bool sung = false;
+        const ProsPerOak_Song song = kind == kFirstCelebratedType ? ProsPerOak_Song::BGM_02 : ProsPerOak_Song::BGM_03;
         PlayUntil("the eggs", [&] {
             seen |= celebrating();
+            sung |= GameAudio().IsSpecialSongPlaying(song);
             return Slot().jackpotPick->root->ActiveSelf();
         });
         EXPECT_EQ(seen, celebrated);
+        EXPECT_EQ(sung, celebrated) << "the celebration's song";
         EXPECT_FALSE(celebrating());
         PlayOut();
         ExpectCreditSettled();
