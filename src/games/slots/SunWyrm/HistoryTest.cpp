@@ -76,7 +76,7 @@ TEST_F(SunWyrmHistory, TheListAllowsARowMoreForEachJackpot) {
         {"", "", 0},
     };
     for (const auto& [wins, jackpots, rows] : cases) {
-        const HistoryStep& spin = Read(wins, jackpots).steps.at(0);
+        const HistoryStep spin = Read(wins, jackpots).steps.at(0);
         EXPECT_FLOAT_EQ(spin.lineHeight, 112) << wins << ";" << jackpots;
         EXPECT_FLOAT_EQ(spin.tableLength, rows * 112) << wins << ";" << jackpots;
     }

@@ -90,7 +90,7 @@ TEST(ThornChampionZHistory, TheDetailsTableAllowsForEveryEntryAndThreeRowsMore) 
         {"", "", 336},
     };
     for (const auto& c : cases) {
-        const HistoryStep& step = Read(c.ways, "", c.totals).steps.at(0);
+        const HistoryStep step = Read(c.ways, "", c.totals).steps.at(0);
         EXPECT_EQ(step.lineHeight, 112) << c.ways << " " << c.totals;
         EXPECT_EQ(step.tableLength, c.length) << c.ways << " " << c.totals;
     }
