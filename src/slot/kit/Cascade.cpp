@@ -79,7 +79,15 @@ void StepScore::Count(double amount) {
 void StepScore::CountOn(double amount) {
     count_.Complete();
     Tweens::PunchScale(*plate_, {0.18f, 0.18f, 0}, Target_Time / 2, 4);
-    count_ = Tweens::Value(*this, value_, amount, Target_Time, [this](double value) { ScoreRunning(value); });
+    if (singlePrecision) {
+        const auto from = static_cast<float>(value_);
+        const auto to = static_cast<float>(amount);
+        count_ = Tweens::Value(*this, 0, 1, Target_Time, [this, from, to, amount](double share) {
+            ScoreRunning(share >= 1 ? amount : from + (to - from) * static_cast<float>(share));
+        });
+    } else {
+        count_ = Tweens::Value(*this, value_, amount, Target_Time, [this](double value) { ScoreRunning(value); });
+    }
     count_.SetEase(Ease::Linear);
 }
 

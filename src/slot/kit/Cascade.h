@@ -49,6 +49,9 @@ public:
     // While it counts, the shown win and credit rise with it. A game that pays each step into the credit at a moment
     // of its own clears it.
     bool credits = true;
+    // The figures in passing are worked in single precision, from the amount shown and the share of the count's time
+    // gone; the count still ends exactly on its amount.
+    bool singlePrecision = false;
 
 private:
     void Open();

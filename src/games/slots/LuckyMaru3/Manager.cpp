@@ -127,6 +127,7 @@ const Edition& MaruEdition() {
 
 void LuckyMaru3_QvGM::OnStart() {
     CascadeGame::OnStart();
+    bingoScoreManager->singlePrecision = true;
     magnificationController->longValueScale = 0.8f;
     magnificationController->lyingScoreScale = 1;
     // Upright the value rests on the lantern a third larger than it reaches the win, and grows by a quarter more at

@@ -563,6 +563,38 @@ TEST_F(LuckyMaru3Round, TheDarkOfTheCoinsHitEndsWithIt) {
     PlayOut();
 }
 
+// Outside a free game the song gives way to the silent one as the coins' hit begins, not only as the panel opens.
+TEST_F(LuckyMaru3Round, TheCoinsHitSilencesTheSongAsItBegins) {
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the coins' hit", [&plays] { return plays.Of(LuckyMaru3_Sound::LMU_snd_scatter_trriger) > 0; });
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LuckyMaru3_Song::LMU_bgm_none));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LuckyMaru3_Song::LMU_bgm_normal));
+    PlayOut();
+}
+
+// The score counts up in single precision: every figure in passing is one a float holds, and the last is the amount
+// itself. The shown win rises with it.
+TEST_F(LuckyMaru3Round, TheScoreCountsUpInSinglePrecisionAndEndsOnTheAmount) {
+    constexpr double kAmount = 1'234'567.89;
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    MainUser().SetArtWinCredit(0);
+    Slot().bingoScoreManager->Count(kAmount);
+    int passing = 0;
+    for (double shown = 0; shown < kAmount - 1; shown = MainUser().ArtWinCredit()) {
+        Wait(0.05);
+        const double now = MainUser().ArtWinCredit();
+        if (now > 0 && now < kAmount - 1) {
+            ++passing;
+            EXPECT_NEAR(now, static_cast<float>(now), 1e-6) << "a figure in passing: " << now;
+        }
+    }
+    EXPECT_GT(passing, 3);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), kAmount, 1e-6);
+}
+
 // The opening panel writes the spins that the coins award by the game's rule, whatever the server's count has grown by.
 TEST_F(LuckyMaru3Round, TheOpeningPanelWritesTheSpinsThatTheCoinsAward) {
     constexpr int kOdd = 3;

@@ -81,7 +81,6 @@ SunWyrm_QvGM::SunWyrm_QvGM() : LevelWaysGame(BowlStyle()) {
     tick = Tick::FixedStep;
     times.opening = 2;
     times.afterMessage = kBoardFade;  // the extension and end boards are gone once they have faded out
-    settlementBreakdown = false;      // the end board writes the free game's total alone
     times.skipGuard = 0.01f;
     times.endHold = kStepGuard;
     times.guardDropsSkip = false;  // a tap before the guard ends the show once it has passed
@@ -440,6 +439,10 @@ Routine SunWyrm_QvGM::Celebrate() {
 Routine SunWyrm_QvGM::BeforeSpin() {
     if (endHeld_ && !HasLocalJackpot()) {
         co_await StartRoutine(EndFreeGame());
+        // A tap through the end has asked for the next spin: the store now holds that spin, which is yet to be shown.
+        if (Flags().WaitServerLock || Flags().IsOpenGame) {
+            co_return;
+        }
     }
     co_await LevelWaysGame::BeforeSpin();
     if (!freeGame.bonusTime) {
@@ -568,21 +571,38 @@ AudioTag SunWyrm_QvGM::WinSound() const {
     return outcome.wins.empty() && !outcome.scatters.isWin ? AudioTag() : LevelWaysGame::WinSound();
 }
 
+// The free game is over as its end begins: from then on the player may leave, and a tap, through the 2 s of the last
+// win, the end board or the celebration of its win, asks for the next spin and cuts the celebration short.
 Routine SunWyrm_QvGM::EndFreeGame() {
     endHeld_ = false;
     endShown_ = true;
     關閉中獎動畫();  // the last spin's symbols rest; its win text stays
+    SettleWin();
+    Round().FreeGameAction = false;
+    MainPlaneManager::Instance()->LockExit(false);
+    Flags().準備完成 = true;
     if (winShow->HoldsAmount()) {
         co_await Seconds(kWinTextBeforeEnd);
         winShow->HideAmount();
     }
     co_await StartRoutine(ShowSettlement());
-    // The free game is over as its end board goes: the player may leave through the celebration of its win.
-    Round().FreeGameAction = false;
-    MainPlaneManager::Instance()->LockExit(false);
-    Flags().準備完成 = true;
     co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin, freeGame.bonusWin));
     關閉中獎動畫();
+}
+
+// The kit's end board, but for the win, which EndFreeGame has settled before a tap could ask for the next spin.
+Routine SunWyrm_QvGM::ShowSettlement() {
+    FreeGameClosing();
+    LocalUpdate();
+    GameAudio().PlaySound(cues.settlement);
+    BannerText text = SettlementText(freeGame.GameWin(), freeGame.FeatureWin);
+    text.rows.clear();
+    banner->Open(text);
+    co_await Seconds(times.message);
+    banner->Close();
+    co_await Seconds(times.afterMessage);
+    freeGame.bonusTime = false;
+    LocalUpdate();
 }
 
 float SunWyrm_QvGM::OpenCelebrateAnimation(double win, double shown) {

@@ -74,6 +74,9 @@ private:
     Routine ShakeWithTheBowl();
     Routine OpenFreeGame() override;
     Routine EndFreeGame();
+    Routine ShowSettlement() override;
+    // Through the free game's end board the free game is over: a spin asked for then is paid.
+    bool SpinsByItself() const override { return !endShown_ && LevelWaysGame::SpinsByItself(); }
     void ScatterSounds() const;
     // Starts the celebration that the win earns, showing `shown`; its seconds.
     float OpenCelebrateAnimation(double win, double shown);

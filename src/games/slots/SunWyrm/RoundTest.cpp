@@ -523,9 +523,9 @@ TEST_F(SunWyrmRound, TheEndBoardWritesTheTotalAloneAndTheFreeGameGoesWithIt) {
     EXPECT_EQ(TextOf("FreeGameWin"), total) << "through the base game's rounds";
 }
 
-// The exit is free again as the end board goes, before the free game's celebration: the player may leave while it
-// plays.
-TEST_F(SunWyrmRound, TheExitIsFreeAgainAsTheEndBoardGoes) {
+// The exit is free again as the free game's end begins, before its end board: the player may leave while the board
+// and the celebration play.
+TEST_F(SunWyrmRound, TheExitIsFreeAgainAsTheFreeGameEnds) {
     using enum SunWyrm_Sound;
     Deal("free-games");
     Stake();
@@ -533,6 +533,7 @@ TEST_F(SunWyrmRound, TheExitIsFreeAgainAsTheEndBoardGoes) {
     PlayUntil("a free spin", [] { return IsFreeSpin(); });
     EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock) << "locked through the free spins";
     PlayUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock) << "free under the end board";
     const int ended = plays.Of(SPU_CoinResult);
     PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
     Wait(0.1);
@@ -544,6 +545,30 @@ TEST_F(SunWyrmRound, TheExitIsFreeAgainAsTheEndBoardGoes) {
     EXPECT_EQ(plays.Of(SPU_FreegameLeave), 1) << "the free game that was left as it ended doesn't end again";
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     Play();
+    ExpectCreditSettled();
+}
+
+// A tap under the free game's end board is taken: it asks for the next spin, and the celebration of the free game's
+// win, which opens as the board goes, ends at once. The spin is shown after it, on the credit the free game left.
+TEST_F(SunWyrmRound, ATapUnderTheEndBoardSpinsAndCutsTheCelebrationShort) {
+    using enum SunWyrm_Sound;
+    Deal("free-games");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    const double total = Slot().freeGame.bonusWin;
+    const int paid = Game().PaidRounds();
+    Deal("lose");
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_EQ(Game().PaidRounds(), paid + 1) << "the tap spins";
+    EXPECT_TRUE(Slot().SkipSpecialGameBigAward);
+    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(SPU_FreegameLeave), 1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "the celebration was cut short";
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_EQ(Slot().freeGame.bonusWin, total);
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -765,7 +790,7 @@ TEST_F(SunWyrmRound, EachPrizeFoundTwiceLightsItsMarkAndTheOneFoundSparkles) {
 }
 
 // A free game whose last spin was played before the scene closed ends as it opens again: the end board writes the
-// store's total, with the exit locked until the free game is over.
+// store's total, with the exit free again as the end begins.
 TEST_F(SunWyrmRound, AFreeGameLeftAfterItsLastSpinEndsAsTheSceneOpensAgain) {
     using enum SunWyrm_Sound;
     GameInfoGlobal& round = Round();
@@ -781,7 +806,7 @@ TEST_F(SunWyrmRound, AFreeGameLeftAfterItsLastSpinEndsAsTheSceneOpensAgain) {
     WaitUntil("the scene", [&] { return loaded; });
     WaitUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
-    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the free game is over as its end begins";
     EXPECT_EQ(plays.Of(SPU_FreeGameEnter), 0) << "no start board";
     WaitUntil("rest", [this] { return Game().IsAtRest(); }, kRoundTimeout);
     EXPECT_FALSE(Round().FreeGameAction);
