@@ -81,7 +81,8 @@ GameDescriptor DescribeTidelord8() {
     // the one that shows. A counting amount keeps its size, hovering coins stop one step into their fall, and an amount
     // that starts off the screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its
     // plate. The special award's rings hold still, both setting off from red as the banner starts, which sets off where
-    // a caught king stands, as do a king's star award's coins. In the octopus's scene every turn that a "Start" brings
+    // a caught king stands, as do a king's star award's coins. The burst under a king's award ball stays lit behind it
+    // until the ball sets off. In the octopus's scene every turn that a "Start" brings
     // turns its holes, on any sea. The crab's tip slides in to 600, its frame standing a little left of that place so
     // that it shows whole. The squid's and the dragon boat's power-up titles hold their ribbon still as their win
     // shows. The rock skull's lights fade evenly from lit to dark in each breath and each blink. A crit fish swims in a
@@ -199,6 +200,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .touchesWaitForThePlayerPanel = true,
                                                   .squidAndPowerUpRibbonsStayPut = true,
                                                   .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
+                                                  .awardBallBurstWaitsForTheBall = true,
                                                   .install = Install});
     game.help.push_back(
         fish::FeaturesPage(Tr("fish.help.specials"), {{FishIcon(Special_Vortex), "fish.help.vortex"},

@@ -3297,6 +3297,12 @@ TEST_F(Tidelord8Table, TheTitlesPlaceTheirBetsAndWinsByType) {
     }
 }
 
+// The burst under a king's award ball stays lit behind the ball through its 1.5 s at the king, and goes as it sets off.
+TEST_F(Tidelord8Table, TheAwardBallsBurstStaysLitUntilTheBallSetsOff) {
+    SitAt(1);
+    ExpectTheAwardBallsBurstToWaitForTheBall();
+}
+
 // The vampire's awakening opens his frame title at the seat at once at its full size, without a bet or a win; the
 // other frame kings grow theirs in with their bet.
 TEST_F(Tidelord8Table, TheVampiresFrameTitleStandsAtOnceWithoutABet) {
