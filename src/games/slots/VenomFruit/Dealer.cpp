@@ -180,6 +180,12 @@ DealerDescriptor DescribeVenomFruitDealer() {
                  return Reverses(spin) && !award.reverse.wins.empty() &&
                         std::ranges::none_of(award.reverse.wins, character) && !award.reverse.scatters.isWin;
              }},
+        {.name = "reverse-after-apples",
+         .arrange = Put(Apple, {0, 3, 6, 9}),
+         .fits =
+             [](const Spin& spin) {
+                 return Reverses(spin) && 對獎規則試算(CardsOf(spin), spin.stake).outcome.extra > 0;
+             }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},

@@ -934,8 +934,8 @@ private:
     }
 
     // One sound for the wins of the board that the show begins with: the scatters' with the free game's call, else the
-    // apples' (with their prize unless the round turns back or respins), else the wild's or a line's followed by the
-    // voice of the best character on a line.
+    // apples' (with their prize unless the round respins; a round that turns back rings it too), else the wild's or a
+    // line's followed by the voice of the best character on a line.
     void PlayWinSounds() override {
         const Outcome& board = award_.outcome;
         if (board.scatters.isWin) {
@@ -945,7 +945,7 @@ private:
         }
         if (applesWon_) {
             GameAudio().PlaySound(VenomFruit_Symbol_Apple);
-            if (!cards_.reverse && !award_.respin) {
+            if (!award_.respin) {
                 GameAudio().PlaySound(VenomFruit_GetApplePrize01);
             }
             return;

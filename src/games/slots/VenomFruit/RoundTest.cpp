@@ -1455,6 +1455,23 @@ TEST_F(VenomFruitRound, AReverseGameRingsTheFirstBoardsWinsAsTheReelsStop) {
     PlayOut();
 }
 
+// The apples that pay on a board ring their prize with their card's sound, on a board that the reels then turn back
+// from too; only a round that respins keeps the prize back for the respin's collection.
+TEST_F(VenomFruitRound, PayingApplesRingTheirPrizeUnlessTheRoundRespins) {
+    for (const char* scenario : {"apples", "reverse-after-apples"}) {
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the apples' win", [&] { return plays.Of("VenomFruit_Symbol_Apple") > 0; }, kGameTimeout);
+        Wait(0.1);
+        EXPECT_EQ(Round().BankerPlayer == 1, std::string_view(scenario) != "apples");
+        EXPECT_EQ(plays.Of("VenomFruit_Symbol_Apple"), 1) << scenario;
+        EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize01"), 1) << scenario;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
 // the bet: with twice as many lines at most as are played it is twice the price of the played lines.
 TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
