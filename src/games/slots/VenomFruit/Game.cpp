@@ -876,7 +876,7 @@ private:
     // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins. A
     // winning board, or one whose scatters win free games though they pay nothing, is dimmed first, but for its apples
     // when they pay, and not in a round that respins. A reverse game's round shows its first board so as the reels
-    // stop, before they turn back.
+    // stop, before they turn back, the respin apple's card open when the round respins after it.
     void ShowBoard() {
         const Outcome& board = award_.outcome;
         const Board& shown = cards_.board;
@@ -894,12 +894,26 @@ private:
         if (applesWon_) {
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
         }
+        if (award_.respin) {
+            OpenRespinAppleCard();
+        }
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
         winShow->ShowAmount(win);
         PlayWinSounds();
-        ShowRoundWin(win);
+        // A round that respins writes its win as the respin ends.
+        if (!award_.respin) {
+            ShowRoundWin(win);
+        }
+    }
+
+    // The first respin apple of the board, in cell order, opens its card.
+    void OpenRespinAppleCard() {
+        const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
+        if (respinApple != cards_.board.end()) {
+            PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
+        }
     }
 
     // As its score begins, a respin round shows the wins of the board that its reels stopped on, before the respin
@@ -911,10 +925,7 @@ private:
         for (const Win& line : board.wins) {
             winShow->ShowWin(line);
         }
-        const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
-        if (respinApple != cards_.board.end()) {
-            PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
-        }
+        OpenRespinAppleCard();
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
@@ -996,7 +1007,9 @@ private:
         }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
-        ShowRoundWin(LocalTotalWin);
+        if (!award_.respin) {
+            ShowRoundWin(LocalTotalWin);
+        }
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's

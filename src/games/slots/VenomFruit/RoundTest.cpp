@@ -1472,6 +1472,30 @@ TEST_F(VenomFruitRound, PayingApplesRingTheirPrizeUnlessTheRoundRespins) {
     }
 }
 
+// A round whose reels turn back and then respin opens the respin apple's card with its first board's wins, and writes
+// nothing under the buy button until the respin has ended.
+TEST_F(VenomFruitRound, AReverseGameThatRespinsOpensTheRespinApplesCard) {
+    using namespace venom_fruit;
+    Deal("reverse-with-respin");
+    Stake();
+    WaitUntil("the round's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    Wait(0.1);
+    ASSERT_EQ(Round().BankerPlayer, 1);
+    const Board& board = Slot().reels->mResult;
+    const auto respinApple = std::ranges::find(board, static_cast<int>(ReSpinApple));
+    ASSERT_NE(respinApple, board.end());
+    const Skeleton* card = Slot().reels->Front(static_cast<int>(respinApple - board.begin())).Figure();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Current(), nullptr);
+    EXPECT_EQ(card->AnimationName(), "hit") << "the respin apple's card opens";
+    EXPECT_LT(card->Current()->TrackTime(), 0.2f) << "as the score begins, not as the apple landed";
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    WaitUntil("the respin", [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_EQ(roundWin.GetText(), "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
 // the bet: with twice as many lines at most as are played it is twice the price of the played lines.
 TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
