@@ -439,7 +439,11 @@ public:
             }
         });
         IndepLineGame::OnStart();
-        buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
+        // The reels keep their frame through the confirmation: the bought game's comes with its opening.
+        buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+            boughtOpened_ = false;
+            DressReels();
+        });
         reels->onToldToStop.Subscribe(*this, [this](int reel) { RingAsToldToStop(reel); });
         // A held reel's anticipation sounds from its hint frame until the reel is told to stop in its turn. A tap
         // ends the stops that would have closed it, and it rings on to its end (QuickResult).
@@ -1304,6 +1308,7 @@ private:
         co_await Until([entersAt] { return Time::Now() >= entersAt; });
         關閉中獎動畫();
         entered_ = true;
+        boughtOpened_ = IsBought();
         LocalUpdate();
         GameAudio().PlaySong(cues.freeSong);
         if (IsBought()) {
@@ -1387,13 +1392,14 @@ private:
         spinsPlate_->SetActive(freeGame.bonusTime && entered_);
     }
 
-    // From the confirmation on the reels wear the bought game's frame until its last respin is over, and in a free game
-    // the free game's.
+    // From the bought game's opening on the reels wear its frame until its last respin is over, and in a free game the
+    // free game's from its opening.
     void DressReels() {
-        const std::string_view look = boughtWoundUp_                   ? "ReelFrame"
-                                      : IsBought()                     ? "IndepReelFrame"
-                                      : freeGame.bonusTime && entered_ ? "FreeReelFrame"
-                                                                       : "ReelFrame";
+        const bool opened = freeGame.bonusTime && entered_;
+        const std::string_view look = boughtWoundUp_ ? "ReelFrame"
+                                      : IsBought()   ? (boughtOpened_ ? "IndepReelFrame" : "ReelFrame")
+                                      : opened       ? "FreeReelFrame"
+                                                     : "ReelFrame";
         if (look != frameLook_) {
             frameLook_ = look;
             frame_->SetSprite(std::string(look));
@@ -1566,6 +1572,7 @@ private:
     bool boardDimmed_ = false;  // the round's first board, behind its wins
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
+    bool boughtOpened_ = true;    // a bought game has come to its opening, or was taken up again
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;

@@ -1370,6 +1370,36 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
     }
 }
 
+// A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
+// game's frame comes with its box; a won free game's frame comes the same way.
+TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        if (bought) {
+            Deal("buy");
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Wait(0.5);
+            EXPECT_TRUE(wears("ReelFrame")) << "at the confirmation";
+            Wait(3);
+            Tap("SpinButton");
+        } else {
+            Deal("free-games-10");
+            Stake();
+        }
+        WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        EXPECT_TRUE(wears("ReelFrame")) << "through the round that opens it";
+        WaitUntil("the box", box, 10);
+        EXPECT_TRUE(wears(bought ? "IndepReelFrame" : "FreeReelFrame"));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The button's price is written larger or smaller for its length. Opening the dialog leaves the round's wins on the
 // reels; the confirmation takes the round's amount away.
 TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
