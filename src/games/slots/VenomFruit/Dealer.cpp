@@ -55,7 +55,11 @@ private:
     void Judge(Player&, Spin& spin) override {
         Board second = spin.board;
         bool reverse = false;
-        if (Has(spin.board, ReSpinApple)) {
+        if (Has(spin.board, ReSpinApple) && Named(spin, "reverse-with-respin")) {
+            // The reels turn back to a board on which the respin apples have become apples, and the respin follows.
+            reverse = true;
+            std::ranges::replace(second, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
+        } else if (Has(spin.board, ReSpinApple)) {
             const int oneIn = Named(spin, "respin-none") ? 0 : Named(spin, "respin-many") ? 2 : kNewAppleOneIn;
             for (int& symbol : second) {
                 if (symbol == ReSpinApple || (symbol != Apple && oneIn > 0 && chance().OneIn(oneIn))) {
@@ -180,6 +184,15 @@ DealerDescriptor DescribeVenomFruitDealer() {
                  return Reverses(spin) && !award.reverse.wins.empty() &&
                         std::ranges::none_of(award.reverse.wins, character) && !award.reverse.scatters.isWin;
              }},
+        {.name = "reverse-after-apples",
+         .arrange = Put(Apple, {0, 3, 6, 9}),
+         .fits =
+             [](const Spin& spin) {
+                 return Reverses(spin) && 對獎規則試算(CardsOf(spin), spin.stake).outcome.extra > 0;
+             }},
+        {.name = "reverse-with-respin",
+         .arrange = respin,
+         .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},

@@ -439,7 +439,11 @@ public:
             }
         });
         IndepLineGame::OnStart();
-        buyFreeSpin->onConfirm.Subscribe(*this, [this] { DressReels(); });
+        // The reels keep their frame through the confirmation: the bought game's comes with its opening.
+        buyFreeSpin->onConfirm.Subscribe(*this, [this] {
+            boughtOpened_ = false;
+            DressReels();
+        });
         reels->onToldToStop.Subscribe(*this, [this](int reel) { RingAsToldToStop(reel); });
         // A held reel's anticipation sounds from its hint frame until the reel is told to stop in its turn. A tap
         // ends the stops that would have closed it, and it rings on to its end (QuickResult).
@@ -876,7 +880,7 @@ private:
     // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins. A
     // winning board, or one whose scatters win free games though they pay nothing, is dimmed first, but for its apples
     // when they pay, and not in a round that respins. A reverse game's round shows its first board so as the reels
-    // stop, before they turn back.
+    // stop, before they turn back, the respin apple's card open when the round respins after it.
     void ShowBoard() {
         const Outcome& board = award_.outcome;
         const Board& shown = cards_.board;
@@ -894,12 +898,26 @@ private:
         if (applesWon_) {
             winShow->ShowTag(apples.front(), ScoreText(board.extra));
         }
+        if (award_.respin) {
+            OpenRespinAppleCard();
+        }
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
         winShow->ShowAmount(win);
         PlayWinSounds();
-        ShowRoundWin(win);
+        // A round that respins writes its win as the respin ends.
+        if (!award_.respin) {
+            ShowRoundWin(win);
+        }
+    }
+
+    // The first respin apple of the board, in cell order, opens its card.
+    void OpenRespinAppleCard() {
+        const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
+        if (respinApple != cards_.board.end()) {
+            PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
+        }
     }
 
     // As its score begins, a respin round shows the wins of the board that its reels stopped on, before the respin
@@ -911,10 +929,7 @@ private:
         for (const Win& line : board.wins) {
             winShow->ShowWin(line);
         }
-        const auto respinApple = std::ranges::find(cards_.board, static_cast<int>(ReSpinApple));
-        if (respinApple != cards_.board.end()) {
-            PlayWinEffect(reels->Front(static_cast<int>(respinApple - cards_.board.begin())), ReSpinApple);
-        }
+        OpenRespinAppleCard();
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
@@ -934,8 +949,8 @@ private:
     }
 
     // One sound for the wins of the board that the show begins with: the scatters' with the free game's call, else the
-    // apples' (with their prize unless the round turns back or respins), else the wild's or a line's followed by the
-    // voice of the best character on a line.
+    // apples' (with their prize unless the round respins; a round that turns back rings it too), else the wild's or a
+    // line's followed by the voice of the best character on a line.
     void PlayWinSounds() override {
         const Outcome& board = award_.outcome;
         if (board.scatters.isWin) {
@@ -945,7 +960,7 @@ private:
         }
         if (applesWon_) {
             GameAudio().PlaySound(VenomFruit_Symbol_Apple);
-            if (!cards_.reverse && !award_.respin) {
+            if (!award_.respin) {
                 GameAudio().PlaySound(VenomFruit_GetApplePrize01);
             }
             return;
@@ -996,7 +1011,9 @@ private:
         }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
-        ShowRoundWin(LocalTotalWin);
+        if (!award_.respin) {
+            ShowRoundWin(LocalTotalWin);
+        }
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's
@@ -1291,6 +1308,7 @@ private:
         co_await Until([entersAt] { return Time::Now() >= entersAt; });
         關閉中獎動畫();
         entered_ = true;
+        boughtOpened_ = IsBought();
         LocalUpdate();
         GameAudio().PlaySong(cues.freeSong);
         if (IsBought()) {
@@ -1374,13 +1392,14 @@ private:
         spinsPlate_->SetActive(freeGame.bonusTime && entered_);
     }
 
-    // From the confirmation on the reels wear the bought game's frame until its last respin is over, and in a free game
-    // the free game's.
+    // From the bought game's opening on the reels wear its frame until its last respin is over, and in a free game the
+    // free game's from its opening.
     void DressReels() {
-        const std::string_view look = boughtWoundUp_                   ? "ReelFrame"
-                                      : IsBought()                     ? "IndepReelFrame"
-                                      : freeGame.bonusTime && entered_ ? "FreeReelFrame"
-                                                                       : "ReelFrame";
+        const bool opened = freeGame.bonusTime && entered_;
+        const std::string_view look = boughtWoundUp_ ? "ReelFrame"
+                                      : IsBought()   ? (boughtOpened_ ? "IndepReelFrame" : "ReelFrame")
+                                      : opened       ? "FreeReelFrame"
+                                                     : "ReelFrame";
         if (look != frameLook_) {
             frameLook_ = look;
             frame_->SetSprite(std::string(look));
@@ -1553,6 +1572,7 @@ private:
     bool boardDimmed_ = false;  // the round's first board, behind its wins
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
+    bool boughtOpened_ = true;    // a bought game has come to its opening, or was taken up again
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;

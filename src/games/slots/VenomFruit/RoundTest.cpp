@@ -1370,6 +1370,36 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
     }
 }
 
+// A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
+// game's frame comes with its box; a won free game's frame comes the same way.
+TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        if (bought) {
+            Deal("buy");
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Wait(0.5);
+            EXPECT_TRUE(wears("ReelFrame")) << "at the confirmation";
+            Wait(3);
+            Tap("SpinButton");
+        } else {
+            Deal("free-games-10");
+            Stake();
+        }
+        WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        EXPECT_TRUE(wears("ReelFrame")) << "through the round that opens it";
+        WaitUntil("the box", box, 10);
+        EXPECT_TRUE(wears(bought ? "IndepReelFrame" : "FreeReelFrame"));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The button's price is written larger or smaller for its length. Opening the dialog leaves the round's wins on the
 // reels; the confirmation takes the round's amount away.
 TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
@@ -1453,6 +1483,47 @@ TEST_F(VenomFruitRound, AReverseGameRingsTheFirstBoardsWinsAsTheReelsStop) {
         EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "the next spin, cell " << cell;
     }
     PlayOut();
+}
+
+// The apples that pay on a board ring their prize with their card's sound, on a board that the reels then turn back
+// from too; only a round that respins keeps the prize back for the respin's collection.
+TEST_F(VenomFruitRound, PayingApplesRingTheirPrizeUnlessTheRoundRespins) {
+    for (const char* scenario : {"apples", "reverse-after-apples"}) {
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        WaitUntil("the apples' win", [&] { return plays.Of("VenomFruit_Symbol_Apple") > 0; }, kGameTimeout);
+        Wait(0.1);
+        EXPECT_EQ(Round().BankerPlayer == 1, std::string_view(scenario) != "apples");
+        EXPECT_EQ(plays.Of("VenomFruit_Symbol_Apple"), 1) << scenario;
+        EXPECT_EQ(plays.Of("VenomFruit_GetApplePrize01"), 1) << scenario;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A round whose reels turn back and then respin opens the respin apple's card with its first board's wins, and writes
+// nothing under the buy button until the respin has ended.
+TEST_F(VenomFruitRound, AReverseGameThatRespinsOpensTheRespinApplesCard) {
+    using namespace venom_fruit;
+    Deal("reverse-with-respin");
+    Stake();
+    WaitUntil("the round's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    Wait(0.1);
+    ASSERT_EQ(Round().BankerPlayer, 1);
+    const Board& board = Slot().reels->mResult;
+    const auto respinApple = std::ranges::find(board, static_cast<int>(ReSpinApple));
+    ASSERT_NE(respinApple, board.end());
+    const Skeleton* card = Slot().reels->Front(static_cast<int>(respinApple - board.begin())).Figure();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Current(), nullptr);
+    EXPECT_EQ(card->AnimationName(), "hit") << "the respin apple's card opens";
+    EXPECT_LT(card->Current()->TrackTime(), 0.2f) << "as the score begins, not as the apple landed";
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    WaitUntil("the respin", [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); }, kGameTimeout);
+    EXPECT_EQ(roundWin.GetText(), "");
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
