@@ -4,6 +4,7 @@
 #include "games/slots/LuckyMaru3/Rules.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/SlotStates.h"
 
 namespace gh::lucky_maru3 {
 
@@ -238,6 +239,14 @@ bool LuckyMaru3_QvGM::BuyButtonLit() {
         buyLit_ = buyPanel->IsAffordable();
     }
     return buyLit_ && !celebrating;
+}
+
+void LuckyMaru3_QvGM::點擊命令() {
+    // A resumed free game's first spin waits for a tap.
+    if (_S->Is<Slot_State_Reset>() && freeGame.bonusTime && SpinsByItself()) {
+        return;
+    }
+    CascadeGame::點擊命令();
 }
 
 bool LuckyMaru3_QvGM::CheckBGM() {

@@ -19,6 +19,8 @@ public:
     static inline bool IsDebug = false;
 
     void OnStart() override;
+    // Between the spins of a free game, its closing too, a tap starts nothing: the free game asks for its own spins.
+    void 點擊命令() override;
     bool CheckBGM() override;
     void RollStart() override;
     void ReelRoll() override;

@@ -1675,6 +1675,27 @@ TEST_F(LuckyMaru3Round, TheTestModeDrawsItsOwnBoards) {
     EXPECT_GT(tall, 0);
 }
 
+// Taps through the free game's closing start nothing: the next paid spin waits until the free game has closed.
+TEST_F(LuckyMaru3Round, TapsThroughAFreeGamesClosingStartNothing) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the last free spin's end", [] { return FreeGameEnd() && Slot()._S->Is<Slot_State_Reset>(); });
+    const int dealt = RoundsDealt();
+    WaitUntil(
+        "the free game's close",
+        [&] {
+            Slot().mBetController->BetClick();
+            Server().Advance(Time::kFrame);
+            EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
+            return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
+        },
+        120);
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    ExpectCreditSettled();
+}
+
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
     const auto opens = [this] {
         Leave();
