@@ -13,7 +13,8 @@ Board TestModeBoard(int scatterRate);
 
 class LuckyMaru3_QvGM : public top_reel_cascade::CascadeGame {
 public:
-    LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) {}
+    // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin.
+    LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) { lapsedPurchaseSpinsPlain = true; }
 
     // Logs what each round broadcast brings.
     static inline bool IsDebug = false;

@@ -1696,6 +1696,23 @@ TEST_F(LuckyMaru3Round, TapsThroughAFreeGamesClosingStartNothing) {
     ExpectCreditSettled();
 }
 
+// A purchase that the real credit no longer covers as its spin goes out is played as an ordinary spin at the bet: the
+// price comes back to the shown credit, nothing is bought, and the server charges the bet alone.
+TEST_F(LuckyMaru3Round, ALapsedPurchaseGoesOutAsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    Deal("lose");
+    Tap("BuyButton");
+    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
+    Tap("BuyConfirm");
+    Balance() = 10 * bet;
+    MainUser().SetCurCredit(10 * bet);
+    WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
+}
+
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
     const auto opens = [this] {
         Leave();
