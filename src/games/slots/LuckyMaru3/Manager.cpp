@@ -4,6 +4,7 @@
 #include "games/slots/LuckyMaru3/Rules.h"
 #include "games/slots/LuckyMaru3/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/SlotStates.h"
 
 namespace gh::lucky_maru3 {
 
@@ -28,7 +29,57 @@ bool Upright() {
 constexpr float kColumnSpinSpeed = 1.2f;
 constexpr float kSpotLightLandingSpeed = 0.2f;
 
+// Out of a thousand: below 50 a cat, while the reel has none.
+constexpr int kCatBelow = 50;
+constexpr int kPlainFrom = 51;
+// Out of a hundred, on the middle columns: a gold frame below 11, a silver one below 20.
+constexpr int kGoldFrameBelow = 11;
+constexpr int kSilverFrameBelow = 20;
+
+// A tall symbol that starts at this row from the top, on a middle column.
+int TestModeLength(int row) {
+    return row == 0 ? 1 : Random::Range(1, std::min(row, kLongest - 1) + 2);
+}
+
+Box TestModeFrame() {
+    const int draw = Random::Range(0, 100);
+    return draw < kGoldFrameBelow ? Box::Gold : draw < kSilverFrameBelow ? Box::Silver : Box::None;
+}
+
 }  // namespace
+
+Board TestModeBoard(int scatterRate) {
+    Board ids(kCellCount);
+    const auto drawReel = [&](int reel) {
+        const Cells& cells = CellsOfReel(reel);
+        const bool middle = reel > 1 && reel < kColumns;
+        bool hasCat = false, hasWild = false;
+        for (int row = std::ssize(cells) - 1; row >= 0;) {
+            const int draw = Random::Range(0, 1000);
+            int symbol = kWild, length = 1;
+            Box box = Box::None;
+            if (draw < kPlainFrom || draw >= scatterRate || hasWild) {
+                symbol = draw < kCatBelow && !hasCat ? kBooster : Random::Range(1, kPlainSymbols + 1);
+                length = middle ? TestModeLength(row) : 1;
+                box = middle ? TestModeFrame() : Box::None;
+            }
+            hasCat = hasCat || symbol == kBooster;
+            hasWild = hasWild || symbol == kWild;
+            for (int part = length; part >= 1; --part) {
+                ids[cells[row--]] = part > 1 ? kSameAsAbove : CellId(symbol, box);
+            }
+        }
+    };
+    for (int reel = 1; reel <= kColumns; ++reel) {
+        drawReel(reel);
+    }
+    drawReel(kTopReel);
+    return ids;
+}
+
+Board LuckyMaru3_QvGM::ResultBoard() const {
+    return TsetStaticVar ? TestModeBoard(ScatterRate) : CascadeGame::ResultBoard();
+}
 
 namespace {
 
@@ -189,6 +240,14 @@ bool LuckyMaru3_QvGM::BuyButtonLit() {
         buyLit_ = buyPanel->IsAffordable();
     }
     return buyLit_ && !celebrating;
+}
+
+void LuckyMaru3_QvGM::點擊命令() {
+    // A resumed free game's first spin waits for a tap.
+    if (_S->Is<Slot_State_Reset>() && freeGame.bonusTime && SpinsByItself()) {
+        return;
+    }
+    CascadeGame::點擊命令();
 }
 
 bool LuckyMaru3_QvGM::CheckBGM() {

@@ -7,14 +7,21 @@ namespace gh::lucky_maru3 {
 
 const top_reel_cascade::Edition& MaruEdition();
 
+// The developer's test board, drawn reel by reel from the bottom up. Each reel holds one cat and one wild at most; only
+// the middle columns have tall and framed symbols, a tall one no taller than the rows above it allow.
+Board TestModeBoard(int scatterRate);
+
 class LuckyMaru3_QvGM : public top_reel_cascade::CascadeGame {
 public:
-    LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) {}
+    // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin.
+    LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) { lapsedPurchaseSpinsPlain = true; }
 
     // Logs what each round broadcast brings.
     static inline bool IsDebug = false;
 
     void OnStart() override;
+    // Between the spins of a free game, its closing too, a tap starts nothing: the free game asks for its own spins.
+    void 點擊命令() override;
     bool CheckBGM() override;
     void RollStart() override;
     void ReelRoll() override;
@@ -29,6 +36,11 @@ public:
     // In the developer's test mode (TsetStaticVar) a spin whose last step holds four coin reels or more, outside a free
     // game, sets up the free game itself: the spins the coins give, at a multiplier of 3.
     Outcome Evaluate(const Board& board) override;
+
+    // In the developer's test mode the spin lands on a board of its own drawing (TestModeBoard); it has one step.
+    Board ResultBoard() const override;
+    // Out of a thousand: the draws from 51 up to this one give a wild, in the test mode's boards.
+    int ScatterRate = 60;
 
 private:
     void SkipShow() override { IsBingoArtSkip = true; }

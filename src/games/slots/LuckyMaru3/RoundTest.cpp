@@ -667,12 +667,12 @@ TEST_F(LuckyMaru3Round, ATapAsAFreeSpinEndsWaitsForTheFreeGamesCheck) {
 }
 
 // The panel of more free spins closes with the cat's sound, and the next free spin starts a second after it has gone.
-// From the first free spin on, the cat's own jumps wait for the closing of the free game.
+// The cat's own jumps wait for a round's end, and from the first free spin on for the closing of the free game.
 TEST_F(LuckyMaru3Round, TheCatMakesNoGestureOfItsOwnThroughAFreeGame) {
     UserInterfaceInfo().GameOientation = Orientation::Vertical;
     Deal("free-games");
     Stake();
-    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot().IsGameRunning; });
+    PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
     int jumping = 0;
     WaitUntil(
         "its closing",
@@ -1669,6 +1669,80 @@ TEST_F(LuckyMaru3Round, TheTestModeSetsUpTheFreeGameOfFourCoinReels) {
         EXPECT_EQ(Round().FreeGameMultiplier, test.spins > 0 ? 3 : 0);
     }
     Round().FreeGameAction = false;
+}
+
+// The test mode's boards: a cat and a wild at most on each reel, and wilds among them; tall and framed symbols, single
+// ones framed too, only on the middle columns, none taller than the rows above its foot.
+TEST_F(LuckyMaru3Round, TheTestModeDrawsItsOwnBoards) {
+    using namespace top_reel_cascade;
+    constexpr int kBoards = 400;
+    Slot().TsetStaticVar = true;
+    int wilds = 0, framedSingles = 0, tall = 0;
+    for (int board = 0; board < kBoards; ++board) {
+        const Pieces pieces = DecodeSteps(Slot().ResultBoard()).front();
+        for (int reel = kTopReel; reel <= kColumns; ++reel) {
+            SCOPED_TRACE(testing::Message() << "board " << board << " reel " << reel);
+            const bool middle = reel > 1 && reel < kColumns;
+            const Cells& cells = CellsOfReel(reel);
+            int cats = 0, reelWilds = 0;
+            for (int row = 0; row < std::ssize(cells); ++row) {
+                const Piece& piece = pieces.at(cells[row]);
+                if (!piece.IsHead()) continue;
+                cats += piece.symbol == kBooster ? 1 : 0;
+                reelWilds += piece.symbol == kWild ? 1 : 0;
+                EXPECT_NE(piece.symbol, kScatter);
+                if (piece.symbol == kWild) continue;
+                EXPECT_TRUE(middle || (piece.length == 1 && piece.box == Box::None));
+                framedSingles += piece.length == 1 && piece.box != Box::None ? 1 : 0;
+                tall += piece.length > 1 ? 1 : 0;
+            }
+            EXPECT_LE(cats, 1);
+            EXPECT_LE(reelWilds, 1);
+            wilds += reelWilds;
+        }
+    }
+    Slot().TsetStaticVar = false;
+    EXPECT_GT(wilds, 0);
+    EXPECT_GT(framedSingles, 0);
+    EXPECT_GT(tall, 0);
+}
+
+// Taps through the free game's closing start nothing: the next paid spin waits until the free game has closed.
+TEST_F(LuckyMaru3Round, TapsThroughAFreeGamesClosingStartNothing) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the last free spin's end", [] { return FreeGameEnd() && Slot()._S->Is<Slot_State_Reset>(); });
+    const int dealt = RoundsDealt();
+    WaitUntil(
+        "the free game's close",
+        [&] {
+            Slot().mBetController->BetClick();
+            Server().Advance(Time::kFrame);
+            EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
+            return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
+        },
+        120);
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    ExpectCreditSettled();
+}
+
+// A purchase that the real credit no longer covers as its spin goes out is played as an ordinary spin at the bet: the
+// price comes back to the shown credit, nothing is bought, and the server charges the bet alone.
+TEST_F(LuckyMaru3Round, ALapsedPurchaseGoesOutAsAnOrdinarySpin) {
+    const double bet = MainUser().TotalBet;
+    Deal("lose");
+    Tap("BuyButton");
+    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
+    Tap("BuyConfirm");
+    Balance() = 10 * bet;
+    MainUser().SetCurCredit(10 * bet);
+    WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
 }
 
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {
