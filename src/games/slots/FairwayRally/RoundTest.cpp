@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/FairwayRally/Manager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -130,6 +131,46 @@ TEST_F(FairwayRallyRound, ASmallWinsCelebrationIsShorterWithoutAutoPlay) {
     const double start = Time::Now();
     WaitUntil("its end", [] { return !Slot().winShow->AwardEnd; });
     EXPECT_NEAR(Time::Now() - start, 0.1, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A celebration lasts its whole time from its own start, however long the count-up before it ran, and the count-up
+// runs until the win is whole: a big win, without auto play, 0.4 s short of its time, then the 0.1 s before the
+// round's end.
+TEST_F(FairwayRallyRound, ACelebrationRunsItsWholeTimeAfterTheCountUp) {
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double score = Time::Now();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    const double start = Time::Now();
+    ASSERT_GT(start - score, 1) << "a count-up long enough to show the fault";
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    const float seconds = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit())) - 0.4f;
+    WaitUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; }, seconds + 1);
+    EXPECT_NEAR(Time::Now() - start, seconds, 0.05);
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - start, seconds + 0.1, 0.06);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A line from the right shows the drawing of its twin from the left: the same path in the same colour.
+TEST_F(FairwayRallyRound, ALineAndItsTwinAreOneDrawing) {
+    Deal("r-line");
+    Stake();
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    const std::vector<Win>& wins = Slot().outcome.wins;
+    ASSERT_TRUE(std::ranges::any_of(wins, [](const Win& win) { return win.line == 1 + kLinePairs; }));
+    const auto& paths = Slot().reels->GetNode().Child("Lines").Get<LineArt>().paths;
+    ASSERT_EQ(paths.size(), wins.size());
+    for (std::size_t i = 0; i < wins.size(); ++i) {
+        const int twin = (wins[i].line - 1) % kLinePairs;
+        EXPECT_EQ(paths[i].color, LineColor(twin + 1)) << wins[i].line;
+        const PayLine& drawn = FairwayLines()[twin];
+        EXPECT_EQ(paths[i].points[1], Slot().reels->CellPosition(drawn.front())) << wins[i].line;
+    }
     PlayOut();
     ExpectCreditSettled();
 }
