@@ -58,6 +58,37 @@ TEST_F(FairwayRallyRound, TheCountDownPicksASecondAfterZero) {
     ExpectCreditSettled();
 }
 
+// The prize counts up to its amount and never writes more than it, and is written whole within five seconds.
+TEST_F(FairwayRallyRound, ThePrizeCountsUpToItsAmountAndNoFurther) {
+    // A bet large enough that a step of the count is worth more than a cent.
+    Tap("BetButton");
+    for (int step = 0; step < 4; ++step) Tap("LineBetPlus");
+    Tap("BetButton");
+    Deal("small-game");
+    Tap("AutoButton");
+    Stake();
+    WaitUntil("the ball in the hole", [] { return Slot().holeTitle->ActiveInHierarchy(); }, 120);
+    UserInterfaceInfo().AutoReset();
+    const double prize = Round().SubGameBonus;
+    ASSERT_GT(prize, 0);
+    const auto written = [] {
+        std::string text = Slot().prizeText->GetText();
+        std::erase(text, ',');
+        return std::stod(text);
+    };
+    const double start = Time::Now();
+    double most = 0;
+    WaitUntil("the trophy", [&] {
+        most = std::max(most, written());
+        return Slot().trophy->ActiveSelf();
+    });
+    EXPECT_LE(Time::Now() - start, 5.1);
+    EXPECT_EQ(most, prize);
+    EXPECT_EQ(Slot().prizeText->GetText(), ScoreText(prize));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A tap on a club brings the count to 0 on the next tick. The next rack opens a second after the tap with the count
 // back at 15, but the count keeps the ticks of the hole's start: the next rack picks by itself on the sixteenth tick
 // after its opening, not sixteen seconds after it.
