@@ -69,6 +69,9 @@ void WinShow::ShowCells(const Cells& cells, bool dimsTheRest) {
 }
 
 void WinShow::ShowLine(int line) {
+    if (drawingOf) {
+        line = drawingOf(line);
+    }
     if (!drawsPaths || line < 1 || line > std::ssize(lines_)) {
         return;
     }

@@ -32,7 +32,10 @@ public:
     bool dims = false;  // darkens the cells that don't win, from the first cells shown until Clear
     CellDimming dimming;
     bool drawsPaths = true;  // a winning line's path runs across the reels; without it ShowLine draws nothing
-    bool frames = true;      // a lit cell is framed as well as pulsing, unless `highlight` lights it
+    // The line whose drawing, path and colour, a winning line shows: a game whose lines pay both ways draws a line and
+    // its twin as one. By default each line its own.
+    std::function<int(int line)> drawingOf;
+    bool frames = true;  // a lit cell is framed as well as pulsing, unless `highlight` lights it
     // Clear puts out the round's win as well; without it the amount stays up until HideAmount.
     bool clearsAmount = true;
     // ShowAmount shows an amount of 0 as well; without it such an amount hides the figure.

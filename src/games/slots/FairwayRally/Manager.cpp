@@ -1,5 +1,7 @@
 #include "games/slots/FairwayRally/Manager.h"
 
+#include <limits>
+
 #include "net/SocketController.h"
 #include "slot/kit/LineScores.h"
 
@@ -38,6 +40,9 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     times.countUpSlow = 0.2;  // of the bet per line in each step
     times.noAutoCut = 0.4f;
     times.opening = 0;
+    // The line show lasts until the celebration's end, a tap or the next round, and never cuts the count-up or the
+    // celebration short by itself.
+    times.highlight = std::numeric_limits<float>::infinity();
 }
 
 // A winning cell's frame is red for an animal and black for any other symbol. The spinning strips blur every symbol,
@@ -54,6 +59,8 @@ void FairwayRally_QvGM_NewG::OnStart() {
             });
         }
     }
+    // A line and its twin from the other end are one drawing.
+    winShow->drawingOf = [](int line) { return (line - 1) % kLinePairs + 1; };
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         constexpr Color kAnimalFrame{1, 0, 0, 1};
         view.Frame(on, IsAnimal(reels->mResult.at(cell)) ? kAnimalFrame : kBlack);
@@ -88,7 +95,7 @@ std::optional<PlayProbe::Tap> FairwayRally_QvGM_NewG::NextFeatureTap() const {
 
 Outcome FairwayRally_QvGM_NewG::Evaluate(const Board& board) {
     animals_ = AnimalRuns(board);
-    return CalAllBingoLines(board, stake);
+    return CalAllBingoLines(board, stake, Room().MagnificationForm);
 }
 
 void FairwayRally_QvGM_NewG::StartRound() {

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "games/slots/FairwayRally/Manager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -53,6 +54,37 @@ TEST_F(FairwayRallyRound, TheCountDownPicksASecondAfterZero) {
     Wait(1.1);
     EXPECT_TRUE(Slot().holeTitle->ActiveSelf());
     UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The prize counts up to its amount and never writes more than it, and is written whole within five seconds.
+TEST_F(FairwayRallyRound, ThePrizeCountsUpToItsAmountAndNoFurther) {
+    // A bet large enough that a step of the count is worth more than a cent.
+    Tap("BetButton");
+    for (int step = 0; step < 4; ++step) Tap("LineBetPlus");
+    Tap("BetButton");
+    Deal("small-game");
+    Tap("AutoButton");
+    Stake();
+    WaitUntil("the ball in the hole", [] { return Slot().holeTitle->ActiveInHierarchy(); }, 120);
+    UserInterfaceInfo().AutoReset();
+    const double prize = Round().SubGameBonus;
+    ASSERT_GT(prize, 0);
+    const auto written = [] {
+        std::string text = Slot().prizeText->GetText();
+        std::erase(text, ',');
+        return std::stod(text);
+    };
+    const double start = Time::Now();
+    double most = 0;
+    WaitUntil("the trophy", [&] {
+        most = std::max(most, written());
+        return Slot().trophy->ActiveSelf();
+    });
+    EXPECT_LE(Time::Now() - start, 5.1);
+    EXPECT_EQ(most, prize);
+    EXPECT_EQ(Slot().prizeText->GetText(), ScoreText(prize));
     PlayOut();
     ExpectCreditSettled();
 }
@@ -130,6 +162,46 @@ TEST_F(FairwayRallyRound, ASmallWinsCelebrationIsShorterWithoutAutoPlay) {
     const double start = Time::Now();
     WaitUntil("its end", [] { return !Slot().winShow->AwardEnd; });
     EXPECT_NEAR(Time::Now() - start, 0.1, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A celebration lasts its whole time from its own start, however long the count-up before it ran, and the count-up
+// runs until the win is whole: a big win, without auto play, 0.4 s short of its time, then the 0.1 s before the
+// round's end.
+TEST_F(FairwayRallyRound, ACelebrationRunsItsWholeTimeAfterTheCountUp) {
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double score = Time::Now();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    const double start = Time::Now();
+    ASSERT_GT(start - score, 1) << "a count-up long enough to show the fault";
+    EXPECT_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+    const float seconds = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit())) - 0.4f;
+    WaitUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; }, seconds + 1);
+    EXPECT_NEAR(Time::Now() - start, seconds, 0.05);
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_NEAR(Time::Now() - start, seconds + 0.1, 0.06);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A line from the right shows the drawing of its twin from the left: the same path in the same colour.
+TEST_F(FairwayRallyRound, ALineAndItsTwinAreOneDrawing) {
+    Deal("r-line");
+    Stake();
+    WaitUntil("the win", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    const std::vector<Win>& wins = Slot().outcome.wins;
+    ASSERT_TRUE(std::ranges::any_of(wins, [](const Win& win) { return win.line == 1 + kLinePairs; }));
+    const auto& paths = Slot().reels->GetNode().Child("Lines").Get<LineArt>().paths;
+    ASSERT_EQ(paths.size(), wins.size());
+    for (std::size_t i = 0; i < wins.size(); ++i) {
+        const int twin = (wins[i].line - 1) % kLinePairs;
+        EXPECT_EQ(paths[i].color, LineColor(twin + 1)) << wins[i].line;
+        const PayLine& drawn = FairwayLines()[twin];
+        EXPECT_EQ(paths[i].points[1], Slot().reels->CellPosition(drawn.front())) << wins[i].line;
+    }
     PlayOut();
     ExpectCreditSettled();
 }

@@ -93,12 +93,17 @@ std::vector<AnimalRun> AnimalRuns(const Board& board) {
     return runs;
 }
 
-Outcome CalAllBingoLines(const Board& board, const Stake& stake) {
+Outcome CalAllBingoLines(const Board& board, const Stake& stake, const SentPays& sent) {
     Outcome outcome;
+    const bool usesSent = sent.size() >= kSentPaysInUse;
+    const auto rate = [&](int key) {
+        const auto found = usesSent ? sent.find(key) : sent.end();
+        return found != sent.end() ? found->second : AwardRate(key);
+    };
     const auto judge = [&](int line) {
         Win win = WalkRun(board, FairwayLines()[line - 1]);
         win.line = line;
-        win.pay = AwardRate(win.symbol * 10 + win.count);
+        win.pay = win.count < 2 ? 0 : rate(win.symbol * 10 + win.count);
         win.amount = win.pay * stake.betUnit;
         if (win.amount > 0) {
             outcome.wins.push_back(win);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include "slot/kit/rules/Lines.h"
 
@@ -32,7 +33,12 @@ struct AnimalRun {
 // The animals whose run reaches three reels.
 std::vector<AnimalRun> AnimalRuns(const Board& board);
 
+// The pays that the room has from the server, key -> odds. Once they hold this many they price the lines in place of
+// the built-in ones; a key they lack keeps its built-in pay.
+using SentPays = std::map<int, int>;
+inline constexpr std::size_t kSentPaysInUse = 81;
+
 // The played line pairs, clamped to 1 to 5: L, then R unless L ran all five reels.
-Outcome CalAllBingoLines(const Board& board, const Stake& stake);
+Outcome CalAllBingoLines(const Board& board, const Stake& stake, const SentPays& sent = {});
 
 }  // namespace gh::fairway

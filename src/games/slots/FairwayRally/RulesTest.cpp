@@ -65,6 +65,24 @@ TEST(FairwayRallyRules, OnlyTheLinesBetAreScored) {
     EXPECT_EQ(two.wins[0].amount, 50 * 2);
 }
 
+// The room's pays, once they hold 81 keys, price the lines: here three white balls on the middle row pay 70 times the
+// line bet where the built-in table gives 50, and two orange balls from the right keep their built-in 5, as the room
+// names no pay for them. With 80 keys the built-in table prices everything.
+TEST(FairwayRallyRules, TheRoomsPaysOnceTheyAreWhole) {
+    const Board board =
+        BoardFromRows({{啤酒, 球鞋, 風旗, 球袋, 球車}, {白球, 白球, 白球, 橙球, 橙球}, {球車, 球袋, 啤酒, 風旗, 球鞋}});
+    const Stake stake{.totalBet = 10, .lines = 5, .betUnit = 2};
+    SentPays sent;
+    for (int key = 1000; std::ssize(sent) < 80; ++key) sent[key] = 1;  // keys of no symbol, to fill the table
+    sent[白球 * 10 + 3] = 70;
+    sent.erase(1000);
+    ASSERT_EQ(sent.size(), 80u);
+    const auto total = [&](const SentPays& pays) { return CalAllBingoLines(board, stake, pays).Total() / 2; };
+    EXPECT_EQ(total(sent), 50 + 5);
+    sent[1000] = 1;
+    EXPECT_EQ(total(sent), 70 + 5);
+}
+
 TEST(FairwayRallyRules, AnimalsOnThreeReelsFromEitherEnd) {
     const Board gophers =
         BoardFromRows({{地鼠, 球鞋, 風旗, 球袋, 鴨子}, {啤酒, 地鼠, 球車, 鴨子, 球車}, {球車, 球袋, 地鼠, 風旗, 鴨子}});
