@@ -61,6 +61,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsCloseStartsAgain = true,
         .recordsMarkTheEnds = true,
         .recordsPageSizeAtTheReply = true,
+        .recordsFiltersReset = true,
         .recordRowHeight = 70,
         .recordRoomUnderRows = 20,
         .recordsTurnAsDrawn = true,

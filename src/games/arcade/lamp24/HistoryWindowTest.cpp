@@ -96,11 +96,9 @@ TEST_P(LampHistoryWindow, TheMarksShowTheEndReachedAfterAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam());
 }
 
-// The close button starts the list again: closed and opened, the window has no rows and its pages read 0/0.
-// MightyNugget and Motrix also put the period and the page size back to their first choices each time it opens and
-// closes; the others keep them as they were chosen.
+// The close button starts the list again: closed and opened, the window has no rows and its pages read 0/0, and the
+// period, the page size and the dates are back at their first choices, as each opening and closing puts them.
 TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
-    const bool resets = GetParam() == GameKind::MightyNugget || GetParam() == GameKind::Motrix3D;
     HistoryWindowTest::Records(GetParam(), 60);
     Open();
     Tap("HistoryPeriod");
@@ -114,9 +112,9 @@ TEST_P(LampHistoryWindow, TheCloseButtonStartsTheListAgain) {
     Open();
     EXPECT_EQ(Window().RowCount(), 0);
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
-    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), resets ? 0 : 2);
-    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), resets ? 0 : 1);
-    EXPECT_EQ(TextOf("HistoryStartDate"), Time::Date().AddDays(resets ? 0 : -7).Format("yyyy/MM/dd"));
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(TextOf("HistoryStartDate"), Time::Date().Format("yyyy/MM/dd"));
 }
 
 // The rows stand 70 apart in a content 20 taller than they are, the round in play holding one back.
