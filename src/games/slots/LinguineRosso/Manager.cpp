@@ -31,7 +31,7 @@ constexpr float kLineShow = 2;
 constexpr float kTriggerHold = 0.5f;  // show type 2's time: the trigger round celebrates nothing
 constexpr float kStopShow = 1;
 constexpr float kYellowAnnounced = 0.6f;
-constexpr float kEndHoldWithTomatoes = 1;  // in auto play, so that the tomatoes of a plain round can be seen
+constexpr float kEndHoldWithTomatoes = 1;  // in auto play, so that the tomatoes outside a feature can be seen
 constexpr float kScatterWait = 1;          // state
 constexpr float kBoardAnnounced = 1.2f;
 constexpr float kBoardOpens = 2.4f;
@@ -560,11 +560,13 @@ Routine LinguineRosso_QvGM::ShowScore() {
     co_await HoldEnd();
 }
 
-// A plain round that shows tomatoes holds a second in auto play, so that they can be seen, the round that starts a
-// feature included; tomatoes that won nothing then fall asleep.
+// A round that shows tomatoes outside a feature holds a second in auto play, so that they can be seen: a plain round,
+// the round that starts a feature, and the feature's last, whose ending has left the feature behind. Tomatoes of a
+// plain round that won nothing then fall asleep.
 Routine LinguineRosso_QvGM::HoldEnd() {
-    const bool tomatoes = Step() == 0 && !tomatoes_.empty() && Tomatoes().Count() > 0;
-    co_await StateSeconds(tomatoes && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
+    const bool tomatoes = !tomatoes_.empty() && Tomatoes().Count() > 0;
+    const bool inFeature = bonus.bonusTime || bonus.smallbonusTime;
+    co_await StateSeconds(tomatoes && !inFeature && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
     if (tomatoes && Steps() == 0 && outcome.wins.empty()) sleep_ = StartRoutine(SleepTomatoes());
 }
 

@@ -592,6 +592,37 @@ TEST_F(LinguineRossoRound, InAutoPlayATriggerRoundHoldsItsTomatoesASecondOfTheSt
     ExpectCreditSettled();
 }
 
+// So does the feature's last round once its ending has left the feature, its board holding the feature's tomatoes:
+// from the end of its celebration to the next reset state. The states step on every frame and on every fixed step,
+// so a second of their clock passes in half a second.
+TEST_F(LinguineRossoRound, InAutoPlayAFeaturesLastRoundHoldsItsTomatoesASecondOfTheStatesClock) {
+    for (const char* scenario : {"respin-game", "four-board"}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the feature", FeatureShows);
+        PlayUntil("the feature's celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+        UserInterfaceInfo().Auto = true;
+        UserInterfaceInfo().AutoTime = 5;
+        // The state's clock starts again as the celebration's hold ends.
+        double clock = Slot().AnimRunTime;
+        double holdStarts = 0;
+        WaitUntil(
+            "the next reset state",
+            [&] {
+                if (Slot()._S->Is<Slot_State_Reset>()) return true;
+                if (Slot().AnimRunTime < clock) holdStarts = Time::Now();
+                clock = Slot().AnimRunTime;
+                return false;
+            },
+            60);
+        ASSERT_GT(holdStarts, 0) << scenario;
+        EXPECT_NEAR(Time::Now() - holdStarts, 0.5, 0.05) << scenario;
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Two yellow tomatoes up to a reel are announced 0.6 s after that reel is told to stop, not after it has landed; the
 // anticipation frame of a reel stays until the reel has landed.
 TEST_F(LinguineRossoRound, YellowTomatoesAreAnnouncedAMomentAfterTheirReelIsToldToStop) {

@@ -297,7 +297,9 @@ void PrairieBison_QvGM::Resume() {
         x1Frame->SetActive(false);  // it comes with the title's smash alone
         Instantiate_AniObject(Buffalo_A);
         backGround->Get<Animator>().Play("BG_FreeGameAnim");
+        // Its title stands with the spins it has left.
         WriteFreeTitle();
+        freeTitle->SetActive(true);
         introOver_ = false;
         LocalUpdate();
         StartRoutine(ShowCountersAfterMessage());

@@ -680,7 +680,7 @@ TEST_F(PrairieBisonRound, TheAnticipationIsSilentInTheTestMode) {
 }
 
 // A free game taken up with spins left rings its title again, and plays on under its own song.
-TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
+TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitleAndShowsItWithItsSpinsLeft) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
     Deal("free-games");
     Stake();
@@ -693,7 +693,8 @@ TEST_F(PrairieBisonRound, AFreeGameTakenUpRingsItsTitle) {
     EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_FreeGame_title), 1);
     EXPECT_TRUE(Playing(PrairieBison_Song::PB_FreeGameBGM)) << "the free game's song, until the opening's";
     EXPECT_FALSE(Slot().x1Frame->ActiveSelf()) << "the buffalo holds the middle reel without the title's frame";
-    EXPECT_FALSE(Slot().freeTitle->ActiveSelf());
+    EXPECT_TRUE(Slot().freeTitle->ActiveSelf()) << "the title, with the spins left";
+    EXPECT_EQ(Slot().freeTitleSpins->GetText(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
     // Its counters come up as its message closes, 5 s after the seat was taken up.
     const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
     const double seen = Time::Now();
