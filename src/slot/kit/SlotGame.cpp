@@ -287,7 +287,7 @@ Routine SlotGame::ShowScore() {
 
 void SlotGame::ShowWins() {
     winShow->ShowAll(outcome);
-    freeGame.BonusWinAdd(outcome.Total());
+    freeGame.BonusWinAdd(freeGameAddsServerWin ? GetWinCredit_OnlySlot() : outcome.Total());
     GameAudio().PlaySound(WinSound());
     if (cues.winBesideScatterWin && outcome.scatters.isWin && !outcome.wins.empty()) {
         GameAudio().PlaySound(cues.win);

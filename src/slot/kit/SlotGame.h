@@ -135,6 +135,9 @@ public:
     // The settlement's banner writes, under the free game's total, the free spins' win and the triggering spin's. A
     // game whose closing shows the total alone turns this off.
     bool settlementBreakdown = true;
+    // The free game's total grows by the round's win as the client prices it; a game whose total takes the server's
+    // round win turns this on. Set in the game's constructor.
+    bool freeGameAddsServerWin = false;
 
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);

@@ -167,6 +167,7 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
     times.opening = 0;       // it stands on the state clock
+    freeGameAddsServerWin = true;
     // The settlement's closing changes the songs itself (CloseSettlement).
 }
 
@@ -650,11 +651,12 @@ Routine MightyDigger_QvGM::ShowScore() {
         reels->UnpinAll();
     }
     ShowWins();
-    // The win of a cart award runs from the round that blows up its first cart.
+    // The win of a cart award runs from the round that blows up its first cart; it grows by the server's win of each
+    // round.
     if (!hit_.empty() && !isMincartAward_ && !bonus_.respinTime) {
-        bonus_.bonusWin = outcome.Total();
+        bonus_.bonusWin = GetWinCredit_OnlySlot();
     } else if (isMincartAward_ || bonus_.respinTime) {
-        bonus_.bonusWin += outcome.Total();
+        bonus_.bonusWin += GetWinCredit_OnlySlot();
     }
     Flags().跳過滾動紀錄 = false;
     // A respin, a round that lands dynamite or pays carts, and a spin of the super bonus show their win beside the

@@ -17,6 +17,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "slot/kit/NumberLabel.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -577,6 +578,60 @@ TEST_F(MightyDiggerRound, TwoDiceShowTheirTotalAndTheMultiplierTakesIt) {
     PlayOut();
     EXPECT_EQ(Slot().Bonus().mutiplier, 1) << "back to none when the respins are over";
     ExpectCreditSettled();
+}
+
+// A feature's total grows by the server's win of each round, not by the client's own pricing: with a room pay table
+// that the server doesn't use, the two differ, and the respin bonus's total and the super bonus's follow the server.
+TEST_F(MightyDiggerRound, AFeaturesTotalGrowsByTheServersWinOfEachRound) {
+    const ExpectedErrors differs("伺服器分數有異");
+    ServerPays doubled = kPays.ToServer();
+    for (auto& [key, rate] : doubled) {
+        rate *= 2;
+    }
+    doubled[Ore] = 1;  // one key over the local table's thirty: the room's table is used
+    ASSERT_GE(doubled.size(), static_cast<std::size_t>(kServerPaysFrom));
+    Room().MagnificationForm = doubled;
+    struct Case {
+        const char* scenario;
+        bool superBonus;
+    };
+    for (const Case test : {Case{"die-multiplier", false}, Case{"free-games", true}}) {
+        SCOPED_TRACE(test.scenario);
+        const auto running = [&test] {
+            return test.superBonus ? Slot().freeGame.bonusTime : Slot().Bonus().respinTime;
+        };
+        const auto total = [&test] { return test.superBonus ? Slot().freeGame.bonusWin : Slot().Bonus().bonusWin; };
+        Deal(test.scenario);
+        Stake();
+        bool scoring = false;
+        bool inFeature = false;  // the round on screen rolled inside the feature
+        double before = 0;
+        double most = 0;
+        int lineWins = 0;
+        bool opened = false;
+        WaitUntil(
+            "the feature",
+            [&] {
+                const bool inScore = Slot()._S->Is<Slot_State_ScoreAnimation>();
+                if (Slot()._S->Is<Slot_State_RollRun>()) {
+                    inFeature = running();
+                    before = most = total();
+                }
+                if (inScore) {
+                    most = std::max(most, total());
+                } else if (scoring && inFeature) {
+                    lineWins += Slot().outcome.wins.empty() ? 0 : 1;
+                    EXPECT_NEAR(most - before, MainUser().WinCredit(), 1e-6)
+                        << "the client priced " << Slot().outcome.Total();
+                }
+                scoring = inScore;
+                opened = opened || running();
+                return opened && !running() && Slot()._S->Is<Slot_State_Reset>();
+            },
+            kRoundTimeout);
+        EXPECT_GT(lineWins, 0) << "a round of the feature whose lines win";
+        PlayOut();
+    }
 }
 
 // A dice cart's title stands, with nothing dimming the train, from 0.6 s after the award until its dice have shaken
