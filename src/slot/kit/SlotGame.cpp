@@ -390,8 +390,13 @@ Routine SlotGame::CelebrateWin(double win, std::optional<double> shown) {
 }
 
 // The skip guard counts from the celebration's start unless `times.guardOnStateClock`; `seconds` stays on the state's
-// clock.
+// clock, which `times.celebrationRestartsClock` starts again at 0 here.
 Routine SlotGame::HoldCelebration(float seconds) {
+    if (times.celebrationRestartsClock && seconds > 0) {
+        AnimRunTime = 0;
+        Flags().準備完成 = false;
+        Flags().按鈕點擊紀錄 = false;
+    }
     const float start = times.guardOnStateClock ? 0 : AnimRunTime;
     co_await EachTick([this, seconds, start] {
         if (seconds <= 0) {

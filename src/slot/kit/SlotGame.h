@@ -58,6 +58,10 @@ struct RoundTimes {
     float endHold = 0.1f;  // state
     // The state's clock runs on through the end of a celebration's hold, where by default it starts again at 0.
     bool clockRunsOnAfterHold = false;
+    // A celebration with a time starts the state's clock again at 0 and takes no tap until its guard has passed: a tap
+    // that ended the count-up, or one in its guard, doesn't cut it short. By default the clock runs on from the score's
+    // start and the spin button stays ready.
+    bool celebrationRestartsClock = false;
     float opening = 2.5f;  // the free-spins banner; 0 for none
     float message = 3;     // the retrigger and settlement banners
     float afterMessage = 2;

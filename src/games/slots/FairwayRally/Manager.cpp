@@ -39,6 +39,7 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     times.settle = 0.1f;
     times.countUpSlow = 0.2;  // of the bet per line in each step
     times.noAutoCut = 0.4f;
+    times.celebrationRestartsClock = true;
     times.opening = 0;
     // The line show lasts until the celebration's end, a tap or the next round, and never cuts the count-up or the
     // celebration short by itself.

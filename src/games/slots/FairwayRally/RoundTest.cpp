@@ -187,6 +187,35 @@ TEST_F(FairwayRallyRound, ACelebrationRunsItsWholeTimeAfterTheCountUp) {
     ExpectCreditSettled();
 }
 
+// A big win's celebration, and the round with it, runs its whole time from its own start whatever was tapped before
+// it or in its first second: a tap that ends the count-up, and a tap half a second into the celebration, which the
+// spin button doesn't take.
+TEST_F(FairwayRallyRound, ATapBeforeTheCelebrationOrInItsFirstSecondDoesNotShortenIt) {
+    for (const bool tapsInCountUp : {true, false}) {
+        SCOPED_TRACE(tapsInCountUp ? "a tap in the count-up" : "a tap in the first second");
+        Deal("big-win");
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        if (tapsInCountUp) {
+            Wait(0.6);
+            Tap("SpinButton");
+        }
+        WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+        const double start = Time::Now();
+        if (!tapsInCountUp) {
+            Wait(0.5);
+            Tap("SpinButton");
+        }
+        const float seconds = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit())) - 0.4f;
+        WaitUntil("the celebration's end", [] { return !Slot().winShow->AwardEnd; }, seconds + 1);
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.05);
+        WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_NEAR(Time::Now() - start, seconds + 0.1, 0.06);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // A line from the right shows the drawing of its twin from the left: the same path in the same colour.
 TEST_F(FairwayRallyRound, ALineAndItsTwinAreOneDrawing) {
     Deal("r-line");
