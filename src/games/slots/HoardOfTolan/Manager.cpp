@@ -7,6 +7,7 @@
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/SlotStates.h"
 
 namespace gh::hoard_of_tolan {
 
@@ -214,6 +215,15 @@ void HoardOfTolan_QvGM::OnStart() {
 // Otherwise the key would go on turning the hall and the other games.
 void HoardOfTolan_QvGM::OnDestroy() {
     Sys().HVTransIsButton = false;
+}
+
+void HoardOfTolan_QvGM::點擊命令() {
+    // A resumed free game's first spin waits for a tap.
+    const bool freeGameOn = freeGame.bonusTime ? SpinsByItself() : NextSpinIsFree();
+    if (_S->Is<Slot_State_Reset>() && freeGameOn) {
+        return;
+    }
+    CascadeGame::點擊命令();
 }
 
 bool HoardOfTolan_QvGM::CheckBGM() {

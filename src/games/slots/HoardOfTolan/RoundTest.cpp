@@ -678,6 +678,28 @@ TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
     ExpectCreditSettled();
 }
 
+// Taps as the last free spin's show ends and through the free game's closing start nothing: no paid spin goes out
+// under the end panel, and the next one waits until the free game has closed.
+TEST_F(HoardOfTolanRound, TapsThroughAFreeGamesClosingStartNothing) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the last free spin's end", [] { return FreeGameEnd() && Slot()._S->Is<Slot_State_Reset>(); });
+    const int dealt = RoundsDealt();
+    WaitUntil(
+        "the free game's close",
+        [&] {
+            Slot().mBetController->BetClick();
+            Server().Advance(Time::kFrame);
+            EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
+            return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
+        },
+        120);
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    ExpectCreditSettled();
+}
+
 // Upright the free game's panels are drawn a quarter larger than lying.
 TEST_F(HoardOfTolanRound, UprightTheEndPanelIsAQuarterLarger) {
     Press(Key::F2);
