@@ -116,6 +116,8 @@ const Edition& TolanEdition() {
         .wildsWinByTheMultiplier = true,
         // A tenth larger for each cell more.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
+        // The step's score stands 245 below the middle of the screen, upright too.
+        .scorePlaces = Edition::ScorePlaces{{0, -245}, {0, -245}},
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         // The step's multiplier stands on the board at half a title's size and after the odds at nine tenths, a tenth

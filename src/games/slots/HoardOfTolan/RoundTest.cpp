@@ -700,6 +700,18 @@ TEST_F(HoardOfTolanRound, TapsThroughAFreeGamesClosingStartNothing) {
     ExpectCreditSettled();
 }
 
+// The step's score stands 245 below the middle of the screen in both layouts; a turn does not move it.
+TEST_F(HoardOfTolanRound, TheScoreStandsBelowTheMiddleOfTheScreen) {
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    for (const Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Frame();
+        EXPECT_NEAR(score.WorldPosition().x, 0, 0.01f);
+        EXPECT_NEAR(score.WorldPosition().y, -245, 0.01f);
+    }
+}
+
 // Upright the free game's panels are drawn a quarter larger than lying.
 TEST_F(HoardOfTolanRound, UprightTheEndPanelIsAQuarterLarger) {
     Press(Key::F2);
