@@ -712,6 +712,26 @@ TEST_F(HoardOfTolanRound, TheScoreStandsBelowTheMiddleOfTheScreen) {
     }
 }
 
+// The score counts up in single precision: every figure in passing is one a float holds, and the last is the amount
+// itself. The shown win rises with it.
+TEST_F(HoardOfTolanRound, TheScoreCountsUpInSinglePrecisionAndEndsOnTheAmount) {
+    constexpr double kAmount = 1'234'567.89;
+    WaitUntil("rest", [] { return Slot().IsAtRest(); });
+    MainUser().SetArtWinCredit(0);
+    Slot().bingoScoreManager->Count(kAmount);
+    int passing = 0;
+    for (double shown = 0; shown < kAmount - 1; shown = MainUser().ArtWinCredit()) {
+        Wait(0.05);
+        const double now = MainUser().ArtWinCredit();
+        if (now > 0 && now < kAmount - 1) {
+            ++passing;
+            EXPECT_NEAR(now, static_cast<float>(now), 1e-6) << "a figure in passing: " << now;
+        }
+    }
+    EXPECT_GT(passing, 3);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), kAmount, 1e-6);
+}
+
 // Upright the free game's panels are drawn a quarter larger than lying.
 TEST_F(HoardOfTolanRound, UprightTheEndPanelIsAQuarterLarger) {
     Press(Key::F2);
