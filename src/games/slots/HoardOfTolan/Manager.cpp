@@ -7,6 +7,7 @@
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/SlotStates.h"
 
 namespace gh::hoard_of_tolan {
 
@@ -115,6 +116,8 @@ const Edition& TolanEdition() {
         .wildsWinByTheMultiplier = true,
         // A tenth larger for each cell more.
         .figureSides = {.byLength = {86, 94.6f, 103.2f, 111.8f}},
+        // The step's score stands 245 below the middle of the screen, upright too.
+        .scorePlaces = Edition::ScorePlaces{{0, -245}, {0, -245}},
         .firstBoard = FirstBoard,
         .firstBoardOnResume = true,
         // The step's multiplier stands on the board at half a title's size and after the odds at nine tenths, a tenth
@@ -179,6 +182,7 @@ const Edition& TolanEdition() {
 
 void HoardOfTolan_QvGM::OnStart() {
     CascadeGame::OnStart();
+    bingoScoreManager->singlePrecision = true;
     LayOutMultiplier(*magnificationController);
     // The buy button never shows a price. From one refresh of the bet panel to the next it wears the face of free spins
     // through a free or a bought game, locked but lit, and counts the spins left in a free game.
@@ -214,6 +218,15 @@ void HoardOfTolan_QvGM::OnStart() {
 // Otherwise the key would go on turning the hall and the other games.
 void HoardOfTolan_QvGM::OnDestroy() {
     Sys().HVTransIsButton = false;
+}
+
+void HoardOfTolan_QvGM::點擊命令() {
+    // A resumed free game's first spin waits for a tap.
+    const bool freeGameOn = freeGame.bonusTime ? SpinsByItself() : NextSpinIsFree();
+    if (_S->Is<Slot_State_Reset>() && freeGameOn) {
+        return;
+    }
+    CascadeGame::點擊命令();
 }
 
 bool HoardOfTolan_QvGM::CheckBGM() {

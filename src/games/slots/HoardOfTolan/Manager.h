@@ -22,6 +22,9 @@ public:
 
     void OnStart() override;
     void OnDestroy() override;
+    // Between the spins of a free game, from its opening through its closing, a tap starts nothing: the free game asks
+    // for its own spins.
+    void 點擊命令() override;
     bool CheckBGM() override;
     void ReelRoll() override;
     void QuickResult() override;

@@ -678,6 +678,60 @@ TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
     ExpectCreditSettled();
 }
 
+// Taps as the last free spin's show ends and through the free game's closing start nothing: no paid spin goes out
+// under the end panel, and the next one waits until the free game has closed.
+TEST_F(HoardOfTolanRound, TapsThroughAFreeGamesClosingStartNothing) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil("the last free spin's end", [] { return FreeGameEnd() && Slot()._S->Is<Slot_State_Reset>(); });
+    const int dealt = RoundsDealt();
+    WaitUntil(
+        "the free game's close",
+        [&] {
+            Slot().mBetController->BetClick();
+            Server().Advance(Time::kFrame);
+            EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
+            return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
+        },
+        120);
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt);
+    ExpectCreditSettled();
+}
+
+// The step's score stands 245 below the middle of the screen in both layouts; a turn does not move it.
+TEST_F(HoardOfTolanRound, TheScoreStandsBelowTheMiddleOfTheScreen) {
+    const Node& score = Slot().bingoScoreManager->GetNode();
+    for (const Orientation orientation : {Orientation::Vertical, Orientation::Horizontal}) {
+        SCOPED_TRACE(orientation == Orientation::Vertical ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = orientation;
+        Frame();
+        EXPECT_NEAR(score.WorldPosition().x, 0, 0.01f);
+        EXPECT_NEAR(score.WorldPosition().y, -245, 0.01f);
+    }
+}
+
+// The score counts up in single precision: every figure in passing is one a float holds, and the last is the amount
+// itself. The shown win rises with it.
+TEST_F(HoardOfTolanRound, TheScoreCountsUpInSinglePrecisionAndEndsOnTheAmount) {
+    constexpr double kAmount = 1'234'567.89;
+    WaitUntil("rest", [] { return Slot().IsAtRest(); });
+    MainUser().SetArtWinCredit(0);
+    Slot().bingoScoreManager->Count(kAmount);
+    int passing = 0;
+    for (double shown = 0; shown < kAmount - 1; shown = MainUser().ArtWinCredit()) {
+        Wait(0.05);
+        const double now = MainUser().ArtWinCredit();
+        if (now > 0 && now < kAmount - 1) {
+            ++passing;
+            EXPECT_NEAR(now, static_cast<float>(now), 1e-6) << "a figure in passing: " << now;
+        }
+    }
+    EXPECT_GT(passing, 3);
+    EXPECT_NEAR(MainUser().ArtWinCredit(), kAmount, 1e-6);
+}
+
 // Upright the free game's panels are drawn a quarter larger than lying.
 TEST_F(HoardOfTolanRound, UprightTheEndPanelIsAQuarterLarger) {
     Press(Key::F2);
