@@ -937,8 +937,13 @@ private:
         PlayWinSounds();
     }
 
-    // Nothing for a round that won nothing.
-    void ShowRoundWin(double win) { roundWin_->SetText(win == 0 ? "" : ScoreText(win, kShowInCurrentUnit)); }
+    // Nothing for a round that won nothing; a win comes up with its show.
+    void ShowRoundWin(double win) {
+        roundWin_->SetText(win == 0 ? "" : ScoreText(win, kShowInCurrentUnit));
+        if (win != 0 && roundWin_->GetNode().ActiveInHierarchy()) {
+            roundWin_->GetNode().Get<Animator>().Play("Show");
+        }
+    }
 
     // Every cell's picture dark, but for the apples when they pay; the fifth reel's only when the chain reaches it.
     void DimBoard(const Board& shown, bool applesLit, bool breakLine) {
@@ -1211,9 +1216,6 @@ private:
         }
         // The round's whole win goes up under the buy button as the respin ends.
         ShowRoundWin(LocalTotalWin);
-        if (roundWin_->GetNode().ActiveInHierarchy()) {
-            roundWin_->GetNode().Get<Animator>().Play("Show");
-        }
         // The flames play their way out as the respin ends.
         Tweens::Fade(flames_->GetNode(), 0, kFlamesOut).OnComplete([flames = flames_] {
             flames->GetNode().SetActive(false);

@@ -848,7 +848,8 @@ TEST_F(VenomFruitRound, AFreeGamesWinMeterCarriesItsTotalUntilTheNextSpin) {
 }
 
 // In a free game the round's win is written under the buy button as its wins are shown, and taken down as the next
-// spin starts; a round that won nothing writes nothing. After a reverse game it writes both boards' win.
+// spin starts, each win with its show; a round that won nothing writes nothing. After a reverse game it writes both
+// boards' win.
 TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
     const auto roundWin = [] { return &Scenes::FindNode("RoundWin", true)->Get<Text>(); };
     for (const char* scenario : {"free-games", "free-games-with-reverse"}) {
@@ -859,6 +860,9 @@ TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
         bool reverseWritten = false;
         int round = Round().FreeGameRound;
         std::string last;
+        // The text as it stood at the last look, and whether it was in view.
+        std::string polled = roundWin()->GetText();
+        bool wasShown = roundWin()->GetNode().ActiveInHierarchy();
         WaitUntil(
             "the base game",
             [&] {
@@ -871,11 +875,17 @@ TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
                 if (!text.empty() && text != last) {
                     ++written;
                     EXPECT_TRUE(roundWin()->GetNode().ActiveInHierarchy());
+                    // Each win written in view comes up with its show.
+                    const Animator& show = roundWin()->GetNode().Get<Animator>();
+                    EXPECT_TRUE(!wasShown || text == polled || (show.IsIn("Show") && show.NormalizedTime() < 1))
+                        << scenario << ": " << text;
                     // A reverse game's round writes its first board's win before the second board's is in.
                     EXPECT_TRUE(whole || Round().BankerPlayer == 1) << scenario << ": " << text;
                     reverseWritten = reverseWritten || (whole && Round().BankerPlayer == 1);
                 }
                 last = text;
+                wasShown = roundWin()->GetNode().ActiveInHierarchy();
+                polled = text;
                 return !Slot().freeGame.bonusTime && Slot().IsAtRest();
             },
             kGameTimeout);
