@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
@@ -95,6 +96,46 @@ protected:
             },
             kRoundTimeout);
         return starts;
+    }
+
+    // Taps every frame from the last free spin's end through the free game's closing start nothing: no paid spin goes
+    // out under the end panel, and the next one waits until the free game has closed.
+    void ExpectTapsThroughAFreeGamesClosingStartNothing() {
+        Deal("free-games");
+        Stake();
+        PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+        PlayUntil("the last free spin's end",
+                  [] { return FreeGameEnd() && Slot()._S->template Is<Slot_State_Reset>(); });
+        const int dealt = RoundsDealt();
+        WaitUntil(
+            "the free game's close",
+            [&] {
+                Slot().mBetController->BetClick();
+                Server().Advance(Time::kFrame);
+                EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
+                return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
+            },
+            120);
+        PlayOut();
+        EXPECT_EQ(RoundsDealt(), dealt);
+        ExpectCreditSettled();
+    }
+
+    // A purchase that the real credit no longer covers as its spin goes out is played as an ordinary spin at the bet:
+    // the price comes back to the shown credit, nothing is bought, and the server charges the bet alone.
+    void ExpectALapsedPurchaseGoesOutAsAnOrdinarySpin() {
+        const double bet = MainUser().TotalBet;
+        Deal("lose");
+        Tap("BuyButton");
+        WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
+        Tap("BuyConfirm");
+        Server().account().balance = 10 * bet;
+        MainUser().SetCurCredit(10 * bet);
+        WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
+        EXPECT_FALSE(Slot().IsBuySpin());
+        PlayOut();
+        EXPECT_NEAR(Server().account().balance, 9 * bet, 1e-9) << "charged as an ordinary spin";
+        ExpectCreditSettled();
     }
 
 private:

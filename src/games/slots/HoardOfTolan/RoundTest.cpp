@@ -8,13 +8,13 @@
 #include "games/slots/TopReelCascade/Scene.h"
 #include "slot/SlotStates.h"
 #include "slot/TestDraws.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::hoard_of_tolan {
 namespace {
 
-class HoardOfTolanRound : public ClientTest {
+class HoardOfTolanRound : public SlotRoundTest<HoardOfTolan_QvGM> {
 protected:
     void SetUp() override {
         SignIn();
@@ -681,23 +681,7 @@ TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
 // Taps as the last free spin's show ends and through the free game's closing start nothing: no paid spin goes out
 // under the end panel, and the next one waits until the free game has closed.
 TEST_F(HoardOfTolanRound, TapsThroughAFreeGamesClosingStartNothing) {
-    Deal("free-games");
-    Stake();
-    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
-    PlayUntil("the last free spin's end", [] { return FreeGameEnd() && Slot()._S->Is<Slot_State_Reset>(); });
-    const int dealt = RoundsDealt();
-    WaitUntil(
-        "the free game's close",
-        [&] {
-            Slot().mBetController->BetClick();
-            Server().Advance(Time::kFrame);
-            EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
-            return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
-        },
-        120);
-    PlayOut();
-    EXPECT_EQ(RoundsDealt(), dealt);
-    ExpectCreditSettled();
+    ExpectTapsThroughAFreeGamesClosingStartNothing();
 }
 
 // The step's score stands 245 below the middle of the screen in both layouts; a turn does not move it.

@@ -15,13 +15,13 @@
 #include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/SlotGameStates.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::lucky_maru3 {
 namespace {
 
-class LuckyMaru3Round : public ClientTest {
+class LuckyMaru3Round : public SlotRoundTest<LuckyMaru3_QvGM> {
 protected:
     void SetUp() override {
         SignIn();
@@ -1709,40 +1709,13 @@ TEST_F(LuckyMaru3Round, TheTestModeDrawsItsOwnBoards) {
 
 // Taps through the free game's closing start nothing: the next paid spin waits until the free game has closed.
 TEST_F(LuckyMaru3Round, TapsThroughAFreeGamesClosingStartNothing) {
-    Deal("free-games");
-    Stake();
-    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
-    PlayUntil("the last free spin's end", [] { return FreeGameEnd() && Slot()._S->Is<Slot_State_Reset>(); });
-    const int dealt = RoundsDealt();
-    WaitUntil(
-        "the free game's close",
-        [&] {
-            Slot().mBetController->BetClick();
-            Server().Advance(Time::kFrame);
-            EXPECT_EQ(RoundsDealt(), dealt) << "at " << Time::Now();
-            return !Slot().freeGame.bonusTime || RoundsDealt() != dealt;
-        },
-        120);
-    PlayOut();
-    EXPECT_EQ(RoundsDealt(), dealt);
-    ExpectCreditSettled();
+    ExpectTapsThroughAFreeGamesClosingStartNothing();
 }
 
 // A purchase that the real credit no longer covers as its spin goes out is played as an ordinary spin at the bet: the
 // price comes back to the shown credit, nothing is bought, and the server charges the bet alone.
 TEST_F(LuckyMaru3Round, ALapsedPurchaseGoesOutAsAnOrdinarySpin) {
-    const double bet = MainUser().TotalBet;
-    Deal("lose");
-    Tap("BuyButton");
-    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
-    Tap("BuyConfirm");
-    Balance() = 10 * bet;
-    MainUser().SetCurCredit(10 * bet);
-    WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
-    EXPECT_FALSE(Slot().IsBuySpin());
-    PlayOut();
-    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
-    ExpectCreditSettled();
+    ExpectALapsedPurchaseGoesOutAsAnOrdinarySpin();
 }
 
 TEST_F(LuckyMaru3Round, TheOpeningIsSkippedForTheRestOfTheDay) {

@@ -17,7 +17,7 @@
 #include "hall/panels/InformationPanelCtrl.h"
 #include "platform/Device.h"
 #include "slot/SlotStates.h"
-#include "tests/support/ClientTest.h"
+#include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::tile_glory {
@@ -26,7 +26,7 @@ namespace {
 using testing::Each;
 using testing::Le;
 
-class TileGloryRound : public ClientTest {
+class TileGloryRound : public SlotRoundTest<TileGloryUltraSpread_QvGM> {
 protected:
     void SetUp() override {
         SignIn();
@@ -969,18 +969,7 @@ TEST_F(TileGloryRound, TheBuyPanelStaysOpenThroughThePurchasesShow) {
 // A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin at the bet: the price
 // comes back to the shown credit, nothing is bought, and the server charges the bet alone.
 TEST_F(TileGloryRound, ALapsedPurchaseGoesOutAsAnOrdinarySpin) {
-    const double bet = MainUser().TotalBet;
-    Deal("lose");
-    Tap("BuyButton");
-    WaitUntil("the buy panel", [] { return Slot().buyPanel->IsOpen(); });
-    Tap("BuyConfirm");
-    Balance() = 10 * bet;
-    MainUser().SetCurCredit(10 * bet);
-    WaitUntil("the spin", [] { return Slot().PaidRounds() == 1; }, 4);
-    EXPECT_FALSE(Slot().IsBuySpin());
-    PlayOut();
-    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
-    ExpectCreditSettled();
+    ExpectALapsedPurchaseGoesOutAsAnOrdinarySpin();
 }
 
 // A reel that lands with a scatter sounds it. Otherwise a reel sounds its stop at the two slowest levels, and after
