@@ -36,8 +36,11 @@ void MarkWilds(HistoryLine& line, int wild, const BothWaysRecord& form) {
     }
     line.badges.push_back(fmt::format("Symbol{}", form.wild));
     if (form.wildFactor) {
-        line.label =
-            line.label.IsEmpty() ? Tr("history.oddsFactor", wild) : Tr(form.wildFactorPhrase, line.label, wild);
+        if (!line.label.IsEmpty()) {
+            line.label = Tr(form.wildFactorPhrase, line.label, wild);
+        } else {
+            line.label = form.bareWildFactor ? Phrase(fmt::format("X{}", wild)) : Tr("history.oddsFactor", wild);
+        }
     }
 }
 

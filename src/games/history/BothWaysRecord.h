@@ -23,6 +23,8 @@ struct BothWaysRecord {
     bool wildFactor = false;
     // How the factor is written after the label: a phrase of the label and the factor.
     std::string_view wildFactorPhrase = "history.wildFactor";
+    // Where no caption stands before it, the factor alone is written "X" and the figure; off, "ODDS X" and the figure.
+    bool bareWildFactor = false;
     // The lines from the left all come first and then those from the right, each side as the record gives them,
     // instead of both sides by number.
     bool sidesInTurn = false;

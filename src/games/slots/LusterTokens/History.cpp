@@ -39,7 +39,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::invalid_argument("no such line");
         }
-        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        // The line's picture stands alone, without a caption.
+        HistoryLine drawn = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
+        drawn.label = {};
+        spin.lines.push_back(std::move(drawn));
         lineScore += entry.Number(kWin);
     }
     if (chipsPaid) {

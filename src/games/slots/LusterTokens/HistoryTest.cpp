@@ -27,6 +27,8 @@ TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
     EXPECT_FALSE(chipRow.bet);
     EXPECT_EQ(chips.steps.at(0).lines.front().odds, "5");
     EXPECT_EQ(chips.steps.at(0).lines.front().bet, 0.5);
+    EXPECT_TRUE(chips.steps.at(0).lines.front().label.IsEmpty()) << "the line's picture has no caption";
+    EXPECT_FALSE(chips.steps.at(0).lines.front().path.empty());
 
     EXPECT_EQ(WinsOf(Read("1_11_5_20,;;")), std::vector<double>{20}) << "no chips: the lines alone";
     EXPECT_TRUE(Read(";;").steps.at(0).lines.empty());

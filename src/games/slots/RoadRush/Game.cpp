@@ -143,10 +143,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .scatter = Scatter,
                                     .wildFactor = true,
                                     .wildFactorPhrase = "history.wildTimes",
+                                    .bareWildFactor = true,
                                     .sidesInTurn = true,
                                     .chainBet = true,
                                     .sideArrows = false,
-                                    .blankLineOnMissingFigure = true});
+                                    .blankLineOnMissingFigure = true,
+                                    .lineCaption = false});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {

@@ -36,14 +36,17 @@ TEST_F(RoadRushHistory, ALineRowShowsNoArrowAndAWildOnlyWithItsFactor) {
 }
 
 // The wilds' factor is written after its "X" beside the badge, on a line and on a chain alike, and nothing else with
-// it.
+// it: a line's picture stands without a caption.
 TEST_F(RoadRushHistory, TheWildsFactorReadsXAndTheFactor) {
-    const HistoryRound round = ReadRecord({.result = fmt::format("{};3_2_2_4,;;39_3_6;;", kCells), .bet = "0.5"});
+    const HistoryRound round =
+        ReadRecord({.result = fmt::format("{};3_2_2_4,5_1_0_1,;;39_3_6;;", kCells), .bet = "0.5"});
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].label.Str(), "Line 3  X2");
-    EXPECT_EQ(lines[1].label.Str(), "X3  X3");
-    EXPECT_EQ(lines[1].badges, (std::vector<std::string>{fmt::format("Symbol{}", Wild)}));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].label.Str(), "X2");
+    EXPECT_EQ(lines[0].path, RowsOf(kGrid, Lines().at(2)));
+    EXPECT_TRUE(lines[1].label.IsEmpty()) << lines[1].label.Str();
+    EXPECT_EQ(lines[2].label.Str(), "X3  X3");
+    EXPECT_EQ(lines[2].badges, (std::vector<std::string>{fmt::format("Symbol{}", Wild)}));
 }
 
 // A line that lacks a figure keeps its place as a blank row, and the lines after it are read on.

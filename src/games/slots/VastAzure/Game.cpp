@@ -104,7 +104,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line < 1 || line > std::ssize(kLines)) throw std::invalid_argument("no such line");
         spin.lines.push_back(
             {.path = RowsOf(kGrid, kLines[line - 1]),
-             .label = Tr("history.line", line),
              .badges = entry.Int(kWild) == 1 ? std::vector<std::string>{"Symbol12"} : std::vector<std::string>{},
              .odds = FormatNumber(entry.Number(kOdds), "N0"),
              .bet = ParseDouble(row.betUnit),

@@ -17,6 +17,7 @@ TEST_F(VastAzureHistory, ALineShowsItsWildAndTheShellsTheirReels) {
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].path, RowsOf(kGrid, kLines[6]));
+    EXPECT_TRUE(lines[0].label.IsEmpty()) << "the line's picture has no caption: " << lines[0].label.Str();
     EXPECT_EQ(lines[0].badges, (std::vector<std::string>{"Symbol12"}));
     EXPECT_EQ(std::tuple(lines[0].odds, lines[0].bet, lines[0].win),
               std::tuple("1,250", std::optional(2.0), std::optional(25.0)));
