@@ -34,7 +34,8 @@ TEST_F(RoadRushCalculator, JudgesTheChosenCellsAtTheWrittenBetAndShowsTheTotalBe
     EXPECT_EQ(calculator.BetTotal->GetText(), "12");
 
     Tap("CalCu");
-    const TestCalculation expected = CalCu(cells, 3, 4, PaysOf(Room().MagnificationForm));
+    // No wild is chosen, so nothing is drawn.
+    const TestCalculation expected = CalCu(cells, 3, 4, PaysOf(Room().MagnificationForm), [] { return 1; });
     ASSERT_GT(expected.total, 0) << "five wheels along the top pay";
     EXPECT_EQ(calculator.mTextObject->GetText(), expected.text);
     EXPECT_DOUBLE_EQ(MainUser().WinCredit(), expected.total);

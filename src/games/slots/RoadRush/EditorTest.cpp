@@ -36,12 +36,39 @@ TEST(RoadRushEditor, TheCalculatorWritesOutEachPathAndTheTotal) {
                                     活塞,   輪胎,   活塞,   輪胎,   活塞,   輪胎, 活塞};
     ServerPays server;
     for (int number = 1; number <= 41; ++number) server[number] = number;
-    const TestCalculation result = CalCu(cells, 9, 7, PaysOf(server));
+    const TestCalculation result = CalCu(cells, 9, 7, PaysOf(server), [] { return 1; });
     EXPECT_EQ(result.total, 3 * 7);  // prize 3, five wheels
     EXPECT_NE(result.text.find("第2条:\n左:方向盤x5(奖项倍率：3,Wild倍率:1)=>21\n右:None(奖项倍率：0,Wild倍率:1)=>0"),
               std::string::npos)
         << result.text;
     EXPECT_NE(result.text.find("TotalWin:21"), std::string::npos);
+}
+
+// A side whose run holds a wild takes a drawn multiplier, paying or not, and writes it; the others keep 1. Top row
+// 方向盤 方向盤 Wild 方向盤 骰子 on path 2: 方向盤x4 from the left, 15 x 1 x 7 = 105; the right reads 骰子 alone.
+// Path 1 (the middle row) pays nothing and draws nothing.
+TEST(RoadRushEditor, AWildRunTakesADrawnMultiplier) {
+    const std::array<int, 15> cells{方向盤, 方向盤, Wild, 方向盤, 骰子,  // top row
+                                    輪胎,   活塞,   輪胎, 活塞,   輪胎,  // middle row
+                                    活塞,   輪胎,   活塞, 輪胎,   活塞};
+    int draws = 0;
+    const TestCalculation paid = CalCu(cells, 2, 1, kPays, [&draws] {
+        ++draws;
+        return 7;
+    });
+    EXPECT_EQ(draws, 1);
+    EXPECT_DOUBLE_EQ(paid.total, 105);
+    EXPECT_NE(paid.text.find("第2条:\n左:方向盤x4(奖项倍率：15,Wild倍率:7)=>105\n右:None(奖项倍率：0,Wild倍率:1)=>0\n"),
+              std::string::npos)
+        << paid.text;
+
+    // Two wilds that a scatter ends pay nothing, but the side writes what it drew.
+    std::array<int, 15> wilds = cells;
+    wilds[0] = wilds[1] = Wild;
+    wilds[2] = Scatter;
+    wilds[3] = 骰子;
+    const TestCalculation none = CalCu(wilds, 2, 1, kPays, [] { return 4; });
+    EXPECT_NE(none.text.find("第2条:\n左:None(奖项倍率：0,Wild倍率:4)=>0\n"), std::string::npos) << none.text;
 }
 
 TEST(RoadRushEditor, TheTotalBetIsWrittenAsASingleFloatAndOnlyForAWholeNumber) {

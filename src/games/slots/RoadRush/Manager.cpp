@@ -23,8 +23,6 @@ constexpr double kBeforeJackpot = 1;
 constexpr double kCountStride = 0.1;  // a hundredth of a unit, ten at a time
 constexpr double kLeastWin = 0.01;
 constexpr double kCloseEnough = 0.00001;
-constexpr int kLeastDrawnMultiplier = 2;  // of a developer's wild run
-constexpr int kMostDrawnMultiplier = 9;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/Chance.h"
 #include "base/Numbers.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
@@ -63,11 +64,11 @@ std::string PrizeName(int symbol, int count) {
     return AwardNumber(symbol, count) > 0 ? fmt::format("{}x{}", kNames[symbol], count) : "None";
 }
 
-// "左:方向盤x4(奖项倍率：20,Wild倍率:1)=>20", or the reading's None.
-std::string Reading(std::string_view side, const Win* win) {
+// "左:方向盤x4(奖项倍率：20,Wild倍率:1)=>20", or the reading's None with the side's multiplier.
+std::string Reading(std::string_view side, const Win* win, int multiplier) {
     return win ? fmt::format("{}:{}(奖项倍率：{},Wild倍率:{})=>{}\n", side, PrizeName(win->symbol, win->count),
                              FormatNumber(win->pay), FormatNumber(win->multiplier), FormatNumber(win->amount))
-               : fmt::format("{}:None(奖项倍率：0,Wild倍率:1)=>0\n", side);
+               : fmt::format("{}:None(奖项倍率：0,Wild倍率:{})=>0\n", side, multiplier);
 }
 
 }  // namespace
@@ -104,12 +105,14 @@ std::optional<Board> RoadRush_ResultEditor::NextBoard() {
     return board;
 }
 
-TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineBet, const PayTable& pays) {
+TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineBet, const PayTable& pays,
+                      const std::function<int()>& draw) {
     Board board(kGrid.CellCount(), None);
     for (int number = 1; number <= kGrid.CellCount(); ++number) {
         board[BoardCell(number)] = cells[number - 1];
     }
-    const Judgement judged = Judge(board, pays, {}, lineBet, lineCount);
+    const Multipliers multipliers = DrawnMultipliers(board, lineCount, draw);
+    const Judgement judged = Judge(board, pays, multipliers, lineBet, lineCount);
     TestCalculation result{.total = judged.outcome.Total()};
     result.text = fmt::format("LineWinInfomation:倍率:{};總押注{}\n", lineBet, lineBet * lineCount);
     const auto find = [&](int line) -> const Win* {
@@ -117,7 +120,8 @@ TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineB
         return win == judged.outcome.wins.end() ? nullptr : &*win;
     };
     for (int path = 1; path <= std::min(lineCount, kPaths); ++path) {
-        result.text += fmt::format("第{}条:\n", path) + Reading("左", find(path)) + Reading("右", find(path + kPaths));
+        result.text += fmt::format("第{}条:\n", path) + Reading("左", find(path), multipliers.Of(path)) +
+                       Reading("右", find(path + kPaths), multipliers.Of(path + kPaths));
     }
     const Scatters& scatters = judged.outcome.scatters;
     result.text += fmt::format("Scatter:{}({})=>{}\n", PrizeName(Scatter, scatters.Count()), FormatNumber(scatters.pay),
@@ -180,7 +184,8 @@ void RoadRush_TestReult::CalCu() {
     const int lineCount = LineCount->GetValue();
     const PayTable& pays = PaysOf(Room().MagnificationForm);
     const int bet = WholeBet(LineBet->GetText());
-    const TestCalculation result = road_rush::CalCu(cells, lineCount, bet, pays);
+    const TestCalculation result = road_rush::CalCu(
+        cells, lineCount, bet, pays, [] { return Random::Range(kLeastDrawnMultiplier, kMostDrawnMultiplier + 1); });
     mTextObject->SetText(result.text);
     MainUser().SetWinCredit(result.total);
 }

@@ -46,7 +46,10 @@ struct TestCalculation {
     double total = 0;
     std::string text;
 };
-TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineBet, const PayTable& pays);
+// As the developer's boards are, the calculator's is judged with a multiplier drawn by `draw` for each side whose run
+// holds a wild, paying or not.
+TestCalculation CalCu(const std::array<int, 15>& cells, int lineCount, int lineBet, const PayTable& pays,
+                      const std::function<int()>& draw);
 // The total bet the calculator shows: paths times the bet a path; empty when no bet is written, and nothing at all
 // when the bet is no whole number.
 std::optional<std::string> ChangeValue(int lineCount, std::string_view lineBet);

@@ -48,6 +48,10 @@ struct Multipliers {
     int Of(int line) const;  // line 1 to 18
 };
 
+// What a developer's wild run is multiplied by, drawn from these.
+constexpr int kLeastDrawnMultiplier = 2;
+constexpr int kMostDrawnMultiplier = 9;
+
 // A developer's board comes with no multipliers: each side of a played path whose run holds a wild takes `draw()`, the
 // left side before the right, path by path; the others take 1.
 Multipliers DrawnMultipliers(const Board& board, int played, const std::function<int()>& draw);
