@@ -46,7 +46,8 @@ void PayoutTorrent_QvGM::OnStart() {
     winShow->dims = true;
     freeGamePanel->showsWin = false;  // the free game's box counts the spins left; its win is the bet panel's
     freeGamePanel->sceneryUp = [this](const FreeGameTracker& game) { return freeBackImage.value_or(game.bonusTime); };
-    winShow->frames = false;  // a winning symbol plays its animation, with no border
+    freeGamePanel->sceneryFade = 0;  // the free game's backdrop and back planes take their place at once
+    winShow->frames = false;         // a winning symbol plays its animation, with no border
     // The x3 buff bursts the win box before it counts the win up.
     winBox_ = winShow->GetNode().FindChild("RoundWinText");
     winBox_->Get<Animator>().Add(Clip("BurstWin", 0.5).Pulse(0.3f).Shake(8, 6));
@@ -88,6 +89,7 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(PTA_ReelStop); });
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         confirmed_ = true;
+        artSwitchDue_ = true;
         Round().SCWild_X = 1;
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
@@ -96,6 +98,7 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
         GameAudio().PlaySound(PTA_electric);
         After(0.5, [this] {
             GameAudio().PlaySound(PTA_Fire);
+            artSwitchDue_ = false;
             ShowFreeGameScenery();
         });
     });
@@ -131,11 +134,10 @@ bool PayoutTorrent_QvGM::CanBuyGame() const {
 
 // The free game's backdrop comes up before the free game that was bought, and goes with its end.
 void PayoutTorrent_QvGM::ShowFreeGameScenery() {
-    constexpr double kFadeTime = 0.8;
     if (const Ref<Node> scenery = freeGamePanel->scenery; scenery && !freeGame.bonusTime) {
         Tweens::Kill(*scenery);
+        scenery->alpha = 1;
         scenery->SetActive(true);
-        Tweens::Fade(*scenery, 1, kFadeTime);
     }
 }
 
@@ -148,7 +150,8 @@ void PayoutTorrent_QvGM::OnFrame() {
     FitWinPlate();
     const Ref<Node>& scenery = freeGamePanel->scenery;
     crl_SmallGgame->ChangeImage(scenery && scenery->ActiveSelf() ? scenery->alpha : 0);
-    crl_SmallGgame->burn->SetActive(InBoughtGame());
+    // A purchase brings the bought game's art with the free game's, half a second after its confirmation.
+    crl_SmallGgame->burn->SetActive(InBoughtGame() && !artSwitchDue_);
     if (!InBoughtGame()) {
         crl_SmallGgame->buyTransition->SetActive(false);
     }

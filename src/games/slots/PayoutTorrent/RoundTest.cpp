@@ -139,6 +139,36 @@ TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
 }
 
+// The free game's art is swapped in whole, the bought game's with it, half a second after a purchase is confirmed; and
+// the normal art comes back whole a second after the settlement has gone.
+TEST_F(PayoutTorrentRound, TheFreeGamesArtIsSwappedWholeAndTheBoughtGamesComesWithIt) {
+    const auto wholeFreeArt = [] {
+        const Node* backdrop = Sight::Find("FreeBackdrop");
+        const Node* plane = Sight::Find("BackPlane1/Free");
+        return backdrop != nullptr && plane != nullptr && backdrop->alpha == 1 && plane->alpha == 1;
+    };
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(0.4);
+    EXPECT_EQ(Sight::Find("Burn"), nullptr) << "the bought game's art waits for the free game's";
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+    Wait(0.2);
+    EXPECT_NE(Sight::Find("Burn"), nullptr);
+    EXPECT_TRUE(wholeFreeArt()) << "swapped in, not faded";
+
+    Deal("free-games");
+    Tap("SpinButton");
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Sight::Find("BannerValue") != nullptr; });
+    Wait(5.9);
+    EXPECT_TRUE(wholeFreeArt()) << "the free game's art stands until the settlement's close";
+    EXPECT_NE(Sight::Find("BuffRow"), nullptr);
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("BuffRow"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr) << "the normal art is back at once";
+    EXPECT_EQ(Sight::Find("BackPlane1/Free"), nullptr);
+    PlayOut();
+}
+
 // The reels' five back planes take the free game's set with its backdrop, and give it back with it.
 TEST_F(PayoutTorrentRound, TheBackPlanesTakeTheFreeGamesSetWithItsBackdrop) {
     const auto freePlanes = [] {
