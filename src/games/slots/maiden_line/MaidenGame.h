@@ -130,6 +130,7 @@ private:
     Routine FullBoardPanel(int symbol);
     Routine AfterStops(float lead);  // the love or the full board, once every cell has stopped
     Routine QuickEnd();
+    Routine TurnOnceLanded(int reel);
     Routine HeroineIdle();
     Routine StopSound(float after);
     void ReelStopSound();

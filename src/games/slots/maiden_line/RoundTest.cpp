@@ -27,7 +27,8 @@ protected:
     static MaidenGame& Slot() { return *Scenes::Find<MaidenGame>(); }
 };
 
-// The stops wait for the open again, which a tap ends at once, its reel landed.
+// The stops wait for the open again, which a tap ends at once, its reel landed and its symbols turned as they turn
+// when the open again plays out.
 TEST_F(MaidenRound, ATapLandsAnOpenAgainAtOnceWithItsOverlays) {
     Deal("open-again");
     Stake();
@@ -39,6 +40,8 @@ TEST_F(MaidenRound, ATapLandsAnOpenAgainAtOnceWithItsOverlays) {
     EXPECT_EQ(Slot().NowEndSpecialGame, maiden_line::Stage::OpenAgain);
     for (int cell : kGrid.CellsOf(2)) {
         EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), Wildx2);
+        const Animator* moves = Slot().reels->Cell(cell).face->Find<Animator>();
+        EXPECT_TRUE(moves != nullptr && moves->IsIn("Land")) << "cell " << cell << " did not turn";
     }
     PlayOut();
     ExpectCreditSettled();

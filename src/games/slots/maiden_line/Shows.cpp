@@ -397,7 +397,10 @@ void MaidenGame::QuickResult() {
         fires_.at(reel)->SetActive(false);
         goldFrames_.at(reel)->SetActive(false);
     }
-    for (int reel : changes.openAgain) ShowOverlays(reel, true);
+    for (int reel : changes.openAgain) {
+        changes_->StartRoutine(TurnOnceLanded(reel));
+        ShowOverlays(reel, true);
+    }
     for (int cell : changes.give) {
         bursts_.at(cell)->SetActive(false);
         FrameCell(cell, false);
@@ -422,6 +425,14 @@ void MaidenGame::QuickResult() {
         for (int cell : changes.love) TurnToScatter(cell);
     }
     changes_->StartRoutine(QuickEnd());
+}
+
+// An open again cut short still turns its reel's symbols, as it does when it plays out, once its cells are down.
+Routine MaidenGame::TurnOnceLanded(int reel) {
+    const Cells cells = kGrid.CellsOf(reel);
+    co_await Until(
+        [&] { return std::ranges::none_of(cells, [&](int cell) { return reels->ReelAt(cell).IsSpinning(); }); });
+    for (int cell : cells) reels->Cell(cell).Land();
 }
 
 Routine MaidenGame::QuickEnd() {
