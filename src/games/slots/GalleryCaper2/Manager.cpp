@@ -624,8 +624,8 @@ void GalleryCaper2_QvGM::GiveValue(const heist::Strongroom& strongroom, bool wit
     RunValueDown(strongroom);
 }
 
-// The thief's take counts up and it collects the harder the more it holds; the first thief's coin sounds, higher
-// for each strongroom and highest for the last.
+// The thief's take counts up and it collects the harder the more it holds, once, holding its last frame until it
+// throws its bag or jumps; the first thief's coin sounds, higher for each strongroom and highest for the last.
 void GalleryCaper2_QvGM::CoinLanded(int taker, int place, int turn, int lastTurn) {
     if (place == 0 && turn == lastTurn) {
         // The last strongroom's collect begins anew should the one before still sound.
@@ -635,8 +635,7 @@ void GalleryCaper2_QvGM::CoinLanded(int taker, int place, int turn, int lastTurn
     }
     CountTakeUp(taker, turn);
     const double bets = stake.totalBet > 0 ? TakenBy(taker) / stake.totalBet : 0;
-    const bool red = taker == Award().red.Cell();
-    Pose(taker, heist::ThiefPoses::ByTake(thiefPoses.stolen, bets), red ? thiefPoses.redLook : thiefPoses.idle);
+    PoseAndHold(taker, heist::ThiefPoses::ByTake(thiefPoses.stolen, bets));
 }
 
 // The thieves throw their bags down: in a steal and on a respin's last spin every thief, on the others only the blue
@@ -700,7 +699,7 @@ Routine GalleryCaper2_QvGM::JumpRed() {
     const auto pose = [bets](const std::array<std::string, 3>& clips) {
         return heist::ThiefPoses::ByTake(clips, bets);
     };
-    Pose(cell, pose(thiefPoses.redReady), pose(thiefPoses.redUp));
+    Pose(cell, pose(thiefPoses.redReady), pose(thiefPoses.redUp), false);
     co_await Seconds(heist::ThiefPoses::kReadyToJump);
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_thief_jump);
     co_await Seconds(heist::ThiefPoses::kJumpUp);

@@ -285,6 +285,25 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
     ExpectCreditSettled();
 }
 
+// A thief plays its collect once as a coin lands and holds its last frame: no idle follows it before the throw.
+TEST_F(GalleryCaper2Round, AThiefHoldsItsCollectUntilItThrows) {
+    Deal("steal");
+    Stake();
+    int taker = -1;
+    PlayUntil("a collect", [&] {
+        for (const int cell : Manager().Award().blue.cells) {
+            if (PoseAt(cell).starts_with("collect")) taker = cell;
+        }
+        return taker >= 0;
+    });
+    Skeleton& thief = *Manager().reels->Front(taker).Figure();
+    const std::string collect(thief.AnimationName());
+    thief.Update(thief.Duration(collect) + 1);
+    EXPECT_EQ(thief.AnimationName(), collect) << "the thief went back to idling after its collect";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A thief's take counts up for 0.2 s; only then does its amount pop.
 TEST_F(GalleryCaper2Round, AThiefsAmountPopsOnceItsTakeHasCountedUp) {
     Deal("steal");
@@ -1121,6 +1140,7 @@ TEST_F(GalleryCaper2Round, TheRedThiefJumpsUpARowAsTheBagsAreThrown) {
     Wait(0.55);
     EXPECT_NE(Do("sounds").find("snd_thief_jump"), std::string::npos);
     EXPECT_TRUE(PoseAt(cell).ends_with("up")) << PoseAt(cell);
+    EXPECT_FALSE(Manager().reels->Front(cell).Figure()->Current()->Loops()) << "the jump up plays once";
     const std::string take(Manager().reels->Front(cell).label->GetText());
     Wait(0.6);
     ReelSet& reels = *Manager().reels;

@@ -371,9 +371,19 @@ void HeistGame::ShowStepCredit() {
     HoldShownCredit(MainUser().ArtCredit());
 }
 
-void HeistGame::Pose(int cell, const std::string& clip, const std::string& then) {
+void HeistGame::Pose(int cell, const std::string& clip, const std::string& then, bool thenLoops) {
+    if (Skeleton* thief = PoseFigure(cell, clip)) {
+        thief->AddAnimation(0, then.empty() ? thiefPoses.idle : then, thenLoops);
+    }
+}
+
+void HeistGame::PoseAndHold(int cell, const std::string& clip) {
+    PoseFigure(cell, clip);
+}
+
+Skeleton* HeistGame::PoseFigure(int cell, const std::string& clip) {
     if (thiefPoses.idle.empty() || clip.empty()) {
-        return;
+        return nullptr;
     }
     CellView& view = reels->Front(cell);
     const int symbol = view.Symbol();
@@ -385,10 +395,10 @@ void HeistGame::Pose(int cell, const std::string& clip, const std::string& then)
     const std::string label = view.label->GetText();
     Skeleton& thief = view.ShowFigure(symbol, figure);
     thief.SetAnimation(0, clip, false);
-    thief.AddAnimation(0, then.empty() ? thiefPoses.idle : then, true);
     if (!label.empty()) {
         view.SetLabel(label);
     }
+    return &thief;
 }
 
 bool HeistGame::CheckArtWinCredit(bool End, double SlowTime) {

@@ -173,8 +173,11 @@ protected:
     virtual void ClimbRed();
     // The red thief on this cell, which is not on the top row, stands a row higher with its take, posed so.
     CellView& MoveRedUp(int cell, const std::string& pose);
-    // The thief on the cell plays a pose, then `then` (by default its idle); the amount on it stays.
-    void Pose(int cell, const std::string& clip, const std::string& then = {});
+    // The thief on the cell plays a pose, then `then` (by default its idle), looping unless `thenLoops` is off; the
+    // amount on it stays.
+    void Pose(int cell, const std::string& clip, const std::string& then = {}, bool thenLoops = true);
+    // The thief plays a pose once and holds its last frame until it is posed again.
+    void PoseAndHold(int cell, const std::string& clip);
 
     double goldAbove() const { return 3 * stake.totalBet; }
     // Everything the client has worked out for the round so far, the thieves' takings included.
@@ -189,6 +192,9 @@ protected:
     void CountTakeUp(int taker, int turn);
 
 private:
+    // Shows the thief's figure on the cell playing `clip` once; null where the game poses no thieves.
+    Skeleton* PoseFigure(int cell, const std::string& clip);
+
     HeistAward award_;
     std::vector<std::vector<double>> values_;
     std::vector<int> redCells_;
