@@ -5,6 +5,7 @@
 #include "games/slots/TopReelCascade/Scene.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
+#include "slot/celebration/Effects.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh {
@@ -39,7 +40,10 @@ void DecodeRound(const GameData& round) {
 
 void BuildScene(Node& scene) {
     const OpeningKeys keys{.skip = "LMUOpeningAnimSwitch", .player = "LMUPlayerID", .date = "LMU_LastResetDate"};
-    top_reel_cascade::BuildCascadeScene(scene, AddGameManager<LuckyMaru3_QvGM>(scene), keys, PlayOpening);
+    auto& game = AddGameManager<LuckyMaru3_QvGM>(scene);
+    top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
+    // A purchase is heard by its own sound alone: its fireworks go off without a bang.
+    game.Fireworks->Child("FireWorkBox").Get<FireWorkBox>().sounds = false;
     LuckyMaru3_CherryFallingController::AddTo(scene);
 }
 

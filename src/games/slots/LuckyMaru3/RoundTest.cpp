@@ -1496,13 +1496,15 @@ TEST_F(LuckyMaru3Round, ATurnPutsOutTheGlowOfABoughtGameOnceItsClosingHasBegun) 
     turn();
 }
 
-// The dialog stays up over the purchase's fireworks, its confirm button lit but dead, and goes as they end.
+// The dialog stays up over the purchase's fireworks, its confirm button lit but dead, and goes as they end. The
+// purchase is heard by its own sound, and the fireworks go off in silence.
 TEST_F(LuckyMaru3Round, TheBuyDialogStaysUpThroughThePurchase) {
     const BuyPanel& panel = *Slot().buyPanel;
     const auto confirm = [&panel] { return &panel.dialog.panel->Child("BuyConfirm").Get<Button>(); };
     const double before = MainUser().ArtCredit();
     Deal("buy");
     Tap("BuyButton");
+    SoundPlays plays;
     Tap("BuyConfirm");
     Frame();
     ASSERT_TRUE(Slot().Fireworks->ActiveSelf());
@@ -1512,6 +1514,10 @@ TEST_F(LuckyMaru3Round, TheBuyDialogStaysUpThroughThePurchase) {
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), before - panel.Price()) << "the price is off the shown credit already";
     WaitUntil("the fireworks to end", [] { return !Slot().Fireworks->ActiveSelf(); });
     EXPECT_FALSE(panel.IsOpen());
+    EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_buy_indepgame), 1);
+    for (const Sound bang : {Sound::FireWork1, Sound::FireWork2, Sound::FireWork3, Sound::FireWork4}) {
+        EXPECT_EQ(plays.Of(bang), 0) << "the fireworks go off in silence";
+    }
     PlayOut();
     Tap("BuyButton");
     EXPECT_TRUE(confirm()->interactable) << "lit and live for the next purchase";
