@@ -1329,9 +1329,11 @@ private:
         co_await panel;
     }
 
-    // A won free game's end panel, over the coins of a big win.
+    // A won free game's end panel, over the coins of a big win. The last round's win goes from under the buy button as
+    // the panel comes.
     Routine ShowFreeGameEnd(BannerText settlement, double at) {
         co_await Until([at] { return Time::Now() >= at; });
+        roundWin_->SetText("");
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);

@@ -594,6 +594,42 @@ TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     ExpectCreditSettled();
 }
 
+// A won free game's last round writes its win under the buy button, and the win goes as the end panel comes: the
+// panel stands with nothing there, and so does the next spin.
+TEST_F(VenomFruitRound, TheLastFreeRoundsWinGoesAsTheEndPanelComes) {
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    const auto shown = [&] { return roundWin.GetNode().ActiveInHierarchy() && !roundWin.GetText().empty(); };
+    SoundPlays plays;
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    WaitUntil(
+        "the last free spin",
+        [] {
+            return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                   Slot()._S->Is<Slot_State_ScoreAnimation>();
+        },
+        kGameTimeout);
+    plays.Clear();
+    bool written = false;
+    WaitUntil(
+        "the end panel",
+        [&] {
+            written = written || shown();
+            return plays.Of("VenomFruit_MoneySoundBGM") > 0;
+        },
+        kGameTimeout);
+    ASSERT_GT(MainUser().GameWinCredit(), 0);
+    EXPECT_TRUE(written) << "the last round's win";
+    EXPECT_FALSE(shown()) << "as the panel comes";
+    WaitUntil("the panel's end", [&] {
+        EXPECT_FALSE(shown());
+        return !Slot().banner->IsOpen();
+    });
+    PlayOut();
+    EXPECT_FALSE(shown());
+    ExpectCreditSettled();
+}
+
 // The free game's total is celebrated after its end panel; a tap in its first second doesn't end that celebration,
 // one after it does at once: here a free game whose respin makes its total a big win.
 TEST_F(VenomFruitRound, ATapAfterItsFirstSecondEndsTheFreeGamesTotal) {
