@@ -83,6 +83,7 @@ void ThornChampionZ_EnergyRoseController::WildHit(int curStage, int energy) {
     music::Play(TCZ_meter_res);
     Skeleton& rose = *roseCharging;
     rose.GetNode().SetActive(true);
+    hitParticle->Play();
     chargingEnds_.Stop();
     if (curStage < 0 || curStage >= kStages) {
         chargingPlays_ = false;
@@ -132,6 +133,7 @@ void ThornChampionZ_EnergyRoseController::FinalRoseBloom() {
         bloomFinal->SetAnimation(0, "up4to1_up", false).onComplete.Subscribe(*this, [this](TrackEntry&) {
             bloomBase->GetNode().Parent()->SetActive(false);
         });
+        fourToOne->Play();
         bloomBase->SetAnimation(0, "up4to1", false);
         bloomBase->AddAnimation(0, "idle1", true);
         onBackToFirstStage.Raise();
@@ -140,7 +142,10 @@ void ThornChampionZ_EnergyRoseController::FinalRoseBloom() {
     music::Play(TCZ_meter_show);
     music::RoseBloom();
     bloomSkeletonStarts_.Stop();
-    bloomSkeletonStarts_ = After(kBloomSkeletonAfter, [this] { bloomSkeleton->SetAnimation(0, "animation2", false); });
+    bloomSkeletonStarts_ = After(kBloomSkeletonAfter, [this] {
+        bloomSkeleton->SetAnimation(0, "animation2", false);
+        bloomParticles->Play();
+    });
 }
 
 }  // namespace gh::thorn_champion

@@ -5,6 +5,7 @@
 // "show4", "animation2", "up4to1" with its "_up" layer as it blooms.
 #pragma once
 
+#include "engine/motion/Particles.h"
 #include "engine/motion/Skeleton.h"
 
 namespace gh::thorn_champion {
@@ -14,7 +15,10 @@ public:
     Ref<Skeleton> roseCharging;
     Ref<Skeleton> completeBase, completeUp;
     Ref<Skeleton> bloomBase, bloomFinal, bloomSkeleton;
-    Event<> onBackToFirstStage;  // the bloom turns the full rose into the first stage
+    Ref<Particles> hitParticle;     // bursts on the charging rose as a step lands
+    Ref<Particles> bloomParticles;  // bursts a second into the bloom
+    Ref<Particles> fourToOne;       // as the bloomed rose turns back into the first stage
+    Event<> onBackToFirstStage;     // the bloom turns the full rose into the first stage
 
     // A step lands at `curStage` (0 to 2) with the `energy` the server added, which may be 0 or below.
     void WildHit(int curStage, int energy);

@@ -517,9 +517,9 @@ TEST_F(ThornChampionZRound, TheChargingRosePlaysTheStepsTheServerAdded) {
     }
 }
 
-// Two wilds off the first reel each send a mote to the meter; the step that fills it plays the full rose, which stands
-// until the next spin. That spin blooms over the meter, with no notice over the reels, and takes it back to its first
-// stage.
+// Two wilds off the first reel each send a mote to the meter; the step lands in a burst, and the step that fills it
+// plays the full rose, which stands until the next spin. That spin blooms over the meter, with no notice over the
+// reels, bursts a second in and again as it takes the meter back to its first stage.
 TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     const ThornChampionZ_EnergyRoseController& views = *game.energyRoseController;
@@ -529,6 +529,7 @@ TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
     PlayUntil("the step", [&] { return views.roseCharging->GetNode().ActiveSelf(); });
     EXPECT_THAT(heard.Named("TCZ_meter_fly"), testing::SizeIs(2));
     EXPECT_EQ(views.roseCharging->AnimationName(0), "res1");
+    EXPECT_FALSE(views.hitParticle->IsStopped()) << "the step's burst";
     EXPECT_EQ(views.completeBase->AnimationName(0), "up1_up4");
     EXPECT_EQ(views.completeUp->AnimationName(0), "up1_up4_up");
     EXPECT_FALSE(views.AnimOver());
@@ -543,7 +544,13 @@ TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
     EXPECT_EQ(views.bloomFinal->AnimationName(0), "show4");
     EXPECT_EQ(views.bloomBase->AnimationName(0), "show4");
     EXPECT_FALSE(game.banner->IsOpen());
+    const double blooms = Time::Now();
+    WaitUntil("the bloom's burst", [&] { return !views.bloomParticles->IsStopped(); });
+    EXPECT_NEAR(Time::Now() - blooms, 1, 0.05);
+    EXPECT_EQ(views.bloomSkeleton->AnimationName(0), "animation2");
+    EXPECT_TRUE(views.fourToOne->IsStopped());
     WaitUntil("the way back", [&] { return views.bloomFinal->AnimationName(0) == "up4to1_up"; });
+    EXPECT_FALSE(views.fourToOne->IsStopped()) << "the burst as it turns back";
     EXPECT_EQ(views.bloomBase->AnimationName(0), "up4to1");
     EXPECT_EQ(game.topRoseMgr->Lit(), 0);
     PlayOut();

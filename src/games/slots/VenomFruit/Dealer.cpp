@@ -151,6 +151,8 @@ DealerDescriptor DescribeVenomFruitDealer() {
     endingInRespin.push_back({.arrange = respin, .fits = Respins});
     Scenarios endingInReverse = boughtRounds;
     endingInReverse.push_back({.fits = Reverses});
+    Scenarios endingInWin = boughtRounds;
+    endingInWin.push_back({.fits = IsSmallWin});
     const Scenarios own{
         {.name = "wild-line", .arrange = Both(Put(Badge, {1, 4}), Put(WILD, {7})), .fits = WildWin},
         {.name = "five-wilds", .arrange = Put(WILD, {1, 4, 7, 10, 13})},
@@ -209,6 +211,7 @@ DealerDescriptor DescribeVenomFruitDealer() {
                                   !對獎規則試算(CardsOf(spin), spin.stake).reverse.scatters.isWin;
                        }}}},
         {.name = "free-games-reverse-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInReverse},
+        {.name = "free-games-won-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInWin},
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},

@@ -89,8 +89,7 @@ constexpr float kReverseFrozen = 1;  // the credit stands so long before the ree
 constexpr float kReverseTail = 1;    // the round goes on so long after the sky has cleared
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
-constexpr float kAppleComesUp = 0.25f;  // after its reel stops
-constexpr float kRespinAppleComesUp = 0.3f;
+constexpr float kAppleComesUp = 0.1f;  // after its reel stops, a respin apple's too; at once on a reel that turns back
 constexpr float kScatterComesUp = 0.2f;
 constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
 constexpr float kLoneScattersLinger = 0.5f;     // after what follows the stops: one or two scatters open nothing
@@ -669,17 +668,17 @@ private:
     // reels stop all at once by turbo; either is then drawn over its neighbours, the scatter in turbo too. Each scatter
     // that comes up so rings one note higher than the last, unless the spin was cut short. A cell that lands on
     // anything else goes back among them, as does a scatter that the reels bring back in the reverse game. A reel that
-    // lands backwards raises its apples as it stops, before their cards turn up, and only the plain apples.
+    // lands backwards raises its apples and turns their cards up as it stops, and only the plain apples.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
         // It stays as dim as the board that turned back, until the reverse game is over.
         const bool dim = reversing_ && boardDimmed_;
         if (reversing_ && symbol == Apple) {
             RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
+            PlayAppleCard(reels->Front(cell), true);
             reels->Front(cell).Dim(dim, kDimmed);
-        }
-        if (IsApple(symbol) && !(reversing_ && symbol != Apple)) {
-            After(symbol == Apple ? kAppleComesUp : kRespinAppleComesUp, [this, cell, symbol, dim] {
+        } else if (IsApple(symbol) && !reversing_) {
+            After(kAppleComesUp, [this, cell, symbol, dim] {
                 if (reels->mResult.at(cell) == symbol) {
                     RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
                     PlayAppleCard(reels->Front(cell), true);
@@ -1330,9 +1329,11 @@ private:
         co_await panel;
     }
 
-    // A won free game's end panel, over the coins of a big win.
+    // A won free game's end panel, over the coins of a big win. The last round's win goes from under the buy button as
+    // the panel comes.
     Routine ShowFreeGameEnd(BannerText settlement, double at) {
         co_await Until([at] { return Time::Now() >= at; });
+        roundWin_->SetText("");
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);

@@ -495,6 +495,64 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
+// An apple turns up in its card, over its neighbours, a tenth of a second after its reel stops (and rings its stop); on
+// a reel that turns back, as the reel stops.
+TEST_F(VenomFruitRound, AnApplesCardTurnsUpATenthAfterItsReelStops) {
+    using namespace venom_fruit;
+    const auto carded = [](int cell) {
+        CellView& view = Slot().reels->Front(cell);
+        const Canvas* canvas = view.GetNode().Find<Canvas>();
+        return view.Figure() != nullptr && canvas && canvas->overrideSorting;
+    };
+    // The delay from each reel's stop to each apple's card.
+    const auto delays = [&] {
+        std::vector<double> stops(kGrid.Reels(), 0);
+        int landed = 0;
+        Object listener;
+        Slot().reels->onLanded.Subscribe(listener, [&](int reel) {
+            stops.at(reel) = Time::Now();
+            ++landed;
+        });
+        std::map<int, double> found;
+        WaitUntil(
+            "every reel's stop",
+            [&] {
+                for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+                    const int reel = kGrid.ReelOf(cell);
+                    if (stops[reel] > 0 && !found.contains(cell) && carded(cell) &&
+                        Slot().reels->mResult.at(cell) == Apple) {
+                        found[cell] = Time::Now() - stops[reel];
+                    }
+                }
+                return landed >= kGrid.Reels() && Time::Now() > std::ranges::max(stops) + 0.5;
+            },
+            kGameTimeout);
+        return found;
+    };
+    Deal("apples");
+    Stake();
+    const std::map<int, double> landed = delays();
+    ASSERT_GE(landed.size(), 4U) << "the four apples";
+    for (const auto& [cell, delay] : landed) {
+        EXPECT_NEAR(delay, 0.1, 0.04) << cell;
+    }
+    PlayOut();
+    int backwards = 0;
+    for (int round = 0; round < 8 && backwards == 0; ++round) {
+        Deal("reverse-after-apples");
+        Stake();
+        SoundPlays plays;
+        WaitUntil("the reels turning back", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
+        for (const auto& [cell, delay] : delays()) {
+            ++backwards;
+            EXPECT_LT(delay, 0.04) << cell;
+        }
+        PlayOut();
+    }
+    EXPECT_GT(backwards, 0) << "no second board brought an apple";
+    ExpectCreditSettled();
+}
+
 // A free game's end brings its big win with the coins' sounds, over the end panel, 2.3 s after what follows its last
 // spin has begun (a second later when that spin turns the reels back, over the reverse game), and takes it away 3.9 s
 // later; the panel stands 6.3 s.
@@ -533,6 +591,42 @@ TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
         EXPECT_NEAR(Time::Now() - start, 6.3, 0.1);
         PlayOut();
     }
+    ExpectCreditSettled();
+}
+
+// A won free game's last round writes its win under the buy button, and the win goes as the end panel comes: the
+// panel stands with nothing there, and so does the next spin.
+TEST_F(VenomFruitRound, TheLastFreeRoundsWinGoesAsTheEndPanelComes) {
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    const auto shown = [&] { return roundWin.GetNode().ActiveInHierarchy() && !roundWin.GetText().empty(); };
+    SoundPlays plays;
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    WaitUntil(
+        "the last free spin",
+        [] {
+            return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                   Slot()._S->Is<Slot_State_ScoreAnimation>();
+        },
+        kGameTimeout);
+    plays.Clear();
+    bool written = false;
+    WaitUntil(
+        "the end panel",
+        [&] {
+            written = written || shown();
+            return plays.Of("VenomFruit_MoneySoundBGM") > 0;
+        },
+        kGameTimeout);
+    ASSERT_GT(MainUser().GameWinCredit(), 0);
+    EXPECT_TRUE(written) << "the last round's win";
+    EXPECT_FALSE(shown()) << "as the panel comes";
+    WaitUntil("the panel's end", [&] {
+        EXPECT_FALSE(shown());
+        return !Slot().banner->IsOpen();
+    });
+    PlayOut();
+    EXPECT_FALSE(shown());
     ExpectCreditSettled();
 }
 
@@ -653,8 +747,11 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
     ASSERT_TRUE(Slot().outcome.scatters.isWin);
     ASSERT_EQ(Slot().outcome.Total(), 0) << "scatters that pay nothing";
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        const bool scatter = Slot().reels->mResult.at(cell) == Scatter;
-        EXPECT_EQ(view(cell).Figure() != nullptr, scatter) << "cell " << cell;
+        const int symbol = Slot().reels->mResult.at(cell);
+        const bool scatter = symbol == Scatter;
+        // An apple stands in its card, as it turned up when its reel stopped.
+        EXPECT_EQ(view(cell).Figure() != nullptr, scatter || symbol == Apple || symbol == ReSpinApple)
+            << "cell " << cell;
         if (!scatter) {
             EXPECT_TRUE(dimmed(cell)) << "cell " << cell;
         }
