@@ -4,6 +4,7 @@
 #include "devtools/drive/Sight.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
 namespace {
@@ -32,6 +33,33 @@ INSTANTIATE_TEST_SUITE_P(Tables, TableHistory,
                                                             GameKind::QuirkyLemur})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TableHistory);
+
+// Rapidora's and QuirkyLemur's records: rows 70 apart over 20 more, a reply drawn at the page size chosen as it comes,
+// and marks that count a reply which came while the window was closed as the former list.
+class RaceAndRingHistory : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter(std::string(EnumName(GetParam())));
+    }
+};
+
+TEST_P(RaceAndRingHistory, TheRowsStandSeventyApartInAContentTwentyTaller) {
+    ExpectRowsApartInAContentTallerBy(GetParam(), 70, 20);
+}
+
+TEST_P(RaceAndRingHistory, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam(), 70);
+}
+
+TEST_P(RaceAndRingHistory, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, RaceAndRingHistory,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Rapidora, GameKind::QuirkyLemur})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RaceAndRingHistory);
 
 }  // namespace
 }  // namespace gh

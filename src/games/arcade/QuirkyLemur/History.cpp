@@ -55,7 +55,14 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     step.lines = pair_race::PairLines(row, winners, jackpot, "QL_Pair");
     int odds = 0;
     for (HistoryLine& line : step.lines) {
-        if (line.lit) odds += std::stoi(line.odds);
+        const int multiplier = std::stoi(line.odds);
+        // The stake is read, and the win worked, in single precision.
+        if (line.bet) line.bet = static_cast<float>(*line.bet);
+        if (line.lit && line.bet) {
+            line.win = static_cast<float>(*line.bet) * static_cast<float>(multiplier) *
+                       static_cast<float>(std::max(1, jackpot));
+        }
+        if (line.lit) odds += multiplier;
         if (jackpot > 0) line.odds += fmt::format(" ×{}", jackpot);
     }
 

@@ -796,6 +796,18 @@ namespace {
 
 // The foot's money texts step down as their amounts grow, by scores or by the amount after the currency sign.
 // How to play, then the race's events over the odds ladder.
+// A pair's stake is read, and its win worked, in single precision: 9999.99 is 9999.990234375, and at the ladder's 20
+// it wins 199999.8046875, which rounds to 199999.8125 in single precision (199,999.81, not 199,999.80). Pair {3,5} is
+// the eleventh of the record's ascending order.
+TEST(QuirkyLemurRecord, APairsStakeAndWinAreInSinglePrecision) {
+    const HistoryRound round = ReadRecord(
+        {.result = "3;5;0", .bet = "0,0,0,0,0,0,0,0,0,0,9999.99,0,0,0,0", .odds = "0,0,0,0,0,0,0,0,0,0,5,0,0,0,0"});
+    const HistoryLine& pair = round.steps.at(0).lines.at(10);
+    ASSERT_TRUE(pair.lit);
+    EXPECT_EQ(pair.bet, 9999.990234375);
+    EXPECT_EQ(pair.win, 199999.8125);
+}
+
 TEST(QuirkyLemurHelp, HasTwoPages) {
     EXPECT_EQ(DescribeQuirkyLemur().help.size(), 2u);
 }

@@ -174,7 +174,9 @@ void BuildScene(Node& scene) {
                                    .Add<Animator>(Clip("Standing", 1))
                                    .Add(Clip("OpenGameAni", 0.3).Pulse(0.04f))
                                    .Add(Clip("CloseGameAni", 0.3).Zoom(1.04f, 1));
-    // The list's marks show the end it is scrolled to, and only after a former list that held records.
+    // Its rows stand 70 apart over 20 more. A reply is drawn at the page size chosen as it comes. The list's marks show
+    // the end it is scrolled to, and only after a former list that held records: the last reply that came, drawn or
+    // not.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
@@ -184,7 +186,11 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,
                                .detailNamesNoRecord = true,
+                               .rowHeight = 70,
+                               .roomUnderRows = 20,
+                               .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 0});
 }

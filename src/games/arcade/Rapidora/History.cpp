@@ -46,7 +46,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (std::ranges::count(record.subLamps, field) > 0) line.badges = {"StarSide"};
         line.lit = !line.badges.empty();
         if (line.lit) {
-            line.win = record.odds.Number(field - 1) * *line.bet;
+            // The odds and the stake are read, and the win worked, in single precision.
+            line.win = static_cast<float>(record.odds.Number(field - 1)) * static_cast<float>(*line.bet);
             line.winPrefix = prefix;
         }
         step.lines.push_back(std::move(line));

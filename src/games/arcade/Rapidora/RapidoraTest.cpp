@@ -747,6 +747,13 @@ TEST(RapidoraRecord, TheMultipleIsWrittenBeforeEveryWinAndTheLuckySeatsHaveRowsO
     EXPECT_THAT(once.steps.at(0).lines.at(4).badges, ElementsAre("StarMain"));
 }
 
+// A field's win is worked in single precision: 9999.99 staked at 40 is 9999.990234375 x 40 = 399999.609375, which
+// rounds to 399999.625 in single precision and writes 399,999.62, where the exact product writes 399,999.60.
+TEST(RapidoraRecord, AFieldsWinIsWorkedInSinglePrecision) {
+    const HistoryRound round = ReadRecord({.result = "1;5;;0;0", .bet = "0,0,0,0,9999.99", .odds = "46,38,30,24,40"});
+    EXPECT_EQ(round.steps.at(0).lines.at(4).win, 399999.625);
+}
+
 TEST(RapidoraStrip, EntriesTakeTheRoomOfWhatTheyShowAndThoseBeyondTheEndAreHidden) {
     const auto entry = [](GameType kind, int jackpot = 0) { return HistoryObj{.AwardKind = kind, .jackpot = jackpot}; };
     // 80, 160 and 160 to the left of each other; then the lottery's 560 would reach past -521.

@@ -216,8 +216,9 @@ void BuildScene(Node& scene) {
     game.mUIManager->jackpotsByShare = true;
     game.mUIManager->shareSparkles = false;
     game.Status = TipPlaneManager::AddTo(scene, {0, -40}, {0, 172});
-    // The list's marks show the end it is scrolled to, and only after a former list that held records; the one over
-    // it needs more than four rows.
+    // Its rows stand 70 apart over 20 more. A reply is drawn at the page size chosen as it comes. The list's marks show
+    // the end it is scrolled to, and only after a former list that held records (the last reply that came, drawn or
+    // not); the one over it needs more than four rows.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
@@ -228,7 +229,11 @@ void BuildScene(Node& scene) {
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,
                                .detailNamesNoRecord = true,
+                               .rowHeight = 70,
+                               .roomUnderRows = 20,
+                               .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 4});
 }
