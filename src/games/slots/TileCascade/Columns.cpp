@@ -290,6 +290,37 @@ void TileColumns::OnFrame() {
     }
 }
 
+Board TileColumns::Fallen(const Board& shown, const Cells& removed, int step) const {
+    Board fallen = shown;
+    for (int reel = 0; reel < reels_->ReelCount(); ++reel) {
+        const Cells cells = reels_->CellsOf(reel);
+        std::vector<int> column;
+        for (const int cell : cells) {
+            if (std::ranges::count(removed, cell) == 0) {
+                column.push_back(shown.at(cell));
+            }
+        }
+        const int count = static_cast<int>(cells.size() - column.size());
+        if (count == 0) {
+            continue;
+        }
+        std::vector<int> waiting(count, 0);
+        if (reel < std::ssize(plans_) && !plans_[reel].waiting.empty()) {
+            const ColumnPlan& plan = plans_[reel];
+            const auto index = static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(plan.waiting.size()) - 1));
+            for (int place = 0; place < count; ++place) {
+                waiting[place] = plan.waiting[index].at(place);
+            }
+        }
+        // The lowest waiting tile falls lowest, onto the row above what is left.
+        column.insert(column.begin(), waiting.rbegin(), waiting.rend());
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            fallen.at(cells[row]) = column[row];
+        }
+    }
+    return fallen;
+}
+
 Routine TileColumns::Drop(int step, Cells removed, Board next, DropTiming timing) {
     co_await Seconds(timing.wait);
     // Slides a tile to its new home, past it and back.

@@ -67,6 +67,9 @@ public:
     void DimAll(bool on);
     // The drop of the step on screen into the next board; the next step's tiles are shown after it.
     Routine Drop(int step, Cells removed, Board next, DropTiming timing);
+    // The board that the drop of `removed` leaves when no board of the server's follows: what is left of `shown` falls,
+    // and the step's waiting tiles fill the rows above it, the lowest of them lowest.
+    Board Fallen(const Board& shown, const Cells& removed, int step) const;
 
     // Of one reel: the waiting tiles, the lowest first, then the tile above and the tile below.
     CellView& Waiting(int reel, int lowestFirst) const { return *columns_.at(reel).waiting.at(lowestFirst); }

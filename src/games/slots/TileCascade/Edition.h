@@ -162,6 +162,9 @@ struct Edition {
     bool ringsFromItsSpin = false;
     // Seconds between the drops of successive reels that drop.
     float dropReelGap = 0;
+    // A last board that still wins drops its tiles too, the waiting tiles falling in, and the show ends with the drop;
+    // otherwise it drops nothing.
+    bool dropsAfterLastWin = false;
     // The tiles waiting above a reel hold every tile still to fall into it, in order; otherwise only the next
     // board's, and fillers.
     bool queuesTiles = false;

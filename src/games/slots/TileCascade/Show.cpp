@@ -53,7 +53,8 @@ Routine TileCascadeGame::ShowScore() {
 }
 
 // Each winning step: its tiles light, its win counts into the credit, gold tiles turn wild, the ladder climbs, and the
-// next board falls in. The last board that the server sent drops nothing, even if it wins.
+// next board falls in. The last board that the server sent drops only with `dropsAfterLastWin`, even if it wins, and
+// then the show ends with its drop.
 Routine TileCascadeGame::ShowCascade() {
     for (BingoTimes = 0; BingoTimes < std::ssize(steps); ++BingoTimes) {
         const Step& step = steps[BingoTimes];
@@ -61,13 +62,18 @@ Routine TileCascadeGame::ShowCascade() {
             break;
         }
         co_await ShowStep(step);
-        if (BingoTimes + 1 >= BoardCount()) {
+        const bool last = BingoTimes + 1 >= BoardCount();
+        if (last && !edition.dropsAfterLastWin) {
             break;
         }
         DropTiming drop = kDrop;
         drop.overshoot = kOvershootRows * reels->CellSize().y;
         drop.reelGap = edition.dropReelGap;
-        co_await columns->Drop(BingoTimes, step.removed, BoardOf(BingoTimes + 1), drop);
+        Board next = last ? columns->Fallen(reels->mResult, step.removed, BingoTimes) : BoardOf(BingoTimes + 1);
+        co_await columns->Drop(BingoTimes, step.removed, std::move(next), drop);
+        if (last) {
+            break;
+        }
         co_await Seconds(kAfterDrop);
     }
 }

@@ -367,6 +367,8 @@ void BuildScene(Node& scene) {
     game.opening->togglePlaces = {
         .lying = {0, kFromEdge + half - lying}, .upright = {0, upright - kFromEdge - half}, .uprightScale = 1};
     PlaceStepScore(scene, game);
+    // The step's win counts up through figures that a float holds, and ends on the win itself.
+    game.stepScore->singlePrecision = true;
     // The purchase's question stands 145 above the middle of the screen upright.
     constexpr Placement kBuyLying{{0, 0}};
     constexpr Placement kBuyUpright{{0, 145}};

@@ -72,6 +72,7 @@ const Edition& GloryEdition() {
                                  .totalScalesByLength = true,
                                  .sweeps = false,
                                  .retriggerAsIntro = true,
+                                 .dropsAfterLastWin = true,
                                  .sounds = {.silence = TGUS_bgm_none,
                                             .normalSong = TGUS_bgm_normal,
                                             .freeSong = TGUS_bgm_bonus,

@@ -701,6 +701,55 @@ TEST_F(TileGloryRound, TheWaitingTilesFallInAndTheNextStepWaitsAboveTheReels) {
     EXPECT_TRUE(columns.Waiting(0, 0).GetNode().ActiveInHierarchy()) << "above the short first reel";
 }
 
+// A last board that still wins, which the server is not meant to send, drops its tiles too: what is left falls and
+// the waiting tiles fill the rows above it, and then the show is over.
+TEST_F(TileGloryRound, ALastBoardThatStillWinsDropsItsTiles) {
+    const int cellsPerStep = kTiles.CellsPerStep();
+    Deal("step");
+    bool cut = false;
+    bool early = false;
+    Slot().發出開始訊號();
+    // The server's first board alone: it wins, and no board follows it.
+    WaitUntil("the cells", [&] {
+        if (std::ssize(Round().SlotInfo) < 2 * cellsPerStep) return false;
+        early = Slot()._S->Is<Slot_State_RollRun>();
+        for (auto cell = Round().SlotInfo.begin(); cell != Round().SlotInfo.end();) {
+            cell = cell->first >= cellsPerStep ? Round().SlotInfo.erase(cell) : std::next(cell);
+        }
+        cut = true;
+        return true;
+    });
+    ASSERT_TRUE(cut);
+    ASSERT_FALSE(early) << "the round began before its cells were cut";
+    WaitForState<Slot_State_ScoreAnimation>();
+    ASSERT_EQ(Slot().steps.size(), 1u);
+    const tile_cascade::Step step = Slot().steps.front();
+    ASSERT_TRUE(step.IsWin());
+    const tile_cascade::TileColumns& columns = *Slot().columns;
+    const Board expected = columns.Fallen(Slot().reels->mResult, step.removed, 0);
+    bool fell = false;
+    WaitUntil("the show's end", [&] {
+        for (int reel = 0; reel < Slot().reels->ReelCount(); ++reel) {
+            const float home = columns.Home(reel, -1).y;
+            fell = fell || columns.Waiting(reel, 0).GetNode().position.y < home - 1;
+        }
+        return !Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    EXPECT_TRUE(fell) << "the waiting tiles fell in";
+    EXPECT_NE(expected, step.board);
+    EXPECT_EQ(Slot().reels->mResult, expected);
+    // On each reel that lost tiles, the lowest waiting tile stands on the row just above what is left.
+    for (int reel = 0; reel < Slot().reels->ReelCount(); ++reel) {
+        const Cells cells = Slot().reels->CellsOf(reel);
+        const auto gone =
+            std::ranges::count_if(cells, [&](int cell) { return std::ranges::count(step.removed, cell); });
+        if (gone == 0) continue;
+        EXPECT_EQ(Slot().reels->mResult.at(cells.at(gone - 1)), columns.Plans().at(reel).waiting.at(0).at(0))
+            << "reel " << reel;
+    }
+    PlayOut();
+}
+
 // The short first and last reels draw nothing outside their own panels: the tiles beyond them are clipped to the reel
 // at rest and out of sight while it spins, when the reel's own pictures run in its panel only. The tall reels keep
 // the tiles beyond them off their own window instead.
@@ -778,6 +827,28 @@ TEST_F(TileGloryRound, AWinningStepKeepsItsOwnTimes) {
     WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
     EXPECT_NEAR(Time::Now() - lit, 1.984, 0.03);
     PlayOut();
+}
+
+// A step's win counts up in single precision: every figure in passing is one a float holds, and the last is the win
+// itself, 0.3 exactly too. The shown win rises with it.
+TEST_F(TileGloryRound, TheStepsWinCountsUpInSinglePrecisionAndEndsOnTheWin) {
+    WaitUntil("rest", [this] { return Game().IsAtRest(); });
+    for (const double amount : {1'234'567.89, 0.3}) {
+        MainUser().SetArtWinCredit(0);
+        Slot().stepScore->Count(amount);
+        int passing = 0;
+        for (double shown = 0; shown < amount * 0.999; shown = MainUser().ArtWinCredit()) {
+            Wait(0.05);
+            const double now = MainUser().ArtWinCredit();
+            if (now > 0 && now < amount * 0.999) {
+                ++passing;
+                EXPECT_NEAR(now, static_cast<float>(now), 1e-6) << "a figure in passing: " << now;
+            }
+        }
+        EXPECT_GT(passing, 3) << amount;
+        EXPECT_NEAR(MainUser().ArtWinCredit(), amount, 1e-9) << amount;
+        Slot().stepScore->ScoreEnd();
+    }
 }
 
 // As a step's coins come, its gold tiles turning wild sound first, then the coins rise.
