@@ -6,6 +6,7 @@
 #include "core/text/LocalizationManager.h"
 #include "engine/Presenter.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/ScrollView.h"
@@ -841,6 +842,27 @@ TEST_F(PlayerPanelTest, ARequestUnansweredClosesThePanelAgainAfterThePlayerClose
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1);
     EXPECT_EQ(Server().Requests(OperationCode::GetSelfSignInData).size(), asked + 1);
     EXPECT_FALSE(Sight::Find("PlayerData"));
+}
+
+// Opening the panel again leaves the marks of the requests before it as they stand, as only a tab button clears them:
+// the quests left unanswered close the member tab opened after them, five seconds after they were asked for.
+TEST_F(PlayerPanelTest, AnOpeningKeepsTheMarkOfARequestBeforeItAndItsCheckClosesThePanel) {
+    SignIn();
+    Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
+    Tap("QuestsButton");
+    WaitFor("PlayerDataCloseButton");
+    const double asked = Time::UnscaledNow();
+    Wait(1);
+    Tap("PlayerDataCloseButton");
+    WaitUntilGone("PlayerData");
+    Tap("MemberButton");
+    Wait(0.5);
+    ASSERT_EQ(TextOf("MemberName"), "player01 / Male");
+    Wait(kReplySeconds - (Time::UnscaledNow() - asked) - 0.2);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    Wait(0.4);
+    EXPECT_FALSE(Sight::Find("PlayerData")) << "the quests' five seconds found them still unanswered";
+    ExpectHallSettled();
 }
 
 // Member info waits for nothing to show the panel, and only an error in its reply closes it.

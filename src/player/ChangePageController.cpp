@@ -76,7 +76,8 @@ void ChangePageController::OpneMyPlayerData(int tab) {
     tab_ = tab;
     BuildTogether([this] { BuildWindow(); });
     RewardInGui::AddRewardSocket(*window_.root);
-    ChagePageEvent(tab);
+    // An opening leaves the marks of earlier requests as they stand: their five seconds may still close it.
+    ChagePageEvent(tab, false);
     StartRoutine(WaitData());
 }
 
@@ -105,14 +106,15 @@ void ChangePageController::BuildWindow() {
         if (tab == tab_) buttons[tab]->SetOnWithoutNotify(true);
         buttons[tab]->onClick.Subscribe(*this, [this, tab] {
             HallAudio().PlaySound(Sound::ButtonClick);
-            ChagePageEvent(tab);
+            ChagePageEvent(tab, true);
         });
     }
 }
 
 // The page shown before is put away as it stands, and its routines end; a tab shown again comes back with what it
-// showed, and its request refreshes it.
-void ChangePageController::ChagePageEvent(int tab) {
+// showed, and its request refreshes it. A tab button first clears the marks of the tabs' requests, so that an older
+// answer cannot stand for the new one.
+void ChangePageController::ChagePageEvent(int tab, bool clearsMarks) {
     if (const Ref<PanelPage> shown = pages_[tab_]) {
         shown->StopAllRoutines();
         if (tab != tab_) {
@@ -121,7 +123,7 @@ void ChangePageController::ChagePageEvent(int tab) {
         }
     }
     // A claim keeps its mark: only the checks clear it.
-    ClearFlags(false);
+    if (clearsMarks) ClearFlags(false);
     tab_ = tab;
     if (!pages_[tab]) {
         Node& page = AddNode(window_.body, fmt::format("{}Page", kTabs[tab].name), {}, layout_.PageSize());

@@ -39,7 +39,7 @@ public:
 
 private:
     void BuildWindow();
-    void ChagePageEvent(int tab);
+    void ChagePageEvent(int tab, bool clearsMarks);
     Routine WaitData();
     void Reset_GetDataEnum();
     void ClearFlags(bool withClaim = true);
