@@ -37,14 +37,16 @@ void BuildScene(Node& scene) {
     game.allOfKind->Add<Animator>().Add(Clip("Still", 1)).Add(Clip("Title", 0.8).Pop().Pulse(0.1f, 2));
     // The fireballs meet 39 units above the middle of the window, whose reels stand 9.5 of those units apart.
     game.gathering = AddNode(stage, "Gathering", {0, 39 * kPortraitWindow.x / 5 / 9.5f});
-    game.character = Hidden(AddImage(stage, "Character", "Character", {250, 330}, {200, 200})).GetNode();
-    // The figure walks in as a change starts, waits after it, strikes in a VeryBig change, and fades after a Lotuslad
-    // or wild board.
-    game.character->Add<Animator>()
+    // The change's two figures fade together after a Lotuslad or wild board. The StoneSage walks in as a change starts
+    // and waits after it; the Lotus Lad beside him strikes in a VeryBig change.
+    game.character = Hidden(AddNode(stage, "Character", {250, 330}, {200, 200}));
+    game.character->Add<Animator>().Add(Clip("Still", 1)).Add(Clip("fadeout", 1.5).FadeOut());
+    game.lotusLad = AddImage(*game.character, "LotusLad", "Character", {-140, 50}, {130, 130}).GetNode();
+    game.lotusLad->Add<Animator>().Add(Clip("Stand", 1)).Add(Clip("攻擊", 0.6).Pulse(0.2f));
+    game.stoneSage = AddImage(*game.character, "StoneSage", "StoneSage", {}, {200, 200}).GetNode();
+    game.stoneSage->Add<Animator>()
         .Add(Clip("Wait", 2).Looping().Bob({0, 6}))
-        .Add(Clip("In", 0.6).Slide({160, 0}, {0, 0}).FadeIn())
-        .Add(Clip("攻擊", 0.6).Pulse(0.2f))
-        .Add(Clip("fadeout", 1.5).FadeOut());
+        .Add(Clip("In", 0.6).Slide({160, 0}, {0, 0}).FadeIn());
     Node& lights = AddNode(*game.reels, "StoneSageLights");
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         game.lights.push_back(Hidden(AddImage(lights, "StoneSageLight", "StoneSageLight",

@@ -27,7 +27,9 @@ public:
 
     Ref<Node> paytable;   // the all-of-a-kind awards at the bet, outside free games and changes
     Ref<Node> allOfKind;  // the banner of an all-of-a-kind board
-    Ref<Node> character;  // the figure that enters in a change
+    Ref<Node> character;  // the change's figures, which enter in a change and fade after a Lotuslad or wild board
+    Ref<Node> stoneSage;  // in it, the change-card figure: it walks in as a change starts and waits at its end
+    Ref<Node> lotusLad;   // in it, the figure that strikes in a VeryBig change
     Ref<Node> expand;     // over the reel of a Big or VeryBig change
     Ref<Node> gathering;  // where the fireballs meet
     Ref<Node> allOfKindBackdrop;

@@ -107,32 +107,39 @@ TEST_F(LotusLadRisen2Round, ATapPastTheFirstSecondClosesTheCelebrationWithItsArt
     ExpectCreditSettled();
 }
 
-// Every kind of change walks the figure in as it starts and leaves it waiting at its end, unless a Lotuslad or wild
-// board fades it then; it strikes only in a VeryBig change. Rising fireballs keep their size, falling ones grow
-// tenfold.
-TEST_F(LotusLadRisen2Round, TheFigureAndTheFireballsOfEveryKindOfChange) {
+// Every kind of change walks the StoneSage in as it starts and leaves him waiting at its end; only the Lotus Lad
+// strikes, and only in a VeryBig change. A Lotuslad or wild board then fades both. Rising fireballs keep their size,
+// falling ones grow tenfold.
+TEST_F(LotusLadRisen2Round, TheFiguresAndTheFireballsOfEveryKindOfChange) {
     for (const auto& [scenario, strikes] :
          {std::pair{"change", false}, {"change-big", false}, {"change-very-big", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         PlayUntil("the change", [] { return Slot().changing; });
-        const Animator& figure = Slot().character->Get<Animator>();
-        std::set<std::string, std::less<>> states;
+        const Animator& sage = Slot().stoneSage->Get<Animator>();
+        const Animator& lad = Slot().lotusLad->Get<Animator>();
+        std::set<std::string, std::less<>> sageStates;
+        std::set<std::string, std::less<>> ladStates;
         float risen = 0;
         float fallen = 0;
         while (Slot().changing) {
-            states.emplace(figure.StateName());
+            sageStates.emplace(sage.StateName());
+            ladStates.emplace(lad.StateName());
             if (const Node* ball = Sight::Find("Fireball")) {
-                float& largest = states.contains("In") ? fallen : risen;
+                float& largest = sageStates.contains("In") ? fallen : risen;
                 largest = std::max(largest, ball->scale.x);
             }
             Wait(0.05);
         }
-        EXPECT_TRUE(states.contains("In"));
-        EXPECT_EQ(states.contains("攻擊"), strikes);
+        EXPECT_TRUE(sageStates.contains("In"));
+        EXPECT_EQ(sageStates, (std::set<std::string, std::less<>>{"In", "Wait"})) << "the change-card figure";
+        EXPECT_EQ(ladStates.contains("攻擊"), strikes);
+        EXPECT_TRUE(sage.IsIn("Wait")) << "once the change is over";
         const int slot = Slot().evaluation.change.slot;
-        EXPECT_TRUE(figure.IsIn(slot == Lotuslad || slot == Wild ? "fadeout" : "Wait")) << "once the change is over";
+        if (slot == Lotuslad || slot == Wild) {
+            EXPECT_TRUE(Slot().character->Get<Animator>().IsIn("fadeout"));
+        }
         if (risen > 0) EXPECT_FLOAT_EQ(risen, 1);
         if (fallen > 0) EXPECT_NEAR(fallen, 10, 0.01);
         EXPECT_GT(risen + fallen, 0) << "no fireball flew";

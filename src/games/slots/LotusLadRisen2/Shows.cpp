@@ -198,7 +198,7 @@ Routine LotusLadRisen2_QvGM::ChangeCard() {
     };
     const Trantype type = evaluation.change.trantype;
 
-    Animator& figure = character->Get<Animator>();
+    Animator& figure = stoneSage->Get<Animator>();
     GameAudio().PlaySound(LLR2_LiZeUp);
     Fireballs(stoneSages, true);
     co_await StateSeconds(kRise);
@@ -227,7 +227,7 @@ Routine LotusLadRisen2_QvGM::ChangeCard() {
         co_await StateSeconds(kExpand);
         if (type == Trantype::VeryBig) {
             GameAudio().PlaySound(LLR2_Ha);
-            figure.Play("攻擊");
+            lotusLad->Get<Animator>().Play("攻擊");
             co_await StateSeconds(kAttack);
         }
         GameAudio().PlaySound(LLR2_Change);
