@@ -433,7 +433,10 @@ public:
         buyFreeSpin->onConfirm.Subscribe(*this, [this] {
             winShow->HideAmount();
             ConfirmSparks();
-            for (int ring = 0; ring < kConfirmRings; ++ring) {
+            // The first ring puts out the reverse game's call, as a reel landing backwards does; the others follow.
+            GameAudio().StopSound(VenomFruit_ReverseGame_Start);
+            GameAudio().PlaySound(VenomFruit_ReverseGame_End);
+            for (int ring = 1; ring < kConfirmRings; ++ring) {
                 StartRoutine(PlayAfter(ring * kConfirmRingGap, VenomFruit_ReverseGame_End));
             }
         });
@@ -954,12 +957,15 @@ private:
 
     // One sound for the wins of the board that the show begins with: the scatters' with the free game's call, else the
     // apples' (with their prize unless the round respins; a round that turns back rings it too), else the wild's or a
-    // line's followed by the voice of the best character on a line.
+    // line's followed by the voice of the best character on a line. The developer's test switch silences the scatters'
+    // win and the wild's: a wild line then rings as any other line.
     void PlayWinSounds() override {
         const Outcome& board = award_.outcome;
         if (board.scatters.isWin) {
-            GameAudio().PlaySound(cues.scatterWin);
-            GameAudio().PlaySound(cues.freeGameStart);
+            if (!TsetStaticVar) {
+                GameAudio().PlaySound(cues.scatterWin);
+                GameAudio().PlaySound(cues.freeGameStart);
+            }
             return;
         }
         if (applesWon_) {
@@ -972,7 +978,7 @@ private:
         if (board.wins.empty()) {
             return;
         }
-        if (std::ranges::any_of(board.wins, [](const Win& win) { return win.wilds > 0; })) {
+        if (!TsetStaticVar && std::ranges::any_of(board.wins, [](const Win& win) { return win.wilds > 0; })) {
             PlayOnce(cues.wildWin);
         } else if (!GameAudio().IsSoundPlaying(cues.wildWin) && !GameAudio().IsSoundPlaying(cues.scatterWin)) {
             GameAudio().PlaySound(cues.win);

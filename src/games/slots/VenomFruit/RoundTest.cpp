@@ -1609,6 +1609,51 @@ TEST_F(VenomFruitRound, PayingApplesRingTheirPrizeUnlessTheRoundRespins) {
     }
 }
 
+// The developer's test switch silences the scatters' win and its call of the free game, and a wild line rings as any
+// other line; without it each rings its own.
+TEST_F(VenomFruitRound, TheTestSwitchSilencesTheScattersAndTheWildsWin) {
+    struct Case {
+        const char* scenario;
+        bool testMode;
+        std::map<std::string_view, int> rings;
+    };
+    const Case cases[] = {
+        {"wild-line", false, {{"VenomFruit_Symbol_Wild", 1}, {"VenomFruit_Symbol_Normal", 0}}},
+        {"wild-line", true, {{"VenomFruit_Symbol_Wild", 0}, {"VenomFruit_Symbol_Normal", 1}}},
+        {"free-games-10", false, {{"VenomFruit_Symbol_Scatter01", 1}, {"VenomFruit_FreeGameStart", 1}}},
+        {"free-games-10",
+         true,
+         {{"VenomFruit_Symbol_Scatter01", 0}, {"VenomFruit_FreeGameStart", 0}, {"VenomFruit_Symbol_Normal", 0}}},
+    };
+    for (const Case& c : cases) {
+        Slot().TsetStaticVar = c.testMode;
+        SoundPlays plays;
+        Deal(c.scenario);
+        Stake();
+        WaitUntil("the round's score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        Wait(0.2);
+        for (const auto& [sound, rings] : c.rings) {
+            EXPECT_EQ(plays.Of(sound), rings) << c.scenario << (c.testMode ? " in test mode: " : ": ") << sound;
+        }
+        Slot().TsetStaticVar = false;
+        PlayOut();
+    }
+}
+
+// The confirmation's first ring puts out the reverse game's call, as a reel that lands backwards does.
+TEST_F(VenomFruitRound, ConfirmingAPurchasePutsOutTheReverseGamesCall) {
+    const AudioTag call = "VenomFruit_ReverseGame_Start";
+    GameAudio().PlaySound(call);
+    ASSERT_TRUE(GameAudio().IsSoundPlaying(call));
+    SoundPlays plays;
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(call));
+    EXPECT_EQ(plays.Of("VenomFruit_ReverseGame_End"), 1) << "at once";
+    Wait(2);
+    EXPECT_EQ(plays.Of("VenomFruit_ReverseGame_End"), 3) << "and twice more, 0.85 s apart";
+}
+
 // A round whose reels turn back and then respin opens the respin apple's card with its first board's wins, and writes
 // nothing under the buy button until the respin has ended.
 TEST_F(VenomFruitRound, AReverseGameThatRespinsOpensTheRespinApplesCard) {
