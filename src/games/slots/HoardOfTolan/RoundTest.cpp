@@ -245,6 +245,33 @@ TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreye
     }
 }
 
+// Through a paid spin the buy button stays live and whole: it opens the dialog, whose levels are drawn by the credit
+// but can't be bought until the spin is over, and it leaves auto play as it is. The next spin closes the dialog.
+TEST_F(HoardOfTolanRound, ThroughAPaidSpinTheBuyButtonOpensADialogThatSellsNothing) {
+    Deal("cascade");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 2;
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const Button& button = *Slot().buyPanel->button;
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, kWhite);
+    Tap("BuyButton");
+    Wait(0.1);
+    ASSERT_TRUE(Slot().buyPanel->IsOpen());
+    for (const char* level : {"BuyConfirm", "BuyConfirm2"}) {
+        const Node& shown = *Sight::Find(level);
+        EXPECT_FALSE(shown.Get<Button>().interactable) << level;
+        EXPECT_EQ(shown.color, kWhite) << level << ": the credit covers it";
+    }
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().PaidRounds() == 2; }, 60);
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     Deal("anticipation");
     Stake();
