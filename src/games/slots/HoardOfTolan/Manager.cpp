@@ -110,6 +110,7 @@ const Edition& TolanEdition() {
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
         .panelsShowTheScattersAward = true,
+        .retriggerShowsTheStartPanel = true,
         .boughtGlowFadesEvenly = true,
         .turnPutsOutSpentGlow = true,
         .buyButtonShowsFreeSpins = true,

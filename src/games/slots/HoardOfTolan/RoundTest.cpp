@@ -802,6 +802,20 @@ TEST_F(HoardOfTolanRound, ThePanelAndTheCountFollowTheScattersAward) {
     ExpectCreditSettled();
 }
 
+// A retrigger opens the start panel again with the spins the scatters award, as the first one does, but without the
+// note of the multiplier's start.
+TEST_F(HoardOfTolanRound, ARetriggerOpensTheStartPanelWithItsAward) {
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the panel of more spins", [] { return IsFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerTitle"), "FREE SPINS");
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Slot().steps.back().Scatter_Info.FreeGame_WinSpin));
+    const Node* note = Sight::Find("BannerNote");
+    EXPECT_TRUE(note == nullptr || Sight::TextOf(*note).empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A silver frame flips through the symbols in silver for 0.7 s, and stops in gold on what the next board has there.
 TEST_F(HoardOfTolanRound, ASilverFrameFlipsInSilverAndStopsInGold) {
     using namespace top_reel_cascade;
