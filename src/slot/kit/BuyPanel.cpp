@@ -109,7 +109,7 @@ bool BuyPanel::CanBuy() const {
     if (opensAnyTime) {
         return !offered || offered();
     }
-    return (game_->IsAtRest() || (windingUp && windingUp())) && (opensWhenShort || IsAffordable()) &&
+    return (AtRest() || (liveThroughRound && liveThroughRound())) && (opensWhenShort || IsAffordable()) &&
            (!offered || offered());
 }
 
@@ -197,11 +197,21 @@ void BuyPanel::FitPrice(std::string_view shown) {
     node.size = {size.x / factor.x, size.y / factor.y};
 }
 
+bool BuyPanel::AtRest() const {
+    return game_->IsAtRest() || (windingUp && windingUp());
+}
+
 void BuyPanel::Open() {
     if (!CanBuy()) {
         return;
     }
-    if (!opensOverTheGame) {
+    const bool midRound = !opensAnyTime && !AtRest();
+    if (midRound && !Flags().準備完成) {
+        return;
+    }
+    if (midRound) {
+        game_->關閉中獎動畫();
+    } else if (!opensOverTheGame) {
         if (keepsWinShow) {
             game_->mBigWinArtController->StopShow();
         } else {

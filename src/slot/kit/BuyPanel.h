@@ -61,6 +61,10 @@ public:
     std::function<bool()> inRange;
     // While this holds the game counts as at rest: for a last celebration that onOpen cuts short.
     std::function<bool()> windingUp;
+    // While this holds the button can be pressed though the game is not at rest: through a paid round, where it opens
+    // the dialog only while the spin button is ready, and leaves the bet plane and auto play as they stand. What the
+    // dialog offers then is the game's to say.
+    std::function<bool()> liveThroughRound;
     // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it
     // closes the whole win show.
     bool keepsWinShow = false;
@@ -138,6 +142,7 @@ public:
     void OnFrame() override;
 
 private:
+    bool AtRest() const;
     bool Covers(double price) const;
     void FitPrice(std::string_view shown);
     void Confirm();

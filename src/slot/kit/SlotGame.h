@@ -136,6 +136,10 @@ public:
     // may still show; a game whose idle leaves the button as the last round left it, an auto play armed meanwhile
     // too, turns this off. Set in the game's constructor.
     bool redrawsAutoAtIdle = true;
+    // The idle asks whether the next spin comes by itself (SpinsByItself) before it checks auto play, so that through a
+    // free game that check neither ends auto play nor switches the bet panel's running buttons off. By default auto
+    // play is checked first. Set in the game's constructor.
+    bool spinsByItselfBeforeAutoCheck = false;
     // The settlement's banner writes, under the free game's total, the free spins' win and the triggering spin's. A
     // game whose closing shows the total alone turns this off.
     bool settlementBreakdown = true;

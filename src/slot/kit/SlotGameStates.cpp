@@ -25,9 +25,11 @@ void SlotGame_State_Reset::Update(float) {
                 game_.點擊命令();
             }
             break;
-        case ResetStep::AutoCheck:
+        case ResetStep::AutoCheck: {
             step_ = ResetStep::StartWait;
-            if (game_.CheckAutoContinue() || game_.SpinsByItself()) {
+            const bool next = game_.spinsByItselfBeforeAutoCheck ? game_.SpinsByItself() || game_.CheckAutoContinue()
+                                                                 : game_.CheckAutoContinue() || game_.SpinsByItself();
+            if (next) {
                 game_.發出開始訊號();
             } else {
                 // Auto play may just have run out of credit, with the button still showing it.
@@ -40,6 +42,7 @@ void SlotGame_State_Reset::Update(float) {
                 }
             }
             break;
+        }
         case ResetStep::StartWait:
             if (Flags().IsOpenGame) {
                 Guarded("StartRound", [this] { game_.StartRound(); });

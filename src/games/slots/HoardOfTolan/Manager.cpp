@@ -110,6 +110,7 @@ const Edition& TolanEdition() {
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
         .panelsShowTheScattersAward = true,
+        .retriggerShowsTheStartPanel = true,
         .boughtGlowFadesEvenly = true,
         .turnPutsOutSpentGlow = true,
         .buyButtonShowsFreeSpins = true,
@@ -193,6 +194,9 @@ void HoardOfTolan_QvGM::OnStart() {
         return buttonSpins_ ? std::to_string(*buttonSpins_) : "";
     };
     buyPanel->litWhileLocked = [this] { return buttonRuns_; };
+    // Outside a free or a bought game the button stays live through a paid spin too: while the spin button is ready
+    // it opens the dialog, whose levels can't be bought until the spin is over.
+    buyPanel->liveThroughRound = [this] { return !buttonRuns_; };
     // A turn of the device refreshes it too.
     Sys().OnAspectRatioChange.Subscribe(*this, [this] { HorizontalBonus(); });
     // A room that sells fewer than two levels has both buttons buy at its one multiple.
@@ -329,15 +333,16 @@ void HoardOfTolan_QvGM::OnLateFrame() {
     if (multiples.empty()) {
         multiples.assign(2, Room().IndepGameBetMulti);
     }
+    // Through a spin a level that the credit covers is drawn whole, but can't be bought.
+    const bool spinRuns = _S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>();
     for (std::size_t index = 0; index < levelButtons_.size(); ++index) {
         Button& level = *levelButtons_[index];
         const double price = MainUser().TotalBet * multiples.at(std::min(index, multiples.size() - 1));
-        level.interactable =
+        const bool covered =
             level.interactable && CorrectionPrecision(MainUser().ArtCredit()) >= CorrectionPrecision(price);
-    }
-    for (const Ref<Button>& level : levelButtons_) {
-        level->dimsWhenLocked = false;
-        level->GetNode().color = level->interactable ? kWhite : Gray(kUnderCelebration);
+        level.interactable = covered && !spinRuns;
+        level.dimsWhenLocked = false;
+        level.GetNode().color = covered ? kWhite : Gray(kUnderCelebration);
     }
 }
 
@@ -389,6 +394,8 @@ void HoardOfTolan_QvGM::OnStartPanelOpened() {
 void HoardOfTolan_QvGM::RollStart() {
     countsTheAward_ = freeGame.bonusTime;
     CascadeGame::RollStart();
+    // A dialog opened through the last spin closes as the next one starts.
+    buyPanel->Cancel();
 }
 
 Routine HoardOfTolan_QvGM::PrinessAnimPlay_Timer(int loops) {

@@ -245,6 +245,33 @@ TEST_F(HoardOfTolanRound, TheBuyButtonOpensWhatCannotBeBoughtWithEveryLevelGreye
     }
 }
 
+// Through a paid spin the buy button stays live and whole: it opens the dialog, whose levels are drawn by the credit
+// but can't be bought until the spin is over, and it leaves auto play as it is. The next spin closes the dialog.
+TEST_F(HoardOfTolanRound, ThroughAPaidSpinTheBuyButtonOpensADialogThatSellsNothing) {
+    Deal("cascade");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 2;
+    WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const Button& button = *Slot().buyPanel->button;
+    EXPECT_TRUE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, kWhite);
+    Tap("BuyButton");
+    Wait(0.1);
+    ASSERT_TRUE(Slot().buyPanel->IsOpen());
+    for (const char* level : {"BuyConfirm", "BuyConfirm2"}) {
+        const Node& shown = *Sight::Find(level);
+        EXPECT_FALSE(shown.Get<Button>().interactable) << level;
+        EXPECT_EQ(shown.color, kWhite) << level << ": the credit covers it";
+    }
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().PaidRounds() == 2; }, 60);
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(HoardOfTolanRound, ATapEndsTheTeaseButEveryStepIsShown) {
     Deal("anticipation");
     Stake();
@@ -771,6 +798,20 @@ TEST_F(HoardOfTolanRound, ThePanelAndTheCountFollowTheScattersAward) {
     PlayUntil("the first free spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_EQ(TextOf("BuyPrice"), "9");
     afterFrame = nullptr;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A retrigger opens the start panel again with the spins the scatters award, as the first one does, but without the
+// note of the multiplier's start.
+TEST_F(HoardOfTolanRound, ARetriggerOpensTheStartPanelWithItsAward) {
+    Deal("retrigger");
+    Stake();
+    PlayUntil("the panel of more spins", [] { return IsFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_EQ(TextOf("BannerTitle"), "FREE SPINS");
+    EXPECT_EQ(TextOf("BannerHeadline"), std::to_string(Slot().steps.back().Scatter_Info.FreeGame_WinSpin));
+    const Node* note = Sight::Find("BannerNote");
+    EXPECT_TRUE(note == nullptr || Sight::TextOf(*note).empty());
     PlayOut();
     ExpectCreditSettled();
 }

@@ -227,6 +227,13 @@ void LuckyMaru3_QvGM::OnStart() {
     buyPanel->onOpen.Subscribe(*this, click);
     buyPanel->onCancel.Subscribe(*this, click);
     window->top->onLanded.Subscribe(*this, [this] { WaveCats(kTopReel); });
+    // A panel shows what is left of the server's total; each free spin counts down from the coins' award.
+    buyPanel->caption = [this]() -> std::optional<std::string> {
+        if (!freeGame.bonusTime) {
+            return IndepGameLevel > 0 ? std::optional<std::string>("") : std::nullopt;
+        }
+        return std::to_string(countsTheAward_ ? FreeGame_NowTatol_Times - Round().FreeGameRound : freeGame.spins);
+    };
     StartRoutine(RandomPlay());
 }
 
@@ -256,6 +263,7 @@ bool LuckyMaru3_QvGM::CheckBGM() {
 }
 
 void LuckyMaru3_QvGM::RollStart() {
+    countsTheAward_ = freeGame.bonusTime;
     CascadeGame::RollStart();
     IsGameRunning = true;
 }
@@ -373,6 +381,8 @@ void LuckyMaru3_QvGM::OnBoostersCount() {
 }
 
 void LuckyMaru3_QvGM::OnStartPanelOpened() {
+    FreeGame_NowTatol_Times = (freeGame.bonusTime ? FreeGame_NowTatol_Times : 0) + SpinsWon();
+    countsTheAward_ = false;
     if (Upright()) {
         mascot->Play("Win");
     }

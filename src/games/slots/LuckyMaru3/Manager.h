@@ -14,7 +14,11 @@ Board TestModeBoard(int scatterRate);
 class LuckyMaru3_QvGM : public top_reel_cascade::CascadeGame {
 public:
     // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin.
-    LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) { lapsedPurchaseSpinsPlain = true; }
+    // Through a free game the idle asks for the next free spin before it checks auto play.
+    LuckyMaru3_QvGM() : CascadeGame(MaruEdition()) {
+        lapsedPurchaseSpinsPlain = true;
+        spinsByItselfBeforeAutoCheck = true;
+    }
 
     // Logs what each round broadcast brings.
     static inline bool IsDebug = false;
@@ -60,7 +64,11 @@ private:
     // The buy button is drawn whole while it can't be pressed.
     bool BuyButtonLit();
 
-    bool buyLit_ = true;        // the buy button's tint, held through free spins
+    bool buyLit_ = true;  // the buy button's tint, held through free spins
+    // The free spins that the coins have awarded in this free game, by the game's own rule; from each free spin's start
+    // the button counts down from these, whatever the server's total.
+    int FreeGame_NowTatol_Times = 10;
+    bool countsTheAward_ = false;
     bool celebrating_ = false;  // a big win's celebration was up when the tint was last asked for
 };
 

@@ -920,6 +920,52 @@ TEST_F(LuckyMaru3Round, TheClosingPanelRewritesItsAmountsOnASwitchWhileItFades) 
     PlayOut();
 }
 
+// A panel shows what is left of the server's total; each free spin counts down from the spins the coins award, and a
+// retrigger adds its award to them.
+TEST_F(LuckyMaru3Round, EachFreeSpinCountsDownFromTheCoinsAward) {
+    constexpr int kServersExtra = 3;
+    Deal("retrigger");
+    Stake();
+    int panels = 0, awarded = 0, checked = 0;
+    bool open = false;
+    afterFrame = [&](double) {
+        if (Round().FreeGameAction && Round().FreeGameRoundTotal % 2 == 0) {
+            Round().FreeGameRoundTotal += kServersExtra;  // the server's total is odd, the coins' awards even
+        }
+        if (const bool now = Slot().banner->IsOpen(); std::exchange(open, now) != now && now) {
+            ++panels;
+            awarded += Slot().steps.back().Scatter_Info.FreeGame_WinSpin;
+        }
+    };
+    PlayUntil("a free spin after the retrigger", [&] {
+        if (!Slot()._S->Is<Slot_State_RollRun>() || !Slot().freeGame.bonusTime) {
+            return false;
+        }
+        EXPECT_EQ(TextOf("BuyPrice"), std::to_string(awarded - Round().FreeGameRound)) << Round().FreeGameRound;
+        ++checked;
+        return panels == 2;
+    });
+    EXPECT_GT(checked, 1);
+    afterFrame = nullptr;
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through a free game the idle asks for the next free spin before it checks auto play: a counted auto play whose count
+// the triggering spin used up stays on through the free spins, and ends after them.
+TEST_F(LuckyMaru3Round, AnAutoPlayUsedUpOnTheTriggerEndsOnlyAfterTheFreeGame) {
+    Deal("free-games");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 0;
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(UserInterfaceInfo().Auto);
+    PlayUntil("auto play's end", [] { return !UserInterfaceInfo().Auto; });
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Round().FreeGameAction);
+    PlayOut();
+}
+
 TEST_F(LuckyMaru3Round, MoreFreeSpinsCloseWithTheCatAndASecondsPause) {
     Deal("retrigger");
     Stake();
