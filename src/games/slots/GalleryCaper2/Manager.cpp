@@ -9,6 +9,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
@@ -35,6 +36,8 @@ constexpr float kClosingSong = 4.33f;
 constexpr float kScattersBeforeOpening = 2;
 constexpr float kWinsBeforeClosing = 2;
 constexpr float kRespinBeforeClosing = 4;
+// The round that wins a free game ends this long after its opening, on the tick after the opening's last step.
+constexpr float kGameEndAfterOpening = 0.2f;
 // The spin that wins a free game shows its lines this long before its scatters; any other spin's win is settled at
 // once and celebrated this long after.
 constexpr float kLinesBeforeScatters = 2;
@@ -224,12 +227,20 @@ void GalleryCaper2_QvGM::ShowFirstBoard() {
         stored.resize(heist::kCells);  // a respin's boards: its first
     }
     if (std::ranges::count(stored, J) > kMostJs) {
-        reels->ShowRandom();
+        reels->Show(StandInBoard());
     } else if (std::ssize(stored) == heist::kCells) {
         reels->Show(stored);
     } else {
         HeistGame::ShowFirstBoard();
     }
+}
+
+Board GalleryCaper2_QvGM::StandInBoard() {
+    Board board(heist::kCells);
+    for (int& symbol : board) {
+        symbol = Random::Range(J, Strongroom + 1);
+    }
+    return board;
 }
 
 void GalleryCaper2_QvGM::OnIdle() {
@@ -281,6 +292,7 @@ bool GalleryCaper2_QvGM::Anticipates(int reel) const {
 // The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
 void GalleryCaper2_QvGM::StartRound() {
     using enum GalleryCaper2_Sound;
+    SendGameEndAfterOpening();  // should an opening not have run
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
@@ -498,6 +510,7 @@ Routine GalleryCaper2_QvGM::ShowPlainSpin() {
 // The spin that wins a free game shows its lines with their sound for two seconds; then its scatters alone with
 // theirs, while the base game's song stops, for two more before the opening.
 Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
+    gameEndAfterOpening_ = true;
     if (!outcome.wins.empty()) {
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
@@ -842,6 +855,20 @@ Routine GalleryCaper2_QvGM::OpenFreeGame() {
     co_await HeistGame::OpenFreeGame();
     openingFreeGame_ = false;
     LocalUpdate();
+    if (gameEndAfterOpening_) {
+        co_await Seconds(kGameEndAfterOpening);
+        SendGameEndAfterOpening();
+    }
+}
+
+std::optional<bool> GalleryCaper2_QvGM::GameEndAfterScore() const {
+    return gameEndAfterOpening_ ? std::nullopt : HeistGame::GameEndAfterScore();
+}
+
+void GalleryCaper2_QvGM::SendGameEndAfterOpening() {
+    if (std::exchange(gameEndAfterOpening_, false)) {
+        SocketController::SendActorGameEnd(false);
+    }
 }
 
 Routine GalleryCaper2_QvGM::ShowRetrigger() {
