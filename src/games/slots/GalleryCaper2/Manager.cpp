@@ -140,7 +140,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
     heistTimes = {
-        .stealEntry = 0, .respinLines = 0, .respinWinsShown = 0.5f, .respinEntry = 2, .climb = 1, .beforeRespinEnd = 2};
+        .stealEntry = 0, .respinLines = 0, .respinWinsShown = 0.5f, .respinEntry = 2, .climb = 0, .beforeRespinEnd = 2};
+    // A respin spin but the last counts its take a second after its collection, and ends there.
+    heistTimes.beforeRespinCount = 1;
     heistTimes.respinSteal = 0;
     heistTimes.perStrongroom = 0;
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};

@@ -792,6 +792,33 @@ TEST_F(GalleryCaper2Round, ARespinSpinsCreditCarriesEveryBlueTakeSoFar) {
     ExpectCreditSettled();
 }
 
+// A respin spin but the last counts its take into the shown win and credit a second after its collection has ended,
+// and the round ends there.
+TEST_F(GalleryCaper2Round, ARespinSpinCountsItsTakeASecondAfterItsCollection) {
+    Deal("respin-3");
+    Stake();
+    for (int step = 1;; ++step) {
+        PlayUntil("a respin spin's score",
+                  [step] { return Manager().Place().step == step && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        ASSERT_FALSE(Manager().Place().IsLast()) << "the scenario's spins before the last take nothing";
+        if (Manager().Award().blue.total <= 0) {
+            continue;
+        }
+        const double win = MainUser().ArtWinCredit();
+        PlayUntil("the bags' fall", [] { return GameAudio().IsSoundPlaying("snd_bundle_fall_end"); });
+        const double fallen = Time::Now();
+        PlayUntil("the count", [win] { return MainUser().ArtWinCredit() != win; });
+        // The collection ends half a second after the bags have fallen.
+        EXPECT_NEAR(Time::Now() - fallen, 0.5 + 1, 0.1);
+        const double counted = Time::Now();
+        PlayUntil("the round's end", [] { return Manager()._S->Is<Slot_State_Reset>(); });
+        EXPECT_NEAR(Time::Now() - counted, 0, 0.1);
+        break;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A stored board that is no real board gives way to random symbols, any of the game's, specials included.
 TEST_F(GalleryCaper2Round, AStandInBoardDrawsEverySymbol) {
     std::set<int> drawn;

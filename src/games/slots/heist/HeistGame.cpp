@@ -297,6 +297,9 @@ Routine HeistGame::RespinOpening() {
 Routine HeistGame::RespinStepShow() {
     co_await StealShow(true);
     if (!IsLastStep()) {
+        if (heistTimes.beforeRespinCount > 0) {
+            co_await StateSeconds(heistTimes.beforeRespinCount);
+        }
         ShowStepCredit();
         OnCounted();
         if (heistTimes.afterRespinCount > 0) {
