@@ -9,6 +9,7 @@
 #include "engine/motion/Tween.h"
 #include "games/slots/GalleryCaper2/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/RoundChecks.h"
 #include "slot/celebration/Effects.h"
 #include "slot/kit/SlotLayers.h"
@@ -35,6 +36,8 @@ constexpr float kClosingSong = 4.33f;
 constexpr float kScattersBeforeOpening = 2;
 constexpr float kWinsBeforeClosing = 2;
 constexpr float kRespinBeforeClosing = 4;
+// The round that wins a free game ends this long after its opening, on the tick after the opening's last step.
+constexpr float kGameEndAfterOpening = 0.2f;
 // The spin that wins a free game shows its lines this long before its scatters; any other spin's win is settled at
 // once and celebrated this long after.
 constexpr float kLinesBeforeScatters = 2;
@@ -137,7 +140,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
                  .winEnd = snd_payout_1_end};
     // The respin's opening and closing are this game's own, with their own timings.
     heistTimes = {
-        .stealEntry = 0, .respinLines = 0, .respinWinsShown = 0.5f, .respinEntry = 2, .climb = 1, .beforeRespinEnd = 2};
+        .stealEntry = 0, .respinLines = 0, .respinWinsShown = 0.5f, .respinEntry = 2, .climb = 0, .beforeRespinEnd = 2};
+    // A respin spin but the last counts its take a second after its collection, and ends there.
+    heistTimes.beforeRespinCount = 1;
     heistTimes.respinSteal = 0;
     heistTimes.perStrongroom = 0;
     heistTimes.strongroomGaps = {0.45f, 0.35f, 0.3f};
@@ -224,12 +229,20 @@ void GalleryCaper2_QvGM::ShowFirstBoard() {
         stored.resize(heist::kCells);  // a respin's boards: its first
     }
     if (std::ranges::count(stored, J) > kMostJs) {
-        reels->ShowRandom();
+        reels->Show(StandInBoard());
     } else if (std::ssize(stored) == heist::kCells) {
         reels->Show(stored);
     } else {
         HeistGame::ShowFirstBoard();
     }
+}
+
+Board GalleryCaper2_QvGM::StandInBoard() {
+    Board board(heist::kCells);
+    for (int& symbol : board) {
+        symbol = Random::Range(J, Strongroom + 1);
+    }
+    return board;
 }
 
 void GalleryCaper2_QvGM::OnIdle() {
@@ -281,6 +294,7 @@ bool GalleryCaper2_QvGM::Anticipates(int reel) const {
 // The reels start to their fast roll in turbo, and in a respin from its second spin on to the respin's own.
 void GalleryCaper2_QvGM::StartRound() {
     using enum GalleryCaper2_Sound;
+    SendGameEndAfterOpening();  // should an opening not have run
     idleCells_.Stop();
     idleSong_.Spin();
     ++rounds_;
@@ -498,6 +512,7 @@ Routine GalleryCaper2_QvGM::ShowPlainSpin() {
 // The spin that wins a free game shows its lines with their sound for two seconds; then its scatters alone with
 // theirs, while the base game's song stops, for two more before the opening.
 Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
+    gameEndAfterOpening_ = true;
     if (!outcome.wins.empty()) {
         for (const Win& win : outcome.wins) {
             winShow->ShowWin(win);
@@ -841,6 +856,20 @@ Routine GalleryCaper2_QvGM::OpenFreeGame() {
     co_await HeistGame::OpenFreeGame();
     openingFreeGame_ = false;
     LocalUpdate();
+    if (gameEndAfterOpening_) {
+        co_await Seconds(kGameEndAfterOpening);
+        SendGameEndAfterOpening();
+    }
+}
+
+std::optional<bool> GalleryCaper2_QvGM::GameEndAfterScore() const {
+    return gameEndAfterOpening_ ? std::nullopt : HeistGame::GameEndAfterScore();
+}
+
+void GalleryCaper2_QvGM::SendGameEndAfterOpening() {
+    if (std::exchange(gameEndAfterOpening_, false)) {
+        SocketController::SendActorGameEnd(false);
+    }
 }
 
 Routine GalleryCaper2_QvGM::ShowRetrigger() {

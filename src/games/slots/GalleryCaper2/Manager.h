@@ -20,6 +20,8 @@ public:
     // What a respin spin writes over the reels: on the last, the blue thieves' take with the red thief's whole take, 0
     // too; on another, the blue thieves' take when they took something, and nothing otherwise.
     static std::optional<double> RespinWinShown(bool last, double blue, double red);
+    // What stands in for a stored board that is no real board: any symbol of the game on every cell, the specials too.
+    static Board StandInBoard();
 
     BigWinLayers bigWin;  // set by the scene
     RespinLayers respinLayers;
@@ -118,6 +120,10 @@ private:
     // Free spins won during the free game are announced by nothing but the count of spins left, at the next spin.
     Routine ShowRetrigger() override;
     Routine ShowSettlement() override;
+    // The round that wins a free game tells the server it has been shown once the opening has stood its time, as
+    // the free spins are about to go.
+    std::optional<bool> GameEndAfterScore() const override;
+    void SendGameEndAfterOpening();
     bool IsBig(double amount) const { return amount >= kBigBets * stake.totalBet; }
     static constexpr double kBigBets = 10;
 
@@ -131,6 +137,7 @@ private:
     bool respinHoldsExit_ = false;  // the exit is locked from the result that brought a respin to the respin's end
     bool openingFreeGame_ = false;
     bool closingFreeGame_ = false;
+    bool gameEndAfterOpening_ = false;
     RoutineHandle idleCells_;
 };
 

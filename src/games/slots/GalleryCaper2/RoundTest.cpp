@@ -36,6 +36,11 @@ protected:
         return text.ActiveSelf() ? Sight::TextOf(text) : std::string();
     }
     static bool LinesDrawn() { return !Manager().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty(); }
+    // The rounds that the client has told the server it has shown.
+    int GameEnds() {
+        return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
+                                                   ActorUpdataCode::UpdateGameState, &GameData::actorUpdataCode));
+    }
 };
 
 // When the client first asked for each song and sound.
@@ -762,6 +767,90 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     EXPECT_EQ(Sight::Find("BannerCaption"), nullptr) << "the closing writes the total alone";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The round that wins a free game is told shown only as its opening ends, a moment after the opening's title, and
+// the first free spin follows.
+TEST_F(GalleryCaper2Round, TheRoundThatWinsAFreeGameEndsAfterItsOpening) {
+    const int ends = GameEnds();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying("snd_bonus_opening"); });
+    const double opened = Time::Now();
+    EXPECT_EQ(GameEnds(), ends) << "told shown before its opening";
+    PlayUntil("the round's end", [&] { return GameEnds() > ends; });
+    EXPECT_NEAR(Time::Now() - opened, 4.7, 0.1);
+    EXPECT_FALSE(IsFreeSpin()) << "the first free spin came before the round's end";
+    PlayUntil("the first free spin", [] { return IsFreeSpin(); });
+    EXPECT_EQ(GameEnds(), ends + 1) << "once";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On a respin spin before the last the credit shown carries every blue take of the respin so far, as the win does;
+// with the spin's take alone it would fall back after a spin whose thieves took more.
+TEST_F(GalleryCaper2Round, ARespinSpinsCreditCarriesEveryBlueTakeSoFar) {
+    Deal("respin-3");
+    Stake();
+    double taken = 0;
+    int checked = 0;
+    for (int step = 1;; ++step) {
+        PlayUntil("a respin spin's score",
+                  [step] { return Manager().Place().step == step && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        taken += Manager().Award().blue.total;
+        if (Manager().Place().IsLast()) {
+            break;
+        }
+        PlayUntil("its end", [] { return Manager()._S->Is<Slot_State_Reset>(); });
+        EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit() - GetWinCredit_OnlySlot() + taken, 1e-6) << step;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+    EXPECT_GT(taken, 0) << "the scenario's blue thieves";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A respin spin but the last counts its take into the shown win and credit a second after its collection has ended,
+// and the round ends there.
+TEST_F(GalleryCaper2Round, ARespinSpinCountsItsTakeASecondAfterItsCollection) {
+    Deal("respin-3");
+    Stake();
+    for (int step = 1;; ++step) {
+        PlayUntil("a respin spin's score",
+                  [step] { return Manager().Place().step == step && Manager()._S->Is<Slot_State_ScoreAnimation>(); });
+        ASSERT_FALSE(Manager().Place().IsLast()) << "the scenario's spins before the last take nothing";
+        if (Manager().Award().blue.total <= 0) {
+            continue;
+        }
+        const double win = MainUser().ArtWinCredit();
+        PlayUntil("the bags' fall", [] { return GameAudio().IsSoundPlaying("snd_bundle_fall_end"); });
+        const double fallen = Time::Now();
+        PlayUntil("the count", [win] { return MainUser().ArtWinCredit() != win; });
+        // The collection ends half a second after the bags have fallen.
+        EXPECT_NEAR(Time::Now() - fallen, 0.5 + 1, 0.1);
+        const double counted = Time::Now();
+        PlayUntil("the round's end", [] { return Manager()._S->Is<Slot_State_Reset>(); });
+        EXPECT_NEAR(Time::Now() - counted, 0, 0.1);
+        break;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A stored board that is no real board gives way to random symbols, any of the game's, specials included.
+TEST_F(GalleryCaper2Round, AStandInBoardDrawsEverySymbol) {
+    std::set<int> drawn;
+    for (int board = 0; board < 20; ++board) {
+        for (const int symbol : GalleryCaper2_QvGM::StandInBoard()) {
+            drawn.insert(symbol);
+        }
+    }
+    std::set<int> every;
+    for (int symbol = J; symbol <= Strongroom; ++symbol) {
+        every.insert(symbol);
+    }
+    EXPECT_EQ(drawn, every);
 }
 
 // The win of a free game runs its total: each free spin keeps it as it starts, and settles on the total so far.

@@ -297,6 +297,9 @@ Routine HeistGame::RespinOpening() {
 Routine HeistGame::RespinStepShow() {
     co_await StealShow(true);
     if (!IsLastStep()) {
+        if (heistTimes.beforeRespinCount > 0) {
+            co_await StateSeconds(heistTimes.beforeRespinCount);
+        }
         ShowStepCredit();
         OnCounted();
         if (heistTimes.afterRespinCount > 0) {
@@ -364,6 +367,8 @@ CellView& HeistGame::MoveRedUp(int cell, const std::string& pose) {
     return climbed;
 }
 
+// The credit carries every blue take of the respin so far, as the win does: with the spin's own take alone it would
+// fall back, with no bet, after a spin whose thieves took more than this one's.
 void HeistGame::ShowStepCredit() {
     stepsShown_ += award_.blue.total;
     MainUser().SetArtWinCredit(MainUser().ArtWinCredit() + award_.blue.total);

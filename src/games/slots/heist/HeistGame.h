@@ -49,8 +49,9 @@ struct HeistTimes {
     float respinWinsShown = 0;  // state: after those wins, before the red thief comes up
     float respinEntry = 2.4f;
     float respinPanel = 3;
-    float respinSteal = 3;       // state: a respin spin's board before its values fly
-    float afterRespinCount = 0;  // state: from a respin spin's count to the climb, or to the respin's end
+    float respinSteal = 3;        // state: a respin spin's board before its values fly
+    float beforeRespinCount = 0;  // state: from a respin spin's collection to its count, on every spin but the last
+    float afterRespinCount = 0;   // state: from a respin spin's count to the climb, or to the respin's end
     float climb = 1.33f;
     // State: the red thief rises to the cell above in this time, within the climb's; 0 for a step at once.
     float climbRise = 0;
