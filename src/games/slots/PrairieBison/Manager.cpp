@@ -358,6 +358,11 @@ bool PrairieBison_QvGM::CheckBGM() {
     if (freeGame.bonusTime || mini_.respinTime) {
         return false;
     }
+    // A song still waiting for the one before it to fade out is not asked for again: asked twice, it would come in,
+    // go out for the second asking and come in once more, with a rest between.
+    if (GameAudio().IsSongPlayingOnOrWaiting(cues.normalSong)) {
+        return false;
+    }
     return SlotGame::CheckBGM();
 }
 

@@ -160,9 +160,20 @@ TEST_F(PrairieBisonRound, TheBaseGamesSongComesBackAtTheIdleAfterTheSettlement) 
         return false;
     });
     EXPECT_EQ(started, 0) << "the base game's song waits for the idle";
-    PlayOut();
-    Wait(1.5);  // as the free game's song fades out
+    // It is asked for once, comes in as the free game's song has faded out, and plays on.
+    bool faded = false;
+    WaitUntil("a second after it has come in", [&faded, came = std::optional<double>()]() mutable {
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            if (song.name != AudioTag(PrairieBison_Song::PB_NormalGameBGM).name) continue;
+            faded = faded || song.fadingOut;
+            if (!came) came = Time::Now();
+        }
+        return came && Time::Now() - *came > 1;
+    });
+    EXPECT_FALSE(faded);
+    EXPECT_EQ(plays.Of(PrairieBison_Song::PB_NormalGameBGM), 1);
     EXPECT_TRUE(Playing(PrairieBison_Song::PB_NormalGameBGM));
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -29,7 +29,6 @@ constexpr StopRhythm kRhythm{.gap = kStopGap,
 constexpr int kHintReel = 4;
 
 constexpr float kFreeTitle = 3;
-constexpr float kRetriggerBanner = 3;
 constexpr float kBuyGuard = 1.1f;
 // A purchase asks the server for so many bet units, whatever the room's lines and multiple, which price the button.
 constexpr double kPurchaseUnits = 2500;
@@ -39,10 +38,9 @@ constexpr double kPurchaseBets = 100;
 // The settlement's count-up: s grows by (v + 10) a second while v grows by the second, for at most 2.5 s.
 constexpr double kCountUpLongest = 2.5;
 constexpr double kCountUpBase = 10;
-// Once counted the settlement stands 6 s, and 2 s more as its message closes; it fades out in the last of them.
+// Once counted the settlement stands 6 s, and 2 s more as its message closes; then it goes at once.
 constexpr float kSettlementShown = 6;
 constexpr float kSettlementClosing = 2;
-constexpr float kSettlementFade = 0.5f;
 
 // The marquees stand lower from the end of the free game's title until its settlement has closed.
 constexpr float kMarqueeY = 304.5f;
@@ -311,13 +309,12 @@ Routine TabbyRanger_QvGM::OpenFreeGame() {
     PlayGameSong(cues.freeSong);
 }
 
-// Ten more, shown at once; the banner stays up while the next spin goes.
+// Ten more, shown at once by the free game's box alone.
 Routine TabbyRanger_QvGM::ShowRetrigger() {
     freeGame.spins += kRetriggerSpins;
     freeGame.total = Round().FreeGameRoundTotal;
     LocalUpdate();
     freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().Play("Again");
-    StartRoutine(banner->Show(MoreFreeSpinsText(kRetriggerSpins), kRetriggerBanner));
     co_return;
 }
 
@@ -339,9 +336,7 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     settlementWin_->GetNode().SetActive(true);
     co_await CountSettlement(freeGame.GameWin());
     settlement_.root->Get<Animator>().Play("Counted");
-    co_await Seconds(kSettlementShown + kSettlementClosing - kSettlementFade);
-    settlement_.root->Get<Animator>().Play("Hide");
-    co_await Seconds(kSettlementFade);
+    co_await Seconds(kSettlementShown + kSettlementClosing);
     settlement_.root->SetActive(false);
     settlementWin_->GetNode().SetActive(false);
     freeGame.bonusTime = false;

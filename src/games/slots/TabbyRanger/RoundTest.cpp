@@ -187,6 +187,11 @@ TEST_F(TabbyRangerRound, ARetriggerAddsTenSpinsAndStirsTheFreeGamesBox) {
     EXPECT_EQ(added, 10);
     const Animator& box = Scenes::FindNode("FreeGameBox", true)->Get<Animator>();
     EXPECT_TRUE(box.IsIn("Again"));
+    // The box tells of them alone: no banner comes.
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(0.1);
+        EXPECT_FALSE(game.banner->IsOpen()) << "at " << (frame + 1) * 0.1 << " s";
+    }
     PlayOut();
     ExpectCreditSettled();
 }
@@ -755,11 +760,12 @@ TEST_F(TabbyRangerRound, TheSettlementOpensCountsAndStirsAtItsAmount) {
     EXPECT_TRUE(animator.IsIn("Show"));
     WaitUntil("the count's end", [&] { return animator.IsIn("Counted"); }, kGameTimeout);
     EXPECT_EQ(TextOf("SettlementWin"), ScoreText(game.freeGame.GameWin()));
-    // It stands 6 s and the 2 s of its message's close, fading out in the last half second of them.
-    Wait(7.4);
+    // It stands 6 s and the 2 s of its message's close, whole until it goes.
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    Wait(7.9);
     EXPECT_NE(Sight::Find("Settlement"), nullptr);
-    EXPECT_FALSE(animator.IsIn("Hide"));
-    Wait(0.7);
+    EXPECT_GT(settlement.alpha, 0.99f);
+    Wait(0.2);
     EXPECT_EQ(Sight::Find("Settlement"), nullptr);
     PlayOut();
     ExpectCreditSettled();

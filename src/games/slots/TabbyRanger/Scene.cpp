@@ -68,8 +68,7 @@ SettlementPanel AddSettlement(Node& stage) {
     AddImage(panel, "SettlementEmblem", "Emblem", {0, kSettlementSize.y / 2}, {0, 110});
     panel.Add<Animator>()
         .Add(Clip("Show", 0.45).Pop())
-        .Add(Clip("Counted", 0.5).Pulse(0.08f))  // the count has reached the amount
-        .Add(Clip("Hide", 0.5).FadeOut());
+        .Add(Clip("Counted", 0.5).Pulse(0.08f));  // the count has reached the amount
     SettlementPanel settlement{.root = panel};
     settlement.title = AddText(panel, "SettlementTitle", "", {0, 110}, {580, 70}, look::kTitle.Sized(52));
     look::AddLabel(panel, "SettlementCaption", Tr("slot.total_win"), {0, 40}, {560, 36}, look::kLabel.Sized(26));

@@ -1112,6 +1112,11 @@ private:
             StopEffect(reels->Front(cell));
             Lower(reels->Front(cell));
         }
+        // A bought game's respin opens in the bought game's frame, whether or not its opening has come.
+        if (IsBought() && !boughtWoundUp_) {
+            boughtOpened_ = true;
+        }
+        DressReels();
         respin_->SetActive(true);
         respinBoard_->Open(now, held);
         flames_->GetNode().SetActive(false);
@@ -1412,6 +1417,13 @@ private:
         if (look != frameLook_) {
             frameLook_ = look;
             frame_->SetSprite(std::string(look));
+        }
+        // The apple respin's board lies over the reels in the frame that they wear.
+        if (respinBoard_) {
+            Image& respinFrame = respinBoard_->reels->GetNode().Parent()->Child("Frame").Get<Image>();
+            if (respinFrame.sprite != frame_->sprite) {
+                respinFrame.SetSprite(std::string(look));
+            }
         }
     }
 

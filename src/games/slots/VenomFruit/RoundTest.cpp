@@ -1507,6 +1507,35 @@ TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
     }
 }
 
+// The apple respin's board lies over the reels in the frame that they wear: a free game's in a free game, a bought
+// game's in a bought game.
+TEST_F(VenomFruitRound, TheApplesRespinKeepsTheFrameOfTheGameItIsPlayedIn) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto respinFrame = [] {
+        return Scenes::FindNode("AppleBoardWindow", true)->Child("Frame").Get<Image>().sprite;
+    };
+    const auto reelsFrame = [] { return Slot().reels->GetNode().Parent()->Child("Frame").Get<Image>().sprite; };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        if (bought) {
+            Deal("buy-ending-in-respin");
+            Buy();
+            WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+            PlayUntil("the last round", AtLastRound, kGameTimeout);
+            PlayUntil("its respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        } else {
+            Deal("free-games-with-respin");
+            Stake();
+            WaitUntil("the respin", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        }
+        const Sprite look = FindSprite(bought ? "IndepReelFrame" : "FreeReelFrame");
+        EXPECT_EQ(reelsFrame(), look);
+        EXPECT_EQ(respinFrame(), look);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The button's price is written larger or smaller for its length. Opening the dialog leaves the round's wins on the
 // reels; the confirmation takes the round's amount away.
 TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
