@@ -191,6 +191,26 @@ TEST(Lamp, AShootOfNoWayStopsOnItsThirdUpdate) {
     EXPECT_EQ(lamp.location, 7);
 }
 
+// A light without speed stands on its own start lamp, either way round, and is told to the listeners once, not every
+// frame; its trail never arrives.
+TEST(Lamp, ALightWithoutSpeedStandsOnItsStartAndIsToldOnce) {
+    for (const bool clockwise : {true, false}) {
+        LampManager manager;
+        int told = 0;
+        manager.OnLampGroupMove.Subscribe([&](const LampManager::Lamps&) { ++told; });
+        const auto lamp = manager.CreateLamp(3, 9, {.clockwise = clockwise, .maxSpeed = 0});
+        int calls = 0;
+        lamp->AddCallback([&] { ++calls; });
+        lamp->Run(RunKind::Nomal, false);
+        for (int frame = 0; frame < 120; ++frame) manager.Update(kFrame);
+        EXPECT_EQ(lamp->state, LampState::End);
+        EXPECT_EQ(lamp->location, 3) << clockwise;
+        EXPECT_FLOAT_EQ(lamp->position, 3);
+        EXPECT_EQ(told, 1) << "told once, as it was made";
+        EXPECT_EQ(calls, 0);
+    }
+}
+
 // Anticlockwise, the head counts down through 0 to 23, and between 23 and 0 it is on 0.
 TEST(Lamp, AnAnticlockwiseHeadCountsDown) {
     Lamp lamp(5, 2, {.amount = 24, .round = 8, .clockwise = false, .maxSpeed = 35});

@@ -586,8 +586,8 @@ Routine SunWyrm_QvGM::EndFreeGame() {
         winShow->HideAmount();
     }
     co_await StartRoutine(ShowSettlement());
+    // Its time up, the celebration stays over the idle game, as a round's does, until the next spin closes it.
     co_await countDown(OpenCelebrateAnimation(freeGame.bonusWin, freeGame.bonusWin));
-    關閉中獎動畫();
 }
 
 // The kit's end board, but for the win, which EndFreeGame has settled before a tap could ask for the next spin.

@@ -572,6 +572,31 @@ TEST_F(SunWyrmRound, ATapUnderTheEndBoardSpinsAndCutsTheCelebrationShort) {
     ExpectCreditSettled();
 }
 
+// Its time up, the celebration of the free game's total stays over the idle game, as a round's does, until the next
+// spin closes it.
+TEST_F(SunWyrmRound, TheFreeGamesCelebrationStaysUntilTheNextSpin) {
+    using enum SunWyrm_Sound;
+    Deal("free-bowl-4");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the end board", [&] { return plays.Of(SPU_FreegameLeave) > 0; });
+    const int ended = plays.Of(SPU_CoinResult);
+    PlayUntil("its end", [&] { return plays.Of(SPU_CoinResult) > ended; });
+    const float seconds = GetAwardShowTime(GetAwardShowType(Slot().freeGame.bonusWin));
+    ASSERT_GT(seconds, 1) << "a total big enough for a show";
+    Wait(seconds + 2);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    EXPECT_NE(Sight::Find("Celebration"), nullptr);
+
+    Deal("lose");
+    Tap("SpinButton");
+    Wait(0.1);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // As the free game ends the last spin's symbols come to rest at once, while its win stays written for 2 s before the
 // end board.
 TEST_F(SunWyrmRound, TheFreeGamesEndPutsTheLastWinsSymbolsToRest) {
