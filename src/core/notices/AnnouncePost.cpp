@@ -29,16 +29,16 @@ AnnouncePostTable ReadSettings(std::string_view head) {
     return table;
 }
 
-// A line of nothing but its carriage return is as empty as one without.
+// The block is cut into lines before their carriage returns go: a line of nothing but one stays, as an empty line.
 std::optional<AnnPostLang> ReadLanguageBlock(std::string_view block) {
-    const std::vector<std::string> lines = SplitNonEmpty(Replace(block, "\r", ""), "\n");
+    const std::vector<std::string> lines = SplitNonEmpty(block, "\n");
     const std::optional<int> language = lines.size() > 1 ? ParseInt(lines.front()) : std::nullopt;
     if (!language) {
         LogWarning("訊息語言包 解譯錯誤: a language number and a line are needed");
         return std::nullopt;
     }
     AnnPostLang result{static_cast<TargetLanguage>(*language), {}};
-    result.Msg.assign(lines.begin() + 1, lines.end());
+    for (const std::string& line : std::span(lines).subspan(1)) result.Msg.push_back(Replace(line, "\r", ""));
     return result;
 }
 

@@ -56,14 +56,38 @@ TEST_F(PlayerStoreTest, AnnouncementsSurviveBadPieces) {
     ASSERT_THAT(info.AnnoPostInfoes, ElementsAre(testing::Key(1), testing::Key(3))) << "a repeated type ends the map";
     const AnnoPostInfo& first = info.AnnoPostInfoes.at(1);
     EXPECT_EQ(first.DisplayDuration, 2.5);
-    ASSERT_EQ(first.LangList.size(), 2u);
-    EXPECT_THAT(first.LangList[0].Msg, ElementsAre("Hello", "Again"));
+    ASSERT_EQ(first.LangList.size(), 3u) << "a line of a lone carriage return is a line";
+    EXPECT_THAT(first.LangList[0].Msg, ElementsAre("Hello", "", "Again"));
+    EXPECT_THAT(first.LangList[1].Msg, ElementsAre(""));
+    EXPECT_EQ(first.LangList[2].LangEm, static_cast<TargetLanguage>(9));
 
     info.SetAnnouncementInfo("0;1;2#PS#2;1;1", 5);
     EXPECT_TRUE(info.CarouseMarqueeFg) << "the same serial number";
     info.SetAnnouncementInfo("0;1;2#PS#", 6);
     EXPECT_FALSE(info.announcePostTable);
     EXPECT_TRUE(info.CarouseMarqueeFg);
+}
+
+// A block is cut into lines first and loses its carriage returns after: a lone one is an empty line, not no line.
+TEST_F(PlayerStoreTest, AnAnnouncementLineOfALoneCarriageReturnIsAnEmptyLine) {
+    struct Case {
+        const char* block;
+        std::vector<std::string> lines;  // none: the block is dropped
+    };
+    for (const auto& [block, lines] : {Case{"1\r\nA\r\n\r\nB\r\n", {"A", "", "B"}}, Case{"1\r\n\r\n", {""}},
+                                       Case{"1\n\n\n", {}}, Case{"\r\n1\r\nA", {}}, Case{"1\nA\r\rB", {"AB"}}}) {
+        const auto table = AnnouncePost::AnnoPostDecodeTest(std::string("1;1;1#PS#1;6;0\f") + block);
+        ASSERT_TRUE(table) << block;
+        ASSERT_EQ(table->AnnoPostList.size(), 1u) << block;
+        const std::vector<AnnPostLang>& blocks = table->AnnoPostList[0].LangList;
+        if (lines.empty()) {
+            EXPECT_TRUE(blocks.empty()) << block;
+        } else {
+            ASSERT_EQ(blocks.size(), 1u) << block;
+            EXPECT_EQ(blocks[0].LangEm, TargetLanguage::English) << block;
+            EXPECT_EQ(blocks[0].Msg, lines) << block;
+        }
+    }
 }
 
 TEST_F(PlayerStoreTest, AShortAnnouncementHeadKeepsWhatItHasAndThePostsAreRead) {
