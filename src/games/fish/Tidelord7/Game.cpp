@@ -183,6 +183,7 @@ GameDescriptor DescribeTidelord7() {
                                 .seatCreditFollowsTheLimit = true,
                                 .seatNamesKeepToTheirEdge = true,
                                 .bombCrabLingersAfterItsSeat = true,
+                                .sameWeaponGrantLapses = true,
                                 .hammerCrabRestsFromNearTheMiddle = true,
                                 .hammerLightningDiesAway = true,
                                 .lightningKeepsTheGunStill = true,

@@ -1872,6 +1872,62 @@ TEST_F(Tidelord7Table, TheRockSkullStandsAtItsPlaceOnEverySeatsScreen) {
     MainUser().SeatID = seat;
 }
 
+// A crab or the jellyfish caught while the catcher's weapon of the same kind runs gives no second one: the crab spins
+// its three seconds and fades, a bomb crab goes at once, the jellyfish strikes and fades, and the seat keeps the
+// weapon it holds. One of another kind waits for the running weapon, so that each ends with its own report.
+TEST_F(Tidelord7Table, ACatchOfTheWeaponThatRunsGivesNoSecondOne) {
+    // All in sight before the server lets them go, so that none swims off.
+    const auto inSight = [this](std::vector<EFishType> types) {
+        std::vector<int> numbers;
+        for (const EFishType type : types) numbers.push_back(Dealer().Spawn(type, 0.45).no);
+        Dealer().SendScript();
+        Wait(3);
+        std::vector<Ref<Fish>> fish;
+        for (const int fishNo : numbers) {
+            Dealer().Remove(fishNo);
+            fish.emplace_back(*Table().fishManager->FindFishNo(fishNo));
+        }
+        return fish;
+    };
+    const auto caught = [this](const Fish& fish, const std::string& info = "") {
+        MainSeatCatches(fish.uuid, 0, info);
+        Frame();
+    };
+    const std::vector<Ref<Fish>> crabs = inSight({RainbowGunCrab, RainbowGunCrab, HammerCrab});
+    Fish &first = *crabs[0], &second = *crabs[1], &hammer = *crabs[2];
+    caught(first);
+    WaitUntil("the rainbow gun", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; }, 5);
+    const Ref<Weapon> running = Table().MainPlayer->weaponController->currentWeapon;
+    caught(second);
+    caught(hammer);
+    Wait(3.6);
+    EXPECT_TRUE(second.isDestroy) << "it went its own way";
+    EXPECT_FALSE(hammer.isDestroy) << "it waits for the running weapon";
+    EXPECT_EQ(Table().MainPlayer->weaponController->currentWeapon, running);
+    PlayOut();
+
+    const std::vector<Ref<Fish>> bombs = inSight({BoomCrab, BoomCrab});
+    Fish &bomb = *bombs[0], &secondBomb = *bombs[1];
+    caught(bomb, "3");
+    WaitUntil("the bomb", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Bomb; }, 5);
+    caught(secondBomb, "3");
+    Frame();
+    EXPECT_TRUE(secondBomb.isDestroy) << "a bomb crab that gives no bomb goes at once";
+    EXPECT_FALSE(bomb.isDestroy) << "its bomb carries the first";
+    PlayOut();
+
+    const std::vector<Ref<Fish>> jellies = inSight({JellyFish, JellyFish});
+    Fish &jelly = *jellies[0], &another = *jellies[1];
+    caught(jelly);
+    caught(another);
+    Wait(2.2);
+    EXPECT_TRUE(another.isDestroy) << "it struck and faded";
+    PlayOut();
+    std::vector<int> ended;
+    for (const GunActionInfo& ok : Sent("SFOk")) ended.push_back(ok.GunType);
+    EXPECT_EQ(ended, (std::vector<int>{5, 7, 4, 9}));
+}
+
 // A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.
 TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();
