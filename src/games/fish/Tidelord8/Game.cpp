@@ -85,9 +85,10 @@ GameDescriptor DescribeTidelord8() {
     // until the ball sets off. In the octopus's scene every turn that a "Start" brings
     // turns its holes, on any sea. The crab's tip slides in to 600, its frame standing a little left of that place so
     // that it shows whole. The squid's and the dragon boat's power-up titles hold their ribbon still as their win
-    // shows. The rock skull's lights fade evenly from lit to dark in each breath and each blink. A crit fish swims in a
-    // drift of motes, and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into
-    // the catch.
+    // shows, and the squid's opens under a light that rises and goes out as the title grows. The rock skull's lights
+    // fade evenly from lit to dark in each breath and each blink. A quit that names the player's own seat empties it.
+    // A crit fish swims in a drift of motes, and its catch's ring stands under the dying fish; the motes and the
+    // explosion go out 0.4 s into the catch.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -99,6 +100,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .titleNamesTheNextScene = true,
                                                   .crocodileSeaOpensForEveryKing = false,
                                                   .octopusTurnsOnEverySea = true,
+                                                  .ownSeatEmptiesOnQuit = true,
                                                   .burstCountsAtItsSize = true,
                                                   .coinsHoverBelowTheTop = true,
                                                   .arrivedCoinsWaitAtTheSeat = true,
@@ -199,6 +201,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .lobsterSwimsOverItsCircle = true,
                                                   .touchesWaitForThePlayerPanel = true,
                                                   .squidAndPowerUpRibbonsStayPut = true,
+                                                  .squidTitleLightRises = true,
                                                   .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
                                                   .awardBallBurstWaitsForTheBall = true,
                                                   .install = Install});

@@ -3961,6 +3961,58 @@ TEST_F(Tidelord8Table, TheSquidsAndThePowerUpsTitlesHoldTheirRibbonStill) {
     }
 }
 
+// The squid's title opens under a light that rises to half as large again and to full strength in half a second, with
+// the title's sound, and goes out in a quarter of a second as the title grows; no blast opens it.
+TEST_F(Tidelord8Table, TheSquidsTitleOpensUnderARisingLightThatGoesOutAsTheTitleGrows) {
+    SitAt(1);
+    const SoundPlays plays;
+    const Ref<SpecialTitle> title = TitlesOf(*Table().MainPlayer).AwardSpecialTitleCtrl(CritKingSquid, "", 300, 20);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetNode().FindDescendant("Blast"), nullptr);
+    const Node* found = title->GetNode().FindDescendant("Light");
+    ASSERT_NE(found, nullptr);
+    const Node& light = *found;
+    const Node& card = *title->GetNode().FindDescendant("SpecialTitle");
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_SpecialFish), 1);
+    EXPECT_EQ(light.alpha, 0);
+    EXPECT_EQ(light.scale.x, 0);
+    Wait(0.25);
+    EXPECT_GT(light.alpha, 0.1);
+    EXPECT_LT(light.alpha, 0.9);
+    Wait(0.24);
+    EXPECT_GT(light.alpha, 0.9);
+    EXPECT_GT(light.scale.x, 1.4);
+    EXPECT_FALSE(card.ActiveInHierarchy()) << "the title grows only now";
+    Wait(0.09);
+    EXPECT_GT(light.alpha, 0.1) << "going out over a quarter of a second";
+    EXPECT_LT(light.alpha, 0.9);
+    Wait(0.19);
+    EXPECT_EQ(light.alpha, 0);
+    Wait(0.7);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_SpecialFish), 2);
+    Wait(3);
+    EXPECT_FALSE(title);
+}
+
+// A quit that names the player's own seat empties it as it empties a neighbour's: the seat and its gun go, and a tap on
+// the sea fires nothing.
+TEST_F(Tidelord8Table, AQuitOfTheOwnSeatEmptiesIt) {
+    SitAt(1);
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    PlayerController& own = *Table().MainPlayer;
+    const std::size_t shots = Sent("Fire").size();
+    FishGameInfoGlobal::Get().QuitNumber.push_back(own.PlayerSeat);
+    Frame();
+    EXPECT_FALSE(own.havePlayer);
+    EXPECT_EQ(own.currentPlayerType, PlayerType::None);
+    EXPECT_EQ(own.GetWeaponType(), WeaponType::None);
+    EXPECT_FALSE(own.GetNode().ActiveSelf());
+    Tap(Vec2(0, 100));
+    Wait(0.5);
+    EXPECT_EQ(Sent("Fire").size(), shots);
+}
+
 // As the golden crab goes out at 9 s its win and its emblem are gone at once; the crab itself is gone a second later.
 TEST_F(Tidelord8Table, TheGoldenCrabGoesOutWithoutItsWinAndEmblem) {
     SitAt(1);
