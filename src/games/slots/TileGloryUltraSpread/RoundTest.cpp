@@ -74,6 +74,29 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAwardAndThenStaysIn) {
     ExpectCreditSettled();
 }
 
+// The award counts up in single precision: every figure that the panel writes in passing is one a float holds, and the
+// shown win rises by it.
+TEST_F(TileGloryRound, TheSuperScattersAwardCountsUpInSinglePrecision) {
+    Deal("super-scatter-1");
+    Stake();
+    WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    const double prize = 50 * MainUser().TotalBet;
+    const double winBefore = MainUser().ArtWinCredit();
+    int passing = 0;
+    while (Slot().superScatterPanel->ActiveSelf() && Slot().superScatterWin->Value() < prize) {
+        Wait(0.25);
+        const double shown = Slot().superScatterWin->Value();
+        if (shown > 0 && shown < prize) {
+            ++passing;
+            EXPECT_EQ(shown, static_cast<double>(static_cast<float>(shown))) << "a figure in passing";
+            EXPECT_NEAR(MainUser().ArtWinCredit(), winBefore + shown, 1e-9);
+        }
+    }
+    EXPECT_GT(passing, 10);
+    EXPECT_EQ(Slot().superScatterWin->Value(), static_cast<double>(static_cast<float>(prize)));
+    PlayOut();
+}
+
 // Upright the frame reaches the screen's sides; the dragons on its corners stay whole on the screen.
 TEST_F(TileGloryRound, TheDragonsStandInViewUpright) {
     const Vec2 lying = Screen::WindowSize();
