@@ -68,6 +68,8 @@ const Edition& GloryEdition() {
                                  .undimsWithCoins = true,
                                  .toWildBeforeCoins = true,
                                  .framesWinningStep = true,
+                                 // The settlement's celebration starts, and the round goes on at once.
+                                 .roundGoesOnUnderCelebration = true,
                                  .totalFollowsDisplay = true,
                                  .totalScalesByLength = true,
                                  .sweeps = false,
