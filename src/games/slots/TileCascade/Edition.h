@@ -123,6 +123,9 @@ struct Edition {
     // As a free game closes, the base game's song comes in as soon as the sweep has passed; otherwise once the pause
     // before the celebration is over.
     bool songAfterSweep = false;
+    // The round goes on as the free game's closing celebration starts: the next spin may go out under it, and its
+    // start takes the celebration away. Otherwise the round waits until the celebration has closed.
+    bool roundGoesOnUnderCelebration = false;
     // The free game's total is noted with the number of spins played.
     bool notesSpinsPlayed = true;
     // The free game's total is written again as the display turns between money and score.

@@ -295,7 +295,11 @@ Routine TileCascadeGame::EndFreeGame() {
     if (bought && !UserInterfaceInfo().IsBuyIndepGame && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }
-    co_await Celebration(MainUser().ArtWinCredit());
+    if (edition.roundGoesOnUnderCelebration) {
+        closingCelebration_ = StartRoutine(Celebration(MainUser().ArtWinCredit()));
+    } else {
+        co_await Celebration(MainUser().ArtWinCredit());
+    }
 }
 
 void TileCascadeGame::OpenPanel(const BannerText& text) {

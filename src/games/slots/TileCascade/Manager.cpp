@@ -262,6 +262,11 @@ Board TileCascadeGame::ResultBoard() const {
 
 // The shown win adds up over a free game.
 void TileCascadeGame::RollStart() {
+    // A free game's closing celebration that the round went on under ends as the next spin starts.
+    if (closingCelebration_.IsRunning()) {
+        closingCelebration_.Stop();
+        closeCelebration->SetActive(false);
+    }
     const double soFar = freeGame.bonusTime ? freeGame.bonusWin : 0;
     PurchaseGame::RollStart();
     MainUser().SetArtWinCredit(soFar);

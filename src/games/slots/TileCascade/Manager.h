@@ -197,6 +197,7 @@ private:
     bool quickStopped_ = false;
     bool triggerWinForgotten_ = false;  // by the free game taken up again
     bool ringing_ = false;              // the bought game's ring, once its first spin has started
+    RoutineHandle closingCelebration_;  // the free game's closing celebration, where the round goes on under it
 };
 
 }  // namespace gh::tile_cascade

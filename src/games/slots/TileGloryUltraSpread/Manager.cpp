@@ -68,6 +68,8 @@ const Edition& GloryEdition() {
                                  .undimsWithCoins = true,
                                  .toWildBeforeCoins = true,
                                  .framesWinningStep = true,
+                                 // The settlement's celebration starts, and the round goes on at once.
+                                 .roundGoesOnUnderCelebration = true,
                                  .totalFollowsDisplay = true,
                                  .totalScalesByLength = true,
                                  .sweeps = false,
@@ -358,11 +360,16 @@ Routine TileGloryUltraSpread_QvGM::ShowAward() {
         MainUser().SetArtWinCredit(startWin + value);
         MainUser().SetArtCredit(startCredit + value);
     };
+    // The figures are worked in single precision, and so is the last once the count has run at all.
+    const float target = static_cast<float>(award);
+    bool counted = false;
     for (const double start = Time::Now(); Time::Now() - start < kCountTime && !skipped_;) {
-        show(award * std::clamp((Time::Now() - start) / kCountTime, 0.0, 1.0));
+        const auto share = static_cast<float>((Time::Now() - start) / kCountTime);
+        show(target * std::clamp(share, 0.f, 1.f));
+        counted = true;
         co_await NextFrame();
     }
-    show(award);
+    show(counted ? target : award);
     // Written again as the display turns between money and score.
     superScatterWin->Follow([label = superScatterWin] { return label->Value(); });
     heldBack = 0;

@@ -16,6 +16,7 @@
 #include "games/slots/TileGloryUltraSpread/Sounds.h"
 #include "hall/panels/InformationPanelCtrl.h"
 #include "platform/Device.h"
+#include "slot/RoundFlags.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
@@ -72,6 +73,29 @@ TEST_F(TileGloryRound, TheSuperScattersPrizeWaitsForItsAwardAndThenStaysIn) {
     });
     EXPECT_NEAR(lowest, credit, 1e-9) << "the prize was taken out again";
     ExpectCreditSettled();
+}
+
+// The award counts up in single precision: every figure that the panel writes in passing is one a float holds, and the
+// shown win rises by it.
+TEST_F(TileGloryRound, TheSuperScattersAwardCountsUpInSinglePrecision) {
+    Deal("super-scatter-1");
+    Stake();
+    WaitUntil("the award", [] { return Slot().superScatterPanel->ActiveSelf(); });
+    const double prize = 50 * MainUser().TotalBet;
+    const double winBefore = MainUser().ArtWinCredit();
+    int passing = 0;
+    while (Slot().superScatterPanel->ActiveSelf() && Slot().superScatterWin->Value() < prize) {
+        Wait(0.25);
+        const double shown = Slot().superScatterWin->Value();
+        if (shown > 0 && shown < prize) {
+            ++passing;
+            EXPECT_EQ(shown, static_cast<double>(static_cast<float>(shown))) << "a figure in passing";
+            EXPECT_NEAR(MainUser().ArtWinCredit(), winBefore + shown, 1e-9);
+        }
+    }
+    EXPECT_GT(passing, 10);
+    EXPECT_EQ(Slot().superScatterWin->Value(), static_cast<double>(static_cast<float>(prize)));
+    PlayOut();
 }
 
 // Upright the frame reaches the screen's sides; the dragons on its corners stay whole on the screen.
@@ -1353,9 +1377,9 @@ TEST_F(TileGloryRound, ARetriggerShowsTheFreeSpinsPanelAgainAndNothingSweeps) {
     ExpectCreditSettled();
 }
 
-// The settlement's celebration holds the round: under auto play the next spin is asked for only once it has closed,
-// so nothing of the next round runs under it.
-TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) {
+// The round goes on as the settlement's celebration starts: under auto play the next spin is asked for at once, and
+// as it starts it takes the celebration away. Without auto play the game is ready for a spin under the celebration.
+TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinGoesOutAsTheFreeGamesCelebrationStarts) {
     Deal("super-scatter-1");
     Deal("lose");
     Tap("AutoButton");
@@ -1364,16 +1388,23 @@ TEST_F(TileGloryRound, UnderAutoPlayTheNextSpinWaitsForTheFreeGamesCelebration) 
         "the free game's celebration", [&] { return celebration.ActiveSelf() && !Round().FreeGameAction; },
         kRoundTimeout);
     const int paid = Game().PaidRounds();
+    const double shown = Time::Now();
     ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
-    WaitUntil(
-        "the celebration to close",
-        [&] {
-            EXPECT_EQ(Game().PaidRounds(), paid) << "a spin under the celebration";
-            return !celebration.ActiveSelf();
-        },
-        30);
-    WaitUntil("the next paid spin", [&] { return Game().PaidRounds() > paid; }, 10);
+    WaitUntil("the next paid spin", [&] { return Game().PaidRounds() > paid; }, 1);
+    EXPECT_LT(Time::Now() - shown, 0.5) << "the spin waited for the celebration";
+    WaitUntil("the next spin's reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(celebration.ActiveSelf()) << "the celebration stays over the next spin";
     Tap("AutoButton");
+    PlayOut();
+    ExpectCreditSettled();
+
+    Deal("super-scatter-1");
+    Stake();
+    WaitUntil(
+        "the free game's celebration", [&] { return celebration.ActiveSelf() && !Round().FreeGameAction; },
+        kRoundTimeout);
+    WaitUntil("the game to wait for a spin", [] { return Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; }, 1);
+    EXPECT_TRUE(celebration.ActiveSelf());
     PlayOut();
     ExpectCreditSettled();
 }
