@@ -48,6 +48,10 @@ constexpr float kFlipTurn = 0.25f;          // the flip has turned its back, and
 // The reels that take their respin pictures together, from the middle outward; -1 for none.
 constexpr std::array<std::array<int, 2>, 3> kRespinChangeWaves{{{2, -1}, {3, 1}, {0, 4}}};
 
+// The multipliers of the stars' table each have a star award of their own, which writes the multiplier; any other
+// value, the one stored for more stars than the table holds among them, plays the plain star award.
+constexpr std::array kStarAwardMultipliers{2, 3, 5, 10, 20};
+
 constexpr std::array kLevelSounds{snd_payout_2, snd_payout_3, snd_payout_4, snd_payout_5};
 constexpr std::array kLevelFrom{0, 3, 10, 20};
 
@@ -675,8 +679,10 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
             reels->Cell(cell).Land();
         }
         // Each star plays its multiplier, once.
+        const int multiplier = Round().FreeGameMultiplier;
+        const bool written = std::ranges::count(kStarAwardMultipliers, multiplier) > 0;
         for (const int cell : balls.stars) {
-            reels->Cell(cell).SetLabel(fmt::format("x{}", Round().FreeGameMultiplier));
+            reels->Cell(cell).SetLabel(written ? fmt::format("x{}", multiplier) : "");
         }
         GameAudio().PlaySound(snd_scatter_hit);
         co_await StateSeconds(kStars);

@@ -910,6 +910,26 @@ TEST_F(MiserFrostHoardScore, ThePayingBallsWriteTheirValuesAndTheStarsTheirMulti
     ExpectCreditSettled();
 }
 
+// Only the multipliers of the stars' table have a star award that writes its figure: a 4, or the value stored for
+// more stars than the table holds, plays the plain star award, which writes none.
+TEST_F(MiserFrostHoardScore, AStarWritesOnlyAMultiplierOfTheStarsTable) {
+    for (const int multiplier : {4, kBeyondTheStars}) {
+        Deal("balls-2-stars");
+        Stake();
+        PlayUntil("the balls", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_ball_hit); });
+        Round().FreeGameMultiplier = multiplier;
+        PlayUntil("the stars", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_scatter_hit); });
+        int stars = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (Slot().reels->mResult.at(cell) != AllWinStar) continue;
+            ++stars;
+            EXPECT_EQ(Slot().reels->Cell(cell).label->GetText(), "") << multiplier << ", cell " << cell;
+        }
+        EXPECT_EQ(stars, 2) << "the scenario's stars";
+        PlayOut();
+    }
+}
+
 // A win below a big win is not celebrated: the round ends 0.1 s after the half second that follows the count-in of
 // its lines, give or take the few frames by which each wait overshoots its time.
 TEST_F(MiserFrostHoardScore, AWinBelowABigWinEndsTheRoundWithoutACelebration) {
