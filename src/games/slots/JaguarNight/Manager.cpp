@@ -55,6 +55,8 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     rhythm.holdLead = kStopGap;
     times.highlight = 2;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
+    // The celebration's time counts from its own start, not from the count-up's.
+    times.celebrationRestartsClock = true;
     // The settlement stands 6 s and the game rests 6 s more after it; more rounds stand 4 s, and 3 s after.
     times.message = 6;
     times.afterMessage = 6;

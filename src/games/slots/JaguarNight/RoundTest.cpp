@@ -148,6 +148,25 @@ TEST_F(JaguarNightRound, ATapInACelebrationsFirstTenthIsDroppedAndALaterOneEndsI
     ExpectCreditSettled();
 }
 
+// The celebration holds the round for its whole time from its own start, whatever the count-up before it took, and
+// the game end goes a tenth of a second after it.
+TEST_F(JaguarNightRound, ACelebrationStandsItsWholeTimeAfterTheCountUp) {
+    Deal("big-win");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double scoring = Time::Now();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    const double start = Time::Now();
+    ASSERT_GT(start - scoring, 1) << "the count-up ran first";
+    const int ends = GameEnds();
+    const float seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_EQ(seconds, 15) << "a win of more than a hundred bets";
+    WaitUntil("the game end", [&] { return GameEnds() > ends; });
+    EXPECT_NEAR(Time::Now() - start, seconds + 0.1, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 TEST_F(JaguarNightRound, LinesAndMoonsShowTheirOwnAmountsAndCuesAndOnlyTheFiguresMove) {
     SoundPlays plays;
     Deal("moons-and-a-line");

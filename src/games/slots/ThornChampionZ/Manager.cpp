@@ -190,6 +190,8 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.freeGameStart = TCZ_board_free_enter_open;
     cues.retrigger = TCZ_board_free_extra;
     cues.settlement = TCZ_board_free_exit_open;
+    // The songs change only where the game says: as the scene opens, as the free game begins and as it ends.
+    songAtIdle = false;
     // The free game's song fades as the end board opens; the base game's comes as the board closes.
     times.closingSongStop = 0;
     // The score follows the last reel at once, and a tap ends a celebration from its start.
@@ -227,6 +229,15 @@ void ThornChampionZ_QvGM::OnStart() {
             GameAudio().PlaySound(ReelDelaySound(outcome.scatters.upToReel.at(reel - 1)));
         }
     });
+}
+
+// The scene opens on the free game's song only while one of its rounds has been played and more are to come; a free
+// game taken up before its first round keeps the base song.
+bool ThornChampionZ_QvGM::CheckBGM() {
+    const GameInfoGlobal& round = Round();
+    const bool running = round.FreeGameRound != 0 && round.FreeGameRound != round.FreeGameRoundTotal;
+    GameAudio().PlaySong(running ? cues.freeSong : cues.normalSong);
+    return true;
 }
 
 std::string ThornChampionZ_QvGM::JackpotText(double amount) {
@@ -905,7 +916,7 @@ Routine ThornChampionZ_QvGM::OpenFreeGame() {
     LocalUpdate();
     indepMgr->button->SetActive(true);
     co_await Seconds(kStartSong);
-    CheckBGM();
+    GameAudio().PlaySong(cues.freeSong);
     banner->Close();
     LocalUpdate();
     co_await Seconds(kStartBoard - kStartNight - kStartSong);

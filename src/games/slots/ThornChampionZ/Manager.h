@@ -103,6 +103,7 @@ private:
     bool Anticipates(int reel) const override;
     void LocalUpdate() override;
     void ReConnect() override;
+    bool CheckBGM() override;
     // A bought round's price leaves the shown credit as its request goes out; the round's start then takes nothing.
     void SendBet() override;
     double CreditDeducten() override;

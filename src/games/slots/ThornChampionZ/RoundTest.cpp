@@ -124,6 +124,46 @@ TEST_F(ThornChampionZRound, OpeningTheGameGreetsAndPulsesOnce) {
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TCZ_bgm_base)) << "the base game's song plays from the opening";
 }
 
+// The songs change only as the free game begins and ends. Back at a seat whose free game waits for its first round, the
+// scene opens on the base song and keeps it through the rounds taken up; one whose rounds have begun opens on the free
+// game's song. A free game played through sounds its own song from its start board until it ends.
+TEST_F(ThornChampionZRound, TheSongIsChosenAsTheSceneOpensAndChangesOnlyWithTheFreeGame) {
+    const auto game = []() -> ThornChampionZ_QvGM& { return *Scenes::Find<ThornChampionZ_QvGM>(); };
+    const auto playing = [](const AudioTag& song) { return GameAudio().IsSpecialSongPlaying(song); };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the start board", [&] { return game().freeGame.bonusTime; });
+    ASSERT_EQ(Round().FreeGameRound, 0);
+    KillClient();
+    SignIn();
+    TakeSeat("ThornChampionZ");
+    Wait(0.1);
+    EXPECT_TRUE(playing(TCZ_bgm_base)) << "a free game none of whose rounds has been played opens on the base song";
+    EXPECT_FALSE(playing(TCZ_bgm_free));
+    PlayUntil("a free round played", [] { return Round().FreeGameRound == 2; });
+    EXPECT_TRUE(playing(TCZ_bgm_base)) << "the song stays through the rounds taken up";
+    EXPECT_FALSE(playing(TCZ_bgm_free));
+
+    KillClient();
+    SignIn();
+    TakeSeat("ThornChampionZ");
+    Wait(0.1);
+    EXPECT_TRUE(playing(TCZ_bgm_free)) << "a free game under way opens on its own song";
+    EXPECT_FALSE(playing(TCZ_bgm_base));
+    PlayUntil("the free game closed", [&] { return !game().freeGame.bonusTime && game().IsAtRest(); });
+    Wait(1);
+    EXPECT_TRUE(playing(TCZ_bgm_base));
+    EXPECT_FALSE(playing(TCZ_bgm_free));
+
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free rounds", [] { return Round().FreeGameRound == 2; });
+    EXPECT_TRUE(playing(TCZ_bgm_free)) << "the start board brings the free game's song in";
+    EXPECT_FALSE(playing(TCZ_bgm_base));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A rose that wins a jackpot lights its level over the reels, Grand in its own way and the others alike, and the
 // board counts the jackpot up from nothing to what it is worth at the round's bet. The board's background takes the
 // level's colour, its sparks start in that colour and its stars in the level's own, each level apart; it is gone 3.5 s
