@@ -13,9 +13,11 @@ Board FirstBoard();
 
 class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
 public:
+    // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin.
     HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {
         times.settle = kAfterOvershoot;
         testersBuyOnlyWhatTheCreditCovers = true;
+        lapsedPurchaseSpinsPlain = true;
     }
 
     Ref<Text> levelTag;  // the bought level's multiple

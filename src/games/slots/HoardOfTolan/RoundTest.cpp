@@ -125,6 +125,8 @@ TEST_F(HoardOfTolanRound, WithOneLevelBothButtonsBuyAtTheRoomsMultiple) {
     }
 }
 
+// A level that the credit no longer covers as its spin goes out is not bought: the spin goes out as an ordinary one at
+// the bet, with no bought level.
 TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     const double bet = MainUser().TotalBet;
     Balance() = 81 * bet;
@@ -134,12 +136,16 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     Wait(0.5);
     EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
 
+    Deal("lose");
     Tap("BuyConfirm");
+    Balance() = 10 * bet;
     MainUser().SetCurCredit(10 * bet);
-    Wait(3);
-    EXPECT_EQ(Game().PaidRounds(), 1);
-    EXPECT_TRUE(Game().IsAtRest());
-    EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
+    WaitUntil("the spin", [] { return Slot().PaidRounds() == 2; }, 4);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_EQ(TextOf("BuyLevelTag"), "");
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
 }
 
 // A purchase that the testers' panel draws goes out only when the credit covers the level drawn, which is never
