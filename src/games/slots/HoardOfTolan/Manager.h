@@ -62,6 +62,7 @@ private:
     // What the buy button showed at the last refresh of the bet panel: the free game's face, and its spins left.
     bool buttonRuns_ = false;
     std::optional<int> buttonSpins_;
+    bool tagGone_ = false;  // a turn through a bought game's closing took the level's tag away
     RoutineHandle songStart_;
 };
 

@@ -711,6 +711,31 @@ TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
     ExpectCreditSettled();
 }
 
+// The bought game is over once its closing begins: a turn under the end panel puts its glow out and takes its level's
+// tag away, and neither comes back with the fade.
+TEST_F(HoardOfTolanRound, ATurnUnderTheEndPanelEndsTheGlowAndTagOfABoughtGame) {
+    const Node& glow = *Slot().Panel_Effect;
+    Deal("buy");
+    Tap("BuyButton");
+    Wait(0.3);
+    Tap("BuyConfirm2");
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    const std::string tag = TextOf("BuyLevelTag");
+    EXPECT_EQ(tag.front(), 'X');
+    PlayUntil("the closing", [] { return !CheckFreeGame() && Slot().banner->IsOpen(); });
+    EXPECT_EQ(glow.alpha, 1);
+    EXPECT_EQ(TextOf("BuyLevelTag"), tag) << "until a turn";
+    Press(Key::F2);
+    Wait(0.6);  // until the screen has turned
+    EXPECT_EQ(glow.alpha, 0);
+    EXPECT_EQ(TextOf("BuyLevelTag"), "");
+    Wait(5);  // past the fade's start
+    EXPECT_EQ(glow.alpha, 0);
+    EXPECT_EQ(TextOf("BuyLevelTag"), "");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taps as the last free spin's show ends and through the free game's closing start nothing: no paid spin goes out
 // under the end panel, and the next one waits until the free game has closed.
 TEST_F(HoardOfTolanRound, TapsThroughAFreeGamesClosingStartNothing) {
