@@ -113,6 +113,8 @@ const Edition& TolanEdition() {
         .retriggerShowsTheStartPanel = true,
         .boughtGlowFadesEvenly = true,
         .turnPutsOutSpentGlow = true,
+        .boughtGameEndsWithItsClosing = true,
+        .spentGlowStaysOut = true,
         .buyButtonShowsFreeSpins = true,
         .wildsWinByTheMultiplier = true,
         // A tenth larger for each cell more.
@@ -197,8 +199,12 @@ void HoardOfTolan_QvGM::OnStart() {
     // Outside a free or a bought game the button stays live through a paid spin too: while the spin button is ready
     // it opens the dialog, whose levels can't be bought until the spin is over.
     buyPanel->liveThroughRound = [this] { return !buttonRuns_; };
-    // A turn of the device refreshes it too.
-    Sys().OnAspectRatioChange.Subscribe(*this, [this] { HorizontalBonus(); });
+    // A turn of the device refreshes it too. Once a bought game's closing has begun, a turn takes its level's tag away,
+    // as it puts out its glow.
+    Sys().OnAspectRatioChange.Subscribe(*this, [this] {
+        tagGone_ = tagGone_ || ClosesABoughtGame();
+        HorizontalBonus();
+    });
     // A room that sells fewer than two levels has both buttons buy at its one multiple.
     if (BuyLevels().empty()) {
         const double multiple = Room().IndepGameBetMulti;
@@ -356,7 +362,8 @@ void HoardOfTolan_QvGM::HorizontalBonus() {
     const int left = countsTheAward_ ? FreeGame_NowTatol_Times - Round().FreeGameRound : freeGame.spins;
     buttonSpins_ = freeGame.bonusTime ? std::optional<int>(left) : std::nullopt;
     const std::vector<double> levels = BuyLevels();
-    const bool tagged = IndepGameLevel > 0 && !levels.empty();
+    tagGone_ = tagGone_ && IndepGameLevel > 0;
+    const bool tagged = IndepGameLevel > 0 && !levels.empty() && !tagGone_;
     levelTag->SetText(tagged ? "X" + FormatNumber(levels.at(IndepGameLevel - 1)) : "");
 }
 

@@ -13,9 +13,11 @@ Board FirstBoard();
 
 class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
 public:
+    // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin.
     HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {
         times.settle = kAfterOvershoot;
         testersBuyOnlyWhatTheCreditCovers = true;
+        lapsedPurchaseSpinsPlain = true;
     }
 
     Ref<Text> levelTag;  // the bought level's multiple
@@ -60,6 +62,7 @@ private:
     // What the buy button showed at the last refresh of the bet panel: the free game's face, and its spins left.
     bool buttonRuns_ = false;
     std::optional<int> buttonSpins_;
+    bool tagGone_ = false;  // a turn through a bought game's closing took the level's tag away
     RoutineHandle songStart_;
 };
 

@@ -125,6 +125,8 @@ TEST_F(HoardOfTolanRound, WithOneLevelBothButtonsBuyAtTheRoomsMultiple) {
     }
 }
 
+// A level that the credit no longer covers as its spin goes out is not bought: the spin goes out as an ordinary one at
+// the bet, with no bought level.
 TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     const double bet = MainUser().TotalBet;
     Balance() = 81 * bet;
@@ -134,12 +136,16 @@ TEST_F(HoardOfTolanRound, ALevelThatTheCreditDoesNotCoverIsNeverStaked) {
     Wait(0.5);
     EXPECT_EQ(Sight::FindTappable("BuyConfirm2"), nullptr);
 
+    Deal("lose");
     Tap("BuyConfirm");
+    Balance() = 10 * bet;
     MainUser().SetCurCredit(10 * bet);
-    Wait(3);
-    EXPECT_EQ(Game().PaidRounds(), 1);
-    EXPECT_TRUE(Game().IsAtRest());
-    EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
+    WaitUntil("the spin", [] { return Slot().PaidRounds() == 2; }, 4);
+    EXPECT_FALSE(Slot().IsBuySpin());
+    EXPECT_EQ(TextOf("BuyLevelTag"), "");
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
+    ExpectCreditSettled();
 }
 
 // A purchase that the testers' panel draws goes out only when the credit covers the level drawn, which is never
@@ -702,6 +708,31 @@ TEST_F(HoardOfTolanRound, ATurnPutsOutTheFadingGlowOfABoughtGame) {
     EXPECT_EQ(glow.alpha, 0);
     PlayOut();
     EXPECT_EQ(glow.alpha, 0);
+    ExpectCreditSettled();
+}
+
+// The bought game is over once its closing begins: a turn under the end panel puts its glow out and takes its level's
+// tag away, and neither comes back with the fade.
+TEST_F(HoardOfTolanRound, ATurnUnderTheEndPanelEndsTheGlowAndTagOfABoughtGame) {
+    const Node& glow = *Slot().Panel_Effect;
+    Deal("buy");
+    Tap("BuyButton");
+    Wait(0.3);
+    Tap("BuyConfirm2");
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    const std::string tag = TextOf("BuyLevelTag");
+    EXPECT_EQ(tag.front(), 'X');
+    PlayUntil("the closing", [] { return !CheckFreeGame() && Slot().banner->IsOpen(); });
+    EXPECT_EQ(glow.alpha, 1);
+    EXPECT_EQ(TextOf("BuyLevelTag"), tag) << "until a turn";
+    Press(Key::F2);
+    Wait(0.6);  // until the screen has turned
+    EXPECT_EQ(glow.alpha, 0);
+    EXPECT_EQ(TextOf("BuyLevelTag"), "");
+    Wait(5);  // past the fade's start
+    EXPECT_EQ(glow.alpha, 0);
+    EXPECT_EQ(TextOf("BuyLevelTag"), "");
+    PlayOut();
     ExpectCreditSettled();
 }
 

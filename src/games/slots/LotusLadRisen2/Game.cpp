@@ -28,9 +28,9 @@ void BuildScene(Node& scene) {
         scene, game,
         {.reels = {.grid = kGrid, .size = kPortraitWindow, .style = ReelStyle::PerCell, .plainSymbols = Lotuslad},
          .lines = kLines});
-    // Behind the stage: the scenery of a big win's show after an all-of-a-kind board.
-    game.allOfKindBackdrop = Hidden(AddBackdrop(scene, "AllOfKindBackdrop", "AllOfKindBackdrop")).GetNode();
-    game.allOfKindBackdrop->SetSiblingIndex(stage.SiblingIndex());
+    // Behind the stage: the scenery of a big win's show, the normal one or, after an all-of-a-kind board, its own.
+    game.bigWinBackdrop = Hidden(AddBackdrop(scene, "BigWinBackdrop", "Backdrop")).GetNode();
+    game.bigWinBackdrop->SetSiblingIndex(stage.SiblingIndex());
     AddLineMarks(*game.reels, LineTable(kLines.begin(), kLines.begin() + kLines.size() / 2));
     game.paytable = LotusLadRisen2_Paytable::AddTo(stage, {0, 322}).GetNode();
     game.allOfKind = Hidden(AddImage(stage, "AllOfKind", "AllOfKind", {0, 250}, {420, 90})).GetNode();

@@ -32,7 +32,8 @@ public:
     Ref<Node> lotusLad;   // in it, the figure that strikes in a VeryBig change
     Ref<Node> expand;     // over the reel of a Big or VeryBig change
     Ref<Node> gathering;  // where the fireballs meet
-    Ref<Node> allOfKindBackdrop;
+    // Behind the stage through a big win's show: the all-of-a-kind scenery, or the normal one.
+    Ref<Node> bigWinBackdrop;
     std::vector<Ref<Node>> lights;  // by cell: the light over a StoneSage wild while a win is shown
 
     // A line's cells animate in their frames, scatters animate unframed, and StoneSage wilds light up.

@@ -79,15 +79,36 @@ TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
         EXPECT_TRUE(Slot().character->Get<Animator>().IsIn("fadeout")) << "the figure fades after a Lotuslad board";
     }
     EXPECT_TRUE(WinText().ActiveSelf());
-    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf());
+    EXPECT_FALSE(Slot().bigWinBackdrop->ActiveSelf());
     PlayUntil("the big win", [] { return Slot().winShow->AwardEnd; });
     EXPECT_FALSE(WinText().ActiveSelf());
-    EXPECT_TRUE(Slot().allOfKindBackdrop->ActiveSelf()) << "the big win's show has the all-of-a-kind scenery";
+    EXPECT_TRUE(Slot().bigWinBackdrop->ActiveSelf()) << "the big win's show has the all-of-a-kind scenery";
+    EXPECT_EQ(Slot().bigWinBackdrop->Get<Image>().sprite, FindSprite("AllOfKindBackdrop"));
     PlayOut();
     ExpectCreditSettled();
     Deal("lose");
     Play();
-    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf()) << "until the next spin";
+    EXPECT_FALSE(Slot().bigWinBackdrop->ActiveSelf()) << "until the next spin";
+}
+
+// Any other big win's show stands over the normal scenery, which its close takes away again.
+TEST_F(LotusLadRisen2Round, ABigWinShowsOverTheNormalScenery) {
+    // Three StoneSage wilds multiply a line win into a big one.
+    const auto big = [] { return Slot().winShow->AwardEnd && Slot().mBigWinArtController->IsOpen; };
+    for (int spin = 0; spin < 40 && !big(); ++spin) {
+        Deal("three-stone-sage");
+        Stake();
+        PlayUntil("the show", [&big] { return big() || Slot().IsAtRest(); });
+    }
+    ASSERT_TRUE(big());
+    ASSERT_EQ(Slot().evaluation.change.slot, LotusLadRisen2_slotName::None);
+    EXPECT_TRUE(Slot().bigWinBackdrop->ActiveSelf());
+    EXPECT_EQ(Slot().bigWinBackdrop->Get<Image>().sprite, FindSprite("Backdrop"));
+    PlayOut();
+    ExpectCreditSettled();
+    Deal("lose");
+    Play();
+    EXPECT_FALSE(Slot().bigWinBackdrop->ActiveSelf());
 }
 
 // A tap past the first second of a big win's celebration closes the whole show at once: the big win's art and its
@@ -100,7 +121,7 @@ TEST_F(LotusLadRisen2Round, ATapPastTheFirstSecondClosesTheCelebrationWithItsArt
     Tap("SpinButton");
     Wait(0.2);
     EXPECT_FALSE(Slot().winShow->AwardEnd);
-    EXPECT_FALSE(Slot().allOfKindBackdrop->ActiveSelf());
+    EXPECT_FALSE(Slot().bigWinBackdrop->ActiveSelf());
     EXPECT_FALSE(Slot().allOfKind->ActiveSelf());
     EXPECT_TRUE(Slot().winShow->Lit().empty());
     PlayOut();

@@ -146,11 +146,14 @@ void LotusLadRisen2_QvGM::Highlight(CellView& view, int cell, bool on) {
     lights.at(cell)->SetActive(on && reels->mResult.at(cell) == StoneSageWild);
 }
 
-// A big win's show takes the place of the round's win, over the all-of-a-kind scenery after such a board.
+// A big win's show takes the place of the round's win, over the all-of-a-kind scenery after such a board and over the
+// normal scenery after any other, in free games too.
 void LotusLadRisen2_QvGM::StartCelebration(int rank, float seconds, double win) {
     if (rank >= kFirstCelebratedType) {
         winShow->HideAmount();
-        allOfKindBackdrop->SetActive(evaluation.change.slot != LotusLadRisen2_slotName::None);
+        const bool allOfKind = evaluation.change.slot != LotusLadRisen2_slotName::None;
+        bigWinBackdrop->Get<Image>().SetSprite(allOfKind ? "AllOfKindBackdrop" : "Backdrop");
+        bigWinBackdrop->SetActive(true);
     }
     CelebratAnim_Start(rank, seconds, win);
 }
@@ -158,7 +161,7 @@ void LotusLadRisen2_QvGM::StartCelebration(int rank, float seconds, double win) 
 // Closing the show takes the all-of-a-kind title away with the lines and the big win's scenery.
 void LotusLadRisen2_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
-    allOfKindBackdrop->SetActive(false);
+    bigWinBackdrop->SetActive(false);
     allOfKind->SetActive(false);
 }
 

@@ -206,6 +206,8 @@ struct Edition {
     // With turnPutsOutSpentGlow, the bought game counts as over once its closing show begins: a turn from then on puts
     // its glow out, which comes back whole as its fade begins.
     bool boughtGameEndsWithItsClosing = false;
+    // With boughtGameEndsWithItsClosing, a glow that a turn has put out stays out: its fade does not bring it back.
+    bool spentGlowStaysOut = false;
     // The buy button stays through a free game and through a bought one, locked but lit, with the face
     // "FreeSpinsActice" and, in a free game, the spins left in place of its price; the free game's box stays away.
     // Otherwise a free game hides the button, and the box shows the spins and the win in its place.

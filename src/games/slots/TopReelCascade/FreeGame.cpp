@@ -158,7 +158,7 @@ Routine CascadeGame::EndFreeGame() {
     co_await HoldSettlement(kBeforeReset);
 
     const bool bought = std::exchange(IndepGameLevel, 0) > 0;
-    if (std::exchange(closingBought_, false)) {
+    if (std::exchange(closingBought_, false) && (!edition.spentGlowStaysOut || Panel_Effect->alpha > 0)) {
         Tweens::Kill(*Panel_Effect);
         Panel_Effect->alpha = 1;  // a turn may have put it out; it fades from whole
     }

@@ -78,6 +78,9 @@ protected:
     int SpinsWon() const;
     // The celebration that closed the last free game is still on.
     bool ClosingCelebrationRuns() const { return closingCelebration_.IsRunning(); }
+    // With Edition::boughtGameEndsWithItsClosing: the closing show of a bought game has begun, and its glow not yet
+    // faded.
+    bool ClosesABoughtGame() const { return closingBought_; }
     // The board shows no multiplier of 1.
     static int OnBoard(int multiplier) { return multiplier > 1 ? multiplier : 0; }
 
