@@ -185,7 +185,25 @@ void StoneSage_QvGM::AddRollingValues() {
         const double bet = MainUser().TotalBet;
         const double made = symbol == Peach ? (Random::Range(1, 11) + Random::Range(1, 10) / 10.0) * bet : 0;
         ShowValue(value, made, 3 * bet);
+        if (RespinPictures()) {
+            Image& picture = reels->ReelAt(reel).PasserAt(passer);
+            const Sprite blurred = TryFindSprite(fmt::format("RespinSymbol{}_Blur", symbol));
+            picture.SetSprite(blurred ? blurred : FindSprite(fmt::format("RespinSymbol{}", symbol)));
+        }
     };
+}
+
+void StoneSage_QvGM::PaintCell(CellView& view, int cell) {
+    HeistGame::PaintCell(view, cell);
+    if (!RespinPictures()) {
+        return;
+    }
+    const int symbol = reels->mResult.at(cell);
+    if (symbol == RedStoneSage) {
+        view.icon->SetSprite("RedSymbolBG");
+    } else if (symbol != None) {
+        view.icon->SetSprite(fmt::format("RespinSymbol{}", symbol));
+    }
 }
 
 // No round starts while the information panel is up; a player closes it with its enter button.

@@ -56,6 +56,9 @@ private:
     Routine WaitServer() override;
     void SendBet() override;
     bool Anticipates(int reel) const override;
+    // A respin spin draws its symbols in their respin pictures, the red monkey's cell its background alone.
+    bool RespinPictures() const { return Round().RightRollActor >= 1 && Place().IsRespinSpin(); }
+    void PaintCell(CellView& view, int cell) override;
     Routine ReelStop() override;
     void QuickResult() override;
     void StopAllReels();
