@@ -32,6 +32,7 @@ constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before th
 constexpr float kRespinThenEndPanel = 2.5f;
 constexpr float kScatterPulseGap = 0.3f;
 constexpr float kRoundWinOut = 0.3f;  // the round's win fades out in this time
+constexpr float kRoundWinIn = 0.3f;   // ...and fades in in this
 constexpr float kSoldierSwipe = 2;    // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
 // behind fades.
@@ -448,12 +449,15 @@ void StoneSage_QvGM::ReelRoll() {
 }
 
 void StoneSage_QvGM::HideRoundWin() {
-    if (!roundWin_ || !winShow->ShowsAmount() || Tweens::IsTweening(*roundWin_)) {
+    if (!roundWin_ || !winShow->ShowsAmount() || roundWinGoing_) {
         return;
     }
+    Tweens::Kill(*roundWin_, true);
+    roundWinGoing_ = true;
     Tweens::Fade(*roundWin_, 0, kRoundWinOut).OnComplete([this] {
         winShow->HideAmount();
         roundWin_->alpha = 1;
+        roundWinGoing_ = false;
     });
 }
 
@@ -568,10 +572,17 @@ void StoneSage_QvGM::ShowRoundWin(double amount, bool coins) {
         return;
     }
     if (roundWin_) {
-        Tweens::Kill(*roundWin_);
+        Tweens::Kill(*roundWin_, true);
         roundWin_->alpha = 1;
+        roundWinGoing_ = false;
     }
+    const bool shown = winShow->ShowsAmount();
     winShow->ShowAmount(amount);
+    if (roundWin_ && !shown) {
+        // It comes up with a show of its own.
+        roundWin_->alpha = 0;
+        Tweens::Fade(*roundWin_, 1, kRoundWinIn);
+    }
     if (!coins) {
         return;
     }

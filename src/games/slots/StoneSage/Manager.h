@@ -108,6 +108,7 @@ private:
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
     Ref<Node> roundWin_;
+    bool roundWinGoing_ = false;    // fading out
     Cells held_;                    // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;       // by the red monkey over the respin's spins so far
     bool freeGameOpened_ = false;   // by the spin that won it, before its end

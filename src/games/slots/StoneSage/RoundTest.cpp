@@ -92,6 +92,18 @@ TEST_F(StoneSageRound, TheRoundsWinFadesOutAsTheNextSpinStarts) {
     EXPECT_FLOAT_EQ(amount.alpha, 1) << "a win shown again kept the fade";
 }
 
+// It comes up with a show of its own, fading in over a moment.
+TEST_F(StoneSageRound, TheRoundsWinComesUpWithAShow) {
+    Deal("win");
+    Stake();
+    const Node& amount = *Slot().winShow->GetNode().FindChild("RoundWinText");
+    PlayUntil("the win", [&] { return amount.ActiveSelf(); });
+    EXPECT_LT(amount.alpha, 1);
+    PlayFor(0.4);
+    EXPECT_FLOAT_EQ(amount.alpha, 1);
+    PlayOut();
+}
+
 // Through the free game the win shows its total so far: set at each free spin's count, and kept as the next starts.
 TEST_F(StoneSageRound, TheFreeGamesWinShowsItsTotalSoFar) {
     Deal("free-games");
