@@ -36,6 +36,7 @@ public:
     Vec2 RowPosition(float row) const;
     // For reels whose height changes: the first `rows` cells share the window and the others hide.
     void ShowRows(int rows);
+    int ShownRows() const { return shownRows_; }
     // Cuts off what lies outside the window. It is on by itself during a spin.
     void Clip(bool on);
     // For a reel shorter than the window it stands in: while it spins, its pictures run on `rows` beyond each end of

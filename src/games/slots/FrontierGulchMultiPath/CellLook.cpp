@@ -185,6 +185,44 @@ void DressCell(CellView& view, int symbol, int height, bool freeGame) {
     view.icon->GetNode().size = {side, side};
 }
 
+void DressPasser(Image& passer, int symbol, const Sprite& symbolPicture, int height, bool freeGame, Vec2 cell) {
+    constexpr const char* kPassFrame = "PassFrame";
+    constexpr const char* kPassSymbol = "PassSymbol";
+    Node& node = passer.GetNode();
+    if (node.FindChild(kPassSymbol) == nullptr) {
+        Hidden(AddImage(node, kPassFrame, ""));
+        AddImage(node, kPassSymbol, "").preserveAspect = true;
+    }
+    Image& frame = node.Child(kPassFrame).Get<Image>();
+    Image& picture = node.Child(kPassSymbol).Get<Image>();
+    const int base = BaseOf(symbol);
+    const int row = HeightIndex(height);
+    const bool framed = IsFramed(base);
+    picture.SetSprite(symbolPicture);
+    node.size = cell;
+    frame.SetActive(framed);
+    if (framed) {
+        const FramedWindow window = FramedWindowOf(symbol, height);
+        passer.SetSprite(fmt::format("FigureBack{}", base - CowboyF));
+        frame.SetSprite(fmt::format("{}{}", kFrameNames[base - CowboyF], row + kLowest));
+        frame.GetNode().size = cell;
+        picture.GetNode().position = {0, kWindowRaised};
+        picture.GetNode().size = Vec2(kPicture, kPicture) * window.scale;
+        return;
+    }
+    passer.SetSprite(fmt::format("{}{}", freeGame ? "CellBackFree" : "CellBack", row + kLowest));
+    picture.GetNode().position = {};
+    if (symbol == Scatter) {
+        picture.SetSprite(fmt::format("Scatter{}", row + kLowest));
+        picture.GetNode().size = cell - Vec2(10, 8);
+        return;
+    }
+    const bool larger = base == Exploder || base == Purse;
+    const float room = kPlainRoom[row] + (larger ? static_cast<float>(kRows - height) * kTallerRoom : 0);
+    const float side = std::min(PictureSide(symbol, height), room);
+    picture.GetNode().size = {side, side};
+}
+
 void OpenForWin(CellView& view, int symbol, int height) {
     Raise(view, true);
     const int base = BaseOf(symbol);

@@ -9,6 +9,11 @@ namespace gh::frontier_gulch_multi_path {
 
 // Dresses a view that has just been shown its symbol.
 void DressCell(CellView& view, int symbol, int height, bool freeGame);
+// Dresses a picture of a rolling reel, which has just taken its symbol's picture, as a cell of that height: the picture
+// becomes the cell's background, and the symbol, in its frame where it has one, is drawn over it. `cell` is the size
+// of a cell at that height.
+// `picture` is the symbol's picture that it took.
+void DressPasser(Image& passer, int symbol, const Sprite& picture, int height, bool freeGame, Vec2 cell);
 // For a win the sheriff's window widens, and the purse's and the pistol's pictures grow, so that they reach over their
 // neighbours, and stand lower in their cells, the lower the more cells their reel has; every winning cell is drawn over
 // its neighbours. All of it lasts until the cell is dressed again.

@@ -132,10 +132,23 @@ void FrontierGulchMultiPath_QvGM::OnCreate() {
 void FrontierGulchMultiPath_QvGM::OnStart() {
     reels->onMayStop.Subscribe(*this, [this](int reel) { FitReel(reel); });
     // A rolling reel runs past at a height of its own, drawn afresh once its resting cells are out of sight.
+    passing_.resize(kReels);
     for (int reel = 0; reel < kReels; ++reel) {
-        reels->ReelAt(reel).onCellsOut.Subscribe(
-            *this, [this, reel] { reels->ReelAt(reel).ShowRows(Random::Range(kLowest, kRows + 1)); });
+        passing_[reel].resize(reels->ReelAt(reel).PasserCount());
+        reels->ReelAt(reel).onCellsOut.Subscribe(*this, [this, reel] {
+            reels->ReelAt(reel).ShowRows(Random::Range(kLowest, kRows + 1));
+            for (int passer = 0; passer < std::ssize(passing_[reel]); ++passer) {
+                if (passing_[reel][passer].first != FrontierGulchMultiPath_slotName::None) {
+                    DressPasser(reel, passer);
+                }
+            }
+        });
     }
+    // ...dressed as a cell of that height is.
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        passing_.at(reel).at(passer) = {symbol, reels->ReelAt(reel).PasserAt(passer).sprite};
+        DressPasser(reel, passer);
+    };
     // A held reel's effect goes a moment after the reel is told to stop.
     reels->hintLingers = kHoldFade;
     SlotGame::OnStart();
@@ -252,6 +265,13 @@ void FrontierGulchMultiPath_QvGM::PaintCell(CellView& view, int cell) {
     SlotGame::PaintCell(view, cell);
     const int symbol = reels->mResult.at(cell);
     DressCell(view, symbol, HeightOf(reels->mResult, kGrid.ReelOf(cell)), freeGame.bonusTime);
+}
+
+void FrontierGulchMultiPath_QvGM::DressPasser(int reel, int passer) {
+    const int height = reels->ReelAt(reel).ShownRows();
+    const auto& [symbol, picture] = passing_[reel][passer];
+    frontier_gulch_multi_path::DressPasser(reels->ReelAt(reel).PasserAt(passer), symbol, picture, height,
+                                           freeGame.bonusTime, CellSizeOf(reel, height));
 }
 
 void FrontierGulchMultiPath_QvGM::FitReel(int reel) {

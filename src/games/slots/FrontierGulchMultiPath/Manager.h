@@ -92,7 +92,11 @@ private:
     void CelebrateFreeGame();
     void EndPayout();
 
+    void DressPasser(int reel, int passer);
+
     int ways_ = 0;
+    // The symbol and picture that each running picture took, by reel, to dress it again at another height.
+    std::vector<std::vector<std::pair<int, Sprite>>> passing_;
     Board past_;  // the board of the spin before, for the sliding badges
     std::vector<Ref<Image>> badges_;
     RoutineHandle payout_;

@@ -155,6 +155,38 @@ TEST_F(FrontierGulchMultiPathRound, TheReelsRollAtHeightsOfTheirOwn) {
     EXPECT_GT(differ, 3) << "of 9 reels";
 }
 
+// The pictures that run past are dressed as cells of the height they run at: on the cell's background, a framed
+// figure in its frame of that height.
+TEST_F(FrontierGulchMultiPathRound, TheRollingPicturesAreDressedAsCellsOfTheirHeight) {
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.45);
+    int dressed = 0;
+    for (int reel = 3; reel < kReels; ++reel) {
+        const Reel& rolling = Slot().reels->ReelAt(reel);
+        ASSERT_TRUE(rolling.IsSpinning() && !rolling.IsToldToStop());
+        const int height = rolling.ShownRows();
+        for (int index = 0; index < rolling.PasserCount(); ++index) {
+            const Image& passer = rolling.PasserAt(index);
+            if (!passer.GetNode().ActiveSelf() || passer.GetNode().FindChild("PassSymbol") == nullptr) {
+                continue;
+            }
+            const Node& frame = passer.GetNode().Child("PassFrame");
+            const bool plain = passer.sprite == FindSprite(fmt::format("CellBack{}", height));
+            bool figure = false;
+            for (int each = 0; each < 4; ++each) {
+                figure |= passer.sprite == FindSprite(fmt::format("FigureBack{}", each));
+            }
+            EXPECT_TRUE(plain || figure) << "reel " << reel << " picture " << index;
+            EXPECT_EQ(frame.ActiveSelf(), figure) << "reel " << reel << " picture " << index;
+            ++dressed;
+        }
+    }
+    EXPECT_GT(dressed, 3);
+    PlayOut();
+}
+
 // Outside turbo the reels roll with their sound, which a quick stop silences; a way of letters or dynamite rings its
 // win.
 TEST_F(FrontierGulchMultiPathRound, TheReelsRollWithTheirSoundAndALettersWayRings) {

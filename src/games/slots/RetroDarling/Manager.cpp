@@ -1,6 +1,7 @@
 #include "games/slots/RetroDarling/Manager.h"
 
 #include "base/Strings.h"
+#include "engine/motion/Tween.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/RetroDarling/History.h"
 #include "games/slots/RetroDarling/Sounds.h"
@@ -16,6 +17,8 @@ using Song = RetroDarling_Song;
 
 constexpr float kTransition = 3.5f;  // the free game's opening, with its spins
 constexpr float kSettlement = 4;
+constexpr float kClosingTransition = 1.6f;
+constexpr float kTransitionSweep = 1500;
 constexpr Vec2 kCounterAt{-kSideColumnX, -40};
 constexpr float kBadgeDrop = 44;
 
@@ -44,6 +47,11 @@ void RetroDarling_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 紅髮女郎}, .lines = kLines});
     AddLineMarks(*reels, kLines);
     stamps_ = StampBoard::AddTo(stage, *reels, kCounterAt);
+    // The closing transition: the kiss sweeps over the screen in a band of light.
+    Node& transitions = Hidden(AddNode(stage, "Transitions"));
+    AddImage(transitions, "TransitionRays", "Rays", {}, {1100, 1100});
+    AddImage(transitions, "TransitionEmblem", "Emblem", {}, {360, 360});
+    transitions_ = transitions;
     // The free game's box counts its spins left; the win so far is the bar's.
     freeGamePanel->showsWin = false;
     // It is up from the opening's end until the settlement is over.
@@ -303,14 +311,33 @@ Routine RetroDarling_QvGM::CloseFreeGame() {
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);
     LocalUpdate();  // the spins-left box goes; the free game's frame stays until its closing
+    // The transition out starts as the settlement ends, and the total is celebrated meanwhile; the round ends once
+    // both are over.
+    StartRoutine(ClosingTransition());
 
     CheckWinCredit();
     MainUser().SetArtWinCredit(record_.TotalWin);
     MainUser().SetArtCredit(CreditBeforeShows());
     LogDebug("算分結束{}", SeverTotalWin);
-    co_await CelebrateLevel(GetAwardShowType(record_.TotalWin), record_.TotalWin);
+    const double total = record_.TotalWin;
+    co_await CelebrateLevel(GetAwardShowType(total), total);
+    co_await Until([this] { return freeGame_Enum_ == FreeGame_Enum::None; });
+}
 
+Routine RetroDarling_QvGM::ClosingTransition() {
+    Node& sweep = *transitions_;
+    Tweens::Kill(sweep);
+    sweep.position = Vec2(kTransitionSweep, 0);
+    sweep.SetActive(true);
+    Tweens::Move(sweep, Vec3(-kTransitionSweep, 0, 0), kClosingTransition).SetEase(Ease::InOutSine);
     GameAudio().PlaySound(Sound::FreeGame_End);
+    co_await Seconds(kClosingTransition);
+    sweep.SetActive(false);
+    FreeGameEnd();
+}
+
+// The frame goes, the free game's record is renewed and its sticky wilds cleared, the counter back to the normal game.
+void RetroDarling_QvGM::FreeGameEnd() {
     freeGame_Enum_ = FreeGame_Enum::None;
     freeGame = {};
     record_ = {};

@@ -56,12 +56,16 @@ private:
     void StickyWilds();
     Routine OpenFreeGame() override;
     Routine CloseFreeGame();
+    // The transition out, from the settlement's end; at its end the free game is over on screen.
+    Routine ClosingTransition();
+    void FreeGameEnd();
     void LocalUpdate() override;
     void ShowCounter();
     int FreeSpinsCount() const;
     bool StampsCount() const;
 
     Ref<StampBoard> stamps_;
+    Ref<Node> transitions_;  // sweeps across the screen as the free game closes
     FreeGame_Enum freeGame_Enum_ = FreeGame_Enum::None;
     RetroDarling_FreeGameInfo record_;
     bool resumed_ = false;  // the scene opened into a free game, which spins on by itself

@@ -133,6 +133,30 @@ TEST_F(RetroDarlingRound, TheFreeGamesBoxCountsItsSpinsAlone) {
     PlayOut();
 }
 
+// The settlement's end starts the transition out, over the celebration; only at its end is the free game over on
+// screen: its scenery, its counter and its sticky wilds stay until then.
+TEST_F(RetroDarlingRound, TheFreeGameClosesAtTheEndOfItsTransitionOut) {
+    SoundPlays plays;
+    Deal("free-games-10");
+    Stake();
+    using Step = retro_darling::RetroDarling_QvGM::FreeGame_Enum;
+    const auto& game = *Scenes::Find<retro_darling::RetroDarling_QvGM>();
+    const Node& transitions = *Scenes::FindNode("Transitions", true);
+    const Node& counter = *Scenes::FindNode("StampCounter/Count", true);
+    PlayUntil("the settlement's end", [&] { return game.Step() == Step::End; });
+    EXPECT_TRUE(transitions.ActiveInHierarchy());
+    EXPECT_EQ(plays.Of(retro_darling::RetroDarling_Sound::FreeGame_End), 1);
+    EXPECT_TRUE(game.freeGame.bonusTime);
+    EXPECT_EQ(counter.Get<Text>().GetText(), fmt::format("{}/5", Round().Prize));
+    Wait(1.2f);
+    EXPECT_EQ(game.Step(), Step::End) << "the transition still plays";
+    WaitUntil("the transition's end", [&] { return game.Step() == Step::None; });
+    EXPECT_FALSE(transitions.ActiveInHierarchy());
+    EXPECT_FALSE(game.freeGame.bonusTime);
+    EXPECT_EQ(counter.Get<Text>().GetText(), fmt::format("{}/10", Round().RightRollActor));
+    PlayOut();
+}
+
 // A stamp shows nothing for a value of 1 and the value followed by "*" for any other; the settlement draws its game
 // and feature wins smaller past 8 characters, and smaller again past 10.
 TEST(RetroDarlingStamps, TextsAndSettlementFigures) {

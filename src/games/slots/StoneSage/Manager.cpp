@@ -32,6 +32,7 @@ constexpr float kBeforeEndPanel = 0.5f;   // the last free spin's win, before th
 constexpr float kRespinThenEndPanel = 2.5f;
 constexpr float kScatterPulseGap = 0.3f;
 constexpr float kRoundWinOut = 0.3f;  // the round's win fades out in this time
+constexpr float kRoundWinIn = 0.3f;   // ...and fades in in this
 constexpr float kSoldierSwipe = 2;    // into the free game's end panel, as its soldier comes on
 // In seconds: a peach's value runs down; the big peach shows over the plate, then bursts into ingots; the light
 // behind fades.
@@ -185,7 +186,25 @@ void StoneSage_QvGM::AddRollingValues() {
         const double bet = MainUser().TotalBet;
         const double made = symbol == Peach ? (Random::Range(1, 11) + Random::Range(1, 10) / 10.0) * bet : 0;
         ShowValue(value, made, 3 * bet);
+        if (RespinPictures()) {
+            Image& picture = reels->ReelAt(reel).PasserAt(passer);
+            const Sprite blurred = TryFindSprite(fmt::format("RespinSymbol{}_Blur", symbol));
+            picture.SetSprite(blurred ? blurred : FindSprite(fmt::format("RespinSymbol{}", symbol)));
+        }
     };
+}
+
+void StoneSage_QvGM::PaintCell(CellView& view, int cell) {
+    HeistGame::PaintCell(view, cell);
+    if (!RespinPictures()) {
+        return;
+    }
+    const int symbol = reels->mResult.at(cell);
+    if (symbol == RedStoneSage) {
+        view.icon->SetSprite("RedSymbolBG");
+    } else if (symbol != None) {
+        view.icon->SetSprite(fmt::format("RespinSymbol{}", symbol));
+    }
 }
 
 // No round starts while the information panel is up; a player closes it with its enter button.
@@ -430,12 +449,15 @@ void StoneSage_QvGM::ReelRoll() {
 }
 
 void StoneSage_QvGM::HideRoundWin() {
-    if (!roundWin_ || !winShow->ShowsAmount() || Tweens::IsTweening(*roundWin_)) {
+    if (!roundWin_ || !winShow->ShowsAmount() || roundWinGoing_) {
         return;
     }
+    Tweens::Kill(*roundWin_, true);
+    roundWinGoing_ = true;
     Tweens::Fade(*roundWin_, 0, kRoundWinOut).OnComplete([this] {
         winShow->HideAmount();
         roundWin_->alpha = 1;
+        roundWinGoing_ = false;
     });
 }
 
@@ -550,10 +572,17 @@ void StoneSage_QvGM::ShowRoundWin(double amount, bool coins) {
         return;
     }
     if (roundWin_) {
-        Tweens::Kill(*roundWin_);
+        Tweens::Kill(*roundWin_, true);
         roundWin_->alpha = 1;
+        roundWinGoing_ = false;
     }
+    const bool shown = winShow->ShowsAmount();
     winShow->ShowAmount(amount);
+    if (roundWin_ && !shown) {
+        // It comes up with a show of its own.
+        roundWin_->alpha = 0;
+        Tweens::Fade(*roundWin_, 1, kRoundWinIn);
+    }
     if (!coins) {
         return;
     }

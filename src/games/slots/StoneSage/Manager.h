@@ -56,6 +56,9 @@ private:
     Routine WaitServer() override;
     void SendBet() override;
     bool Anticipates(int reel) const override;
+    // A respin spin draws its symbols in their respin pictures, the red monkey's cell its background alone.
+    bool RespinPictures() const { return Round().RightRollActor >= 1 && Place().IsRespinSpin(); }
+    void PaintCell(CellView& view, int cell) override;
     Routine ReelStop() override;
     void QuickResult() override;
     void StopAllReels();
@@ -105,6 +108,7 @@ private:
     std::vector<std::vector<Ref<Text>>> rollingValues_;  // by reel, then by rolling picture
     Ref<Node> coinBurst_;
     Ref<Node> roundWin_;
+    bool roundWinGoing_ = false;    // fading out
     Cells held_;                    // the cells that hold their symbols while the reels roll
     double redCollected_ = 0;       // by the red monkey over the respin's spins so far
     bool freeGameOpened_ = false;   // by the spin that won it, before its end

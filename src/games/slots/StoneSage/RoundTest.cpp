@@ -92,6 +92,18 @@ TEST_F(StoneSageRound, TheRoundsWinFadesOutAsTheNextSpinStarts) {
     EXPECT_FLOAT_EQ(amount.alpha, 1) << "a win shown again kept the fade";
 }
 
+// It comes up with a show of its own, fading in over a moment.
+TEST_F(StoneSageRound, TheRoundsWinComesUpWithAShow) {
+    Deal("win");
+    Stake();
+    const Node& amount = *Slot().winShow->GetNode().FindChild("RoundWinText");
+    PlayUntil("the win", [&] { return amount.ActiveSelf(); });
+    EXPECT_LT(amount.alpha, 1);
+    PlayFor(0.4);
+    EXPECT_FLOAT_EQ(amount.alpha, 1);
+    PlayOut();
+}
+
 // Through the free game the win shows its total so far: set at each free spin's count, and kept as the next starts.
 TEST_F(StoneSageRound, TheFreeGamesWinShowsItsTotalSoFar) {
     Deal("free-games");
@@ -818,6 +830,40 @@ TEST_F(StoneSageRound, TheFirstRespinSpinHoldsItsPeachesAndMonkeys) {
     EXPECT_GT(held, 0);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// A respin spin rolls and lands in the symbols' respin pictures, the red monkey's cell showing its background alone;
+// the spin that starts the respin keeps the ordinary ones.
+TEST_F(StoneSageRound, ARespinSpinIsDrawnInItsRespinPictures) {
+    const auto painted = [](int cell, std::string_view prefix) {
+        const int symbol = Slot().reels->mResult.at(cell);
+        const std::string name =
+            symbol == RedStoneSage && prefix == "RespinSymbol" ? "RedSymbolBG" : fmt::format("{}{}", prefix, symbol);
+        return Slot().reels->Cell(cell).icon->sprite == FindSprite(name);
+    };
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the respin's start", [] { return Slot().Place().runs && Slot().reels->rollEnd == 5; });
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        EXPECT_TRUE(painted(cell, "Symbol")) << "cell " << cell;
+    }
+    PlayUntil("the first respin spin", [] { return Slot().Place().step == 1 && UserInterfaceInfo().IsPlaying; });
+    PlayFor(0.3);
+    const Reel& rolling = Slot().reels->ReelAt(4);
+    ASSERT_TRUE(rolling.IsSpinning());
+    int respinPictures = 0;
+    for (int index = 0; index < rolling.PasserCount(); ++index) {
+        const Sprite& shown = rolling.PasserAt(index).sprite;
+        for (int symbol = J; symbol <= RedStoneSage; ++symbol) {
+            respinPictures += shown == FindSprite(fmt::format("RespinSymbol{}_Blur", symbol));
+        }
+    }
+    EXPECT_GT(respinPictures, 0) << "rolling";
+    PlayUntil("its landing", [] { return Slot().reels->rollEnd == 5; });
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        EXPECT_TRUE(painted(cell, "RespinSymbol")) << "cell " << cell;
+    }
+    PlayOut();
 }
 
 // Between respin spins the red monkey rises to the row above over a second, and then takes his place there.
