@@ -168,6 +168,9 @@ Routine Wendimere_QvGM::BeforeSpin() {
             break;
         case Reconnect::None: break;
     }
+    // The wheel's next spin and the quick prize's round go out without a look at auto play, which neither stops nor
+    // lets the bet panel go in the middle of them; a free spin or a base spin asks it first.
+    spinsByItselfBeforeAutoCheck = IsFeatureRound();
 }
 
 // --- The quick prize ---

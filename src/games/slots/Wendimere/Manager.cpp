@@ -195,10 +195,11 @@ void Wendimere_QvGM::ShowFirstBoard() {
 
 // --- Roll ---
 
-// A round of the wheel or the quick prize turns no reel and takes nothing: it only brings the feature's data. Any
-// other is a spin; a heart or cat round names its feature as it comes in.
+// A round of the wheel or the quick prize turns no reel and takes nothing: it only brings the feature's data, and its
+// song is checked as any round's is. Any other is a spin; a heart or cat round names its feature as it comes in.
 void Wendimere_QvGM::StartRound() {
     if (IsFeatureRound()) {
+        CheckBGM();
         HideWinBadge();
         Flags().準備完成 = false;
         LocalTotalWin = 0;

@@ -1,5 +1,6 @@
 // Wendimere's menu through the real screens: each pick asks for its rounds with its own play mode and pays what the
 // server dealt; a menu, a wheel or free spins left open are taken up again, asking once for each round still owed.
+#include <map>
 #include <set>
 
 #include "base/Numbers.h"
@@ -694,6 +695,92 @@ TEST_F(WendimereRound, TheWheelWritesItsPrizesAsFigures) {
     WaitUntil("a spin", [&] { return plays.Of(wendimere::Wendimere_Sound::WheelSpinStart) > 0; }, kRoundTimeout);
     EXPECT_EQ(TextOf("WheelGameMin"), FormatNumber(RoundHalfEven(offer.WheelGameMinTB, 1)));
     EXPECT_EQ(TextOf("WheelGameMax"), FormatNumber(RoundHalfEven(offer.WheelGameMaxTB, 1)));
+    ExpectAtRestAndPaid();
+}
+
+// Between the wheel's spins nothing looks at auto play: auto play that the bet no longer passes goes on through the
+// wheel, and only the base game's idle after it ends it.
+TEST_F(WendimereRound, AutoPlayIsNotLookedAtBetweenTheWheelsSpins) {
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    UserInterfaceInfo().AutoStart_LOOP();
+    const double bet = MainUser().TotalBet;
+    MainUser().TotalBet = 2 * MainUser().CurCredit();  // the credit no longer covers it
+    int stopped = 0;
+    WaitUntil(
+        "the settlement",
+        [&] {
+            stopped += UserInterfaceInfo().CheckAuto() ? 0 : 1;
+            return plays.Of(wendimere::Wendimere_Sound::WheelEnding) > 0;
+        },
+        kRoundTimeout);
+    EXPECT_GE(plays.Of(wendimere::Wendimere_Sound::WheelSpinStart), kWheelSpins);
+    EXPECT_EQ(stopped, 0) << "frames of the wheel without auto play";
+    WaitUntil("the base game", [] { return !UserInterfaceInfo().CheckAuto(); }, kRoundTimeout);
+    MainUser().TotalBet = bet;
+    ExpectAtRestAndPaid();
+}
+
+// Each of the wheel's rounds checks the song as it starts, as any round does: the wheel's song, stopped after a spin's
+// award, is back with the next spin's round.
+TEST_F(WendimereRound, EachWheelRoundChecksItsSong) {
+    using wendimere::Wendimere_Song;
+    using wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    WaitUntil(
+        "the first award",
+        [&] { return plays.Of(Wendimere_Sound::WheelPayout1End) + plays.Of(Wendimere_Sound::WheelPayout2End) > 0; },
+        kRoundTimeout);
+    GameAudio().StopSong(Wendimere_Song::WheelGame, false);
+    ASSERT_FALSE(GameAudio().IsSpecialSongPlaying(Wendimere_Song::WheelGame));
+    const int songs = plays.Of(Wendimere_Song::WheelGame);
+    WaitUntil("the next spin", [&] { return plays.Of(Wendimere_Sound::WheelSpinStart) >= 2; }, kRoundTimeout);
+    EXPECT_GT(plays.Of(Wendimere_Song::WheelGame), songs);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Wendimere_Song::WheelGame));
+    ExpectAtRestAndPaid();
+}
+
+// The turning wheel plays its loop, which slows from the end of its fling and stops as the wheel settles; each award
+// then plays its own animation, as long as its show.
+TEST_F(WendimereRound, TheWheelPlaysItsLoopWhileItTurnsAndEachAwardItsOwn) {
+    SoundPlays plays;
+    Deal("wheel-awards");
+    Stake();
+    WaitUntil("the pick", [] { return Sight::FindTappable("WheelButton") != nullptr; }, kRoundTimeout);
+    Tap("WheelButton");
+    const Animator& wheel = Scenes::Find<PrizeWheel>(true)->GetNode().Get<Animator>();
+    std::map<int, std::string> awards;
+    float slowest = 1;
+    bool loopAfterStop = false;
+    std::string last;
+    WaitUntil(
+        "the settlement",
+        [&] {
+            const std::string state(wheel.StateName());
+            if (state.starts_with("hit") && state != std::exchange(last, state)) awards.emplace(Round().Prize, state);
+            last = state;
+            if (state == "loop") slowest = std::min(slowest, wheel.speed);
+            const int stops = plays.Of(wendimere::Wendimere_Sound::WheelSpinStop1) +
+                              plays.Of(wendimere::Wendimere_Sound::WheelSpinStop2);
+            loopAfterStop =
+                loopAfterStop || (state == "loop" && stops >= plays.Of(wendimere::Wendimere_Sound::WheelSpinStart));
+            return plays.Of(wendimere::Wendimere_Sound::WheelEnding) > 0;
+        },
+        kRoundTimeout);
+    const std::map<int, std::string> expected{{1, "hit1"}, {2, "hit2_big"}, {3, "hit3"}, {4, "hit4"}};
+    EXPECT_EQ(awards, expected);
+    EXPECT_LT(slowest, 0.9f) << "the loop slows with the wheel";
+    EXPECT_FALSE(loopAfterStop) << "the loop stops as the wheel settles";
+    for (const auto& [kind, clip] : expected) {
+        EXPECT_FLOAT_EQ(wheel.ClipLength(clip), kind == 1 || kind == 3 ? 7.f : kind == 2 ? 5.f : 2.f) << clip;
+    }
     ExpectAtRestAndPaid();
 }
 

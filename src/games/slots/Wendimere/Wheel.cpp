@@ -43,9 +43,11 @@ float ReadAngle(float degrees) {
     return turned < 0 ? turned + kFullTurn : turned;
 }
 
-// Each award's show: how long the wheel plays it, and when its payout ends with a sound of its own.
+// Each award's show: the wheel's animation of it and how long it plays, and when its payout ends with a sound of its
+// own.
 struct AwardShow {
     WheelGameAwardKinds kind;
+    const char* clip;
     bool bursts;  // the hundred and the twenty light up the wheel
     float seconds;
     Sound stop, payout;
@@ -53,14 +55,20 @@ struct AwardShow {
     Sound payoutEnd;
 };
 constexpr std::array kAwardShows{
-    AwardShow{WheelGameAwardKinds::_100, true, 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+    AwardShow{WheelGameAwardKinds::_100, "hit1", true, 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
               Sound::WheelPayout2End},
-    AwardShow{WheelGameAwardKinds::MaxTotalBet, false, 5, Sound::WheelSpinStop1, Sound::WheelPayout1, 4.4f,
+    AwardShow{WheelGameAwardKinds::MaxTotalBet, "hit2_big", false, 5, Sound::WheelSpinStop1, Sound::WheelPayout1, 4.4f,
               Sound::WheelPayout1End},
-    AwardShow{WheelGameAwardKinds::_20, true, 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6, Sound::WheelPayout2End},
-    AwardShow{WheelGameAwardKinds::MinTotalBet, false, 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
+    AwardShow{WheelGameAwardKinds::_20, "hit3", true, 7, Sound::WheelSpinStop2, Sound::WheelPayout2, 6,
+              Sound::WheelPayout2End},
+    AwardShow{WheelGameAwardKinds::MinTotalBet, "hit4", false, 2, Sound::WheelSpinStop2, Sound::WheelPayout1, 1,
               Sound::WheelPayout1End},
 };
+
+// While it turns the wheel throbs in its loop, which slows with it from the end of the fling, by this share a frame,
+// and stops as the wheel settles.
+constexpr float kLoopLength = 0.5f;
+constexpr float kLoopSlowing = 0.99f;
 
 }  // namespace
 
@@ -87,7 +95,13 @@ void Wendimere_QvGM::BuildWheel(Node& scene) {
     stage.Add<Animator>(Clip("Intro", kIntro).Pop().FadeIn());
     BuildWatchEffects(stage);
     wheel_ = PrizeWheel::AddTo(stage, "Wheel", "WatchWheel", 4, kWheelAt, kWheelDiameter);
-    wheel_->GetNode().Add<Animator>(Clip("Award", 1.2).Pulse(0.05f, 3));
+    // At rest; its loop while it turns; and each award's own animation, the big ones the longer and the harder.
+    Animator& animations =
+        wheel_->GetNode().Add<Animator>().Add(Clip("Rest", 0.1)).Add(Clip("loop", kLoopLength).Looping().Pulse(0.02f));
+    animations.Add(Clip("hit1", kAwardShows[0].seconds).Pulse(0.07f, 7))
+        .Add(Clip("hit2_big", kAwardShows[1].seconds).Pulse(0.06f, 5))
+        .Add(Clip("hit3", kAwardShows[2].seconds).Pulse(0.05f, 7))
+        .Add(Clip("hit4", kAwardShows[3].seconds).Pulse(0.04f, 2));
     // The hundred's and the twenty's light lies on the wheel, under its pointer but while an award plays.
     Node& wheel = wheel_->GetNode();
     Image& burst =
@@ -160,6 +174,9 @@ Routine Wendimere_QvGM::WheelRound() {
     wheelBurst_->SetActive(false);
     wheelStemp_ = WheelStemp::Playing;
     wheelRoundsText_->SetText(std::to_string(wheelInfo_.TotalRound - wheelInfo_.Round));
+    Animator& animations = wheel_->GetNode().Get<Animator>();
+    animations.speed = 1;
+    animations.Play("loop");
     co_await TurnWheel(AwardToAngle(award, Random::Source()));
 
     wheelStemp_ = WheelStemp::Award;
@@ -179,6 +196,7 @@ Routine Wendimere_QvGM::TurnWheel(float endAngle) {
     float allTime = 0;
     float tempAngle = wheel_->Angle();
     bool isRouletteEnd = false;
+    Animator& animations = wheel_->GetNode().Get<Animator>();
     GameAudio().PlaySound(Sound::WheelSpinLoop);
     while (true) {
         co_await NextFrame();
@@ -191,8 +209,12 @@ Routine Wendimere_QvGM::TurnWheel(float endAngle) {
         }
         if (!isRouletteEnd) {
             tempAngle += (endAngle - tempAngle) * std::clamp(kCloseIn * dt, 0.f, 1.f);
+            animations.speed *= kLoopSlowing;
             wheel_->SetAngle(tempAngle);
             isRouletteEnd = std::abs(tempAngle - endAngle) <= 1;
+            if (isRouletteEnd) {
+                animations.Play("Rest");
+            }
         }
         if (isRouletteEnd) {
             tempAngle += (endAngle - tempAngle) * std::clamp(kSettle * dt, 0.f, 1.f);
@@ -216,7 +238,9 @@ Routine Wendimere_QvGM::WheelAward(WheelGameAwardKinds kind) {
     GameAudio().PlaySound(show->payout);
     ShowWinBadge(MainUser().GameWinCredit());
     wheelPointer_->SetSiblingIndex(1);  // the award's light covers the pointer
-    wheel_->GetNode().Get<Animator>().Play("Award");
+    Animator& animations = wheel_->GetNode().Get<Animator>();
+    animations.speed = 1;
+    animations.Play(show->clip);
     wheelBurst_->SetActive(show->bursts);
     if (show->bursts) {
         wheelBurst_->Get<Animator>().Play("Hit");

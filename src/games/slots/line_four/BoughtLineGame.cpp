@@ -138,8 +138,10 @@ void BoughtLineGame::局數計數() {
     if (UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
         --UserInterfaceInfo().AutoTime;
     }
-    if (!IsBought() || Round().IndepGameThisRound == 1) {
+    if (!IsBought()) {
         CreditDeducten();
+    } else if (Round().IndepGameThisRound == 1) {
+        MainUser().AddArtCredit(MainUser().TotalBet * -kSeriesTotalBets);
     }
 }
 

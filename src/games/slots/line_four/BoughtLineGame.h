@@ -3,8 +3,9 @@
 // spins by itself, and at its end buys again when the player asked for that.
 //
 // The purchase costs bet unit x the room's lines x IndepGameBetMulti. It is checked against the credit and the room's
-// limits when it is asked for, and again when it goes out; the first spin of the series sends it and takes it off the
-// shown credit, the later spins cost nothing. A purchase that no longer stands is dropped, never sent as a spin.
+// limits when it is asked for, and again when it goes out; the first spin of the series sends it and takes a hundred
+// total bets off the shown credit, whatever the price, the later spins cost nothing. A purchase that no longer stands
+// is dropped, never sent as a spin.
 #pragma once
 
 #include "games/slots/line_four/LineFourGame.h"
@@ -50,7 +51,7 @@ protected:
 
     // --- The edition's own ---
 
-    // What the purchase sends as its price, and takes off the shown credit: by default the price shown.
+    // What the purchase sends as its price: by default the price shown.
     virtual double SentPrice() const { return Price(); }
     // The series has been bought: its opening, before the first spin goes out by itself.
     virtual Routine OpenSeries() = 0;
@@ -66,7 +67,8 @@ protected:
     Routine WaitServer() override;
     void StartRound() override;
     void RollStart() override;
-    // Counted auto play counts every spin of a series too; only the first is paid for.
+    // Counted auto play counts every spin of a series too; only the first is paid for, with this many total bets.
+    static constexpr double kSeriesTotalBets = 100;
     void 局數計數() override;
     // After the last spin's show: the series is over, and is bought again if the player asked for that.
     void EndSeries();

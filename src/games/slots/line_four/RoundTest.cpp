@@ -220,5 +220,35 @@ INSTANTIATE_TEST_SUITE_P(Built, LineFourSeriesCount,
 // A build may hold neither of the two.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineFourSeriesCount);
 
+// The first spin of a bought series takes a hundred total bets off the shown credit, even where the room's multiplier
+// prices the series otherwise; its later spins take nothing.
+class LineFourSeriesCredit : public LineFourRound {};
+
+TEST_P(LineFourSeriesCredit, TheSeriesFirstSpinTakesAHundredTotalBetsOffTheShownCredit) {
+    Room().IndepGameBetMulti = 80;
+    const double before = MainUser().ArtCredit();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    const auto spinOf = [](int round) {
+        return [round] {
+            return Round().IndepGameMode == 1 && Round().IndepGameThisRound == round &&
+                   Slot()._S->Is<Slot_State_RollRun>();
+        };
+    };
+    if (GetParam() == GameKind::Strongroom) {
+        TapSpin();  // its series waits for the tap; SkyFalcon's starts by itself after the opening
+    }
+    WaitUntil("the first spin", spinOf(1), kRoundTimeout);
+    EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet, 1e-6);
+    const double afterFirst = MainUser().ArtCredit();
+    WaitUntil("the second spin", spinOf(2), kRoundTimeout);
+    EXPECT_GE(MainUser().ArtCredit(), afterFirst - 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, LineFourSeriesCredit,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::SkyFalcon, GameKind::Strongroom})),
+                         [](const auto& kind) { return EnumName(kind.param); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineFourSeriesCredit);
+
 }  // namespace
 }  // namespace gh
