@@ -1449,6 +1449,9 @@ private:
         if (freeWinMeter_) {
             MainUser().SetArtWinCredit(*freeWinMeter_);
         }
+        if (std::exchange(shownRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+            MoneyUnitChanged();
+        }
         const bool bought = BoughtFace();
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
@@ -1480,6 +1483,18 @@ private:
         IndepLineGame::OnIdle();
         boughtWoundUp_ = false;
         DressReels();
+    }
+
+    // Inside a bought game the round's win under the buy button, while it stands, is written again in the new unit;
+    // anywhere else it keeps the unit it was written in.
+    void MoneyUnitChanged() {
+        if (!IsBought() || Round().IndepGameThisRound == 0) {
+            return;
+        }
+        ShowTracker();
+        if (!roundWin_->GetText().empty()) {
+            roundWin_->SetText(ScoreText(LocalTotalWin, kShowInCurrentUnit));
+        }
     }
 
     // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had.
@@ -1572,7 +1587,8 @@ private:
     Ref<Text> spinsLeft_;
     Ref<Node> spinsPlate_;
     Ref<Text> roundWin_;
-    bool keepsRoundWin_ = false;  // the next spin leaves the round's win up
+    bool shownRate_ = UserInterfaceInfo().IsRate;  // the display's unit as last seen
+    bool keepsRoundWin_ = false;                   // the next spin leaves the round's win up
     std::string_view frameLook_ = "ReelFrame";
     bool entered_ = true;  // a free game that has been won is shown
     Ref<Node> reverseSky_;

@@ -992,6 +992,38 @@ TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
     }
 }
 
+// A switch between money and score writes a bought round's win under the buy button again in the new unit; a free
+// game's round win keeps the unit it was written in.
+TEST_F(VenomFruitRound, ABoughtRoundsWinIsWrittenAgainInTheNewUnit) {
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    const auto flip = [this] {
+        UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+        Wait(0.05);
+    };
+    Deal("buy");
+    Buy();
+    PlayUntil(
+        "a bought round's win",
+        [&] { return InBoughtGame() && Round().IndepGameThisRound > 0 && !roundWin.GetText().empty(); }, kGameTimeout);
+    const std::string before = roundWin.GetText();
+    flip();
+    EXPECT_EQ(roundWin.GetText(), ScoreText(Slot().LocalTotalWin, kShowInCurrentUnit));
+    EXPECT_NE(roundWin.GetText(), before) << "the units differ in this room";
+    flip();
+    EXPECT_EQ(roundWin.GetText(), before);
+    PlayOut();
+    Deal("free-games");
+    Stake();
+    PlayUntil(
+        "a free round's win", [&] { return Round().FreeGameRound > 0 && !roundWin.GetText().empty(); }, kGameTimeout);
+    const std::string free = roundWin.GetText();
+    flip();
+    EXPECT_EQ(roundWin.GetText(), free);
+    flip();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The normal game writes the round's win under the buy button too, with its show, and the next spin takes it down; a
 // confirmed purchase takes it down as well.
 TEST_F(VenomFruitRound, TheNormalGameWritesTheRoundsWinUnderTheBuyButton) {
