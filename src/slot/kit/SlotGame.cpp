@@ -321,6 +321,9 @@ Routine SlotGame::ShowSettlement() {
     if (!settlementBreakdown) {
         text.rows.clear();
     }
+    if (closingTakesServerTotal) {
+        text.headline = ScoreText(Round().FreeGameTotalWin);
+    }
     banner->Open(text);
     co_await Seconds(times.message);
     banner->Close();
@@ -379,7 +382,8 @@ Routine SlotGame::Celebrate() {
     if (!freeGame.bonusTime && !CheckFreeGame()) {
         return CelebrateWin(GetWinCredit_OnlySlot());
     }
-    return CelebrateWin(IsLastFreeSpin() ? freeGame.bonusWin : 0);
+    const double total = closingTakesServerTotal ? Round().FreeGameTotalWin : freeGame.bonusWin;
+    return CelebrateWin(IsLastFreeSpin() ? total : 0);
 }
 
 Routine SlotGame::CelebrateWin(double win, std::optional<double> shown) {

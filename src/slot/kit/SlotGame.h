@@ -146,6 +146,9 @@ public:
     // The free game's total grows by the round's win as the client prices it; a game whose total takes the server's
     // round win turns this on. Set in the game's constructor.
     bool freeGameAddsServerWin = false;
+    // The free game's closing writes and celebrates the server's total of the free game, as the round store holds it,
+    // rather than the total the client kept of its spins. Set in the game's constructor.
+    bool closingTakesServerTotal = false;
 
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);

@@ -180,8 +180,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     freeGameAuto = FreeGameAuto::BackAtClosing;
     // The songs change at set moments of the shows; the music is checked only as the scene starts.
     songAtIdle = false;
-    // The closing title writes the free game's total alone.
+    // The closing title writes the free game's total alone, the server's, and that total is celebrated.
     settlementBreakdown = false;
+    closingTakesServerTotal = true;
     // A thief collects the harder the more it takes: from 3 and from 10 total bets; the red one comes up out of its
     // jump and waits with its bag.
     thiefPoses = {.idle = "loop",

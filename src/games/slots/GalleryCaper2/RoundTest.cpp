@@ -769,6 +769,27 @@ TEST_F(GalleryCaper2Round, AFreeGameOpensAndClosesTwoSecondsAfterTheScoreOfItsFi
     ExpectCreditSettled();
 }
 
+// The closing writes and celebrates the free game's total as the server has it, not the sum the client kept of the
+// spins' wins: here a server total of 60 total bets is a big win, which the spins' own sum is not.
+TEST_F(GalleryCaper2Round, TheClosingCelebratesTheServersTotalOfTheFreeGame) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin's score", [] {
+        return IsLastFreeSpin() && Manager()._S->Is<Slot_State_ScoreAnimation>() && Manager().reels->AtRest();
+    });
+    ASSERT_LT(Manager().freeGame.bonusWin, 50 * MainUser().TotalBet) << "the scenario's spins win no big win";
+    const double served = Round().FreeGameTotalWin;
+    const double total = 60 * MainUser().TotalBet;
+    Round().FreeGameTotalWin = total;
+    PlayUntil("the closing", [] { return GameAudio().IsSoundPlaying("snd_bonus_ending"); });
+    const Text* headline = Manager().banner->Headline();
+    ASSERT_NE(headline, nullptr);
+    EXPECT_EQ(headline->GetText(), ScoreText(total));
+    PlayUntil("the total's celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    Round().FreeGameTotalWin = served;
+    PlayOut();
+}
+
 // The round that wins a free game is told shown only as its opening ends, a moment after the opening's title, and
 // the first free spin follows.
 TEST_F(GalleryCaper2Round, TheRoundThatWinsAFreeGameEndsAfterItsOpening) {

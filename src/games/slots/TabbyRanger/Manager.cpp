@@ -467,6 +467,7 @@ Routine TabbyRanger_QvGM::ShowScore() {
             const float seconds = type >= 2 ? GetAwardShowTime(type) : 0;
             CelebratAnim_Start(type, seconds, win);
             co_await HoldCelebrationFrom(1, seconds);
+            co_await Until([this] { return !backToGame_.IsRunning(); });
             co_await HoldEnd();
             co_return;
         }

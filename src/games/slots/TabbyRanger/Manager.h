@@ -112,6 +112,7 @@ private:
     Routine HoldCelebrationFrom(float guard, float seconds);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine SettlementClose(bool restored);
+    Routine BackToGame(bool restored);
 
     // --- The bought game ---
     // Its frame comes up around the reels, and both its flashes play.
@@ -167,6 +168,7 @@ private:
     bool cellsQuick_ = false;           // the spin game's cells were stopped at once
     bool buyAtSpinSettlement_ = false;  // a base-game spin game's settlement has opened, and no spin has gone since
     RoutineHandle windUp_;
+    RoutineHandle backToGame_;  // from a spin game's settlement back to the base game, under its celebration
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
     // whole, with the display's unit and no thousands.
     bool plainPrice_ = false;

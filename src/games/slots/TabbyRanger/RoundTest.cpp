@@ -12,6 +12,7 @@
 #include "games/slots/TabbyRanger/Manager.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Banner.h"
 #include "slot/kit/BuyPanel.h"
@@ -875,6 +876,26 @@ TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyBu
     EXPECT_NEAR(Time::Now() - opened, 1.2 + 6 + 2, 0.05);
     EXPECT_TRUE(button.interactable);
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Back in the base game a spin game is over as its settlement goes: its big win is celebrated from then on, while the
+// game comes back under it, and no spin goes out before the game is back.
+TEST_F(TabbyRangerRound, ABaseSpinGamesBigWinIsCelebratedAsItsSettlementGoes) {
+    tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    Deal("boots-two-level-3");
+    Stake();
+    WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
+    ASSERT_GE(GetAwardShowType(GetWinCredit_OnlySlot()), 3) << "the scenario's spin game is a big win";
+    WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+    const double gone = Time::Now();
+    WaitUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; }, 5);
+    EXPECT_LT(Time::Now() - gone, 0.1);
+    const int paid = Game().PaidRounds();
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    EXPECT_GE(Time::Now() - gone, 2.5 - 0.05) << "the spin button comes back 2.5 s after the settlement";
+    EXPECT_EQ(Game().PaidRounds(), paid);
     ExpectCreditSettled();
 }
 

@@ -388,6 +388,16 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     // game's backdrop.
     ShowReelBackground(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
+    // Back in the base game the spin game is over here: its win is celebrated while the game comes back.
+    if (!restored && !freeGame.bonusTime && !Round().FreeGameAction) {
+        backToGame_ = StartRoutine(BackToGame(restored));
+        co_return;
+    }
+    co_await BackToGame(restored);
+}
+
+// The game's own panel and song again, a second after the settlement has gone, and the spin button 1.5 s later.
+Routine TabbyRanger_QvGM::BackToGame(bool restored) {
     co_await Seconds(kAfterClose);
     // The free game's panel fades in again a second after the settlement has gone; its box with the spins and the win
     // comes back as the next free spin starts.

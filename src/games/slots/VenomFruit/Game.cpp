@@ -339,7 +339,7 @@ public:
         freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
         // and its win as it stands, with thousands and two decimals.
         freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
-        // The win of the round in play, under the buy button while a free or bought game runs.
+        // The win of the round in play, under the buy button: in view from the start, empty until a round wins.
         const Text& totalFigure = freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeGameWin").Get<Text>();
         // The rounds left stand over the buy button from the free game's entry to its end; the box keeps its own.
         Image& spinsPlate = Hidden(look::AddPanel(buyFreeSpin->GetNode(), "SpinsLeft", kSpinsLeftAt, kSpinsLeftSize));
@@ -347,7 +347,6 @@ public:
         spinsPlate_ = spinsPlate.GetNode();
         roundWin_ = AddText(buyFreeSpin->GetNode(), "RoundWin", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
         roundWin_->GetNode().Add<Animator>(Clip("Show", kRoundWinShow).Pop());
-        roundWin_->GetNode().SetActive(false);
 
         respin_ = AddNode(stage, "AppleRespin");
         HoldBoard& board =
@@ -432,6 +431,7 @@ public:
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
         buyFreeSpin->onConfirm.Subscribe(*this, [this] {
             winShow->HideAmount();
+            roundWin_->SetText("");
             ConfirmSparks();
             // The first ring puts out the reverse game's call, as a reel landing backwards does; the others follow.
             GameAudio().StopSound(VenomFruit_ReverseGame_Start);
@@ -939,10 +939,10 @@ private:
         PlayWinSounds();
     }
 
-    // Nothing for a round that won nothing; a win comes up with its show.
+    // Nothing for a round that won nothing; a win comes up with its show, in the normal game too.
     void ShowRoundWin(double win) {
         roundWin_->SetText(win == 0 ? "" : ScoreText(win, kShowInCurrentUnit));
-        if (win != 0 && roundWin_->GetNode().ActiveInHierarchy()) {
+        if (win != 0) {
             roundWin_->GetNode().Get<Animator>().Play("Show");
         }
     }
@@ -1402,7 +1402,6 @@ private:
         }
         ShowTracker();
         DressReels();
-        roundWin_->GetNode().SetActive((freeGame.bonusTime && entered_) || IsBought());
         spinsPlate_->SetActive(freeGame.bonusTime && entered_);
     }
 
@@ -1450,6 +1449,9 @@ private:
         if (freeWinMeter_) {
             MainUser().SetArtWinCredit(*freeWinMeter_);
         }
+        if (std::exchange(shownRate_, UserInterfaceInfo().IsRate) != UserInterfaceInfo().IsRate) {
+            MoneyUnitChanged();
+        }
         const bool bought = BoughtFace();
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
@@ -1481,6 +1483,18 @@ private:
         IndepLineGame::OnIdle();
         boughtWoundUp_ = false;
         DressReels();
+    }
+
+    // Inside a bought game the round's win under the buy button, while it stands, is written again in the new unit;
+    // anywhere else it keeps the unit it was written in.
+    void MoneyUnitChanged() {
+        if (!IsBought() || Round().IndepGameThisRound == 0) {
+            return;
+        }
+        ShowTracker();
+        if (!roundWin_->GetText().empty()) {
+            roundWin_->SetText(ScoreText(LocalTotalWin, kShowInCurrentUnit));
+        }
     }
 
     // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had.
@@ -1573,7 +1587,8 @@ private:
     Ref<Text> spinsLeft_;
     Ref<Node> spinsPlate_;
     Ref<Text> roundWin_;
-    bool keepsRoundWin_ = false;  // the next spin leaves the round's win up
+    bool shownRate_ = UserInterfaceInfo().IsRate;  // the display's unit as last seen
+    bool keepsRoundWin_ = false;                   // the next spin leaves the round's win up
     std::string_view frameLook_ = "ReelFrame";
     bool entered_ = true;  // a free game that has been won is shown
     Ref<Node> reverseSky_;

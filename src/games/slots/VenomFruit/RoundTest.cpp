@@ -988,8 +988,69 @@ TEST_F(VenomFruitRound, AFreeGameWritesEachRoundsWinUnderTheBuyButton) {
             kGameTimeout);
         EXPECT_GT(written, 0) << scenario;
         EXPECT_EQ(reverseWritten, std::string_view(scenario) == "free-games-with-reverse");
-        EXPECT_FALSE(roundWin()->GetNode().ActiveInHierarchy()) << "only in a free or bought game";
+        EXPECT_TRUE(roundWin()->GetNode().ActiveInHierarchy()) << "the normal game keeps it in view";
     }
+}
+
+// A switch between money and score writes a bought round's win under the buy button again in the new unit; a free
+// game's round win keeps the unit it was written in.
+TEST_F(VenomFruitRound, ABoughtRoundsWinIsWrittenAgainInTheNewUnit) {
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    const auto flip = [this] {
+        UserInterfaceInfo().IsRate = !UserInterfaceInfo().IsRate;
+        Wait(0.05);
+    };
+    Deal("buy");
+    Buy();
+    PlayUntil(
+        "a bought round's win",
+        [&] { return InBoughtGame() && Round().IndepGameThisRound > 0 && !roundWin.GetText().empty(); }, kGameTimeout);
+    const std::string before = roundWin.GetText();
+    flip();
+    EXPECT_EQ(roundWin.GetText(), ScoreText(Slot().LocalTotalWin, kShowInCurrentUnit));
+    EXPECT_NE(roundWin.GetText(), before) << "the units differ in this room";
+    flip();
+    EXPECT_EQ(roundWin.GetText(), before);
+    PlayOut();
+    Deal("free-games");
+    Stake();
+    PlayUntil(
+        "a free round's win", [&] { return Round().FreeGameRound > 0 && !roundWin.GetText().empty(); }, kGameTimeout);
+    const std::string free = roundWin.GetText();
+    flip();
+    EXPECT_EQ(roundWin.GetText(), free);
+    flip();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The normal game writes the round's win under the buy button too, with its show, and the next spin takes it down; a
+// confirmed purchase takes it down as well.
+TEST_F(VenomFruitRound, TheNormalGameWritesTheRoundsWinUnderTheBuyButton) {
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    EXPECT_TRUE(roundWin.GetNode().ActiveInHierarchy()) << "in view from the start";
+    EXPECT_EQ(roundWin.GetText(), "");
+    for (const char* scenario : {"win", "lose"}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        Wait(0.1);
+        const double win = Slot().LocalTotalWin;
+        EXPECT_EQ(roundWin.GetText(), win > 0 ? ScoreText(win, kShowInCurrentUnit) : "") << scenario;
+        EXPECT_TRUE(roundWin.GetNode().ActiveInHierarchy()) << scenario;
+        if (win > 0) {
+            EXPECT_TRUE(roundWin.GetNode().Get<Animator>().IsIn("Show")) << scenario;
+        }
+        PlayOut();
+    }
+    Deal("win");
+    Stake();
+    PlayOut();
+    ASSERT_FALSE(roundWin.GetText().empty());
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    EXPECT_EQ(roundWin.GetText(), "") << "the confirmation takes it down";
+    UserInterfaceInfo().IsBuyIndepGame = false;
 }
 
 // The rounds left out of all stand on the buy panel from the free game's entry to its end, while the free game's box
