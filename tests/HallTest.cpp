@@ -207,6 +207,23 @@ TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
     }
 }
 
+// The handle puts the column away and back at once, and the plane on show takes the room it leaves.
+TEST_F(HallTest, TheCategoryHandleMovesTheColumnAndThePlaneAtOnce) {
+    StartClient();
+    SignIn();
+    CategoryColumn& column = *QvHall::Instance()->categories;
+    const Node& plane = column.PlaneOf(Sys().NowGameKind)->GetNode();
+    const float width = column.column->size.x;
+    const float openAt = column.column->position.x;
+    const float planeWidth = plane.size.x;
+    for (const float away : {width, 0.f}) {
+        Tap("CategoryHandle");
+        EXPECT_EQ(column.column->position.x, openAt - away);
+        EXPECT_EQ(plane.size.x, planeWidth + away);
+        EXPECT_EQ(plane.position.y, 0);
+    }
+}
+
 TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     SignIn();
     SoundPlays plays;

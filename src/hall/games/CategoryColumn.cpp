@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kCategoryKey = "ChoiceGameKind";
 constexpr int kScrollsFromCount = 7;
 constexpr float kColumnEnd = 0.1f;
-constexpr float kSlideSpeed = 1100;
 // Planes are put away, not hidden, so that a download goes on while the player looks at another category.
 constexpr float kPutAwayY = 3000;
 // Where a deep link's button comes to stand, from the row's left edge.
@@ -49,13 +48,6 @@ void GamePlaneObj::MoveRow(float x) {
 
 void CategoryColumn::OnCreate() {
     GameTypePlaneScrollRect->onValueChanged.Subscribe(*this, &CategoryColumn::ShowArrows);
-    PlacePlanes();
-}
-
-void CategoryColumn::OnFrame() {
-    const float target = GameTypePlaneOpen ? 0 : column->size.x;
-    if (tuckedAway_ == target) return;
-    tuckedAway_ = MoveTowards(tuckedAway_, target, kSlideSpeed * Time::Delta());
     PlacePlanes();
 }
 
@@ -112,6 +104,8 @@ void CategoryColumn::ShowArrows() {
 
 void CategoryColumn::ChangeGamePlanePos() {
     GameTypePlaneOpen = !GameTypePlaneOpen;
+    tuckedAway_ = GameTypePlaneOpen ? 0 : column->size.x;
+    PlacePlanes();
     handleArrow->scale.x = GameTypePlaneOpen ? 1 : -1;
     HallAudio().PlaySound(GameTypePlaneOpen ? Sound::ButtonClick : Sound::ButtonCancle);
 }

@@ -47,14 +47,13 @@ public:
     void ChooseStoredCategory();
     // Fits the column to the categories that are offered.
     void Arrange();
-    // Slides the column out of the way, or back. Ignored while it scrolls.
+    // Puts the column out of the way, or back, at once.
     void ChangeGamePlanePos();
 
     // Null when no plane has that number.
     GamePlaneObj* PlaneOf(int index) const;
 
     void OnCreate() override;
-    void OnFrame() override;
 
 private:
     RoutineHandle RefreshVersions(GamePlaneObj& plane);
@@ -63,7 +62,7 @@ private:
 
     bool GameTypePlaneOpen = true;
     bool scrolls_ = false;
-    float tuckedAway_ = 0;  // how far the column has slid off the screen
+    float tuckedAway_ = 0;  // how far the column stands off the screen
     Ref<GamePlaneObj> shown_;
 };
 
