@@ -192,6 +192,29 @@ TEST_F(HallTest, AStoredCategoryOfAnotherBuildOpensAllTheGames) {
     EXPECT_FALSE(Sight::FindAll("Game_*").empty());
 }
 
+// Behind the sign-in form a stored 0 stands for the category shown last: All on a first start and after a restart,
+// Recent after a sign-out from it.
+TEST_F(HallTest, TheSignInFormTakesTheCategoryShownLastWhenRecentOrNoneIsStored) {
+    const auto chosen = [] { return EnumFromInt<Category>(Sys().NowGameKind); };
+    StartClient();
+    WaitFor("SignInButton");
+    EXPECT_EQ(chosen(), Category::All);
+    SignIn();
+    EXPECT_NE(Sight::Find("Category_All/Chosen"), nullptr);
+
+    Tap("Category_Recent");
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    EXPECT_EQ(chosen(), Category::Recent);
+    SignIn();
+    EXPECT_NE(Sight::Find("Category_Recent/Chosen"), nullptr);
+
+    KillClient();
+    StartClient();
+    WaitFor("SignInButton");
+    EXPECT_EQ(chosen(), Category::All);
+}
+
 // The handle answers every tap, also while the column still coasts from a drag.
 TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
     StartClient();

@@ -78,9 +78,11 @@ RoutineHandle CategoryColumn::RefreshVersions(GamePlaneObj& plane) {
     return {};
 }
 
-void CategoryColumn::ChooseStoredCategory() {
+void CategoryColumn::ChooseStoredCategory(bool shownLastForNone) {
     // Whether or not its button is offered now; a number no plane carries (a category of another build) is All.
-    const GamePlaneObj* stored = PlaneOf(Prefs().GetInt(kCategoryKey));
+    int number = Prefs().GetInt(kCategoryKey);
+    if (shownLastForNone && number == 0) number = Sys().NowGameKind;
+    const GamePlaneObj* stored = PlaneOf(number);
     ChoiceGameKind(stored ? stored->PlaneIndex : Category::All);
 }
 

@@ -44,7 +44,10 @@ public:
 
     // Shows that category's plane and brings its buttons' versions up to date. The result can be awaited.
     RoutineHandle ChoiceGameKind(Category Index);
-    void ChooseStoredCategory();
+    // The category stored last. With shownLastForNone, as behind the sign-in form, a stored 0 (nothing stored, or
+    // Recent) stands for the category shown last, Sys().NowGameKind: so Recent comes back after a sign-out, and after
+    // a restart the hall opens on All.
+    void ChooseStoredCategory(bool shownLastForNone = false);
     // Fits the column to the categories that are offered.
     void Arrange();
     // Puts the column out of the way, or back, at once.
