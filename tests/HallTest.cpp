@@ -192,6 +192,29 @@ TEST_F(HallTest, AStoredCategoryOfAnotherBuildOpensAllTheGames) {
     EXPECT_FALSE(Sight::FindAll("Game_*").empty());
 }
 
+// Behind the sign-in form a stored 0 stands for the category shown last: All on a first start and after a restart,
+// Recent after a sign-out from it.
+TEST_F(HallTest, TheSignInFormTakesTheCategoryShownLastWhenRecentOrNoneIsStored) {
+    const auto chosen = [] { return EnumFromInt<Category>(Sys().NowGameKind); };
+    StartClient();
+    WaitFor("SignInButton");
+    EXPECT_EQ(chosen(), Category::All);
+    SignIn();
+    EXPECT_NE(Sight::Find("Category_All/Chosen"), nullptr);
+
+    Tap("Category_Recent");
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    EXPECT_EQ(chosen(), Category::Recent);
+    SignIn();
+    EXPECT_NE(Sight::Find("Category_Recent/Chosen"), nullptr);
+
+    KillClient();
+    StartClient();
+    WaitFor("SignInButton");
+    EXPECT_EQ(chosen(), Category::All);
+}
+
 // The handle answers every tap, also while the column still coasts from a drag.
 TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
     StartClient();
@@ -204,6 +227,23 @@ TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
         Tap("CategoryHandle");
         Wait(1);
         EXPECT_EQ(columnLeft() == openAt, open) << (open ? "opened" : "closed");
+    }
+}
+
+// The handle puts the column away and back at once, and the plane on show takes the room it leaves.
+TEST_F(HallTest, TheCategoryHandleMovesTheColumnAndThePlaneAtOnce) {
+    StartClient();
+    SignIn();
+    CategoryColumn& column = *QvHall::Instance()->categories;
+    const Node& plane = column.PlaneOf(Sys().NowGameKind)->GetNode();
+    const float width = column.column->size.x;
+    const float openAt = column.column->position.x;
+    const float planeWidth = plane.size.x;
+    for (const float away : {width, 0.f}) {
+        Tap("CategoryHandle");
+        EXPECT_EQ(column.column->position.x, openAt - away);
+        EXPECT_EQ(plane.size.x, planeWidth + away);
+        EXPECT_EQ(plane.position.y, 0);
     }
 }
 

@@ -107,7 +107,7 @@ void QvHall::StepSignInState() {
 
 // The stored category is chosen behind the form too, so that its versions are asked for before the sign-in.
 void QvHall::ShowSignInPlane() {
-    categories->ChooseStoredCategory();
+    categories->ChooseStoredCategory(true);
     SingInPlane->SetActive(true);
     MainPlane->SetActive(false);
     AccountHelpButtons->SetActive(!awaitingDemoSignIn_);

@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kCategoryKey = "ChoiceGameKind";
 constexpr int kScrollsFromCount = 7;
 constexpr float kColumnEnd = 0.1f;
-constexpr float kSlideSpeed = 1100;
 // Planes are put away, not hidden, so that a download goes on while the player looks at another category.
 constexpr float kPutAwayY = 3000;
 // Where a deep link's button comes to stand, from the row's left edge.
@@ -52,13 +51,6 @@ void CategoryColumn::OnCreate() {
     PlacePlanes();
 }
 
-void CategoryColumn::OnFrame() {
-    const float target = GameTypePlaneOpen ? 0 : column->size.x;
-    if (tuckedAway_ == target) return;
-    tuckedAway_ = MoveTowards(tuckedAway_, target, kSlideSpeed * Time::Delta());
-    PlacePlanes();
-}
-
 GamePlaneObj* CategoryColumn::PlaneOf(int index) const {
     const auto plane = std::ranges::find(planeObjs, index, [](const auto& p) { return ToInt(p->PlaneIndex); });
     return plane == planeObjs.end() ? nullptr : plane->Get();
@@ -86,9 +78,11 @@ RoutineHandle CategoryColumn::RefreshVersions(GamePlaneObj& plane) {
     return {};
 }
 
-void CategoryColumn::ChooseStoredCategory() {
+void CategoryColumn::ChooseStoredCategory(bool shownLastForNone) {
     // Whether or not its button is offered now; a number no plane carries (a category of another build) is All.
-    const GamePlaneObj* stored = PlaneOf(Prefs().GetInt(kCategoryKey));
+    int number = Prefs().GetInt(kCategoryKey);
+    if (shownLastForNone && number == 0) number = Sys().NowGameKind;
+    const GamePlaneObj* stored = PlaneOf(number);
     ChoiceGameKind(stored ? stored->PlaneIndex : Category::All);
 }
 
@@ -112,6 +106,8 @@ void CategoryColumn::ShowArrows() {
 
 void CategoryColumn::ChangeGamePlanePos() {
     GameTypePlaneOpen = !GameTypePlaneOpen;
+    tuckedAway_ = GameTypePlaneOpen ? 0 : column->size.x;
+    PlacePlanes();
     handleArrow->scale.x = GameTypePlaneOpen ? 1 : -1;
     HallAudio().PlaySound(GameTypePlaneOpen ? Sound::ButtonClick : Sound::ButtonCancle);
 }

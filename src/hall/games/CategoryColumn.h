@@ -44,17 +44,19 @@ public:
 
     // Shows that category's plane and brings its buttons' versions up to date. The result can be awaited.
     RoutineHandle ChoiceGameKind(Category Index);
-    void ChooseStoredCategory();
+    // The category stored last. With shownLastForNone, as behind the sign-in form, a stored 0 (nothing stored, or
+    // Recent) stands for the category shown last, Sys().NowGameKind: so Recent comes back after a sign-out, and after
+    // a restart the hall opens on All.
+    void ChooseStoredCategory(bool shownLastForNone = false);
     // Fits the column to the categories that are offered.
     void Arrange();
-    // Slides the column out of the way, or back. Ignored while it scrolls.
+    // Puts the column out of the way, or back, at once.
     void ChangeGamePlanePos();
 
     // Null when no plane has that number.
     GamePlaneObj* PlaneOf(int index) const;
 
     void OnCreate() override;
-    void OnFrame() override;
 
 private:
     RoutineHandle RefreshVersions(GamePlaneObj& plane);
@@ -63,7 +65,7 @@ private:
 
     bool GameTypePlaneOpen = true;
     bool scrolls_ = false;
-    float tuckedAway_ = 0;  // how far the column has slid off the screen
+    float tuckedAway_ = 0;  // how far the column stands off the screen
     Ref<GamePlaneObj> shown_;
 };
 

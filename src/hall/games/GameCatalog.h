@@ -10,8 +10,9 @@
 
 namespace gh {
 
-// In the order of the column. The numbers are kept in the preference "ChoiceGameKind".
-GH_ENUM(Category, All, Recent, Slots, Fish, Arcade, Partners, Live);
+// In the order of the column. The numbers are kept in the preference "ChoiceGameKind". All is 1, the category shown
+// first (Sys().NowGameKind as the app starts); a stored 0 stands for the category shown last (CategoryColumn).
+GH_ENUM(Category, All = 1, Recent = 0, Slots = 2, Fish, Arcade, Partners, Live);
 
 // The games of the build, in display order. None for the recent games and the outside providers.
 std::vector<GameKind> GamesOf(Category category);
