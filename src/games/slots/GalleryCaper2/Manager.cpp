@@ -49,6 +49,7 @@ constexpr float kOpenSteal = 1;
 constexpr float kOpenRespin = 2;
 constexpr float kBagDrop = 1.4f;
 constexpr float kBagShown = 1;
+constexpr float kHeistEffect = 1;  // the thief's effect, "end1"
 constexpr float kSplash = 1.4f;
 constexpr float kSplashInRespin = 0.5f;
 constexpr float kSplashLength = 2.8f;
@@ -716,6 +717,7 @@ Routine GalleryCaper2_QvGM::JumpRed() {
         return heist::ThiefPoses::ByTake(clips, bets);
     };
     Pose(cell, pose(thiefPoses.redReady), pose(thiefPoses.redUp), false);
+    FlareHeistEffect(cell);
     co_await Seconds(heist::ThiefPoses::kReadyToJump);
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_thief_jump);
     co_await Seconds(heist::ThiefPoses::kJumpUp);
@@ -782,6 +784,7 @@ void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
     const bool red = cell == Award().red.Cell();
     Pose(cell, heist::ThiefPoses::ByTake(inRespin ? thiefPoses.respinDrop : thiefPoses.drop, bets),
          red || inRespin ? thiefPoses.redLook : thiefPoses.idle);
+    FlareHeistEffect(cell);
     CellView& view = reels->Front(cell);
     view.label->GetNode().SetActive(false);
     if (!inRespin) {
@@ -799,6 +802,23 @@ void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
     Tweens::Jump(bag, Vec3(size.x * 0.35f, -size.y * 0.75f, 0), size.y * 0.3f, 1, kBagShown);
     Tweens::Fade(bag, 0, kBagShown * 0.3f).SetDelay(kBagShown * 0.7f);
     bag.DestroyAfter(kBagShown);
+}
+
+void GalleryCaper2_QvGM::FlareHeistEffect(int cell) {
+    CellView& view = reels->Front(cell);
+    Image& effect = AddImage(*view.face, "HeistEffect", "Glow", {}, CellSize() * 1.6f);
+    effect.additive = true;
+    effect.GetNode().color = look::kGoldLight;
+    effect.GetNode().Add<Animator>(Clip("end1", kHeistEffect).Zoom(0.5f, 1.3f).Fade(1, 0, Ease::InQuad));
+    AddNode(effect, "Sparks", {})
+        .Add<Particles>(ParticleStyle{.sprite = "Spark",
+                                      .burst = 14,
+                                      .life = {0.4f, 0.8f},
+                                      .speed = {120, 260},
+                                      .size = {14, 30},
+                                      .color = look::kGoldLight,
+                                      .additive = true});
+    effect.GetNode().DestroyAfter(kHeistEffect);
 }
 
 // Coins thrown up over the thief's reel, more of them the more it took.

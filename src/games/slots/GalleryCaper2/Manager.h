@@ -96,6 +96,8 @@ private:
     // A strongroom on a running strip carries a value of its own.
     void DressPasser(int reel, int passer, int symbol);
     void DropBag(int cell, bool inRespin);
+    // The thief's effect flares over it as it throws its bag and as it makes ready to jump.
+    void FlareHeistEffect(int cell);
     void SplashCoins(int cell, double amount);
 
     // The grading of a take: the laser, and from ten total bets the big-win layers under this title.

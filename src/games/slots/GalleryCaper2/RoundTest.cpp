@@ -36,6 +36,13 @@ protected:
         return text.ActiveSelf() ? Sight::TextOf(text) : std::string();
     }
     static bool LinesDrawn() { return !Manager().reels->GetNode().Child("Lines").Get<LineArt>().paths.empty(); }
+    // The thief's effect flares over it, as it throws its bag and as it makes ready to jump.
+    static void ExpectHeistEffect(int cell) {
+        const Node* effect = Manager().reels->Front(cell).face->FindChild("HeistEffect");
+        ASSERT_NE(effect, nullptr) << "no effect over the thief at " << cell;
+        EXPECT_TRUE(effect->ActiveInHierarchy());
+        EXPECT_EQ(effect->Get<Animator>().StateName(), "end1");
+    }
     // The rounds that the client has told the server it has shown.
     int GameEnds() {
         return static_cast<int>(std::ranges::count(Server().Requests(OperationCode::RoomActorActionUpdate),
@@ -281,6 +288,7 @@ TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {
         EXPECT_EQ(view.label->GetText(), CellValueText(sum));
         EXPECT_FALSE(view.label->GetNode().ActiveSelf()) << "the amount stayed on the thief as it threw its bag";
         EXPECT_EQ(PoseAt(cell).substr(0, 3), "end");
+        ExpectHeistEffect(cell);
     }
     PlayUntil("the coins splashing", [] { return Sight::Find("CoinFountain") != nullptr; });
     for (const int cell : award.blue.cells) {
@@ -1246,6 +1254,7 @@ TEST_F(GalleryCaper2Round, TheRedThiefJumpsUpARowAsTheBagsAreThrown) {
     Do("sounds");
     PlayUntil("the bags", [] { return GameAudio().IsSoundPlaying("snd_no_throw"); });
     EXPECT_TRUE(PoseAt(cell).ends_with("end")) << PoseAt(cell);
+    ExpectHeistEffect(cell);
     EXPECT_EQ(Do("sounds").find("snd_thief_jump"), std::string::npos) << "the jump sounded as the thief made ready";
     Wait(0.55);
     EXPECT_NE(Do("sounds").find("snd_thief_jump"), std::string::npos);

@@ -221,8 +221,6 @@ void ThornChampionZ_QvGM::OnStart() {
             Play(TCZ_reel_stop);
         }
     });
-    // The bloom takes the meter back to its first stage.
-    energyRoseController->onBackToFirstStage.Subscribe(*this, [this] { topRoseMgr->Show(0); });
     // A held reel's notice rises with the scatters before it.
     reels->onHold.Subscribe(*this, [this](int reel) {
         if (reel > 0) {
@@ -1001,7 +999,6 @@ Routine ThornChampionZ_QvGM::WildDraw() {
     if (stage + energy >= meter_.maxGrowthStage) {
         energyRoseController->RoseComplete(stage);
     }
-    topRoseMgr->Show(meter_.isBloom ? topRoseMgr->Count() : meter_.curGrowthStage);
 }
 
 Routine ThornChampionZ_QvGM::MoteFlight(int cell) {

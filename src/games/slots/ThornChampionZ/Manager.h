@@ -7,7 +7,6 @@
 #include "games/slots/ThornChampionZ/Meter.h"
 #include "games/slots/ThornChampionZ/Rules.h"
 #include "slot/kit/BuyPanel.h"
-#include "slot/kit/LampRow.h"
 #include "slot/kit/SingleBetGame.h"
 
 namespace gh::thorn_champion {
@@ -47,7 +46,6 @@ public:
     Ref<BuyPanel> indepMgr;
     Ref<Text> indepPrice;  // the buy button's price: white while the button is offered, grey otherwise
     Ref<Node> boughtMark;
-    Ref<LampRow> topRoseMgr;  // the meter's stages
     Ref<Image> meterRose;
     Ref<ThornChampionZ_EnergyRoseController> energyRoseController;
     std::array<Ref<Animator>, kJackpotLevels> jackpotBoards;  // Mini first, over the reels

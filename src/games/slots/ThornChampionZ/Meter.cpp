@@ -136,7 +136,6 @@ void ThornChampionZ_EnergyRoseController::FinalRoseBloom() {
         fourToOne->Play();
         bloomBase->SetAnimation(0, "up4to1", false);
         bloomBase->AddAnimation(0, "idle1", true);
-        onBackToFirstStage.Raise();
     });
     bloomBase->SetAnimation(0, "show4", false);
     music::Play(TCZ_meter_show);

@@ -18,7 +18,6 @@ public:
     Ref<Particles> hitParticle;     // bursts on the charging rose as a step lands
     Ref<Particles> bloomParticles;  // bursts a second into the bloom
     Ref<Particles> fourToOne;       // as the bloomed rose turns back into the first stage
-    Event<> onBackToFirstStage;     // the bloom turns the full rose into the first stage
 
     // A step lands at `curStage` (0 to 2) with the `energy` the server added, which may be 0 or below.
     void WildHit(int curStage, int energy);

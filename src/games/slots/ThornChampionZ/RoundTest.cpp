@@ -592,10 +592,34 @@ TEST_F(ThornChampionZRound, AFullMeterStandsUntilTheNextSpinBloomsIt) {
     WaitUntil("the way back", [&] { return views.bloomFinal->AnimationName(0) == "up4to1_up"; });
     EXPECT_FALSE(views.fourToOne->IsStopped()) << "the burst as it turns back";
     EXPECT_EQ(views.bloomBase->AnimationName(0), "up4to1");
-    EXPECT_EQ(game.topRoseMgr->Lit(), 0);
     PlayOut();
     EXPECT_FALSE(views.bloomBase->GetNode().Parent()->ActiveSelf());
     ExpectCreditSettled();
+}
+
+// The meter tells its stage by its rose alone: once a step has played, and again once a full rose has bloomed, the
+// rose is all it shows between rounds.
+TEST_F(ThornChampionZRound, BetweenRoundsTheMeterShowsItsRoseAlone) {
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const Image* image : Scenes::FindNode("EnergyMeter")->FindAllInChildren<Image>()) {
+            names.push_back(image->GetNode().name);
+        }
+        return names;
+    };
+    for (const char* scenario : {"wild-ways", "meter-full", "lose"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayOut();
+        Wait(1.6);
+        if (std::string_view(scenario) == "meter-full") {
+            EXPECT_THAT(shown(), testing::Contains("MeterRose"));
+        } else {
+            EXPECT_THAT(shown(), testing::ElementsAre("MeterRose"));
+        }
+        EXPECT_EQ(Scenes::FindNode("MeterLamps"), nullptr);
+    }
 }
 
 // Turbo and auto play are off through the free rounds, which stop at the slowest level's pace, and come back once the

@@ -99,7 +99,7 @@ ThornChampionZ_RoseLeftCtrl& AddRosePool(Node& scene) {
     return pool;
 }
 
-// The rose that wilds charge, with a lamp for each step, over the reels' right-hand corner.
+// The rose that wilds charge, over the reels' right-hand corner: its views alone tell its stage.
 void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
     Node& meter = AddNode(scene, "EnergyMeter", {330, 242});
     SetSorting(meter, kFeatureOrder + 1);
@@ -148,9 +148,6 @@ void AddMeter(Node& scene, ThornChampionZ_QvGM& game) {
                                                         .spin = {-180, 180},
                                                         .drag = 1});
     game.energyRoseController = views;
-    game.topRoseMgr =
-        &LampRow::AddTo(meter, "MeterLamps", {-30, 0},
-                        {.count = 3, .off = "MeterLampOff", .on = "MeterLampOn", .size = {34, 34}, .pitch = 40});
 }
 
 // The champion who now and then crosses the reels while a free game is being won.
