@@ -285,6 +285,8 @@ void NovaLounge_QvGM::LocalUpdate() {
     if (freeGame.bonusTime) {
         shownSpins_ = freeGame.spins;
     }
+    // What the cups would win belongs to the base game's title: it stands down while the free game's panel is up.
+    horizontalTitleSpin->GetNode().SetActive(!freeGame.bonusTime);
 }
 
 // No free game opens or closes while a respin is owed: the chain ends first. The settlement opens once the last free

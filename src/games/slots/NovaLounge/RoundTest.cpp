@@ -408,8 +408,10 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     PlayUntil("the wave", [] { return Sight::Find("Wave") != nullptr; });
     const double waved = Time::Now();
     EXPECT_TRUE(GameAudio().IsSoundPlaying(NovaLounge_Sound::NL_Wave));
+    EXPECT_NE(Sight::Find("SpinsToWin"), nullptr) << "the base game's title stays whole until the panel comes";
     PlayUntil("the free game's panel", [] { return Sight::Find("FreeGameBox") != nullptr; });
     EXPECT_NEAR(Time::Now() - waved, 1.5, 0.1);
+    EXPECT_EQ(Sight::Find("SpinsToWin"), nullptr) << "what the cups would win is the base game's";
     EXPECT_EQ(TextOf("FreeGameMultiplier"), fmt::format("{}X", std::max(Round().FreeGameMultiplier, 1)));
     EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Round().FreeGameRoundTotal));
     EXPECT_EQ(Sight::Find("FreeReelBack"), nullptr) << "the reels' background comes half a second after the panel";
@@ -418,7 +420,8 @@ TEST_F(NovaLoungeRound, TheFreeGameComesAndGoesWithTheWave) {
     PlayUntil("the settlement", [] { return Round().FreeGameRound == Round().FreeGameRoundTotal; });
     PlayUntil("the settlement's board", [&game] { return game.banner->IsOpen(); });
     PlayUntil("the settlement's wave", [] { return Sight::Find("Wave") != nullptr; });
-    EXPECT_EQ(TextOf("SpinsToWin"), "8 FREE GAMES") << "as the title board told it";
+    EXPECT_EQ(Sight::Find("SpinsToWin"), nullptr) << "hidden through the whole free game";
+    EXPECT_EQ(game.horizontalTitleSpin->GetText(), "8 FREE GAMES") << "as the title board told it";
     PlayUntil("the base game's panel", [] { return Sight::Find("FreeGameBox") == nullptr; });
     EXPECT_EQ(TextOf("SpinsToWin"), fmt::format("{} FREE GAMES", FreeGamesFor(Round().Prize)))
         << "the collect board tells again what the last chain's cups would give";
