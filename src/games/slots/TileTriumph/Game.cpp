@@ -47,6 +47,8 @@ void DecodeRound(const GameData& round) {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<TileTriumph_QvGM>(scene);
     tile_cascade::BuildTileScene(scene, game, {.window = kWindow, .offset = {0, -20}});
+    // The step's win counts up through figures that a float holds, and ends on the win itself.
+    game.stepScore->singlePrecision = true;
     // A price of seven characters or more is written at 60 %.
     game.buyPanel->priceScale = [](std::size_t length) {
         constexpr std::size_t kLongFrom = 7;

@@ -142,6 +142,32 @@ TEST_F(TileTriumphRound, TheShadeLiftsAsTheCoinsCome) {
     PlayOut();
 }
 
+// A step's win counts up in single precision: every figure in passing is one a float holds, and the last is the win
+// itself, 0.3 exactly too. The shown win and credit rise with it.
+TEST_F(TileTriumphRound, TheStepsWinCountsUpInSinglePrecisionAndEndsOnTheWin) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    WaitUntil("rest", [&] { return game.IsAtRest(); });
+    for (const double amount : {1'234'567.89, 0.3}) {
+        MainUser().SetArtWinCredit(0);
+        const double credit = MainUser().ArtCredit();
+        game.stepScore->Count(amount);
+        int passing = 0;
+        for (double shown = 0; shown < amount * 0.999; shown = MainUser().ArtWinCredit()) {
+            Wait(0.05);
+            const double now = MainUser().ArtWinCredit();
+            if (now > 0 && now < amount * 0.999) {
+                ++passing;
+                EXPECT_EQ(now, static_cast<double>(static_cast<float>(now))) << "a figure in passing: " << now;
+                EXPECT_NEAR(MainUser().ArtCredit() - credit, now, 1e-3);  // the credit keeps three decimals
+            }
+        }
+        EXPECT_GT(passing, 3) << amount;
+        EXPECT_NEAR(MainUser().ArtWinCredit(), amount, 1e-9) << amount;
+        EXPECT_NEAR(MainUser().ArtCredit(), credit + amount, 1e-3) << amount;
+        game.stepScore->ScoreEnd();
+    }
+}
+
 // The buy button greys its picture and words, not its price, while it can't be bought; a spin only locks it, in its
 // full colour.
 TEST_F(TileTriumphRound, TheBuyButtonGreysOnlyWhileItCantBeBought) {
