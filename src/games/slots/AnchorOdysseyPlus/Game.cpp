@@ -15,6 +15,7 @@
 #include "games/slots/AnchorOdysseyPlus/Hall.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/MiniGamePanel.h"
+#include "games/slots/AnchorOdysseyPlus/Overlay.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
@@ -394,7 +395,7 @@ public:
     }
 
     Ref<AnchorOdysseyPlus_Debug> DebugCtrl;
-    bool DebugMode = false;  // a scene setting
+    bool& DebugMode = OverlaySwitch::Get().on;
 
     // The win show closes: the big-win song stops, and outside the watch game the deck's music comes back.
     void 關閉中獎動畫() override {
@@ -551,10 +552,12 @@ private:
         if (type < kFirstShownType) {
             CheckBGM();
             if (UserInterfaceInfo().CheckAuto()) {
+                overlay_.second = "Award";
                 co_await HoldCelebration(seconds + kMargin);
             }
             co_return;
         }
+        overlay_.second = "Award";
         CelebratAnim_Start(type, seconds + kMargin, win);
         co_await HoldCelebration(seconds + kMargin);
     }
@@ -611,12 +614,13 @@ private:
         if (!DebugMode || !_S) {
             return;
         }
-        const char* state = !step_.empty()
-                                ? (recovering_ || step_ == "Disconnection Recovery" ? "Disconnection" : "SmallGame")
-                            : _S->Is<Slot_State_Reset>()   ? "Reset"
-                            : _S->Is<Slot_State_RollRun>() ? "RollRun"
-                                                           : "ScoreAnimation";
-        DebugCtrl->SetStateDisplay(fmt::format("AnchorOdysseyPlus_State_{}", state), step_.empty() ? state : step_);
+        // At rest the reset state waits for the result; its first two steps last a frame each.
+        const auto [state, step] = recovering_ || step_ == "Disconnection Recovery"
+                                       ? std::pair{"Disconnection", "Disconnection Recovery"}
+                                   : _S->Is<Slot_State_Reset>()   ? std::pair{"Reset", "StartWait"}
+                                   : _S->Is<Slot_State_RollRun>() ? std::pair{"RollRun", "RollRun"}
+                                                                  : overlay_;
+        DebugCtrl->SetStateDisplay(fmt::format("AnchorOdysseyPlus_State_{}", state), step);
     }
 
     void StartRound() override {
@@ -803,6 +807,19 @@ private:
         landedWatches_ = 0;
     }
 
+    Routine ShowScore() override {
+        overlay_ = {"ScoreAnimation", playsWatchGame_ ? "EnterFreeGame" : "Score"};
+        return SlotGame::ShowScore();
+    }
+
+    // After the watch game the round ends with its celebration, the free-game state standing at no step.
+    Routine HoldEnd() override {
+        if (!playsWatchGame_) {
+            overlay_.second = "End";
+        }
+        return SlotGame::HoldEnd();
+    }
+
     // The lines first; the watches are counted when the watch game ends.
     void ShowWins() override {
         StopSwinging();
@@ -846,6 +863,9 @@ private:
         mBetController->ControlPanelButton(true);
         step_ = "NotBy_FreeOpening";
         co_await CountIntoWatchGame(lineWin);
+        // The free-game state runs its steps against its waiting clock: it is in a step of its own only while the
+        // grid spins.
+        overlay_ = {"SmallGame", "WaitingState"};
         winShow->Clear();
         // The watch game is no round in play, but the records hold its round back until it is over.
         UserInterfaceInfo().IsPlaying = false;
@@ -867,7 +887,9 @@ private:
             const WatchRound& round = plan_[r];
             if (r > 0) {
                 step_ = "StartRoll";
+                overlay_.second = "Rolling";
                 co_await SpinGrid(round);
+                overlay_.second = "WaitingState";
             } else {
                 // The opening spin's watches are on the grid from the start, where they stood on the reels.
                 Board shown = grid_;
@@ -1224,6 +1246,7 @@ private:
         boughtBar_->Close();
         co_await Seconds(kResultBoard);
         step_ = "Leave";
+        overlay_.second = "None";
         PlayEnding(bought_);
         Zoom(0);
         freeArt_->ResetResult();
@@ -1280,7 +1303,9 @@ private:
     bool rebuy_ = false;     // auto buy buys the next game during the closing celebration
     bool rebought_ = false;  // and has bought it
     double reboughtAt_ = 0;
-    std::string step_;  // of the watch game or the recovery, for the overlay
+    std::string step_;  // of the watch game or the recovery
+    // The developer's overlay: the state the round is in, and that state's step, as the state would name them.
+    std::pair<const char*, const char*> overlay_{"ScoreAnimation", "Start"};
 };
 
 // The lists of the watch game, or of the board's watches alone; the cells, or while a bought game waits the watch

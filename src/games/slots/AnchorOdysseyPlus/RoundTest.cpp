@@ -15,6 +15,7 @@
 #include "games/slots/AnchorOdysseyPlus/FreeArt.h"
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
+#include "games/slots/AnchorOdysseyPlus/Overlay.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
@@ -142,6 +143,48 @@ TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicC
         "the deck's music, once the big-win song has faded", [&] { return GameAudio().IsSpecialSongPlaying(deck); }, 5);
     EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(bigWin));
     WaitUntil("the end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+}
+
+// The developer's overlay names the state the round is in and that state's own step: the reset state waits, the score
+// state scores, celebrates and ends, or counts into the watch game, whose state waits on its clock but while its grid
+// spins, and stands at no step through the closing celebration.
+TEST_F(AnchorOdysseyPlusRound, TheDevelopersOverlayNamesEachStatesStep) {
+    anchor_odyssey_plus::OverlaySwitch::Get().on = true;
+    const auto line = [](const char* name) { return Sight::TextOf(*Scenes::FindNode(name, true)); };
+    std::set<std::string> seen;
+    const auto play = [&](const char* scenario) {
+        seen.clear();
+        Deal(scenario);
+        Tap("SpinButton");
+        WaitUntil(
+            "the end",
+            [&] {
+                seen.insert(line("CurrentState") + " / " + line("CurrentSubState"));
+                return Game().IsAtRest();
+            },
+            kGameTimeout);
+    };
+    const std::string kState = "CurrenState: AnchorOdysseyPlus_State_";
+    Wait(0.1);
+    EXPECT_EQ(line("CurrentState") + " / " + line("CurrentSubState"), kState + "Reset / SubState: StartWait");
+
+    play("big-win");
+    for (const char* step : {"RollRun / SubState: RollRun", "ScoreAnimation / SubState: Score",
+                             "ScoreAnimation / SubState: Award", "ScoreAnimation / SubState: End"}) {
+        EXPECT_TRUE(seen.contains(kState + step)) << step;
+    }
+    EXPECT_FALSE(seen.contains(kState + "ScoreAnimation / SubState: ScoreAnimation"));
+
+    play("watch-game");
+    for (const char* step : {"ScoreAnimation / SubState: EnterFreeGame", "SmallGame / SubState: WaitingState",
+                             "SmallGame / SubState: Rolling", "SmallGame / SubState: None"}) {
+        EXPECT_TRUE(seen.contains(kState + step)) << step;
+    }
+    for (const std::string& each : seen) {
+        EXPECT_FALSE(each.ends_with("NotBy_FreeOpening") || each.ends_with("Drop") || each.ends_with("Result") ||
+                     each.ends_with("CelebrateBoard"))
+            << each;
+    }
 }
 
 // After a watch game, won or bought, and after its result shown on return, the deck's music waits for the next spin.
