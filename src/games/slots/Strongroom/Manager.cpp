@@ -93,6 +93,7 @@ Strongroom_QvGM::Strongroom_QvGM() {
     winSong = Song::NormalGame_YouWin;
     pace = {.seconds = 0.45f, .first = 1, .each = 0.5f};
     seriesStartsItself = false;
+    seriesWaitsForTap = true;
     spinReadyAtPurchase = true;
     backdropToNextRound = true;
     winBadge = true;

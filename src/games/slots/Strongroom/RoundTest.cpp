@@ -1,5 +1,5 @@
-// Strongroom's bought series starts at the player's tap, costs the price that its button showed and its dialog
-// checked, and ends after its last bonus game.
+// Strongroom's bought series starts at the player's tap, and so does each of its rounds; it costs the price that its
+// button showed and its dialog checked, and ends after its last bonus game.
 #include <map>
 
 #include "engine/Scenes.h"
@@ -71,10 +71,41 @@ TEST_F(StrongroomRound, ABoughtSeriesCostsThePriceItShowed) {
         "the first bonus game", [] { return Round().IndepGameMode == 1 && Round().SlotSmallGameAction; },
         kSeriesTimeout);
     EXPECT_NEAR(Server().account().balance, before - price + MainUser().WinCredit(), 1e-6);
-    WaitUntil(
+    PlayUntil(
         "the normal game",
         [] { return Round().IndepGameMode == 0 && !MainPlaneManager::Instance()->ExitButton.IsLock; }, kSeriesTimeout);
     ExpectCreditSettled();
+}
+
+// After its first round the series waits for the player: no round goes out by itself, none costs anything, and the
+// tap sends the next one. Under auto play the rounds follow each other.
+TEST_F(StrongroomRound, TheSeriesNextRoundWaitsForTheTap) {
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    Tap("SpinButton");
+    const auto waitsAfter = [&](int round) {
+        return [&game, round] { return Round().IndepGameThisRound == round && game.NextFeatureTap().has_value(); };
+    };
+    WaitUntil("the first round's end", waitsAfter(1), kSeriesTimeout);
+    const int dealt = RoundsDealt();
+    const double credit = MainUser().ArtCredit();
+    Wait(5);
+    EXPECT_EQ(RoundsDealt(), dealt) << "no round goes out by itself";
+    EXPECT_TRUE(game.NextFeatureTap()) << "the spin button waits for the tap";
+    EXPECT_FALSE(game.IsAtRest()) << "the series goes on";
+    Tap("SpinButton");
+    WaitUntil(
+        "the second round's spin", [&] { return Round().IndepGameThisRound == 2 && game._S->Is<Slot_State_RollRun>(); },
+        kSeriesTimeout);
+    EXPECT_EQ(MainUser().ArtCredit(), credit) << "a later round costs nothing";
+    UserInterfaceInfo().AutoStart_Times(1);
+    WaitUntil(
+        "the third round's spin, by auto play",
+        [&] { return Round().IndepGameThisRound == 3 && game._S->Is<Slot_State_RollRun>(); }, kSeriesTimeout);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 0) << "counted";
+    PlayUntil("the normal game", [&] { return Round().IndepGameMode == 0 && game.IsAtRest(); }, kSeriesTimeout);
 }
 
 // The series' total comes up as its last bonus game ends. Bought again, the next series opens under it; otherwise
@@ -96,7 +127,7 @@ TEST_F(StrongroomRound, TheSeriesEndsAsItsTotalCloses) {
         Tap("BuyConfirm");
         Wait(3);
         Tap("SpinButton");
-        WaitUntil("the series' total", lastTotal, kSeriesTimeout);
+        PlayUntil("the series' total", lastTotal, kSeriesTimeout);
         EXPECT_TRUE(exitLocked());
         EXPECT_FALSE(button.ActiveSelf());
         if (again) {
@@ -109,7 +140,7 @@ TEST_F(StrongroomRound, TheSeriesEndsAsItsTotalCloses) {
             UserInterfaceInfo().IsBuyIndepGame = false;
             Tap("SpinButton");
             WaitUntil("the next series' first round", [] { return Round().IndepGameThisRound == 1; }, kSeriesTimeout);
-            WaitUntil("the normal game", [&] { return Round().IndepGameMode == 0 && game.IsAtRest(); }, kSeriesTimeout);
+            PlayUntil("the normal game", [&] { return Round().IndepGameMode == 0 && game.IsAtRest(); }, kSeriesTimeout);
             continue;
         }
         EXPECT_EQ(game.Step(), Step::End);
@@ -141,7 +172,7 @@ TEST_F(StrongroomRound, ALaterRoundOfTheSeriesEndsAtTheSeriesWinSoFar) {
     Tap("BuyConfirm");
     Wait(3);
     Tap("SpinButton");
-    WaitUntil(
+    PlayUntil(
         "the series' end",
         [&] {
             if (game._S->Is<Slot_State_ScoreAnimation>() && Round().IndepGameThisRound >= 1) {

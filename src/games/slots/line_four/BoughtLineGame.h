@@ -1,6 +1,7 @@
 // An edition of this line that sells a series of spins, SkyFalcon's or Strongroom's. The server runs the series as a
 // mode of its own, the independent game, and counts its rounds; the client shows the price, buys, plays the series'
-// spins by itself, and at its end buys again when the player asked for that.
+// spins, by themselves or at the player's taps as the edition says, and at its end buys again when the player asked
+// for that.
 //
 // The purchase costs bet unit x the room's lines x IndepGameBetMulti. It is checked against the credit and the room's
 // limits when it is asked for, and again when it goes out; the first spin of the series sends it and takes a hundred
@@ -33,6 +34,8 @@ protected:
     static bool IsBought() { return Round().IndepGameMode == 1; }
     // The series' last spin has been shown.
     static bool SeriesEnds() { return IsBought() && Round().IndepGameRestRound <= 0; }
+    // The series has rounds still to play.
+    bool SeriesGoesOn() const { return step_ == IndepGameStep::Playing && !SeriesEnds(); }
 
     // --- Set in the game's constructor ---
 
@@ -48,6 +51,9 @@ protected:
     // The series' backdrop stays after it until the next round starts, or until the next purchase; without it, it
     // goes as the series ends.
     bool backdropToNextRound = false;
+    // The series' rounds after its first wait for the player's tap or his auto play, as a paid spin does, though they
+    // cost nothing; without it they go out by themselves.
+    bool seriesWaitsForTap = false;
 
     // --- The edition's own ---
 
@@ -61,8 +67,10 @@ protected:
     // Takes up a series left unfinished: it goes on at its next spin, which buys nothing.
     void Resume() override;
     bool SpinsByItself() const override {
-        return (step_ == IndepGameStep::Playing && !SeriesEnds()) || (resuming_ && step_ == IndepGameStep::Start);
+        return (SeriesGoesOn() && !seriesWaitsForTap) || (resuming_ && step_ == IndepGameStep::Start);
     }
+    // A round of the series that waits for the player's tap is free all the same.
+    bool NextSpinIsFree() const override { return LineFourGame::NextSpinIsFree() || SeriesGoesOn(); }
     Routine BeforeSpin() override;
     Routine WaitServer() override;
     void StartRound() override;

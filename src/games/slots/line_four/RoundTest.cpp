@@ -241,7 +241,7 @@ TEST_P(LineFourSeriesCredit, TheSeriesFirstSpinTakesAHundredTotalBetsOffTheShown
     WaitUntil("the first spin", spinOf(1), kRoundTimeout);
     EXPECT_NEAR(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet, 1e-6);
     const double afterFirst = MainUser().ArtCredit();
-    WaitUntil("the second spin", spinOf(2), kRoundTimeout);
+    PlayUntil("the second spin", spinOf(2), kRoundTimeout);  // Strongroom's waits for the tap
     EXPECT_GE(MainUser().ArtCredit(), afterFirst - 1e-6);
 }
 
