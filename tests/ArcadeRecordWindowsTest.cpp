@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Scenes.h"
+#include "tests/support/BuiltKinds.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh {
@@ -48,6 +49,18 @@ TEST_P(ArcadeRecordWindow, TheDetailOpenedAgainOnItsRecordStaysAsItWasLeft) {
 INSTANTIATE_TEST_SUITE_P(Built, ArcadeRecordWindow, testing::ValuesIn(ArcadeRecordWindow::Built(kWindows)),
                          ArcadeRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ArcadeRecordWindow);
+
+class ArcadeRecordClock : public HistoryWindowTest, public testing::WithParamInterface<GameKind> {};
+
+// The query's five seconds stop while the window is closed and run on once it is open again.
+TEST_P(ArcadeRecordClock, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, ArcadeRecordClock,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Rapidora, GameKind::QuirkyLemur})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ArcadeRecordClock);
 
 }  // namespace
 }  // namespace gh

@@ -479,6 +479,9 @@ struct Edition {
     // The crit king squid's title opens under a light that rises to half as large again and to full strength in half a
     // second, and goes out in a quarter of one as the title grows; otherwise a blast opens it.
     bool squidTitleLightRises = false;
+    // The lightning chain's and the vortex's titles count their win up, unseen, over the second after they open, so a
+    // win shown before the count is through goes on counting; otherwise it is written whole as it shows.
+    bool chainAndVortexWinsCountUnseen = false;
     // The kinds whose star award shows a star of their own; the star of any other kind is the first one's. Empty:
     // every kind shows its own.
     std::vector<EFishType> starsOfTheirOwn{};

@@ -176,12 +176,14 @@ void BuildScene(Node& scene) {
                                    .Add(Clip("CloseGameAni", 0.3).Zoom(1.04f, 1));
     // Its rows stand 70 apart over 20 more. A reply is drawn at the page size chosen as it comes. The list's marks show
     // the end it is scrolled to, and only after a former list that held records: the last reply that came, drawn or
-    // not.
+    // not. A query's five seconds stop while the window is closed and run on once it is open again.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
+                               .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailKeepsItsRecord = true,

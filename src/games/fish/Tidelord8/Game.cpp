@@ -85,7 +85,8 @@ GameDescriptor DescribeTidelord8() {
     // until the ball sets off. In the octopus's scene every turn that a "Start" brings
     // turns its holes, on any sea. The crab's tip slides in to 600, its frame standing a little left of that place so
     // that it shows whole. The squid's and the dragon boat's power-up titles hold their ribbon still as their win
-    // shows, and the squid's opens under a light that rises and goes out as the title grows. The rock skull's lights
+    // shows, and the squid's opens under a light that rises and goes out as the title grows. The lightning chain's and
+    // the vortex's titles count their win unseen in the second after they open. The rock skull's lights
     // fade evenly from lit to dark in each breath and each blink. A quit that names the player's own seat empties it.
     // A crit fish swims in a drift of motes, and its catch's ring stands under the dying fish; the motes and the
     // explosion go out 0.4 s into the catch.
@@ -202,6 +203,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .touchesWaitForThePlayerPanel = true,
                                                   .squidAndPowerUpRibbonsStayPut = true,
                                                   .squidTitleLightRises = true,
+                                                  .chainAndVortexWinsCountUnseen = true,
                                                   .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
                                                   .awardBallBurstWaitsForTheBall = true,
                                                   .install = Install});

@@ -3467,6 +3467,28 @@ TEST_F(Tidelord8Table, AVortexTitleShowsItsWinAfterTheVortexsTime) {
     }
 }
 
+// The lightning chain's and the vortex's titles count their win up unseen in the second after they open: a win that
+// shows within it is still counting, and goes on to the whole.
+TEST_F(Tidelord8Table, AChainOrVortexWinShownEarlyIsStillCounting) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    for (const EFishType type : {Special_Vortex, Special_LigntningChain}) {
+        SCOPED_TRACE(EnumName(type));
+        const Ref<SpecialTitle> title = titles.AwardSpecialTitleCtrl(type, type == Special_Vortex ? "0.2" : "", 30, 2);
+        ASSERT_TRUE(title);
+        const Node& win = *title->GetNode().FindDescendant("SpecialTitleWin");
+        Wait(0.6);
+        if (type == Special_LigntningChain) title->AwardSpecialTitleCtrl("IsEnd");
+        Wait(0.2);
+        ASSERT_TRUE(win.ActiveInHierarchy());
+        EXPECT_NE(win.Get<Text>().GetText(), Score(30)) << "still counting";
+        EXPECT_NE(win.Get<Text>().GetText(), Score(0));
+        Wait(0.8);
+        EXPECT_EQ(win.Get<Text>().GetText(), Score(30));
+        Wait(4);
+    }
+}
+
 // Taking up the normal gun stands it straight out from the seat, swaying at once without an opening, while the lock gun
 // keeps the aim of the gun before and its opening gives way to its sway a fifth of a second in.
 TEST_F(Tidelord8Table, TheNormalGunStandsUpSwayingAndTheLockGunsOpeningIsCutShort) {

@@ -73,6 +73,7 @@ private:
     Routine Chain() {
         MusicMessage::AwardTitle_LightningChain();
         co_await OpenWithBet();
+        CountUnseen();
         co_await Until([this] { return isEnd_ || GivesUp(); });
         co_await ShowWin();
     }
@@ -80,6 +81,7 @@ private:
     Routine Vortex(double waitTime) {
         MusicMessage::AwardTitle_Vortex();
         co_await OpenWithBet();
+        CountUnseen();
         co_await Seconds(std::min(waitTime, kLongestWait));
         co_await ShowWin();
     }
@@ -120,8 +122,19 @@ private:
         co_await Seconds(0.5);
     }
 
+    // Over a second, into the win's text while its plate is still hidden.
+    void CountUnseen() {
+        if (!Game().edition.chainAndVortexWinsCountUnseen) return;
+        counted_ = 0;
+        card_.SetWinText(Score(0));
+        Tweens::Value(*this, 0, win_, 1, [this](double amount) {
+            counted_ = amount;
+            card_.SetWinText(Score(amount));
+        });
+    }
+
     Routine ShowWin() {
-        card_.OpenWinText(Score(win_));
+        card_.OpenWinText(Score(counted_.value_or(win_)));
         co_await Seconds(2);
         co_await FadeOut();
     }
@@ -152,6 +165,7 @@ private:
     double win_;
     double bet_;
     std::optional<double> fishScore_;
+    std::optional<double> counted_;  // while the win counts unseen
     bool isEnd_ = false;
     double giveUpAt_ = 0;
 };
