@@ -350,6 +350,9 @@ void BlazeWhirl_QvGM::Resume() {
     }
     freeLocalFeatureWin_ = Round().FeatureWin;
     CheckBGM();
+    // The rounds play themselves without turbo, as in a free game begun here; what the player had before it is not
+    // known, so nothing comes back at its end.
+    SuspendedAuto{}.Suspend({mBetController});
 }
 
 // A free round starts by itself half a second after the one before has ended, or after a free game is taken up again;
@@ -391,7 +394,7 @@ void BlazeWhirl_QvGM::ChangeQuickImg() {
     suspendedAuto_.Suspend({mBetController});
 }
 
-// A free game taken up again suspended nothing, and the turbo button shows the setting either way.
+// A free game taken up again saved nothing to give back, and the turbo button shows the setting either way.
 void BlazeWhirl_QvGM::GiveBackTurboAndAuto() {
     suspendedAuto_.GiveBack({mBetController});
     mBetController->SwitchTurbo();

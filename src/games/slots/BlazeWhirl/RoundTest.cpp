@@ -656,5 +656,24 @@ TEST_F(BlazeWhirlRound, AResumedFreeRoundComesBackWithItsMarqueesAndFireWheel) {
     ExpectCreditSettled();
 }
 
+// A free game taken up again with turbo still on plays its rounds without it, and turbo stays off after the free game:
+// the setting the player had before the series began is not known to the seat that takes it up.
+TEST_F(BlazeWhirlRound, AResumedFreeGameSwitchesTurboOffForGood) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("a free round", [] { return Round().FreeGameAction && Round().FreeGameRound >= 1; }, 120);
+    KillClient();
+    SignIn();
+    UserInterfaceInfo().IsQuick = true;  // as a sign-in again in the same run of the app keeps it
+    TakeSeat("BlazeWhirl");
+    ASSERT_TRUE(Round().FreeGameAction);
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    PlayUntil("the free game's closing", [] { return !Round().FreeGameAction; });
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_FALSE(UserInterfaceInfo().IsQuick);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::blaze_whirl
