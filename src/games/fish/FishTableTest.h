@@ -159,6 +159,40 @@ protected:
         }
     }
 
+    // The crit king squid's title opens under a light that rises to half as large again and to full strength in half a
+    // second, with the title's sound, and goes out in a quarter of a second as the title grows; no blast opens it. The
+    // title is gone `stays` seconds after the sound's second play.
+    void ExpectTheSquidsTitleToOpenUnderARisingLight(double stays) {
+        const SoundPlays plays;
+        const Ref<SpecialTitle> title =
+            TitlesOf(*Table().MainPlayer).AwardSpecialTitleCtrl(EFishType::CritKingSquid, "", 300, 20);
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->GetNode().FindDescendant("Blast"), nullptr);
+        const Node* found = title->GetNode().FindDescendant("Light");
+        ASSERT_NE(found, nullptr);
+        const Node& light = *found;
+        const Node& card = *title->GetNode().FindDescendant("SpecialTitle");
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_SpecialFish), 1);
+        EXPECT_EQ(light.alpha, 0);
+        EXPECT_EQ(light.scale.x, 0);
+        Wait(0.25);
+        EXPECT_GT(light.alpha, 0.1);
+        EXPECT_LT(light.alpha, 0.9);
+        Wait(0.24);
+        EXPECT_GT(light.alpha, 0.9);
+        EXPECT_GT(light.scale.x, 1.4);
+        EXPECT_FALSE(card.ActiveInHierarchy()) << "the title grows only now";
+        Wait(0.09);
+        EXPECT_GT(light.alpha, 0.1) << "going out over a quarter of a second";
+        EXPECT_LT(light.alpha, 0.9);
+        Wait(0.19);
+        EXPECT_EQ(light.alpha, 0);
+        Wait(0.7);
+        EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_SpecialFish), 2);
+        Wait(stays);
+        EXPECT_FALSE(title);
+    }
+
     // A fish of that kind in sight, which the main seat then catches with that text.
     Fish& CaughtInSight(EFishType type, const std::string& info = "") {
         const int fishNo = Dealer().Spawn(type, 0.45).no;

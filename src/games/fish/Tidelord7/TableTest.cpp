@@ -533,31 +533,7 @@ TEST_F(Tidelord7Table, TheMultiplierShowsRaiseTheirTitlesAndEndOnTime) {
 // the title's sound, and goes out in a quarter of a second as the title grows; a second sound plays at the title's
 // swell, and the whole title is gone after 3.25 s.
 TEST_F(Tidelord7Table, TheSquidsTitleLightRisesWithItsSoundAndGoesOutAsTheTitleGrows) {
-    const SoundPlays plays;
-    const Ref<SpecialTitle> title = TitlesOf(*Table().MainPlayer).AwardSpecialTitleCtrl(CritKingSquid, "", 300, 20);
-    ASSERT_TRUE(title);
-    EXPECT_EQ(title->GetNode().FindDescendant("Blast"), nullptr);
-    const Node& light = *title->GetNode().FindDescendant("Light");
-    const Node& card = *title->GetNode().FindDescendant("SpecialTitle");
-    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_SpecialFish), 1);
-    EXPECT_EQ(light.alpha, 0);
-    EXPECT_EQ(light.scale.x, 0);
-    Wait(0.25);
-    EXPECT_GT(light.alpha, 0.1);
-    EXPECT_LT(light.alpha, 0.9);
-    Wait(0.24);
-    EXPECT_GT(light.alpha, 0.9);
-    EXPECT_GT(light.scale.x, 1.4);
-    EXPECT_FALSE(card.ActiveInHierarchy()) << "the title grows only now";
-    Wait(0.09);
-    EXPECT_GT(light.alpha, 0.1) << "going out over a quarter of a second";
-    EXPECT_LT(light.alpha, 0.9);
-    Wait(0.19);
-    EXPECT_EQ(light.alpha, 0);
-    Wait(0.7);
-    EXPECT_EQ(plays.Of(FishSound::Tidelord_AwardTitle_SpecialFish), 2);
-    Wait(1.95);
-    EXPECT_FALSE(title);
+    ExpectTheSquidsTitleToOpenUnderARisingLight(1.95);
 }
 
 // The shows whose every step the text decides end on time, from the catch, and only then pay what they kept back.
