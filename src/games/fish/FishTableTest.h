@@ -193,6 +193,23 @@ protected:
         EXPECT_FALSE(title);
     }
 
+    // A quit that names the player's own seat empties it: the seat and its gun go, and a tap on the sea fires nothing.
+    void ExpectAQuitOfTheOwnSeatToEmptyIt() {
+        Server().FallSilent(server::LinkKind::Game);
+        Frame();
+        PlayerController& own = *Table().MainPlayer;
+        const std::size_t shots = Sent("Fire").size();
+        FishGameInfoGlobal::Get().QuitNumber.push_back(own.PlayerSeat);
+        Frame();
+        EXPECT_FALSE(own.havePlayer);
+        EXPECT_EQ(own.currentPlayerType, PlayerType::None);
+        EXPECT_EQ(own.GetWeaponType(), WeaponType::None);
+        EXPECT_FALSE(own.GetNode().ActiveSelf());
+        Tap(Vec2(0, 100));
+        Wait(0.5);
+        EXPECT_EQ(Sent("Fire").size(), shots);
+    }
+
     // A fish of that kind in sight, which the main seat then catches with that text.
     Fish& CaughtInSight(EFishType type, const std::string& info = "") {
         const int fishNo = Dealer().Spawn(type, 0.45).no;

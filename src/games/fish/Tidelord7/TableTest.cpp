@@ -235,19 +235,7 @@ TEST_F(Tidelord7Table, TheOctopusHolesTurnInItsSceneOnAnotherSea) {
 
 // A quit that names the player's own seat empties it: the seat and its gun go, and a tap on the sea fires nothing.
 TEST_F(Tidelord7Table, AQuitOfTheOwnSeatEmptiesIt) {
-    Server().FallSilent(server::LinkKind::Game);
-    Frame();
-    PlayerController& own = *Table().MainPlayer;
-    const std::size_t shots = Sent("Fire").size();
-    FishGameInfoGlobal::Get().QuitNumber.push_back(own.PlayerSeat);
-    Frame();
-    EXPECT_FALSE(own.havePlayer);
-    EXPECT_EQ(own.currentPlayerType, PlayerType::None);
-    EXPECT_EQ(own.GetWeaponType(), WeaponType::None);
-    EXPECT_FALSE(own.GetNode().ActiveSelf());
-    Tap(Vec2(0, 100));
-    Wait(0.5);
-    EXPECT_EQ(Sent("Fire").size(), shots);
+    ExpectAQuitOfTheOwnSeatToEmptyIt();
 }
 
 // A neighbour who comes in by a Move with no gun of the table shows none until a basic gun is taken; one who comes

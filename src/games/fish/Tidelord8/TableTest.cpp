@@ -3994,19 +3994,7 @@ TEST_F(Tidelord8Table, TheSquidsTitleOpensUnderARisingLightThatGoesOutAsTheTitle
 // the sea fires nothing.
 TEST_F(Tidelord8Table, AQuitOfTheOwnSeatEmptiesIt) {
     SitAt(1);
-    Server().FallSilent(server::LinkKind::Game);
-    Frame();
-    PlayerController& own = *Table().MainPlayer;
-    const std::size_t shots = Sent("Fire").size();
-    FishGameInfoGlobal::Get().QuitNumber.push_back(own.PlayerSeat);
-    Frame();
-    EXPECT_FALSE(own.havePlayer);
-    EXPECT_EQ(own.currentPlayerType, PlayerType::None);
-    EXPECT_EQ(own.GetWeaponType(), WeaponType::None);
-    EXPECT_FALSE(own.GetNode().ActiveSelf());
-    Tap(Vec2(0, 100));
-    Wait(0.5);
-    EXPECT_EQ(Sent("Fire").size(), shots);
+    ExpectAQuitOfTheOwnSeatToEmptyIt();
 }
 
 // As the golden crab goes out at 9 s its win and its emblem are gone at once; the crab itself is gone a second later.
