@@ -793,12 +793,15 @@ void GalleryCaper2_QvGM::DropBag(int cell, bool inRespin) {
         });
     }
     const Vec2 size = CellSize();
+    // The bag falls over the coins that stayed on the thief and over its flare, so that it is seen whole; its amount is
+    // written under its knot, on its lower half.
     Node& bag = AddNode(*view.face, "MoneyBag", {size.x * 0.1f, -size.y * 0.25f});
-    AddImage(bag, "Picture", "MoneyBag", {}, size * 0.75f).preserveAspect = true;
+    SetSorting(bag, SortingLayer::Default, kFeatureOrder + 2);
+    AddImage(bag, "Picture", "MoneyBag", {}, size * 0.8f).preserveAspect = true;
     // The bag's amount takes the thief's gold or silver.
     const TextStyle& take = view.label->style;
-    AddText(bag, "Amount", heist::CountText(amount, 1000, flights.plainCounts), {0, -size.y * 0.14f},
-            {size.x, size.y * 0.4f}, kOverSymbol.Colored(take.color, take.gradient));
+    AddText(bag, "Amount", heist::CountText(amount, 1000, flights.plainCounts), {0, -size.y * 0.42f},
+            {size.x, size.y * 0.3f}, kOverSymbol.Colored(take.color, take.gradient));
     Tweens::Jump(bag, Vec3(size.x * 0.35f, -size.y * 0.75f, 0), size.y * 0.3f, 1, kBagShown);
     Tweens::Fade(bag, 0, kBagShown * 0.3f).SetDelay(kBagShown * 0.7f);
     bag.DestroyAfter(kBagShown);

@@ -260,6 +260,15 @@ TEST_F(GalleryCaper2Round, TheCoinsStayOnTheThievesUntilTheStealIsShown) {
     const double thrown = Time::Now();
     const auto& award = Manager().Award();
     EXPECT_EQ(coins(), std::ssize(award.strongrooms) * std::ssize(award.blue.cells));
+    // The bag falls over the coins that stayed on its thief, and its amount under its knot, so that it is seen whole.
+    const Node& bag = *Sight::Find("MoneyBag");
+    const Node* coin = nullptr;
+    for (const Node* child : Scenes::Current().Children()) {
+        if (child->name == "HeistCoin") coin = child;
+    }
+    ASSERT_NE(coin, nullptr);
+    EXPECT_GT(bag.Get<Canvas>().order, coin->Get<Canvas>().order);
+    EXPECT_LT(bag.Child("Amount").position.y, bag.Child("Picture").position.y - bag.Child("Picture").size.y * 0.25f);
     PlayUntil("the coins gathered", [&] { return coins() == 0; });
     EXPECT_NEAR(Time::Now() - thrown, 2.8, 0.05);
     PlayOut();

@@ -1002,9 +1002,10 @@ TEST_F(TabbyRangerRound, TheKittyOfFiveCatsStaysUntilTheNextSpin) {
     PlayOut();
 }
 
-// Back in the base game after a spin game its song plays on; back in a free game the free game's song comes again.
-// Each song stops the one before at once.
-TEST_F(TabbyRangerRound, TheSpinGamesSongPlaysOnInTheBaseGameAfterIt) {
+// Back in the base game after a spin game its song gives way to the base game's as the settlement starts to close, 6 s
+// after its count has stood (7.2 s after it came up); back in a free game the free game's song comes again. Each song
+// stops the one before at once.
+TEST_F(TabbyRangerRound, TheBaseGamesSongComesBackAsASpinGamesSettlementCloses) {
     using tabby_ranger::TabbyRanger_Song;
     Deal("boots-no-level-3");
     Stake();
@@ -1015,10 +1016,16 @@ TEST_F(TabbyRangerRound, TheSpinGamesSongPlaysOnInTheBaseGameAfterIt) {
     PlayUntil(
         "the spin game's settlement", [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); }, kGameTimeout);
     SoundPlays plays;
+    Wait(7);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_SpinGame_BGM)) << "through the settlement";
+    EXPECT_EQ(plays.Of(TabbyRanger_Song::TRA_NormalGame_BGM), 0);
+    Wait(0.4);
+    EXPECT_EQ(plays.Of(TabbyRanger_Song::TRA_NormalGame_BGM), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_NormalGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_SpinGame_BGM));
     PlayOut();
     Wait(3);
-    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_SpinGame_BGM));
-    EXPECT_EQ(plays.Of(TabbyRanger_Song::TRA_NormalGame_BGM), 0);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(TabbyRanger_Song::TRA_NormalGame_BGM)) << "into the base game";
     ExpectCreditSettled();
 
     Deal("free-games-with-boots");

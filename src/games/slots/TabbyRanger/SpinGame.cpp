@@ -373,10 +373,13 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
 // The settlement stands whole until it goes, 6 s and 2 s on.
 Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     co_await Seconds(kSettlementShown);
-    // A settlement taken up again gives the game its own backdrop and song back as it starts to close.
+    // A settlement taken up again gives the game its own backdrop and song back as it starts to close; back in the base
+    // game the base game's song comes then too.
     if (restored) {
         ShowBackdrop(freeGame.bonusTime ? 1 : 0);
         PlayGameSong(freeGame.bonusTime ? cues.freeSong : cues.normalSong);
+    } else if (!freeGame.bonusTime) {
+        PlayGameSong(cues.normalSong);
     }
     co_await Seconds(kSettlementClosing);
     settlement_.root->SetActive(false);
@@ -411,7 +414,7 @@ Routine TabbyRanger_QvGM::BackToGame(bool restored) {
     if (freeGame.bonusTime) {
         AnimEnd = true;
     }
-    // Back in a free game its song comes again; back in the base game the spin game's song plays on.
+    // Back in a free game its song comes again.
     if (!restored && freeGame.bonusTime) {
         PlayGameSong(cues.freeSong);
     }
