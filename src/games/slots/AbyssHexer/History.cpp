@@ -23,6 +23,9 @@ constexpr float kMiniatureTensDrop = 5 / kMiniatureRow;
 constexpr float kMiniatureHundredDrop = 8 / kMiniatureRow;
 // A free game's row lifts its miniature by this much, beside the "(12-4)".
 constexpr float kFreeNoteRise = 10;
+// The detail's award rows stand 112 apart, and its table scrolls three rows' room further than its awards.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderAwards = 3 * kDetailLine;
 
 // An award without its line, odds or win is an empty row, which adds nothing to the total.
 bool Unfilled(const RecordText& award) {
@@ -44,7 +47,16 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     if (line < 1 || line > std::ssize(kLines)) {
         throw std::runtime_error(fmt::format("no line {}", line));
     }
-    return PayLineRow(kGrid, kLines, line, odds, row, award.Number(kWin));
+    // The line's picture says which line it is: no words beside it.
+    HistoryLine paid = PayLineRow(kGrid, kLines, line, odds, row, award.Number(kWin));
+    paid.label = {};
+    return paid;
+}
+
+// The entries of a round's awards, each "," counting, an empty one after the last too; none for no awards.
+float AwardsListed(std::string_view result, int round) {
+    const RecordText screen = RecordText(result, ';').Cut(0, '?').Cut(round, '!');
+    return static_cast<float>(screen.Cut(2, ',').Count());
 }
 
 }  // namespace
@@ -71,6 +83,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (int index = 0; index < std::ssize(record.screens); ++index) {
         const RecordScreen& screen = record.screens[index];
         HistoryStep step{.title = round.note,
+                         .lineHeight = kDetailLine,
+                         .tableLength = AwardsListed(row.result, index) * kDetailLine + kRoomUnderAwards,
                          .board = HistoryBoard::Of(screen.cells, kGrid.Reels(), kGrid.MaxRows()),
                          .free = record.free};
         for (int cell = 0; cell < kCells; ++cell) {

@@ -103,6 +103,26 @@ TEST(AbyssHexerHistory, TheOrbFeatureHasAPageAfterItsExtraReel) {
     EXPECT_ANY_THROW(ReadRecord({.result = fmt::format("{}!0,0,0,0,0,0,0,0,0,0,0,0,0,0,0!31_0_1_1,;", kCells)}));
 }
 
+// The detail's award rows stand 112 apart, with three rows' room under the record's awards, each "," counting; a pay
+// line's row has its picture and no words beside it.
+TEST(AbyssHexerHistory, TheAwardListHasRoomUnderItsRowsAndLinesStandAlone) {
+    constexpr std::string_view kCells = "11,1,2,12,3,4,11,5,6,1,2,3,11,5,6";
+    constexpr std::string_view kNone = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const HistoryRound round =
+        ReadRecord({.totalBet = 0.25,
+                    .totalWin = 0.3,
+                    .result = fmt::format("{}!{}!2_13_20_0.2,6_13_10_0.1,?{}!{}!;", kCells, kNone, kCells, kNone),
+                    .bet = "0.01"});
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.steps[0].lineHeight, 112);
+    EXPECT_EQ(round.steps[0].tableLength, 3 * 112 + 336) << "two awards and the empty entry after the last \",\"";
+    EXPECT_EQ(round.steps[1].tableLength, 336) << "no awards";
+    ASSERT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_FALSE(round.steps[0].lines[0].path.empty());
+    EXPECT_TRUE(round.steps[0].lines[0].label.IsEmpty());
+    EXPECT_EQ(round.steps[0].lines[0].bet, 0.01);
+}
+
 // The list's miniature writes a multiplier of one figure at 0.3, of two at 0.2 and a hundred at 0.15, standing 8, 3
 // and 0 above the row's base, rows 29 apart.
 TEST(AbyssHexerHistory, TheListsMiniatureSizesItsMultipliersByTheirFigures) {
