@@ -6,6 +6,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
+#include "engine/widgets/Text.h"
 #include "games/history/LobbyRecords.h"
 #include "lobby/MachineNumberShow.h"
 #include "lobby/tool/JackpotFigures.h"
@@ -92,6 +93,32 @@ TEST_F(MachineLobbyTest, TellsAboutAMachineAndItsPlayer) {
     EXPECT_EQ(TextOf("MemberName"), "Mei / Female");
     EXPECT_EQ(TextOf("MemberRange"), "Award records");
     EXPECT_FALSE(Sys().IsLoadTipShown());
+}
+
+// A record the game has no words for keeps its row and its count; the next record takes the row after it.
+TEST_F(MachineLobbyTest, ARecordWithoutWordsKeepsItsRow) {
+    if (!Server().Describe(GameKind::VRQ_EastwardTrek)) GTEST_SKIP() << "needs EastwardTrek";
+    OpenLobby(GameKind::VRQ_EastwardTrek);
+    Tap("Seat_1_1");
+    Wait(0.5);
+    GameData reply(OperationCode::GetMachineGameData);
+    MachineGameData counts;
+    counts.AllRunCount = 40;
+    reply.machineGameData = counts;
+    for (const auto [type, count] : {std::pair(20, 2), std::pair(5, 7)}) {
+        MachineRankStru& record = reply.machineRankStru.emplace_back();
+        record.RankType = type;
+        record.RankCount = count;
+    }
+    SocketController::Get().GetMachineGameDataCompleted.Raise(reply);
+    std::vector<std::vector<std::string>> rows;
+    for (const Node* row : Scenes::FindNode("Records")->Children()) {
+        if (!row->ActiveSelf()) continue;
+        rows.push_back({row->Child("Name").Get<Text>().GetText(), row->Child("Detail").Get<Text>().GetText(),
+                        row->Child("Last").Get<Text>().GetText()});
+    }
+    EXPECT_THAT(
+        rows, testing::ElementsAre(testing::ElementsAre("", "", "2"), testing::ElementsAre(testing::_, "主游戏", "7")));
 }
 
 // Leaving a game's own lobby waits for the link to close, and a player's details that come meanwhile are shown.

@@ -45,9 +45,10 @@ void MachineInfo::ShowReply(const GameData& reply) {
     EndWait();
     rollCounts_->SetText(FormatNumber(reply.machineGameData->AllRunCount));
     winCounts_->SetText(FormatNumber(reply.machineGameData->PrizeCount));
+    // Each record has the row of its place in the list: one the game has no words for keeps its row and its count.
     for (const MachineRankStru& record : reply.machineRankStru) {
-        const std::optional<AwardTexts> texts = DescribeAward(kind_, record.RankType, record.RankData);
-        if (texts) AddRecord(texts->name, texts->detail, FormatNumber(record.RankCount));
+        const AwardTexts texts = DescribeAward(kind_, record.RankType, record.RankData).value_or(AwardTexts{});
+        AddRecord(texts.name, texts.detail, FormatNumber(record.RankCount));
     }
 }
 

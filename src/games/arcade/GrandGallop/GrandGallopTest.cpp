@@ -400,10 +400,10 @@ TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTap
             << "level " << level;
     }
     // The eraser is labelled as the level of nothing, on the plane and on the bet panel, the units after it.
-    EXPECT_EQ(TextOf("ResultLevels/Level1/Value"), ChipText(0));
-    EXPECT_EQ(TextOf("ResultLevels/Level2/Value"), ChipText(Room().GetBetUnitValue(0)));
+    EXPECT_EQ(TextOf("ResultLevels/Level1/Value"), ScoreText(0));
+    EXPECT_EQ(TextOf("ResultLevels/Level2/Value"), ScoreText(Room().GetBetUnitValue(0)));
     ASSERT_NE(Scenes::FindNode("ScorePanel/Eraser", true), nullptr);
-    EXPECT_EQ(Scenes::FindNode("ScorePanel/Eraser", true)->Child("Value").Get<Text>().GetText(), ChipText(0));
+    EXPECT_EQ(Scenes::FindNode("ScorePanel/Eraser", true)->Child("Value").Get<Text>().GetText(), ScoreText(0));
     EXPECT_THAT(game().resultViews->Marked(), testing::IsEmpty());
     SoundPlays plays;
     Tap("ResultView3");
@@ -414,6 +414,28 @@ TEST_F(GrandGallopTest, TheResultPlaneLightsTheLevelInHandAndMarksTheSeatViewTap
     EXPECT_EQ(plays.Of(GrandGallop_Sound::GrandGallop_Button), 0) << "the views are silent";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The units are written whole on the chips and on the result plane's levels, a thousand and more too.
+TEST_F(GrandGallopTest, ChipsAndResultLevelsWriteTheUnitsWhole) {
+    Sit();
+    Room().BetUnit = {1'000, 25'000, 1'500'000};
+    Tap("Chip1");
+    Wait(0.1);
+    const auto valueOf = [](const std::string& path) {
+        const Node* node = Scenes::FindNode(path, true);
+        return node ? node->Child("Value").Get<Text>().GetText() : std::string("(none)");
+    };
+    EXPECT_EQ(valueOf("ScorePanel/Eraser"), "0.00");
+    EXPECT_EQ(valueOf("ScorePanel/Chip0"), "1,000.00");
+    EXPECT_EQ(valueOf("ScorePanel/Chip1"), "25,000.00");
+    EXPECT_EQ(valueOf("ScorePanel/Chip2"), "1,500,000.00");
+    PlayUntil("the result", [this] { return game()._s.Is<State_RelutCalculation>(); }, 120);
+    Wait(2);
+    EXPECT_EQ(valueOf("ResultLevels/Level1"), "0.00");
+    EXPECT_EQ(valueOf("ResultLevels/Level2"), "1,000.00");
+    EXPECT_EQ(valueOf("ResultLevels/Level4"), "1,500,000.00");
+    PlayOut();
 }
 
 // Taken seats are marked on the result plane as betting closes: the player's own in red, the others by whether their

@@ -25,7 +25,7 @@ void GallopBetPlane::OnFrame() {
     show("AutoButton", own);
     show("RepeatButton", open);
     // The eraser is labelled as the level of nothing, beside the units of the chips.
-    if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ChipText(0));
+    if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ScoreText(0));
     // Repeat takes a tap through the player's own betting, with nothing to repeat too: it clicks and places nothing.
     GetNode().Child("RepeatButton").Get<Button>().interactable = own;
 }
@@ -88,6 +88,8 @@ void AddBetPanel(Node& scene, GrandGallopGM& game) {
     // The chosen chip is lit green, and nothing more. A chip wants more credit left than itself; the eraser sounds and
     // sends on any pair; auto and double are ready before the first stake.
     panel.chosenChipTint = Rgb(0x00FF00);
+    // The units are written whole, as the bet and the win are.
+    panel.fullChipFigures = true;
     panel.chipMarkedByColourAlone = true;
     panel.keepsMoreThanAChip = true;
     panel.raisesWhileBothBelowMinimum = true;

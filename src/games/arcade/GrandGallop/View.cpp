@@ -386,8 +386,8 @@ void ResultLevels::OnFrame() {
     const int chosen = Chosen();
     for (int level = 1; level <= kLevels; ++level) {
         levels_[level - 1]->color = level == chosen ? kChosenLevel : kWhite;
-        // The eraser is the level of nothing.
-        values_[level - 1]->SetText(level > 1 ? ChipText(Room().GetBetUnitValue(level - 2)) : ChipText(0));
+        // The eraser is the level of nothing; the units are written whole, as on the bet panel.
+        values_[level - 1]->SetText(ScoreText(level > 1 ? Room().GetBetUnitValue(level - 2) : 0));
     }
 }
 

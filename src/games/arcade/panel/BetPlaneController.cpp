@@ -234,7 +234,9 @@ void BetPlaneController::ShowChips() {
     };
     for (const Chip& chip : chips_) {
         const double unit = Room().GetBetUnitValue(index);
-        chip.value->SetText(stepsUnits_ && plainSteppedUnit ? FormatNumber(unit) : ChipText(unit));
+        chip.value->SetText(stepsUnits_ && plainSteppedUnit ? FormatNumber(unit)
+                            : fullChipFigures               ? ScoreText(unit)
+                                                            : ChipText(unit));
         if (narrowsChipValues || narrowsLongChipValues) {
             chip.value->GetNode().scale.x = ChipValueWidth(
                 chip.value->GetText(), narrowsLongChipValues ? std::optional(shortChipValueWidth) : std::nullopt);

@@ -114,6 +114,9 @@ public:
     float shortChipValueWidth = 0.8f;
     // On: the unit stepper's chip shows the unit as its plain number, never shortened to thousands with a "k".
     bool plainSteppedUnit = false;
+    // On: every chip writes its unit as a full figure in the current unit, as the bet and win readouts do, never
+    // shortened to thousands with a "k".
+    bool fullChipFigures = false;
     // On: the eraser takes a stake back without the bet's sound.
     bool erasesSilently = false;
     // On: the auto, cancel, repeat and double buttons look locked while they have nothing to do, and still take a tap,
