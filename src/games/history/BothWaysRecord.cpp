@@ -64,7 +64,6 @@ HistoryRound ReadBothWaysRecord(const HistoryRow& row, const BothWaysRecord& for
             HistoryLine line = PayLineRow(form.grid, form.lines, win.Int(0), FormatNumber(form.awardOf(win.Int(1)).pay),
                                           row, win.Number(3));
             if (form.sideArrows) line.badges = {side == kLeftLines ? "Icon_Right" : "Icon_Left"};
-            if (!form.lineCaption) line.label = {};
             MarkWilds(line, win.Int(2), form);
             lines.emplace_back(win.Int(0), std::move(line));
         }

@@ -39,9 +39,6 @@ struct BothWaysRecord {
     bool sideArrows = true;
     // A line that lacks one of its four figures keeps its place as a blank row and adds nothing.
     bool blankLineOnMissingFigure = false;
-    // Each line is captioned "Line N" beside its picture; off, the picture stands alone, with the wilds' factor alone
-    // beside it where that is written.
-    bool lineCaption = true;
     // Where both sides' lines are listed together, a line that lacks one of its four figures is left out, and an empty
     // entry between lines is passed over; a line of one side alone, or a chain, that lacks a figure keeps its place as
     // a blank row and adds nothing.

@@ -5,8 +5,8 @@
 //         const RecordText parts(row.result, ';');
 //         HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), 5, 3)};
 //         for (const RecordText& win : parts.Entries(1)) {
-//             spin.lines.push_back({.path = kLines.at(win.Int(0)), .label = Tr("history.line", win.Int(0) + 1),
-//                                   .odds = win[2], .bet = ParseDouble(row.bet), .win = win.Number(3)});
+//             spin.lines.push_back({.path = kLines.at(win.Int(0)), .odds = win[2], .bet = ParseDouble(row.bet),
+//                                   .win = win.Number(3)});
 //         }
 //         return {.steps = {spin}};
 //     }
@@ -14,7 +14,7 @@
 //     GameHistory::AddTo(scene, {.read = ReadRecord});
 //
 // It opens from the tool plane's "HistoryButton" (or MainPlaneManager::HistoryButtonClick) and closes with
-// "HistoryCloseButton". Ready texts: history.line {0}, .ways {0}, .scatter, .free, .respin, .bonus, .jackpot, .bought
+// "HistoryCloseButton". Ready texts: history.ways {0}, .scatter, .free, .respin, .bonus, .jackpot, .bought
 // and .extraBet.
 #pragma once
 

@@ -72,7 +72,7 @@ struct HistoryLine {
     float iconTextHeight = 0;              // where that text stands, in pictures from its middle: low, over its foot
     float iconTextScale = 1;               // of that text: a long amount drawn smaller
     std::optional<Color> iconTextColor{};  // of that text; else gold
-    Phrase label{};                        // beside it: "X4", Tr("history.line", 7), Tr("history.scatter")
+    Phrase label{};                        // beside it: "X4", Tr("history.scatter")
     float labelWidth = 1;                  // of the label's text, across only, from its left: a long figure narrower
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};

@@ -64,14 +64,11 @@ inline float ListedLength(const RecordText& parts, std::initializer_list<int> pi
     return static_cast<float>(count) * pitch;
 }
 
-// Line `number`, counted from 1, at the record's line bet.
+// Line `number`, counted from 1, at the record's line bet: its picture alone names it, with no caption beside it.
 inline HistoryLine PayLineRow(const Grid& grid, const LineTable& lines, int number, std::string odds,
                               const HistoryRow& row, double win) {
-    return {.path = RowsOf(grid, lines.at(number - 1)),
-            .label = Tr("history.line", number),
-            .odds = std::move(odds),
-            .bet = ParseDouble(row.bet),
-            .win = win};
+    return {
+        .path = RowsOf(grid, lines.at(number - 1)), .odds = std::move(odds), .bet = ParseDouble(row.bet), .win = win};
 }
 
 // So many of a symbol, anywhere in the window.

@@ -7,6 +7,18 @@ namespace {
 
 class SlotRecords : public CoreTest {};
 
+// A pay line's row is its line's picture, with no caption beside it, then its odds, the record's line bet and its win.
+TEST_F(SlotRecords, APayLineRowIsItsPictureAloneAtTheLineBet) {
+    const Grid grid(5, 3);
+    const LineTable lines = LinesFromRows(grid, {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}});
+    const HistoryLine row = PayLineRow(grid, lines, 2, "15", {.bet = "0.2"}, 3);
+    EXPECT_EQ(row.path, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_TRUE(row.label.IsEmpty());
+    EXPECT_EQ(row.odds, "15");
+    EXPECT_EQ(row.bet, 0.2);
+    EXPECT_EQ(row.win, 3);
+}
+
 // A free game listed at once under the newest record's number: its spins still to come are left out while it runs,
 // and, where the game asks for it, only once its count of spins has come.
 TEST_F(SlotRecords, AFreeGameListedAtOnceHidesTheSpinsStillToCome) {

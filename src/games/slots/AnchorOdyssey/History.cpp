@@ -20,7 +20,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         if (win.Int(4) >= 1) {
             line.badges = {fmt::format("Symbol{}", int{Wild})};
-            line.label = Tr("anchor.wildMark", line.label, 2);
+            line.label = Phrase("X2");
         }
         rows.push_back(std::move(line));
     }

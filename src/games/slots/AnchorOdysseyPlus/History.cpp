@@ -122,7 +122,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             whole ? PayLineRow(kGrid, kLines, award.Int(kAwardLine), odds ? std::to_string(*odds) : award[kAwardOdds],
                                row, award.Number(kAwardWin))
                   : HistoryLine{.blank = true};
-        line.label = {};
         board.lines.push_back(std::move(line));
     }
     if (!watchGame) {

@@ -32,7 +32,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int line = std::clamp(entry.Int(kNumber), 1, static_cast<int>(std::ssize(kLines)));
         // The odds in general form, whatever the record's digits: "5.00" is written "5".
         HistoryLine paid = PayLineRow(kGrid, kLines, line, FormatNumber(entry.Number(kOdds)), row, entry.Number(kWin));
-        paid.label = {};  // the line's picture alone names it
         // A free game's line that its centre wild multiplied.
         const int wild = WILDx1 + entry.Int(kWild) / 2;  // multipliers 1, 3 and 5
         if (freeSpin && entry.Int(kFreeLine) == 1 && IsFreeWild(wild)) {

@@ -31,7 +31,6 @@ public:
         historyExchangeOrder = true;
         // A line of the record is drawn by its picture alone, the same from either end.
         historySideArrows = false;
-        historyLineCaption = false;
         rhythm.turboWait = 0.01f;
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;

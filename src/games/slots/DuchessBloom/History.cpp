@@ -44,9 +44,7 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     if (line < 1 || line > std::ssize(kLines)) {
         throw std::runtime_error(fmt::format("no line {}", line));
     }
-    HistoryLine shown = PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
-    shown.label = {};
-    return shown;
+    return PayLineRow(kGrid, kLines, line, award[kOdds], row, win);
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     } else if (line >= 1) {
         if (line <= std::ssize(heist::kLines)) {
             award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
-            award.label = Tr("history.line", line);
         }
         award.bet = lineBet;
     } else {

@@ -42,6 +42,7 @@ TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
         EXPECT_EQ(step.title.Str(), fmt::format("(3-8)(R-{})", page));
         ASSERT_EQ(step.lines.size(), 3u) << "page " << page;
         EXPECT_EQ(step.lines[0].path, RowsOf(heist::kGrid, heist::kLines.at(6)));
+        EXPECT_TRUE(step.lines[0].label.IsEmpty()) << "the line's picture alone, with no caption";
         EXPECT_EQ(step.lines[0].bet, 0.5);
         EXPECT_EQ(step.lines[0].odds, "5");
         EXPECT_EQ(step.lines[0].win, 2.5);

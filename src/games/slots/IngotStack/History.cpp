@@ -22,7 +22,6 @@ std::vector<HistoryLine> LineRows(const RecordText& parts, int part, const Histo
         const int key = entry.Int(kKey);
         HistoryLine line = PayLineRow(classic::ThreeByThree(), Lines(), entry.Int(kLine),
                                       FormatNumber(kPays.Pay(key / 10, key % 10), "N0"), row, entry.Number(kWin));
-        line.label = {};  // the line's picture alone tells it
         // A line that a wild took part in is drawn in the wild line's frame.
         if (entry.Int(kWild) == 1) line.iconFrame = "WildLineFrame";
         rows.push_back(std::move(line));

@@ -62,7 +62,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         HistoryLine paid = PayLineRow(kGrid, kLines, *line, fmt::format("{}", *odds) + suffix, row, entry.Number(kWin));
         // The panther's picture and "X2" mark a line that it doubled.
         if (entry.Int(kPanthers) >= 1) {
-            paid.label = Tr("jn.history.doubled", *line);
+            paid.label = Phrase("X2");
             paid.badges.push_back(fmt::format("Symbol{}", int{黑豹}));
         }
         spin.lines.push_back(std::move(paid));

@@ -36,7 +36,7 @@ TEST(JaguarNightHistory, AFreeRoundsOddsSaySo) {
         EXPECT_EQ(lines[0].odds, "20" + c.suffix);
         EXPECT_EQ(lines[0].win, 40);
         EXPECT_EQ(lines[0].badges, (std::vector<std::string>{"Symbol12"}));
-        EXPECT_EQ(lines[0].label, Tr("jn.history.doubled", 5));
+        EXPECT_EQ(lines[0].label, Phrase("X2"));
         if (c.moonRow) {
             EXPECT_EQ(lines[1].icon, "Symbol13");
             EXPECT_EQ(lines[1].label.Str(), "X4") << "from the key";

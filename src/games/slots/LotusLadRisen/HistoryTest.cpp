@@ -15,7 +15,8 @@ constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4";
 std::vector<std::string> Texts(const HistoryStep& step) {
     std::vector<std::string> rows;
     for (const HistoryLine& line : step.lines) {
-        std::vector<std::string> award{line.icon, line.label.Str()};
+        // A pay line's picture, drawn from its path.
+        std::vector<std::string> award{line.path.empty() ? "" : "PayLine", line.icon, line.label.Str()};
         award.insert(award.end(), line.badges.begin(), line.badges.end());
         std::erase(award, "");
         rows.push_back(fmt::format("{}|{}|{}|{}", Join(award, " "), line.odds,
@@ -32,7 +33,7 @@ TEST_F(LotusLadHistory, AFreeRoundShowsTheWinBeforeItsMultiplierAndTheLotusesAft
         {.totalBet = 30, .result = fmt::format("{};5_33_10_40,;;103_0;3_10_2", kCells), .bet = "2", .lines = "15"});
     const HistoryStep& spin = round.steps.at(0);
     EXPECT_EQ(Texts(spin),
-              (std::vector<std::string>{"Line 5|10|2|20", "Symbol11 Symbol11 Symbol11|-|-|-", "Symbol10|-|-|-"}));
+              (std::vector<std::string>{"PayLine|10|2|20", "Symbol11 Symbol11 Symbol11|-|-|-", "Symbol10|-|-|-"}));
     ASSERT_TRUE(spin.total);
     EXPECT_EQ(std::pair(spin.total->bet, spin.total->win), std::pair(30.0, 40.0));
     EXPECT_EQ(round.note, "( 3 - 10 )");
@@ -45,7 +46,7 @@ TEST_F(LotusLadHistory, AFreeRoundWithoutAMultiplierShowsTheWinWhole) {
     for (const std::string_view free : {"3_10_0", "3_10"}) {
         const HistoryRound round =
             ReadRecord({.result = fmt::format("{};5_33_10_40,;;0;{}", kCells, free), .bet = "2", .lines = "15"});
-        EXPECT_EQ(Texts(round.steps.at(0)), (std::vector<std::string>{"Line 5|10|2|40"})) << free;
+        EXPECT_EQ(Texts(round.steps.at(0)), (std::vector<std::string>{"PayLine|10|2|40"})) << free;
     }
 }
 

@@ -39,10 +39,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::invalid_argument("no such line");
         }
-        // The line's picture stands alone, without a caption.
-        HistoryLine drawn = PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin));
-        drawn.label = {};
-        spin.lines.push_back(std::move(drawn));
+        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
         lineScore += entry.Number(kWin);
     }
     if (chipsPaid) {

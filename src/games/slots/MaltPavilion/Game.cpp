@@ -96,7 +96,7 @@ void AddLines(HistoryStep& step, const std::vector<RecordText>& entries, const H
             continue;
         }
         HistoryLine shown = PayLineRow(kGrid, kLines, line, OddsText(entry.Number(kOdds)), row, entry.Number(kWin));
-        if (group) shown.label = Tr("malt.board_line", kGroupLetters.at(*group), line);
+        if (group) shown.label = kGroupLetters.at(*group);
         step.lines.push_back(std::move(shown));
     }
 }

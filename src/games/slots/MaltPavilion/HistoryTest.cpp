@@ -23,7 +23,7 @@ TEST_F(MaltPavilionHistory, ABaseRoundListsItsLinesAndCoversItsWildProstReels) {
     ASSERT_EQ(round.steps.size(), 1u);
     const HistoryStep& step = round.steps[0];
     ASSERT_EQ(step.lines.size(), 2u);
-    EXPECT_EQ(step.lines[0].label, Tr("history.line", 3));
+    EXPECT_TRUE(step.lines[0].label.IsEmpty());
     EXPECT_EQ(step.lines[0].odds, "15");
     EXPECT_EQ(step.lines[0].bet, 0.5);
     EXPECT_EQ(step.lines[1].odds, "20");
@@ -53,8 +53,8 @@ TEST_F(MaltPavilionHistory, AFreeRoundListsEveryBoardsLinesByLetterAndThenItsSca
     EXPECT_TRUE(step.picture);
     EXPECT_TRUE(step.board.heights.empty());
     ASSERT_EQ(step.lines.size(), 4u);
-    EXPECT_EQ(step.lines[0].label, Tr("malt.board_line", "A", 3));
-    EXPECT_EQ(step.lines[1].label, Tr("malt.board_line", "B", 17));
+    EXPECT_EQ(step.lines[0].label, Phrase("A"));
+    EXPECT_EQ(step.lines[1].label, Phrase("B"));
     EXPECT_FALSE(step.lines[2].win.has_value());
     EXPECT_TRUE(step.lines[2].path.empty());
     EXPECT_EQ(step.lines[3].label, Tr("history.scatter"));
@@ -73,7 +73,7 @@ TEST_F(MaltPavilionHistory, AFreeRecordOfTotalZeroIsDrawnOnTheBaseReels) {
     EXPECT_FALSE(step.picture);
     EXPECT_EQ(step.board.cells.size(), 15u);
     ASSERT_EQ(step.lines.size(), 1u);
-    EXPECT_EQ(step.lines[0].label, Tr("malt.board_line", "A", 3));
+    EXPECT_EQ(step.lines[0].label, Phrase("A"));
     EXPECT_TRUE(round.note.empty());
     EXPECT_EQ(round.listNote, "1-0");
     EXPECT_EQ(round.listIcon, "Icon_Right");

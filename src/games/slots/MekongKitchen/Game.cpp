@@ -31,7 +31,6 @@ public:
         historyExchangeOrder = true;
         // A line of the record is drawn by its picture alone, the same from either end.
         historySideArrows = false;
-        historyLineCaption = false;
         darkensLosingPaths = true;
         // The round's win stays written on the reels until the next spin, though the show is closed before it.
         winStaysUntilSpin = true;

@@ -71,7 +71,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         // The line's picture alone names it.
         HistoryLine line =
             PayLineRow(kGrid, kLines, number, fmt::format("{}", entry.Number(kOdds)), row, entry.Number(kWin));
-        line.label = {};
         line.bet.reset();
         line.winWidth = HistoryWinWidth(entry.Number(kWin));
         round.steps.front().lines.push_back(std::move(line));

@@ -33,8 +33,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     const auto withFactor = [factor](HistoryLine line) {
+        // A line's factor stands alone beside its picture; a chain's after its count.
         if (factor != 1) {
-            line.label = Tr("nse.times", line.label, factor);
+            line.label =
+                line.label.IsEmpty() ? Phrase(fmt::format("×{}", factor)) : Tr("nse.times", line.label, factor);
         }
         return line;
     };

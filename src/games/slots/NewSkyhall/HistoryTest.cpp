@@ -19,12 +19,12 @@ TEST(NewSkyhallHistory, EveryRowShowsTheGridsFactorAndAChainItsLength) {
     const HistoryRound round = Read("1_0_50_15,3_0_5_1.5;0_500_180;3");
     const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].label, Tr("nse.times", Tr("history.line", 1), 3));
+    EXPECT_EQ(lines[0].label, Phrase("×3"));
     EXPECT_EQ(lines[2].label, Tr("nse.times", "X6", 3));
     EXPECT_EQ(lines[2].odds, "500");
     EXPECT_FALSE(lines[2].bet) << "a chain is priced at the total bet";
 
-    EXPECT_EQ(Read("1_0_50_5;;1").steps.at(0).lines.at(0).label, Tr("history.line", 1));
+    EXPECT_TRUE(Read("1_0_50_5;;1").steps.at(0).lines.at(0).label.IsEmpty());
 }
 
 TEST(NewSkyhallHistory, ABoughtGamesFirstRoundIsTotalledAtTheBetItWasBoughtForIfItWon) {

@@ -24,7 +24,7 @@ TEST(RetroDarlingHistory, AFreeSpinShowsItsPlaceItsStampsAndItsFactors) {
     EXPECT_EQ(spin.lines[0].odds, "1,000");
     EXPECT_EQ(spin.lines[0].oddsTimes, "3×") << "the factor on the odds' badge";
     EXPECT_TRUE(spin.lines[0].oddsTimesUnder);
-    EXPECT_EQ(spin.lines[0].label, Tr("history.line", 2));
+    EXPECT_TRUE(spin.lines[0].label.IsEmpty());
     EXPECT_TRUE(spin.lines[1].oddsTimes.empty());
 
     const HistoryRound plain = ReadRecord({.result = fmt::format("{};;;;", kCells)});

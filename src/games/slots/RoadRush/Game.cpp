@@ -147,8 +147,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                     .sidesInTurn = true,
                                     .chainBet = true,
                                     .sideArrows = false,
-                                    .blankLineOnMissingFigure = true,
-                                    .lineCaption = false});
+                                    .blankLineOnMissingFigure = true});
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {

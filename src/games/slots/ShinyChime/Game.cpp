@@ -51,7 +51,6 @@ public:
         historyCountMark = "×";
         historyExchangeOrder = true;
         historySideArrows = false;
-        historyLineCaption = false;
         historyBlankShortEntries = true;
         history = {.marksTheEndReached = true,
                    .marksStayTillTheMiddle = true,

@@ -22,12 +22,15 @@ HistoryRound Read(int steps, std::string_view mode) {
     return ReadRecord({.totalBet = 5, .result = result, .bet = "0.1", .extraInfo = "0.1;50;0!0"});
 }
 
-// A monkey's award pictures the symbol after its key's tens, and the awards stay beside every board of a respin.
+// A line's award is drawn by the line's picture alone, with no caption; a monkey's award pictures the symbol after its
+// key's tens; and the awards stay beside every board of a respin.
 TEST(StoneSageHistory, TheAwardsStandBesideEveryBoardOfARespin) {
     const HistoryRound round = Read(3, "");
     ASSERT_EQ(round.steps.size(), 3u);
     for (const HistoryStep& step : round.steps) {
         ASSERT_EQ(step.lines.size(), 2u);
+        EXPECT_FALSE(step.lines[0].path.empty());
+        EXPECT_TRUE(step.lines[0].label.IsEmpty());
         EXPECT_EQ(step.lines[1].icon, fmt::format("Symbol{}", static_cast<int>(StoneSage)));
         EXPECT_EQ(step.lines[1].win, 1.5);
     }

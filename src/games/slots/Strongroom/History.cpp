@@ -41,7 +41,7 @@ HistoryLine BonusLineRow(const RecordText& win, int kind, const HistoryRow& row)
     line.odds = Odds(kPays.Pay(key / 10, key % 10));
     if (kind >= 1 && kind < kWinsDoubled) {
         line.badges.push_back(fmt::format("Symbol{}", static_cast<int>(Wildx2) + kind - 1));
-        line.label = Tr("sr.history_wild_line", win.Int(kLine), win.Int(kWilds));
+        line.label = Phrase(fmt::format("╳{}", win.Int(kWilds)));
     } else if (kind == kWinsDoubled) {
         line.badges.push_back("HistoryWinsDoubled");
     }

@@ -41,18 +41,22 @@ TEST(StrongroomHistory, AWheelsListHasATotalWithoutABetOnlyWhenItWon) {
 }
 
 // A wheel's line that its wilds made, or that the doubled wins paid, shows the wheel's award and the table's odds for
-// its key; any other line shows the odds it was written with.
+// its key, and a wilds' award its count "╳" and the count beside the line's picture, which has no caption; any other
+// line shows the odds it was written with.
 TEST(StrongroomHistory, AWheelsWildLinesShowTheirAwardAndTheTablesOdds) {
     struct Case {
         int kind, wilds;
         std::string_view odds;
         std::vector<std::string> badges;
+        std::string_view label;
     };
     const Case cases[] = {
-        {2, 1, "210", {"Symbol16"}},  // key 24: four red sevens
-        {4, 2, "210", {"Symbol18"}}, {5, 0, "210", {"HistoryWinsDoubled"}},
-        {2, 0, "1,260", {}},  // a plain line, at its own odds
-        {0, 1, "210", {}},           {6, 1, "210", {}},
+        {2, 1, "210", {"Symbol16"}, "╳1"},  // key 24: four red sevens
+        {4, 2, "210", {"Symbol18"}, "╳2"},
+        {5, 0, "210", {"HistoryWinsDoubled"}, ""},
+        {2, 0, "1,260", {}, ""},  // a plain line, at its own odds
+        {0, 1, "210", {}, ""},
+        {6, 1, "210", {}, ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.kind);
@@ -64,6 +68,7 @@ TEST(StrongroomHistory, AWheelsWildLinesShowTheirAwardAndTheTablesOdds) {
         const HistoryLine& line = round.steps[1].lines[0];
         EXPECT_EQ(line.odds, each.odds);
         EXPECT_EQ(line.badges, each.badges);
+        EXPECT_EQ(line.label, Phrase(each.label));
         EXPECT_EQ(line.win, 12.6);
     }
 }

@@ -53,7 +53,6 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     for (const RecordText& win : parts.Entries(kLineWins)) {
         if (win.Has(0) && win.Has(1) && win.Has(2) && win.Has(3)) {
             HistoryLine line = PayLineRow(kGrid, kLines, win.Int(0), std::to_string(win.Int(2)), row, win.Number(3));
-            line.label = {};  // the line's picture alone names it
             spin.lines.push_back(std::move(line));
         }
     }

@@ -309,7 +309,6 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                                                        .exchangeOrder = true,
                                                                        .chainFactor = true,
                                                                        .sideArrows = false,
-                                                                       .lineCaption = false,
                                                                        .leavesOutShortLinesWhenJoined = true});
                                    },
                                .marksTheEndReached = true,

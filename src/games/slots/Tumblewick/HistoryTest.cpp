@@ -33,10 +33,13 @@ TEST(TumblewickHistory, TheListWritesTheFreeRoundsBareAndTheDetailInBrackets) {
     EXPECT_TRUE(ReadRecord({.result = fmt::format("{};;;", kCells)}).note.empty());
 }
 
+// A line is drawn by its picture alone, with no caption; one of odds 0 leaves its odds blank.
 TEST(TumblewickHistory, ALineOfNoOddsLeavesItsOddsBlank) {
     const HistoryStep spin =
         ReadRecord({.result = fmt::format("{}3_1_0_40,5_2_4_8;;;", kCells), .bet = "2"}).steps.at(0);
     ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_EQ(spin.lines[0].icon, "PayLine3");
+    EXPECT_TRUE(spin.lines[0].label.IsEmpty());
     EXPECT_EQ(spin.lines[0].odds, "");
     EXPECT_EQ(spin.lines[1].odds, "4");
     EXPECT_EQ(spin.lines[0].bet, 2);

@@ -70,10 +70,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                 spin.lines.push_back(AppleRow(odds, win.Number(3)));
                 continue;
             }
-            HistoryLine paid =
-                PayLineRow(kGrid, kLines, line, odds == 0 ? "-" : std::to_string(odds), row, win.Number(3));
-            paid.label = {};  // the line's picture alone names it
-            spin.lines.push_back(std::move(paid));
+            spin.lines.push_back(
+                PayLineRow(kGrid, kLines, line, odds == 0 ? "-" : std::to_string(odds), row, win.Number(3)));
         }
     }
     // The apples' win is in the total whatever their odds; it has a row of its own only when the odds are not 0.

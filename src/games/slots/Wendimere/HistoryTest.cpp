@@ -24,7 +24,7 @@ TEST(WendimereHistory, EachAwardHasItsRow) {
     EXPECT_EQ(lines[0].win, 10);
     EXPECT_EQ(lines[0].oddsTimes, "×5") << "the wilds' multiplier on the odds' badge";
     EXPECT_TRUE(lines[0].oddsTimesUnder);
-    EXPECT_EQ(lines[0].label, Tr("history.line", 3));
+    EXPECT_TRUE(lines[0].label.IsEmpty());
     EXPECT_TRUE(lines[1].oddsTimes.empty()) << "a line without multiplied wilds has no badge";
     EXPECT_EQ(lines[1].odds, "2");
 

@@ -16,7 +16,7 @@ HistoryBoard ReadCells(const RecordText& parts) {
 }
 
 HistoryLine LineRow(int line) {
-    return {.icon = fmt::format("PayLine{}", line), .label = Tr("history.line", line)};
+    return {.icon = fmt::format("PayLine{}", line)};
 }
 
 HistoryStep ReadCellsAndLines(const RecordText& parts, const HistoryRow& row) {

@@ -27,7 +27,6 @@ bool Incomplete(const RecordText& entry, HistoryLook look) {
 
 HistoryLine ReadLine(const RecordText& entry) {
     return {.path = RowsOf(kGrid, kLines.at(std::clamp(entry.Int(kWhat), 1, static_cast<int>(kLines.size())) - 1)),
-            .label = Tr("history.line", entry.Int(kWhat)),
             .odds = entry[kOdds],
             .bet = entry.Number(kBet),
             .win = entry.Number(kWin)};

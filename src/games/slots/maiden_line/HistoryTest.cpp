@@ -29,7 +29,7 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
     EXPECT_FALSE(round.free) << "a free spin's board keeps the one background";
 
     // A line's row names the line alone and a symbol's row shows its picture alone: no count of the prize is written.
-    EXPECT_EQ(lines[0].label, Tr("history.line", 3));
+    EXPECT_TRUE(lines[0].label.IsEmpty());
     EXPECT_TRUE(lines[2].label.Str().empty());
     const HistoryLine fullBoard = Read("11_36_0_5000_2500").steps.at(0).lines.at(0);
     EXPECT_EQ(fullBoard.icon, "Symbol3");

@@ -126,7 +126,7 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
             reading.stopsAtUnreadableEntry ? fmt::format("{}", *WholeNumber(entry[kOdds])) : entry[kOdds];
         HistoryLine paid = PayLineRow(kGrid, kLines, line, odds + suffix, row, entry.Number(kWin));
         if (entry.Int(kWilds) >= 1 && reading.wildMarksDoubledLines) {
-            paid.label = Tr("sbn.history.doubled", line);
+            paid.label = Phrase("X2");
             paid.badges.push_back(fmt::format("Symbol{}", int{Wild}));
         } else if (entry.Int(kWilds) >= 1) {
             paid.badges.push_back("Times2");

@@ -62,7 +62,7 @@ TEST(SideBonusHistory, AnEntryThatLacksAFieldTakesABlankRow) {
     EXPECT_TRUE(lines[0].label.Str().empty());
     EXPECT_FALSE(lines[0].win);
     EXPECT_EQ(lines[1].odds, "5");
-    EXPECT_EQ(lines[1].label, Tr("history.line", 5));
+    EXPECT_TRUE(lines[1].label.IsEmpty());
 }
 
 // TimberFiesta and HarborSkipper mark a line that a wild doubled with the wild's picture and "X2"; by default the ball
@@ -72,9 +72,9 @@ TEST(SideBonusHistory, ADoubledLineShowsTheWildAndX2WhereTheGameAsks) {
     const std::vector<HistoryLine> marked = ReadRecord(row, {.wildMarksDoubledLines = true}).steps.at(0).lines;
     ASSERT_EQ(marked.size(), 2u);
     EXPECT_EQ(marked[0].badges, (std::vector<std::string>{"Symbol11"}));
-    EXPECT_EQ(marked[0].label, Tr("sbn.history.doubled", 2));
+    EXPECT_EQ(marked[0].label, Phrase("X2"));
     EXPECT_TRUE(marked[1].badges.empty());
-    EXPECT_EQ(marked[1].label, Tr("history.line", 5));
+    EXPECT_TRUE(marked[1].label.IsEmpty());
     EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).badges, (std::vector<std::string>{"Times2"}));
 }
 
@@ -88,7 +88,7 @@ TEST(SideBonusHistory, AnUnreadableLineEntryEndsThePageWhereTheGameAsks) {
     };
     const HistoryStep passed = read("2_0__20_1,5_0_5_2_0");
     ASSERT_EQ(passed.lines.size(), 3u) << "line 5, the scatters and the left side";
-    EXPECT_EQ(passed.lines[0].label, Tr("history.line", 5));
+    EXPECT_TRUE(passed.lines[0].label.IsEmpty());
     EXPECT_FALSE(passed.untotalled);
     for (const std::string_view lines : {"5_0_05_2_0", "5_0_5.0_2_0"}) {
         EXPECT_EQ(read(lines).lines.at(0).odds, "5") << lines << ": the odds written as a whole number";

@@ -67,7 +67,6 @@ HistoryLine LineRow(const RecordText& entry, const HistoryRow& row) {
         // The chest's picture takes the line's place.
         line.icon = fmt::format("Symbol{}", ChestAward);
         line.path.clear();
-        line.label = {};
     }
     if (PaysOnNoBet(entry.Int(kLineAward))) line.bet.reset();
     return line;

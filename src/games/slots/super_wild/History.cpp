@@ -27,10 +27,7 @@ HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::runtime_error(fmt::format("no line {}", line));
         }
-        // A line is drawn by its picture alone, with its odds, bet and win: no caption beside it.
-        HistoryLine shown = PayLineRow(kGrid, kLines, line, award[kOdds], row, award.Number(kWin));
-        shown.label = {};
-        step.lines.push_back(std::move(shown));
+        step.lines.push_back(PayLineRow(kGrid, kLines, line, award[kOdds], row, award.Number(kWin)));
     }
     return step;
 }

@@ -35,9 +35,8 @@ void ReadLines(HistoryStep& step, std::string_view group, const HistoryRow& row)
             continue;
         }
         const int line = std::clamp(item.Int(kLine), 1, static_cast<int>(std::ssize(kLines)));
-        HistoryLine paid = PayLineRow(kGrid, kLines, line, OddsText(item, kOdds), row, item.Number(kWin));
-        paid.label = {};  // the shape's picture alone names the line, the same from either end
-        step.lines.push_back(std::move(paid));
+        // The shape's picture names the line, the same from either end.
+        step.lines.push_back(PayLineRow(kGrid, kLines, line, OddsText(item, kOdds), row, item.Number(kWin)));
     }
 }
 

@@ -44,7 +44,7 @@ TEST(TwoWayHistory, ExchangesCanTurnTwoLinesOnOneNumberRound) {
 TEST(TwoWayHistory, ShortEntriesAreLeftOutWhenJoinedAndBlankOtherwise) {
     const auto wins = [](std::string_view entries) {
         const HistoryRow row{.result = fmt::format("1,2,3,4,5,6,7,8,9,10,1,2,3,4,5;{}", entries), .bet = "0.5"};
-        const auto record = ReadRecord(row, "×", true, false, false, true);
+        const auto record = ReadRecord(row, "×", true, false, true);
         std::vector<double> amounts;
         for (const HistoryLine& line : record.steps.at(0).lines) {
             amounts.push_back(line.win.value_or(-1));

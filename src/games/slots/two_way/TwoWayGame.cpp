@@ -25,7 +25,7 @@ constexpr float kBoxAfterSettlement = 12;
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder, bool sideArrows,
-                        bool lineCaption, bool blankShortEntries) {
+                        bool blankShortEntries) {
     return ReadBothWaysRecord(row, {.grid = kGrid,
                                     .lines = kLines,
                                     .awardOf = AwardOf,
@@ -34,7 +34,6 @@ HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool 
                                     .countMark = countMark,
                                     .exchangeOrder = exchangeOrder,
                                     .sideArrows = sideArrows,
-                                    .lineCaption = lineCaption,
                                     .leavesOutShortLinesWhenJoined = blankShortEntries});
 }
 
@@ -98,8 +97,8 @@ void TwoWayGame::BuildScene(Node& scene) {
     HistoryDescriptor records = history;
     records.detailNamesNoRecord = true;
     records.read = [mark = historyCountMark, exchange = historyExchangeOrder, arrows = historySideArrows,
-                    caption = historyLineCaption, blanks = historyBlankShortEntries](const HistoryRow& row) {
-        return ReadRecord(row, mark, exchange, arrows, caption, blanks);
+                    blanks = historyBlankShortEntries](const HistoryRow& row) {
+        return ReadRecord(row, mark, exchange, arrows, blanks);
     };
     GameHistory::AddTo(scene, std::move(records));
 }

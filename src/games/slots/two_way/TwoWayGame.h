@@ -34,8 +34,6 @@ protected:
     bool historyExchangeOrder = false;
     // The history marks each line with an arrow towards the end it pays from.
     bool historySideArrows = true;
-    // The history captions each line "Line N" beside its picture.
-    bool historyLineCaption = true;
     // The history leaves out a line short of a figure where both sides are listed together, and keeps a blank row for
     // one elsewhere (see BothWaysRecord); by default every entry is read as it stands.
     bool historyBlankShortEntries = false;
@@ -111,7 +109,7 @@ private:
 void DecodeRound(const GameData& round);
 void DecodeRoundWithoutBetCheck(const GameData& round);
 HistoryRound ReadRecord(const HistoryRow& row, std::string_view countMark, bool exchangeOrder = false,
-                        bool sideArrows = true, bool lineCaption = true, bool blankShortEntries = false);
+                        bool sideArrows = true, bool blankShortEntries = false);
 std::vector<HelpPage> Help();
 
 template <class Game>
