@@ -47,10 +47,7 @@ HistoryLine ReadAward(const RecordText& award, const HistoryRow& row) {
     if (line < 1 || line > std::ssize(kLines)) {
         throw std::runtime_error(fmt::format("no line {}", line));
     }
-    // The line's picture says which line it is: no words beside it.
-    HistoryLine paid = PayLineRow(kGrid, kLines, line, odds, row, award.Number(kWin));
-    paid.label = {};
-    return paid;
+    return PayLineRow(kGrid, kLines, line, odds, row, award.Number(kWin));
 }
 
 // The entries of a round's awards, each "," counting, an empty one after the last too; none for no awards.
