@@ -1508,6 +1508,32 @@ TEST_F(Tidelord8Table, TheGoldenCrabsCutLightsItsIconAndItsLastCatchKeepsTheBar)
     EXPECT_NEAR(bar.fillAmount, 0.3f, 0.01f) << "the catch leaves the bar";
 }
 
+// At its last level a cut that names another level only cuts the bar: the crab neither grows nor plays its catch, which
+// only a catch brings.
+TEST_F(Tidelord8Table, AGoldenCrabAtItsLastLevelIsNotCaughtByACut) {
+    SitAt(1);
+    auto* crab = dynamic_cast<FishKing*>(Script({.No = 9303,
+                                                 .FishType = ToInt(King_GoldenSpiderCrab),
+                                                 .PathType = 1,
+                                                 .SyncValue = 5,
+                                                 .TotalTime = 60,
+                                                 .Info = "2,0.6"}));
+    ASSERT_NE(crab, nullptr);
+    Wait(0.6);
+    const SoundPlays plays;
+    for (const char* cut : {"3;;1,0.5,0", "3;;0,0.4,0"}) {
+        SCOPED_TRACE(cut);
+        Catch(*crab, cut);
+        Wait(1.5);
+        EXPECT_EQ(crab->figure->AnimationName(0), "SWIM_LV3");
+        EXPECT_FALSE(crab->isDead);
+    }
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GetSpiderCrab), 0);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GoldenSpiderCrab_ChangeType), 0);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_GetGoldenSpiderCrab_DeductHP), 2);
+    EXPECT_NEAR(Sight::Find("CrabHpFill")->Get<Image>().fillAmount, 0.4f, 0.01f);
+}
+
 // The light over the crab's icon is the picture of the crab's level, and it changes as the crab grows.
 TEST_F(Tidelord8Table, TheGoldenCrabsIconLightIsItsLevelsPicture) {
     SitAt(1);
