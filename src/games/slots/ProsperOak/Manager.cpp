@@ -126,12 +126,11 @@ ProsperOak_QvGM::ProsperOak_QvGM() : LevelWaysGame(EggStyle()) {
             .settlement = big_win_01,
             .freeGameStartAlways = true};
     rhythm = {.gap = kStopGap, .holdLead = 0, .hold = kAfterAChain, .hintAtHold = false};
-    // Each round celebrates by the kind of the server's whole win, its local jackpot and bonus included, a round that
-    // won only its jackpot too; the celebration writes the round's own win.
+    // Each round celebrates by the kind of the server's win without its local jackpot and bonus; a round that won
+    // only its jackpot celebrates nothing.
     celebratesEachRound = true;
-    celebratesPrizeAlone = true;
     prizesHideInRounds = false;  // the four jackpots stay in sight, through rounds and free games too
-    prizeHeldFromWin = false;    // the score's win is the server's whole win; only the credit waits for the eggs
+    // The score's win leaves the local jackpot and its bonus out, as the credit does; the eggs then add the jackpot.
     bonusOutOfShownWin = true;
     times.settle = 0.6f;
     celebrationSongs = {BGM_02, BGM_03};
@@ -385,14 +384,22 @@ void ProsperOak_QvGM::QuickResult() {
 // A scatter has no landing of its own: it opened as its reel was told to stop.
 void ProsperOak_QvGM::OnReelLanded(int /*reel*/) {}
 
-// The server's whole win, a local jackpot and its bonus included, is written over the reels until the next spin, the
-// free game's choice or the eggs; nothing is written for a round that won nothing.
+double ProsperOak_QvGM::ServerOwnWin() const {
+    return GetWinCredit_OnlySlot() - (HasLocalJackpot() ? LocalJackpotPrize() : 0);
+}
+
+int ProsperOak_QvGM::RoundCelebrationType() const {
+    return GetAwardShowType(ServerOwnWin());
+}
+
+// The server's win without a local jackpot and its bonus is written over the reels until the next spin, the free
+// game's choice or the eggs; nothing is written for a round that won nothing of its own.
 void ProsperOak_QvGM::ShowWins() {
     LevelWaysGame::ShowWins();
     // The free game's totals count the ways and the scatters alone: a local jackpot is the eggs' to pay.
     if (freeGame.bonusTime) freeGame.bonusWin -= outcome.extra;
     LightWinCells();
-    winShow->ShowAmount(GetWinCredit_OnlySlot());
+    winShow->ShowAmount(ServerOwnWin());
 }
 
 // Beside the wins, every wild and feature wild of the board plays its effect; the wilds that play it once go out
@@ -441,7 +448,7 @@ Routine ProsperOak_QvGM::CountUp() {
 
 Routine ProsperOak_QvGM::Celebrate() {
     scoreBegan_ = Time::Now();
-    if (GetWinCredit_OnlySlot() > 0) {
+    if (ServerOwnWin() > 0) {
         Flags().跳過滾動紀錄 = false;
         co_await StateSecondsOrSkip(kScoreHold);
     }

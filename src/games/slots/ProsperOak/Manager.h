@@ -70,8 +70,8 @@ protected:
     Routine ShowScore() override;
     // The shown win and credit take their final values as the score begins: there is no count-up.
     Routine CountUp() override;
-    // A round that the server paid anything, a local jackpot too, holds the score 0.6 s, or until a tap; the score
-    // ends no sooner than 0.1 s after it began.
+    // A round that the server paid anything of its own holds the score 0.6 s, or until a tap; a round that won only
+    // its local jackpot does not. The score ends no sooner than 0.1 s after it began.
     Routine Celebrate() override;
     Routine HoldEnd() override;
     bool WonFreeSpins() const override;
@@ -90,8 +90,12 @@ protected:
     // The bonus found three times: its amount, with its picture after it, until the prize's result joins them.
     void ShowBonusFound();
 
+    int RoundCelebrationType() const override;
+
 private:
     static Wait RoomAtRest();
+    // The server's win of the round without its local jackpot and the jackpot's bonus.
+    double ServerOwnWin() const;
     bool FreeLook() const { return freeGame.bonusTime && FreeType != PO_FreeType::None; }
     void DressPasser(int reel, int passer, int symbol);
     void OnToldToStop(int reel);

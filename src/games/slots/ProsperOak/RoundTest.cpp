@@ -28,12 +28,18 @@ TEST(ProsperOakHelp, HasFourPages) {
 }
 
 constexpr double kScoreHoldThenEggs = 0.6 + 1;
+constexpr double kLeastScoreThenEggs = 0.1 + 1;
 
 // What the round's local jackpot holds back until its eggs are open: the won label's shown amount and the bonus.
 double HeldPrize() {
     const GameInfoGlobal& round = Round();
     const std::array shown{round.JPGameMiniShow, round.JPGameMinorShow, round.JPGameMajorShow, round.JPGameGrandShow};
     return shown.at(round.JpGameType - 1) + round.JpBonusPoint;
+}
+
+// The server's win of a round of eggs without its jackpot and bonus.
+double OwnWin() {
+    return Scenes::Find<ProsperOak_QvGM>()->SeverTotalWin - HeldPrize();
 }
 
 // Boards worked by hand, cell = 3 x reel + row.
@@ -314,7 +320,8 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
     PlayOut();
     ASSERT_GT(Game().ServerWin(), 0) << "the last free spin's";
     EXPECT_EQ(written(), ScoreText(Game().ServerWin())) << "after the free game's result";
-    // A round of eggs writes the server's whole win, the jackpot and its bonus included, until the eggs open.
+    // A round of eggs writes the server's win without the jackpot and its bonus until the eggs open, and nothing when
+    // it won only the jackpot.
     for (const char* scenario : {"eggs-alone", "eggs-small-win"}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
@@ -322,7 +329,8 @@ TEST_F(ProsperOakRound, TheWinIsWrittenOverTheReelsUntilTheNextSpin) {
         WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
         Wait(0.05);
         ASSERT_GT(HeldPrize(), 0);
-        EXPECT_EQ(written(), ScoreText(Game().ServerWin()));
+        EXPECT_EQ(written(), OwnWin() > 0 ? ScoreText(OwnWin()) : "");
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), OwnWin()) << "the panel's win";
         PlayUntil("the eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
         EXPECT_EQ(written(), "");
         PlayOut();
@@ -340,24 +348,24 @@ TEST_F(ProsperOakRound, TheScoreShowsTheWholeWinAtOnce) {
     ExpectCreditSettled();
 }
 
-// A round of eggs celebrates by the kind of the server's whole win, its prize and bonus included: a small win beside
-// the grand is celebrated on the grand's song, and so is a round that won only a prize that big. A minor prize alone
-// stays under the least celebrated kind. The celebration is closed before the eggs.
-TEST_F(ProsperOakRound, ARoundOfEggsCelebratesByTheWholeWinsKind) {
+// A round of eggs celebrates by the kind of the server's win without its prize and bonus: neither a grand alone nor
+// a small win beside it is celebrated, though the whole win would be; a big win beside a prize is. The celebration is
+// closed before the eggs.
+TEST_F(ProsperOakRound, ARoundOfEggsCelebratesByTheKindOfItsOwnWin) {
     const auto celebrating = [] { return Slot().mBigWinArtController->IsOpen; };
     for (const auto& [scenario, celebrated] : {std::pair{"eggs-alone", false},
-                                               {"eggs-grand-alone", true},
-                                               {"eggs-grand-small-win", true},
+                                               {"eggs-grand-alone", false},
+                                               {"eggs-grand-small-win", false},
                                                {"eggs-big-win", true}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
         WaitUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
-        const int kind = GetAwardShowType(Game().ServerWin());
-        ASSERT_EQ(kind >= kFirstCelebratedType, celebrated) << "the whole win's kind";
-        if (std::string_view(scenario) == "eggs-grand-small-win") {
-            ASSERT_LT(GetAwardShowType(Game().ServerWin() - HeldPrize()), kFirstCelebratedType)
-                << "the own win alone would not be celebrated";
+        const int kind = GetAwardShowType(OwnWin());
+        ASSERT_EQ(kind >= kFirstCelebratedType, celebrated) << "the own win's kind";
+        if (std::string_view(scenario).starts_with("eggs-grand")) {
+            ASSERT_GE(GetAwardShowType(Game().ServerWin()), kFirstCelebratedType)
+                << "the whole win would be celebrated";
         }
         bool seen = false;
         bool sung = false;
@@ -375,11 +383,11 @@ TEST_F(ProsperOakRound, ARoundOfEggsCelebratesByTheWholeWinsKind) {
     }
 }
 
-// The score of a round that the server paid anything holds 0.6 s, its jackpot alone too; the eggs open 1 s after the
-// score.
+// The score of a round that the server paid anything of its own holds 0.6 s; one that won only its jackpot ends after
+// 0.1 s. The eggs open 1 s after the score.
 TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
     for (const auto& [scenario, score] :
-         {std::pair{"eggs-alone", kScoreHoldThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
+         {std::pair{"eggs-alone", kLeastScoreThenEggs}, {"eggs-small-win", kScoreHoldThenEggs}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -392,9 +400,9 @@ TEST_F(ProsperOakRound, TheEggsOpenASecondAfterTheScore) {
     }
 }
 
-// The score holds back from the shown credit the won jackpot's shown amount and the bonus, whatever amount the round
-// names for its label; the shown win is the server's whole win, as the text over the reels. Once the eggs are over,
-// the shown win takes the jackpot but not the bonus, which only the credit takes.
+// The score holds back from the shown credit and the shown win the won jackpot's shown amount and the bonus, whatever
+// amount the round names for its label; the text over the reels writes the same win. Once the eggs are over, the shown
+// win takes the jackpot but not the bonus, which only the credit takes.
 TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     Deal("eggs-bonus");
     Stake();
@@ -405,8 +413,9 @@ TEST_F(ProsperOakRound, TheScoreHoldsBackTheShownJackpotAndTheBonus) {
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     Wait(0.05);
     const double held = Round().JPGameGrandShow + Round().JpBonusPoint;
-    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin());
-    EXPECT_EQ(Scenes::FindNode("WinText")->Get<Text>().GetText(), ScoreText(Game().ServerWin()));
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Game().ServerWin() - held);
+    EXPECT_EQ(Scenes::FindNode("WinText")->Get<Text>().GetText(), ScoreText(Game().ServerWin() - held));
+    EXPECT_LT(MainUser().ArtWinCredit(), Game().ServerWin());
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit() - held);
     const double bonus = Round().JpBonusPoint;
     PlayOut();
@@ -783,8 +792,9 @@ TEST_F(ProsperOakRound, TheEggsOpenOnTheirSongAndCountDownOverTheLastFiveSeconds
     const PickBoard& board = *Slot().jackpotPick;
     WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kRoundTimeout);
     const double scored = Time::Now();
+    const double untilEggs = OwnWin() > 0 ? kScoreHoldThenEggs : kLeastScoreThenEggs;
     WaitUntil("the eggs' sound", [&] { return plays.Of(ProsPerOak_Sound::LTUjpStart) > 0; });
-    EXPECT_NEAR(Time::Now() - scored, kScoreHoldThenEggs, 0.1) << "a second after the score's hold";
+    EXPECT_NEAR(Time::Now() - scored, untilEggs, 0.1) << "a second after the score";
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
     EXPECT_EQ(plays.Of(ProsPerOak_Sound::LTUjpStart), 1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(ProsPerOak_Song::BGM_jp));
