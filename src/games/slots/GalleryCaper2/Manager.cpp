@@ -56,6 +56,7 @@ constexpr float kSplashLength = 2.8f;
 constexpr float kSplashRate = 12;  // coins a second over a thief that took little
 constexpr int kCoinLooks = 6;
 constexpr int kMostCoins = 15;
+constexpr float kCoinLandsAt = 0.4f;  // of the cell's height above its centre
 // In seconds: a grading of a big take, and of a small one; the two halves of a big blue steal's ending.
 constexpr float kBigGrading = 2;
 constexpr float kSmallGrading = 1.5f;
@@ -152,13 +153,15 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // A steal darkens every other cell; a respin spin, in its own pictures, darkens none.
     stealDimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};
     respinDims = false;
-    // The coins stay on the thieves that took them until the steal's show is over; what counts and what falls in a bag
-    // is written plain, and a take's amount pops once it has counted up.
+    // The coins stay on the thieves that took them until the steal's show is over, on the thief's upper half so that
+    // its amount is read beneath them; what counts and what falls in a bag is written plain, and a take's amount pops
+    // once it has counted up.
     flights = {.look = CoinLook,
-               .size = 56,
+               .size = 48,
                .countDown = 0.3f,
                .flight = 1.33f,
                .countUp = 0.2f,
+               .landAt = {0, kCoinLandsAt},
                .goldFromThree = true,
                .coinsStay = true,
                .plainCounts = true,

@@ -274,6 +274,33 @@ TEST_F(GalleryCaper2Round, TheCoinsStayOnTheThievesUntilTheStealIsShown) {
     PlayOut();
 }
 
+// The coins that stay on a thief sit on its upper half: once its amount is back after the throw it is read whole,
+// with no coin over it.
+TEST_F(GalleryCaper2Round, TheCoinsLeaveTheThiefsAmountInSight) {
+    Deal("steal");
+    Stake();
+    PlayUntil("the bags thrown", [] { return Sight::Find("MoneyBag") != nullptr; });
+    const int thief = Manager().Award().blue.cells.at(0);
+    const Node& amount = Manager().reels->Front(thief).label->GetNode();
+    PlayUntil("the amount back", [&] { return amount.ActiveSelf(); });
+    // The band of its letters: the label's box is 1.4 letters high.
+    const Rect box = amount.WorldRect();
+    const float letters = (box.max.y - box.min.y) / 1.4f;
+    const float middle = (box.min.y + box.max.y) / 2;
+    const Rect text{{box.min.x, middle - letters / 2}, {box.max.x, middle + letters / 2}};
+    int coins = 0;
+    for (const Node* child : Scenes::Current().Children()) {
+        if (child->name != "HeistCoin") continue;
+        ++coins;
+        const Rect coin = child->Child("Picture").WorldRect();
+        EXPECT_FALSE(coin.Overlaps(text))
+            << "a coin at " << coin.min.x << "," << coin.min.y << " to " << coin.max.x << "," << coin.max.y
+            << " covers the amount at " << text.min.x << "," << text.min.y << " to " << text.max.x << "," << text.max.y;
+    }
+    EXPECT_GT(coins, 0);
+    PlayOut();
+}
+
 // In a steal every thief's take counts up strongroom by strongroom to the sum of them all; then each throws its bag,
 // which carries that sum down while the thief's own amount hides, and the coins splash.
 TEST_F(GalleryCaper2Round, TheThievesCountTheirTakeUpAndThrowTheirBagsDown) {

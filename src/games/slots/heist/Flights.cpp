@@ -34,7 +34,9 @@ Tween FlyCoin(const HeistFlights& flights, int place, Node& from, Node& to) {
     if (!flights.coinsStay) {
         coin.DestroyAfter(flights.flight);
     }
-    return Tweens::MoveWorld(coin, to.WorldPosition(), flights.flight).SetEase(Ease::InExpo);
+    const Vec2 landing = to.ToWorld(to.RectSize() * flights.landAt);
+    return Tweens::MoveWorld(coin, Vec3(landing.x, landing.y, to.WorldPosition().z), flights.flight)
+        .SetEase(Ease::InExpo);
 }
 
 void GatherCoins() {

@@ -18,6 +18,8 @@ struct HeistFlights {
     float countDown = 0.3f;  // seconds in which a strongroom's value runs down to 0
     float flight = 1;
     float countUp = 0.2f;
+    // Where on the receiving cell a coin lands, as a fraction of the cell's size from its centre (+y up).
+    Vec2 landAt{};
     // While a take counts it is shortened to thousands from 1000 on; once counted, from this.
     double countedShortenFrom = 1000;
     // A take counts up in gold once it held more than three total bets before the coin; with this, from exactly three.
