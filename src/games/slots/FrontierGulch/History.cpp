@@ -69,8 +69,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText won = parts.Cut(3, '_');
     NoteFreeSpin(round, bought);
     NoteFreeSpin(round, won);
-    // Only a bought game changes the board's plate; a free game won by scatters keeps the usual one.
+    // Only a bought game changes the board's plate; a free game won by scatters keeps the usual one. The list's small
+    // board stands 10 higher beside the note of either.
     round.free = bought.Has(0);
+    if (bought.Has(0) || won.Has(0)) round.listNoteRise = 10;
     double totalBet = row.totalBet;
     if (round.free) {
         // The spin that bought it shows the bet of the purchase, its later spins none; a count below 0 keeps the bet.

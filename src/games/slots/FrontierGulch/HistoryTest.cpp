@@ -57,7 +57,8 @@ TEST(FrontierGulchHistory, PrizesAtOdds0ReadADash) {
     EXPECT_EQ(round.steps[0].total->bet, 100);
 }
 
-// Only the bought game stands on its own plate; its first spin's total shows the bet that was bought, the price over
+// Only the bought game stands on its own plate, and the list raises the board of a free or bought game beside its note;
+// its first spin's total shows the bet that was bought, the price over
 // 100 whatever the room's buy multiple, the later spins' no bet, and a count below 0 the record's total bet. The
 // detail alone marks it bought, but for a spin that also won a free game.
 TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
@@ -76,6 +77,7 @@ TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
         const HistoryRound round = Read(c.fields);
         EXPECT_EQ(round.note, c.note) << c.fields;
         EXPECT_EQ(round.free, c.bought) << c.fields;
+        EXPECT_EQ(round.listNoteRise, c.note.empty() ? 0 : 10) << c.fields << ": the list's board rises beside a note";
         EXPECT_TRUE(round.marks.empty()) << c.fields;
         EXPECT_EQ(round.detailMarks.size(), c.markedInDetail ? 1u : 0u) << c.fields;
         const std::optional<HistoryTotal>& total = round.steps.at(0).total;

@@ -59,6 +59,12 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
         std::erase(shown, ',');
         spin.total = HistoryTotal{.bet = ParseDouble(shown).value_or(0), .win = win, .plainBet = true};
     }
+    // The table scrolls 120 for each entry of the two award lists, the empty one after a last "," included, and for
+    // each "_" field of the bags' text; the rows stand as far apart.
+    constexpr float kDetailLine = 120;
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kLeft, kRight}, kDetailLine);
+    if (luckyBags) spin.tableLength += static_cast<float>(parts.Cut(kBags, '_').Count()) * kDetailLine;
     HistoryRound round{.steps = {spin}};
     // The list notes "2-10", the detail "( 2 - 10 )". A text whose first field is empty is noted in the detail alone.
     if (const RecordText free = parts.Cut(lionsPart + 1, '_'); free.Has(0)) {

@@ -35,6 +35,24 @@ TEST_F(RichesSageHistory, AwardRowsReadTheGamesOwnOddsGrouped) {
     EXPECT_EQ(round.steps[0].total->win, 6000);
 }
 
+// The detail's rows stand 120 apart, and the table scrolls 120 for each entry of both award lists, an empty one after a
+// last "," too, and, with bags, for each "_" field of their text; an empty text counts none.
+TEST_F(RichesSageHistory, TheTableScrollsAHundredAndTwentyForEachListedEntry) {
+    struct Case {
+        std::string rest;
+        bool bags;
+        float length;
+    };
+    for (const Case& c :
+         {Case{";;;", false, 0}, Case{"1_15_1000,2_23_5;0_95_5000;;", false, 3 * 120},
+          Case{"1_15_1000,;;;", false, 2 * 120}, Case{"1_15_1000;;3_150;;", true, 3 * 120}, Case{";;;;", true, 0}}) {
+        SCOPED_TRACE(c.rest);
+        const HistoryStep step = Read(c.rest, c.bags).steps.at(0);
+        EXPECT_FLOAT_EQ(step.lineHeight, 120);
+        EXPECT_FLOAT_EQ(step.tableLength, c.length);
+    }
+}
+
 // The total row's bet is the list's bet read back as a plain number: at a history rate of 10, a bet of 125 is 12.5.
 TEST_F(RichesSageHistory, TheTotalBetIsTheListsBetReadBack) {
     UserInterfaceInfo().History_MoneyRate = 10;
