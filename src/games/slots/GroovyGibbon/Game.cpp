@@ -53,14 +53,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
             ids.push_back(cell != None ? cell : -1);
         }
     }
-    HistoryStep spin{.board = HistoryBoard::Of(ids, kReels, 2)};
+    // Rows of 112; the table allows one for each field of the award, "key_win", and none without an award.
+    const RecordText award = parts.Cut(1, '_');
+    HistoryStep spin{.lineHeight = kDetailLine,
+                     .tableLength = static_cast<float>(award.Count()) * kDetailLine,
+                     .board = HistoryBoard::Of(ids, kReels, 2)};
     // A reel at rest in its second position carries the sign under its line symbol.
     for (int reel = 0; reel < kReels; ++reel) {
         if (cells.at(reel + kReels) != None) {
             spin.board.cells.at(2 * reel + 1).overlay = "OffLineSign";
         }
     }
-    if (const RecordText award = parts.Cut(1, '_'); award.Has(1)) {
+    if (award.Has(1)) {
         const int key = award.Int(0);
         const int level = key > 2 * kKinds ? 3 : key > kKinds ? 2 : 1;
         const int kind = KindOf(key, level);

@@ -28,5 +28,19 @@ TEST(GroovyGibbonHistory, AReelInItsSecondPositionCarriesTheSign) {
     EXPECT_EQ(board.cells[5].overlay, "");
 }
 
+// The detail's rows stand 112 apart, and its table allows one for each field of the award: two for "key_win", won or
+// not, and none without an award.
+TEST(GroovyGibbonHistory, TheDetailAllowsARowOf112ForEachFieldOfTheAward) {
+    struct Case {
+        const char* result;
+        float length;
+    };
+    for (const Case& each : {Case{"8,8,8,0,0,0;27_30", 224}, Case{"8,8,8,0,0,0;27_0", 224}, Case{"6,0,6,0,5,0;", 0}}) {
+        const HistoryStep spin = ReadRecord({.totalBet = 1.5, .result = each.result}).steps.at(0);
+        EXPECT_EQ(spin.lineHeight, 112) << each.result;
+        EXPECT_EQ(spin.tableLength, each.length) << each.result;
+    }
+}
+
 }  // namespace
 }  // namespace gh::groovy_gibbon
