@@ -154,6 +154,8 @@ DealerDescriptor DescribeTrioSerpentsDealer() {
     const Scenarios own{
         {.name = "dragon",
          .arrange = PutBoard({Dragon_G, Dragon_G, Drum, Dragon_B, Dragon_B, Dragon_B, BAR1, Drum, BAR2})},
+        {.name = "dragon-off-the-lines",
+         .arrange = PutBoard({BAR1, Drum, Dragon_G, BAR1, Ingot, BAR3, BAR1, BAR2, Ingot})},
         {.name = "three-dragons", .arrange = Both(Put(Dragon_G, {2, 5}), Put(Dragon_Y, {7, 8})), .fits = IsPlain},
         {.name = "nine-dragons", .arrange = Fill(Dragon_Y)},
         {.name = "anticipation", .arrange = Both(Put(Sactter, {0, 5}), Put(Dragon_B, {6})), .fits = IsPlain},

@@ -151,6 +151,22 @@ void BuildScene(Node& scene) {
     BuildSlotScene(scene, game,
                    {.reels = {.grid = ThreeByThree(), .size = kWindow, .plainSymbols = Ingot}, .lines = Lines()});
     AddLineMarks(*game.reels, Lines());
+    // The light of a full column of dragons, in the colour of each: green, blue and the yellow one's red-gold.
+    constexpr std::array kColumnLights{Rgb(0x5BE37A), Rgb(0x5AA8FF), Rgb(0xFF8A3D)};
+    for (int reel = 0; reel < kSide; ++reel) {
+        const Node& shown = game.reels->ReelAt(reel).GetNode();
+        Node& column = Hidden(AddNode(*game.reels, fmt::format("DragonColumn{}", reel), shown.position.XY()));
+        Animator& clips = column.Add<Animator>();
+        for (int colour = 0; colour < std::ssize(kColumnLights); ++colour) {
+            Image& light = AddBox(column, fmt::format("Light{}", colour), kColumnLights[colour].WithAlpha(0.3f), {},
+                                  shown.size, 14);
+            light.additive = true;
+            light.GetNode().SetActive(false);
+        }
+        AddImage(column, "Frame", "WinFrame", {}, shown.size + Vec2(26, 26));
+        for (const char* clip : {"G", "B", "R"}) clips.Add(Clip(clip, 0.6).Pop().Blink(2, 0.5f));
+        game.dragonColumns.at(reel) = column;
+    }
     AddImage(scene, "Title", "Title", {-kBoardX, 205});
     for (int jackpot = 0; jackpot < std::ssize(kDragons); ++jackpot) {
         const float y = -170 + jackpot * 108;

@@ -226,7 +226,7 @@ void TrioSerpents_QvGM::StopAllAtOnce() {
 Routine TrioSerpents_QvGM::ShowLanding(int reel) {
     co_await Seconds(kLandingDelay);
     if (IsAllDragons(reel)) {
-        GameAudio().PlaySound(Dragonstop);
+        PlayDragonColumn(reel);
         StartRoutine(MoneyBuild(reel));
     }
     for (int cell : reels->CellsOf(reel)) {
@@ -256,6 +256,27 @@ void TrioSerpents_QvGM::PaintCell(CellView& view, int cell) {
     ShowStackPart(view, symbol, part, kDragonHeight);
 }
 
+// By the colour of the middle dragon: "G" green, "B" blue, "R" the yellow one.
+void TrioSerpents_QvGM::PlayDragonColumn(int reel) {
+    constexpr std::array kClips{"G", "B", "R"};
+    const int symbol = reels->mResult.at(reels->CellsOf(reel).at(1));
+    if (!IsDragon(symbol)) return;
+    const int colour = symbol - Dragon_G;
+    Node& column = *dragonColumns.at(reel);
+    for (int each = 0; each < std::ssize(kClips); ++each) {
+        column.Child(fmt::format("Light{}", each)).SetActive(each == colour);
+    }
+    column.SetActive(true);
+    column.Get<Animator>().Play(kClips.at(colour));
+    GameAudio().PlaySound(Dragonstop);
+}
+
+void TrioSerpents_QvGM::HideDragonColumns() {
+    for (const Ref<Node>& column : dragonColumns) {
+        if (column) column->SetActive(false);
+    }
+}
+
 bool TrioSerpents_QvGM::IsAllDragons(int reel) const {
     return std::ranges::all_of(classic::Along(reels->mResult, reels->CellsOf(reel)), IsDragon);
 }
@@ -275,8 +296,10 @@ Routine TrioSerpents_QvGM::ShowScore() {
     if (outcome.scatters.isWin) {
         winShow->ShowCells(outcome.scatters.cells, false);
     }
-    for (int cell : classic::CellsIn(reels->mResult, {Dragon_G, Dragon_B, Dragon_Y})) {
-        reels->Cell(cell).Dim(false);
+    // A full column of dragons keeps its light over the shade; a dragon off the lines is shaded as any cell.
+    for (int reel = 0; reel < kSide; ++reel) {
+        if (!IsAllDragons(reel)) continue;
+        for (int cell : reels->CellsOf(reel)) reels->Cell(cell).Dim(false);
     }
     PlaySpecialWin();
     SettleWin();
@@ -312,6 +335,7 @@ void TrioSerpents_QvGM::PlaySpecialWin() {
 
 void TrioSerpents_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
+    HideDragonColumns();
     banner->Close();
 }
 

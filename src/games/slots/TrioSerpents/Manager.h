@@ -28,6 +28,9 @@ public:
     Ref<SpinWheel> wheel;
     Ref<MoneyController> coins;
     std::array<Ref<Text>, kDragons.size()> JPScoreText;
+    // Over each reel: lights up in the dragon's colour as a full column of dragons lands, and stays through the line
+    // show until the next spin.
+    std::array<Ref<Node>, classic::kSide> dragonColumns;
 
     void OnStart() override;
     void QuickResult() override;
@@ -46,6 +49,8 @@ private:
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int) override {}
     bool IsAllDragons(int reel) const;
+    void PlayDragonColumn(int reel);
+    void HideDragonColumns();
     bool ChainsScatters(int reel) const;
 
     Routine ShowScore() override;

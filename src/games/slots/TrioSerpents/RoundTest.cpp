@@ -166,5 +166,49 @@ TEST_F(TrioSerpentsReels, TheScattersOfAWheelGameWithoutALineLightUpOverAnUnshad
     PlayOut();
 }
 
+// A full column of dragons lights up in its colour 0.4 s after its stop, with the dragons' sound, and stays lit
+// through the line show until the next spin; a column that is not all dragons gets no light.
+TEST_F(TrioSerpentsReels, AFullColumnOfDragonsLightsInItsColourUntilTheNextSpin) {
+    const auto lit = [](int reel) { return Scenes::FindNode(fmt::format("DragonColumn{}", reel)) != nullptr; };
+    SignIn();
+    Enter("TrioSerpents");
+    const SoundPlays plays;
+    Deal("dragon");
+    Stake();
+    WaitUntil("the middle reel's stop", [] { return Slot().reels->ReelAt(1).IsToldToStop(); });
+    Wait(0.3);
+    EXPECT_FALSE(lit(1));
+    Wait(0.15);
+    ASSERT_TRUE(lit(1));
+    EXPECT_EQ(plays.Of(TrioSerpents_Sound::Dragonstop), 1);
+    const Node& column = *Scenes::FindNode("DragonColumn1");
+    EXPECT_TRUE(column.Child("Light1").ActiveSelf()) << "the blue dragons' light";
+    EXPECT_FALSE(column.Child("Light0").ActiveSelf());
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    EXPECT_TRUE(lit(1)) << "through the line show";
+    EXPECT_FALSE(lit(0)) << "two dragons of three";
+    WaitForState<Slot_State_Reset>();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_FALSE(lit(1));
+    PlayOut();
+}
+
+// The line show shades every cell off its lines, a dragon that is not part of a full column too.
+TEST_F(TrioSerpentsReels, ADragonOffTheWinningLinesIsShaded) {
+    SignIn();
+    Enter("TrioSerpents");
+    Deal("dragon-off-the-lines");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.1);
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    EXPECT_NE(Slot().reels->Front(2).icon->GetNode().color, kWhite) << "the green dragon's cell";
+    EXPECT_EQ(Slot().reels->Front(0).icon->GetNode().color, kWhite) << "a cell of the winning line";
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::trio_serpents
