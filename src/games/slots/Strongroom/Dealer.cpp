@@ -166,11 +166,20 @@ bool BothWildS(const Spin& spin) {
     return IsPlain(spin) && on(1) && on(3);
 }
 
+bool SecondReelWildSOnly(const Spin& spin) {
+    const Cells cells = WildSCells(spin.board);
+    const auto on = [&](int reel) {
+        return std::ranges::any_of(cells, [&](int cell) { return kGrid.ReelOf(cell) == reel; });
+    };
+    return IsPlain(spin) && on(1) && !on(3);
+}
+
 }  // namespace
 
 DealerDescriptor DescribeStrongroomDealer() {
     const Scenarios own{
         {.name = "wild-s", .arrange = Put(Wild_S, {5, 13}), .fits = BothWildS},
+        {.name = "wild-s-alone", .arrange = Put(Wild_S, {5}), .fits = SecondReelWildSOnly},
         {.name = "wild-line", .arrange = Both(Put(Seven_R, {0, 4}), Put(Wild, {8})), .fits = IsPlain},
         {.name = "wild-x5-line", .arrange = Both(Put(Bar_3, {1, 5}), Put(Wildx3, {9})), .fits = IsPlain},
         // The round's board holds wilds for the first award to change, as does each bonus spin's for the next.

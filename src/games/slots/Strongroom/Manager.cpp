@@ -259,8 +259,8 @@ Routine Strongroom_QvGM::ReelStop() {
     }
 }
 
-// A Wild_S on the second reel lights up; one on the fourth then joins it, and the light between them holds the round
-// until it has played.
+// A Wild_S on the second reel lights its reel up as it lands; one on the fourth then joins it, and the light between
+// them holds the round until it has played.
 void Strongroom_QvGM::OnReelLanded(int reel) {
     BoughtLineGame::OnReelLanded(reel);
     if (inBonus_) {
@@ -288,8 +288,12 @@ void Strongroom_QvGM::OnReelLanded(int reel) {
     for (const int cell : mine) {
         reels->Cell(cell).Pulse(true);
     }
+    // The second reel's half of the light starts as it lands, and plays by itself when no Wild_S joins it.
     if (reel == 1) {
         isFall_ = true;
+        reels->ShowHint(1, true);
+        wildLight_.Stop();
+        wildLight_ = After(kWildHit, [this] { reels->ShowHint(1, false); });
         return;
     }
     isWildHit_ = true;
@@ -297,7 +301,8 @@ void Strongroom_QvGM::OnReelLanded(int reel) {
     for (int lit = 1; lit <= 3; ++lit) {
         reels->ShowHint(lit, true);
     }
-    After(kWildHit, [this] {
+    wildLight_.Stop();
+    wildLight_ = After(kWildHit, [this] {
         for (int lit = 1; lit <= 3; ++lit) {
             reels->ShowHint(lit, false);
         }

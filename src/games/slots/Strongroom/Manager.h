@@ -71,6 +71,7 @@ private:
     bool wheelClosed_ = false;       // the wheel has shown its award, and the reels may stop
     bool isFall_ = false;            // a Wild_S landed on the second reel
     bool isWildHit_ = false;         // the two-reel effect plays
+    RoutineHandle wildLight_;        // puts the Wild_S light away
     bool backdrop_ = false;          // the series' backdrop is up
     bool laterSeriesRound_ = false;  // a bought series' round after its first
 };

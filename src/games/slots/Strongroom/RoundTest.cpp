@@ -403,5 +403,31 @@ TEST_F(StrongroomRound, TheLinesLightUpUnderTheWildSLight) {
     UserInterfaceInfo().IsQuick = false;
 }
 
+// A Wild_S on the second reel lights that reel as it lands, before the fourth has landed; alone, its light goes by
+// itself without the hit, and the round does not wait for it.
+TEST_F(StrongroomRound, AWildSOnTheSecondReelLightsItAsItLands) {
+    auto& game = *Scenes::Find<SlotGame>();
+    // As the third reel lands, the fourth still turning.
+    auto litBeforeTheFourth = std::make_shared<bool>(false);
+    auto landings = std::make_shared<int>(0);
+    game.reels->onLanded.Subscribe([litBeforeTheFourth, landings, &reels = *game.reels](int reel) {
+        ++*landings;
+        if (reel == 2) *litBeforeTheFourth = reels.HintShown(1);
+    });
+    for (const bool joined : {true, false}) {
+        SCOPED_TRACE(joined ? "wild-s" : "wild-s-alone");
+        SoundPlays plays;
+        *litBeforeTheFourth = false;
+        *landings = 0;
+        Deal(joined ? "wild-s" : "wild-s-alone");
+        Stake();
+        WaitUntil("the landing", [&] { return *landings == 5; });
+        EXPECT_TRUE(*litBeforeTheFourth);
+        EXPECT_EQ(plays.Of(strongroom::Strongroom_Sound::WildHit) > 0, joined);
+        WaitUntil("the light goes", [&] { return !game.reels->HintShown(1); });
+        PlayOut();
+    }
+}
+
 }  // namespace
 }  // namespace gh
