@@ -35,6 +35,22 @@ constexpr int kWordsOrder = kBetBarOrder - 1;
 // The whole show stands this much lower on an upright screen.
 constexpr float kUprightDrop = 92;
 
+// On an upright screen the fountain throws smaller coins, from a narrower mouth, in a steeper cone: its coins are
+// two-thirds of their wide size, its cone 17 degrees to either side of up where the wide one has 20, and its mouth
+// 0.85 wide where the wide one has 3.
+constexpr float kUprightCoinSize = 1 / 1.5f;
+constexpr float kUprightCone = 17.0f / 20.0f;
+constexpr float kUprightMouth = 0.85f / 3.0f;
+
+ParticleStyle UprightFountain(ParticleStyle style) {
+    constexpr float kUp = 90;
+    style.size = {style.size.low * kUprightCoinSize, style.size.high * kUprightCoinSize};
+    style.direction = {kUp + (style.direction.low - kUp) * kUprightCone,
+                       kUp + (style.direction.high - kUp) * kUprightCone};
+    style.area.x *= kUprightMouth;
+    return style;
+}
+
 }  // namespace
 
 Slot_ArtWinController& Slot_ArtWinController::AddTo(Node& scene, const CelebrationLook& look) {
@@ -52,7 +68,9 @@ void Slot_ArtWinController::Build() {
     rays_->SetActive(look_.tierTitle);
     fireWorks_ = AddNode(show_, "FireWorkBox").Add<FireWorkBox>();
     fireWorks_->lifetime = look_.fireWorkLife;
-    coinFountain_ = AddCoinFountain(*show_, look_.fountainAt).GetNode();
+    Particles& fountain = AddCoinFountain(*show_, look_.fountainAt);
+    wideFountain_ = fountain.style;
+    coinFountain_ = fountain.GetNode();
     coinRain_ = (look_.rainAt ? AddCoinRain(*show_, *look_.rainAt) : AddCoinRain(*show_)).GetNode();
     Node& front = AddNode(stage_, "Front");
     SetSorting(front, kWordsOrder);
@@ -116,6 +134,7 @@ void Slot_ArtWinController::VerticalSetting() {
     stage_->position.y = lower ? -kUprightDrop : 0;
     plate_->position = lower ? look_.moneyAtUpright + Vec2(0, kUprightDrop) : look_.moneyAt;
     coinFountain_->position = upright ? look_.fountainAtUpright : look_.fountainAt;
+    coinFountain_->Get<Particles>().style = upright ? UprightFountain(wideFountain_) : wideFountain_;
     fireWorks_->reach.x = upright ? 350 : 700;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Enum.h"
 #include "engine/Node.h"
+#include "engine/motion/Particles.h"
 
 namespace gh {
 
@@ -87,6 +88,7 @@ private:
     Ref<Text> money_;
     Ref<Node> plate_;
     Ref<Node> coinFountain_;
+    ParticleStyle wideFountain_;
     Ref<Node> coinRain_;
     Ref<FireWorkBox> fireWorks_;
 };

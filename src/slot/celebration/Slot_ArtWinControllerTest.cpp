@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Particles.h"
 #include "tests/support/CoreTest.h"
 
 namespace gh {
@@ -76,6 +77,34 @@ TEST_F(CelebrationTest, TheAmountAndTheCoinsStandAtTheirPlacesInEitherOrientatio
         engine.Step();
         EXPECT_NEAR(at("CoinFountain").y, c.fountain.y, 0.01);
         EXPECT_EQ(Sight::Find("CoinRain"), nullptr);
+        show.StopShow();
+    }
+    Screen::SetPortrait(false);
+}
+
+// Upright, the fountain's coins are two-thirds of their wide size, from a cone of 17 degrees to either side of up where
+// the wide one has 20, and from a mouth 0.85/3 as wide; turning back restores the wide fountain.
+TEST_F(CelebrationTest, TheFountainThrowsSmallerCoinsFromANarrowerMouthUpright) {
+    Slot_ArtWinController& show = Show();
+    const auto fountain = [&show]() -> const ParticleStyle& {
+        return show.GetNode().FindDescendant("CoinFountain")->Get<Particles>().style;
+    };
+    show.PlayAward(WinKind::YouWin_Golden, 500);
+    engine.Step();
+    const ParticleStyle wide = fountain();
+    show.StopShow();
+
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright ? "upright" : "wide again");
+        Screen::SetPortrait(upright);
+        show.PlayAward(WinKind::YouWin_Golden, 500);
+        engine.Step();
+        const float size = upright ? 1 / 1.5f : 1, cone = upright ? 17.0f / 20 : 1, mouth = upright ? 0.85f / 3 : 1;
+        EXPECT_FLOAT_EQ(fountain().size.low, wide.size.low * size);
+        EXPECT_FLOAT_EQ(fountain().size.high, wide.size.high * size);
+        EXPECT_FLOAT_EQ(fountain().direction.low - 90, (wide.direction.low - 90) * cone);
+        EXPECT_FLOAT_EQ(fountain().direction.high - 90, (wide.direction.high - 90) * cone);
+        EXPECT_FLOAT_EQ(fountain().area.x, wide.area.x * mouth);
         show.StopShow();
     }
     Screen::SetPortrait(false);
