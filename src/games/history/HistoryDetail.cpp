@@ -502,8 +502,39 @@ void HistoryDetail::OpenSnapping() {
             if (title) SetPhrase(*title, round_.steps.at(step).title);
         });
     }
+    if (round_.pageButtons.size() >= 2 && count >= 2) AddPageButtons(page, pager, at);
     pager.Start(count);
     step_ = 0;
+    if (!whole) PictureMissing.Raise(row_);
+}
+
+// Outside the arrows, the first page's button on the left, the last page's on the right.
+void HistoryDetail::AddPageButtons(Node& page, SnapPager& pager, Vec2 at) {
+    constexpr float kOut = 104 + 27 + 16 + 80;
+    constexpr Vec2 kSize{160, 50};
+    Button& first = look::AddPill(page, "HistoryFirstPageButton", round_.pageButtons[0], at - Vec2(kOut, 0), kSize,
+                                  look::Tone::Dark);
+    Button& last = look::AddPill(page, "HistoryLastPageButton", round_.pageButtons[1], at + Vec2(kOut, 0), kSize,
+                                 look::Tone::Dark);
+    // Drawn again, the detail goes: its page and this button with it, once the tap is over.
+    first.onClick.Subscribe(*this, [this] { After(0, [this] { OpenSnapping(); }); });
+    last.onClick.Subscribe(*this, [this, &pager] { RedrawLastPage(pager); });
+}
+
+void HistoryDetail::RedrawLastPage(SnapPager& pager) {
+    const int index = static_cast<int>(round_.steps.size()) - 1;
+    const std::string name = fmt::format("HistoryPage{}", index);
+    Node* old = pager.content->FindChild(name);
+    if (old == nullptr) return;
+    const Vec3 at = old->position;
+    const Vec2 size = old->size;
+    old->SetActive(false);
+    old->Destroy();
+    Node& page = AddNode(pager.content, name, {at.x, at.y}, size);
+    const bool whole = DrawPage(page, index, false);
+    if (snapTitleStays) {
+        if (Node* title = page.FindChild("HistoryStepTitle")) title->SetActive(false);
+    }
     if (!whole) PictureMissing.Raise(row_);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "games/history/HistoryPictures.h"
+#include "games/history/SnapPager.h"
 #include "lobby/HistoryPage.h"
 
 namespace gh {
@@ -45,6 +46,10 @@ private:
     void ShowStep(int index);
     void OpenPanels();
     void OpenSnapping();
+    // The buttons of HistoryRound::pageButtons beside the arrows at `at`.
+    void AddPageButtons(Node& page, SnapPager& pager, Vec2 at);
+    // The last page drawn again where it stands.
+    void RedrawLastPage(SnapPager& pager);
     void TurnPanels(int onPage);
     void DrawPanel(int panel, int index);
     // The step's title, marks, board (unless not `withBoard`) and table, and with `swipe` the pager below a board that

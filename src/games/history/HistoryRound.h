@@ -205,6 +205,10 @@ struct HistoryRound {
     // two boards or more stand on the page, every gap between the steps has its arrow, before a step without a board
     // too; with fewer, none. With one step, its page.
     bool stepsInARow = false;
+    // In a snapping detail of two steps or more: two buttons beside the arrows, with these words, that draw a page
+    // again as it first showed, the first the whole detail back on its first page, the second the last page where the
+    // view stands. Empty: none.
+    std::vector<Phrase> pageButtons{};
 };
 
 // Fills the area with the board, as large as fits; for a painter that draws more than one. False if a picture is

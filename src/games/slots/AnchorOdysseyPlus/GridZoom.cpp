@@ -35,11 +35,12 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
         }
         GridZoom& zoom = holder.Add<GridZoom>();
         zoom.page_ = page;
-        // Behind the zoomed grid the page stays as it is drawn, and hears nothing but the tap that zooms back.
-        Image& catcher = Hidden(AddShade(page, "HistoryZoomCatcher", {0, 0, 0, 0}));
-        PointerArea& taps = catcher.GetNode().Add<PointerArea>();
+        zoom.panel_ = page;
+        // Zoomed, or on its way, the grid itself takes the tap that turns it back; drawn in its page it takes none.
+        PointerArea& taps = holder.Add<PointerArea>();
+        taps.interactable = false;
         taps.onClick.Subscribe(zoom, [&zoom](const PointerEvent&) { zoom.Press(); });
-        zoom.catcher_ = catcher.GetNode();
+        zoom.taps_ = taps;
         const Vec2 drawn = holder.Child(holder.ChildCount() - 1).size;
         // Over the grid's right-hand corner, on the line of the page's marks.
         Button& button =
@@ -50,12 +51,14 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
         holder.SetParent(page, true);
         // Over everything else of the page, the table's raised figures too, wherever the window is drawn.
         const Canvas* window = WindowCanvas(page);
-        for (Node* over : {&catcher.GetNode(), &holder}) {
-            Canvas& canvas = over->Add<Canvas>();
-            canvas.layer = window ? window->layer : SortingLayer::Interact;
-            canvas.order = (window ? window->order : GameHistory::kSortingOrder) + 1;
+        Canvas& canvas = holder.Add<Canvas>();
+        canvas.layer = window ? window->layer : SortingLayer::Interact;
+        canvas.order = (window ? window->order : GameHistory::kSortingOrder) + 1;
+        if (SnapPager* pager = page.FindInParents<SnapPager>()) {
+            zoom.Follow(*pager);
+            // While zoomed the grid stands on the detail itself, still wherever its page goes.
+            if (Node* detail = pager->GetNode().Parent()) zoom.panel_ = *detail;
         }
-        if (SnapPager* pager = page.FindInParents<SnapPager>()) zoom.Follow(*pager);
         zoom.formal_ = zoom.Now();
         zoom.zoomed_ = {{}, std::min(page.size.x * kZoomedWidth / drawn.x, page.size.y * kZoomedHeight / drawn.y)};
     };
@@ -63,7 +66,9 @@ HistoryPainter GridZoom::Painter(HistoryBoard grid) {
 
 void GridZoom::Follow(SnapPager& pager) {
     pager_ = pager;
-    button_->SetActive(false);
+    // A grid drawn again on the page the pager rests on has its button at once, and the pager takes drags again.
+    button_->SetActive(pager.Pages() != 1 && !pager.Gliding() && pager.Nearest() + 1 == pager.Pages());
+    pager.horizontal = true;
     pager.settled.Subscribe(
         *this, [this](int page) { button_->SetActive(pager_->Pages() != 1 && page + 1 == pager_->Pages()); });
     pager.onDragBegin.Subscribe(*this, [this](const PointerEvent&) { button_->SetActive(false); });
@@ -82,7 +87,20 @@ void GridZoom::Set(const Pose& pose) {
     GetNode().SetScale(pose.scale);
 }
 
+// Back in its page, where it is drawn, when it is zoomed out.
+void GridZoom::Home() {
+    if (GetNode().Parent() != &*page_) GetNode().SetParent(*page_);
+    Set(formal_);
+    if (pager_) pager_->horizontal = true;
+}
+
+// Zoomed on the detail, it goes when its page goes.
+void GridZoom::OnLateFrame() {
+    if (!page_) GetNode().Destroy();
+}
+
 void GridZoom::Press() {
+    if (!page_) return;
     float fraction = 1;
     if (moving_) {
         Tweens::Kill(*this);
@@ -93,20 +111,24 @@ void GridZoom::Press() {
         extend_ = !extend_;
         moving_ = false;
         button_->SetActive(!extend_);
-        catcher_->SetActive(extend_);
-        if (pager_ && !extend_) pager_->horizontal = true;
+        taps_->interactable = extend_;
+        if (!extend_) Home();
         return;
     }
     if (pager_) pager_->horizontal = false;
+    if (GetNode().Parent() != &*panel_) GetNode().SetParent(*panel_, true);
+    GetNode().SetAsLastSibling();
     const Pose from = Now();
-    const Pose to = extend_ ? formal_ : zoomed_;
+    Pose to = zoomed_;
+    if (extend_) {
+        // Back to where its page now holds it.
+        to = {panel_->ToLocal(page_->ToWorld(formal_.at)), formal_.scale};
+    }
     button_->SetActive(extend_);
     extend_ = !extend_;
     progress_ = 0;
     moving_ = true;
-    catcher_->SetActive(true);
-    catcher_->SetAsLastSibling();
-    GetNode().SetAsLastSibling();
+    taps_->interactable = true;
     Tweens::Value(*this, 0, 1, kSeconds * fraction,
                   [this, from, to](double now) {
                       progress_ = static_cast<float>(now);
@@ -116,8 +138,8 @@ void GridZoom::Press() {
         .OnComplete([this, to] {
             Set(to);
             moving_ = false;
-            catcher_->SetActive(extend_);
-            if (pager_ && !extend_) pager_->horizontal = true;
+            taps_->interactable = extend_;
+            if (!extend_) Home();
         });
 }
 

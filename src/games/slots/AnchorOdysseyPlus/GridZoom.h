@@ -1,7 +1,8 @@
 // The watch game's grid on its record page zooms over the whole page and back. Its button zooms it in; a tap on the
-// zoomed grid, or around it, zooms it out; a tap while it moves turns it back from where it stands, in that part of
-// a quarter of a second. While it is zoomed the page keeps still. On a page of a SnapPager the button shows only once
-// the pager has come to rest on its last page, and the pager takes no drag while the grid is zoomed or on its way.
+// zoomed grid zooms it out; a tap on it while it moves turns it back from where it stands, in that part of a quarter
+// of a second. Around it the page keeps its controls. On a page of a SnapPager the button shows only once the pager has
+// come to rest on its last page, and the pager takes no drag while the grid is zoomed or on its way; the zoomed grid
+// stands on the detail, still while an arrow turns the pager, and comes back to its page as it is zoomed out.
 #pragma once
 
 #include "engine/Component.h"
@@ -18,6 +19,7 @@ public:
     static HistoryPainter Painter(HistoryBoard grid);
 
     void Press();
+    void OnLateFrame() override;
     bool Extended() const { return extend_; }
     bool Moving() const { return moving_; }
     // The grid's scale on the page: as drawn, zoomed, and now.
@@ -36,7 +38,11 @@ private:
     // Follows the pager's rest: the button on its last page, none elsewhere.
     void Follow(SnapPager& pager);
 
-    Ref<Node> page_, catcher_, button_;
+    // Back in its page as drawn, and the pager free to take drags.
+    void Home();
+
+    Ref<Node> page_, panel_, button_;
+    Ref<PointerArea> taps_;
     Ref<SnapPager> pager_;
     Pose formal_, zoomed_;
     bool extend_ = false;

@@ -143,6 +143,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         board.board.freePlate = kBoughtPlate;
     }
     round.steps.push_back(std::move(page));
+    round.pageButtons = {Tr("aop.history_main_game"), kBonusCaption};
     return round;
 }
 

@@ -127,20 +127,22 @@ TEST_F(AnchorOdysseyPlusHistory, AWatchGamesPageHasItsGridARowForEachKindAndTheG
     Room().IndepGameBetMulti = kept;
 }
 
-// The grid's button zooms it over the page in a quarter of a second, and a tap around it zooms it back; a tap while it
-// moves turns it back from where it stands, in that part of the time. While it is zoomed nothing else takes a tap.
+// The grid's button zooms it over the page in a quarter of a second, and a tap on the zoomed grid zooms it back; a tap
+// on it while it moves turns it back from where it stands, in that part of the time. Around the zoomed grid the page
+// keeps its controls: nothing unseen lies over them.
 TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     const HistoryRound round = ReadRecord(Row(WatchGame(false)));
     ASSERT_TRUE(round.steps[1].picture);
     Node& page = AddCanvas(Scenes::Root(), "Page", SortingLayer::Interact, GameHistory::kSortingOrder);
     page.size = {1300, 630};
     Node& area = AddNode(page, "HistoryBoard", {-330, 0}, {610, 440});
-    look::AddIconButton(page, "Elsewhere", "Icon_Right", {500, -250}, 54);
+    int elsewhere = 0;
+    look::AddIconButton(page, "Elsewhere", "Icon_Right", {600, -280}, 54).onClick.Subscribe(page, [&] { ++elsewhere; });
     round.steps[1].picture(area);
     GridZoom& zoom = page.Child("HistoryZoomGrid").Get<GridZoom>();
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
     EXPECT_GT(zoom.ZoomedScale(), 1.2f * zoom.FormalScale());
-    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
+    EXPECT_EQ(Sight::FindTappable("HistoryZoomGrid"), nullptr) << "drawn in its page it takes no tap";
 
     Tap("HistoryZoomButton");
     Wait(GridZoom::kSeconds / 2);
@@ -150,29 +152,27 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     EXPECT_FALSE(zoom.Moving());
     EXPECT_TRUE(zoom.Extended());
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.ZoomedScale());
-    EXPECT_EQ(Sight::FindTappable("Elsewhere"), nullptr) << "the page keeps still";
-    // and is not dimmed behind the grid.
-    const Node& catcher = *Sight::Find("HistoryZoomCatcher");
-    EXPECT_EQ(catcher.color.a * catcher.alpha, 0);
+    Tap("Elsewhere");
+    EXPECT_EQ(elsewhere, 1) << "the page's controls beside the zoomed grid still work";
+    EXPECT_TRUE(zoom.Extended()) << "and leave it zoomed";
 
-    Tap("HistoryZoomCatcher");
+    Tap("HistoryZoomGrid");
     Wait(GridZoom::kSeconds / 2);
     const float halfway = zoom.Scale();
     EXPECT_LT(halfway, zoom.ZoomedScale());
     EXPECT_GT(halfway, zoom.FormalScale());
-    Tap("HistoryZoomCatcher");
+    Tap("HistoryZoomGrid");
     Wait(GridZoom::kSeconds / 2 - 0.05);
     EXPECT_TRUE(zoom.Moving()) << "back from halfway, in half the time";
     Wait(0.1);
     EXPECT_FALSE(zoom.Moving());
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.ZoomedScale());
 
-    Tap("HistoryZoomCatcher");
+    Tap("HistoryZoomGrid");
     Wait(GridZoom::kSeconds + 0.05);
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
     EXPECT_FALSE(zoom.Extended());
-    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
-    EXPECT_NE(Sight::FindTappable("Elsewhere"), nullptr);
+    EXPECT_EQ(Sight::FindTappable("HistoryZoomGrid"), nullptr);
     EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
 
     // Stopped before it has moved at all, it stays as it was.
@@ -181,7 +181,7 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesGridZoomsOverThePageAndBack) {
     Wait(GridZoom::kSeconds + 0.05);
     EXPECT_FALSE(zoom.Extended());
     EXPECT_FLOAT_EQ(zoom.Scale(), zoom.FormalScale());
-    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
+    EXPECT_EQ(Sight::FindTappable("HistoryZoomGrid"), nullptr);
     EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr);
 }
 
@@ -240,7 +240,8 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesPageIsDraggedToAndItsZoomButtonWai
     EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 1) << "the view keeps still under the zoomed grid";
     // Which no view takes, the drag is a tap on the grid: it zooms back, and the view takes drags again.
     Wait(GridZoom::kSeconds + 0.05);
-    EXPECT_EQ(Sight::Find("HistoryZoomCatcher"), nullptr);
+    const GridZoom& grid = *Scenes::Find<GridZoom>();
+    EXPECT_FALSE(grid.Extended());
     EXPECT_TRUE(pager.horizontal);
 
     Tap("HistoryPreviousStep");
@@ -248,6 +249,81 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesPageIsDraggedToAndItsZoomButtonWai
     for (int frame = 0; pager.Gliding() && frame < 200; ++frame) Frame();
     EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0);
     EXPECT_FALSE(zoom.ActiveSelf());
+
+    // Zoomed, the grid leaves the arrows beside it in reach; it stands on the detail, still as the view turns under
+    // it, and goes back to its page as it is zoomed out.
+    Tap("HistoryNextStep");
+    glide();
+    Tap("HistoryZoomButton");
+    Wait(GridZoom::kSeconds + 0.05);
+    const Vec3 zoomed = grid.GetNode().WorldPosition();
+    ASSERT_NE(Sight::FindTappable("HistoryPreviousStep"), nullptr);
+    Tap("HistoryPreviousStep");
+    for (int frame = 0; pager.Gliding() && frame < 200; ++frame) Frame();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0);
+    EXPECT_TRUE(grid.Extended());
+    EXPECT_EQ(grid.GetNode().WorldPosition(), zoomed);
+    Tap("HistoryZoomGrid");
+    Wait(GridZoom::kSeconds + 0.05);
+    EXPECT_FALSE(grid.Extended());
+    EXPECT_EQ(grid.GetNode().Parent(), &pager.content->Child("HistoryPage1"));
+    EXPECT_TRUE(pager.horizontal);
+}
+
+// A watch game's detail has two buttons beside its arrows: the bonus game's draws its page again where the view
+// stands, its grid back in the page as it first showed and the view free to take drags; the main game's draws the
+// whole detail again, back on its first page. A plain round has neither.
+TEST_F(AnchorOdysseyPlusHistory, TheWatchGamesDetailDrawsEitherPageAgain) {
+    Play();
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::AnchorOdysseyPlus];
+    records.front().Result = WatchGame(false);
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    const auto pager = [] { return Scenes::Find<SnapPager>(); };
+    const Node& page = *Scenes::FindNode("HistoryDetail/Body/Page");
+    EXPECT_EQ(TextOf("HistoryFirstPageButton"), "Main Game");
+    EXPECT_EQ(TextOf("HistoryLastPageButton"), "Bonus Game");
+    Tap("HistoryNextStep");
+    for (int frame = 0; pager()->Gliding() && frame < 200; ++frame) Frame();
+    Tap("HistoryZoomButton");
+    Wait(GridZoom::kSeconds + 0.05);
+    const Ref<GridZoom> zoomed = *Scenes::Find<GridZoom>();
+    ASSERT_TRUE(zoomed->Extended());
+    ASSERT_FALSE(pager()->horizontal);
+
+    // Under the zoomed grid, as the scene's own button would be pressed.
+    Scenes::FindNode("HistoryLastPageButton")->Get<Button>().onClick.Raise();
+    Frame();
+    Frame();
+    EXPECT_FALSE(zoomed) << "the zoomed grid goes with the page it came from";
+    const GridZoom& grid = *Scenes::Find<GridZoom>();
+    EXPECT_FALSE(grid.Extended());
+    EXPECT_FLOAT_EQ(grid.Scale(), grid.FormalScale());
+    EXPECT_EQ(grid.GetNode().Parent(), &pager()->content->Child("HistoryPage1"));
+    EXPECT_TRUE(pager()->horizontal);
+    EXPECT_FLOAT_EQ(pager()->NormalizedPosition().x, 1) << "where the view stands";
+    EXPECT_NE(Sight::FindTappable("HistoryZoomButton"), nullptr) << "at rest on its page";
+
+    Tap("HistoryFirstPageButton");
+    Frame();
+    Frame();
+    EXPECT_NE(Scenes::FindNode("HistoryDetail/Body/Page"), &page) << "drawn again";
+    EXPECT_EQ(pager()->Pages(), 2);
+    EXPECT_FLOAT_EQ(pager()->NormalizedPosition().x, 0);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_NE(Sight::FindTappable("HistoryNextStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryZoomButton"), nullptr);
+
+    Tap("HistoryDetailCloseButton");
+    records.front().Result = fmt::format("{};1,0,100,1;2_1_5_2_10;", kCells);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(Sight::Find("HistoryFirstPageButton"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryLastPageButton"), nullptr);
 }
 
 TEST_F(AnchorOdysseyPlusHistory, AKindOrARowCountTheGameDoesntKnowShowsABareWatchAndNoRow) {

@@ -454,7 +454,8 @@ void TabbyRanger_QvGM::OnReelLanded(int reel) {
 // --- The score ---
 
 // The win show, then the spin game if six boots came; the last free spin's settlement; the count-up and the
-// celebration. After a spin game outside a free game only a big win is celebrated.
+// celebration. After a spin game outside a free game only a big win is celebrated. The round ends only once the game
+// is back from a spin game.
 Routine TabbyRanger_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
@@ -477,6 +478,7 @@ Routine TabbyRanger_QvGM::ShowScore() {
     }
     co_await CountUp();
     co_await Celebrate();
+    co_await Until([this] { return !backToGame_.IsRunning(); });
     co_await HoldEnd();
 }
 

@@ -168,7 +168,7 @@ private:
     bool cellsQuick_ = false;           // the spin game's cells were stopped at once
     bool buyAtSpinSettlement_ = false;  // a base-game spin game's settlement has opened, and no spin has gone since
     RoutineHandle windUp_;
-    RoutineHandle backToGame_;  // from a spin game's settlement back to the base game, under its celebration
+    RoutineHandle backToGame_;  // from a spin game's settlement back to the game, under what follows it
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
     // whole, with the display's unit and no thousands.
     bool plainPrice_ = false;

@@ -899,6 +899,34 @@ TEST_F(TabbyRangerRound, ABaseSpinGamesBigWinIsCelebratedAsItsSettlementGoes) {
     ExpectCreditSettled();
 }
 
+// Inside a free game a spin game is over as its settlement goes, as in the base game: on the last free spin the free
+// game's settlement takes its place at once, 1.2 + 6 + 2 s after it came up, and the free game's panel fades in under
+// it and its song comes again a second later, where the free game's settlement used to wait 2.5 s more for them.
+TEST_F(TabbyRangerRound, AFreeGamesSpinGameIsOverAsItsSettlementGoes) {
+    using tabby_ranger::TabbyRanger_Song;
+    tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    const Text& title = settlement.Child("SettlementTitle").Get<Text>();
+    Deal("free-games-boots-on-last-spin");
+    Stake();
+    PlayUntil(
+        "the last free spin's spin game settlement",
+        [&] { return settlement.ActiveSelf() && Round().FreeGameRound == Round().FreeGameRoundTotal; }, kGameTimeout);
+    const double opened = Time::Now();
+    const std::string spinTitle = title.GetText();
+    SoundPlays plays;
+    WaitUntil(
+        "the free game's settlement", [&] { return settlement.ActiveSelf() && title.GetText() != spinTitle; }, 20);
+    EXPECT_NEAR(Time::Now() - opened, 1.2 + 6 + 2, 0.05);
+    EXPECT_EQ(plays.Of(TabbyRanger_Song::TRA_FreeGame_BGM), 0);
+    Wait(1.1);
+    EXPECT_TRUE(settlement.ActiveSelf()) << "the free game's settlement stands";
+    EXPECT_EQ(plays.Of(TabbyRanger_Song::TRA_FreeGame_BGM), 1) << "a second after the spin game's settlement went";
+    EXPECT_TRUE(slot.freeGamePanel->GetNode().ActiveSelf()) << "the panel fades in again";
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A confirm that the credit no longer covers does nothing: the dialog stays up and nothing is bought.
 TEST_F(TabbyRangerRound, AConfirmTheCreditNoLongerCoversLeavesTheDialogUp) {
     const double credit = MainUser().CurCredit();

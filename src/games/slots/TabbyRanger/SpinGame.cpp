@@ -391,8 +391,9 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     // game's backdrop.
     ShowReelBackground(freeGame.bonusTime ? 1 : 0);
     LocalUpdate();
-    // Back in the base game the spin game is over here: its win is celebrated while the game comes back.
-    if (!restored && !freeGame.bonusTime && !Round().FreeGameAction) {
+    // A played spin game is over here: back in the base game its win is celebrated, and inside a free game the next
+    // free spin's count or the free game's own settlement starts, while the game comes back under them.
+    if (!restored) {
         backToGame_ = StartRoutine(BackToGame(restored));
         co_return;
     }
