@@ -15,6 +15,9 @@ constexpr double kTenths = 10;
 constexpr const char* kSilverFrame = "SilverFrame";
 constexpr const char* kGoldenFrame = "GoldenFrame";
 constexpr float kStrongroomIconScale = 0.8f;
+// The frame stands this much below the value written over it, in a picture of the detail's height.
+constexpr float kStrongroomIconDrop = 4;
+constexpr float kDetailIconHeight = 58;
 // The lines' table allows this much for each win entry, and this much more under them.
 constexpr float kDetailLine = 112;
 constexpr float kRoomUnderLines = 336;
@@ -29,11 +32,15 @@ std::string MultiplierPicture(int multiplier) {
     return fmt::format("Times{}", multiplier);
 }
 
-// The strongroom's line takes the silver frame of the board's cells as its picture.
+// The strongroom's line takes the silver frame of the board's cells as its picture, a little below its place, and
+// writes its value in white over it, where the frame's middle would stand.
 HistoryLine ReadStrongroom(const RecordText& entry) {
     return {.icon = kSilverFrame,
             .iconScale = kStrongroomIconScale,
-            .label = "x" + FormatNumber(entry.Number(kWaysOdds) / kTenths),
+            .iconShift = {0, -kStrongroomIconDrop},
+            .iconText = "x" + FormatNumber(entry.Number(kWaysOdds) / kTenths),
+            .iconTextHeight = kStrongroomIconDrop / kDetailIconHeight,
+            .iconTextColor = kWhite,
             .odds = entry[kWaysCount],
             .win = entry.Number(kWaysWin),
             .winWidth = HistoryWinWidth(entry.Number(kWaysWin))};

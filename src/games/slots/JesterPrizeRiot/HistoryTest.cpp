@@ -27,8 +27,11 @@ TEST_F(JesterPrizeRiotHistory, AFreeSpinsLinesReadTheirReelsWaysAndOddsAndCarryI
     EXPECT_EQ(step.lines[0].odds, "5");
     EXPECT_EQ(step.lines[0].icon, "Symbol10");
     EXPECT_EQ(step.lines[0].bet, 0.5);
-    EXPECT_EQ(step.lines[1].label, "x2");
     EXPECT_EQ(step.lines[1].icon, "SilverFrame") << "the strongroom's line has the cells' silver frame";
+    EXPECT_EQ(step.lines[1].iconText, "x2") << "its value stands over the frame";
+    EXPECT_EQ(step.lines[1].iconTextColor, kWhite);
+    EXPECT_TRUE(step.lines[1].label.IsEmpty()) << "and not beside it";
+    EXPECT_LT(step.lines[1].iconShift.y, 0) << "the frame a little below the value";
     EXPECT_EQ(step.lines[1].odds, "1");
     EXPECT_FALSE(step.lines[1].bet) << "a strongroom prize has no bet";
     for (const HistoryLine& line : step.lines) {
