@@ -9,6 +9,7 @@ namespace {
 constexpr float kNoteRise = 10;         // of the list's board over its place, when a free game's note is under it
 constexpr float kDetailLine = 112;      // of the detail's rows
 constexpr float kRoomUnderLines = 336;  // of each page's table, below its rows
+constexpr const char* kRespinTitle = " Respin ";  // the respin page's title, the same in every language
 
 // The detail draws a wild doubled in a free spin whose type is 7 or even: those of the x2 buff.
 bool DoublesWilds(const RecordText& free) {
@@ -60,7 +61,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     round.steps.push_back(ReadStep(parts, 0, row, doubledWilds));
     if (parts.Has(2)) {
         round.steps.push_back(ReadStep(parts, 2, row, doubledWilds));
-        round.steps.back().title = Tr("history.respin");
+        round.steps.back().title = Phrase(kRespinTitle);
     }
     // The list colours every round of a free game, the one that won it too; the detail only its free spins. The
     // list's board draws the wilds as they were sent, and rises over the free game's note.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Stores.h"
+#include "core/text/LocalizationManager.h"
+#include "tests/support/CoreTest.h"
 
 namespace gh::payout_torrent {
 namespace {
@@ -102,6 +104,21 @@ TEST(PayoutTorrentHistory, AnEntryWithoutItsFieldsIsAnEmptyRow) {
         EXPECT_FALSE(line.win.has_value());
     }
     EXPECT_FALSE(round.steps[0].total) << "nothing is totalled";
+}
+
+// The respin's page is titled " Respin " in every language; the spin's page has no title.
+using PayoutTorrentHistoryTitles = CoreTest;
+TEST_F(PayoutTorrentHistoryTitles, TheRespinPageIsTitledRespinInEveryLanguage) {
+    for (const TargetLanguage language : {TargetLanguage::English, TargetLanguage::Chinese_Simple,
+                                          TargetLanguage::Chinese_Traditional, TargetLanguage::Vietnamese}) {
+        SCOPED_TRACE(EnumName(language));
+        Localization().SwitchLanguage(language);
+        const HistoryRound round =
+            ReadRecord({.totalBet = 25, .result = fmt::format("{};;{};;", kCells, kCells), .bet = "1"});
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.steps[0].title.Str(), "");
+        EXPECT_EQ(round.steps[1].title.Str(), " Respin ");
+    }
 }
 
 }  // namespace
