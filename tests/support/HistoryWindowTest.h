@@ -5,6 +5,7 @@
 #include "core/SysManager.h"
 #include "core/ui/DatePicker.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/ScrollView.h"
@@ -62,12 +63,49 @@ protected:
 
     // Opens the detail of the record on `row` through the menu: its boards lie side by side in a snapping view, with
     // no count of them and, at the left end, no arrow back.
-    const SnapPager* OpenABoardsDetail(const std::string& row) {
+    // With the detail open on a round of boards side by side: each board's page carries its step's title, and the table
+    // stands once, beside the view and not in it. Dragged `distance` to the left and held, the view takes the boards
+    // and their titles along and leaves the table where it was; let go, the view stands at `letGo`.
+    void ExpectTheBoardsMoveUnderTheirTitlesBesideAStillTable(const std::vector<std::string>& titles, float distance,
+                                                              float letGo) {
+        const SnapPager* pager = Scenes::Find<SnapPager>(true);
+        ASSERT_NE(pager, nullptr);
+        ASSERT_EQ(pager->Pages(), std::ssize(titles));
+        EXPECT_EQ(pager->GetNode().FindDescendant("HistoryLines"), nullptr);
+        const Node* table = Sight::Find("HistoryLines");
+        ASSERT_NE(table, nullptr);
+        for (int page = 0; page < std::ssize(titles); ++page) {
+            const Node* title =
+                pager->content->Child(fmt::format("HistoryPage{}", page)).FindDescendant("HistoryStepTitle");
+            ASSERT_NE(title, nullptr) << page;
+            EXPECT_EQ(title->Get<Text>().GetText(), titles[page]) << page;
+        }
+        const Node& firstTitle = *pager->content->Child("HistoryPage0").FindDescendant("HistoryStepTitle");
+        const Vec2 titleAt = Input::FindTapPoint(firstTitle).value();
+        const Vec2 tableAt = Input::FindTapPoint(*table).value();
+        const Vec2 from = Input::FindTapPoint(pager->GetNode()).value();
+        Input::InjectPointerDown(from);
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            Input::InjectPointerMove(from - Vec2(distance * static_cast<float>(step) / kSteps, 0));
+            Wait(0.02);
+        }
+        EXPECT_NEAR(Input::FindTapPoint(*table).value().x, tableAt.x, 0.5f);
+        const std::optional<Vec2> titleNow = Input::FindTapPoint(firstTitle);
+        EXPECT_TRUE(!titleNow || titleNow->x < titleAt.x - distance / 2) << "the title moves with its board";
+        Input::InjectPointerUp(Input::PointerPosition());
+        Wait(0.3);
+        EXPECT_NEAR(pager->NormalizedPosition().x, letGo, 0.05f);
+    }
+
+    // `settle`: the seconds that the detail takes to set its boards out once it opens.
+    const SnapPager* OpenABoardsDetail(const std::string& row, double settle = 0) {
         Tap("MenuButton");
         Tap("HistoryButton");
         Tap("HistorySearchButton");
         Wait(0.2);
         Tap(row);
+        if (settle > 0) Wait(settle);
         const SnapPager* pager = Scenes::Find<SnapPager>(true);
         EXPECT_TRUE(pager != nullptr && pager->Pages() == 2);
         EXPECT_EQ(Sight::Find("HistoryStepText"), nullptr);

@@ -192,6 +192,10 @@ void GameHistory::OnCreate() {
     detail_->snapTitleStays = game_.snapTitleStays;
     detail_->snapArrowsHide = game_.snapArrowsHide;
     detail_->snapBoardsAlone = game_.snapBoardsAlone;
+    detail_->snapBoardsTitled = game_.snapBoardsTitled;
+    detail_->snapLetGoStays = game_.snapLetGoStays;
+    detail_->snapLoneStepArrowless = game_.snapLoneStepArrowless;
+    detail_->snapStartDelay = game_.snapStartDelay;
     detail_->PictureMissing.Subscribe(*this, [this](const HistoryRow& row) { Misread(row, "a picture is missing"); });
 }
 

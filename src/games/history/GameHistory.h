@@ -72,6 +72,17 @@ struct HistoryDescriptor {
     // With snapping: only the boards lie side by side, in a view of the board's own size that the player drags; the
     // first step's title, the round's marks and the table stand beside it and stay as the boards turn.
     bool snapBoardsAlone = false;
+    // With snapBoardsAlone: each board carries its step's title and the round's marks over it, and they move with it;
+    // the table alone stays.
+    bool snapBoardsTitled = false;
+    // With snapping: a let-go leaves the view where it stands and the arrows as they were: they step from the step
+    // that they last turned to.
+    bool snapLetGoStays = false;
+    // With snapping: a round of one step has no arrows.
+    bool snapLoneStepArrowless = false;
+    // With snapping: the view stands still at its start, the arrows hidden, for so many seconds after the detail
+    // opens, and only then takes its steps and shows the next arrow.
+    float snapStartDelay = 0;
     // With panels: each panel writes the round's note over its board, as a single page does.
     bool panelsWriteTheNote = false;
     // With panels: a drag over a panel's table turns the panels while it runs sideways and scrolls the table while it

@@ -374,7 +374,7 @@ bool HistoryDetail::DrawInARow(Node& page) {
     return whole;
 }
 
-bool HistoryDetail::DrawPage(Node& page, int index, bool swipe, bool withBoard) {
+bool HistoryDetail::DrawPage(Node& page, int index, bool swipe, bool withBoard, bool withTable) {
     const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
     const HistoryStep& step = round_.steps[index];
     const bool pictured = step.picture || !step.board.heights.empty();
@@ -419,7 +419,7 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe, bool withBoard) 
             board = &AddNode(page, "HistoryBoard", layout.board, layout.boardSize);
         }
         whole &= DrawStep(*board, step, step.free.value_or(round_.free));
-        whole &= AddTable(page, step, layout.table, layout.tableSize);
+        if (withTable) whole &= AddTable(page, step, layout.table, layout.tableSize);
         if (swipe) AddPager(page, {x, layout.pagerY});
     } else {
         whole &= AddTable(page, step, {0, -36}, {std::min(page.size.x, 900.0f), page.size.y - 186});
@@ -483,6 +483,7 @@ void HistoryDetail::OpenSnapping() {
     pager.rampPerSecond = snapRampPerSecond;
     pager.arrowsFollowView = snapArrowsFollowView;
     pager.glides = snapGlides;
+    pager.letGoStays = snapLetGoStays;
     if (!snapGlides) {
         for (Button* arrow : {&previous, &next}) {
             arrow->interactable = false;
@@ -503,7 +504,11 @@ void HistoryDetail::OpenSnapping() {
         });
     }
     if (round_.pageButtons.size() >= 2 && count >= 2) AddPageButtons(page, pager, at);
-    pager.Start(count);
+    if (snapStartDelay > 0) {
+        pager.StartAfter(count, snapStartDelay);
+    } else {
+        pager.Start(count);
+    }
     step_ = 0;
     if (!whole) PictureMissing.Raise(row_);
 }
@@ -540,9 +545,28 @@ void HistoryDetail::RedrawLastPage(SnapPager& pager) {
 
 void HistoryDetail::OpenSnappingBoards() {
     Node& page = NewPage();
-    bool whole = DrawPage(page, 0, false, false);
     const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
     const int count = static_cast<int>(round_.steps.size());
+    bool whole = true;
+    if (snapBoardsTitled) {
+        // The view reaches from the board's foot to the top of its title, and each step's page is drawn as a whole
+        // page would be, without its table, so that in view it stands where that page's title, marks and board do.
+        constexpr float kTitleHalf = 22;
+        const float top = layout.titleY + kTitleHalf;
+        const float foot = layout.board.y - layout.boardSize.y / 2;
+        const Vec2 at{layout.board.x, (top + foot) / 2};
+        const Vec2 size{layout.boardSize.x, top - foot};
+        whole &= AddTable(page, round_.steps[0], layout.table, layout.tableSize);
+        SnapPager& pager = AddScrollView<SnapPager>(page, "HistoryPager", at, size, Axis::Horizontal);
+        pager.content->size = {static_cast<float>(count) * size.x, size.y};
+        for (int index = 0; index < count; ++index) {
+            const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * size.x;
+            Node& drawn = AddNode(pager.content, fmt::format("HistoryPage{}", index), Vec2(x, 0) - at, page.size);
+            whole &= DrawPage(drawn, index, false, true, false);
+        }
+        return StartSnappingBoards(page, pager, whole);
+    }
+    whole &= DrawPage(page, 0, false, false);
     SnapPager& pager = AddScrollView<SnapPager>(page, "HistoryPager", layout.board, layout.boardSize, Axis::Horizontal);
     pager.content->size = {static_cast<float>(count) * layout.boardSize.x, layout.boardSize.y};
     for (int index = 0; index < count; ++index) {
@@ -551,6 +575,12 @@ void HistoryDetail::OpenSnappingBoards() {
         Node& board = AddNode(pager.content, fmt::format("HistoryPage{}", index), {x, 0}, layout.boardSize);
         whole &= DrawStep(board, step, step.free.value_or(round_.free));
     }
+    StartSnappingBoards(page, pager, whole);
+}
+
+void HistoryDetail::StartSnappingBoards(Node& page, SnapPager& pager, bool whole) {
+    const DetailLayout& layout = Screen::IsPortrait() ? kPortrait : kLandscape;
+    const int count = static_cast<int>(round_.steps.size());
     const Vec2 at{layout.board.x, layout.pagerY};
     Button& previous = look::AddIconButton(page, "HistoryPreviousStep", "Icon_Left", at - Vec2(104, 0), 54);
     Button& next = look::AddIconButton(page, "HistoryNextStep", "Icon_Right", at + Vec2(104, 0), 54);
@@ -561,7 +591,12 @@ void HistoryDetail::OpenSnappingBoards() {
     pager.jumps = snapsAtOnce;
     pager.locksArrows = !snapArrowsHide;
     pager.rampPerSecond = snapRampPerSecond;
+    pager.letGoStays = snapLetGoStays;
     pager.Start(count);
+    if (count < 2 && snapLoneStepArrowless) {
+        previous.GetNode().SetActive(false);
+        next.GetNode().SetActive(false);
+    }
     step_ = 0;
     if (!whole) PictureMissing.Raise(row_);
 }

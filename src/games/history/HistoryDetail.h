@@ -10,6 +10,8 @@
 
 namespace gh {
 
+class SnapPager;
+
 class HistoryDetail : public Component {
 public:
     // With `plainTotalBet`, the total row's bet is a plain number rather than an amount in the player's money.
@@ -34,11 +36,15 @@ public:
     // Its snapping view's glide and arrows (HistoryDescriptor::snapRampPerSecond, snapArrowsFollowView).
     float snapRampPerSecond = 0;
     bool snapArrowsFollowView = false;
-    bool snapGlides = true;             // HistoryDescriptor::snapGlides
-    bool snapArrowsShowByView = false;  // HistoryDescriptor::snapArrowsShowByView
-    bool snapTitleStays = false;        // HistoryDescriptor::snapTitleStays
-    bool snapArrowsHide = false;        // HistoryDescriptor::snapArrowsHide
-    bool snapBoardsAlone = false;       // HistoryDescriptor::snapBoardsAlone
+    bool snapGlides = true;              // HistoryDescriptor::snapGlides
+    bool snapArrowsShowByView = false;   // HistoryDescriptor::snapArrowsShowByView
+    bool snapTitleStays = false;         // HistoryDescriptor::snapTitleStays
+    bool snapArrowsHide = false;         // HistoryDescriptor::snapArrowsHide
+    bool snapBoardsAlone = false;        // HistoryDescriptor::snapBoardsAlone
+    bool snapBoardsTitled = false;       // HistoryDescriptor::snapBoardsTitled
+    bool snapLetGoStays = false;         // HistoryDescriptor::snapLetGoStays
+    bool snapLoneStepArrowless = false;  // HistoryDescriptor::snapLoneStepArrowless
+    float snapStartDelay = 0;            // HistoryDescriptor::snapStartDelay
 
     void Open(const HistoryRow& row, const HistoryRound& round);
 
@@ -52,12 +58,14 @@ private:
     void RedrawLastPage(SnapPager& pager);
     void TurnPanels(int onPage);
     void DrawPanel(int panel, int index);
-    // The step's title, marks, board (unless not `withBoard`) and table, and with `swipe` the pager below a board that
-    // is swiped to turn. False if a picture is missing.
-    bool DrawPage(Node& page, int index, bool swipe, bool withBoard = true);
-    // The boards alone side by side in a SnapPager, under the first step's title, marks and table
-    // (HistoryDescriptor::snapBoardsAlone).
+    // The step's title, marks, board (unless not `withBoard`) and table (unless not `withTable`), and with `swipe` the
+    // pager below a board that is swiped to turn. False if a picture is missing.
+    bool DrawPage(Node& page, int index, bool swipe, bool withBoard = true, bool withTable = true);
+    // The boards alone side by side in a SnapPager, under the first step's title, marks and table, or each under its
+    // own title and the marks beside the table (HistoryDescriptor::snapBoardsAlone, snapBoardsTitled).
     void OpenSnappingBoards();
+    // Its arrows, and the pager started on the round's steps.
+    void StartSnappingBoards(Node& page, SnapPager& pager, bool whole);
     // The first two steps on one page (HistoryRound::stepsTogether). False if a picture is missing.
     bool DrawTogether(Node& page);
     // Every step on one page (HistoryRound::stepsInARow). False if a picture is missing.

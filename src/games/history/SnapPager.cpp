@@ -39,6 +39,17 @@ void SnapPager::Start(int pages) {
     }
 }
 
+void SnapPager::StartAfter(int pages, double seconds) {
+    Start(1);
+    SetHorizontalPosition(0);
+    start_ = StartRoutine(StartIn(pages, seconds));
+}
+
+Routine SnapPager::StartIn(int pages, double seconds) {
+    co_await Seconds(seconds);
+    Start(pages);
+}
+
 int SnapPager::Nearest() const {
     const float at = NormalizedPosition().x / interval_;
     // Halfway between two pages: the even one, or with `jumps` the first.
@@ -119,6 +130,7 @@ void SnapPager::OnLateFrame() {
 
 void SnapPager::OnDragEnd(const PointerEvent& event) {
     ScrollView::OnDragEnd(event);
+    if (letGoStays) return;
     const int page = Nearest();
     Arrows(page);
     if (glides) GlideTo(page);

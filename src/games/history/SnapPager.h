@@ -40,9 +40,13 @@ public:
     bool glides = true;
     // With `jumps`: an arrow with no page to go to is locked in sight; off, it goes.
     bool locksArrows = true;
+    // A let-go leaves the view where it stands, and the page the arrows step from as it was.
+    bool letGoStays = false;
 
     // Back on the first page, with the arrows for `pages`.
     void Start(int pages);
+    // Back on the first page at once, still and without arrows; then, `seconds` later, Start(pages).
+    void StartAfter(int pages, double seconds);
     int Pages() const { return pages_; }
     // The page the arrows step from.
     int OnPage() const { return onPage_; }
@@ -67,12 +71,14 @@ private:
     // only locks it.
     void Arrow(Node& arrow, bool leads) const;
     Routine Glide(float target);
+    Routine StartIn(int pages, double seconds);
 
     std::vector<float> anchors_{0};
     int pages_ = 1;
     int onPage_ = 0;
     float interval_ = 1;
     RoutineHandle glide_;
+    RoutineHandle start_;
 };
 
 }  // namespace gh

@@ -120,6 +120,35 @@ TEST_F(SnapPagerTest, ARampingGlideIsThereInAQuarterOfASecondAndTheArrowsFollowT
     }
 }
 
+// With letGoStays and jumps, a let-go leaves the view where it is and the arrows stepping from the page they last went
+// to: the next step lands on the page after that one, wherever the drag left the view.
+TEST_F(SnapPagerTest, ALetGoThatStaysLeavesTheViewAndTheArrowsPage) {
+    SnapPager& pager = Pager(3);
+    pager.jumps = true;
+    pager.letGoStays = true;
+    Drag({0, 0}, {-1.2f * kPage.x, 0});
+    engine.Run(0.5);
+    EXPECT_FALSE(pager.Gliding());
+    EXPECT_NEAR(pager.NormalizedPosition().x, 0.6f, 0.05f);
+    EXPECT_EQ(pager.OnPage(), 0);
+    pager.Next();
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    EXPECT_EQ(pager.OnPage(), 1);
+}
+
+// Started late, it stands still at its start without arrows, then takes its pages.
+TEST_F(SnapPagerTest, AStartAfterWaitsStillWithoutArrows) {
+    SnapPager& pager = Pager(3);
+    pager.arrowsFollowView = true;
+    pager.StartAfter(3, 0.2);
+    engine.Run(0.15);
+    EXPECT_EQ(pager.Pages(), 1);
+    EXPECT_EQ(Arrows(pager), std::pair(false, false));
+    engine.Run(0.1);
+    EXPECT_EQ(pager.Pages(), 3);
+    EXPECT_EQ(Arrows(pager), std::pair(false, true));
+}
+
 // A drag stops a glide and moves the view; let go, it glides to the page nearest to where it was let go.
 TEST_F(SnapPagerTest, ADragLetGoGlidesToTheNearestPage) {
     SnapPager& pager = Pager(2);

@@ -57,6 +57,21 @@ TEST_F(GalleryCaper2HistoryWindow, LongFiguresAreDrawnNarrowerAtTheirHeight) {
     EXPECT_THAT(values, testing::UnorderedElementsAre(testing::FloatEq(0.5f / 0.7f), 1.f));
 }
 
+// A spin with two respin screens: its three boards lie side by side under their labels, beside the one table, which
+// stays as a drag takes the boards along; let go, the view lands on the nearest board.
+TEST_F(GalleryCaper2HistoryWindow, TheBoardsMoveUnderTheirLabelsBesideTheTable) {
+    UserGameAccountData& record = Records(GameKind::GalleryCaper2, 1).front();
+    record.TotalBet = 25;
+    record.Result = fmt::format("{};;7_55_5_2,;", fmt::join(std::vector<std::string>(75, "5"), ","));
+    record.PlayInfo = "0.5;50";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.2);
+    ExpectTheBoardsMoveUnderTheirTitlesBesideAStillTable({"(R-0)", "(R-1)", "(R-2)"}, 400, 0.5f);
+}
+
 // A free spin's row writes its place under its picture, which rises to make room; a paid spin's picture stays.
 TEST_F(GalleryCaper2HistoryWindow, AFreeSpinsRowWritesItsPlaceUnderItsRaisedPicture) {
     const std::string board = fmt::format("{}", fmt::join(std::vector<std::string>(25, "5"), ","));

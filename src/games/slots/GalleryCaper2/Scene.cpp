@@ -18,13 +18,16 @@ void BuildScene(Node& scene) {
     // seconds, and a query out as the window closes waited out once it opens again; the close button starting the list
     // again, and every opening and closing putting the filters back; a page's text turning once its records have come;
     // a reply drawn at the page size chosen as it comes; the first opening during a round listing that round's record
-    // till it is over. The detail's boards lie side by side, a step or a let-go landing on its board at once.
+    // till it is over. The detail's boards lie side by side, each under its label, a step or a let-go landing on its
+    // board at once; the table stays beside them.
     constexpr float kRowHeight = 125;
     constexpr float kHeldBackShare = 70;
     constexpr int kTopMarkOverRows = 3;
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .snapping = true,
                                .snapsAtOnce = true,
+                               .snapBoardsAlone = true,
+                               .snapBoardsTitled = true,
                                .marksTheEndReached = true,
                                .marksStayTillTheMiddle = true,
                                .busyWaitsOutTheClock = true,

@@ -59,6 +59,36 @@ TEST_F(StoneSageHistoryWindow, TheDetailsArrowsLockAtTheEnds) {
     EXPECT_EQ(usable("HistoryNextStep"), false);
 }
 
+// A spin and two respins: the boards lie side by side under their step labels, beside the one table. A drag moves them
+// and they stay where it leaves them; the arrows go on from the board they last went to, at once. A record of one board
+// has no arrows.
+TEST_F(StoneSageHistoryWindow, TheBoardsStayWhereADragLeavesThemBesideTheTable) {
+    const std::string board = fmt::format("{}", fmt::join(std::vector<std::string>(25, "5"), ","));
+    const std::string values = fmt::format("{}", fmt::join(std::vector<std::string>(25, "0"), ","));
+    std::vector<UserGameAccountData>& records = Records(GameKind::StoneSage, 2);
+    records[0].TotalBet = 5;
+    records[0].Result = fmt::format("{0}!{0}!{0};{1}!{1}!{1};1_2_0.1_0.2,;;", board, values);
+    records[0].PlayInfo = "0.1;50";
+    records[1].TotalBet = 5;
+    records[1].Result = fmt::format("{0};{1};1_2_0.1_0.2,;;", board, values);
+    records[1].PlayInfo = "0.1;50";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow1");
+    Wait(0.2);
+    ExpectTheBoardsMoveUnderTheirTitlesBesideAStillTable({"(R-0)", "(R-1)", "(R-2)"}, 200, 0.16f);
+    const SnapPager& pager = *Scenes::Find<SnapPager>(true);
+    EXPECT_EQ(pager.OnPage(), 0);
+    Tap("HistoryNextStep");
+    EXPECT_FLOAT_EQ(pager.NormalizedPosition().x, 0.5f);
+    Tap("HistoryDetailCloseButton");
+    Tap("HistoryRow0");
+    Wait(0.2);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+}
+
 TEST_F(StoneSageHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::StoneSage);
 }

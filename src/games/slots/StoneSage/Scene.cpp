@@ -138,6 +138,15 @@ HistoryDescriptor Records() {
     records.resetDatesWithPeriodOnly = true;
     // The window's first opening during a round lists that round's record, till the round is over.
     records.firstOpeningListsRoundInPlay = true;
+    // The detail's boards lie side by side, each under its title and marks, in a view that the player drags and that
+    // stays where it is let go; the arrows put it on a board at once, from the board they last put it on, and a round
+    // of one board has none. The table stays beside them.
+    records.snapping = true;
+    records.snapsAtOnce = true;
+    records.snapBoardsAlone = true;
+    records.snapBoardsTitled = true;
+    records.snapLetGoStays = true;
+    records.snapLoneStepArrowless = true;
     return records;
 }
 

@@ -19,10 +19,33 @@ protected:
     }
 };
 
+// The detail sets its boards out a fifth of a second after it opens: till then it stands still on the main board
+// without arrows, and a drag let go leaves it there.
+constexpr double kBoardsPlaced = 0.2;
+
+TEST_F(StrongroomHistoryWindow, TheBoardsAreSetOutAFifthOfASecondAfterOpening) {
+    Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow1");
+    const SnapPager* pager = Scenes::Find<SnapPager>(true);
+    ASSERT_NE(pager, nullptr);
+    Wait(0.15);
+    EXPECT_EQ(pager->Pages(), 1);
+    EXPECT_FLOAT_EQ(pager->NormalizedPosition().x, 0);
+    EXPECT_EQ(Sight::Find("HistoryNextStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+    Wait(0.1);
+    EXPECT_EQ(pager->Pages(), 2);
+    EXPECT_NE(Sight::Find("HistoryNextStep"), nullptr);
+    EXPECT_EQ(Sight::Find("HistoryPreviousStep"), nullptr);
+}
+
 // The main board and the wheel's lie side by side with no count of them; an arrow brings the next in a quarter of a
 // second, easing in, and at the right end only the arrow back shows.
 TEST_F(StrongroomHistoryWindow, TheBoardsSnapSideBySideInAQuarterOfASecond) {
-    const SnapPager* pager = OpenABoardsDetail("HistoryRow1");
+    const SnapPager* pager = OpenABoardsDetail("HistoryRow1", kBoardsPlaced);
     ASSERT_NE(pager, nullptr);
     Tap("HistoryNextStep");
     Wait(0.15);

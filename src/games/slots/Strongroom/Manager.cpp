@@ -141,6 +141,9 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     history.snapping = true;
     history.snapRampPerSecond = kBoardsSnapRamp;
     history.snapArrowsFollowView = true;
+    // The boards' places are taken a fifth of a second after the detail opens; the arrows wait for them.
+    constexpr float kBoardsPlacedAfter = 0.2f;
+    history.snapStartDelay = kBoardsPlacedAfter;
     GameHistory::AddTo(scene, std::move(history));
 }
 
