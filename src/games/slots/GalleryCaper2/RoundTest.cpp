@@ -247,6 +247,34 @@ TEST_F(GalleryCaper2Round, TheLastStrongroomsCollectSoundsAnew) {
     EXPECT_EQ(soundingAtLast, 0) << "the sixth collect played over its own";
 }
 
+// Each strongroom of a steal waits its turn, 0.45 s, 0.35 s and 0.3 s for each later one, the last too; then 1.66 s
+// pass before the thieves throw their bags. The first thief's coin lands 1.33 s after its strongroom's turn began.
+TEST_F(GalleryCaper2Round, EachStrongroomWaitsItsTurnAndTheLastOneTooBeforeTheBagsAreThrown) {
+    constexpr std::array kTurns{0.45, 0.35, 0.3};
+    for (const char* scenario : {"steal", "big-steal"}) {
+        SCOPED_TRACE(scenario);
+        std::vector<double> landed;
+        std::optional<double> thrown;
+        Object listener;
+        SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+            if (info.clip.name.starts_with("snd_money_collect_")) landed.push_back(Time::Now());
+            if (info.clip.name == "snd_no_throw" && !thrown) thrown = Time::Now();
+        });
+        Deal(scenario);
+        Stake();
+        PlayUntil("the bags thrown", [&] { return thrown.has_value(); });
+        const std::size_t strongrooms = Manager().Award().strongrooms.size();
+        ASSERT_GE(strongrooms, 1u);
+        ASSERT_EQ(landed.size(), strongrooms);
+        for (std::size_t turn = 1; turn < strongrooms; ++turn) {
+            EXPECT_NEAR(landed[turn] - landed[turn - 1], kTurns[std::min<std::size_t>(turn - 1, 2)], 0.05) << turn;
+        }
+        const double lastTurn = kTurns[std::min<std::size_t>(strongrooms - 1, 2)];
+        EXPECT_NEAR(*thrown - landed.back(), lastTurn + 1.66 - 1.33, 0.05);
+        PlayOut();
+    }
+}
+
 // Every coin of a steal stays on the thief it flew to while the bags are thrown and the coins splash, and all go
 // together as the show ends.
 TEST_F(GalleryCaper2Round, TheCoinsStayOnTheThievesUntilTheStealIsShown) {

@@ -177,7 +177,8 @@ Routine HeistGame::StealShow(bool withRed) {
                 CoinLanded(taker, place, turn, lastTurn);
             });
         }
-        if (turn < lastTurn && !heistTimes.strongroomGaps.empty()) {
+        // Each strongroom, the last too, waits its turn; the wait after the flights follows the last one's.
+        if (!heistTimes.strongroomGaps.empty()) {
             co_await Seconds(heistTimes.strongroomGaps[std::min<size_t>(turn, heistTimes.strongroomGaps.size() - 1)]);
         }
     }

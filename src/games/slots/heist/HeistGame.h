@@ -36,7 +36,8 @@ struct HeistTimes {
     // The thieves go for the values as the entry ends, not as it begins.
     bool posesAfterEntry = false;
     float perStrongroom = 0.3f;  // from a strongroom's opening to its coins leaving
-    // After the coins of each strongroom but the last have left, by its turn; the last turn's stands for the rest.
+    // After the coins of each strongroom have left, the last one's too, by its turn; the last turn's stands for the
+    // rest. The wait after the flights follows.
     std::vector<float> strongroomGaps;
     float afterFlights = 1.4f;  // after the last coins have left
     float afterRespinFlights = 1.4f;

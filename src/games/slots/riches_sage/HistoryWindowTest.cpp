@@ -47,6 +47,37 @@ TEST_P(RichesSageHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam());
 }
 
+TEST_P(RichesSageHistoryWindow, RowsStand125ApartAndAHeldBackRecordTakes120Off) {
+    ExpectRowsStand125ApartAndAHeldBackRecordTakesOff(GetParam(), 120);
+}
+
+// The close button empties the list and sets the pages back to 0/0.
+TEST_P(RichesSageHistoryWindow, ClosingStartsTheListAgain) {
+    Records(GetParam(), 3);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
+TEST_P(RichesSageHistoryWindow, TheResetButtonPutsThePeriodBackAndTheDatesWithIt) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
+TEST_P(RichesSageHistoryWindow, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GetParam(), 125);
+}
+
+TEST_P(RichesSageHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RichesSageHistoryWindow, testing::ValuesIn(Games()), Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RichesSageHistoryWindow);
 
@@ -61,6 +92,30 @@ protected:
 
 TEST_F(RichesSage5HistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::RichesSage5);
+}
+
+TEST_F(RichesSage5HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::RichesSage5);
+}
+
+TEST_F(RichesSage5HistoryWindow, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::RichesSage5);
+}
+
+// After a former list, the mark over the top shows at once over four rows, which the list shows whole, and not over
+// three.
+TEST_F(RichesSage5HistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    for (const int rows : {3, 4}) {
+        Records(GameKind::RichesSage5, rows);
+        OpenTheRecords();
+        for (int search = 0; search < 2; ++search) {
+            Tap("HistorySearchButton");
+            Wait(0.2);
+        }
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), rows);
+        EXPECT_EQ(Sight::Find("MoreAbove") != nullptr, rows > 3) << rows << " rows";
+        Tap("HistoryCloseButton");
+    }
 }
 
 }  // namespace

@@ -13,8 +13,11 @@ constexpr float kFreeGap = 0.4f;      // in free games
 constexpr float kFreeLionGap = 0.5f;  // in free games with three lions
 constexpr float kSuspense = 2.25f;    // each reel after the second lion's, in RichesSage5
 constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
-// The history list of a round in play loses its row but for this much: the list takes 120 of the row's 125 off.
-constexpr float kHeldBackRoom = 5;
+// The history list's rows stand 125 apart; a round in play loses its row but for what is left once the list takes 120
+// of it off. The mark over the list shows at its top only over more than three rows.
+constexpr float kRecordRow = 125;
+constexpr float kHeldBackRoom = kRecordRow - 120;
+constexpr int kTopMarkOverRows = 3;
 
 // Runs the layout once a frame, after the frame's routines.
 class FreeGameLayout : public Component {
@@ -106,20 +109,33 @@ void SageGame::BuildScene(Node& scene) {
     };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     AddDoor(stage);
-    // A busy reply waits out its five seconds; a query out as the window closes frees the search, its clock stopping
-    // with the window; the round in play holds back the first record of every page. The marks over and under the
-    // list come only after a reply that held records.
+    // Rows 125 apart. A busy reply waits out its five seconds; a query out as the window closes frees the search, its
+    // clock stopping with the window; the round in play holds back the first record of every page. The close button
+    // starts the list again, a button beside the search puts the period and the page size back (the dates only with a
+    // period that moves), a reply is drawn at the page size chosen as it comes, and the arrows turn on from an empty
+    // page. The marks over and under the list come only after a reply that held records (the last that came, drawn or
+    // not), show the end reached, the one over it over more than three rows, and stay till the list is between its
+    // ends.
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
                         .plainTotalBet = true,
                         .noScrollMarks = !edition_.historyScrollMarks,
                         .marksTheEndReached = edition_.historyScrollMarks,
+                        .marksStayTillTheMiddle = edition_.historyScrollMarks,
                         .busyWaitsOutTheClock = true,
                         .holdsFirstOfEveryPage = true,
                         .heldBackRoom = kHeldBackRoom,
                         .clockThroughClosing = true,
+                        .closeResetsPage = true,
+                        .resetButton = true,
+                        .resetDatesWithPeriodOnly = true,
                         .detailNamesNoRecord = true,
-                        .marksAfterAFormerList = edition_.historyScrollMarks});
+                        .rowHeight = kRecordRow,
+                        .pageSizeAtTheReply = true,
+                        .marksAfterAFormerList = edition_.historyScrollMarks,
+                        .formerListIsTheLastReply = edition_.historyScrollMarks,
+                        .turnsOnFromAnEmptyPage = true,
+                        .topMarkOverRows = kTopMarkOverRows});
 }
 
 std::vector<HelpPage> Help(bool luckyBags) {
