@@ -231,6 +231,31 @@ TEST_P(LineSlotRecordWindow, TheFirstOpeningDuringARoundListsItsRecord) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
+// In Sirocco and AbyssHexer the marks of a search wait for the records that the reply before it held, drawn or not: a
+// reply that came while the window was closed counts.
+TEST_P(LineSlotRecordWindow, TheMarksOfSiroccoAndAbyssHexerWaitForTheLastReplyThatCame) {
+    const GameKind game = GetParam().game;
+    if (game != GameKind::Sirrocco && game != GameKind::AbyssHexer) GTEST_SKIP();
+    Records(game, 60);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryCloseButton");
+    HistoryPage::Get().rows.resize(60);  // the reply comes after all
+    HistoryPage::Get().getData = true;
+    Wait(0.2);
+    OpenTheRecords();
+    if (GetParam().closing == Closing::KeepsBusy) {
+        Wait(5);  // the query closed on is waited out
+        Tap(Vec2{0, 0});
+    }
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Rows(), 50);
+    EXPECT_NE(Sight::Find("MoreAbove"), nullptr) << "the reply that came while the window was closed held records";
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, LineSlotRecordWindow, testing::ValuesIn(LineSlotRecordWindow::Built(kWindows)),
                          LineSlotRecordWindow::Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LineSlotRecordWindow);

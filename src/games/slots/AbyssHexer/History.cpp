@@ -116,7 +116,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
-// reply before; an end's mark stays as the list is scrolled to the other end, both going only between the ends.
+// reply before, drawn or not (one that came while the window was closed counts too); an end's mark stays as the list is
+// scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .panels = true,
@@ -134,6 +135,7 @@ HistoryDescriptor Records() {
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
+            .formerListIsTheLastReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};

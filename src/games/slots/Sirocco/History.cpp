@@ -14,6 +14,7 @@ enum FreeField { kKind = 0, kSpins = 1, kMultiplier = 2 };
 constexpr Color kBoughtPlate = Rgb(0x1D3C8C, 0.9f);
 // A row that writes its free game or respin lifts its miniature by this much.
 constexpr float kNoteRise = 10;
+constexpr float kDetailLine = 112;  // of the detail's table, for each line entry of the record
 
 // A grid of 20 symbols, a reel holding a lamp wild drawn as one tall lamp.
 HistoryBoard ReadBoard(const RecordText& cells) {
@@ -30,11 +31,14 @@ HistoryBoard ReadBoard(const RecordText& cells) {
     return drawn;
 }
 
-// Both texts are lists split at ","; the lines end at an empty entry, and one that lacks a figure is passed over.
+// Both texts are lists split at ","; the lines end at an empty entry, and one that lacks a figure still takes its row,
+// left empty, which adds nothing to the total. The table allows 112 for each entry, the empty one after a last "," too.
 HistoryStep ReadStep(const std::string& cells, const std::string& lines, const HistoryRow& row) {
-    HistoryStep step{.board = ReadBoard(RecordText(cells, ','))};
-    for (const RecordText& entry : RecordText(lines, ';').Entries(0)) {
+    const RecordText list(lines, ';');
+    HistoryStep step{.tableLength = ListedLength(list, {0}, kDetailLine), .board = ReadBoard(RecordText(cells, ','))};
+    for (const RecordText& entry : list.Entries(0)) {
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {
+            step.lines.push_back({.blank = true});
             continue;
         }
         const int line = entry.Int(kNumber);
@@ -131,7 +135,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
-// reply before; an end's mark stays as the list is scrolled to the other end, both going only between the ends.
+// reply before, drawn or not (one that came while the window was closed counts too); an end's mark stays as the list is
+// scrolled to the other end, both going only between the ends.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .snapping = true,
@@ -149,6 +154,7 @@ HistoryDescriptor Records() {
             .rowHeight = 125,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
+            .formerListIsTheLastReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = 3};

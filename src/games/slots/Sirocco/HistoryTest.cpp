@@ -36,10 +36,15 @@ TEST(SiroccoHistory, ARecordReadsItsLinesAndItsFreeGameAfterTheRespinField) {
     EXPECT_EQ(none.steps[0].lines[0].odds, "250");
     EXPECT_EQ(none.steps[0].lines[0].oddsTimes, "") << "the lines only from 2 up";
 
-    // An entry that lacks a figure is passed over, and the lines after it are read; an empty entry ends them.
+    // An entry that lacks a figure takes an empty row that adds nothing, and the lines after it are read; an empty
+    // entry ends them. The table allows 112 for every entry of the text, the ones after the empty entry too.
     const HistoryRound gappy = ReadRecord(Row(kCells + ";1_13__250,2_83_5_5,,3_33_50_50;;"));
-    ASSERT_EQ(gappy.steps[0].lines.size(), 1u);
-    EXPECT_EQ(gappy.steps[0].lines[0].win, 5);
+    ASSERT_EQ(gappy.steps[0].lines.size(), 2u);
+    EXPECT_TRUE(gappy.steps[0].lines[0].blank);
+    EXPECT_FALSE(gappy.steps[0].lines[0].win.has_value());
+    EXPECT_EQ(gappy.steps[0].lines[1].win, 5);
+    EXPECT_EQ(gappy.steps[0].tableLength, 4 * 112);
+    EXPECT_EQ(ReadRecord(Row(kCells + ";;;")).steps[0].tableLength, 0) << "no entries";
 }
 
 // The respins of a free game page on the usual plate, with neither its multiplier nor its purchase, and the first
@@ -106,6 +111,12 @@ TEST(SiroccoHistory, ARecordOfRespinsHasAStepEach) {
     EXPECT_FALSE(round.steps[1].total) << "nothing won";
     EXPECT_EQ(round.steps[2].total->bet, 0);
     EXPECT_EQ(round.steps[2].total->win, 250);
+    EXPECT_EQ(round.steps[0].tableLength, 2 * 112) << "each step's table allows for its own entries";
+    EXPECT_EQ(round.steps[1].tableLength, 0);
+    const HistoryRound gappy = ReadRecord(Row(kCells + ";;" + kCells + "|3_33__50,4_33_5_5~" + kCells + "|;"));
+    ASSERT_EQ(gappy.steps[0].lines.size(), 2u);
+    EXPECT_TRUE(gappy.steps[0].lines[0].blank) << "a respin's entry that lacks a figure has its empty row too";
+    EXPECT_EQ(gappy.steps[0].lines[1].win, 5);
     const std::vector<HistoryCell>& cells = round.steps[0].board.cells;
     EXPECT_EQ(cells[4].sprite, "LampSprite");
     EXPECT_EQ(cells[4].span, 4);

@@ -11,12 +11,16 @@ namespace {
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 enum FreeField { kKind = 0, kTotal = 1, kPlayed = 2 };
 constexpr std::string_view kBought = "2";
+// The detail's table allows this much for each piece of the record's awards, and three more rows' room under them.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderAwards = 3 * kDetailLine;
 
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, 0, kGrid);
+    spin.tableLength = ListedLength(parts, {1}, kDetailLine) + kRoomUnderAwards;
     for (const RecordText& entry : parts.Entries(1)) {
         // An entry that lacks a field still takes its row, left blank.
         if (!entry.Has(kNumber) || !entry.Has(kOdds) || !entry.Has(kWin)) {

@@ -34,6 +34,13 @@ TEST_F(SunnyShoreHistory, APieceWithAnEmptyFieldIsABlankRow) {
     EXPECT_FALSE(round.free);
 }
 
+// The detail's table scrolls 112 for each piece of the awards, the empty one after a last "," too, and 336 more.
+TEST_F(SunnyShoreHistory, TheTableAllowsForEachAwardPieceAndThreeRowsMore) {
+    EXPECT_EQ(Read("", "").steps.at(0).tableLength, 336);
+    EXPECT_EQ(Read("1_11_2_2", "").steps.at(0).tableLength, 112 + 336);
+    EXPECT_EQ(Read("1_11_2_2,5_12_8_8,", "").steps.at(0).tableLength, 3 * 112 + 336);
+}
+
 TEST_F(SunnyShoreHistory, FreeAndBoughtGames) {
     Room().IndepGameBetMulti = 60;
     struct Case {
