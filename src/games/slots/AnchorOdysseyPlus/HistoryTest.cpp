@@ -54,15 +54,17 @@ TEST_F(AnchorOdysseyPlusHistory, TheWatchesShowTheirCreditsAndFacesOnTheBoard) {
 }
 
 // A line award's row shows the line's picture and nothing beside it in the award's cell; an award with a field
-// missing is an empty row.
+// missing, or of a line the game doesn't have, is an empty row.
 TEST_F(AnchorOdysseyPlusHistory, ALineAwardShowsOnlyTheLinesPicture) {
-    const HistoryRound round = ReadRecord(Row(fmt::format("{};1,0,100,1_2,0,,3;0;", kCells)));
+    const HistoryRound round = ReadRecord(Row(fmt::format("{};1,0,100,1_2,0,,3_26,0,5,1_0,0,5,1;0;", kCells)));
     const std::vector<HistoryLine>& lines = round.steps.front().lines;
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_FALSE(lines[0].path.empty()) << "the line's picture";
     EXPECT_TRUE(lines[0].label.IsEmpty()) << "no name of the line beside it";
     EXPECT_EQ(lines[0].odds, "100");
     EXPECT_TRUE(lines[1].blank);
+    EXPECT_TRUE(lines[2].blank) << "no line 26";
+    EXPECT_TRUE(lines[3].blank) << "no line 0";
 }
 
 // A watch game's page in the detail is titled "Bonus Game" as it stands, in Chinese as in English.

@@ -109,6 +109,30 @@ TEST_F(SiroccoHarness, InAutoPlayOneClickPlaysTheWholeBatchAndItsRespins) {
     EXPECT_EQ(harness.Data.SpinTimeLeft, 1) << "the next batch is taken";
 }
 
+// A respin that the ring scatters alone gave, with the batch played out, is taken from the respins: the batch's count
+// stays at 0, so that its lock lifts and the next batch is taken.
+TEST_F(SiroccoHarness, ARespinAfterTheBatchIsTakenFromTheRespins) {
+    SiroccoStandAloneGM& harness = *harness_;
+    harness.Data.BetLock = true;
+    Game().SiroccoGM_ReSpinInfo = {};
+    Game().SiroccoGM_ReSpinInfo.ReSpinLeft = 1;
+    Click();
+    Frame();
+    ASSERT_TRUE(In(harness.RollState));
+    EXPECT_EQ(harness.Data.SpinTimeLeft, 0);
+
+    Game().SiroccoGM_ReSpinInfo = {};
+    harness.RollState.RollIsOver = true;
+    Click();
+    RunUntil("the show to end", [&] { return In(harness.ScoreState) && !harness.ScoreState.Animating; });
+    Click();
+    Frame();
+    ASSERT_TRUE(In(harness.ResetState));
+    EXPECT_FALSE(harness.Data.BetLock);
+    harness.Bet10Spin(2);
+    EXPECT_EQ(harness.Data.SpinTimeLeft, 2);
+}
+
 TEST_F(SiroccoHarness, QuickRollsReachTheScore) {
     SiroccoStandAloneGM& harness = *harness_;
     harness.Data.IsQuick = harness.Data.IsAuto = true;

@@ -212,6 +212,7 @@ DealerDescriptor DescribeVenomFruitDealer() {
                        }}}},
         {.name = "free-games-reverse-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInReverse},
         {.name = "free-games-won-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInWin},
+        {.name = "free-games-respin-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},

@@ -594,6 +594,36 @@ TEST_F(VenomFruitRound, AFreeGamesBigWinGoesBeforeItsEndPanel) {
     ExpectCreditSettled();
 }
 
+// A won free game whose last spin respins ends once the respin is over: its end panel and big win never come over the
+// apples, and follow two seconds after the respin's board has gone.
+TEST_F(VenomFruitRound, AFreeGameWhoseLastSpinRespinsEndsAfterTheRespin) {
+    const Node& bigWin = *Scenes::FindNode("FreeGameBigWin", true);
+    const auto respinShown = [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); };
+    Deal("free-games-respin-on-last-spin");
+    Stake();
+    WaitUntil(
+        "the last free spin",
+        [] {
+            return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+                   Slot()._S->Is<Slot_State_ScoreAnimation>();
+        },
+        kGameTimeout);
+    WaitUntil("the respin", respinShown, 30);
+    std::optional<double> respinEnded;
+    WaitUntil(
+        "the end panel",
+        [&] {
+            EXPECT_FALSE(bigWin.ActiveInHierarchy() && respinShown()) << "over the apples";
+            if (!respinShown() && !respinEnded) respinEnded = Time::Now();
+            return bigWin.ActiveInHierarchy();
+        },
+        kGameTimeout);
+    ASSERT_TRUE(respinEnded);
+    EXPECT_NEAR(Time::Now() - *respinEnded, 2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A won free game's last round writes its win under the buy button, and the win goes as the end panel comes: the
 // panel stands with nothing there, and so does the next spin.
 TEST_F(VenomFruitRound, TheLastFreeRoundsWinGoesAsTheEndPanelComes) {
