@@ -186,8 +186,9 @@ void BlazeWhirl_QvGM::ShowFirstBoard() {
 // --- Taps ---
 
 void BlazeWhirl_QvGM::點擊命令() {
-    // Free rounds and the way to the free game run whole.
-    if (_S->Is<Slot_State_RollRun>() && (IsFreeRound() || blazeWhirlPoz_)) {
+    // Free rounds run whole, and their reels take no press. The round that opens the free game runs whole too, but its
+    // press counts: the spin button goes dead, as after any stop.
+    if (_S->Is<Slot_State_RollRun>() && IsFreeRound()) {
         return;
     }
     ClassicSlot::點擊命令();

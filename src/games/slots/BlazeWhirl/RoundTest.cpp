@@ -405,6 +405,30 @@ TEST_F(BlazeWhirlRound, TheCentresArtComesAsItsReelIsToldToStop) {
     PlayOut();
 }
 
+// A press while the reels turn for the round that opens the free game stops nothing, the centre still waiting for its
+// BlazeWhirl, but it is taken: the spin button goes dead and the skip is noted. A free round's reels take no press.
+TEST_F(BlazeWhirlRound, APressOnTheWayToTheFreeGameIsTakenWithoutStoppingIt) {
+    Deal("free-5");
+    Stake();
+    PlayUntil("the trigger's roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayFor(0.3);
+    ASSERT_TRUE(Flags().準備完成);
+    Slot().點擊命令();
+    EXPECT_FALSE(Flags().準備完成);
+    EXPECT_TRUE(Flags().跳過滾動紀錄);
+    EXPECT_TRUE(Slot().reels->ReelAt(0).IsSpinning() || Slot().reels->ReelAt(kCentre).IsSpinning());
+    PlayUntil("the centre's glow", [] { return Slot().centreGlow->ActiveSelf(); });
+    EXPECT_TRUE(Slot().reels->ReelAt(kCentre).IsSpinning());
+
+    PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    PlayFor(0.3);
+    ASSERT_TRUE(Flags().準備完成);
+    Slot().點擊命令();
+    EXPECT_TRUE(Flags().準備完成);
+    EXPECT_FALSE(Flags().跳過滾動紀錄);
+    PlayOut();
+}
+
 // A round with a Feature symbol holds 9 s of the state's clock (4.5 s) and then ends: the re-spin's show does not
 // hold the end back.
 TEST_F(BlazeWhirlRound, AFeatureRoundEndsWhenItsTimeIsUp) {

@@ -1142,6 +1142,21 @@ TEST_F(ProsperOakRound, TheFreeGamesLastBoardStaysUntilTheNextSpin) {
     }
 }
 
+// The last free spin's eggs are picked before the free game's result comes up, never under it: the result's end goes
+// back to normal play, which must not come while the eggs are still open.
+TEST_F(ProsperOakRound, TheLastFreeSpinsEggsComeBeforeTheFreeGamesResult) {
+    Deal("last-free-eggs");
+    Stake();
+    PlayUntil("its eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    ASSERT_TRUE(FreeGameEnd());
+    EXPECT_FALSE(Slot().banner->IsOpen());
+    PlayUntil("the free game's result", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().jackpotPick->root->ActiveSelf());
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's totals leave a local jackpot out, the eggs' to pay: of the spin that won the free game, and of the
 // last free spin.
 TEST_F(ProsperOakRound, TheFreeGamesTotalsLeaveTheLocalJackpotOut) {
