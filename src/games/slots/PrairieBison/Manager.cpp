@@ -639,13 +639,17 @@ void PrairieBison_QvGM::關閉中獎動畫() {
 }
 
 Routine PrairieBison_QvGM::ShowFeatures() {
-    if (IsLastFreeSpin() && freeGame.bonusTime) {
-        co_await ShowSettlement();
-        co_return;
-    }
     // A window of buffalos takes no tap until its win has counted up after the jackpot.
     if (big_.AllWild()) {
         Flags().準備完成 = false;
+    }
+    // On the last free spin the settlement comes first, and a window of buffalos shows its jackpot after it.
+    if (IsLastFreeSpin() && freeGame.bonusTime) {
+        co_await ShowSettlement();
+        if (big_.AllWild()) {
+            co_await ShowJackpot(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+        }
+        co_return;
     }
     if (big_.StartsRespins() && opens_) {
         // The title's buffalos smash into the reels they cover, which break as the rope frame takes them.

@@ -359,6 +359,18 @@ TEST_F(PrairieBisonRound, TheJackpotStandsItsTimeAndItsWinCountsUpAfterIt) {
     ExpectCreditSettled();
 }
 
+// A window of buffalos on the last free spin shows its jackpot once the free game has settled.
+TEST_F(PrairieBisonRound, AJackpotOnTheLastFreeSpinFollowsTheSettlement) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("jackpot-on-last-free-spin");
+    Stake();
+    PlayUntil("the jackpot", [] { return Playing(PrairieBison_Song::PB_grandjpwin) && Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().freeGame.bonusTime) << "the settlement has closed";
+    EXPECT_GT(Round().Bonus, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The buffalo that holds a reel, the free game's middle one or one of the respin game's, is drawn at 1.3 times its
 // size.
 TEST_F(PrairieBisonRound, AHeldReelsBuffaloIsDrawnLarger) {
