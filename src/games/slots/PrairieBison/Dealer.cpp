@@ -267,6 +267,13 @@ DealerDescriptor DescribePrairieBisonDealer() {
          .then =
              AfterPlainFreeSpins({{.arrange = Put(Buffalo_B, ReelCells({3, 4})),
                                    .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}})},
+        // A window of buffalos on the last free spin: the free game settles, and the jackpot follows.
+        {.name = "jackpot-on-last-free-spin",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = AfterPlainFreeSpins(
+             {{.arrange = mixed,
+               .fits = [](const Spin& spin) { return spin.outcome.extra > 0 && !spin.respinFollows; }}})},
         // The last free spin fills reels 0 and 1 beside the held middle reel: the free game settles, and the
         // respin game that this run opens is played after it.
         {.name = std::string(kRespinAfterLastFreeSpin),

@@ -26,7 +26,7 @@ constexpr float kHold = 2;
 constexpr float kTitleTime = 2;
 constexpr float kFiveReelJackpotTime = 30;
 constexpr float kJpRefresh = 0.5f;
-constexpr float kTallBuffalo = 1.35f;  // a buffalo that holds a whole reel
+constexpr float kTallBuffalo = 1.3f;  // a buffalo that holds a whole reel
 constexpr int kHerd = 15;
 // The opening: 45 buffalos run across it; 2 s after its song begins it fades over 3 s, and half a second later it
 // is gone and the game's song plays.
@@ -639,8 +639,16 @@ void PrairieBison_QvGM::關閉中獎動畫() {
 }
 
 Routine PrairieBison_QvGM::ShowFeatures() {
+    // A window of buffalos takes no tap until its win has counted up after the jackpot.
+    if (big_.AllWild()) {
+        Flags().準備完成 = false;
+    }
+    // On the last free spin the settlement comes first, and a window of buffalos shows its jackpot after it.
     if (IsLastFreeSpin() && freeGame.bonusTime) {
         co_await ShowSettlement();
+        if (big_.AllWild()) {
+            co_await ShowJackpot(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+        }
         co_return;
     }
     if (big_.StartsRespins() && opens_) {
@@ -678,7 +686,14 @@ Routine PrairieBison_QvGM::CountUp() {
         SettleWin();
         return Routine();
     }
-    return SlotGame::CountUp();
+    return big_.AllWild() ? CountUpAfterJackpot() : SlotGame::CountUp();
+}
+
+// Long after the win show's lights, the whole win counts up; then the button takes taps again.
+Routine PrairieBison_QvGM::CountUpAfterJackpot() {
+    co_await EachTick([this] { return CheckArtWinCredit(false, times.countUpSlow); });
+    SettleWin();
+    Flags().準備完成 = true;
 }
 
 // In the free game a round of the respin game has no celebration, but holds for its win's celebration time.
@@ -731,7 +746,8 @@ void PrairieBison_QvGM::PlayAwardSounds() {
     }
 }
 
-// The jackpot's title has a song of its own, which plays on until the next spin.
+// The jackpot's title has a song of its own, which plays on until the next spin. It stands its time: the button takes
+// no tap meanwhile.
 Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
     GameAudio().StopSong(cues.normalSong);
     GameAudio().PlaySong(PrairieBison_Song::PB_grandjpwin);
@@ -740,7 +756,7 @@ Routine PrairieBison_QvGM::ShowJackpot(float seconds) {
     BannerText text = TotalWinText(static_cast<float>(Round().Bonus));
     text.title = Tr("pb.grand");
     banner->Open(text);
-    co_await StateSecondsOrSkip(seconds);
+    co_await StateSeconds(seconds);
     banner->Close();
 }
 

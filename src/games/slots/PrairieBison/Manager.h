@@ -76,6 +76,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
     Routine ShowFeatures() override;
     Routine CountUp() override;
+    Routine CountUpAfterJackpot();
     Routine Celebrate() override;
     bool SkipClosesShow() const override;
     Routine HoldEnd() override;

@@ -332,6 +332,64 @@ TEST_F(PrairieBisonRound, AFreeGamesRespinRoundHoldsForItsWinsCelebrationTime) {
     ExpectCreditSettled();
 }
 
+// A sweep of five reels shows its jackpot for 30 s, whatever is tapped, and then counts its win up from 0.
+TEST_F(PrairieBisonRound, TheJackpotStandsItsTimeAndItsWinCountsUpAfterIt) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("five-full-reels");
+    Stake();
+    WaitUntil("the respin game's title", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    WaitUntil("its end", [] { return !Slot().banner->IsOpen(); });
+    WaitUntil("the jackpot", [] { return Slot().banner->IsOpen(); });
+    const double open = Time::Now();
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0);
+    Wait(1);
+    Slot().mBetController->BetClick();
+    Wait(1);
+    EXPECT_TRUE(Slot().banner->IsOpen()) << "the tap was not taken";
+    WaitUntil("its end", [] { return !Slot().banner->IsOpen(); }, 30);
+    EXPECT_NEAR(Time::Now() - open, 30, 0.1);
+    const double win = MainUser().GameWinCredit();
+    std::set<double> shown;
+    WaitUntil("the count-up", [&] {
+        shown.insert(MainUser().ArtWinCredit());
+        return MainUser().ArtWinCredit() >= win;
+    });
+    EXPECT_GT(std::ranges::count_if(shown, [win](double figure) { return figure > 0 && figure < win; }), 10);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A window of buffalos on the last free spin shows its jackpot once the free game has settled.
+TEST_F(PrairieBisonRound, AJackpotOnTheLastFreeSpinFollowsTheSettlement) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("jackpot-on-last-free-spin");
+    Stake();
+    PlayUntil("the jackpot", [] { return Playing(PrairieBison_Song::PB_grandjpwin) && Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().freeGame.bonusTime) << "the settlement has closed";
+    EXPECT_GT(Round().Bonus, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buffalo that holds a reel, the free game's middle one or one of the respin game's, is drawn at 1.3 times its
+// size.
+TEST_F(PrairieBisonRound, AHeldReelsBuffaloIsDrawnLarger) {
+    constexpr float kScale = 1.3f;
+    Deal("respin-buffalo-b");
+    Stake();
+    PlayUntil("the respin game", [] { return Slot().MiniGame().respinTime; });
+    for (const int reel : Slot().MiniGame().Num_WildReelPos) {
+        EXPECT_FLOAT_EQ(Slot().reels->Front(reel * kRows).icon->GetNode().scale.x, kScale) << reel;
+    }
+    PlayOut();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's middle reel", [] { return Slot().freeGame.bonusTime && Slot().x1Frame->ActiveSelf(); });
+    EXPECT_FLOAT_EQ(Slot().reels->Front(kMiddleReel * kRows).icon->GetNode().scale.y, kScale);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Five reels of buffalos light no line: a herd runs by as they are shown, and another as their respin game opens.
 TEST_F(PrairieBisonRound, FiveFullReelsLightNoLine) {
     Deal("five-full-reels");

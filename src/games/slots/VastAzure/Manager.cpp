@@ -44,6 +44,8 @@ VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
     times.countUpSlow = 0.5;
     times.message = kMessageTime;
     times.afterMessage = 0;
+    // A free spin that waits for a press costs nothing: a credit below the bet must not leave it unplayable.
+    freeSpinsNeedNoCredit = true;
 }
 
 void VastAzure_QvGM_Test::OnCreate() {

@@ -48,6 +48,8 @@ private:
 
     void ShowWins() override;
     Routine ShowFeatures() override { return {}; }
+    // A free spin goes out only as auto play goes on or the player presses the button, as a paid one does.
+    bool SpinsByItself() const override { return false; }
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 

@@ -125,6 +125,33 @@ TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses
     ExpectCreditSettled();
 }
 
+// Without auto play each free spin waits for the player's press, and a credit below the bet doesn't hold it back; with
+// auto play on they go out by themselves.
+TEST_F(VastAzureRound, AFreeSpinWaitsForAPressUnlessAutoPlayGoesOn) {
+    const auto waiting = [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成 &&
+               !Flags().WaitServerLock && !Flags().IsOpenGame;
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", waiting);
+    const int played = Round().FreeGameRound;
+    Wait(10);
+    EXPECT_EQ(Round().FreeGameRound, played) << "no free spin went out by itself";
+    EXPECT_TRUE(waiting());
+
+    MainUser().SetCurCredit(0);
+    Tap("SpinButton");
+    WaitUntil("the pressed free spin", [played] { return Round().FreeGameRound > played; });
+
+    UserInterfaceInfo().AutoStart_LOOP();
+    WaitUntil("a free spin of auto play's", [played] { return Round().FreeGameRound > played + 1; }, 60);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    ExpectCreditSettled();
+}
+
 // The title plays for two seconds once the settlement has closed, while the next round may already be played; the free
 // game's box and backdrop stay until it ends.
 TEST_F(VastAzureRound, TheTitlePlaysAfterTheSettlementAndTheBaseLookComesBackWithItsEnd) {

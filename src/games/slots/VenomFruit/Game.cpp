@@ -352,6 +352,8 @@ public:
         HoldBoard& board =
             HoldBoard::AddTo(*respin_, "AppleBoard", {reels->GetNode().position.x, reels->GetNode().position.y},
                              {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = SnowWhite});
+        // The apples respin on the reels' own cells: the lines' numbers stay beside them, over the board's frame.
+        AddLineMarks(*board.reels, kLines);
         // Its apples, too, are drawn over their neighbours, a lower one over the one above.
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);

@@ -156,6 +156,31 @@ TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
     ExpectCreditSettled();
 }
 
+// The apples respin on the reels' cells: each line's number stays in sight where it stands beside the reels, over the
+// respin board's frame.
+TEST_F(VenomFruitRound, TheLinesNumbersStandBesideTheRespinBoard) {
+    Deal("respin");
+    Stake();
+    Node* board = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            board = Scenes::FindNode("AppleBoard", true);
+            return board && board->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const Node* over = board->FindDescendant("LineMarks");
+    ASSERT_NE(over, nullptr);
+    const Node& beside = *Slot().reels->GetNode().FindDescendant("LineMarks");
+    ASSERT_EQ(over->ChildCount(), beside.ChildCount());
+    for (int line = 0; line < beside.ChildCount(); ++line) {
+        EXPECT_TRUE(over->Child(line).ActiveInHierarchy()) << line + 1;
+        EXPECT_EQ(over->Child(line).WorldPosition(), beside.Child(line).WorldPosition()) << line + 1;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Of two respin apples only the last becomes an apple and stays; the first spins with the other cells, and comes back
 // as the server's apple only with the closing spins.
 TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
