@@ -44,6 +44,7 @@ VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
     times.countUpSlow = 0.5;
     times.message = kMessageTime;
     times.afterMessage = 0;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
 }
 
 void VastAzure_QvGM_Test::OnCreate() {
