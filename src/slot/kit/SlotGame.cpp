@@ -463,7 +463,7 @@ void SlotGame::EndCelebrationSong() {
 }
 
 Routine SlotGame::HoldEnd() {
-    co_await StateSeconds(times.endHold);
+    co_await (times.endHoldTakesPress ? StateSecondsOrSkip(times.endHold) : StateSeconds(times.endHold));
 }
 
 void SlotGame::關閉中獎動畫() {

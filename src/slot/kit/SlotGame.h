@@ -56,6 +56,8 @@ struct RoundTimes {
     bool guardDropsSkip = true;
     float noAutoCut = 0;   // a celebration without auto play is that much shorter
     float endHold = 0.1f;  // state
+    // The player's recorded press (跳過滾動紀錄) ends the round's last hold at once; by default the hold runs out.
+    bool endHoldTakesPress = false;
     // The state's clock runs on through the end of a celebration's hold, where by default it starts again at 0.
     bool clockRunsOnAfterHold = false;
     // A celebration with a time starts the state's clock again at 0 and takes no tap until its guard has passed: a tap

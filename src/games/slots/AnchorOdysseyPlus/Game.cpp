@@ -227,6 +227,7 @@ public:
         // A tap during a celebration ends it at once, however soon it comes.
         times.skipGuard = 0;
         times.guardDropsSkip = false;
+        times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
         // The deck's music starts with the scene and comes back as a win show closes, not at every idle: a big win's
         // song plays on until the next spin.
         songAtIdle = false;

@@ -41,6 +41,7 @@ FairwayRally_QvGM_NewG::FairwayRally_QvGM_NewG() {
     times.noAutoCut = 0.4f;
     times.celebrationRestartsClock = true;
     times.opening = 0;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     // The line show lasts until the celebration's end, a tap or the next round, and never cuts the count-up or the
     // celebration short by itself.
     times.highlight = std::numeric_limits<float>::infinity();

@@ -114,6 +114,7 @@ FrontierGulchMultiPath_QvGM::FrontierGulchMultiPath_QvGM() {
     tick = Tick::FixedStep;
     times.settle = 步驟時間單位[2];
     times.opening = kOpeningBanner;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     // The settlement stands for five seconds; a second and a half in, the base game's song takes over from the free
     // game's with the sound of the way out. The free game is over a second after it has closed, and its celebration
     // starts half a second later.

@@ -561,12 +561,12 @@ Routine LinguineRosso_QvGM::ShowScore() {
 }
 
 // A round that shows tomatoes outside a feature holds a second in auto play, so that they can be seen: a plain round,
-// the round that starts a feature, and the feature's last, whose ending has left the feature behind. Tomatoes of a
-// plain round that won nothing then fall asleep.
+// the round that starts a feature, and the feature's last, whose ending has left the feature behind. A press that is
+// still recorded ends the hold at once. Tomatoes of a plain round that won nothing then fall asleep.
 Routine LinguineRosso_QvGM::HoldEnd() {
     const bool tomatoes = !tomatoes_.empty() && Tomatoes().Count() > 0;
     const bool inFeature = bonus.bonusTime || bonus.smallbonusTime;
-    co_await StateSeconds(tomatoes && !inFeature && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
+    co_await StateSecondsOrSkip(tomatoes && !inFeature && AutoPlayGoesOn() ? kEndHoldWithTomatoes : times.endHold);
     if (tomatoes && Steps() == 0 && outcome.wins.empty()) sleep_ = StartRoutine(SleepTomatoes());
 }
 

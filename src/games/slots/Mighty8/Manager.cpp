@@ -22,7 +22,8 @@ Mighty8_QvGM_Test::Mighty8_QvGM_Test() {
     times.countUpSlow = 0.5;
     times.skipGuard = 0.1f;  // of the score state, so a tap that ends the count-up ends the celebration too
     times.guardOnStateClock = true;
-    times.guardDropsSkip = false;  // a tap in the score state's first tenth of a second ends the celebration after it
+    times.guardDropsSkip = false;    // a tap in the score state's first tenth of a second ends the celebration after it
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
 }
 
 void Mighty8_QvGM_Test::OnStart() {

@@ -87,6 +87,7 @@ NovaLounge_QvGM::NovaLounge_QvGM() {
             .settlement = NL_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.settle = 0.5f;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     celebrationSilencesSongs = true;
 }
 

@@ -31,6 +31,7 @@ PayoutTorrent_QvGM::PayoutTorrent_QvGM() {
             .celebration = PTA_BigWinLoop};
     tick = Tick::Both;
     times.settle = 0.5f;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
 }
 
 void PayoutTorrent_QvGM::OnCreate() {

@@ -112,6 +112,7 @@ StoneSage_QvGM::StoneSage_QvGM() {
     times.closingSongFades = false;
     // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
     times.skipGuard = 0;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     times.highlight = 0;
     // The songs change at set moments of the shows; the music is checked only as the scene starts.
     songAtIdle = false;

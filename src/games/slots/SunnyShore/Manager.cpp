@@ -68,7 +68,8 @@ SunnyShore_QvGM::SunnyShore_QvGM() {
             .settlement = PB_FreeGame_settlement};
     tick = Tick::FixedStep;
     times.countUpSlow = kCountUp;
-    times.settle = 0;  // the score follows on the first step after the last reel has landed
+    times.settle = 0;                // the score follows on the first step after the last reel has landed
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     rhythm.holdLead = kTeaserLead;
     rhythm.hold = kTeaserTime;
 }

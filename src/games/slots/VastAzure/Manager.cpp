@@ -46,6 +46,7 @@ VastAzure_QvGM_Test::VastAzure_QvGM_Test() {
     times.afterMessage = 0;
     // A free spin that waits for a press costs nothing: a credit below the bet must not leave it unplayable.
     freeSpinsNeedNoCredit = true;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
 }
 
 void VastAzure_QvGM_Test::OnCreate() {

@@ -46,6 +46,7 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
             .retrigger = "FreeGame_Add",
             .settlement = "FreeGame_End"};
     times.settle = 0.1f;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     times.highlight = 6;
     times.countUpSlow = 0.5;
     times.message = 5;  // the settlement, until it closes by itself

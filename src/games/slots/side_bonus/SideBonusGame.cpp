@@ -73,6 +73,7 @@ SideBonusGame::SideBonusGame(SideBonusLook look) : look_(look) {
     times.settle = 0.5f;
     times.highlight = 2;
     times.countUpSlow = kCountUpSlow;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
 }
 
 void SideBonusGame::BuildScene(Node& scene) {

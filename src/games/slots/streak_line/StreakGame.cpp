@@ -48,6 +48,7 @@ StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
             .settlement = sounds.settlement};
     times.countUpSlow = 0.5;
     times.noAutoCut = 0.4f;
+    times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     times.opening = 0;
 }
 
