@@ -268,8 +268,10 @@ void TabbyRanger_QvGM::Resume() {
         MainPlaneManager::Instance()->LockExit(true);
         freeGame.mutiplier = 1;
     }
+    // The free game's box fades in, as it does when a free game opens.
     AnimEnd = true;
     LocalUpdate();
+    freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().Play("FadeIn");
 }
 
 // The free game's song and the others change only where a feature opens or closes, so that a big win's fanfare,

@@ -724,6 +724,28 @@ TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainHasAReelBackgroundOfItsOwn) 
     ExpectCreditSettled();
 }
 
+// A free game taken up again, bought or won, brings its box in with the fade-in it has when a free game opens.
+TEST_F(TabbyRangerRound, AFreeGameTakenUpAgainFadesItsBoxIn) {
+    for (const char* scenario : {"buy", "free-games"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        if (std::string_view(scenario) == "buy") {
+            Buy();
+        } else {
+            Tap("SpinButton");
+        }
+        PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; }, kGameTimeout);
+        KillClient();
+        SignIn();
+        TakeSeat("TabbyRanger");
+        Wait(0.1);
+        const Node& box = Scenes::FindNode("FreeGamePanel", true)->Child("FreeGameBox");
+        EXPECT_TRUE(box.ActiveInHierarchy());
+        EXPECT_TRUE(box.Get<Animator>().IsIn("FadeIn"));
+        PlayUntil("the normal game", [this] { return Game().IsAtRest() && !Round().FreeGameAction; }, kGameTimeout);
+    }
+}
+
 // A bought free game taken up again goes on from the win the seat left, counted once: its box writes that win, not the
 // bought game's win so far added to itself again.
 TEST_F(TabbyRangerRound, ABoughtFreeGameTakenUpAgainCountsItsWinSoFarOnce) {
