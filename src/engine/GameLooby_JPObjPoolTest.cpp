@@ -30,5 +30,21 @@ TEST(ObjectPool, LendsEachCopyOnceAndInTheOrderTheyCameBack) {
     EXPECT_EQ(pool.PoolUse(list), nullptr);
 }
 
+// A copy destroyed while it waits in the pool is never lent: the next one waiting is.
+TEST(ObjectPool, PassesOverACopyDestroyedWhileItWaits) {
+    Engine engine;
+    Node& list = Scenes::AddPersistent("List");
+    auto& pool = AddPool(Scenes::AddPersistent("Owner"), "Pool", 2, [](Node&) {});
+
+    Node& lost = *pool.PoolUse(list);
+    Node& kept = *pool.PoolUse(list);
+    pool.PoolRecovery(lost);
+    pool.PoolRecovery(kept);
+    lost.Destroy();
+    engine.Step();
+    EXPECT_EQ(pool.PoolUse(list), &kept);
+    EXPECT_EQ(pool.PoolUse(list), nullptr);
+}
+
 }  // namespace
 }  // namespace gh

@@ -229,6 +229,7 @@ void BetController::AutoTimeDecrease() {
 void BetController::ShowChosenCount() {
     mAutoTime->Get<Text>().SetText(std::to_string(AutoTime));
     mAutoTime->SetActive(!ChoseEndless());
+    if (AutoTimeString) AutoTimeString->SetActive(!ChoseEndless());
     LoopImage->SetActive(ChoseEndless());
     Stepper{.mNumber = {}, .AddButton = AutoAdd, .ReduceButton = AutoDecrease}.JudgeButtonLock(
         AutoTime <= kAutoCounts.front(), ChoseEndless());

@@ -47,7 +47,8 @@ public:
     TurboFaces turboFaces;
     Ref<Text> mAutoPlayTime;  // on the button: the spins left, and the endless mark
     Ref<Node> LoopImage02;
-    Ref<Node> mAutoTime;  // on the auto plane: the chosen count, and the endless mark
+    Ref<Node> mAutoTime;  // on the auto plane: the chosen count, the label beside it, and the endless mark
+    Ref<Node> AutoTimeString;
     Ref<Node> LoopImage;
     Ref<Image> AutoAdd;
     Ref<Image> AutoDecrease;

@@ -165,8 +165,9 @@ Node& AddPopUp(const Bar& bar, std::string_view name, Vec2 size) {
     return panel;
 }
 
-void AddCaption(Node& panel, const char* key, float y) {
-    look::AddLabel(panel, "Caption", Tr(key), {-140, y}, {136, 56}, look::kLabel.Sized(23).Aligned(Align::Left));
+Node& AddCaption(Node& panel, const char* key, float y, std::string_view name = "Caption") {
+    return look::AddLabel(panel, name, Tr(key), {-140, y}, {136, 56}, look::kLabel.Sized(23).Aligned(Align::Left))
+        .GetNode();
 }
 
 // The buttons are called `name` + "Minus" and "Plus".
@@ -243,7 +244,8 @@ void AddSliderPlane(const Bar& bar, BetController& spin, BetSettingController& s
     autoSwitch.onClick.Subscribe(settings, &BetSettingController::AutoSwitch);
     settings.IsAuto = {autoSwitch.image};
 
-    AddCaption(panel, "bet.spins", 26);
+    // The label goes with the count: endless play shows the endless mark alone.
+    spin.AutoTimeString = AddCaption(panel, "bet.spins", 26, "AutoCountCaption");
     spin.mAutoTime = look::AddValueBox(panel, "AutoCountText", {}, {134, 26}, {150, 54}).GetNode();
     spin.LoopImage = AddImage(panel, "AutoEndless", "Bet_Endless", {134, 26}).GetNode();
 

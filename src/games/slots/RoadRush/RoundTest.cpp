@@ -1,5 +1,6 @@
 #include <set>
 
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/RoadRush/Manager.h"
@@ -93,6 +94,22 @@ TEST_F(RoadRushRound, ABetAboveTheRoomsLimitEndsCountedAutoPlayButNotEndless) {
         PlayUntil("the idle state", [] { return Slot()._S->Is<Slot_State_Reset>(); });
         Room().MaxRateLimit = MainUser().TotalBet * 100;
     }
+}
+
+// The auto plane's count and the label beside it stand together; endless play shows its mark alone.
+TEST_F(RoadRushRound, TheAutoCountsLabelGoesWithTheCountAtEndless) {
+    Tap("AutoButton");
+    for (int value = 0; value < 6; ++value) {
+        EXPECT_NE(Sight::Find("AutoCountCaption"), nullptr) << "slider at " << value;
+        EXPECT_EQ(Sight::Find("AutoEndless"), nullptr);
+        Tap("AutoPlus");
+    }
+    EXPECT_EQ(Sight::Find("AutoCountCaption"), nullptr);
+    EXPECT_EQ(Sight::Find("AutoCountText"), nullptr);
+    EXPECT_NE(Sight::Find("AutoEndless"), nullptr);
+    Tap("AutoMinus");
+    EXPECT_NE(Sight::Find("AutoCountCaption"), nullptr);
+    EXPECT_EQ(TextOf("AutoCountText"), "100");
 }
 
 // Each lamp's win is its path's from that end; a multiplied run's wilds carry the multiplier.
