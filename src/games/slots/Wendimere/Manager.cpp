@@ -221,6 +221,12 @@ void Wendimere_QvGM::StartRound() {
     LineFourGame::StartRound();
     if (wendimereBonusGameKind == Kind_t::FreeSpins) {
         ReadFreeRecord();
+        // The counter takes the spin's own counters, whatever the menu offered.
+        if (freeGame.bonusTime && freeInfo_.TotalRound > 0) {
+            freeGame.total = freeInfo_.TotalRound;
+            freeGame.spins = std::max(freeInfo_.TotalRound - freeInfo_.Round, 0);
+            LocalUpdate();
+        }
     }
 }
 

@@ -1040,28 +1040,43 @@ TEST_F(WendimereRound, TheFreeSpinsCountTheirSpinsAndCloseOnTheirWhole) {
 }
 
 // The counter shows the spins offered once the free spins open, then while each spin turns the spins its own data
-// leave: 8 of 8 open at 8, the first turns at 7 and the last at 0.
+// leave: 8 of 8 open at 8, the first turns at 7 and the last at 0. A menu that offered fewer than the server then plays
+// counts from the server's total all the same.
 TEST_F(WendimereRound, TheFreeSpinsCounterFollowsEachSpinsOwnCounters) {
-    Deal("free-spins");
-    Stake();
-    WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
-    Tap("FreeButton");
-    const Node& box = *Scenes::FindNode("FreeGameBox", true);
-    WaitUntil("the free spins", [&] { return box.ActiveInHierarchy(); }, kRoundTimeout);
-    const auto shown = [] { return Scenes::FindNode("FreeSpinsLeft", true)->Get<Text>().GetText(); };
-    const int total = Round().FreeGameRoundTotal > 0 ? Round().FreeGameRoundTotal : 0;
-    if (total > 0) EXPECT_EQ(shown(), std::to_string(total - Round().FreeGameRound));
-    for (int spin = 1;; ++spin) {
-        SCOPED_TRACE(spin);
-        WaitUntil(
-            "a free spin turning",
-            [spin] { return Round().FreeType == 3 && Round().FreeGameRound == spin && UserInterfaceInfo().IsPlaying; },
-            kRoundTimeout);
-        EXPECT_EQ(shown(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
-        WaitUntil("its score", [] { return !UserInterfaceInfo().IsPlaying; }, kRoundTimeout);
-        if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
+    for (const int offeredFewer : {0, 2}) {
+        SCOPED_TRACE(offeredFewer);
+        std::optional<double> offered;
+        afterFrame = [&](double) {
+            std::vector<double>& values = Round().JPGameInfo;
+            if (Round().FreeType == static_cast<int>(wendimere::WendimereBonusGameKind::Menu) && values.size() > 4) {
+                offered = offered.value_or(values[4] - offeredFewer);
+                values[4] = *offered;
+            }
+        };
+        Deal("free-spins");
+        Stake();
+        WaitUntil("the pick", [] { return Sight::FindTappable("FreeButton") != nullptr; }, kRoundTimeout);
+        Tap("FreeButton");
+        afterFrame = nullptr;
+        const Node& box = *Scenes::FindNode("FreeGameBox", true);
+        WaitUntil("the free spins", [&] { return box.ActiveInHierarchy(); }, kRoundTimeout);
+        const auto shown = [] { return Scenes::FindNode("FreeSpinsLeft", true)->Get<Text>().GetText(); };
+        ASSERT_TRUE(offered.has_value());
+        EXPECT_EQ(shown(), std::to_string(static_cast<int>(*offered)));
+        for (int spin = 1;; ++spin) {
+            SCOPED_TRACE(spin);
+            WaitUntil(
+                "a free spin turning",
+                [spin] {
+                    return Round().FreeType == 3 && Round().FreeGameRound == spin && UserInterfaceInfo().IsPlaying;
+                },
+                kRoundTimeout);
+            EXPECT_EQ(shown(), std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+            WaitUntil("its score", [] { return !UserInterfaceInfo().IsPlaying; }, kRoundTimeout);
+            if (Round().FreeGameRound >= Round().FreeGameRoundTotal) break;
+        }
+        ExpectAtRestAndPaid();
     }
-    ExpectAtRestAndPaid();
 }
 
 // A spin that wins no line and holds at most two cats stirs its standby symbols, and those alone.

@@ -128,9 +128,11 @@ void Wingdancer_QvGM::RefreshItems() {
     }
 }
 
+// A song that waits for the music channel, while the one before it fades out, counts as playing: asked for again, it
+// would take the channel and lose it at once to the second request.
 bool Wingdancer_QvGM::CheckBGM() {
     const Wingdancer_Song song = seriesEntered_ ? Wingdancer_Song::WingdancerGameBGM : Wingdancer_Song::NormalGame;
-    if (!GameAudio().IsSpecialSongPlaying(song)) {
+    if (!GameAudio().IsSongPlayingOnOrWaiting(song)) {
         GameAudio().PlaySong(song);
     }
     return false;

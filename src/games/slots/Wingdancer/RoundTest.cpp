@@ -90,6 +90,19 @@ TEST_F(WingdancerRound, ThePlainSongComesBackAsTheBonusGameLeaves) {
     ExpectCreditSettled();
 }
 
+// After a big win's song the plain game's is asked for once as the game comes to rest, and plays on: asked again while
+// the big win's song fades, it would start, fade out and start over.
+TEST_F(WingdancerRound, ThePlainSongComesBackOnceAfterABigWin) {
+    Deal("big-win");
+    Stake();
+    PlayUntil("the big win's song", [] { return GameAudio().IsSpecialSongPlaying(Wingdancer_Song::MegaWin); });
+    const SoundPlays plays;
+    PlayOut();
+    Wait(3);
+    EXPECT_EQ(plays.Of(Wingdancer_Song::NormalGame), 1);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Wingdancer_Song::NormalGame));
+}
+
 // In the bonus game a line's box shows what the line pays at the bet, without the series' multiplier.
 TEST_F(WingdancerRound, ASeriesLineShowsItsPayWithoutTheMultiplier) {
     Deal("series-3");
