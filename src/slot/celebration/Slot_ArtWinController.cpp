@@ -34,6 +34,8 @@ constexpr int kEffectsOrder = kBetBarOrder - 2;
 constexpr int kWordsOrder = kBetBarOrder - 1;
 // The whole show stands this much lower on an upright screen.
 constexpr float kUprightDrop = 92;
+// The word's height from the middle of the screen on a wide screen.
+constexpr float kWordY = -8;
 
 // On an upright screen the fountain throws smaller coins, from a narrower mouth, in a steeper cone: its coins are
 // two-thirds of their wide size, its cone 17 degrees to either side of up where the wide one has 20, and its mouth
@@ -78,7 +80,7 @@ void Slot_ArtWinController::Build() {
     emblem_ = AddImage(front, "Emblem", "Win_GoldenEmblem", {0, 150});
     emblem_->GetNode().SetActive(look_.tierTitle && look_.emblem);
     emblem_->GetNode().Add<Animator>(Clip("Float", 2).Looping().Bob({0, 8}).Sway(4));
-    word_ = AddImage(front, "Word", "Win_Golden", {0, -8});
+    word_ = AddImage(front, "Word", "Win_Golden", {0, kWordY});
     word_->GetNode().SetActive(look_.tierTitle);
     word_->GetNode()
         .Add<Animator>()
@@ -124,14 +126,19 @@ void Slot_ArtWinController::CountUp(double win) {
     Tweens::Value(*this, 0, win, kCountTime, [this](double shown) { money_->SetText(ScoreText(shown)); });
 }
 
+// A turn of the screen while the show is open moves only the word, to its height for the new orientation; the rest
+// keeps the places the show opened with.
 void Slot_ArtWinController::OnFrame() {
-    if (IsOpen) VerticalSetting();
+    if (!IsOpen || !word_->GetNode().ActiveInHierarchy()) return;
+    const bool lower = Screen::IsPortrait() && look_.lowerUpright;
+    word_->GetNode().position.y = (lower ? -kUprightDrop : 0) + kWordY - stage_->position.y;
 }
 
 void Slot_ArtWinController::VerticalSetting() {
     const bool upright = Screen::IsPortrait();
     const bool lower = upright && look_.lowerUpright;
     stage_->position.y = lower ? -kUprightDrop : 0;
+    word_->GetNode().position.y = kWordY;
     plate_->position = lower ? look_.moneyAtUpright + Vec2(0, kUprightDrop) : look_.moneyAt;
     coinFountain_->position = upright ? look_.fountainAtUpright : look_.fountainAt;
     coinFountain_->Get<Particles>().style = upright ? UprightFountain(wideFountain_) : wideFountain_;

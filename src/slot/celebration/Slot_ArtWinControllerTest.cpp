@@ -82,6 +82,29 @@ TEST_F(CelebrationTest, TheAmountAndTheCoinsStandAtTheirPlacesInEitherOrientatio
     Screen::SetPortrait(false);
 }
 
+// A turn of the screen while the show is open moves the word to its height for the new orientation, 100 below the
+// middle upright and 8 wide; the amount and the coins keep the places the show opened with.
+TEST_F(CelebrationTest, ATurnDuringTheShowMovesOnlyTheWord) {
+    Slot_ArtWinController& show = Show();
+    for (const bool upright : {false, true}) {
+        SCOPED_TRACE(upright ? "opened upright" : "opened wide");
+        Screen::SetPortrait(upright);
+        show.PlayAward(WinKind::YouWin_Golden, 500);
+        engine.Step();
+        const Vec3 middle = show.GetNode().FindDescendant("Celebration")->WorldPosition();
+        const auto y = [&middle](const char* name) { return Sight::Find(name)->WorldPosition().y - middle.y; };
+        const float amount = y("MoneyPlate"), fountain = y("CoinFountain");
+        EXPECT_NEAR(y("Word"), upright ? -100 : -8, 0.01);
+        Screen::SetPortrait(!upright);
+        engine.Step();
+        EXPECT_NEAR(y("Word"), upright ? -8 : -100, 0.01);
+        EXPECT_NEAR(y("MoneyPlate"), amount, 0.01);
+        EXPECT_NEAR(y("CoinFountain"), fountain, 0.01);
+        show.StopShow();
+    }
+    Screen::SetPortrait(false);
+}
+
 // Upright, the fountain's coins are two-thirds of their wide size, from a cone of 17 degrees to either side of up where
 // the wide one has 20, and from a mouth 0.85/3 as wide; turning back restores the wide fountain.
 TEST_F(CelebrationTest, TheFountainThrowsSmallerCoinsFromANarrowerMouthUpright) {

@@ -79,6 +79,7 @@ const lamp24::Lamp24Row& Row() {
         .soundsEndWithTheirStep = true,
         .framesOutBeforeJackpot = true,
         .planeStakesAtZero = true,
+        .planeStakesPlain = true,
         // The win show stands over the game without a shade, its coins raining in every tier. The golden win has the
         // money loop; the big win is silent and sets off no fireworks; the mega and super wins have the money and
         // jackpot-light loops and up to 10 and 20 fireworks, each living 3.5 s.

@@ -4,8 +4,10 @@
 
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Time.h"
 #include "engine/widgets/Text.h"
+#include "games/arcade/TableSteps.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/States.h"
 #include "tests/support/BuiltKinds.h"
@@ -52,6 +54,27 @@ TEST_F(CorvaneScoreBoard, CountsUpToTheWinAndNeverPastIt) {
     }
     EXPECT_GT(figures.size(), 5U) << "the win is counted, not written at once";
     EXPECT_EQ(figures.back(), ScoreText(win));
+}
+
+// The result plane writes 0 as every field's stake, as brightly on the winning fields, which no cover dims, as the
+// odds.
+TEST_F(CorvaneScoreBoard, ResultPlaneWritesItsStakesOfZeroUnfaded) {
+    SignIn();
+    Enter("Corvane");
+    Deal("normal");
+    Stake();
+    PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
+    const std::vector<int> winners = game().WinningFields();
+    ASSERT_FALSE(winners.empty());
+    for (int field = 1; field <= kResultKeys; ++field) {
+        const Node& cell = *game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field));
+        const Node& stake = cell.Child("Stake");
+        EXPECT_EQ(Sight::TextOf(stake), StakeText(0)) << field;
+        const bool won = std::ranges::count(winners, field) > 0;
+        EXPECT_EQ(cell.Child("Cover").ActiveSelf(), !won) << field;
+        if (won) EXPECT_FLOAT_EQ(stake.alpha, 1) << field;
+    }
+    PlayOut();
 }
 
 }  // namespace

@@ -249,6 +249,8 @@ struct Lamp24Row {
     bool framesOutBeforeJackpot = false;
     // The result plane writes 0 as every field's stake, the player's own stakes left unshown; otherwise it shows them.
     bool planeStakesAtZero = false;
+    // The result plane writes a stake of 0 as brightly as any other; otherwise faded.
+    bool planeStakesPlain = false;
     // A win show of titles, coins and fireworks (`Slot_ArtWinController`) stands ready in the scene, for whatever
     // starts it; the round never does. None without.
     std::optional<CelebrationLook> winShow{};

@@ -266,6 +266,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     BoardLook plane = Fields();
     plane.bareResultOdds = true;
     plane.timedWinFrames = row.timedWinFrames;
+    plane.plainResultStakes = row.planeStakesPlain;
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, plane);
     if (row.planeShowsRoundOdds) game.ResultPlane->roundOdds = [&game] { return game.PlaneOdds(); };
     if (row.planeStakesAtZero) {

@@ -68,8 +68,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int key = award.Int(0);
         const int level = key > 2 * kKinds ? 3 : key > kKinds ? 2 : 1;
         const int kind = KindOf(key, level);
-        spin.lines.push_back({.icon = SymbolPicture(kind == 1 ? BAR3 : kind - 1),
-                              .label = Tr(fmt::format("groovy.kind{}", kind)),
+        // The award stands by its kind's picture alone: any three bars by a picture of its own, the others by their
+        // symbol.
+        spin.lines.push_back({.icon = kind == 1 ? "AnyBar" : SymbolPicture(kind - 1),
                               .odds = std::to_string(Magnification(key)),  // in figures alone
                               .bet = row.totalBet / 3,                     // a third of the round's bet
                               .win = award.Number(1)});

@@ -14,6 +14,23 @@ TEST(GroovyGibbonHistory, TheAwardShowsAThirdOfTheRoundsBetAndItsOddsInFiguresAl
     for (const HistoryCell& cell : spin.board.cells) EXPECT_EQ(cell.overlay, "");
 }
 
+// The award's line shows its kind's picture and no name: any three bars its own picture, the others their symbol, at
+// every level.
+TEST(GroovyGibbonHistory, TheAwardLineShowsItsKindsPictureAlone) {
+    struct Case {
+        const char* result;
+        const char* icon;
+    };
+    for (const Case& each :
+         {Case{"1,2,3,0,0,0;1_10", "AnyBar"}, Case{"3,3,3,0,0,0;13_10", "Symbol3"}, Case{"6,6,6,0,0,0;7_10", "Symbol6"},
+          Case{"8,8,8,0,0,0;27_10", "Symbol8"}, Case{"3,1,2,0,0,0;19_10", "AnyBar"}}) {
+        const HistoryStep spin = ReadRecord({.totalBet = 1.5, .result = each.result}).steps.at(0);
+        ASSERT_EQ(spin.lines.size(), 1u) << each.result;
+        EXPECT_EQ(spin.lines[0].icon, each.icon) << each.result;
+        EXPECT_TRUE(spin.lines[0].label.IsEmpty()) << each.result;
+    }
+}
+
 // Each reel is its second stop over its line symbol. A reel in its second position shows that symbol and the sign on
 // its line; a cell of 0 shows nothing.
 TEST(GroovyGibbonHistory, AReelInItsSecondPositionCarriesTheSign) {
