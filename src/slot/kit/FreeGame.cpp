@@ -149,6 +149,24 @@ void FreeGamePanel::WriteWin(const FreeGameTracker& game) {
     }
 }
 
+void FreeGamePanel::SlideBox(bool up) {
+    if (std::exchange(boxIn_, up) == up) {
+        return;
+    }
+    Node& box = *box_;
+    if (Animator* pop = box.Find<Animator>()) {
+        pop->SetController(nullptr);
+    }
+    Tweens::Kill(box);
+    if (up) {
+        box.position = Vec3(*slidesFrom);
+        box.SetActive(true);
+        Tweens::Move(box, Vec3(), slideTime);
+    } else if (box.ActiveSelf()) {
+        Tweens::Move(box, Vec3(*slidesFrom), slideTime).OnComplete([node = box_] { node->SetActive(false); });
+    }
+}
+
 void FreeGamePanel::RewriteWin(const FreeGameTracker& game) {
     if (box_->ActiveSelf()) {
         WriteWin(game);
@@ -170,7 +188,11 @@ void FreeGamePanel::LocalUpdate(const FreeGameTracker& game) {
         }
     }
     const bool up = boxUp ? boxUp(game) : game.bonusTime;
-    box_->SetActive(up);
+    if (slidesFrom) {
+        SlideBox(up);
+    } else {
+        box_->SetActive(up);
+    }
     if (title) {
         title->SetActive(true);
         for (int piece = 0; piece < title->ChildCount(); ++piece) title->Child(piece).SetActive(piece != 0 || !up);

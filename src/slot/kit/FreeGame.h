@@ -85,6 +85,10 @@ public:
     // With spinsUp: how long the spins' caption and count take to fade in as they come up, and out as they go, in
     // seconds; 0 shows and hides them at once.
     double spinsFade = 0;
+    // Where set, the box slides in from this far off its place as it comes up, and back out there before it goes, in
+    // `slideTime` seconds, in place of its pop.
+    std::optional<Vec2> slidesFrom;
+    double slideTime = 0.5;
 
 private:
     Ref<Node> box_;
@@ -100,8 +104,10 @@ private:
     Ref<Text> multiplierCaption_;
     bool backdropShown_ = false;
     bool spinsShown_ = false;  // with spinsFade: the spins are up, or coming up
+    bool boxIn_ = false;       // with slidesFrom: the box is in, or sliding in
 
     void ShowSpins(bool up);
+    void SlideBox(bool up);
     void WriteWin(const FreeGameTracker& game);
 };
 

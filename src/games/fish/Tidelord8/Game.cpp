@@ -80,16 +80,16 @@ GameDescriptor DescribeTidelord8() {
     // lobster swims over its magic circle. The crab tip's pulse shakes its frame alone, and a tip told again runs over
     // the one that shows. A counting amount keeps its size, hovering coins stop one step into their fall, and an amount
     // that starts off the screen stays there. A seat's "+win" rises in white and its name keeps to the outer end of its
-    // plate. The special award's rings hold still, both setting off from red as the banner starts, which sets off where
-    // a caught king stands, as do a king's star award's coins. The burst under a king's award ball stays lit behind it
-    // until the ball sets off. In the octopus's scene every turn that a "Start" brings
-    // turns its holes, on any sea. The crab's tip slides in to 600, its frame standing a little left of that place so
-    // that it shows whole. The squid's and the dragon boat's power-up titles hold their ribbon still as their win
-    // shows, and the squid's opens under a light that rises and goes out as the title grows. The lightning chain's and
-    // the vortex's titles count their win unseen in the second after they open. The rock skull's lights
-    // fade evenly from lit to dark in each breath and each blink. A quit that names the player's own seat empties it.
-    // A crit fish swims in a drift of motes, and its catch's ring stands under the dying fish; the motes and the
-    // explosion go out 0.4 s into the catch.
+    // plate. The special award's rings hold still, both setting off from red as the banner starts and easing into each
+    // colour, and the banner sets off where a caught king stands, as do a king's star award's coins. The burst under a
+    // king's award ball stays lit behind it until the ball sets off. In the octopus's scene every turn that a "Start"
+    // brings turns its holes, on any sea. The crab's tip slides in to 600, its frame standing a little left of that
+    // place so that it shows whole. The squid's and the dragon boat's power-up titles hold their ribbon still as their
+    // win shows, and the squid's opens under a light that rises and goes out as the title grows. The lightning chain's
+    // and the vortex's titles count their win unseen in the second after they open. The rock skull's lights fade evenly
+    // from lit to dark in each breath and each blink. A quit that names the player's own seat empties it. A crit fish
+    // swims in a drift of motes, and its catch's ring stands under the dying fish; the motes and the explosion go out
+    // 0.4 s into the catch.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -188,6 +188,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .hasAutoTestPanel = false,
                                                   .autoTargets = fish::FishTypes(Activy_DanceLion, PufferFish),
                                                   .awardLightsHoldStill = true,
+                                                  .awardRingsEaseEachLeg = true,
                                                   .jackpotFlashesHoldStill = true,
                                                   .jackpotFlashesEaseEachLeg = true,
                                                   .jackpotAmountWaitsForItsCount = true,

@@ -3955,8 +3955,9 @@ TEST_F(Tidelord8Table, ASeatsNameKeepsToItsOuterEdgeAndItsRisingWinIsWhite) {
     }
 }
 
-// The special award's rings hold still and only change their colours, both cycles setting off as the banner starts:
-// the second ring, shown once the banner has grown in, is half way from magenta to blue at 1.5 s, at an even pace.
+// The special award's rings hold still and only change their colours, both cycles setting off as the banner starts,
+// each colour running into the next at the tweens' own ease: the second ring, shown once the banner has grown in, is
+// three quarters of the way from magenta to blue at 1.5 s, half way through that second.
 TEST_F(Tidelord8Table, TheSpecialAwardsRingsHoldStillAndCycleFromTheBannersStart) {
     SitAt(1);
     Table().SpecialAwardCtrl(Table().MainPlayer->AwardPosition(), {});
@@ -3964,14 +3965,14 @@ TEST_F(Tidelord8Table, TheSpecialAwardsRingsHoldStillAndCycleFromTheBannersStart
     const Node& banner = *Table().SpecialAward->GetNode().FindDescendant("SpecialAward");
     const Node& loop = *banner.FindDescendant("ExplosLoop");
     ASSERT_TRUE(loop.ActiveInHierarchy());
-    EXPECT_NEAR(loop.color.r, 0.5, 0.05);
+    EXPECT_NEAR(loop.color.r, 0.25, 0.05);
     EXPECT_NEAR(loop.color.b, 1, 0.01);
     for (const char* ring : {"Explos", "ExplosLoop"}) {
         EXPECT_EQ(banner.FindDescendant(ring)->rotation.z, 0) << ring;
         EXPECT_EQ(banner.FindDescendant(ring)->Find<Animator>(), nullptr) << ring;
     }
     Wait(7);
-    ExpectASecondSpecialAwardToSetItsRingsOffFromRedAgain(0.5);
+    ExpectASecondSpecialAwardToSetItsRingsOffFromRedAgain(0.75);
 }
 
 // The dragon boat's plain title raises its ribbon by 20 over the second after its count.

@@ -16,6 +16,8 @@ constexpr int kEndCountDown = 3;
 constexpr float kBlinkTime = 0.25f;
 constexpr Color kFrame = Rgb(0xFFEB04);
 constexpr Color kSpecialFrame = Rgb(0xFF0000);
+// The free-spin box slides in from beyond the right edge and back out there.
+constexpr Vec2 kBoxSlide{260, 0};
 
 // The second and fourth reel blur the wild and no scatter; the others the scatter and no wild.
 int SpinSymbol(int reel) {
@@ -57,6 +59,7 @@ void PrizeGrizzly_QvGM::OnStart() {
     }
     winShow->onEnded.Subscribe(*this, [this] { DimLineNumbers(false); });
     freeGamePanel->multiplierText = [](int) { return std::string(); };  // the box shows no multiplier
+    freeGamePanel->slidesFrom = kBoxSlide;
     SlotGame::OnStart();
 }
 

@@ -279,31 +279,41 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     }
 }
 
-// The box slides in as the opening ends and out as the settlement closes, 2 s before the free game ends; it shows the
-// spins and the win, and no multiplier.
-TEST_F(PrizeGrizzlyRound, TheFreeSpinBoxIsInFromTheOpeningsEndToTheSettlementsClosing) {
+// The box slides in from the right as the opening ends and back out as the settlement closes, in half a second each
+// way, 2 s before the free game ends; it shows the spins and the win, and no multiplier.
+TEST_F(PrizeGrizzlyRound, TheFreeSpinBoxSlidesInFromTheOpeningsEndAndOutAsTheSettlementCloses) {
+    constexpr double kSlide = 0.5;
     Deal("free-games");
     Stake();
-    const auto boxIn = [] { return Sight::Find("FreeGameBox") != nullptr; };
+    const auto box = [] { return Sight::Find("FreeGameBox"); };
     WaitUntil("the opening", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); }, kRoundTimeout);
-    EXPECT_FALSE(boxIn());
+    EXPECT_EQ(box(), nullptr);
     WaitUntil("the opening's end", [] { return !Slot().banner->IsOpen(); });
     Wait(0.1);
-    EXPECT_TRUE(boxIn());
+    ASSERT_NE(box(), nullptr);
+    const float sliding = box()->position.x;
+    EXPECT_GT(sliding, 0) << "still on its way in from the right";
+    EXPECT_EQ(box()->scale.x, 1) << "it slides, and does not pop";
+    Wait(kSlide);
+    EXPECT_EQ(box()->position.x, 0);
     const Node* multiplier = Sight::Find("FreeGameMultiplier");
     EXPECT_TRUE(!multiplier || Sight::TextOf(*multiplier).empty());
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
-    EXPECT_TRUE(boxIn());
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->position.x, 0);
     WaitUntil("the settlement's closing", [] { return !Slot().banner->IsOpen(); });
     Wait(0.1);
+    ASSERT_NE(box(), nullptr) << "on its way out";
+    EXPECT_GT(box()->position.x, 0);
+    Wait(kSlide);
     EXPECT_TRUE(Slot().freeGame.bonusTime);
-    EXPECT_FALSE(boxIn());
+    EXPECT_EQ(box(), nullptr);
     PlayOut();
     ExpectCreditSettled();
 }
 
-// A seat taken again in the middle of free spins has the box come in 3 s after the scene opens.
-TEST_F(PrizeGrizzlyRound, AResumedFreeGameBringsItsBoxInAfterTheOpeningsTime) {
+// A seat taken again in the middle of free spins has the box slide in 3 s after the scene has started.
+TEST_F(PrizeGrizzlyRound, AResumedFreeGameSlidesItsBoxInAfterTheOpeningsTime) {
     Deal("free-games");
     Stake();
     PlayUntil("the third free spin", [] { return Round().FreeGameRound == 3; });
@@ -312,8 +322,8 @@ TEST_F(PrizeGrizzlyRound, AResumedFreeGameBringsItsBoxInAfterTheOpeningsTime) {
     TakeSeat("PrizeGrizzly");
     WaitUntil("the game", [] { return Scenes::Find<SlotGame>() != nullptr && Slot().freeGame.bonusTime; });
     EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr);
-    Wait(3.2);
-    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    WaitUntil("the box", [] { return Sight::Find("FreeGameBox") != nullptr; }, 3.2);
+    EXPECT_GT(Sight::Find("FreeGameBox")->position.x, 0) << "sliding in";
     PlayOut();
     ExpectCreditSettled();
 }
