@@ -14,6 +14,10 @@ constexpr std::string_view kBought = "2";
 // The detail's table allows this much for each piece of the record's awards, and three more rows' room under them.
 constexpr float kDetailLine = 112;
 constexpr float kRoomUnderAwards = 3 * kDetailLine;
+// A free game's board stands this much higher in the list's row, beside its counts; every board keeps a little more
+// than that from the row's edges, so that a risen one stays inside its row.
+constexpr float kFreeBoardRise = 10;
+constexpr float kListBoardInset = 12;
 
 }  // namespace
 
@@ -31,10 +35,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
     }
 
-    HistoryRound round{.steps = {spin}};
+    HistoryRound round{.steps = {spin}, .listInset = kListBoardInset};
     const RecordText free = parts.Cut(2, '_');
     if (free.Has(kKind)) {
         NoteFreeSpin(round, free, kTotal);
+        round.listNoteRise = kFreeBoardRise;
     }
     if (free[kKind] == kBought) {
         if (free.Int(kPlayed) == 0) {

@@ -32,6 +32,7 @@ TEST_F(SunnyShoreHistory, APieceWithAnEmptyFieldIsABlankRow) {
     EXPECT_EQ(lines[2].path, (std::vector{0, 1, 2, 2, 3})) << "line 7";
     EXPECT_TRUE(round.note.empty());
     EXPECT_FALSE(round.free);
+    EXPECT_EQ(round.listNoteRise, 0) << "a main game's board stands in the middle of its row";
 }
 
 // The detail's table scrolls 112 for each piece of the awards, the empty one after a last "," too, and 336 more.
@@ -64,6 +65,7 @@ TEST_F(SunnyShoreHistory, FreeAndBoughtGames) {
         const HistoryRound round = Read(c.awards, c.free, 2400);
         EXPECT_EQ(round.note, c.note);
         EXPECT_EQ(round.free, c.freeLook);
+        EXPECT_EQ(round.listNoteRise, 10) << "the list raises a free game's board beside its counts";
         EXPECT_TRUE(round.marks.empty()) << "the list's row has no mark";
         EXPECT_EQ(round.detailMarks.size(), c.bought ? 1u : 0u);
         const std::optional<HistoryTotal>& total = round.steps.at(0).total;

@@ -25,12 +25,14 @@ constexpr std::array kReelsX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
 constexpr std::array kUprightReelsX{-384.f, -192.f, 0.f, 192.f, 384.f};
 constexpr float kHistoryLinePitch = 112;
 constexpr float kHistoryRoomBeyondLines = 3;
+constexpr float kHistoryFreeBoardRise = 10;
 // The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
 // the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
 // spin button until the reels have stopped, and once a round is over the marks of all lines in play show again. A
 // winning line's mark comes on as its symbols go off, and they take turns from there until a free spin's show, a
-// settlement or a tap ends the show. In the history a line that a wild doubled shows the wild and "X2", a side's count
-// is written as the record gives it, and the detail's table allows 112 for each line entry and 3 more.
+// settlement or a tap ends the show. In the history a line that a wild doubled shows the wild under its risen picture
+// and "X2", a side's count is written as the record gives it, the detail's rows are 112 high and its table allows 112
+// for each line entry and 3 more, and the list raises a free game's board beside its counts.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .freeGameIn = 3,
                                           .settlementShown = 4,
@@ -46,6 +48,9 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .historyLinePitch = kHistoryLinePitch,
                                           .historyRoomBeyondLines = kHistoryRoomBeyondLines,
                                           .historySideCountAsRecorded = true,
+                                          .historyFreeBoardRise = kHistoryFreeBoardRise,
+                                          .historyWildUnderLine = true,
+                                          .historyLineHeight = kHistoryLinePitch,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
                                           .historyWaitsOutClosing = true};

@@ -41,5 +41,31 @@ TEST_F(TimberFiestaRecords, TheTableAllowsForEachLineEntryAndASideWritesItsCount
     EXPECT_EQ(side->FindDescendant("Award", false)->Get<Text>().GetText(), "X7");
 }
 
+// A free game's board stands 10 higher in the list's row, beside its counts; a line that a wild doubled has the wild's
+// picture under its risen line, and "X2" beside.
+TEST_F(TimberFiestaRecords, AFreeGamesBoardRisesAndADoubledLineHasTheWildUnderIt) {
+    if (BuiltKindsAmong({GameKind::TimberFiesta}).empty()) GTEST_SKIP() << "TimberFiesta is not built";
+    SignIn();
+    Enter("TimberFiesta");
+    std::vector<UserGameAccountData>& records = Records(GameKind::TimberFiesta, 2);
+    records.at(0).Result = "1,1,1,2,3,4,5,6,7,8,9,10,1,2,3;;;;;";
+    records.at(1).Result = "1,1,1,2,3,4,5,6,7,8,9,11,1,2,3;1_0_5_0.5_1;;;;7_3";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const auto boardRise = [](std::string_view row) {
+        return Scenes::FindNode(row)->FindDescendant("Thumbnail", false)->position.y;
+    };
+    EXPECT_FLOAT_EQ(boardRise("HistoryRow0"), 10);
+    EXPECT_FLOAT_EQ(boardRise("HistoryRow1"), 0) << "a main game's board stays in the middle of its row";
+    Tap("HistoryRow0");
+    const Node* line = Scenes::FindNode("HistoryDetail")->FindDescendant("HistoryLine0", false);
+    ASSERT_NE(line, nullptr);
+    const Node* wild = line->FindDescendant("Symbol11", false);
+    ASSERT_NE(wild, nullptr);
+    EXPECT_LT(wild->position.y, 0) << "under the line";
+    EXPECT_EQ(line->FindDescendant("Award", false)->Get<Text>().GetText(), "X2");
+}
+
 }  // namespace
 }  // namespace gh

@@ -104,13 +104,15 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
     // A free spin's odds read so, under the odds of its lines and scatters.
     const std::string suffix = free.Has(0) && free[1] != "0" ? "\nFree × 3" : "";
     HistoryStep spin = BoardStep(parts, kCells, kGrid);
+    spin.lineHeight = reading.lineHeight;
     if (reading.linePitch > 0) {
         spin.tableLength = ListedLength(parts, {kLineWins}, reading.linePitch) + reading.roomBeyondLines;
     }
-    const auto endPage = [&spin, &free] {
+    const auto endPage = [&spin, &free, &reading] {
         spin.untotalled = true;
         HistoryRound round{.steps = {spin}};
         NoteFreeSpin(round, free);
+        if (!round.note.empty()) round.listNoteRise = reading.freeBoardRise;
         return round;
     };
     for (const RecordText& entry : parts.Entries(kLineWins)) {
@@ -128,6 +130,7 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
         if (entry.Int(kWilds) >= 1 && reading.wildMarksDoubledLines) {
             paid.label = Phrase("X2");
             paid.badges.push_back(fmt::format("Symbol{}", int{Wild}));
+            paid.badgesUnderIcon = reading.wildUnderLine;
         } else if (entry.Int(kWilds) >= 1) {
             paid.badges.push_back("Times2");
         }
@@ -151,6 +154,7 @@ HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading) {
 
     HistoryRound round{.steps = {spin}};
     NoteFreeSpin(round, free);
+    if (!round.note.empty()) round.listNoteRise = reading.freeBoardRise;
     return round;
 }
 

@@ -76,6 +76,27 @@ TEST(SideBonusHistory, ADoubledLineShowsTheWildAndX2WhereTheGameAsks) {
     EXPECT_TRUE(marked[1].badges.empty());
     EXPECT_TRUE(marked[1].label.IsEmpty());
     EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).badges, (std::vector<std::string>{"Times2"}));
+    EXPECT_FALSE(marked[0].badgesUnderIcon) << "by default the wild stands after X2";
+    const RecordReading under{.wildMarksDoubledLines = true, .wildUnderLine = true};
+    const std::vector<HistoryLine> risen = ReadRecord(row, under).steps.at(0).lines;
+    EXPECT_TRUE(risen[0].badgesUnderIcon) << "TimberFiesta: the line's picture rises over the wild";
+    EXPECT_FALSE(risen[1].badgesUnderIcon);
+}
+
+// Where the game asks, the list raises a free game's board beside its counts; a main game's stays in the middle.
+TEST(SideBonusHistory, AFreeGamesBoardRisesInTheListWhereTheGameAsks) {
+    const auto rise = [](std::string_view free, float by) {
+        const HistoryRow row{.result = fmt::format("{};;;;;{}", kCells, free), .bet = "0.4"};
+        return ReadRecord(row, {.freeBoardRise = by}).listNoteRise;
+    };
+    EXPECT_EQ(rise("7_0", 10), 10) << "the spin that won the free game";
+    EXPECT_EQ(rise("7_3", 10), 10);
+    EXPECT_EQ(rise("_0", 10), 0) << "an empty first value: no free game";
+    EXPECT_EQ(rise("", 10), 0);
+    EXPECT_EQ(rise("7_3", 0), 0) << "by default the board stays";
+    const HistoryRow cut{.result = fmt::format("{};5_0_5_2_0,2_0_x_2_0;;;;7_3", kCells), .bet = "0.4"};
+    EXPECT_EQ(ReadRecord(cut, {.stopsAtUnreadableEntry = true, .freeBoardRise = 10}).listNoteRise, 10)
+        << "a page that ends early rises too";
 }
 
 // Where the game asks, a line entry with an empty field has no row, and one cut short, one whose figures are no

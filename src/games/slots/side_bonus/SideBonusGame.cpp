@@ -136,8 +136,12 @@ void SideBonusGame::BuildScene(Node& scene) {
                                          .stopsAtUnreadableEntry = look_.historyStopsAtUnreadableEntry,
                                          .linePitch = look_.historyLinePitch,
                                          .roomBeyondLines = look_.historyRoomBeyondLines,
-                                         .sideCountAsRecorded = look_.historySideCountAsRecorded}](
-                    const HistoryRow& row) { return ReadRecord(row, reading); }};
+                                         .sideCountAsRecorded = look_.historySideCountAsRecorded,
+                                         .freeBoardRise = look_.historyFreeBoardRise,
+                                         .wildUnderLine = look_.historyWildUnderLine,
+                                         .lineHeight = look_.historyLineHeight}](const HistoryRow& row) {
+            return ReadRecord(row, reading);
+        }};
     if (look_.historyWaitsOutClosing) history = LineSlotRecords(std::move(history.read));
     history.detailNamesNoRecord = true;
     DescribeHistory(history);

@@ -57,6 +57,13 @@ struct SideBonusLook {
     float historyRoomBeyondLines = 0;
     // In the history, a side's count is written as the record gives it; otherwise it is held within 0 to five.
     bool historySideCountAsRecorded = false;
+    // In the history list, a free game's board stands this much higher in its row, beside its counts.
+    float historyFreeBoardRise = 0;
+    // In the history, a doubled line's picture rises and the wild's picture stands under it, "X2" beside (with
+    // wildMarksDoubledLines); otherwise the wild stands after "X2". Rows tall enough for it are given below.
+    bool historyWildUnderLine = false;
+    // The height of the detail's rows; 0 for the usual.
+    float historyLineHeight = 0;
     // Each reel's middle in the reels' window, flat and upright (in the flat window's units: the stage takes the
     // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
     std::array<float, 5> reelsX = {};
@@ -164,6 +171,9 @@ struct RecordReading {
     float linePitch = 0;
     float roomBeyondLines = 0;
     bool sideCountAsRecorded = false;
+    float freeBoardRise = 0;
+    bool wildUnderLine = false;
+    float lineHeight = 0;
 };
 HistoryRound ReadRecord(const HistoryRow& row, RecordReading reading = {});
 
