@@ -111,5 +111,15 @@ TEST_F(GalleryCaper2HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerLis
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::GalleryCaper2);
 }
 
+// A reply without records leaves the page at 0 of the pages the server counts, and the next page asks for page 1.
+TEST_F(GalleryCaper2HistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::GalleryCaper2);
+}
+
+// The page size that counts for a turn is that of the last page drawn, not of a page whose only record was held back.
+TEST_F(GalleryCaper2HistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::GalleryCaper2);
+}
+
 }  // namespace
 }  // namespace gh::gallery_caper2

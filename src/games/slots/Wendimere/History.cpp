@@ -129,16 +129,20 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
     HistoryRound round;
     const RecordText feature = parts.Cut(kFeature, '_');
+    // The detail shows a second board whenever the record holds one; the list's row only for the round that opens the
+    // menu.
     std::optional<HistoryStep> second;
+    if (parts.Has(kSecondCells)) {
+        second = BoardStep(parts, kSecondCells, kGrid);
+    }
+    bool opening = false;
     if (feature.Has(kKind)) {
         round.note = "B-" + feature[kRound];
         // Only a free spin sets the detail's colour, as a plain spin does; the other feature rounds leave it as it was.
         round.detailKeepsColour = true;
         if (feature[kRound] == kOpeningRound) {
             round.free = true;
-            if (parts.Has(kSecondCells)) {
-                second = BoardStep(parts, kSecondCells, kGrid);
-            }
+            opening = true;
         } else if (feature[kKind] == kWheelKind) {
             const RecordText prize = Prize(parts);
             spin.picture = WheelPicture(prize[kLeast], prize[kMost]);
@@ -152,7 +156,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (spin.picture) {
         spin.board = {};
     }
-    if (second) {
+    if (second && opening) {
         round.thumbnail = TwoBoards(spin.board, second->board);
     }
     round.steps.push_back(std::move(spin));

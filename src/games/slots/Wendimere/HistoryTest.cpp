@@ -64,6 +64,22 @@ TEST(WendimereHistory, AFeatureRoundShowsItsKind) {
     }
 }
 
+// The detail shows the record's second board whatever its feature; the list's row shows both only for the round that
+// opens the menu, and the first board alone otherwise.
+TEST(WendimereHistory, ASecondBoardShowsInTheDetailWhateverTheFeature) {
+    struct Case {
+        std::string_view feature;
+        bool bothInTheRow;
+    };
+    for (const Case& each : {Case{"", false}, Case{"3_10_4", false}, Case{"-2_0_0", true}}) {
+        SCOPED_TRACE(each.feature);
+        const HistoryRound round = Read("1_0_1_50_5", each.feature, kCells);
+        ASSERT_EQ(round.steps.size(), 2u);
+        EXPECT_EQ(round.steps[1].board.cells.size(), 15u);
+        EXPECT_EQ(static_cast<bool>(round.thumbnail), each.bothInTheRow);
+    }
+}
+
 // A line's entry without its line, its second field or its win leaves its line empty; "27" always fills its own.
 TEST(WendimereHistory, AnEntryWithoutItsFieldsLeavesItsLineEmpty) {
     for (const std::string_view entry : {"_0_1_20_1", "3__1_20_1", "3_0_1_20_"}) {

@@ -78,6 +78,10 @@ TEST_P(RichesSageHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam());
 }
 
+TEST_P(RichesSageHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RichesSageHistoryWindow, testing::ValuesIn(Games()), Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RichesSageHistoryWindow);
 

@@ -116,7 +116,7 @@ void SageGame::BuildScene(Node& scene) {
     // period that moves), a reply is drawn at the page size chosen as it comes, and the arrows turn on from an empty
     // page. The marks over and under the list come only after a reply that held records (the last that came, drawn or
     // not), show the end reached, the one over it over more than three rows, and stay till the list is between its
-    // ends.
+    // ends. Opened for the first time during a round, the window lists that round's record till the round is over.
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
                         .plainTotalBet = true,
@@ -136,7 +136,8 @@ void SageGame::BuildScene(Node& scene) {
                         .marksAfterAFormerList = edition_.historyScrollMarks,
                         .formerListIsTheLastReply = edition_.historyScrollMarks,
                         .turnsOnFromAnEmptyPage = true,
-                        .topMarkOverRows = kTopMarkOverRows});
+                        .topMarkOverRows = kTopMarkOverRows,
+                        .firstOpeningListsRoundInPlay = true});
 }
 
 std::vector<HelpPage> Help(bool luckyBags) {
