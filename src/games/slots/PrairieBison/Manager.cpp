@@ -27,6 +27,9 @@ constexpr float kTitleTime = 2;
 constexpr float kFiveReelJackpotTime = 30;
 constexpr float kJpRefresh = 0.5f;
 constexpr float kTallBuffalo = 1.3f;  // a buffalo that holds a whole reel
+// A Buffalo_B stands out of its cell, a bonus symbol twice as large, on the running reels and at rest.
+constexpr float kBuffaloBScale = 1.3f;
+constexpr float kBonusScale = 2;
 constexpr int kHerd = 15;
 // The opening: 45 buffalos run across it; 2 s after its song begins it fades over 3 s, and half a second later it
 // is gone and the game's song plays.
@@ -69,6 +72,10 @@ float RopeFrameX(int count, int first) {
 // Reel 1 runs every symbol past but the scatter-free mix of the others, which leave out Buffalo_A.
 int Ramdom_RunSymbolImage(int reel) {
     return reel == 1 ? Random::Range(Ten, Buffalo_B + 1) : (Random::Range(0, 11) + 11) % 12 + 1;
+}
+
+float SymbolScale(int symbol) {
+    return symbol == Buffalo_B ? kBuffaloBScale : symbol == Bonus ? kBonusScale : 1;
 }
 
 // The reels whose anticipation frame comes up while the respin game holds `first` and the `count` after it.
@@ -121,6 +128,10 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
 void PrairieBison_QvGM::OnStart() {
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && introOver_; };
     reels->spinSymbol = Ramdom_RunSymbolImage;
+    reels->dressPasser = [this](int reel, int passer, int symbol) {
+        const float scale = SymbolScale(symbol);
+        reels->ReelAt(reel).PasserAt(passer).GetNode().scale = {scale, scale, 1};
+    };
     // Line awards fade the still symbols behind them; no line is drawn and no cell is framed.
     winShow->drawsPaths = false;
     winShow->frames = false;
@@ -567,6 +578,12 @@ bool PrairieBison_QvGM::Anticipates(int reel) const {
         }
     }
     return false;
+}
+
+void PrairieBison_QvGM::PaintCell(CellView& view, int cell) {
+    SlotGame::PaintCell(view, cell);
+    const float scale = SymbolScale(view.Symbol());
+    view.icon->GetNode().scale = {scale, scale, 1};
 }
 
 // A held reel lands without a sound, unless the reels run in quick mode; stopping them with a tap leaves it silent.

@@ -71,6 +71,7 @@ private:
     Routine ReelStop() override;
     bool Anticipates(int reel) const override;
     void OnReelLanded(int reel) override;
+    void PaintCell(CellView& view, int cell) override;
 
     void ShowWins() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;

@@ -792,6 +792,44 @@ TEST_F(PrairieBisonRound, TheReelsOpenWithoutABonus) {
     }
 }
 
+// A Buffalo_B stands larger than the other symbols, a bonus symbol twice as large: running past, and in its cell.
+TEST_F(PrairieBisonRound, BuffaloBAndBonusStandLargerThanTheOtherSymbols) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    const auto scaleOf = [](int symbol) { return symbol == Buffalo_B ? 1.3f : symbol == Bonus ? 2.f : 1.f; };
+    for (const auto& [scenario, symbol] : {std::pair{"anticipation", Buffalo_B}, std::pair{"free-games", Bonus}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        std::set<int> passed;
+        WaitUntil("the reels at rest", [&] {
+            for (int index = 0; index < kAllReels; ++index) {
+                const Reel& reel = Slot().reels->ReelAt(index);
+                for (int passer = 0; passer < reel.PasserCount(); ++passer) {
+                    const Image& picture = reel.PasserAt(passer);
+                    if (!reel.IsSpinning() || !picture.GetNode().ActiveInHierarchy() || !picture.sprite) continue;
+                    for (int each = Ten; each <= Buffalo_Wild; ++each) {
+                        if (picture.sprite == BlurredSymbolSprite(each) || picture.sprite == SymbolSprite(each)) {
+                            passed.insert(each);
+                            EXPECT_FLOAT_EQ(picture.GetNode().scale.x, scaleOf(each)) << each;
+                        }
+                    }
+                }
+            }
+            return Slot()._S->Is<Slot_State_ScoreAnimation>();
+        });
+        EXPECT_TRUE(passed.contains(Buffalo_B)) << "a Buffalo_B runs past";
+        int large = 0;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const CellView& view = Slot().reels->Cell(cell);
+            EXPECT_FLOAT_EQ(view.icon->GetNode().scale.x, scaleOf(view.Symbol())) << cell;
+            large += view.Symbol() == symbol ? 1 : 0;
+        }
+        EXPECT_GE(large, 3);
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Every Buffalo_B that lands stamps on its cell.
 TEST_F(PrairieBisonRound, ALandingBuffaloBStamps) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });

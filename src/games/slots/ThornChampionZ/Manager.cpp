@@ -387,8 +387,8 @@ void ThornChampionZ_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The logo, the roses and the scatter appear as their reel stops, and go on in their idle; a scatter shakes instead
-// while the round has two to five of them.
+// The logo, the roses and the scatter appear as their reel stops, and go on in their idle; while the round has two to
+// five scatters, a scatter shakes from its landing on.
 void ThornChampionZ_QvGM::StoppingPlay(int cell) {
     const int symbol = reels->mResult.at(cell);
     if (symbol != Logo && symbol != Scatter && !IsRose(symbol)) {
@@ -396,9 +396,12 @@ void ThornChampionZ_QvGM::StoppingPlay(int cell) {
     }
     if (Skeleton* figure = FigureAt(cell)) {
         const int scatters = outcome.scatters.Count();
-        const bool hopeful = symbol == Scatter && scatters >= kHopefulScatters && scatters <= kMostHopefulScatters;
-        figure->SetAnimation(0, "appear", false);
-        figure->AddAnimation(0, hopeful ? "jili" : "idle", true);
+        if (symbol == Scatter && scatters >= kHopefulScatters && scatters <= kMostHopefulScatters) {
+            figure->SetAnimation(0, "jili", true);
+        } else {
+            figure->SetAnimation(0, "appear", false);
+            figure->AddAnimation(0, "idle", true);
+        }
     }
     if (symbol == Scatter) {
         Play(ScatterAppearSound(outcome.scatters.UpTo(kGrid.ReelOf(cell))));
@@ -1101,7 +1104,6 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
 }
 
 void ThornChampionZ_QvGM::RoseShowAward(int cell) {
-    reels->Cell(cell).Frame(true, look::kGoldLight);
     RoseClip(cell, "show");
     roseEffects_.at(cell).overlay->Play("ShowLoop");
     roseEffects_.at(cell).show->Play();

@@ -754,6 +754,7 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
         PlayUntil("the prize's loop", [&] { return effects->Get<Animator>().IsIn("ShowLoop"); });
         const Particles& sparkle = effects->Child("ShowParticle").Get<Particles>();
         EXPECT_TRUE(sparkle.IsEmitting());
+        EXPECT_FALSE(effects->Parent()->Child("Frame").ActiveSelf()) << "a rose's prize loop draws no frame round it";
         showTones.push_back(sparkle.style.color);
         Settle();
         Deal("lose");
@@ -765,6 +766,31 @@ TEST_F(ThornChampionZRound, ARosesEffectsFollowItsColourAsItOpens) {
     }
     ASSERT_EQ(showTones.size(), 2U);
     EXPECT_NE(showTones[0], showTones[1]) << "a blue rose's sparkle and a red one's";
+}
+
+// A scatter lands in its appearance and rests in its idle; in a round of two to five scatters it shakes from its
+// landing on, and its appearance is not seen.
+TEST_F(ThornChampionZRound, ALandingScatterShakesAtOnceInARoundOfTwoToFive) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const auto& [scenario, first, then] :
+         {std::tuple{"rose-credit", "appear", "idle"}, std::tuple{"anticipation", "jili", "jili"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        ASSERT_FALSE(game.outcome.scatters.cells.empty());
+        const int cell = game.outcome.scatters.cells.front();
+        const Reel& reel = game.reels->ReelAt(kGrid.ReelOf(cell));
+        WaitUntil("the scatter's reel at rest", [&] { return !reel.IsSpinning(); });
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->AnimationName(0), first);
+        Wait(figure->Duration("appear") + 0.1);
+        EXPECT_EQ(figure->AnimationName(0), then);
+        EXPECT_TRUE(figure->Current(0)->Loops());
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // Winning scatters play their show once and hold it; nothing follows it.
