@@ -143,6 +143,15 @@ Scenario RespinThatBursts(std::string name) {
     return scenario;
 }
 
+// A respin whose board bursts with six bombs of its own, which earns one more respin.
+Scenario RespinThatRespins(std::string name) {
+    Scenario scenario = Bombs(std::move(name), kBurstCount + 1);
+    scenario.then = {{.name = kBombsAgain, .arrange = Put(PTA, {0, 2, 3, 6, 9, 13}), .fits = [](const Spin& spin) {
+                          return std::ranges::count(spin.board, PTA) == kBurstCount + 1;
+                      }}};
+    return scenario;
+}
+
 Scenario BurstWithLines(std::string name) {
     Scenario scenario = Bombs(std::move(name), kBurstCount);
     scenario.fits = [fits = scenario.fits](const Spin& spin) { return fits(spin) && !spin.outcome.wins.empty(); };
@@ -178,6 +187,7 @@ DealerDescriptor DescribePayoutTorrentDealer() {
         Bombs("largest-burst", kLargestBurst),
         BurstWithLines("burst-with-lines"),
         RespinThatBursts("respin-that-bursts"),
+        RespinThatRespins("respin-that-respins"),
         BurstOnTrigger("burst-on-trigger", kBurstCount),
         BurstOnTrigger("respin-on-trigger", kBurstCount + 1),
         BurstOnLastSpin("burst-on-last-spin", kBurstCount),

@@ -691,6 +691,25 @@ TEST_F(PayoutTorrentRound, ARespinsCelebrationEndsItWithoutABurstOfFive) {
     ExpectCreditSettled();
 }
 
+// A respin that celebrates its win and bursts with six bombs again still shows its burst and plays the respin that
+// it earns, by itself and free.
+TEST_F(PayoutTorrentRound, ARespinThatBurstsWithSixBombsEarnsTheNextRespin) {
+    const double staked = Staked();
+    const int rounds = Server().account().roundsPlayed;
+    Deal("respin-that-respins");
+    Stake();
+    PlayUntil("the respin", [] { return Slot().respin && Slot()._S->Is<Slot_State_RollRun>(); });
+    SoundPlays plays;
+    PlayUntil("the respin's celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    PlayOut();
+    Wait(3);
+    EXPECT_EQ(plays.Of(PayoutTorrent_Sound::PTA_special_intro_01), 1) << "the respin's own burst";
+    EXPECT_EQ(Server().account().roundsPlayed, rounds + 3);
+    EXPECT_NEAR(Staked() - staked, MainUser().TotalBet, 1e-6);
+    EXPECT_FALSE(Slot().respin);
+    ExpectCreditSettled();
+}
+
 // The line show fires for the lines and again for a burst, and rings for a win.
 TEST_F(PayoutTorrentRound, TheLinesAndTheBurstEachFire) {
     for (const auto& [scenario, fires, rings] :
