@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/Strings.h"
+#include "core/SceneNames.h"
 #include "engine/Scenes.h"
 #include "net/SocketController.h"
 #include "platform/AppResources.h"
@@ -22,6 +23,7 @@ void DontDesTool::AddTemplate(Template persistentObject) {
 }
 
 void DontDesTool::Start(const std::optional<ServerAddress>& server) {
+    server_ = server;
     const ServerAddress address = server ? *server : ReadServerAddress(TextResource("IP").value_or(""));
     SocketController::Get().IP = address.ip;
     SocketController::Get().Port = address.port;
@@ -36,6 +38,15 @@ void DontDesTool::Start(const std::optional<ServerAddress>& server) {
         clones_.emplace_back(clone);
         BuildTogether([&] { persistentObject.build(clone); });
     }
+    WatchForReturns();
+}
+
+void DontDesTool::WatchForReturns() {
+    if (std::exchange(watching_, true)) return;
+    Scenes::Loaded().Subscribe(*this, [this](const std::string& scene) {
+        if (scene != kLoadingScene) return;
+        if (std::exchange(firstSceneLoaded_, true)) Start(server_);
+    });
 }
 
 }  // namespace gh

@@ -1,9 +1,11 @@
 #include "base/Strings.h"
 #include "core/DontDesTool.h"
+#include "core/SceneNames.h"
 #include "core/TestLog.h"
 #include "core/WebViewCtrl.h"
 #include "core/ui/Look.h"
 #include "engine/Presenter.h"
+#include "engine/Scenes.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Screen.h"
 #include "net/SocketController.h"
@@ -133,6 +135,29 @@ TEST_F(SysManagerTest, ASecondStartReplacesThePersistentObjects) {
     EXPECT_EQ(Scenes::FindTagged("kept").size(), 1u);
     EXPECT_EQ(SocketController::Get().IP, "10.0.0.2");
     EXPECT_THROW(ReadServerAddress("10.0.0.2:77"), std::runtime_error);
+}
+
+// The first load of the loading scene is the start's own; each later one makes the objects anew, for the same server.
+TEST_F(SysManagerTest, AReturnToTheLoadingSceneMakesThePersistentObjectsAnew) {
+    if (!Scenes::CanLoad(kLoadingScene)) Scenes::Register(std::string(kLoadingScene), [](Node&) {});
+    Scenes::Register("Elsewhere", [](Node&) {});
+    DontDesTool::Get().AddTemplate({"Keeper", [](Node& node) { node.tag = "kept"; }});
+    DontDesTool::Get().Start(ReadServerAddress("test:10.0.0.2:77"));
+    Scenes::Load(kLoadingScene);
+    engine.Step();
+    ASSERT_EQ(Scenes::FindTagged("kept").size(), 1u);
+    const Ref<Node> first(*Scenes::FindTagged("kept").front());
+
+    Scenes::Load("Elsewhere");
+    engine.Step();
+    EXPECT_TRUE(first);
+    SocketController::Get().IP.clear();
+    Scenes::Load(kLoadingScene);
+    engine.Step();
+    engine.Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Scenes::FindTagged("kept").size(), 1u);
+    EXPECT_EQ(SocketController::Get().IP, "10.0.0.2");
 }
 
 // The port is kept as written: a line break after it is harmless, a second line is not.

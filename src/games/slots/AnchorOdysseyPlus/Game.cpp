@@ -3,6 +3,8 @@
 // the watches fall into a grid of single cells, every later spin may bring more, three spins run out without one, and
 // each of the first three rows to fill hauls the grid one row taller on the rope. At the end each column pays its
 // watches. The watch game can be bought, and bought again by itself.
+#include <stdexcept>
+
 #include "core/text/CreditDisplay.h"
 #include "core/ui/Look.h"
 #include "engine/motion/Tween.h"
@@ -17,6 +19,7 @@
 #include "games/slots/AnchorOdysseyPlus/MiniGamePanel.h"
 #include "games/slots/AnchorOdysseyPlus/Overlay.h"
 #include "games/slots/AnchorOdysseyPlus/Rules.h"
+#include "games/slots/AnchorOdysseyPlus/SpecialWatchOdds.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
 #include "rooms/DecoderSteps.h"
@@ -32,6 +35,11 @@
 
 namespace gh {
 namespace anchor_odyssey_plus {
+
+void SpecialWatchOdds::SetSpecialWatchOdd(const std::vector<int>& list) {
+    if (list.size() < kCount) throw std::invalid_argument("the special watch odds are fewer than eight");
+    odds.assign(list.begin(), list.begin() + kCount);
+}
 
 GH_ENUM(AnchorOdysseyPlus_Song, AnchorOdysseyPlus_NormalBGM, AnchorOdysseyPlus_FreeGameBGM,
         AnchorOdysseyPlus_BuyFreeGameBGM, AnchorOdysseyPlus_MegaWin);
@@ -373,6 +381,13 @@ public:
     void OnCreate() override {
         SlotGame::OnCreate();
         Room().SetLineMinLimit(std::ssize(kLines));
+        // The room's odds as the seat was taken; a list short of eight is taken as it is, and matches nothing it lacks.
+        const std::vector<int>& roomOdds = Round().LineMagnificationForm;
+        if (roomOdds.size() >= SpecialWatchOdds::kCount) {
+            SpecialWatchOdds::Get().SetSpecialWatchOdd(roomOdds);
+        } else {
+            SpecialWatchOdds::Get().odds = roomOdds;
+        }
     }
 
     void OnStart() override {
@@ -413,7 +428,7 @@ private:
     WatchStake StakeNow() const {
         return {.betUnit = Room().GetBetUnitValue(), .lines = MainUser().LineCount, .totalBet = MainUser().TotalBet};
     }
-    WatchOdds OddsNow() const { return {.odds = Round().LineMagnificationForm, .bought = bought_}; }
+    WatchOdds OddsNow() const { return {.odds = SpecialWatchOdds::Get().odds, .bought = bought_}; }
 
     // The big-win display closes, its song with it, and the deck's music comes back; the lines stay lit, and the
     // award's stage ends.
@@ -670,7 +685,7 @@ private:
         const Board stored = SymbolsOf(Round().SlotInfo);
         if (std::ssize(stored) == kGrid.CellCount()) {
             boardValues_ = BoardValues(stored, StoredLists(),
-                                       {.odds = Round().LineMagnificationForm, .bought = Round().IndepGameMode == 1});
+                                       {.odds = SpecialWatchOdds::Get().odds, .bought = Round().IndepGameMode == 1});
         }
         SlotGame::ShowFirstBoard();
     }
@@ -1372,7 +1387,9 @@ GameDescriptor DescribeAnchorOdysseyPlus() {
     using namespace anchor_odyssey_plus;
     return {.kinds = {GameKind::AnchorOdysseyPlus},
             .buildScene = [](Node& scene) { AddGameManager<AnchorOdysseyPlus_QvGM>(scene).BuildScene(scene); },
-            .room = {.decode = DecodeRound},
+            // A settings notice that brings the room's eight watch odds hands them to the game.
+            .room = {.decode = DecodeRound,
+                     .onSettings = [] { SpecialWatchOdds::Get().SetSpecialWatchOdd(Round().LineMagnificationForm); }},
             .sounds = SoundsOf<AnchorOdysseyPlus_Song, AnchorOdysseyPlus_Sound>(),
             .help = Help(),
             // The machine lobby's top bar opens the player's records before a seat is taken.

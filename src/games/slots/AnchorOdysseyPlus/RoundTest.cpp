@@ -2,6 +2,7 @@
 // and settles on return without playing again, and a purchase that the credit no longer covers goes out as nothing.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/Stores.h"
@@ -16,8 +17,10 @@
 #include "games/slots/AnchorOdysseyPlus/GridFrame.h"
 #include "games/slots/AnchorOdysseyPlus/History.h"
 #include "games/slots/AnchorOdysseyPlus/Overlay.h"
+#include "games/slots/AnchorOdysseyPlus/SpecialWatchOdds.h"
 #include "games/slots/AnchorOdysseyPlus/SpinBar.h"
 #include "lobby/MainPlaneManager.h"
+#include "net/SocketController.h"
 #include "slot/RoundChecks.h"
 #include "slot/Utilities.h"
 #include "slot/celebration/Slot_ArtWinController.h"
@@ -26,6 +29,7 @@
 #include "slot/kit/SlotGame.h"
 #include "slot/kit/WinShow.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh {
@@ -1417,6 +1421,30 @@ TEST_F(AnchorOdysseyPlusLobby, GivesAGreetingInTheReadersLanguage) {
         EXPECT_EQ(std::stoi(tip.substr(3)) % 2, 1) << tip << " is not an English greeting";
     }
     MarqueeManager::SetGreetings({});
+}
+
+// The room's watch odds reach the game only whole: a notice with fewer than eight, or none, leaves those it has, and
+// one with more gives the first eight.
+TEST_F(AnchorOdysseyPlusRound, ASettingsNoticeReplacesTheWatchOddsOnlyWithAllEight) {
+    using anchor_odyssey_plus::SpecialWatchOdds;
+    const std::vector<int> entered = SpecialWatchOdds::Get().odds;
+    ASSERT_EQ(entered.size(), SpecialWatchOdds::kCount);
+    const auto notify = [](std::optional<std::vector<int>> odds) {
+        GameData notice;
+        notice.mRoomInfo.emplace_back();
+        if (odds) notice.mRoomInfo[0].ExtData1 = *odds;
+        SocketController::Get().RefreshSettingOneCompleted.Raise(notice);
+    };
+    {
+        const ExpectedErrors shortList("range");
+        notify(std::vector{1, 2, 3, 4, 5});
+    }
+    EXPECT_EQ(SpecialWatchOdds::Get().odds, entered);
+    EXPECT_EQ(Round().LineMagnificationForm, (std::vector{1, 2, 3, 4, 5}));
+    notify(std::nullopt);
+    EXPECT_EQ(SpecialWatchOdds::Get().odds, entered);
+    notify(std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_EQ(SpecialWatchOdds::Get().odds, (std::vector{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 }  // namespace
