@@ -177,15 +177,14 @@ void CaperBoard(const Reply& reply) {
         round.RightWild_X = game.WildMultiplier;
         Bet(reply);
     }
-    // The multiple, too: a free game whose scatters shared reels has fewer open reels than its multiple tells.
+    // The free game's multiple is the game's own, from the reels that its type opens; the store's is left as it is.
     if (game.FreeGameAction == kFreeGames) {
-        Run({Free, RoundsAdded, Multiplier}, reply);
+        Run({Free, RoundsAdded}, reply);
         round.RightRollActor = game.FreeGameType;
     } else {
         round.RightRollActor = 0;
         round.FreeGameTotalWin = 0;
         round.FeatureWin = 0;
-        round.FreeGameMultiplier = 0;
     }
 }
 
