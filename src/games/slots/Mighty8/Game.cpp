@@ -106,7 +106,8 @@ void BuildScene(Node& scene) {
         look::AddValueBox(scene, "Any7Last", Tr("mighty8.since_any7"), {-kBoardX - 81, -218}, kCounterSize);
     game.nineStrange_Last =
         look::AddValueBox(scene, "NineStrangeLast", Tr("mighty8.since_nine"), {-kBoardX + 81, -218}, kCounterSize);
-    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.closeResetsFilters = true}));
+    // The period, the page size and the dates stay as the player left them, the window closed or open.
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {}));
 }
 
 }  // namespace
