@@ -89,7 +89,8 @@ HistoryLine AwardLine(int award) {
     if (const auto banded = BandAwardOf(award)) {
         return {.label = NameOf(*banded)};
     }
-    return {.icon = SymbolPicture(award / 2), .label = "× 9"};
+    // Every nine alike stands under the one name of the symbol bonus, whichever symbol it was.
+    return {.label = Tr("tumblewick.symbol_bonus")};
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ TEST(TumblewickHistory, AFreeSpinShowsTheBetOfItsFirstAwardForTheGroupAwardsAndT
     EXPECT_FALSE(Read(";;", 1.5).total) << "nothing won, no total";
 }
 
+// The nine alike of any symbol read alike: one name, no symbol's picture.
+TEST(TumblewickHistory, EveryNineAlikeIsTheSymbolBonus) {
+    for (const int award : {2, 10, 18}) {
+        SCOPED_TRACE(award);
+        const HistoryLine line = Read(fmt::format("{}_30_200;;", award), 1).lines.at(0);
+        EXPECT_TRUE(line.icon.empty());
+        EXPECT_EQ(line.label, Tr("tumblewick.symbol_bonus"));
+        EXPECT_EQ(line.odds, "-");
+    }
+}
+
 TEST(TumblewickHistory, TheListWritesTheFreeRoundsBareAndTheDetailInBrackets) {
     const HistoryRound free = ReadRecord({.result = fmt::format("{};;;8_3", kCells)});
     EXPECT_EQ(free.note, "(8-3)");
