@@ -85,6 +85,13 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = ReadCellsAndLinesWithRoom(parts, row);
+    // The lines' pictures are drawn a little smaller, and a little lower.
+    constexpr float kLineScale = 0.85f;
+    constexpr Vec2 kLineShift{0, -3.5f};
+    for (HistoryLine& line : spin.lines) {
+        line.iconScale = kLineScale;
+        line.iconShift = kLineShift;
+    }
     for (const RecordText& entry : parts.Entries(2)) {
         spin.lines.push_back(ReadAward(entry, row));
     }
