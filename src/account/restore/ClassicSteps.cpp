@@ -177,14 +177,15 @@ void CaperBoard(const Reply& reply) {
         round.RightWild_X = game.WildMultiplier;
         Bet(reply);
     }
-    // The free game's multiple is the game's own, from the reels that its type opens; the store's is left as it is.
+    // The multiple, too: a free game whose scatters shared reels has fewer open reels than its multiple tells.
     if (game.FreeGameAction == kFreeGames) {
-        Run({Free, RoundsAdded}, reply);
+        Run({Free, RoundsAdded, Multiplier}, reply);
         round.RightRollActor = game.FreeGameType;
     } else {
         round.RightRollActor = 0;
         round.FreeGameTotalWin = 0;
         round.FeatureWin = 0;
+        round.FreeGameMultiplier = 0;
     }
 }
 

@@ -148,13 +148,12 @@ TEST_F(SeatRestore, MembersCarryEachGamesOwnMeanings) {
     EXPECT_EQ(Round().FreeGameTotalWin, 8);
     EXPECT_TRUE(Round().SlotSmallGameAction);
 
-    // GalleryCaper's free game takes its multiple from its open reels, never from the reply.
-    Round().FreeGameMultiplier = 7;
-    game.FreeGameMultiplier = 10;
-    for (game.FreeGameAction = 0; game.FreeGameAction <= 1; ++game.FreeGameAction) {
-        Restore(GalleryCaper, 20);
-        EXPECT_EQ(Round().FreeGameMultiplier, 7);
-    }
+    // GalleryCaper's free game goes on at the multiple it won, which scatters sharing a reel leave above what its open
+    // windows give.
+    game.FreeGameAction = 1;
+    game.FreeGameMultiplier = 3;
+    Restore(GalleryCaper, 20);
+    EXPECT_EQ(Round().FreeGameMultiplier, 3);
 
     Round().SubGameInfo = 1;
     game.FreeGameAction = 4;

@@ -299,8 +299,9 @@ void GalleryCaper_QvGM::Resume() {
     OnFreeGame = round.FreeGameAction;
     FGScatterArray = OnFreeGame ? WindowsOfType(round.RightRollActor) : Windows{};
     ScatterCount = GetFGScatterArrayOpenNum();
-    // The multiple goes by the windows open, as they are now.
-    FreeGameRubyMultiple = RubyMultipleFor(ScatterCount);
+    // Scatters that shared reels open fewer reels than they count: the server's multiple holds where it sends one.
+    FreeGameRubyMultiple =
+        OnFreeGame && round.FreeGameMultiplier > 0 ? round.FreeGameMultiplier : RubyMultipleFor(ScatterCount);
     if (OnFreeGame) {
         Round().IgnoreBetCheck = true;
         MainPlaneManager::Instance()->LockExit(true);

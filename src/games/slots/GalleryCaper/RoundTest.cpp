@@ -68,8 +68,6 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpAgainOpensItsWindowsAndItsMultiple) {
     const gallery_caper::Windows open = Manager()->FGScatterArray;
     KillClient();
     SignIn();
-    // Another game's multiple, left in the store: the windows alone tell this one's.
-    Round().FreeGameMultiplier = 10;
     TakeSeat("GalleryCaper");
     WaitUntil("the game", [] { return Manager() != nullptr; }, kGameTimeout);
     EXPECT_TRUE(Manager()->OnFreeGame);
