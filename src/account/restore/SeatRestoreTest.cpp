@@ -148,6 +148,13 @@ TEST_F(SeatRestore, MembersCarryEachGamesOwnMeanings) {
     EXPECT_EQ(Round().FreeGameTotalWin, 8);
     EXPECT_TRUE(Round().SlotSmallGameAction);
 
+    // GalleryCaper's free game goes on at the multiple it won, which scatters sharing a reel leave above what its open
+    // windows give.
+    game.FreeGameAction = 1;
+    game.FreeGameMultiplier = 3;
+    Restore(GalleryCaper, 20);
+    EXPECT_EQ(Round().FreeGameMultiplier, 3);
+
     Round().SubGameInfo = 1;
     game.FreeGameAction = 4;
     Restore(LeYunDaHao3, 15);

@@ -85,6 +85,13 @@ HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = ReadCellsAndLinesWithRoom(parts, row);
+    // The lines' pictures are drawn a little smaller, and a little lower.
+    constexpr float kLineScale = 0.85f;
+    constexpr Vec2 kLineShift{0, -3.5f};
+    for (HistoryLine& line : spin.lines) {
+        line.iconScale = kLineScale;
+        line.iconShift = kLineShift;
+    }
     for (const RecordText& entry : parts.Entries(2)) {
         spin.lines.push_back(ReadAward(entry, row));
     }
@@ -106,7 +113,8 @@ void BuildScene(Node& scene) {
         look::AddValueBox(scene, "Any7Last", Tr("mighty8.since_any7"), {-kBoardX - 81, -218}, kCounterSize);
     game.nineStrange_Last =
         look::AddValueBox(scene, "NineStrangeLast", Tr("mighty8.since_nine"), {-kBoardX + 81, -218}, kCounterSize);
-    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {.closeResetsFilters = true}));
+    // The period, the page size and the dates stay as the player left them, the window closed or open.
+    GameHistory::AddTo(scene, classic::ClassicHistory(ReadRecord, {}));
 }
 
 }  // namespace

@@ -20,5 +20,16 @@ TEST(Mighty8History, AnAwardWritesItsPayWholeOverAnEighthOfTheRecordedBet) {
     EXPECT_EQ(spin.lines[0].win, 1000);
 }
 
+// A line's picture is drawn at 0.85 of its room and 3.5 lower; an award's at its full size, in its place.
+TEST(Mighty8History, ALinesPictureIsDrawnSmallerAndLower) {
+    const HistoryStep spin =
+        ReadRecord({.totalBet = 4, .result = "1,1,1,1,1,1,1,1,2;2_0_5_2;14_4_2", .bet = "1"}).steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(spin.lines[0].iconScale, 0.85f);
+    EXPECT_FLOAT_EQ(spin.lines[0].iconShift.y, -3.5f);
+    EXPECT_FLOAT_EQ(spin.lines[1].iconScale, 1);
+    EXPECT_FLOAT_EQ(spin.lines[1].iconShift.y, 0);
+}
+
 }  // namespace
 }  // namespace gh::mighty8

@@ -146,10 +146,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         line.win = awards.front().Number(2);
         spin.lines.push_back(line);
         if (parts.Has(3)) {
-            // A jackpot's score stands under the game's emblem; that of another award under the award's picture.
-            const bool jackpot = JackpotOf(awards.front().Int(0)).has_value();
-            spin.lines.push_back(
-                {.icon = jackpot ? "Emblem" : line.icon, .label = Tr("history.jackpot"), .win = parts.Number(3)});
+            // A jackpot's score stands under the game's emblem with that jackpot's name, each jackpot's its own; that
+            // of another award under the award's picture.
+            const std::optional<int> jackpot = JackpotOf(awards.front().Int(0));
+            spin.lines.push_back({.icon = jackpot ? "Emblem" : line.icon,
+                                  .label = jackpot ? JackpotName(*jackpot) : Tr("history.jackpot"),
+                                  .win = parts.Number(3)});
         }
     }
     if (!free.Has(0)) {

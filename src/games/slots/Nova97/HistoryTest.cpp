@@ -41,6 +41,14 @@ TEST(Nova97History, AJackpotScoreGetsASecondRowAndJoinsTheTotal) {
     EXPECT_EQ(spin.lines[2].odds, "-");
     EXPECT_EQ(spin.lines[2].win, 300);
     EXPECT_EQ(spin.lines[2].icon, "Emblem") << "a jackpot's score has a picture of its own";
+    // ...told apart by the jackpot's name.
+    std::vector<Phrase> names;
+    for (const std::string_view award : {"21", "22", "23"}) {
+        names.push_back(Read(fmt::format("2_1_10_1;{}_15_120;300", award), "").steps.at(0).lines.at(2).label);
+    }
+    EXPECT_NE(names[0], names[1]);
+    EXPECT_NE(names[1], names[2]);
+    EXPECT_NE(names[0], names[2]);
     const HistoryStep other = Read("2_1_10_1;15_15_120;300", "").steps.at(0);
     ASSERT_EQ(other.lines.size(), 3u);
     EXPECT_EQ(other.lines[2].icon, other.lines[1].icon) << "another award's score stands under the award's picture";

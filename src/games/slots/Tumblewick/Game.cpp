@@ -79,17 +79,27 @@ std::vector<HelpPage> Help() {
 
 // --- History: "cells;lines;award;second award;total_played", an award being "key_win_bet in hundredths" ---
 
+// The pictures of the two group awards stand 115 × 0.55 high, over the 58 of the detail's other pictures.
+constexpr float kGroupPictureScale = 115 * 0.55f / 58;
+
 HistoryLine AwardLine(int award) {
     if (award == ALLAnimal) {
-        return {.icon = SymbolPicture(老虎), .label = Tr("tumblewick.all_animals"), .odds = PayText(kAllAnimalRate)};
+        return {.icon = SymbolPicture(老虎),
+                .iconScale = kGroupPictureScale,
+                .label = Tr("tumblewick.all_animals"),
+                .odds = PayText(kAllAnimalRate)};
     }
     if (award == ALLClown) {
-        return {.icon = SymbolPicture(紫小丑), .label = Tr("tumblewick.all_clowns"), .odds = PayText(kAllClownRate)};
+        return {.icon = SymbolPicture(紫小丑),
+                .iconScale = kGroupPictureScale,
+                .label = Tr("tumblewick.all_clowns"),
+                .odds = PayText(kAllClownRate)};
     }
     if (const auto banded = BandAwardOf(award)) {
         return {.label = NameOf(*banded)};
     }
-    return {.icon = SymbolPicture(award / 2), .label = "× 9"};
+    // Every nine alike stands under the one name of the symbol bonus, whichever symbol it was.
+    return {.label = Tr("tumblewick.symbol_bonus")};
 }
 
 }  // namespace

@@ -20,10 +20,24 @@ TEST(TumblewickHistory, AFreeSpinShowsTheBetOfItsFirstAwardForTheGroupAwardsAndT
     EXPECT_EQ(free.total->bet, 2);
     EXPECT_EQ(free.total->win, 80);
 
+    EXPECT_NEAR(free.lines[0].iconScale * 58, 115 * 0.55, 0.01) << "a group award's picture, 115 high at 0.55";
+    EXPECT_EQ(free.lines[1].iconScale, 1);
+
     const HistoryStep paid = Read("19_50_200;;", 1.5);
     EXPECT_EQ(paid.lines.at(0).bet, std::nullopt);
     EXPECT_EQ(paid.total->bet, 1.5);
     EXPECT_FALSE(Read(";;", 1.5).total) << "nothing won, no total";
+}
+
+// The nine alike of any symbol read alike: one name, no symbol's picture.
+TEST(TumblewickHistory, EveryNineAlikeIsTheSymbolBonus) {
+    for (const int award : {2, 10, 18}) {
+        SCOPED_TRACE(award);
+        const HistoryLine line = Read(fmt::format("{}_30_200;;", award), 1).lines.at(0);
+        EXPECT_TRUE(line.icon.empty());
+        EXPECT_EQ(line.label, Tr("tumblewick.symbol_bonus"));
+        EXPECT_EQ(line.odds, "-");
+    }
 }
 
 TEST(TumblewickHistory, TheListWritesTheFreeRoundsBareAndTheDetailInBrackets) {

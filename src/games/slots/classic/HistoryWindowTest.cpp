@@ -380,7 +380,7 @@ TEST_F(HistoryWindowTest, TheDetailsRowsAndTheRoomTheirTablesAllowFor) {
 INSTANTIATE_TEST_SUITE_P(
     Games, ClassicRecords,
     testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true, true, true},
-                    Window{GameKind::Mighty8, false, true, true, 125, false, 70, false, false, true},
+                    Window{GameKind::Mighty8, false, false, true, 125, false, 70, false, false, true},
                     Window{GameKind::TrioSerpents, false, true, false, 112, false, 70, false, false, true},
                     Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true, true, true},
                     Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true, true},
