@@ -388,7 +388,8 @@ Routine SlotGame::Celebrate() {
 
 Routine SlotGame::CelebrateWin(double win, std::optional<double> shown) {
     const int type = GetAwardShowType(win);
-    const float seconds = GetAwardShowTime(type) - (UserInterfaceInfo().CheckAuto() ? 0 : times.noAutoCut);
+    const float seconds =
+        GetAwardShowTime(type) - (UserInterfaceInfo().CheckAuto() ? 0 : times.noAutoCut) + CelebrationLonger();
     CelebratAnim_Start(type, seconds, shown.value_or(win));
     co_await HoldCelebration(seconds);
 }

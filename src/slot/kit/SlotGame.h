@@ -252,6 +252,8 @@ protected:
     Routine CelebrateWin(double win, std::optional<double> shown = std::nullopt);
     // Until the state's clock passes `seconds` and the celebration is over, or a tap after the skip guard ends it.
     Routine HoldCelebration(float seconds);
+    // Seconds that a celebration stands beyond its type's time, its show and its timer alike; by default none.
+    virtual float CelebrationLonger() const { return 0; }
     // Past the skip guard, while this holds, the celebration closes and the show goes on, its wins still lit: a
     // dialog that has come up over it, say. By default never.
     virtual bool CelebrationGivesWay() const { return false; }

@@ -118,8 +118,6 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     // The songs change at set moments: the idle music, the respin sequence's opening and its closing. Between the
     // steps of a sequence nothing restarts the base game's song.
     songAtIdle = false;
-    // A tap ends a celebration at once; the show behind it stays until the next spin.
-    times.skipGuard = 0;
 }
 
 void MiserFrostHoard_QvGM::OnStart() {
@@ -490,8 +488,9 @@ Routine MiserFrostHoard_QvGM::BeforeSpin() {
     co_return;
 }
 
+// The press that stopped the reels stays recorded through the show, so that the round ends without its last moment;
+// only the balls' show forgets it.
 Routine MiserFrostHoard_QvGM::ShowScore() {
-    Flags().跳過滾動紀錄 = false;
     const bool opens = Steps() > 0 && Step() == 0 && award_.balls.HasRespin();
     if (!(PlaysBack() && IsLastStep())) {
         co_await StateSeconds(kStartLead);
@@ -512,7 +511,7 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
             // The sequence's closing celebrates its total on a clock of its own, however small the total.
             co_await CloseRespin();
             EndStep();
-            co_await CelebrateWin(Round().FreeGameTotalWin);
+            co_await StandCelebration(Round().FreeGameTotalWin);
         } else {
             co_await CelebrateBigWin(GetWinCredit_OnlySlot());
         }
@@ -531,8 +530,20 @@ Routine MiserFrostHoard_QvGM::ShowScore() {
 
 Routine MiserFrostHoard_QvGM::CelebrateBigWin(double win) {
     if (GetAwardShowType(win) >= kFirstCelebratedType) {
-        co_await CelebrateWin(win);
+        co_await StandCelebration(win);
     }
+}
+
+Routine MiserFrostHoard_QvGM::StandCelebration(double win) {
+    const int type = GetAwardShowType(win);
+    const float seconds = GetAwardShowTime(type);
+    CelebratAnim_Start(type, seconds, win);
+    const float from = AnimRunTime;
+    co_await EachTick([this, from, seconds] {
+        Flags().準備完成 = true;
+        return AnimRunTime - from > seconds || Flags().按鈕點擊紀錄;
+    });
+    EndStep();
 }
 
 Routine MiserFrostHoard_QvGM::HoldEnd() {
@@ -547,6 +558,7 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
                 Stand(cell, true);
             }
         }
+        EndStep();
         co_return;
     }
     double lines = 0;
@@ -563,6 +575,7 @@ Routine MiserFrostHoard_QvGM::ShowLines() {
         GameAudio().PlaySound(snd_coin_pump);
     }
     EndSound(big ? snd_payout_big : snd_payout_1);
+    EndStep();
     co_await StateSeconds(kLineWait);
 }
 
@@ -652,6 +665,7 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
 // highest. A ball of value 0 climbs none, and holds nothing up.
 Routine MiserFrostHoard_QvGM::ShowBalls() {
     const Balls& balls = award_.balls;
+    Flags().跳過滾動紀錄 = false;
     winShow->Clear();  // the balls take the window: no line stays drawn
     GameAudio().PlaySound(snd_ball_hit);
     // Six balls or more play their award over the dimmed reels, each ball writing its value, a ball of 1 included;

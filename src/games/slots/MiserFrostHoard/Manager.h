@@ -70,6 +70,7 @@ private:
     bool NextSpinIsFree() const override { return HasNextStep(); }
 
     Routine ShowScore() override;
+    // Once the lines' win is counted in, a press is taken no more until a celebration.
     Routine ShowLines();
     Routine ShowRespinSymbol(bool opening);
     Routine OpenRespin();
@@ -78,6 +79,9 @@ private:
     // A spin's own win is celebrated from a big win up; a smaller one holds the round no longer. The respin
     // sequence's closing celebrates its total whatever its size.
     Routine CelebrateBigWin(double win);
+    // The celebration stands its time or ends at the player's press, one still pending from the balls' show too; the
+    // press that stopped the reels is left to the round's end.
+    Routine StandCelebration(double win);
     void CelebratAnim_Start(int type, float seconds, double win) override;
     bool SkipClosesShow() const override { return false; }
     // The round ends a moment after its show, at once when the player has asked to skip.

@@ -1004,6 +1004,50 @@ TEST_F(MiserFrostHoardScore, ATapEndsTheRoundWithoutItsLastMoment) {
     ExpectCreditSettled();
 }
 
+// The press that stopped the reels ends the round without its last moment, with a line or without.
+TEST_F(MiserFrostHoardScore, AQuickStopEndsTheRoundWithoutItsLastMoment) {
+    const auto secondsOfScore = [this](const char* scenario, bool quick) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        if (quick) Tap("SpinButton");
+        WaitForState<Slot_State_ScoreAnimation>();
+        const double start = Time::Now();
+        WaitForState<Slot_State_Reset>();
+        return Time::Now() - start;
+    };
+    for (const char* scenario : {"lose", "line"}) {
+        EXPECT_NEAR(secondsOfScore(scenario, false) - secondsOfScore(scenario, true), 0.1, 0.05) << scenario;
+    }
+    ExpectCreditSettled();
+}
+
+// A press after the lines' count-in is not taken; one during the balls' show ends the celebration that follows at
+// once.
+TEST_F(MiserFrostHoardScore, APressDuringTheBallsShowEndsTheCelebrationAfterIt) {
+    Deal("line");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    PlayUntil("the count-in", [] { return Sight::Find("RoundWinText") != nullptr; });
+    Wait(0.1);
+    EXPECT_FALSE(Flags().準備完成) << "the half second after the count-in takes no press";
+    PlayOut();
+
+    Deal("big-win");
+    Stake();
+    PlayUntil("the balls", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_ball_hit); });
+    Wait(0.5);
+    Tap("SpinButton");
+    bool stood = false;
+    PlayUntil("the rest", [&] {
+        stood = stood || Slot().mBigWinArtController->IsOpen;
+        return Slot()._S->Is<Slot_State_Reset>();
+    });
+    ASSERT_GE(GetAwardShowType(), kFirstCelebratedType) << "the scenario's balls are celebrated";
+    EXPECT_FALSE(stood) << "the celebration closes as it opens";
+    ExpectCreditSettled();
+}
+
 // A spin without a line leaves its balls, stars and misers in their standing loop until the next spin; a spin with a
 // line leaves none.
 TEST_F(MiserFrostHoardScore, WithoutALineTheBallsStarsAndMisersStand) {

@@ -267,6 +267,20 @@ DealerDescriptor DescribePrairieBisonDealer() {
          .then =
              AfterPlainFreeSpins({{.arrange = Put(Buffalo_B, ReelCells({3, 4})),
                                    .fits = [](const Spin& spin) { return !spin.respinFollows && !spin.feature; }}})},
+        // Bonus symbols on three reels of the last free spin, among wolves: the free game's total is celebrated.
+        {.name = "bonus-on-last-free-spin",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = AfterPlainFreeSpins({{.arrange =
+                                           [](Spin& spin) {
+                                               std::ranges::fill(spin.board, static_cast<int>(Wolf));
+                                               Put(Bonus, {1, 5, 13})(spin);
+                                           },
+                                       .fits =
+                                           [](const Spin& spin) {
+                                               return spin.outcome.scatters.Reels() == kBonusReelsToStart &&
+                                                      !spin.respinFollows && !spin.feature;
+                                           }}})},
         // A window of buffalos on the last free spin: the free game settles, and the jackpot follows.
         {.name = "jackpot-on-last-free-spin",
          .arrange = trigger,

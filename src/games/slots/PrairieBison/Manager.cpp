@@ -119,6 +119,8 @@ PrairieBison_QvGM::PrairieBison_QvGM() {
     anticipationInTestMode = false;
     times.settle = kScoreAfterStop;
     times.skipGuard = 0.1f;  // a tap in the celebration's first tenth of a second is dropped
+    // The celebration's time counts from its own start, not from the score's.
+    times.celebrationRestartsClock = true;
     times.opening = 5;
     // The settlement stands 3 s; the free game's look goes 6 s after it closes.
     times.message = 3;
@@ -713,12 +715,23 @@ Routine PrairieBison_QvGM::CountUpAfterJackpot() {
     Flags().準備完成 = true;
 }
 
-// In the free game a round of the respin game has no celebration, but holds for its win's celebration time.
+// In the free game a round of the respin game has no celebration, but holds for its win's celebration time. A
+// celebration that runs its time out closes its show, unless a window of buffalos or five held reels go on to their
+// jackpot or a respin is still owed; a tap leaves it up until the next spin.
 Routine PrairieBison_QvGM::Celebrate() {
     if (freeGame.bonusTime && big_.StartsRespins() && !big_.AllWild()) {
-        return HoldCelebration(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+        co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+        co_return;
     }
-    return SlotGame::Celebrate();
+    co_await SlotGame::Celebrate();
+    const bool jackpot = big_.AllWild() || big_._bigWildCnt == kAllReels;
+    if (!Flags().跳過滾動紀錄 && !jackpot && mini_.respins == 0 && mBigWinArtController->IsOpen) {
+        mBigWinArtController->StopShow();
+    }
+}
+
+float PrairieBison_QvGM::CelebrationLonger() const {
+    return outcome.scatters.isWin && !big_.StartsRespins() ? kBonusReelsHold : 0;
 }
 
 // A tap that ends a respin game's round or a window of buffalos puts its wins out; any other round's stay lit until
@@ -727,12 +740,7 @@ bool PrairieBison_QvGM::SkipClosesShow() const {
     return big_.StartsRespins() || big_.AllWild();
 }
 
-// Bonus symbols on three reels stand a while before the round ends, unless the player hurries on; in a round of the
-// respin game they don't.
 Routine PrairieBison_QvGM::HoldEnd() {
-    if (outcome.scatters.isWin && !big_.StartsRespins()) {
-        co_await StateSecondsOrSkip(kBonusReelsHold);
-    }
     co_await StateSeconds(AutoPlayGoesOn() ? kEndHoldInAuto : kEndHold);
 }
 

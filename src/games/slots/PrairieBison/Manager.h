@@ -79,6 +79,9 @@ private:
     Routine CountUp() override;
     Routine CountUpAfterJackpot();
     Routine Celebrate() override;
+    // Bonus symbols on three reels hold the celebration, and its show, 3 s longer, unless the round opens the respin
+    // game.
+    float CelebrationLonger() const override;
     bool SkipClosesShow() const override;
     Routine HoldEnd() override;
     AudioTag WinSound() const override;

@@ -663,6 +663,43 @@ TEST_F(PrairieBisonRound, ThreeBonusReelsHoldTheRoundThreeSecondsLonger) {
     EXPECT_NEAR(scoreTime("free-games") - plain, 3, 0.35);
 }
 
+// The 3 s of three bonus reels are the celebration's: on the last free spin, the show of the free game's total stands
+// them too.
+TEST_F(PrairieBisonRound, ThreeBonusReelsHoldTheCelebrationThreeSecondsLonger) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("bonus-on-last-free-spin");
+    Stake();
+    PlayUntil(
+        "the last free spin", [] { return Slot().freeGame.bonusTime && Round().FreeGameRound == 10; },
+        kRoundTimeout * 12);
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    ASSERT_EQ(Slot().outcome.scatters.Reels(), kBonusReelsToStart);
+    const double from = Time::Now();
+    const float seconds = GetAwardShowTime(static_cast<int>(Slot().mBigWinArtController->_WinKind) + 1);
+    Wait(seconds + 1);
+    EXPECT_TRUE(Slot().winShow->AwardEnd) << "the celebration's timer stands the 3 s";
+    PlayUntil("its end", [] { return !Slot().mBigWinArtController->IsOpen; }, 8);
+    EXPECT_NEAR(Time::Now() - from, seconds + 3, 0.15);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A big win's show closes as its time runs out, its wins still lit until the next spin.
+TEST_F(PrairieBisonRound, ABigWinsShowClosesAsItsTimeIsUp) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; }, kRoundTimeout);
+    const double from = Time::Now();
+    const float seconds = GetAwardShowTime(GetAwardShowType());
+    ASSERT_GT(seconds, 1);
+    PlayUntil("its end", [] { return !Slot().mBigWinArtController->IsOpen; }, seconds + 5);
+    EXPECT_NEAR(Time::Now() - from, seconds, 0.15);
+    PlayOut();
+    EXPECT_FALSE(Slot().winShow->Lit().empty());
+    ExpectCreditSettled();
+}
+
 // Beside the reels the title fills its column, nearly as tall as a reel's row, and stands clear of the grand jackpot
 // under it.
 TEST_F(PrairieBisonRound, TheTitleBesideTheReelsIsLargeAndClearOfTheGrandJackpot) {
