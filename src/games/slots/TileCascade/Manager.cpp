@@ -345,7 +345,9 @@ Routine TileCascadeGame::ReelStop() {
                     }
                     return true;
                 });
+                // The shade and its call come with the stops; a quick stop before them brings neither.
                 ShadeForTease(true);
+                GameAudio().PlaySound(edition.sounds.readyHand);
                 for (int landed = 0; landed <= reel; ++landed) {
                     LiftScatters(landed, true);
                 }
@@ -482,9 +484,6 @@ void TileCascadeGame::OnReelLanded(int reel) {
     SoundLanding(reel);
     if (teaseShade && teaseShade->ActiveSelf()) {
         LiftScatters(reel, true);
-    }
-    if (edition.teases && !steps.empty() && reel == steps.front().scatters.secondReel && Anticipates(reel + 1)) {
-        GameAudio().PlaySound(edition.sounds.readyHand);
     }
 }
 

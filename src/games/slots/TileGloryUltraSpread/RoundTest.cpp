@@ -650,6 +650,29 @@ TEST_F(TileGloryRound, AQuickStopInTheTeaseTakesTheShadeAway) {
     PlayOut();
 }
 
+// The tease is called as its shade comes up, once the second scatter's reel rests; a quick stop before that brings
+// neither the shade nor the call.
+TEST_F(TileGloryRound, TheTeaseIsCalledAsItsShadeComesUp) {
+    using enum TileGloryUltraSpread_Sound;
+    for (const bool quickStop : {false, true}) {
+        SCOPED_TRACE(quickStop ? "quick stop" : "no quick stop");
+        Deal("tease");
+        SoundPlays plays;
+        Stake();
+        const ReelSet& reels = *Slot().reels;
+        if (quickStop) {
+            WaitUntil("the spin", [&reels] { return reels.ReelAt(1).IsSpinning(); });
+            Slot().QuickResult();
+        } else {
+            WaitUntil("the shade", [] { return Slot().teaseShade->ActiveSelf(); });
+            EXPECT_EQ(plays.Of(TGUS_snd_ready_hand), 1) << "with the shade";
+        }
+        WaitUntil("the reels to rest", [&reels] { return reels.AtRest(); });
+        EXPECT_EQ(plays.Of(TGUS_snd_ready_hand), quickStop ? 0 : 1);
+        PlayOut();
+    }
+}
+
 // The reels run at the speed level's pace, and settle at 0.3 of their own at the slowest level and under a spotlight
 // (should the deal bring a tease), at their own at the other levels, and at 1.5 after a quick stop, which they land at
 // as well.
