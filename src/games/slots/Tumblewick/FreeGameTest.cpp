@@ -92,5 +92,35 @@ TEST_F(TumblewickFreeGame, EndsAtTheIdleAfterItsLastSpinWhileItsTotalIsCelebrate
     ExpectCreditSettled();
 }
 
+// The free game's song is asked for as the free game opens and again at the idle after, while the normal song still
+// fades out and it waits for the music channel: it starts once, and plays on until the free game's last spin.
+TEST_F(TumblewickFreeGame, ItsSongStartsOnceAndPlaysOn) {
+    SignIn();
+    Enter("Tumblewick3");
+    Wait(3);
+    ASSERT_TRUE(GameAudio().IsSpecialSongPlaying(Tumblewick_Song::TU_NormalGameBGM));
+    Deal("free-games");
+    Stake();
+    const std::string song = AudioTag(Tumblewick_Song::TU_FreeGameBGM).name;
+    int starts = 0;
+    bool sounding = false;
+    bool fadedOut = false;
+    PlayUntil("the last free spin", [&] {
+        bool now = false;
+        for (const auto& playing : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            if (playing.name != song) continue;
+            now = true;
+            fadedOut = fadedOut || playing.fadingOut;
+        }
+        starts += now && !sounding ? 1 : 0;
+        sounding = now;
+        return IsLastFreeSpin();
+    });
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(fadedOut);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::tumblewick

@@ -47,6 +47,17 @@ void Tumblewick_QvGM_Test::OnFrame() {
     }
 }
 
+// A song that waits for the music channel, behind another's fading out, is as good as playing: asked for again, it
+// would be started and then faded out for its own second start.
+bool Tumblewick_QvGM_Test::CheckBGM() {
+    const AudioTag& song = freeGame.bonusTime ? cues.freeSong : cues.normalSong;
+    if (GameAudio().IsSongPlayingOnOrWaiting(song)) {
+        return false;
+    }
+    GameAudio().PlaySong(song);
+    return true;
+}
+
 // A bet below every band leaves the last band standing. The board starts at band 0, so a first bet in another band
 // sounds as well.
 void Tumblewick_QvGM_Test::SpecialThreshold() {

@@ -35,6 +35,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    bool CheckBGM() override;
     void 關閉中獎動畫() override;
 
 private:
