@@ -5,7 +5,7 @@
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
 #include "games/slots/GalleryCaper/Sounds.h"
-#include "lobby/MainPlaneManager.h"
+#include "resources/LoadingPanel.h"
 #include "slot/RoundFlags.h"
 
 namespace gh::gallery_caper {
@@ -207,10 +207,11 @@ void GalleryCaper_MusicMessage::FGRetriggered(int level) {
     }
 }
 
+// Tested once a frame: the loading screen that covers the game as it opens.
 Routine GalleryCaper_MusicMessage::Welcome() {
     co_await Until([] {
-        const auto plane = MainPlaneManager::Instance();
-        return plane && plane->LoadGame;
+        const Ref<LoadingPanel> cover = LoadingPanel::Instance();
+        return !cover || !cover->IsOpen();
     });
     GameAudio().PlaySound(snd_welcome);
 }

@@ -45,7 +45,7 @@ struct GalleryCaper_MusicMessage {
     static void FGEnding(int level);
     static void FGRetriggered(int level);
 
-    // Waits for the game to be shown, then welcomes the player.
+    // Waits until the loading screen has gone, then welcomes the player.
     static Routine Welcome();
 };
 

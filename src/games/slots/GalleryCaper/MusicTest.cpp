@@ -3,6 +3,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "games/slots/GalleryCaper/Music.h"
 #include "games/slots/GalleryCaper/Sounds.h"
+#include "resources/LoadingPanel.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -54,6 +55,23 @@ TEST_F(GalleryCaperMusic, AScatterPastTheFifthLandsWithTheFifthsSound) {
          {snd_scatter_hit, snd_ultra_ending_1, snd_ultra_opening_1, snd_ultra_retriggered, snd_welcome, voc_diamond}) {
         EXPECT_EQ(plays.Of(beyond), 0) << AudioTag(beyond).name;
     }
+}
+
+// The welcome waits for the loading screen to go; heard over it, it would greet the player before the game shows.
+class GalleryCaperStart : public ClientTest {};
+
+TEST_F(GalleryCaperStart, TheWelcomeIsHeardOnceTheLoadingScreenHasGone) {
+    SignIn();
+    Object listener;
+    std::vector<bool> overLoading;
+    SysAudio::onPlay.Subscribe(listener, [&overLoading](const AudioInfo& info) {
+        if (info.clip.name == AudioTag(snd_welcome).name) {
+            const Ref<LoadingPanel> loading = LoadingPanel::Instance();
+            overLoading.push_back(loading && loading->IsOpen());
+        }
+    });
+    Enter("GalleryCaper");
+    EXPECT_THAT(overLoading, testing::ElementsAre(false));
 }
 
 }  // namespace
