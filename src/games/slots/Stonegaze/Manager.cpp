@@ -769,7 +769,9 @@ void Stonegaze_QvGM::DressPasser(int reel, int passer) {
     }
     Node& picture = reels->ReelAt(reel).PasserAt(passer).GetNode();
     const std::string& box = passer < std::ssize(stripBoxes_[reel]) ? stripBoxes_[reel][passer] : std::string();
-    const bool shown = passer >= 1 && passer <= stripRows_.at(reel) && !box.empty();
+    // Once the reel is told to stop, what comes in is the round's own: its boxes are the cells'.
+    const bool shown =
+        passer >= 1 && passer <= stripRows_.at(reel) && !box.empty() && !reels->ReelAt(reel).IsToldToStop();
     Node* label = picture.FindChild("StripBox");
     if (label == nullptr) {
         if (!shown) {

@@ -91,7 +91,7 @@ private:
     void PaintCell(CellView& view, int cell) override;
     // On the growing reels each picture running past wears the box of its place on the strip as that box was last
     // dressed: a cash value or a jackpot, on a Stonegaze symbol or in a free round. The spare picture above the window
-    // has none, nor has a place below the reel's height.
+    // has none, nor has a place below the reel's height, nor anything that comes in once the reel is told to stop.
     void DressPasser(int reel, int passer);
     // What a cell carries this round: its jackpot on reel 4, or else cash on a symbol of the growing reels that is
     // neither wild nor scatter.
