@@ -777,12 +777,15 @@ void Stonegaze_QvGM::DressPasser(int reel, int passer) {
         if (!shown) {
             return;
         }
-        const Text& cellLabel = *reels->Cell(kGrid.Cell(reel, 0)).label;
-        label = &AddText(picture, "StripBox", "", {}, cellLabel.GetNode().size, cellLabel.style).GetNode();
+        label = &AddText(picture, "StripBox", "", {}, {}).GetNode();
     }
     label->SetActive(shown);
     if (shown) {
+        // Written as the reel's cells write theirs at its height.
+        const Text& cellLabel = *reels->Cell(kGrid.Cell(reel, 0)).label;
         Text& text = label->Get<Text>();
+        text.style = cellLabel.style;
+        label->size = cellLabel.GetNode().size;
         PaintValue(text, 1, kOneLook);
         text.SetText(box);
     }
