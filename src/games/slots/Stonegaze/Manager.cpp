@@ -197,6 +197,7 @@ Board Stonegaze_QvGM::SetResult() const {
 
 void Stonegaze_QvGM::OnStart() {
     reels->spinSymbol = [this](int reel) { return SpinSymbol(reel); };
+    reels->dressPasser = [this](int reel, int passer, int) { DressPasser(reel, passer); };
     // A reel takes the round's height as soon as its resting cells are out of sight, or at the latest as it lands.
     // The lines between its rows slide in as it begins to stop.
     reels->onMayStop.Subscribe(*this, [this](int reel) {
@@ -752,6 +753,41 @@ void Stonegaze_QvGM::PaintCell(CellView& view, int cell) {
         view.SetLabel(UserInterfaceInfo().CreditConvertRatioForText_Symbol(value, false, true, kBoxShortFrom));
     } else if (mark != Stonegaze_Jackpot::None) {
         view.SetLabel(JackpotName(mark));
+    }
+    // The strip's box at this place takes the dress on a Stonegaze symbol, or in a free round; a cell without a mark
+    // leaves it as it was.
+    const int reel = kGrid.ReelOf(cell);
+    if (reel >= kFirstGrowingReel && mark != Stonegaze_Jackpot::None &&
+        (symbol == Stonegaze || Round().FreeGameRound >= 1)) {
+        stripBoxes_.at(reel).at(kGrid.RowOf(cell) + 1) = view.label->GetText();
+    }
+}
+
+void Stonegaze_QvGM::DressPasser(int reel, int passer) {
+    if (reel < kFirstGrowingReel) {
+        return;
+    }
+    Node& picture = reels->ReelAt(reel).PasserAt(passer).GetNode();
+    const std::string& box = passer < std::ssize(stripBoxes_[reel]) ? stripBoxes_[reel][passer] : std::string();
+    // Once the reel is told to stop, what comes in is the round's own: its boxes are the cells'.
+    const bool shown =
+        passer >= 1 && passer <= stripRows_.at(reel) && !box.empty() && !reels->ReelAt(reel).IsToldToStop();
+    Node* label = picture.FindChild("StripBox");
+    if (label == nullptr) {
+        if (!shown) {
+            return;
+        }
+        label = &AddText(picture, "StripBox", "", {}, {}).GetNode();
+    }
+    label->SetActive(shown);
+    if (shown) {
+        // Written as the reel's cells write theirs at its height.
+        const Text& cellLabel = *reels->Cell(kGrid.Cell(reel, 0)).label;
+        Text& text = label->Get<Text>();
+        text.style = cellLabel.style;
+        label->size = cellLabel.GetNode().size;
+        PaintValue(text, 1, kOneLook);
+        text.SetText(box);
     }
 }
 

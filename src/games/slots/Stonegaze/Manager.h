@@ -89,6 +89,10 @@ private:
     // at rest.
     void ShowRoundWinText();
     void PaintCell(CellView& view, int cell) override;
+    // On the growing reels each picture running past wears the box of its place on the strip as that box was last
+    // dressed: a cash value or a jackpot, on a Stonegaze symbol or in a free round. The spare picture above the window
+    // has none, nor has a place below the reel's height, nor anything that comes in once the reel is told to stop.
+    void DressPasser(int reel, int passer);
     // What a cell carries this round: its jackpot on reel 4, or else cash on a symbol of the growing reels that is
     // neither wild nor scatter.
     Stonegaze_Jackpot MarkOf(int cell) const;
@@ -152,7 +156,10 @@ private:
 
     std::vector<double> cash_;   // StrongroomResult: each cell's cash this round
     std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
-    int curRange_ = 0;           // the level the display was last opened at
+    // What the box of each place on a reel's strip was last dressed with, by reel and place (place 0 is the spare
+    // above the window, place r + 1 row r): empty for a box never dressed.
+    std::array<std::array<std::string, kMostRows + 1>, kReels> stripBoxes_;
+    int curRange_ = 0;  // the level the display was last opened at
     IdleSong idleSong_;
     SuspendedAuto autoAtScatters_;  // turbo and auto play as the round that won the free games found them
     RoutineHandle levelHint_;

@@ -1055,6 +1055,43 @@ TEST_F(StonegazeRound, WhatRunsPastFollowsTheLevelAndTheReelsHeight) {
     PlayOut();
 }
 
+// On the growing reels each picture running past wears the box its place on the strip last wore: the cash a
+// Stonegaze symbol carried there. The first two reels, the spare above the window and places never dressed run bare.
+TEST_F(StonegazeRound, TheGrowingReelsRunWithTheBoxesTheirPlacesLastWore) {
+    Deal("cash");
+    Play();
+    std::map<std::pair<int, int>, std::string> worn;  // by reel and strip place
+    for (int cell = kGrid.Cell(2, 0); cell < kGrid.CellCount(); ++cell) {
+        const CellView& view = Slot().reels->Cell(cell);
+        if (Slot().reels->mResult.at(cell) == Stonegaze && !view.label->GetText().empty()) {
+            worn[{kGrid.ReelOf(cell), kGrid.RowOf(cell) + 1}] = view.label->GetText();
+        }
+    }
+    ASSERT_FALSE(worn.empty());
+
+    Deal("lose");
+    Stake();
+    std::set<std::pair<int, int>> seen;
+    for (int frame = 0; frame < 40; ++frame) {
+        Wait(0.05);
+        for (int reel = 0; reel < kReels; ++reel) {
+            const Reel& strip = Slot().reels->ReelAt(reel);
+            for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+                const Node& picture = strip.PasserAt(passer).GetNode();
+                const Node* box = picture.FindChild("StripBox");
+                if (!picture.ActiveSelf() || box == nullptr || !box->ActiveSelf()) continue;
+                const auto place = std::pair{reel, passer};
+                ASSERT_TRUE(worn.contains(place)) << "reel " << reel << " place " << passer;
+                EXPECT_EQ(box->Get<Text>().GetText(), worn.at(place));
+                seen.insert(place);
+            }
+        }
+    }
+    EXPECT_FALSE(seen.empty());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a win the reels stay dark behind its cells, which pulse unframed, and its amount stands over the reels; the
 // amount goes after five seconds at rest, the dark with the next spin.
 TEST_F(StonegazeRound, AWinStaysOverDarkReelsUntilTheNextSpin) {
