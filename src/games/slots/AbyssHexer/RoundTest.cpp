@@ -187,6 +187,32 @@ TEST_F(AbyssHexerRound, AnOrbRaisedToAHundredKeepsThePlaceAndSizeOfItsFigures) {
     PlayOut();
 }
 
+// The spin that wins the free games already comes with the free game's flag, at round 0: its lines are priced at the
+// free game's multiplier, as the free spins' are, and so is the round's local win.
+TEST_F(AbyssHexerRound, TheSpinThatWinsTheFreeGamesPaysItsLinesAtTheFreeGamesMultiplier) {
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the trigger's result", [] { return Round().FreeGameAction; });
+    ASSERT_EQ(Round().FreeGameRound, 0);
+    Round().FreeGameMultiplier = 3;
+    // A line of five Js, away from the scatters, so that the trigger wins on a line; the server paid another board.
+    const ExpectedErrors mismatch("伺服器分數有異");
+    for (const int cell : kLines[0]) Round().SlotInfo[cell] = J;
+    PlayUntil("the trigger's score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    const std::vector<Win>& wins = game.bingoArtController->grid.wins;
+    ASSERT_FALSE(wins.empty());
+    const double lineBet = MainUser().TotalBet / MainUser().LineCount;
+    double total = 0;
+    for (const Win& win : wins) {
+        EXPECT_NEAR(win.amount, win.pay * lineBet * 3, 1e-9) << "line " << win.line;
+        total += win.amount;
+    }
+    EXPECT_NEAR(game.LocalTotalWin, total, 1e-9);
+    Round().FreeGameMultiplier = 1;
+    PlayOut();
+}
+
 // Back at the machine in the middle of a free game, the counter reads the round played and the rounds won, the
 // shown win is the free game's so far, and the rounds left play on by themselves.
 TEST_F(AbyssHexerRound, AFreeGameLeftHalfwayGoesOnWhereItWas) {

@@ -881,9 +881,10 @@ private:
         ShowBoard();
     }
 
-    // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins. A
-    // winning board, or one whose scatters win free games though they pay nothing, is dimmed first, but for its apples
-    // when they pay, and not in a round that respins. A reverse game's round shows its first board so as the reels
+    // The board's lines, each cell with its symbol's effect, and the apples that chain, with the sound of its wins: the
+    // paying apples stay lit with their own multipliers, and no amount is written over them. A winning board, or one
+    // whose scatters win free games though they pay nothing, is dimmed first, but for its apples when they pay, and not
+    // in a round that respins. A reverse game's round shows its first board so as the reels
     // stop, before they turn back, the respin apple's card open when the round respins after it.
     void ShowBoard() {
         const Outcome& board = award_.outcome;
@@ -898,9 +899,6 @@ private:
         }
         for (const Win& line : board.wins) {
             winShow->ShowWin(line);
-        }
-        if (applesWon_) {
-            winShow->ShowTag(apples.front(), ScoreText(board.extra));
         }
         if (award_.respin) {
             OpenRespinAppleCard();

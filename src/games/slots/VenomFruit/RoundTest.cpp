@@ -781,10 +781,12 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
     }
     EXPECT_GT(darkApples, 0) << "no apple stood behind a win";
 
+    // Paying apples stay lit, each with its own multiplier, and no amount is written over any of them.
     Deal("apples");
     Stake();
     PlayOut();
     int apples = 0;
+    const Node& tags = Slot().reels->GetNode().Child("WinShow/Tags");
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         if (Slot().reels->mResult.at(cell) == Apple && kGrid.ReelOf(cell) < 4) {
             ++apples;
@@ -792,6 +794,8 @@ TEST_F(VenomFruitRound, WinningCellsPlayTheirEffectsOverADimmedBoard) {
         }
     }
     EXPECT_GT(apples, 0);
+    ASSERT_GT(Slot().outcome.extra, 0) << "the apples paid";
+    EXPECT_EQ(tags.ChildCount(), 0) << "an amount over the apples";
 
     Deal("free-games");
     Stake();
