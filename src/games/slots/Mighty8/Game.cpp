@@ -69,10 +69,11 @@ namespace {
 // stays true to the spin it was.
 HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(0);
-    HistoryLine line{.label = Tr("classic.nine_different"),
+    HistoryLine line{.icon = "AwardNineDifferent",
                      .odds = fmt::format("{}", static_cast<int>(AwardRate(key))),
                      .bet = row.totalBet * kBoardBetShare,
                      .win = entry.Number(2)};
+    // The others are drawn as the symbol and its count.
     if (key != 九不同Line) {
         line.icon = SymbolPicture(key >= Any7連線 ? Any7 : key / 10);
         line.label = fmt::format("× {}", key % 10);

@@ -18,6 +18,9 @@ TEST(Mighty8History, AnAwardWritesItsPayWholeOverAnEighthOfTheRecordedBet) {
         EXPECT_EQ(line.bet, 0.5);
     }
     EXPECT_EQ(spin.lines[0].win, 1000);
+    EXPECT_EQ(spin.lines[2].icon, "AwardNineDifferent") << "nine different is drawn as its picture alone";
+    EXPECT_TRUE(spin.lines[2].label.IsEmpty());
+    EXPECT_EQ(spin.lines[1].icon, "Symbol1");
 }
 
 // A line's picture is drawn at 0.85 of its room and 3.5 lower; an award's at its full size, in its place.

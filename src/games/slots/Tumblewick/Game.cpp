@@ -79,27 +79,28 @@ std::vector<HelpPage> Help() {
 
 // --- History: "cells;lines;award;second award;total_played", an award being "key_win_bet in hundredths" ---
 
-// The pictures of the two group awards stand 115 × 0.55 high, over the 58 of the detail's other pictures.
-constexpr float kGroupPictureScale = 115 * 0.55f / 58;
+// Each award stands in the detail as a picture of its own, with no words beside it: the two group awards' pictures
+// are 121 x 115, the others' 180 x 83, all drawn at 0.55 in the room of the detail's 86 x 58 pictures.
+constexpr float kAwardPictureScale = 0.55f;
+constexpr Vec2 kRecordPictureRoom{86, 58};
+constexpr float kGroupPictureScale = 115 * kAwardPictureScale / kRecordPictureRoom.y;
+constexpr float kBandPictureScale = 180 * kAwardPictureScale / kRecordPictureRoom.x;
+// The wider pictures keep their left edge where the room's is.
+constexpr Vec2 kBandPictureShift{(kBandPictureScale - 1) * kRecordPictureRoom.x / 2, 0};
 
 HistoryLine AwardLine(int award) {
     if (award == ALLAnimal) {
-        return {.icon = SymbolPicture(老虎),
-                .iconScale = kGroupPictureScale,
-                .label = Tr("tumblewick.all_animals"),
-                .odds = PayText(kAllAnimalRate)};
+        return {.icon = "AwardAllAnimals", .iconScale = kGroupPictureScale, .odds = PayText(kAllAnimalRate)};
     }
     if (award == ALLClown) {
-        return {.icon = SymbolPicture(紫小丑),
-                .iconScale = kGroupPictureScale,
-                .label = Tr("tumblewick.all_clowns"),
-                .odds = PayText(kAllClownRate)};
+        return {.icon = "AwardAllClowns", .iconScale = kGroupPictureScale, .odds = PayText(kAllClownRate)};
     }
+    constexpr std::array kBandPictures{"AwardAllDifferent", "AwardNineAlikeBand", "AwardAllBlank"};
     if (const auto banded = BandAwardOf(award)) {
-        return {.label = NameOf(*banded)};
+        return {.icon = kBandPictures.at(*banded), .iconScale = kBandPictureScale, .iconShift = kBandPictureShift};
     }
-    // Every nine alike stands under the one name of the symbol bonus, whichever symbol it was.
-    return {.label = Tr("tumblewick.symbol_bonus")};
+    // Every nine alike has the one picture of the symbol bonus, whichever symbol it was.
+    return {.icon = "AwardNineAlike", .iconScale = kBandPictureScale, .iconShift = kBandPictureShift};
 }
 
 }  // namespace

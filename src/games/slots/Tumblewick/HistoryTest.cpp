@@ -21,7 +21,6 @@ TEST(TumblewickHistory, AFreeSpinShowsTheBetOfItsFirstAwardForTheGroupAwardsAndT
     EXPECT_EQ(free.total->win, 80);
 
     EXPECT_NEAR(free.lines[0].iconScale * 58, 115 * 0.55, 0.01) << "a group award's picture, 115 high at 0.55";
-    EXPECT_EQ(free.lines[1].iconScale, 1);
 
     const HistoryStep paid = Read("19_50_200;;", 1.5);
     EXPECT_EQ(paid.lines.at(0).bet, std::nullopt);
@@ -29,14 +28,33 @@ TEST(TumblewickHistory, AFreeSpinShowsTheBetOfItsFirstAwardForTheGroupAwardsAndT
     EXPECT_FALSE(Read(";;", 1.5).total) << "nothing won, no total";
 }
 
-// The nine alike of any symbol read alike: one name, no symbol's picture.
-TEST(TumblewickHistory, EveryNineAlikeIsTheSymbolBonus) {
-    for (const int award : {2, 10, 18}) {
+// Each award is drawn as a picture alone, 0.55 of its own size: the two group awards' pictures are 121 x 115, the
+// others' 180 x 83, and a nine alike of any symbol has the one picture of the symbol bonus. Only the group awards
+// write their odds.
+TEST(TumblewickHistory, EveryAwardIsDrawnAsAPictureOfItsOwn) {
+    constexpr Vec2 kRoom{86, 58};
+    const struct {
+        int award;
+        std::string_view picture;
+        bool group;
+    } kCases[] = {
+        {2, "AwardNineAlike", false},     {10, "AwardNineAlike", false},     {18, "AwardNineAlike", false},
+        {19, "AwardAllAnimals", true},    {20, "AwardAllClowns", true},      {21, "AwardAllBlank", false},
+        {28, "AwardAllBlank", false},     {29, "AwardNineAlikeBand", false}, {35, "AwardNineAlikeBand", false},
+        {36, "AwardAllDifferent", false}, {42, "AwardAllDifferent", false},
+    };
+    for (const auto& [award, picture, group] : kCases) {
         SCOPED_TRACE(award);
         const HistoryLine line = Read(fmt::format("{}_30_200;;", award), 1).lines.at(0);
-        EXPECT_TRUE(line.icon.empty());
-        EXPECT_EQ(line.label, Tr("tumblewick.symbol_bonus"));
-        EXPECT_EQ(line.odds, "-");
+        EXPECT_EQ(line.icon, picture);
+        EXPECT_TRUE(line.label.IsEmpty()) << "no words beside the picture";
+        if (group) {
+            EXPECT_NEAR(line.iconScale * kRoom.y, 115 * 0.55, 0.01);
+            EXPECT_NE(line.odds, "-");
+        } else {
+            EXPECT_NEAR(line.iconScale * kRoom.x, 180 * 0.55, 0.01);
+            EXPECT_EQ(line.odds, "-");
+        }
     }
 }
 
