@@ -79,6 +79,24 @@ TEST_F(GalleryCaperRound, AFreeGameTakenUpAgainOpensItsWindowsAndItsMultiple) {
     ExpectCreditSettled();
 }
 
+// Three windows on two reels won the free game at the multiple of three windows, and the server pays its rubies so;
+// taken up again, it keeps that multiple, though only two reels stand open.
+TEST_F(GalleryCaperRound, AFreeGameTakenUpAgainKeepsTheMultipleItWonOnFewerReels) {
+    Deal("tease-two-open-reels");
+    Tap("SpinButton");
+    WaitUntil(
+        "a free spin", [] { return Manager() && Manager()->OnFreeGame && Manager()->FreeGameLeft < 5; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("GalleryCaper");
+    WaitUntil("the game", [] { return Manager() != nullptr; }, kGameTimeout);
+    ASSERT_TRUE(Manager()->OnFreeGame);
+    EXPECT_EQ(Manager()->ScatterCount, 2);
+    EXPECT_EQ(Manager()->FreeGameRubyMultiple, 3);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // Scatters that shared their reels leave two windows open: every spin without a scatter teases one or both of them.
 TEST_F(GalleryCaperRound, WithTwoOpenReelsEverySpinWithoutAWindowTeasesOnlyThem) {
     Deal("tease-two-open-reels");

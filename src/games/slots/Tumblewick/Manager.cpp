@@ -24,6 +24,7 @@ Tumblewick_QvGM_Test::Tumblewick_QvGM_Test() {
             .reelStop = TU_reelstop,
             .celebration = TU_megawin};
     tick = Tick::Both;
+    celebrationLoopsInTestMode = false;
     times.skipGuard = 0;  // the score state takes a tap at once: it ends the show, the celebration included
 }
 
@@ -75,6 +76,14 @@ void Tumblewick_QvGM_Test::SpecialThreshold() {
     }
 }
 
+// The test switch keeps the idle silent; the song of a free game that has just ended still comes.
+void Tumblewick_QvGM_Test::OnIdle() {
+    WaiveBetCheck();
+    if (!TsetStaticVar) {
+        CheckBGM();
+    }
+}
+
 // --- The free game ---
 
 void Tumblewick_QvGM_Test::Resume() {
@@ -98,14 +107,17 @@ Routine Tumblewick_QvGM_Test::BeforeSpin() {
     if (std::exchange(freeSpinPlayed_, false)) {
         spinCount_.CountDown();
     }
-    if (FreeGameEnd()) {
+    const bool ended = FreeGameEnd();
+    if (ended) {
         freeGame.bonusTime = false;
         freeBoard->Clear();
         Round().FreeGameAction = false;
         MainPlaneManager::Instance()->LockExit(false);
     }
     co_await ClassicSlot::BeforeSpin();
-    CheckBGM();
+    if (ended || !TsetStaticVar) {
+        CheckBGM();
+    }
 }
 
 Routine Tumblewick_QvGM_Test::OpenFreeGame() {
@@ -187,14 +199,14 @@ void Tumblewick_QvGM_Test::ShowWins() {
                 std::ranges::reverse(cells);
             }
             ShowScoreOnOwnCell(*winShow, tagged, cells, win.amount);
-            PlayOnce(TU_symbol_normal);
+            if (!TsetStaticVar) PlayOnce(TU_symbol_normal);
         }
     }
     for (const Win& win : outcome.wins) {
         if (win.line <= 0) {
             const std::optional<BandAward> banded = BandAwardOf(win.symbol);
             LightAward(banded ? kBandRow + *banded : win.symbol);
-            PlayOnce(TU_symbol_free);
+            if (!TsetStaticVar) PlayOnce(TU_symbol_free);
         }
     }
     const FreeSpins won = freeGame.bonusTime ? FreeSpins() : FreeSpins::WonBy(outcome);

@@ -40,6 +40,7 @@ public:
 
 private:
     void Resume() override;
+    void OnIdle() override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     bool SpinsByItself() const override { return false; }

@@ -49,6 +49,28 @@ TEST_F(TumblewickRound, TheSongComesBackUnderACelebrationAtTheIdle) {
     ExpectCreditSettled();
 }
 
+// The developer's test switch silences the idle's song and the award show's sounds; the reels still sound.
+TEST_F(TumblewickRound, TheTestSwitchKeepsTheIdleAndTheAwardsSilent) {
+    SignIn();
+    Enter("Tumblewick3");
+    WaitUntil("the idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Slot().TsetStaticVar = true;
+    GameAudio().StopSong(Tumblewick_Song::TU_NormalGameBGM, false);
+    const SoundPlays plays;
+    for (const char* round : {"lines-on-one-cell", "big-win"}) {
+        Deal(round);
+        Stake();
+        PlayOut();
+    }
+    Wait(0.5);
+    EXPECT_GT(plays.Of(Tumblewick_Sound::TU_reelstart), 0);
+    for (const Tumblewick_Sound award :
+         {Tumblewick_Sound::TU_symbol_normal, Tumblewick_Sound::TU_symbol_free, Tumblewick_Sound::TU_megawin}) {
+        EXPECT_EQ(plays.Of(award), 0) << EnumName(award);
+    }
+    EXPECT_EQ(plays.Of(Tumblewick_Song::TU_NormalGameBGM), 0) << "the idle started the song";
+}
+
 // The board starts at band 0 once for the client's life: the first bet in another band sounds, each change of band
 // sounds once, and coming back to the game at the band it left plays nothing.
 TEST_F(TumblewickRound, EachNewBandOnTheBoardSoundsOnce) {
