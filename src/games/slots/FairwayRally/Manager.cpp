@@ -174,7 +174,8 @@ Routine FairwayRally_QvGM_NewG::SmallGame() {
     co_await swing.Finish(ball->ClipLength() + kSwingGrace);
     co_await Seconds(kAfterPick);
     holeTitle->SetActive(true);
-    // Each tick adds a two-hundredth of the prize and a line bet, for five seconds at most.
+    // Each tick adds a two-hundredth of the prize and a line bet, for five seconds at most. The step that passes the
+    // prize writes the prize, never more than the player is paid.
     const double step = prize / 200 + Room().GetBetUnitValue();
     const double start = Time::Now();
     double shown = 0;

@@ -1,6 +1,8 @@
 // RichesSage2's spins added in a free game: the count of spins left keeps its value through the spin that won them,
 // the next spin counts down from the new total, and the show's end writes the count again.
 #include "engine/Scenes.h"
+#include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotGame.h"
 #include "tests/support/ClientTest.h"
 
@@ -54,6 +56,27 @@ TEST_F(RichesSage2FreeGame, TheFreeBackdropComesAndGoesAtOnce) {
         return shown && !backdrop.ActiveSelf();
     });
     EXPECT_FALSE(halfShown);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free game's total is celebrated once its settlement has closed, for the whole time of its tier: the settlement's
+// own seconds take none of it.
+TEST_F(RichesSage2FreeGame, TheTotalIsCelebratedItsWholeTimeAfterTheSettlement) {
+    SignIn();
+    Enter("RichesSage2");
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement",
+              [&game] { return game.banner->IsOpen() && game.freeGame.bonusTime && !Round().FreeGameAction; });
+    WaitUntil("the settlement's close", [&game] { return !game.banner->IsOpen(); }, 6);
+    const double closed = Time::Now();
+    const float seconds = GetAwardShowTime(GetAwardShowType(game.freeGame.bonusWin));
+    ASSERT_GT(seconds, 1) << "a total that is celebrated";
+    WaitUntil("the round's end", [&game] { return game._S->Is<Slot_State_Reset>(); }, seconds + 5);
+    EXPECT_GE(Time::Now() - closed, seconds);
+    EXPECT_LT(Time::Now() - closed, seconds + 0.5);
     PlayOut();
     ExpectCreditSettled();
 }

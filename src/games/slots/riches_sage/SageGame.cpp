@@ -48,6 +48,9 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
     times.settle = 0.1f;
     times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     times.highlight = 6;
+    // A celebration holds for its whole time from its own start: the free game's total is celebrated only after the
+    // settlement has closed.
+    times.celebrationRestartsClock = true;
     times.countUpSlow = 0.5;
     times.message = 5;  // the settlement, until it closes by itself
     times.afterMessage = 0;
