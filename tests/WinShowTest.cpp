@@ -37,7 +37,7 @@ const WinLook kLooks[] = {
     {.game = "MoonlitSpecter", .scenario = "win", .others = Gray(120 / 255.f)},
     {.game = "LinguineRosso", .scenario = "win", .amount = true, .others = Gray(1, 75 / 255.f)},
     {.game = "TabbyRanger", .scenario = "win", .others = Gray(1, 75 / 255.f)},
-    {.game = "VenomFruit", .scenario = "win", .amount = true, .others = Gray(0.5f)},
+    {.game = "VenomFruit", .scenario = "win", .others = Gray(0.5f)},
     {.game = "BambooCubFortune", .scenario = "win", .others = Gray(1, 75 / 255.f)},
     {.game = "PrairieBison", .scenario = "win", .others = Gray(1, 75 / 255.f), .frames = false, .tags = false},
     {.game = "RetroDarling", .scenario = "win", .amount = true},

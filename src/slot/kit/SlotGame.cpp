@@ -472,7 +472,9 @@ void SlotGame::關閉中獎動畫() {
     GameAudio().StopSound(cues.celebration);
     EndCelebrationSong();
     bigWin_ = false;
-    winShow->Clear();
+    if (!closingKeepsWins) {
+        winShow->Clear();
+    }
     winShow->EndAnimState();
 }
 

@@ -122,6 +122,10 @@ public:
     bool celebrationSilencesSongs = false;
     // Those songs fade out as the celebration starts; a game whose songs stop at once turns this off.
     bool celebrationFadesSongs = true;
+    // Closing the win show (關閉中獎動畫: a skip of the celebration, a free game's opening) puts out only a big win's
+    // celebration, its song and its loop: the round's wins stay lit on their dimmed board until the next spin. Set in
+    // the game's constructor.
+    bool closingKeepsWins = false;
     // The celebration's loop plays in the test mode (TsetStaticVar) too; a game that keeps it silent there turns this
     // off. Set in the game's constructor.
     bool celebrationLoopsInTestMode = true;

@@ -291,6 +291,9 @@ public:
         wonFeatureHoldsBetUnit = false;
         // A bought game's rounds are spun by the player or his auto play, at his turbo.
         boughtSpinsWaitForTap = true;
+        // A skip of the celebration and a free game's opening put out only a big win's show: the round's wins stay
+        // on the reels until the next spin.
+        closingKeepsWins = true;
     }
 
     void BuildScene(Node& scene) {
@@ -331,7 +334,7 @@ public:
             priceScale_ = PriceScale(length).value_or(priceScale_);
             return Vec2(priceScale_, priceScale_);
         };
-        // The dialog puts out only a big win; the round's wins stay on the reels, its amount until the confirmation.
+        // The dialog puts out only a big win; the round's wins stay on the reels.
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
@@ -432,7 +435,6 @@ public:
     void OnStart() override {
         buyFreeSpin->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(VenomFruit_BuyFree); });
         buyFreeSpin->onConfirm.Subscribe(*this, [this] {
-            winShow->HideAmount();
             roundWin_->SetText("");
             ConfirmSparks();
             // The first ring puts out the reverse game's call, as a reel landing backwards does; the others follow.
@@ -867,14 +869,12 @@ private:
     // the win meter alone: no cell lights, no board dims and nothing rings for them.
     void ShowWins() override {
         if (reversed_) {
-            winShow->ShowAmount(LocalTotalWin);
             return;
         }
         // A respin round's board showed its wins before the respin (ShowRespinRoundsBoard); as the respin ends they are
         // not shown again: no cell lights and nothing rings, and the buy button's display keeps the win that the
         // respin's end wrote there into the next spin.
         if (award_.respin) {
-            winShow->ShowAmount(LocalTotalWin);
             keepsRoundWin_ = true;
             return;
         }
@@ -906,7 +906,6 @@ private:
         if (board.scatters.isWin) {
             winShow->ShowCells(board.scatters.cells);
         }
-        winShow->ShowAmount(win);
         PlayWinSounds();
         // A round that respins writes its win as the respin ends.
         if (!award_.respin) {

@@ -706,6 +706,25 @@ TEST_F(VenomFruitRound, ATapAfterItsFirstSecondEndsTheFreeGamesTotal) {
     ExpectCreditSettled();
 }
 
+// A tap after the first second ends a big win's celebration and its show, but the round's wins play on on the reels
+// until the next spin.
+TEST_F(VenomFruitRound, ASkippedCelebrationLeavesTheWinsOnTheReels) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    ASSERT_TRUE(Slot().mBigWinArtController->IsOpen);
+    Wait(1.2);
+    Tap("SpinButton");
+    WaitUntil("the rest", [] { return Slot().IsAtRest(); }, 10);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "the big win's show is closed";
+    for (const Win& win : Slot().outcome.wins) {
+        for (int cell : win.cells) {
+            EXPECT_NE(Slot().reels->Front(cell).Figure(), nullptr) << "cell " << cell << " plays on";
+        }
+    }
+    ExpectCreditSettled();
+}
+
 // A reverse game's round counts its win up and ends without a celebration, even one of many times the bet.
 TEST_F(VenomFruitRound, AReverseGamesRoundIsNotCelebrated) {
     Deal("reverse-big-win");
@@ -1558,9 +1577,9 @@ TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
 }
 
-// 3.6 s after the round that won or bought it has shown its wins, the free game opens: the wins go out, and its box,
-// its announcement and its song come at once, a bought game's with the buy call. The round ends at 5 s and the first
-// free spin goes out half a second later.
+// 3.6 s after the round that won or bought it has shown its wins, the free game opens: the scatters play on over the
+// dimmed board until the first free spin, and its box, its announcement and its song come at once, a bought game's
+// with the buy call. The round ends at 5 s and the first free spin goes out half a second later.
 TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonOrBoughtIt) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
@@ -1582,7 +1601,12 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
         WaitUntil("the box", box, 10);
         EXPECT_NEAR(Time::Now() - shown, 3.6, 0.15);
         EXPECT_TRUE(announced());
-        EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the round's wins are out";
+        for (int cell : Slot().outcome.scatters.cells) {
+            EXPECT_NE(Slot().reels->Front(cell).Figure(), nullptr) << "scatter " << cell << " plays on";
+        }
+        EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, venom_fruit::kGrid.CellCount()), [](int cell) {
+            return Slot().reels->Front(cell).icon->GetNode().color != kWhite;
+        })) << "over the dimmed board";
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM") - songs, 1);
         EXPECT_EQ(plays.Of("VenomFruit_BuyFree") - buyCalls, bought ? 1 : 0);
         if (bought) {
@@ -1681,11 +1705,15 @@ TEST_F(VenomFruitRound, TheBuyDialogLeavesTheWinsAndThePriceFitsItsLength) {
     Deal("wild-line");
     Stake();
     PlayOut();
-    ASSERT_TRUE(Slot().winShow->ShowsAmount());
+    // The round's win is written under the buy button alone, never over the reels.
+    EXPECT_FALSE(Slot().winShow->ShowsAmount());
+    const Cells lit = Slot().outcome.wins.front().cells;
     Tap("BuyButton");
-    EXPECT_TRUE(Slot().winShow->ShowsAmount()) << "the dialog leaves the wins";
+    for (int cell : lit) {
+        EXPECT_NE(Slot().reels->Front(cell).Figure(), nullptr) << "the dialog leaves the wins: cell " << cell;
+    }
     Tap("BuyConfirm");
-    EXPECT_FALSE(Slot().winShow->ShowsAmount()) << "the confirmation takes the amount away";
+    EXPECT_FALSE(Slot().winShow->ShowsAmount());
     Wait(3.5);
     Tap("SpinButton");
     PlayOut();
