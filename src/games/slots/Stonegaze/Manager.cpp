@@ -43,6 +43,7 @@ constexpr float kScatterHold = 1;
 constexpr float kScatterLanding = 0.45f;  // the landing's own beat
 constexpr double kOneLook = 0;            // every value box is drawn alike, whatever its value
 constexpr double kBigWaysWin = 10;        // times the total bet: the coin shower
+constexpr float kCoinsOut = 0.5f;         // seconds: the shower's way out, its last coins fading as they fall
 // In seconds after the count: a win waits, a big win longer; the last free round's win, big or not.
 constexpr float kPayoutHold = 0.5f;
 constexpr float kPayoutBig = 1;
@@ -945,11 +946,14 @@ Routine Stonegaze_QvGM::Payout() {
     }
 }
 
-// Coins pour down over the screen while the big win is paid, and the last of them fall as the loop gives way to its
-// end.
+// Coins pour down over the screen while the big win is paid; as the loop gives way to its end the shower goes out,
+// the coins still falling fading away within half a second, so that none fall on over the next spin.
 void Stonegaze_QvGM::CoinShow() {
     if (payCoin) {
-        payCoin->GetNode().SetActive(true);
+        Node& rain = payCoin->GetNode();
+        Tweens::Kill(rain);
+        rain.alpha = 1;
+        rain.SetActive(true);
         payCoin->Play();
     }
     GameAudio().PlaySound_Loop(SG_snd_coin_loop);
@@ -958,6 +962,8 @@ void Stonegaze_QvGM::CoinShow() {
 void Stonegaze_QvGM::CoinOut() {
     if (payCoin) {
         payCoin->Stop();
+        Node& rain = payCoin->GetNode();
+        Tweens::Fade(rain, 0, kCoinsOut).OnComplete([&rain] { rain.SetActive(false); });
     }
     if (GameAudio().IsSoundPlaying(SG_snd_coin_loop)) {
         GameAudio().StopSound(SG_snd_coin_loop);

@@ -360,6 +360,8 @@ TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilAT
     PlayUntil("the shower's end", [] { return !Slot().payCoin->IsEmitting(); });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_end));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
+    Wait(0.6f);
+    EXPECT_TRUE(Slot().payCoin->IsStopped()) << "coins fell on after the shower had gone out";
     const int before = VibrationRequests();
     PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
     EXPECT_FALSE(GameAudio().IsSoundPlaying(SG_snd_coin_loop)) << "the coin loop sounded on into the celebration";
