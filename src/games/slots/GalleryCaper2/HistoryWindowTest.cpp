@@ -111,6 +111,23 @@ TEST_F(GalleryCaper2HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerLis
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::GalleryCaper2);
 }
 
+// Opening and closing put the period and the page size back; dates picked under today's period stay as they were
+// picked, and go back to today with a period that does.
+TEST_F(GalleryCaper2HistoryWindow, ClosingKeepsDatesPickedUnderTodaysPeriod) {
+    OpenTheRecords();
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(AskedStart(), picked.Format("yyyy/MM/dd"));
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
+    EXPECT_EQ(AskedStart(), Time::Date().Format("yyyy/MM/dd"));
+}
+
 // A reply without records leaves the page at 0 of the pages the server counts, and the next page asks for page 1.
 TEST_F(GalleryCaper2HistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::GalleryCaper2);

@@ -16,11 +16,12 @@ void BuildScene(Node& scene) {
     // the list's ends showing as an end is reached, the one over it only over more than three rows, once a former list
     // held records, the last reply that came, to a closed window too; a busy reply waited out to the end of its five
     // seconds, and a query out as the window closes waited out once it opens again; the close button starting the list
-    // again, and every opening and closing putting the filters back; a page's text turning once its records have come;
-    // a reply drawn at the page size chosen as it comes, a turn after a change of size searching again unless the size
-    // is that of the last page drawn, and the next page after an empty one asking for page 1; the first opening during
-    // a round listing that round's record till it is over. The detail's boards lie side by side, each under its label,
-    // a step or a let-go landing on its board at once; the table stays beside them.
+    // again, and every opening and closing putting the period and the page size back, and the dates with a period that
+    // goes back to today; a page's text turning once its records have come; a reply drawn at the page size chosen as it
+    // comes, a turn after a change of size searching again unless the size is that of the last page drawn, and the next
+    // page after an empty one asking for page 1; the first opening during a round listing that round's record till it
+    // is over. The detail's boards lie side by side, each under its label, a step or a let-go landing on its board at
+    // once; the table stays beside them.
     constexpr float kRowHeight = 125;
     constexpr float kHeldBackShare = 70;
     constexpr int kTopMarkOverRows = 3;
@@ -38,6 +39,7 @@ void BuildScene(Node& scene) {
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
+                               .resetDatesWithPeriodOnly = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = kRowHeight,
                                .pageSizeAtTheReply = true,

@@ -147,10 +147,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back(line);
         if (parts.Has(3)) {
             // A jackpot's score stands under the game's emblem with that jackpot's name, each jackpot's its own; that
-            // of another award under the award's picture.
+            // of another award under the award's own picture, as its row above has it.
             const std::optional<int> jackpot = JackpotOf(awards.front().Int(0));
             spin.lines.push_back({.icon = jackpot ? "Emblem" : line.icon,
-                                  .label = jackpot ? JackpotName(*jackpot) : Tr("history.jackpot"),
+                                  .label = jackpot ? JackpotName(*jackpot) : line.label,
                                   .win = parts.Number(3)});
         }
     }

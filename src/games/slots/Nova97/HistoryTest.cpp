@@ -52,6 +52,7 @@ TEST(Nova97History, AJackpotScoreGetsASecondRowAndJoinsTheTotal) {
     const HistoryStep other = Read("2_1_10_1;15_15_120;300", "").steps.at(0);
     ASSERT_EQ(other.lines.size(), 3u);
     EXPECT_EQ(other.lines[2].icon, other.lines[1].icon) << "another award's score stands under the award's picture";
+    EXPECT_EQ(other.lines[2].label, other.lines[1].label) << "...with the award's own words";
     EXPECT_EQ(Read("2_1_10_1;;300", "").steps.at(0).lines.size(), 1u) << "a score with no award to stand under";
 }
 

@@ -330,7 +330,8 @@ Routine TileCascadeGame::ReelStop() {
         introRunning_ = false;
         PaceReels(LevelPace());
     }
-    const std::vector<float> waits = StopWaits(SpeedLevel());
+    // At the speed level that the spin started at, whatever the player has chosen since.
+    const std::vector<float> waits = StopWaits(spinLevel_);
     for (int reel = 0; reel < reels->ReelCount(); ++reel) {
         if (!Anticipates(reel)) {
             co_await Seconds(waits.at(reel));

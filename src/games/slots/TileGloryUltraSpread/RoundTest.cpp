@@ -1221,6 +1221,34 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
     ExpectCreditSettled();
 }
 
+// The first free spin's reels stop at the speed level it started at: a faster level chosen while the reel turns gold
+// leaves them stopping one after another.
+TEST_F(TileGloryRound, TheFirstFreeSpinStopsAtTheLevelItStartedAt) {
+    Deal("gold-reel");
+    Stake();
+    PlayUntil("the glow", [] { return Slot().goldGlow->ActiveSelf(); });
+    ASSERT_EQ(UserInterfaceInfo().QuickSpeedLevel, 0);
+    UserInterfaceInfo().QuickSpeedLevel = kSpeedLevels - 1;
+    UserInterfaceInfo().IsQuick = true;
+    std::array<double, 5> landed{};
+    WaitUntil(
+        "the reels to land",
+        [&] {
+            for (int reel = 0; reel < std::ssize(landed); ++reel) {
+                if (landed[reel] == 0 && !Slot().reels->ReelAt(reel).IsSpinning()) landed[reel] = Time::Now();
+            }
+            return std::ranges::none_of(landed, [](double at) { return at == 0; });
+        },
+        10);
+    for (int reel = 1; reel < std::ssize(landed); ++reel) {
+        // 0.2 s apart, the short last reel settling a little sooner.
+        EXPECT_GE(landed[reel] - landed[reel - 1], 0.12) << "reel " << reel + 1;
+    }
+    UserInterfaceInfo().QuickSpeedLevel = 0;
+    UserInterfaceInfo().IsQuick = false;
+    PlayOut();
+}
+
 // The free spins' box counts the spins left and shows no win; on the last spin it says so in place of the count. The
 // free game's ladder shows no rungs under its opening panel. Half a second into the first free spin its line draws
 // itself along it for half a second; 0.8 s later the line is gone and the rungs come in.

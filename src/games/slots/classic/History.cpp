@@ -47,8 +47,10 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = window.rowHeight - window.heldBackShare,
+            .clockThroughClosing = true,
             .closeResetsPage = true,
             .filtersResetOnOpen = window.closeResetsFilters,
+            .resetDatesWithPeriodOnly = true,
             .pageTextTurnsAtOnce = window.pageTextAtOnce,
             .detailNamesNoRecord = true,
             .leftOutKeepTheirRoom = window.leftOutKeepTheirRoom,
@@ -57,6 +59,8 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = window.marksWaitForAFormerList,
             .formerListIsTheLastReply = window.formerListIsTheLastReply,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true,
             .topMarkOverRows = kTopMarkOverRows,
             .firstOpeningListsRoundInPlay = true};
 }
@@ -64,9 +68,6 @@ HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& ro
 HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window) {
     window.marksWaitForAFormerList = true;
     HistoryDescriptor records = ClassicHistory(std::move(read), window);
-    records.clockThroughClosing = true;
-    records.turnsAtTheDrawnSize = true;
-    records.turnsOnFromAnEmptyPage = true;
     records.resetButton = true;
     // The reset button moves the dates only as the period moves back to today; opening and closing put them back.
     records.resetDatesWithPeriodOnly = true;

@@ -37,17 +37,18 @@ struct HistoryWindow {
 };
 
 // The window of these slots: every page holds back its first record while a round is in play, and the list is then 70
-// shorter than its rows were with it; a busy reply ends no wait before the query's five seconds are out; the marks at
-// the list's ends show as an end is reached, the one under it however little the list scrolls and the one over it only
-// over more than three rows, and stay till the list stands between its ends; the close button empties the list; a
-// reply is drawn at the page size chosen as it comes; and, opened for the first time during a round, the window lists
-// that round's record till the round is over.
+// shorter than its rows were with it; a busy reply ends no wait before the query's five seconds are out, and a query's
+// five seconds stop with the window and run on as it opens again; the marks at the list's ends show as an end is
+// reached, the one under it however little the list scrolls and the one over it only over more than three rows, and
+// stay till the list stands between its ends; the close button empties the list, and where it puts the period and the
+// page size back, the dates follow only a period that goes back to today; a reply is drawn at the page size chosen as
+// it comes, a page turn goes on at the page size that the page on show was drawn at, and a reply without records leaves
+// the next-page arrow asking for page 1; and, opened for the first time during a round, the window lists that round's
+// record till the round is over.
 HistoryDescriptor ClassicHistory(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 
-// The record pages of the classic slots whose marks wait for a former list: on top of ClassicHistory, a query's five
-// seconds stop with the window and run on as it opens again; a page turn goes on at the page size that the page on
-// show was drawn at; and a reply without records leaves the next-page arrow asking for page 1. A button beside the
-// search puts the period and the page size back to their first choices, and the dates to today only as the period
+// The record pages of the classic slots whose marks wait for a former list: on top of ClassicHistory, a button beside
+// the search puts the period and the page size back to their first choices, and the dates to today only as the period
 // goes back. The detail writes no serial number or time over its table.
 HistoryDescriptor ClassicRecordPages(std::function<HistoryRound(const HistoryRow& row)> read, HistoryWindow window);
 

@@ -172,6 +172,41 @@ TEST_P(ClassicRecords, TheResetButtonKeepsDatesPickedUnderTodaysPeriod) {
     EXPECT_EQ(AskedStart(), Time::Date().Format("yyyy/MM/dd")) << "opening puts the dates back";
 }
 
+// Closing puts the period and the page size back where the game does; dates picked under today's period stay as they
+// were picked. The games with a reset button put them back as the window opens (above).
+TEST_P(ClassicRecords, ClosingKeepsDatesPickedUnderTodaysPeriod) {
+    if (GetParam().resetButton) GTEST_SKIP() << "opening puts the dates back";
+    OpenTheRecords();
+    const DateTime picked = Time::Date().AddDays(-3);
+    Scenes::FindNode("HistoryStartDate")->Get<DatePicker>().OutChange(picked);
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(AskedStart(), picked.Format("yyyy/MM/dd"));
+}
+
+// Closed while a query is out, the window frees the search; the query's five seconds stand still while it is closed
+// and run on once it is open again, and then the busy tip comes.
+TEST_P(ClassicRecords, AQuerysClockStandsStillWhileTheWindowIsClosed) {
+    Records(GetParam().game, 3);
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(2);
+    Tap("HistoryCloseButton");
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
+    Wait(4);
+    OpenTheRecords();
+    Wait(2.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
+}
+
+// A turn compares the page size with that of the last page drawn, not of a page whose only record was held back.
+TEST_P(ClassicRecords, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GetParam().game);
+}
+
 TEST_P(ClassicRecords, TheDetailNamesItsRecordAsTheGameDoes) {
     Records(GetParam().game, 1);
     OpenTheRecords();
@@ -379,10 +414,10 @@ TEST_F(HistoryWindowTest, TheDetailsRowsAndTheRoomTheirTablesAllowFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Games, ClassicRecords,
-    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, false, false, true, true, true},
-                    Window{GameKind::Mighty8, false, false, true, 125, false, 70, false, false, true},
-                    Window{GameKind::TrioSerpents, false, true, false, 112, false, 70, false, false, true},
-                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, false, false, true, true, true},
+    testing::Values(Window{GameKind::Nova97, true, true, true, 125, true, 70, true, false, true, true, true},
+                    Window{GameKind::Mighty8, false, false, true, 125, false, 70, true, false, true},
+                    Window{GameKind::TrioSerpents, false, true, false, 112, false, 70, true, false, true},
+                    Window{GameKind::Tumblewick3, true, true, true, 125, true, 70, true, false, true, true, true},
                     Window{GameKind::BlazeWhirl, true, true, true, 125, true, 70, true, true, true, true},
                     Window{GameKind::Wingdancer, false, true, true, 125, true, 120, true, true, true, true},
                     // Its rows keep the screen's own height, and a held-back one all of it.
