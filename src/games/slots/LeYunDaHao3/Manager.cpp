@@ -414,6 +414,7 @@ bool LeYunDaHao3_QvGM::CheckBGM() {
                                                       : AudioTag(Song::LYDH3_IndepGame_BGM);
     // A song that waits for the channel to be freed, behind another's fading out, is as good as playing: asked for
     // again, it would be started and then faded out for its own second start.
+    modeSong_ = song;
     if (!GameAudio().IsSongPlayingOnOrWaiting(song)) GameAudio().PlaySong(song);
     return true;
 }
@@ -421,9 +422,11 @@ bool LeYunDaHao3_QvGM::CheckBGM() {
 void LeYunDaHao3_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     if (freeWins) freeWins->Clear();
+    // The mode's song comes back: after a free game's total, the free game's, until the next spin starts.
     if (GameAudio().IsSpecialSongPlaying(Song::LYDH3_YouWin_BGM)) {
         GameAudio().StopSong(Song::LYDH3_YouWin_BGM);
-        CheckBGM();
+        if (!modeSong_.name.empty() && !GameAudio().IsSongPlayingOnOrWaiting(modeSong_))
+            GameAudio().PlaySong(modeSong_);
     }
 }
 
@@ -739,8 +742,8 @@ Routine LeYunDaHao3_QvGM::OpenFreeGame() {
     GameAudio().PlaySound(LYDH3_FetaureGame_BGMEnd);
     // The free game's song, or the bought game's, comes as the curtain starts to fall; the offers go, and a bought
     // game's mark and logo come.
-    GameAudio().PlaySong(Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM)
-                                                    : AudioTag(Song::LYDH3_FreeGame_BGM));
+    modeSong_ = Round().IndepGameMode >= 1 ? AudioTag(Song::LYDH3_IndepGame_BGM) : AudioTag(Song::LYDH3_FreeGame_BGM);
+    GameAudio().PlaySong(modeSong_);
     boughtMark->SetActive(IsBuy6Spin || IsBuy8Spin);
     boughtLogo->SetActive(IsBuy6Spin || IsBuy8Spin);
     buyPanel->button->GetNode().SetActive(false);

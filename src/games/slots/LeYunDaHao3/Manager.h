@@ -155,6 +155,9 @@ private:
     bool totalDue_ = false;           // and its total not yet celebrated
     bool settling_ = false;           // the settlement's panel has closed, and the free game's box is down
     int offeredSpins_ = 0;
+    // The mode's song, chosen as a spin starts and as a free game opens: a celebration's song gives way to it. After a
+    // free game it stays the free game's until the next spin starts.
+    AudioTag modeSong_;
     bool landingsSilent_ = false;  // the coins of the spin under way have sounded, or sound none, as they land
     UncheckedSpins spins_;
 };

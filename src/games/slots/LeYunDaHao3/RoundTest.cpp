@@ -290,6 +290,36 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     PlayOut();
 }
 
+// A free game's celebrated total gives way, as its show is closed, to the free game's song, the mode's song of the
+// free game that has just ended; the base game's comes back as the next spin starts.
+TEST_F(LeYunDaHao3Round, ClosingAFreeGamesCelebratedTotalBringsBackTheFreeGamesSong) {
+    using enum LeYunDaHao3_Song;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    // The free spins won 50 times the total bet.
+    Slot().freeGame.bonusWin = Slot().freeGame.FeatureWin + 220;
+    ASSERT_GE(GetAwardShowType(Slot().freeGame.GameWin()), kFirstCelebratedType);
+    WaitUntil(
+        "the total's celebration", [] { return GameAudio().IsSpecialSongPlaying(LYDH3_YouWin_BGM); }, kRoundTimeout);
+    EXPECT_FALSE(Slot().StepByStepTime()) << "on the base board";
+    Slot().關閉中獎動畫();
+    Wait(1.5);  // the win's song fades out
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_FreeGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_YouWin_BGM));
+    PlayUntil("rest", [this] { return Game().IsAtRest(); });
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels to turn", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_FreeGame_BGM));
+    PlayOut();
+}
+
 // A scene opened on a free game whose spins have all been played takes it up on the free board and settles it: the
 // panel with the free spins' win and the trigger's, the curtain, and the celebration of the whole.
 TEST_F(LeYunDaHao3Round, AFreeGameTakenUpAfterItsLastSpinIsSettled) {
@@ -402,11 +432,13 @@ TEST_F(LeYunDaHao3Round, TheExtraBetsSparksMoveAsTheyAreTold) {
 TEST_F(LeYunDaHao3Round, TheOpeningsSongFallsWithTheCurtainAndTheExtraBetsBonusKeepsItsTimes) {
     for (const FreeGameCase& game : kFreeGames) {
         SCOPED_TRACE(game.what);
+        // Heard from the purchase or the spin on: the taps that start them close the last game's show, and with it
+        // its celebration's song gives way to the mode's song of that game.
+        Start(game, *this);
         std::map<std::string, double> first;
         const Object listener;
         SysAudio::onPlay.Subscribe(listener,
                                    [&](const AudioInfo& info) { first.try_emplace(info.clip.name, Time::Now()); });
-        Start(game, *this);
         double eight = 0;
         bool counterUnderCurtain = false;
         bool logoShown = false;
