@@ -66,12 +66,13 @@ std::vector<HelpPage> Help() {
 namespace {
 
 // The bet of an award is an eighth of the recorded spin's total bet, never of the bet the player has on now: the record
-// stays true to the spin it was.
+// stays true to the spin it was. A share of 0 leaves the bet unwritten.
 HistoryLine ReadAward(const RecordText& entry, const HistoryRow& row) {
     const int key = entry.Int(0);
+    const double share = row.totalBet * kBoardBetShare;
     HistoryLine line{.icon = "AwardNineDifferent",
                      .odds = fmt::format("{}", static_cast<int>(AwardRate(key))),
-                     .bet = row.totalBet * kBoardBetShare,
+                     .bet = share != 0 ? std::optional(share) : std::nullopt,
                      .win = entry.Number(2)};
     // The others are drawn as the symbol and its count.
     if (key != 九不同Line) {

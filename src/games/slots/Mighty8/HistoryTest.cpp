@@ -23,6 +23,13 @@ TEST(Mighty8History, AnAwardWritesItsPayWholeOverAnEighthOfTheRecordedBet) {
     EXPECT_EQ(spin.lines[1].icon, "Symbol1");
 }
 
+// A record of no total bet writes "-" for an award's bet, not a bet of 0.
+TEST(Mighty8History, AnAwardOfARecordWithoutABetLeavesItsBetUnwritten) {
+    const HistoryStep spin = ReadRecord({.totalBet = 0, .result = "1,1,1,1,1,1,1,1,2;;14_4_2"}).steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 1u);
+    EXPECT_FALSE(spin.lines[0].bet.has_value());
+}
+
 // A line's picture is drawn at 0.85 of its room and 3.5 lower; an award's at its full size, in its place.
 TEST(Mighty8History, ALinesPictureIsDrawnSmallerAndLower) {
     const HistoryStep spin =
