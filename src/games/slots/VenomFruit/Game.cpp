@@ -355,6 +355,8 @@ public:
         HoldBoard& board =
             HoldBoard::AddTo(*respin_, "AppleBoard", {reels->GetNode().position.x, reels->GetNode().position.y},
                              {.grid = kGrid, .size = reels->GetNode().size, .plainSymbols = SnowWhite});
+        // No cell and no column of it is framed: the apples in their cards are all that marks what it holds.
+        board.framesColumns = false;
         // The apples respin on the reels' own cells: the lines' numbers stay beside them, over the board's frame.
         AddLineMarks(*board.reels, kLines);
         // Its apples, too, are drawn over their neighbours, a lower one over the one above.

@@ -181,6 +181,33 @@ TEST_F(VenomFruitRound, TheLinesNumbersStandBesideTheRespinBoard) {
     ExpectCreditSettled();
 }
 
+// The respin board frames nothing, from its opening to its end: neither a column full of apples nor the cell that a
+// column still lacks.
+TEST_F(VenomFruitRound, TheRespinBoardFramesNoCellAndNoColumn) {
+    Deal("respin-many");
+    Stake();
+    Node* board = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            board = Scenes::FindNode("AppleBoard", true);
+            return board && board->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const Node& frames = *board->FindDescendant("HoldFrames");
+    int most = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            most = std::max(most, frames.ChildCount());
+            return !board->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    EXPECT_EQ(most, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Of two respin apples only the last becomes an apple and stays; the first spins with the other cells, and comes back
 // as the server's apple only with the closing spins.
 TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
