@@ -90,6 +90,9 @@ constexpr float kReverseTail = 1;    // the round goes on so long after the sky 
 constexpr float kOutlineOut = 1;
 constexpr float kOutlineMargin = 28;
 constexpr float kAppleComesUp = 0.1f;  // after its reel stops, a respin apple's too; at once on a reel that turns back
+// From there its card turns up so much later, a respin apple's a little later still.
+constexpr float kAppleCardLead = 0.25f;
+constexpr float kRespinAppleCardLead = 0.3f;
 constexpr float kScatterComesUp = 0.2f;
 constexpr float kScatterComesUpInTurbo = 0.1f;  // drawn over its neighbours, without its landing
 constexpr float kLoneScattersLinger = 0.5f;     // after what follows the stops: one or two scatters open nothing
@@ -572,6 +575,7 @@ private:
         // The reels of a free round stop further apart; the round that won the free game keeps the usual pace.
         rhythm.gap = Round().FreeGameAction && Round().FreeGameRound != 0 ? kFreeStopGap : kStopGap;
         together_ = CheckQuick();
+        ++spins_;
         stopOrderedAt_.reset();
         featuresShown_ = false;
         IndepLineGame::ReelRoll();
@@ -661,6 +665,19 @@ private:
         }
     }
 
+    // The card turns up `lead` seconds on, unless the cell holds something else by then or already plays another
+    // effect, as the win show's.
+    void TurnUpCard(int cell, int symbol, float lead, bool dim) {
+        After(lead, [this, cell, symbol, dim, spin = spins_] {
+            CellView& view = reels->Front(cell);
+            if (spin != spins_ || reels->mResult.at(cell) != symbol || view.Figure() != nullptr) {
+                return;
+            }
+            PlayAppleCard(view, true);
+            view.Dim(dim, kDimmed);
+        });
+    }
+
     void RingApple() {
         if (applesLanded_ < std::ssize(kAppleLands)) {
             GameAudio().PlaySound(kAppleLands[applesLanded_++]);
@@ -673,25 +690,24 @@ private:
         }
     }
 
-    // An apple card turns up on its cell a moment after the reel stops, and a scatter settles with rings, unless the
-    // reels stop all at once by turbo; either is then drawn over its neighbours, the scatter in turbo too. Each scatter
-    // that comes up so rings one note higher than the last, unless the spin was cut short. A cell that lands on
-    // anything else goes back among them, as does a scatter that the reels bring back in the reverse game. A reel that
-    // lands backwards raises its apples and turns their cards up as it stops, and only the plain apples.
+    // An apple is drawn over its neighbours a moment after the reel stops, and its card turns up a moment after that;
+    // a scatter settles with rings, unless the reels stop all at once by turbo; either is then drawn over its
+    // neighbours, the scatter in turbo too. Each scatter that comes up so rings one note higher than the last, unless
+    // the spin was cut short. A cell that lands on anything else goes back among them, as does a scatter that the reels
+    // bring back in the reverse game. A reel that lands backwards raises its apples as it stops, and only the plain
+    // apples, whose cards turn up after the card's own moment.
     void ComeUp(int cell) {
         const int symbol = reels->mResult.at(cell);
         // It stays as dim as the board that turned back, until the reverse game is over.
         const bool dim = reversing_ && boardDimmed_;
         if (reversing_ && symbol == Apple) {
             RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
-            PlayAppleCard(reels->Front(cell), true);
-            reels->Front(cell).Dim(dim, kDimmed);
+            TurnUpCard(cell, symbol, kAppleCardLead, dim);
         } else if (IsApple(symbol) && !reversing_) {
             After(kAppleComesUp, [this, cell, symbol, dim] {
                 if (reels->mResult.at(cell) == symbol) {
                     RaiseApple(reels->Front(cell), kGrid.RowOf(cell));
-                    PlayAppleCard(reels->Front(cell), true);
-                    reels->Front(cell).Dim(dim, kDimmed);
+                    TurnUpCard(cell, symbol, symbol == Apple ? kAppleCardLead : kRespinAppleCardLead, dim);
                 }
             });
         } else if (symbol == Scatter && !reversing_) {
@@ -1627,6 +1643,7 @@ private:
     int scattersLanded_ = 0;
     int heldReel_ = -1;      // the reel whose anticipation sounds
     bool together_ = false;  // the reels land all at once, by turbo or a quick stop
+    int spins_ = 0;          // spins started, so that a card due from one spin doesn't turn up in the next
     bool rungTogether_ = false;
     bool landingsOut_ = false;             // the landings of one or two scatters have gone out
     std::optional<double> stopOrderedAt_;  // what follows the spin begins

@@ -547,9 +547,9 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
-// An apple turns up in its card, over its neighbours, a tenth of a second after its reel stops (and rings its stop); on
-// a reel that turns back, as the reel stops.
-TEST_F(VenomFruitRound, AnApplesCardTurnsUpATenthAfterItsReelStops) {
+// An apple is drawn over its neighbours a tenth of a second after its reel stops, and turns up in its card a quarter
+// of a second after that; on a reel that turns back, a quarter of a second after the reel stops.
+TEST_F(VenomFruitRound, AnApplesCardTurnsUpAQuarterAfterTheAppleIsRaised) {
     using namespace venom_fruit;
     const auto carded = [](int cell) {
         CellView& view = Slot().reels->Front(cell);
@@ -586,7 +586,7 @@ TEST_F(VenomFruitRound, AnApplesCardTurnsUpATenthAfterItsReelStops) {
     const std::map<int, double> landed = delays();
     ASSERT_GE(landed.size(), 4U) << "the four apples";
     for (const auto& [cell, delay] : landed) {
-        EXPECT_NEAR(delay, 0.1, 0.04) << cell;
+        EXPECT_NEAR(delay, 0.35, 0.04) << cell;
     }
     PlayOut();
     int backwards = 0;
@@ -597,7 +597,7 @@ TEST_F(VenomFruitRound, AnApplesCardTurnsUpATenthAfterItsReelStops) {
         WaitUntil("the reels turning back", [&] { return plays.Of("VenomFruit_ReverseGame_Start") > 0; }, kGameTimeout);
         for (const auto& [cell, delay] : delays()) {
             ++backwards;
-            EXPECT_LT(delay, 0.04) << cell;
+            EXPECT_NEAR(delay, 0.25, 0.04) << cell;
         }
         PlayOut();
     }
