@@ -35,7 +35,9 @@ constexpr side_bonus::ServerTableSizes kServerTable{81, 81};
 constexpr float kHistoryLinePitch = 112;
 constexpr float kHistoryRoomBeyondLines = 3;
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
-// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. In the history a line
+// closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. The blinking of a win
+// stops, lit, as its show ends: a free spin's after its second, a side's settlement after it has closed, or at a tap;
+// the celebration after it finds nothing blinking. In the history a line
 // that the octopus doubled shows its picture and "X2", an unreadable entry ends the page, and a side's count is written
 // as the record gives it. Upright, the free game's box takes the place of the title's lettering, over its rays.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
@@ -45,6 +47,7 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .afterSettlement = 5,
                                           .holdTail = 1,
                                           .plainSpinOnOuterReels = true,
+                                          .blinkEndsWithShow = true,
                                           .wildMarksDoubledLines = true,
                                           .historyStopsAtUnreadableEntry = true,
                                           .historyLinePitch = kHistoryLinePitch,

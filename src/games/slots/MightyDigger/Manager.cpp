@@ -937,10 +937,13 @@ Routine MightyDigger_QvGM::RollDiceOf(const std::vector<int>& carts) {
 }
 
 // A bomb rises from the dynamite of each reel blown up to the cart above it, turning a quarter on its way up, and
-// falls back turning the other way, to a little above where it rose from.
+// falls back turning the other way, to a little above where it rose from. Of two dynamites on a reel it takes the
+// lower one's place.
 void MightyDigger_QvGM::FlyBombs() {
     for (const int reel : hit_) {
-        for (const int cell : reels->CellsOf(reel)) {
+        const Cells cells = reels->CellsOf(reel);
+        for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+            const int cell = *it;
             if (reels->mResult.at(cell) != Dynamite) {
                 continue;
             }

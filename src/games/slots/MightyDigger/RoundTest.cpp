@@ -753,37 +753,50 @@ TEST_F(MightyDiggerRound, TheJackpotsAreLargeEnoughToReadAndStandClearOfTheLogoA
 }
 
 // A bomb rises from the dynamite to its cart turning a quarter one way, and falls back, to a little above where it
-// rose from, turning the other way.
+// rose from, turning the other way. Of two dynamites on the reel, it rises from the lower.
 TEST_F(MightyDiggerRound, TheBombsTurnOneWayUpAndTheOtherDown) {
-    Deal("cart-small");
-    Stake();
-    WaitUntil("the bomb", [] { return Scenes::FindNode("Bomb") != nullptr; }, kRoundTimeout);
-    const Node* bomb = Scenes::FindNode("Bomb");
-    const float from = bomb->WorldPosition().y;
-    const float cart = Slot().train->CartOver(2).WorldPosition().y;
-    float top = from;
-    float turnAtTop = 0;
-    float least = 0;
-    float last = from;
-    WaitUntil("the bomb's flight", [&] {
-        bomb = Scenes::FindNode("Bomb");
-        if (bomb == nullptr) {
-            return true;
+    for (const std::string scenario : {"cart-small", "two-dynamites"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the bomb", [] { return Scenes::FindNode("Bomb") != nullptr; }, kRoundTimeout);
+        const Node* bomb = Scenes::FindNode("Bomb");
+        const float from = bomb->WorldPosition().y;
+        int lowest = -1;
+        for (const int cell : Slot().reels->CellsOf(2)) {
+            if (Slot().reels->mResult.at(cell) == Dynamite) lowest = cell;
         }
-        last = bomb->WorldPosition().y;
-        if (last > top) {
-            top = last;
-            turnAtTop = bomb->rotation.z;
-        }
-        least = std::min(least, bomb->rotation.z);
-        return false;
-    });
-    // Sampled a frame at a time, it may be seen a little short of where it goes.
-    EXPECT_NEAR(top, cart, 3);
-    EXPECT_NEAR(turnAtTop, 90, 1);
-    EXPECT_NEAR(least, -90, 1);
-    EXPECT_GT(last, from) << "it falls back short of the dynamite";
-    PlayOut();
+        ASSERT_GE(lowest, 0);
+        // Seen a frame on its way up, a cell's height short of the next dynamite up.
+        const float dynamite = Slot().reels->Cell(lowest).GetNode().WorldPosition().y;
+        EXPECT_GE(from, dynamite - 1) << "from the lowest dynamite";
+        EXPECT_LT(from, dynamite + Slot().reels->CellSize().y / 2);
+        EXPECT_EQ(std::ssize(Sight::FindAll("Bomb")), 1) << "one bomb a reel";
+        const float cart = Slot().train->CartOver(2).WorldPosition().y;
+        float top = from;
+        float turnAtTop = 0;
+        float least = 0;
+        float last = from;
+        WaitUntil("the bomb's flight", [&] {
+            bomb = Scenes::FindNode("Bomb");
+            if (bomb == nullptr) {
+                return true;
+            }
+            last = bomb->WorldPosition().y;
+            if (last > top) {
+                top = last;
+                turnAtTop = bomb->rotation.z;
+            }
+            least = std::min(least, bomb->rotation.z);
+            return false;
+        });
+        // Sampled a frame at a time, it may be seen a little short of where it goes.
+        EXPECT_NEAR(top, cart, 3);
+        EXPECT_NEAR(turnAtTop, 90, 1);
+        EXPECT_NEAR(least, -90, 1);
+        EXPECT_GT(last, from) << "it falls back short of the dynamite";
+        PlayOut();
+    }
 }
 
 // The stopped reels rest a second of the state's clock, which runs at twice the pace, before the score; a round

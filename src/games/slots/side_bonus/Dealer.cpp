@@ -117,6 +117,10 @@ DealerDescriptor DescribeSideBonusDealer(SideBonusDealing dealing) {
         {.name = "left-bonus", .arrange = Put(L_Bonus, {1, 9}), .fits = wins},
         {.name = "right-bonus", .arrange = Put(R_Bonus, {5, 13}), .fits = wins},
         {.name = "both-bonuses", .arrange = Both(Put(L_Bonus, {0}), Put(R_Bonus, {14})), .fits = wins},
+        // The left side's symbols beside the doubled top row of "wild-double".
+        {.name = "bonus-and-line",
+         .arrange = Both(Both(Put(4, {0, 6}), Put(Wild, {3})), Put(L_Bonus, {1, 10})),
+         .fits = wins},
         {.name = "small-settlement",
          .arrange = trigger,
          .fits = WinsFreeSpins,

@@ -222,6 +222,33 @@ TEST_P(SideBonusRound, TimberFiestasBlinkingStopsLitWhenATapEndsTheShow) {
     }
 }
 
+// Once a side's settlement has closed and its show ended, what the celebration after it leaves of the score finds the
+// winning line's mark and its symbols lit, blinking no more.
+TEST_P(SideBonusRound, TheBlinkingStopsLitAsASidesSettlementEndsItsShow) {
+    Deal("bonus-and-line");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    ASSERT_FALSE(Slot().outcome.wins.empty());
+    const int line = Slot().outcome.wins.front().line;
+    const int cell = Slot().outcome.wins.front().cells.front();
+    ASSERT_NE(Slot().reels->mResult.at(cell), Wild);
+    const auto markOn = [line] { return Scenes::FindNode("LineMarks", true)->Child(line - 1).ActiveSelf(); };
+    const auto symbolOn = [&] { return Slot().reels->Front(cell).icon->GetNode().ActiveSelf(); };
+    WaitUntil("a settlement", [] { return Slot().BonusSettleShow(); });
+    WaitUntil("the show's end", [] { return !Slot().winShow->bingoAnimPlay; });
+    Wait(0.05);  // the frame after
+    int off = 0;
+    int ticks = 0;
+    for (; ticks < 6 && Slot()._S->Is<Slot_State_ScoreAnimation>(); ++ticks) {
+        off += markOn() && symbolOn() ? 0 : 1;
+        Wait(0.1);
+    }
+    EXPECT_GE(ticks, 4) << "the score goes on after the show";
+    EXPECT_EQ(off, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A winning line shows by its cells, its blinking mark and an amount of its own, with no path along it.
 TEST_P(SideBonusRound, ALineWinShowsEveryLinesOwnAmountAndNoPath) {
     Deal("wild-double");
