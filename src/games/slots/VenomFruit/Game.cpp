@@ -338,7 +338,9 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
-        // The box writes its multiplier as it stands: 0 until a free game is taken up again (ShownTracker).
+        // The box writes its multiplier as it stands, in a row of its own under its caption: 0 until a free game is
+        // taken up again (ShownTracker).
+        freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
         freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
         // and its win as it stands, with thousands and two decimals.
         freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };

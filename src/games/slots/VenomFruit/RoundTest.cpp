@@ -1901,6 +1901,29 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     ExpectCreditSettled();
 }
 
+// A free game's box writes the rounds left, its win and, in a row of its own under its caption, the multiplier that
+// no round sets: the 0 stands inside the box, not below it on its own.
+TEST_F(VenomFruitRound, TheFreeGamesBoxWritesItsMultiplierInARowOfItsOwn) {
+    Deal("free-games-10");
+    Tap("SpinButton");
+    WaitUntil(
+        "the second free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; }, kGameTimeout);
+    const Ref<Node> box = Scenes::FindNode("FreeGameBox", true);
+    ASSERT_TRUE(box->ActiveInHierarchy());
+    const Node& multiplier = box->Child("FreeGameMultiplier");
+    EXPECT_EQ(multiplier.Get<Text>().GetText(), "0");
+    EXPECT_TRUE(multiplier.ActiveInHierarchy());
+    const Ref<Node> caption = box->FindChild("FreeGameMultiplierCaption");
+    ASSERT_TRUE(caption) << "the multiplier is named";
+    EXPECT_TRUE(caption->ActiveInHierarchy());
+    for (const Node* figure : {&multiplier, static_cast<const Node*>(&*caption)}) {
+        EXPECT_LE(std::abs(figure->position.y) + figure->size.y / 2, box->size.y / 2) << figure->name << " in the box";
+        EXPECT_LE(std::abs(figure->position.x) + figure->size.x / 2, box->size.x / 2) << figure->name << " in the box";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round that buys the game takes 100 total bets off the shown credit, whatever price the room's multiple makes;
 // the server's credit puts it right as the round settles.
 // While the developer's own results stand in for the rounds, a purchase still goes to the server, with its price,
