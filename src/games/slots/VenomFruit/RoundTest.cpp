@@ -2,6 +2,7 @@
 // whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
 // lost.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -1619,6 +1620,59 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A bought game opens with the first of its rounds whose scatters call it. A first round without them is held its five
+// seconds and opens nothing: no box, counter, frame, song or buy call, nor a word of its own. The round that calls it
+// opens it 3.6 s after its stops.
+TEST_F(VenomFruitRound, ABoughtGameOpensWithTheFirstOfItsRoundsWhoseScattersCallIt) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    const auto inScore = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    const auto atRest = [] { return Slot()._S->Is<Slot_State_Reset>(); };
+    SoundPlays plays;
+    Deal("buy-opened-later");
+    Buy();
+    const int buyCalls = plays.Of("VenomFruit_BuyFree");
+    bool announced = false;
+    const auto watching = [&announced](const std::function<bool()>& until) {
+        return [&announced, until] {
+            announced |= Scenes::Find<Banner>()->IsOpen();
+            return until();
+        };
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WaitUntil("the stop", inScore, kGameTimeout);
+        ASSERT_TRUE(InBoughtGame());
+        ASSERT_TRUE(Slot().outcome.scatters.cells.empty());
+        const double stopped = Time::Now();
+        WaitUntil("the round's end", watching(atRest), kGameTimeout);
+        if (round == 0) {
+            EXPECT_NEAR(Time::Now() - stopped, 5, 0.2) << "the first bought round is held";
+        }
+        Wait(1);
+        EXPECT_FALSE(announced);
+        EXPECT_FALSE(shown("FreeGameBox"));
+        EXPECT_FALSE(shown("SpinsLeft"));
+        EXPECT_TRUE(wears("ReelFrame"));
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls);
+        Tap("SpinButton");
+    }
+    WaitUntil("the stop of the round that calls it", inScore, kGameTimeout);
+    ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
+    const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
+    WaitUntil("the box", [&] { return shown("FreeGameBox"); }, 10);
+    EXPECT_NEAR(Time::Now() - stopped, 3.6, 0.15);
+    EXPECT_TRUE(shown("SpinsLeft"));
+    EXPECT_TRUE(wears("IndepReelFrame"));
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+    EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1);
+    PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
 }
 
 // A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
