@@ -422,12 +422,10 @@ bool LeYunDaHao3_QvGM::CheckBGM() {
 void LeYunDaHao3_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
     if (freeWins) freeWins->Clear();
-    // The mode's song comes back: after a free game's total, the free game's, until the next spin starts.
-    if (GameAudio().IsSpecialSongPlaying(Song::LYDH3_YouWin_BGM)) {
-        GameAudio().StopSong(Song::LYDH3_YouWin_BGM);
-        if (!modeSong_.name.empty() && !GameAudio().IsSongPlayingOnOrWaiting(modeSong_))
-            GameAudio().PlaySong(modeSong_);
-    }
+    // Whenever the win show is closed the win's song goes and the mode's song comes back unless it plays: after a free
+    // game the free game's, until the next spin starts, its settlement's song having gone with the curtain.
+    if (GameAudio().IsSpecialSongPlaying(Song::LYDH3_YouWin_BGM)) GameAudio().StopSong(Song::LYDH3_YouWin_BGM);
+    if (!modeSong_.name.empty() && !GameAudio().IsSongPlayingOnOrWaiting(modeSong_)) GameAudio().PlaySong(modeSong_);
 }
 
 Routine LeYunDaHao3_QvGM::Celebrate() {

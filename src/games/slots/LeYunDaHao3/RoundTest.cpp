@@ -290,6 +290,33 @@ TEST_F(LeYunDaHao3Round, TheSettlementFollowsTheLastFreeRoundsEnd) {
     PlayOut();
 }
 
+// After a free game's settlement no song plays until the next spin, but any closing of the win show brings the mode's
+// song back, and the mode is still the free game's: opening the buy dialog at rest plays the free game's song.
+TEST_F(LeYunDaHao3Round, ClosingTheWinShowAfterASettlementBringsBackTheFreeGamesSong) {
+    using enum LeYunDaHao3_Song;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); }, kRoundTimeout);
+    PlayUntil("rest", [this] { return Game().IsAtRest(); });
+    Wait(1.5);
+    ASSERT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_FreeGame_BGM));
+    ASSERT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().buyPanel->IsOpen());
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_FreeGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    Tap("BuyCancel");
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels to turn", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(1.5);
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_MainGame_BGM));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting(LYDH3_FreeGame_BGM));
+    PlayOut();
+}
+
 // A free game's celebrated total gives way, as its show is closed, to the free game's song, the mode's song of the
 // free game that has just ended; the base game's comes back as the next spin starts.
 TEST_F(LeYunDaHao3Round, ClosingAFreeGamesCelebratedTotalBringsBackTheFreeGamesSong) {

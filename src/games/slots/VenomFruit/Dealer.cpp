@@ -90,7 +90,9 @@ private:
         spin.outcome = award.outcome;
         spin.outcome.extra += award.reverse.Total();
         const int scatters = std::max(award.outcome.scatters.Count(), reverse ? award.reverse.scatters.Count() : 0);
-        spin.freeSpinsWon = spin.freeGame.bought && spin.free ? 0 : FreeGamesFor(scatters);
+        // A purchase whose round shows no scatters buys the least game all the same.
+        const int bought = spin.bought && !spin.free && Named(spin, "buy-opened-later") ? FreeGamesFor(3) : 0;
+        spin.freeSpinsWon = spin.freeGame.bought && spin.free ? 0 : std::max(bought, FreeGamesFor(scatters));
         spin.feature = reverse || award.respin;
     }
 
@@ -127,6 +129,10 @@ bool WildWin(const Spin& spin) {
 
 bool ApplesPay(const Spin& spin) {
     return IsPlain(spin) && spin.outcome.extra > 0;
+}
+
+bool NoScatters(const Spin& spin) {
+    return !spin.feature && !spin.respinFollows && spin.outcome.scatters.cells.empty();
 }
 
 bool Respins(const Spin& spin) {
@@ -216,6 +222,10 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},
+        // A bought game whose first round shows no scatters, nor its second; its third shows three.
+        {.name = "buy-opened-later",
+         .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
+         .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
         {.name = "buy-ending-in-respin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},
     };
     return DescribeSlot<VenomFruitDealer>({GameKind::VenomFruit}, DefaultRoom(std::ssize(kLines)),

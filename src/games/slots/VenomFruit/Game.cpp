@@ -60,7 +60,6 @@ constexpr float kStopGap = 0.15f;
 constexpr float kFreeStopGap = 0.4f;
 constexpr float kFreeGameEntry = 3.6f;  // from the end of the round that won or bought it
 constexpr float kFirstRoundHeld = 5;    // the round that won or bought it ends so long after its wins are shown
-constexpr float kFreeGameIntro = 1.9f;  // the announcement of a bought game without scatters, up to its first spin
 constexpr float kScattersCall = 1;      // the scatters' announcement of the free games, after their round's wins
 constexpr float kScattersCallFor = 4;
 constexpr float kEndPanel = 6.3f;
@@ -341,7 +340,9 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
-        // The box writes its multiplier as it stands: 0 until a free game is taken up again (ShownTracker).
+        // The box writes its multiplier as it stands, in a row of its own under its caption: 0 until a free game is
+        // taken up again (ShownTracker).
+        freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
         freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
         // and its win as it stands, with thousands and two decimals.
         freeGamePanel->winText = [](double win) { return FormatNumber(win, "N2"); };
@@ -811,6 +812,11 @@ private:
         } else if (IsLastWonRound() && !award_.respin) {
             freeGameEnd_ = StartRoutine(ShowFreeGameEnd(settlement, EndPanelsDueAt() + kFreeGameEndAfter));
             freeGameEndStarted_ = true;
+        }
+        if (IsBought() && freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
+            const double opensAt =
+                stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
+            StartRoutine(OpenBoughtGame(opensAt));
         }
         if (cards_.reverse) {
             co_await ReverseGame();
@@ -1318,23 +1324,32 @@ private:
     }
 
     // Scatters that open it announce the free games a second after their round's wins, for four. A while after the
-    // round that won or bought it, the round's wins go out and the free game opens: its box, backdrop and frame come
-    // up with its song, a bought game's with the buy call (and the announcement, when no scatters made one). The
-    // round ends a little later, and the first free spin goes out half a second after that.
+    // round that won it, the round's wins go out and the free game opens: its box, backdrop and frame come up with its
+    // song. A bought game opens so only with the first of its rounds whose scatters call it (OpenBoughtGame), with the
+    // buy call besides; a first bought round without them is held as long and opens nothing. The round ends a little
+    // later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
-        const int games = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
         // The scatters call the games that they win, whatever the server's count holds besides.
         const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
         const bool called = scatters.isWin;
-        const int calledGames = FreeGamesFor(std::ssize(scatters.cells));
         entered_ = false;
         LocalUpdate();
         const double entersAt = Time::Now() + kFreeGameEntry;
+        const double endsAt = Time::Now() + kFirstRoundHeld;
         if (called) {
             co_await ScattersCall();
-            StartRoutine(banner->Show(FreeSpinsWonText(calledGames), kScattersCallFor));
+            StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        co_await Until([entersAt] { return Time::Now() >= entersAt; });
+        if (!IsBought() || called) {
+            co_await Until([entersAt] { return Time::Now() >= entersAt; });
+            EnterFeature();
+        }
+        co_await Until([endsAt] { return Time::Now() >= endsAt; });
+    }
+
+    // The round's wins go out, and the game's box, backdrop and frame come up with the free game's song; a bought
+    // game's with the buy call.
+    void EnterFeature() {
         關閉中獎動畫();
         entered_ = true;
         boughtOpened_ = IsBought();
@@ -1343,10 +1358,16 @@ private:
         if (IsBought()) {
             GameAudio().PlaySound(VenomFruit_BuyFree);
         }
-        if (!called) {
-            StartRoutine(banner->Show(FreeSpinsWonText(games), kFreeGameIntro));
+    }
+
+    // A bought game that its first round did not open opens 3.6 s after the stops of the first of its later rounds
+    // whose scatters call it, beside what that round shows; the spin button takes no tap from the stops meanwhile.
+    Routine OpenBoughtGame(double at) {
+        Flags().準備完成 = false;
+        co_await Until([at] { return Time::Now() >= at; });
+        if (IsBought() && freeGame.bonusTime && !entered_) {
+            EnterFeature();
         }
-        co_await Seconds(kFirstRoundHeld - kFreeGameEntry);
     }
 
     // A bought game's end panel, on a panel of its own.

@@ -2,6 +2,7 @@
 // whether or not that round respins, it can be bought again by itself, and it is taken up again after the client was
 // lost.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -1648,6 +1649,59 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
     }
 }
 
+// A bought game opens with the first of its rounds whose scatters call it. A first round without them is held its five
+// seconds and opens nothing: no box, counter, frame, song or buy call, nor a word of its own. The round that calls it
+// opens it 3.6 s after its stops.
+TEST_F(VenomFruitRound, ABoughtGameOpensWithTheFirstOfItsRoundsWhoseScattersCallIt) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    const auto inScore = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    const auto atRest = [] { return Slot()._S->Is<Slot_State_Reset>(); };
+    SoundPlays plays;
+    Deal("buy-opened-later");
+    Buy();
+    const int buyCalls = plays.Of("VenomFruit_BuyFree");
+    bool announced = false;
+    const auto watching = [&announced](const std::function<bool()>& until) {
+        return [&announced, until] {
+            announced |= Scenes::Find<Banner>()->IsOpen();
+            return until();
+        };
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WaitUntil("the stop", inScore, kGameTimeout);
+        ASSERT_TRUE(InBoughtGame());
+        ASSERT_TRUE(Slot().outcome.scatters.cells.empty());
+        const double stopped = Time::Now();
+        WaitUntil("the round's end", watching(atRest), kGameTimeout);
+        if (round == 0) {
+            EXPECT_NEAR(Time::Now() - stopped, 5, 0.2) << "the first bought round is held";
+        }
+        Wait(1);
+        EXPECT_FALSE(announced);
+        EXPECT_FALSE(shown("FreeGameBox"));
+        EXPECT_FALSE(shown("SpinsLeft"));
+        EXPECT_TRUE(wears("ReelFrame"));
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls);
+        Tap("SpinButton");
+    }
+    WaitUntil("the stop of the round that calls it", inScore, kGameTimeout);
+    ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
+    const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
+    WaitUntil("the box", [&] { return shown("FreeGameBox"); }, 10);
+    EXPECT_NEAR(Time::Now() - stopped, 3.6, 0.15);
+    EXPECT_TRUE(shown("SpinsLeft"));
+    EXPECT_TRUE(wears("IndepReelFrame"));
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+    EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1);
+    PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
 // game's frame comes with its box; a won free game's frame comes the same way.
 TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
@@ -1924,6 +1978,29 @@ TEST_F(VenomFruitRound, ThePriceIsPlainAndTheBoxesCountTheirRounds) {
     EXPECT_EQ(TextOf("SpinsLeftText"),
               fmt::format("{} + {}", Round().IndepGameRestRound, 3 + Round().IndepGameRestRound));
     EXPECT_TRUE(Scenes::FindNode("SpinsLeft", true)->ActiveInHierarchy());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free game's box writes the rounds left, its win and, in a row of its own under its caption, the multiplier that
+// no round sets: the 0 stands inside the box, not below it on its own.
+TEST_F(VenomFruitRound, TheFreeGamesBoxWritesItsMultiplierInARowOfItsOwn) {
+    Deal("free-games-10");
+    Tap("SpinButton");
+    WaitUntil(
+        "the second free game", [] { return Round().FreeGameAction && Round().FreeGameRound == 2; }, kGameTimeout);
+    const Ref<Node> box = Scenes::FindNode("FreeGameBox", true);
+    ASSERT_TRUE(box->ActiveInHierarchy());
+    const Node& multiplier = box->Child("FreeGameMultiplier");
+    EXPECT_EQ(multiplier.Get<Text>().GetText(), "0");
+    EXPECT_TRUE(multiplier.ActiveInHierarchy());
+    const Ref<Node> caption = box->FindChild("FreeGameMultiplierCaption");
+    ASSERT_TRUE(caption) << "the multiplier is named";
+    EXPECT_TRUE(caption->ActiveInHierarchy());
+    for (const Node* figure : {&multiplier, static_cast<const Node*>(&*caption)}) {
+        EXPECT_LE(std::abs(figure->position.y) + figure->size.y / 2, box->size.y / 2) << figure->name << " in the box";
+        EXPECT_LE(std::abs(figure->position.x) + figure->size.x / 2, box->size.x / 2) << figure->name << " in the box";
+    }
     PlayOut();
     ExpectCreditSettled();
 }
