@@ -51,6 +51,8 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
     // A celebration holds for its whole time from its own start: the free game's total is celebrated only after the
     // settlement has closed.
     times.celebrationRestartsClock = true;
+    // The award's end leaves the clock running, so that the round's last hold is most often over already.
+    times.clockRunsOnAfterHold = true;
     times.countUpSlow = 0.5;
     times.message = 5;  // the settlement, until it closes by itself
     times.afterMessage = 0;

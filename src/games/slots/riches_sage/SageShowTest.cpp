@@ -132,6 +132,23 @@ TEST_P(SageShows, TheLastFreeSpinStopsTheFreeSongAsItsSettlementOpens) {
     ExpectCreditSettled();
 }
 
+// The round's last hold runs on the score's clock as the award left it: the round ends as the free game's total has
+// been celebrated its time, not a hold later.
+TEST_P(SageShows, TheRoundEndsAsTheTotalsCelebrationIsOver) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement's close", [] { return IsLastFreeSpin() && !Game().freeGame.bonusTime; });
+    const float seconds = GetAwardShowTime(GetAwardShowType(Game().freeGame.bonusWin));
+    ASSERT_GT(seconds, 0) << "a total that is celebrated";
+    WaitUntil("the celebration", [] { return Game().mBigWinArtController->IsOpen; }, 1);
+    const double started = Time::Now();
+    WaitUntil("the round's end", [] { return Game()._S->Is<Slot_State_Reset>(); }, seconds + 2);
+    EXPECT_GE(Time::Now() - started, seconds - 0.05);
+    EXPECT_LT(Time::Now() - started, seconds + 0.06);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A board of lions and Fa is all over: every cell dances with the award, and the lions are neither framed nor heard.
 TEST_P(SageShows, AnAllOverBoardOfLionsShowsTheAwardAlone) {
     Deal("all-over-lions");

@@ -46,6 +46,8 @@ Routine SageGame::ShowScore() {
     if (last) {
         co_await settlement;
         StartRoutine(DoorOut());
+        // The clock starts again for the total's celebration, and for the last hold when the total earns none.
+        EndStep();
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -276,6 +278,10 @@ Routine SageGame::Award() {
     CelebratAnim_Start(judgement_.allOver.isOverAll ? 0 : type, awardTime, SeverTotalWin);
     awardPastGuard_ = awardTime > times.skipGuard;
     co_await HoldCelebration(awardTime);
+}
+
+Routine SageGame::HoldEnd() {
+    co_await Until([this] { return AnimRunTime > times.endHold || (times.endHoldTakesPress && Flags().跳過滾動紀錄); });
 }
 
 void SageGame::StopSkippedShow() {
