@@ -182,12 +182,16 @@ TEST_P(SageShows, AnAllOverLastFreeSpinCelebratesWithNoBigWinShow) {
     ExpectCreditSettled();
 }
 
+// The show of the spins added tells the count of the lions that won them, not the spins.
 TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     Deal("retrigger");
     Stake();
     SoundPlays plays;
     PlayUntil("the spins added", [&] { return plays.Of("FreeGame_Add") > 0; });
     const double added = Time::Now();
+    const Text* headline = Game().banner->Headline();
+    ASSERT_NE(headline, nullptr);
+    EXPECT_EQ(headline->GetText(), "3") << "three lions";
     PlayUntil("the next free spin", [] { return !Game().reels->AtRest(); });
     EXPECT_LT(Time::Now() - added, 0.5);
     EXPECT_TRUE(Game().banner->IsOpen()) << "the spins added show over it";

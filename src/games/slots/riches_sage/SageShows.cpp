@@ -327,14 +327,16 @@ void SageGame::MoveMarquees(bool intoFreeGame) {
     if (y != 0) PlaceMarquees(0, y, Sys().mGameKind);
 }
 
-// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it, and
-// counts its spins left from the new total; the count is written again as the show ends.
+// More lions in a free spin: the show of the spins added is the lions' own, and tells their count alone, not the
+// spins. The next spin starts at once, under it, and counts its spins left from the new total; the count is written
+// again as the show ends.
 Routine SageGame::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
-    BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
-    text.note = Tr("riches_sage.lions", static_cast<int>(lions_.size()));
+    const BannerText text{.title = Tr("slot.more_free_spins"),
+                          .headline = Phrase(std::to_string(lions_.size())),
+                          .note = Tr("riches_sage.lions_landed")};
     freeGame.total = Round().FreeGameRoundTotal;
-    StartRoutine(SpinsAdded(std::move(text)));
+    StartRoutine(SpinsAdded(text));
     co_return;
 }
 
