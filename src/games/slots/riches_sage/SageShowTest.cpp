@@ -149,6 +149,24 @@ TEST_P(SageShows, TheRoundEndsAsTheTotalsCelebrationIsOver) {
     ExpectCreditSettled();
 }
 
+// An award that held past its guard leaves the spin button live while the three lions' dance runs out.
+TEST_P(SageShows, TheSpinButtonStaysLiveAfterAnAwardPastItsGuard) {
+    Deal("lion-under-golden");
+    Stake();
+    PlayUntil("the score", [] { return Game()._S->Is<Slot_State_ScoreAnimation>(); });
+    bool liveAtTheEnd = false;
+    WaitUntil(
+        "the round's end",
+        [&] {
+            if (Game()._S->Is<Slot_State_ScoreAnimation>()) liveAtTheEnd = Flags().準備完成;
+            return Game()._S->Is<Slot_State_Reset>();
+        },
+        20);
+    EXPECT_TRUE(liveAtTheEnd);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A board of lions and Fa is all over: every cell dances with the award, and the lions are neither framed nor heard.
 TEST_P(SageShows, AnAllOverBoardOfLionsShowsTheAwardAlone) {
     Deal("all-over-lions");

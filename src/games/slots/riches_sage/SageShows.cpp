@@ -48,21 +48,22 @@ Routine SageGame::ShowScore() {
         StartRoutine(DoorOut());
         // The clock starts again for the total's celebration, and for the last hold when the total earns none.
         EndStep();
+        awardPastGuard_ = GetAwardShowTime(GetAwardShowType(freeGame.bonusWin)) > times.skipGuard;
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
     }
     StopSkippedShow();
+    // The spin button stays as the award left it: live once the award has held past its guard, unless a tap ended it.
+    Flags().準備完成 = awardPastGuard_ && !Flags().跳過滾動紀錄;
     const auto stopDancing = [this] {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
     };
     if (lions_.size() >= kFreeGameLions) {
         const auto danced = [this] { return Time::Now() >= lionDanceEnd_; };
         if (edition_.lionWinSkips) {
-            // RichesSage5 stills the cells first and then lets the dance run out; the spin button stays live after an
-            // award that held past its guard, and a tap ends the wait.
+            // RichesSage5 stills the cells first and then lets the dance run out; a tap ends the wait.
             stopDancing();
-            Flags().準備完成 = awardPastGuard_;
             co_await Until([danced] { return danced() || Flags().跳過滾動紀錄; });
         } else {
             co_await Until(danced);
