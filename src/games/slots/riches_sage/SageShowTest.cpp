@@ -149,22 +149,35 @@ TEST_P(SageShows, TheRoundEndsAsTheTotalsCelebrationIsOver) {
     ExpectCreditSettled();
 }
 
-// An award that held past its guard leaves the spin button live while the three lions' dance runs out.
+// An award that held past its guard leaves the spin button live while the three lions' dance runs out: a base spin's
+// that wins with its lions, and a free spin's second of award when three lions add spins.
 TEST_P(SageShows, TheSpinButtonStaysLiveAfterAnAwardPastItsGuard) {
-    Deal("lion-under-golden");
-    Stake();
-    PlayUntil("the score", [] { return Game()._S->Is<Slot_State_ScoreAnimation>(); });
-    bool liveAtTheEnd = false;
-    WaitUntil(
-        "the round's end",
-        [&] {
-            if (Game()._S->Is<Slot_State_ScoreAnimation>()) liveAtTheEnd = Flags().準備完成;
-            return Game()._S->Is<Slot_State_Reset>();
-        },
-        20);
-    EXPECT_TRUE(liveAtTheEnd);
-    PlayOut();
-    ExpectCreditSettled();
+    const auto threeLions = [] {
+        return std::ranges::count_if(Round().SlotInfo_Frist, [](const auto& cell) { return cell.second == 11; }) >= 3;
+    };
+    struct Case {
+        const char* deal;
+        bool freeSpin;
+    };
+    for (const Case& test : {Case{"lion-under-golden", false}, Case{"retrigger", true}}) {
+        Deal(test.deal);
+        Stake();
+        PlayUntil("the score of a spin with three lions", [&] {
+            return Game()._S->Is<Slot_State_ScoreAnimation>() && threeLions() &&
+                   Game().freeGame.bonusTime == test.freeSpin;
+        });
+        bool liveAtTheEnd = false;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                if (Game()._S->Is<Slot_State_ScoreAnimation>()) liveAtTheEnd = Flags().準備完成;
+                return Game()._S->Is<Slot_State_Reset>();
+            },
+            20);
+        EXPECT_TRUE(liveAtTheEnd) << test.deal;
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A board of lions and Fa is all over: every cell dances with the award, and the lions are neither framed nor heard.

@@ -48,7 +48,7 @@ Routine SageGame::ShowScore() {
         StartRoutine(DoorOut());
         // The clock starts again for the total's celebration, and for the last hold when the total earns none.
         EndStep();
-        awardPastGuard_ = GetAwardShowTime(GetAwardShowType(freeGame.bonusWin)) > times.skipGuard;
+        awardPastGuard_ = GetAwardShowTime(GetAwardShowType(freeGame.bonusWin)) >= times.skipGuard;
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
@@ -277,7 +277,7 @@ Routine SageGame::Award() {
     if (awardTime <= 0) co_return;
     EndStep();
     CelebratAnim_Start(judgement_.allOver.isOverAll ? 0 : type, awardTime, SeverTotalWin);
-    awardPastGuard_ = awardTime > times.skipGuard;
+    awardPastGuard_ = awardTime >= times.skipGuard;
     co_await HoldCelebration(awardTime);
 }
 
