@@ -43,6 +43,18 @@ TEST_P(RichesSageHistoryWindow, TheRecordHeldBackLeavesFiveUnitsOfItsRow) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
+// A round that won writes its win in the list as the other amounts are written.
+TEST_P(RichesSageHistoryWindow, TheListWritesAWinAsTheOtherAmounts) {
+    Records(GetParam(), 1).back().TotalWin = 1.5;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const Node* win = Sight::Find("HistoryRow0/win");
+    const Node* bet = Sight::Find("HistoryRow0/bet");
+    ASSERT_TRUE(win && bet);
+    EXPECT_EQ(win->color, bet->color);
+}
+
 TEST_P(RichesSageHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam());
 }

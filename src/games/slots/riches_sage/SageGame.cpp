@@ -51,6 +51,8 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
     // A celebration holds for its whole time from its own start: the free game's total is celebrated only after the
     // settlement has closed.
     times.celebrationRestartsClock = true;
+    // The award's end leaves the clock running, so that the round's last hold is most often over already.
+    times.clockRunsOnAfterHold = true;
     times.countUpSlow = 0.5;
     times.message = 5;  // the settlement, until it closes by itself
     times.afterMessage = 0;
@@ -120,12 +122,14 @@ void SageGame::BuildScene(Node& scene) {
     // page. The marks over and under the list come only after a reply that held records (the last that came, drawn or
     // not), show the end reached, the one over it over more than three rows, and stay till the list is between its
     // ends. Opened for the first time during a round, the window lists that round's record till the round is over.
+    // A round's win is written as the other amounts, won or not.
     GameHistory::AddTo(scene,
                        {.read = [bags = edition_.luckyBags](const HistoryRow& row) { return ReadRecord(row, bags); },
                         .plainTotalBet = true,
                         .noScrollMarks = !edition_.historyScrollMarks,
                         .marksTheEndReached = edition_.historyScrollMarks,
                         .marksStayTillTheMiddle = edition_.historyScrollMarks,
+                        .goldWins = false,
                         .busyWaitsOutTheClock = true,
                         .holdsFirstOfEveryPage = true,
                         .heldBackRoom = kHeldBackRoom,

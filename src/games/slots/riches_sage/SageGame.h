@@ -130,6 +130,8 @@ private:
     // A skipped celebration stops the big-win show alone: the lines stay lit until the next spin.
     bool SkipClosesShow() const override { return false; }
     void StopSkippedShow();
+    // The round's last hold runs on the score's clock as it stands: from the lions' stage, or from the award's start.
+    Routine HoldEnd() override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;

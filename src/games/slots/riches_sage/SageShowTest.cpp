@@ -132,6 +132,54 @@ TEST_P(SageShows, TheLastFreeSpinStopsTheFreeSongAsItsSettlementOpens) {
     ExpectCreditSettled();
 }
 
+// The round's last hold runs on the score's clock as the award left it: the round ends as the free game's total has
+// been celebrated its time, not a hold later.
+TEST_P(SageShows, TheRoundEndsAsTheTotalsCelebrationIsOver) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement's close", [] { return IsLastFreeSpin() && !Game().freeGame.bonusTime; });
+    const float seconds = GetAwardShowTime(GetAwardShowType(Game().freeGame.bonusWin));
+    ASSERT_GT(seconds, 0) << "a total that is celebrated";
+    WaitUntil("the celebration", [] { return Game().mBigWinArtController->IsOpen; }, 1);
+    const double started = Time::Now();
+    WaitUntil("the round's end", [] { return Game()._S->Is<Slot_State_Reset>(); }, seconds + 2);
+    EXPECT_GE(Time::Now() - started, seconds - 0.05);
+    EXPECT_LT(Time::Now() - started, seconds + 0.06);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// An award that held past its guard leaves the spin button live while the three lions' dance runs out: a base spin's
+// that wins with its lions, and a free spin's second of award when three lions add spins.
+TEST_P(SageShows, TheSpinButtonStaysLiveAfterAnAwardPastItsGuard) {
+    const auto threeLions = [] {
+        return std::ranges::count_if(Round().SlotInfo_Frist, [](const auto& cell) { return cell.second == 11; }) >= 3;
+    };
+    struct Case {
+        const char* deal;
+        bool freeSpin;
+    };
+    for (const Case& test : {Case{"lion-under-golden", false}, Case{"retrigger", true}}) {
+        Deal(test.deal);
+        Stake();
+        PlayUntil("the score of a spin with three lions", [&] {
+            return Game()._S->Is<Slot_State_ScoreAnimation>() && threeLions() &&
+                   Game().freeGame.bonusTime == test.freeSpin;
+        });
+        bool liveAtTheEnd = false;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                if (Game()._S->Is<Slot_State_ScoreAnimation>()) liveAtTheEnd = Flags().準備完成;
+                return Game()._S->Is<Slot_State_Reset>();
+            },
+            20);
+        EXPECT_TRUE(liveAtTheEnd) << test.deal;
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // A board of lions and Fa is all over: every cell dances with the award, and the lions are neither framed nor heard.
 TEST_P(SageShows, AnAllOverBoardOfLionsShowsTheAwardAlone) {
     Deal("all-over-lions");
@@ -165,12 +213,16 @@ TEST_P(SageShows, AnAllOverLastFreeSpinCelebratesWithNoBigWinShow) {
     ExpectCreditSettled();
 }
 
+// The show of the spins added tells the count of the lions that won them, not the spins.
 TEST_P(SageShows, MoreLionsInAFreeSpinDontHoldTheNextOneBack) {
     Deal("retrigger");
     Stake();
     SoundPlays plays;
     PlayUntil("the spins added", [&] { return plays.Of("FreeGame_Add") > 0; });
     const double added = Time::Now();
+    const Text* headline = Game().banner->Headline();
+    ASSERT_NE(headline, nullptr);
+    EXPECT_EQ(headline->GetText(), "3") << "three lions";
     PlayUntil("the next free spin", [] { return !Game().reels->AtRest(); });
     EXPECT_LT(Time::Now() - added, 0.5);
     EXPECT_TRUE(Game().banner->IsOpen()) << "the spins added show over it";

@@ -46,21 +46,24 @@ Routine SageGame::ShowScore() {
     if (last) {
         co_await settlement;
         StartRoutine(DoorOut());
+        // The clock starts again for the total's celebration, and for the last hold when the total earns none.
+        EndStep();
+        awardPastGuard_ = GetAwardShowTime(GetAwardShowType(freeGame.bonusWin)) >= times.skipGuard;
         co_await CelebrateWin(freeGame.bonusWin);
     } else {
         co_await Award();
     }
     StopSkippedShow();
+    // The spin button stays as the award left it: live once the award has held past its guard, unless a tap ended it.
+    Flags().準備完成 = awardPastGuard_ && !Flags().跳過滾動紀錄;
     const auto stopDancing = [this] {
         for (int cell = 0; cell < kGrid.CellCount(); ++cell) reels->Cell(cell).Pulse(false);
     };
     if (lions_.size() >= kFreeGameLions) {
         const auto danced = [this] { return Time::Now() >= lionDanceEnd_; };
         if (edition_.lionWinSkips) {
-            // RichesSage5 stills the cells first and then lets the dance run out; the spin button stays live after an
-            // award that held past its guard, and a tap ends the wait.
+            // RichesSage5 stills the cells first and then lets the dance run out; a tap ends the wait.
             stopDancing();
-            Flags().準備完成 = awardPastGuard_;
             co_await Until([danced] { return danced() || Flags().跳過滾動紀錄; });
         } else {
             co_await Until(danced);
@@ -274,8 +277,12 @@ Routine SageGame::Award() {
     if (awardTime <= 0) co_return;
     EndStep();
     CelebratAnim_Start(judgement_.allOver.isOverAll ? 0 : type, awardTime, SeverTotalWin);
-    awardPastGuard_ = awardTime > times.skipGuard;
+    awardPastGuard_ = awardTime >= times.skipGuard;
     co_await HoldCelebration(awardTime);
+}
+
+Routine SageGame::HoldEnd() {
+    co_await Until([this] { return AnimRunTime > times.endHold || (times.endHoldTakesPress && Flags().跳過滾動紀錄); });
 }
 
 void SageGame::StopSkippedShow() {
@@ -321,14 +328,16 @@ void SageGame::MoveMarquees(bool intoFreeGame) {
     if (y != 0) PlaceMarquees(0, y, Sys().mGameKind);
 }
 
-// More lions in a free spin: the spins added, told by the lions' count. The next spin starts at once, under it, and
-// counts its spins left from the new total; the count is written again as the show ends.
+// More lions in a free spin: the show of the spins added is the lions' own, and tells their count alone, not the
+// spins. The next spin starts at once, under it, and counts its spins left from the new total; the count is written
+// again as the show ends.
 Routine SageGame::ShowRetrigger() {
     GameAudio().PlaySound(cues.retrigger);
-    BannerText text = MoreFreeSpinsText(freeGame.NewSpins());
-    text.note = Tr("riches_sage.lions", static_cast<int>(lions_.size()));
+    const BannerText text{.title = Tr("slot.more_free_spins"),
+                          .headline = Phrase(std::to_string(lions_.size())),
+                          .note = Tr("riches_sage.lions_landed")};
     freeGame.total = Round().FreeGameRoundTotal;
-    StartRoutine(SpinsAdded(std::move(text)));
+    StartRoutine(SpinsAdded(text));
     co_return;
 }
 
