@@ -1254,6 +1254,43 @@ TEST_F(Tidelord8Table, TheMoonRabbitsPickedCakeShowsItsMultiplierAndPutsOutItsLi
     EXPECT_EQ(Sight::Find("MoonCake2")->Parent()->FindDescendant("Coins"), nullptr);
 }
 
+// Until a cake is picked the five swing in turn, 0.25 s apart, and cake 0 swings again 0.5 s after cake 4.
+TEST_F(Tidelord8Table, TheMoonRabbitsCakesSwingInTurnAndRestHalfASecondAfterTheLast) {
+    SitAt(1);
+    Fish& rabbit = BringIntoSight(Activy_MoonRabbit);
+    Dealer().Remove(rabbit.uuid);
+    Catch(rabbit, "1;0,7,2,3,4,5");
+    WaitUntil("the pick", [] { return Sight::FindTappable("MoonCake0") != nullptr; }, 3);
+    std::array<const Animator*, 5> cakes{};
+    for (int index = 0; index < 5; ++index) {
+        for (const Animator* animator : Sight::Find(fmt::format("MoonCake{}", index))->FindAllInChildren<Animator>()) {
+            if (animator->HasState("MoonCake_Swing")) cakes[index] = animator;
+        }
+        ASSERT_NE(cakes[index], nullptr) << index;
+    }
+    // Each swing's start, in turn: a cake that enters the swing, or starts it over.
+    std::vector<std::pair<int, double>> starts;
+    std::array<float, 5> last{};
+    std::array<bool, 5> swinging{};
+    for (const double until = Time::Now() + 3.5; Time::Now() < until;) {
+        Frame();
+        for (int index = 0; index < 5; ++index) {
+            const bool isIn = cakes[index]->IsIn("MoonCake_Swing");
+            const float time = cakes[index]->NormalizedTime();
+            if (isIn && (!swinging[index] || time < last[index])) starts.emplace_back(index, Time::Now());
+            swinging[index] = isIn;
+            last[index] = time;
+        }
+    }
+    ASSERT_GE(starts.size(), 7U);
+    for (std::size_t at = 1; at < starts.size(); ++at) {
+        const auto [before, then] = starts[at - 1];
+        const auto [cake, now] = starts[at];
+        EXPECT_EQ(cake, (before + 1) % 5) << at;
+        EXPECT_NEAR(now - then, before == 4 ? 0.5 : 0.25, 0.04) << "from cake " << before;
+    }
+}
+
 // A neighbour's rabbit: its cake swings on until it opens, and the win is the bet times the multiplier, written as the
 // plain number.
 TEST_F(Tidelord8Table, ANeighboursMoonRabbitSwingsItsCakeAndWritesBetTimesMultiplier) {

@@ -10,6 +10,8 @@ namespace {
 constexpr int kCakes = 5;
 constexpr float kCountDownTotalTime = 5;
 constexpr double kLightOutTime = 0.3;
+constexpr double kSwingGap = 0.25;
+constexpr double kSwingRest = 0.5;
 
 // One cake, which can be opened.
 struct Cake {
@@ -125,10 +127,12 @@ private:
         countDown_->SetActive(false);
     }
 
+    // The cakes swing in turn, a quarter of a second apart, and half a second passes after the last before the first
+    // swings again.
     Routine Swing() {
         for (int index = 0; !picked_; index = (index + 1) % kCakes) {
             cakes_.at(index).cake->Play("MoonCake_Swing");
-            co_await Seconds(index == kCakes - 1 ? 0.75 : 0.25);
+            co_await Seconds(index == kCakes - 1 ? kSwingRest : kSwingGap);
         }
     }
 
