@@ -272,10 +272,12 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
     });
 }
 
-// Not before the show has begun: a purchase confirmed earlier would make the round being shown look bought.
+// Not before the show has begun: a purchase confirmed earlier would make the round being shown look bought. From then
+// on, without a frame's break, until the next spin is asked for.
 bool FrontierGulch_QvGM::BuyableInShow() const {
+    const bool betweenRounds = _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
     return !freeGame.bonusTime && !IsFeatureRound() && stopOrderedAt_ &&
-           Time::Now() >= *stopOrderedAt_ + kBuyAfterStop && _S->Is<Slot_State_ScoreAnimation>();
+           Time::Now() >= *stopOrderedAt_ + kBuyAfterStop && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds);
 }
 
 // As its reel leaves the spin, each scatter sounds higher than the last. When turbo stops the reels together, only

@@ -272,12 +272,13 @@ private:
     // A second into a celebration the buy dialog puts an end to it.
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
 
-    // Outside a bought game the button is covered only while the reels turn: it can be tapped while they land and
-    // the round's wins show.
+    // Outside a bought game the button is covered only while the reels turn: it can be tapped while they land, while
+    // the round's wins show, and on from the round's end, without a frame's break, until the next spin is asked for.
     bool BuyableInShow() const {
+        const bool betweenRounds = _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
         return !IsBought() && stopOrderedAt_ &&
                Time::Now() >= *stopOrderedAt_ + (ending_ ? kEndBuyBack : kBuyAfterStop) &&
-               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>() || betweenRounds);
     }
 
     // The button wears the bought face and its count from the confirmation until it takes taps again, a second after

@@ -341,6 +341,27 @@ TEST_F(NewSkyhallRound, TheBuyButtonTakesTapsFromJustAfterTheStopAndItsDialogLea
     ExpectCreditSettled();
 }
 
+// Once the buy button takes taps after the stop it goes on taking them, through the round's end, until the game is at
+// rest: the button is never covered for a frame as the show gives way to the next round, won or lost.
+TEST_F(NewSkyhallRound, TheBuyButtonStaysUncoveredFromTheStopToTheRest) {
+    IndepLineGame& game = *Scenes::Find<IndepLineGame>();
+    const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
+    for (const char* scenario : {"lose", "wild-x1"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the stop", [&] { return game.reels->getResult; });
+        WaitUntil("the button", buyable);
+        int coveredFrames = 0;
+        WaitUntil("the rest", [&] {
+            coveredFrames += buyable() ? 0 : 1;
+            return game.IsAtRest();
+        });
+        EXPECT_EQ(coveredFrames, 0);
+        EXPECT_TRUE(buyable());
+    }
+}
+
 // A big win's celebration closes as the buy dialog opens over it, and the round ends a second into it.
 TEST_F(NewSkyhallRound, TheBuyDialogEndsACelebration) {
     IndepLineGame& game = *Scenes::Find<IndepLineGame>();
