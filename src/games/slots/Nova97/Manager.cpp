@@ -226,9 +226,10 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
     GameAudio().PlaySound(kAllAwardSounds.at(jackpot.value_or(kJackpotCount)));
     SettleWin();
     MainUser().SetArtWinCredit(amount);
-    // The three jackpots' title is their name alone; nine alike write the win under the symbol's picture.
+    // The three jackpots' title writes the round's jackpot amount under their name; nine alike write the win under the
+    // symbol's picture.
     if (jackpot) {
-        banner->Open({.title = JackpotName(*jackpot)});
+        banner->Open({.title = JackpotName(*jackpot), .headline = ScoreText(amount)});
     } else {
         banner->Open({.title = Tr("classic.nine_alike"),
                       .headline = ScoreText(amount),

@@ -58,22 +58,21 @@ TEST_F(Nova97Round, TheTapThatEndsTheCountUpInTheShowsFirstSecondLeavesTheCelebr
 
 class Nova97SpecialTitle : public SlotRoundTest<Nova97_QvGM> {};
 
-// All bars, all fruit and all sevens show their title alone; nine alike write the win under the symbol's picture.
-TEST_F(Nova97SpecialTitle, OnlyNineAlikeWriteTheirWin) {
+// All bars, all fruit and all sevens write the round's jackpot amount on their title; nine alike write the win under
+// the symbol's picture. Either is written in the form of the game's amounts.
+TEST_F(Nova97SpecialTitle, TheTitleWritesTheJackpotOrTheWin) {
     SignIn();
     Enter("Nova97");
-    for (const auto& [scenario, writesWin] : {std::pair("all-bars", false), std::pair("all-fruit", false),
-                                              std::pair("all-sevens", false), std::pair("nine-alike", true)}) {
+    for (const auto& [scenario, jackpot] : {std::pair("all-bars", true), std::pair("all-fruit", true),
+                                            std::pair("all-sevens", true), std::pair("nine-alike", false)}) {
         Deal(scenario);
         Stake();
         WaitUntil("the title", [] { return Slot().banner->IsOpen(); });
         const Text* headline = Slot().banner->Headline();
-        if (writesWin) {
-            ASSERT_NE(headline, nullptr) << scenario;
-            EXPECT_EQ(headline->GetText(), ScoreText(MainUser().WinCredit())) << scenario;
-        } else {
-            EXPECT_EQ(headline, nullptr) << scenario;
-        }
+        ASSERT_NE(headline, nullptr) << scenario;
+        const double amount = jackpot ? Round().Bonus : MainUser().WinCredit();
+        if (jackpot) EXPECT_GT(amount, 0) << scenario;
+        EXPECT_EQ(headline->GetText(), ScoreText(amount)) << scenario;
         PlayOut();
         ExpectCreditSettled();
     }
