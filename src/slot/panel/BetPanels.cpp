@@ -322,6 +322,11 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
     bar.bet.onClick.Subscribe(spin, &BetController::ExitSettingAuto);
     bar.bet.onClick.Subscribe(settings, &BetSettingController::OpenSwitch);
     bar.autoPlay.onClick.Subscribe(spin, &BetController::ControllAutoPanel);
+    // Choosing auto play turns its switch on, and closing the plane again turns it off; the plane then shows it.
+    bar.autoPlay.onClick.Subscribe(settings, [] {
+        InterfaceInfomation& display = UserInterfaceInfo();
+        if (BetSettingController::SetLock()) display.IsAuto = !display.IsAutoSetting;
+    });
     bar.autoPlay.onClick.Subscribe(settings, &BetSettingController::OpenMixSwitch);
     return spin;
 }

@@ -126,6 +126,69 @@ TEST_F(BetPanel, TheStepperTurboSwitchReadsOnOrOff) {
     EXPECT_TRUE(shows("Bet_On"));
 }
 
+// The auto plane's two switches of the stepper design. The mix switch opens or closes the auto-count plane and drops
+// the bet-setting plane's flag, leaving the plane itself standing, and shows the auto switch as it is; the close switch
+// opens or closes the auto-count plane too, with the bet button showing which, and closes the bet-setting plane.
+TEST_F(BetPanel, TheAutoPlanesSwitchesOpenAndCloseItAndLeaveTheBetPlaneAsTheyShould) {
+    const auto shows = [](const char* node, const char* sprite) {
+        const Sprite& shown = Scenes::FindNode(node)->Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    };
+    const auto open = [](const char* plane) {
+        const Node* node = Scenes::FindNode(plane);
+        return node != nullptr && node->ActiveSelf();
+    };
+    BetSettingController& settings = *Spin().mBetSettingController.front();
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const SoundPlays plays;
+
+    Tap("BetButton");
+    ASSERT_TRUE(open("BetSettingPlane"));
+    display.IsAuto = false;
+    settings.OpenMixSwitch();
+    EXPECT_TRUE(display.IsAutoSetting);
+    EXPECT_TRUE(open("AutoSettingPlane"));
+    EXPECT_FALSE(display.IsBetSetting);
+    EXPECT_TRUE(open("BetSettingPlane")) << "the mix switch leaves the bet-setting plane standing";
+    EXPECT_FALSE(display.IsAuto) << "the mix switch turns no switch on";
+    EXPECT_TRUE(shows("AutoSwitch", "Bet_Off"));
+    settings.OpenMixSwitch();
+    EXPECT_FALSE(display.IsAutoSetting);
+    EXPECT_FALSE(open("AutoSettingPlane"));
+
+    settings.CloseSwitch();
+    EXPECT_TRUE(display.IsAutoSetting) << "the close switch opens a closed auto-count plane";
+    EXPECT_TRUE(open("AutoSettingPlane"));
+    EXPECT_FALSE(open("BetSettingPlane"));
+    EXPECT_TRUE(shows("BetButton", "Bet_Coins1"));
+    settings.CloseSwitch();
+    EXPECT_FALSE(display.IsAutoSetting);
+    EXPECT_FALSE(open("AutoSettingPlane"));
+    EXPECT_TRUE(shows("BetButton", "Bet_Coins0"));
+    EXPECT_EQ(plays.Of(Sound::Test_次數面板開關), 4);
+
+    display.IsPlaying = true;
+    settings.CloseSwitch();
+    settings.OpenMixSwitch();
+    EXPECT_FALSE(display.IsAutoSetting) << "a spin holds both";
+    display.IsPlaying = false;
+}
+
+// Hidden with its bet plane, the stepper panel closes its pop-up planes, whatever their flags say.
+TEST_F(BetPanel, AHiddenStepperPanelClosesItsPopUpPlanes) {
+    Tap("BetButton");
+    Node& betPlane = *Scenes::FindNode("BetSettingPlane");
+    Node& autoPlane = *Scenes::FindNode("AutoSettingPlane", true);
+    ASSERT_TRUE(betPlane.ActiveSelf());
+    autoPlane.SetActive(true);
+    betPlane.Parent()->SetActive(false);
+    Frame();
+    EXPECT_FALSE(betPlane.ActiveSelf());
+    EXPECT_FALSE(autoPlane.ActiveSelf());
+    EXPECT_TRUE(UserInterfaceInfo().IsBetSetting);
+}
+
 // The plane sounds are looked for in the game's helper, not in the hall's that plays them: a quick close is heard too.
 TEST_F(BetPanel, AQuickSecondTapOnAPlaneIsHeardAgain) {
     SoundPlays plays;
