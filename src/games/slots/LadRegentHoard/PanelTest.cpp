@@ -6,6 +6,7 @@
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/panel/BetPanels.h"
 #include "slot/panel/BetSettingController.h"
+#include "slot/panel/BetSettingController_3rd.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -376,24 +377,29 @@ TEST_F(BetPanel, TheExtraBetsExplanationDoesNotOutliveTheBetPlane) {
 }
 
 // Seven bets make a full column of five and a last one of two, to its left; the extra bet's plane mirrors that last
-// column on the right of the full one, level with its top.
+// column on the right, level with its top. Each stands (w + 5) × (c + 1) / 2 from the middle, for buttons w wide and c
+// full columns, so the last column reaches a little over the full one's background, 10 wider than its buttons.
 TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
+    constexpr float w = BetSettingController_3rd::kCell.x;
     Room().SettingBetUnit("1_2_5_10_20_50_100");
     UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
     Tap("BetButton");
     const Rect full = WaitFor("Bets").Parent()->WorldRect();
     const Rect last = WaitFor("BetsExtra").WorldRect();
     const Rect extra = WaitFor("ExtraBetPlane").WorldRect();
-    EXPECT_LT(last.max.x, full.min.x);
-    EXPECT_GT(extra.min.x, full.max.x);
-    EXPECT_NEAR(extra.min.x - full.max.x, full.min.x - last.max.x, 0.5f);
+    const float middle = full.Centre().x;
+    EXPECT_FLOAT_EQ(full.Width(), w + 10);
+    EXPECT_FLOAT_EQ(last.Centre().x, middle - (w + 5));
+    EXPECT_FLOAT_EQ(extra.Centre().x, middle + (w + 5));
     EXPECT_NEAR(extra.max.y, full.max.y, 0.5f);
+    EXPECT_NEAR(last.max.y, full.max.y, 0.5f);
     EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
 }
 
 // Fewer than five bets make no full column: the plane's own background goes, and the short column stands left of the
-// middle with the extra bet's plane mirroring it on the right.
+// middle, (w + 5) / 2 from it, with the extra bet's plane mirroring it on the right.
 TEST_F(BetPanel, FewerThanFiveBetsStandInTheLastColumnLeftOfTheMiddle) {
+    constexpr float w = BetSettingController_3rd::kCell.x;
     Room().SettingBetUnit("1_2_5");
     UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
     Tap("BetButton");
@@ -403,9 +409,8 @@ TEST_F(BetPanel, FewerThanFiveBetsStandInTheLastColumnLeftOfTheMiddle) {
     const float middle = plane.WorldRect().Centre().x;
     EXPECT_FALSE(plane.Get<Image>().Enabled());
     EXPECT_TRUE(WaitFor("Bets").Children().empty());
-    EXPECT_LT(last.max.x, middle);
-    EXPECT_GT(extra.min.x, middle);
-    EXPECT_NEAR(extra.min.x - middle, middle - last.max.x, 0.5f);
+    EXPECT_FLOAT_EQ(last.Centre().x, middle - (w + 5) / 2);
+    EXPECT_FLOAT_EQ(extra.Centre().x, middle + (w + 5) / 2);
     EXPECT_LT(WaitFor("Bet2").WorldRect().max.x, middle);
 }
 
