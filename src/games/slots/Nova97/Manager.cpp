@@ -272,8 +272,9 @@ void Nova97_QvGM::UpdatJpScore() {
     const int multiplier = Round().FreeGameAction && jackpotsMultiplied_ ? Round().FreeGameMultiplier : 1;
     for (int i = 0; i < kJackpotCount; ++i) {
         double value = jackpots[i].odds * totalBet * multiplier * (spinning ? FakeOdds[i] : DrawFactor(jackpots[i]));
+        // A won jackpot shows the round's amount; all fruit's passes through single precision on its way.
         if (spinning && JackpotOf(SpecialAwardOf(outcome)) == i) {
-            value = Round().Bonus;
+            value = i == kAllFruit ? static_cast<double>(static_cast<float>(Round().Bonus)) : Round().Bonus;
         }
         jackpotTexts[i]->SetText(ScoreText(classic::Reaches(totalBet, jackpots[i].betLimit) ? value : 0));
     }

@@ -78,6 +78,25 @@ TEST_F(Nova97SpecialTitle, TheTitleWritesTheJackpotOrTheWin) {
     }
 }
 
+// A won jackpot's display shows the round's amount through the spin; all fruit's passes through single precision,
+// which a large amount shows.
+TEST_F(Nova97SpecialTitle, AWonJackpotsDisplayShowsTheRoundsAmount) {
+    constexpr double kAmount = 1234567.89;
+    SignIn();
+    Enter("Nova97");
+    for (const auto& [scenario, jackpot] : {std::pair("all-fruit", kAllFruit), std::pair("all-bars", kAllBars)}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the title", [] { return Slot().banner->IsOpen(); });
+        Round().Bonus = kAmount;
+        Wait(0.4);
+        const double shown = jackpot == kAllFruit ? static_cast<float>(kAmount) : kAmount;
+        EXPECT_EQ(Slot().jackpotTexts[jackpot]->GetText(), ScoreText(shown)) << scenario;
+        PlayOut();
+    }
+    EXPECT_NE(ScoreText(static_cast<float>(kAmount)), ScoreText(kAmount));
+}
+
 class Nova97FreeGame : public SlotRoundTest<Nova97_QvGM> {
 protected:
     void SetUp() override {
