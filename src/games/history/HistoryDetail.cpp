@@ -76,10 +76,12 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     constexpr float kBadge = 38;
     float left = 10 - card.size.x / 2;
     float right = (kColumns[0].x + kColumns[0].y / 2) * card.size.x;
-    const bool badgesUnder = line.badgesUnderIcon && !line.badges.empty();
+    const bool anyBadge = std::ranges::any_of(line.badges, [](const std::string& badge) { return !badge.empty(); });
+    const bool badgesUnder = line.badgesUnderIcon && anyBadge;
+    const bool raised = badgesUnder && (!line.badgesInTheirPlaces || !line.badges.front().empty());
     const bool countUnder = line.countUnder && !line.count.IsEmpty();
     const float cellLeft = left;
-    const Vec2 picture = Vec2{left + kPicture.x / 2, badgesUnder  ? kIconRaised
+    const Vec2 picture = Vec2{left + kPicture.x / 2, raised       ? kIconRaised
                                                      : countUnder ? kCountRaised
                                                                   : 0} +
                          line.iconShift;
@@ -105,10 +107,11 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     if (badgesUnder) {
         // One in the middle under the picture, two either side of it; three smaller, a badge apart, the first on the
         // left.
-        const bool two = line.badges.size() == 2;
-        const bool three = line.badges.size() > 2;
+        const bool two = !line.badgesInTheirPlaces && line.badges.size() == 2;
+        const bool three = line.badgesInTheirPlaces || line.badges.size() > 2;
         const float side = three ? kBadge * kThreeUnderScale : kBadge;
         for (std::size_t index = 0; index < std::min<std::size_t>(line.badges.size(), 3); ++index) {
+            if (line.badges[index].empty()) continue;
             const float x = three ? (static_cast<float>(index) - 1) * side
                             : two ? (index == 0 ? -kBadgesApart : kBadgesApart)
                                   : 0;

@@ -90,6 +90,9 @@ struct HistoryLine {
     bool badgesStacked = false;
     // The picture rises a little and the badges stand under it, one in the middle, or two or three side by side.
     bool badgesUnderIcon = false;
+    // With badgesUnderIcon: the badges keep three places of their own under the picture, by their index, at the size of
+    // three, an empty one leaving its place empty; and the picture rises only when the first place holds one.
+    bool badgesInTheirPlaces = false;
     std::string odds = "-";
     float oddsWidth = 1;  // of the odds' text, across only
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".

@@ -322,6 +322,11 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
     bar.bet.onClick.Subscribe(spin, &BetController::ExitSettingAuto);
     bar.bet.onClick.Subscribe(settings, &BetSettingController::OpenSwitch);
     bar.autoPlay.onClick.Subscribe(spin, &BetController::ControllAutoPanel);
+    // Choosing auto play turns its switch on, and closing the plane again turns it off; the plane then shows it.
+    bar.autoPlay.onClick.Subscribe(settings, [] {
+        InterfaceInfomation& display = UserInterfaceInfo();
+        if (BetSettingController::SetLock()) display.IsAuto = !display.IsAutoSetting;
+    });
     bar.autoPlay.onClick.Subscribe(settings, &BetSettingController::OpenMixSwitch);
     return spin;
 }
@@ -331,10 +336,11 @@ BetController& AddStepperPanel(Node& canvas, const BarLayout& layout, Slot_QvGM_
 // A column beside the bet buttons, the mirror of their last column; its levels stand to the left of the buttons and
 // its explanation above it.
 ExtraBetController& AddExtraBet(const Bar& bar, const BetPanelOptions& options) {
-    constexpr Vec2 kColumn{150, 196};
+    // A column as wide as a bet column's background, hung from the middle of its top.
+    constexpr Vec2 kColumn{BetSettingController_3rd::kCell.x + 10, 196};
     constexpr Vec2 kNote{400, 92};
     Node& panel = look::AddPanel(bar.plane.BetSetting_Plane, "ExtraBetPlane", {}, kColumn).GetNode();
-    panel.pivot = {0, 1};
+    panel.pivot = {0.5, 1};
     ExtraBetController* extra = nullptr;
     if (options.extraBetLevels) {
         auto& multi = bar.node.Add<MultiExtraBetController>();

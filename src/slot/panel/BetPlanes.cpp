@@ -33,7 +33,7 @@ void PlaneManager_H::SwitchAutoSettingPlane(bool isOpen) {
 
 void PlaneManager_H::OnEnable() {
     if (spin) spin->ExitSettingAuto();
-    if (settings) settings->CloseSwitch();
+    if (settings) settings->ClosePlanes();
 }
 
 void PlaneManager_H::HandChanged() {

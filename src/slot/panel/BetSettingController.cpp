@@ -101,6 +101,14 @@ void BetSettingController::OnFrame() {
     if (Room().ResetLockBetSetting == 0 && !pressed_.IsRunning()) BetLockCheck(FreeSpinsRemain());
 }
 
+// Hidden with its bet plane, the panel puts its two pop-up planes back in their closed place, whatever their flags say:
+// they open anew when the plane is taken into use again.
+void BetSettingController::OnDisable() {
+    if (!mPlaneManager) return;
+    mPlaneManager->SwitchBetSettingPlane(false);
+    mPlaneManager->SwitchAutoSettingPlane(false);
+}
+
 void BetSettingController::SettingInfo() {
     UpdateTotalBet();
     BetLockCheck(false);
@@ -143,18 +151,32 @@ void BetSettingController::OpenSwitch() {
     HallAudio().PlaySound(Sound::Test_設定面板開關);
 }
 
+// The auto-count plane opens or closes; the bet-setting plane's flag drops while the plane itself is left as it stands,
+// and the auto switch shows again what it holds.
 void BetSettingController::OpenMixSwitch() {
     if (!SetLock()) return;
     InterfaceInfomation& display = UserInterfaceInfo();
     display.IsAutoSetting = !display.IsAutoSetting;
-    display.IsAuto = display.IsAutoSetting;  // whoever opens the plane wants auto play
+    mPlaneManager->SwitchAutoSettingPlane(display.IsAutoSetting);
     display.IsBetSetting = false;
-    mPlaneManager->SwitchLR(false, display.IsAutoSetting);
+    IsAuto.SetOnOffButton(display.IsAuto);
+    PlayUnlessPlaying(Sound::Test_次數面板開關);
+}
+
+// The auto-count plane opens or closes and the bet button shows which; the bet-setting plane closes.
+void BetSettingController::CloseSwitch() {
+    if (!SetLock()) return;
+    InterfaceInfomation& display = UserInterfaceInfo();
+    display.IsAutoSetting = !display.IsAutoSetting;
+    IsOpen.SetButton(display.IsAutoSetting ? 1 : 0);
+    mPlaneManager->SwitchAutoSettingPlane(display.IsAutoSetting);
+    display.IsBetSetting = false;
+    mPlaneManager->SwitchBetSettingPlane(false);
     PlayUnlessPlaying(Sound::Test_次數面板開關);
 }
 
 // The planes close whatever their flags say; the sound is heard only when one of them was open.
-void BetSettingController::CloseSwitch() {
+void BetSettingController::ClosePlanes() {
     if (!SetLock()) return;
     InterfaceInfomation& display = UserInterfaceInfo();
     const bool wasOpen = display.IsBetSetting || display.IsAutoSetting;

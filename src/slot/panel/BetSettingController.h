@@ -46,8 +46,10 @@ public:
     // Opens or closes the bet-setting plane, and the auto plane.
     void OpenSwitch();
     void OpenMixSwitch();
-    // Closes both, as a bet plane is taken into use.
+    // Opens or closes the auto plane, and closes the bet-setting plane.
     void CloseSwitch();
+    // Closes both, as a bet plane is taken into use.
+    void ClosePlanes();
     virtual void QuickSwitch();
     virtual void AutoSwitch();
     void ExtraBetSwitch();
@@ -63,6 +65,7 @@ public:
     void OnCreate() override;
     void OnStart() override { BetLockCheck(false); }
     void OnFrame() override;
+    void OnDisable() override;
 
 protected:
     // The bet has changed.

@@ -11,6 +11,8 @@ namespace {
 constexpr double kShortenToThousands = 1000;
 constexpr double kShortenToMillions = 1'000'000;
 constexpr Vec2 kPlaneMargins{36, 36};
+constexpr float kColumnMargin = 10;  // of a column's background, across, beyond its buttons
+constexpr float kRowMargin = 5;      // of the last column's background, up, for each of its buttons
 constexpr float kColumnGap = 4;
 constexpr Color kBetTextLocked = Gray(0.5f);
 
@@ -49,9 +51,10 @@ bool BetSettingController_3rd::IsHeld() {
 
 // --- The bet buttons ---
 
-// Full columns of five stand in the plane; the bets left over stand in a shorter column of their own, to its left.
-// Without a full column the plane's own background shrinks to nothing, and the short column stands left of the middle
-// with the extra bet's plane right of it.
+// Full columns of five stand in the plane, whose background is 10 wider than their buttons for each; the bets left
+// over stand in a shorter column of their own, 10 wider and 5 taller for each bet than its buttons, centred (w + 5) ×
+// (c + 1) / 2 left of the middle for c full columns, and the extra bet's plane as far right. Without a full column the
+// plane's own background shrinks to nothing.
 void BetSettingController_3rd::SetBetButton() {
     units_ = Room().BetUnit;
     buttons_.assign(units_.size(), {});
@@ -65,21 +68,25 @@ void BetSettingController_3rd::SetBetButton() {
     const int left = count % kRows;
     const bool extraColumn = left > 0;
     const Vec2 cells{full, kRows};
-    plane.size = cells * kCell + (full > 0 ? kPlaneMargins : Vec2(0, kPlaneMargins.y));
+    const float w = kCell.x;
+    const float h = kCell.y;
+    plane.size = {(w + kColumnMargin) * full, kRows * h + kPlaneMargins.y};
+    BetButtonBaseRoot->size = {w * full, plane.size.y};
     plane.Get<Image>().SetEnabled(full > 0);
+    // The two stand apart from the middle by the same reach, their tops level with the plane's.
+    const float reach = (w + kColumnMargin / 2) * 0.5f * static_cast<float>(full + 1);
     if (extraColumn) {
-        Node& column =
-            look::AddPanel(plane, "BetsExtra", {-kColumnGap, 0}, Vec2(1, left) * kCell + kPlaneMargins).GetNode();
-        column.anchors = Anchors::At({0, 1});
-        column.pivot = {1, 1};
+        Node& column = look::AddPanel(plane, "BetsExtra", {}, {w + kColumnMargin, (h + kRowMargin) * left}).GetNode();
+        column.pivot = {0.5, 1};
+        column.SetLocalPosition({-reach, plane.size.y, 0});
         BetButtonExtraBaseRoot = AddNode(column, "Bets");
+        BetButtonExtraBaseRoot->size = {w, h * left};
     }
-    // The extra bet's plane mirrors the last column, on the right of the full ones, level with their top. The plane's
-    // pivot is the middle of its bottom edge.
-    if (extraBet) extraBet->SetExtraBetPlaneLocalpos(plane.size.x / 2 + kColumnGap, plane.size.y);
+    if (extraBet) extraBet->SetExtraBetPlaneLocalpos(reach, plane.size.y);
     if (const auto* multi = dynamic_cast<MultiExtraBetController*>(extraBet ? &*extraBet : nullptr)) {
-        multi->MultiExtraBetPlaneBg->position.x =
-            extraColumn ? -kColumnGap - BetButtonExtraBaseRoot->Parent()->size.x - kColumnGap : -kColumnGap;
+        // The levels stand left of whatever is leftmost, from the plane's left edge.
+        const float leftmost = extraColumn ? -reach - (w + kColumnMargin) / 2 : -plane.size.x / 2;
+        multi->MultiExtraBetPlaneBg->position.x = leftmost + plane.size.x / 2 - kColumnGap;
     }
 
     int place = 0;

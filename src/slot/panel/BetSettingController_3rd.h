@@ -37,6 +37,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    // The planes stay as they stand.
+    void OnDisable() override {}
 
 private:
     void SetBetButton();

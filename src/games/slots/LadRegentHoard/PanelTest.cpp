@@ -6,6 +6,7 @@
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/panel/BetPanels.h"
 #include "slot/panel/BetSettingController.h"
+#include "slot/panel/BetSettingController_3rd.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -124,6 +125,69 @@ TEST_F(BetPanel, TheStepperTurboSwitchReadsOnOrOff) {
     UserInterfaceInfo().IsQuick = true;
     Spin().SwitchTurbo();
     EXPECT_TRUE(shows("Bet_On"));
+}
+
+// The auto plane's two switches of the stepper design. The mix switch opens or closes the auto-count plane and drops
+// the bet-setting plane's flag, leaving the plane itself standing, and shows the auto switch as it is; the close switch
+// opens or closes the auto-count plane too, with the bet button showing which, and closes the bet-setting plane.
+TEST_F(BetPanel, TheAutoPlanesSwitchesOpenAndCloseItAndLeaveTheBetPlaneAsTheyShould) {
+    const auto shows = [](const char* node, const char* sprite) {
+        const Sprite& shown = Scenes::FindNode(node)->Get<Image>().sprite;
+        const Sprite wanted = FindSprite(sprite);
+        return shown.texture == wanted.texture && shown.uvMin == wanted.uvMin;
+    };
+    const auto open = [](const char* plane) {
+        const Node* node = Scenes::FindNode(plane);
+        return node != nullptr && node->ActiveSelf();
+    };
+    BetSettingController& settings = *Spin().mBetSettingController.front();
+    InterfaceInfomation& display = UserInterfaceInfo();
+    const SoundPlays plays;
+
+    Tap("BetButton");
+    ASSERT_TRUE(open("BetSettingPlane"));
+    display.IsAuto = false;
+    settings.OpenMixSwitch();
+    EXPECT_TRUE(display.IsAutoSetting);
+    EXPECT_TRUE(open("AutoSettingPlane"));
+    EXPECT_FALSE(display.IsBetSetting);
+    EXPECT_TRUE(open("BetSettingPlane")) << "the mix switch leaves the bet-setting plane standing";
+    EXPECT_FALSE(display.IsAuto) << "the mix switch turns no switch on";
+    EXPECT_TRUE(shows("AutoSwitch", "Bet_Off"));
+    settings.OpenMixSwitch();
+    EXPECT_FALSE(display.IsAutoSetting);
+    EXPECT_FALSE(open("AutoSettingPlane"));
+
+    settings.CloseSwitch();
+    EXPECT_TRUE(display.IsAutoSetting) << "the close switch opens a closed auto-count plane";
+    EXPECT_TRUE(open("AutoSettingPlane"));
+    EXPECT_FALSE(open("BetSettingPlane"));
+    EXPECT_TRUE(shows("BetButton", "Bet_Coins1"));
+    settings.CloseSwitch();
+    EXPECT_FALSE(display.IsAutoSetting);
+    EXPECT_FALSE(open("AutoSettingPlane"));
+    EXPECT_TRUE(shows("BetButton", "Bet_Coins0"));
+    EXPECT_EQ(plays.Of(Sound::Test_次數面板開關), 4);
+
+    display.IsPlaying = true;
+    settings.CloseSwitch();
+    settings.OpenMixSwitch();
+    EXPECT_FALSE(display.IsAutoSetting) << "a spin holds both";
+    display.IsPlaying = false;
+}
+
+// Hidden with its bet plane, the stepper panel closes its pop-up planes, whatever their flags say.
+TEST_F(BetPanel, AHiddenStepperPanelClosesItsPopUpPlanes) {
+    Tap("BetButton");
+    Node& betPlane = *Scenes::FindNode("BetSettingPlane");
+    Node& autoPlane = *Scenes::FindNode("AutoSettingPlane", true);
+    ASSERT_TRUE(betPlane.ActiveSelf());
+    autoPlane.SetActive(true);
+    betPlane.Parent()->SetActive(false);
+    Frame();
+    EXPECT_FALSE(betPlane.ActiveSelf());
+    EXPECT_FALSE(autoPlane.ActiveSelf());
+    EXPECT_TRUE(UserInterfaceInfo().IsBetSetting);
 }
 
 // The plane sounds are looked for in the game's helper, not in the hall's that plays them: a quick close is heard too.
@@ -313,24 +377,29 @@ TEST_F(BetPanel, TheExtraBetsExplanationDoesNotOutliveTheBetPlane) {
 }
 
 // Seven bets make a full column of five and a last one of two, to its left; the extra bet's plane mirrors that last
-// column on the right of the full one, level with its top.
+// column on the right, level with its top. Each stands (w + 5) × (c + 1) / 2 from the middle, for buttons w wide and c
+// full columns, so the last column reaches a little over the full one's background, 10 wider than its buttons.
 TEST_F(BetPanel, TheExtraBetStandsBesideTheBetButtonsMirroringTheirLastColumn) {
+    constexpr float w = BetSettingController_3rd::kCell.x;
     Room().SettingBetUnit("1_2_5_10_20_50_100");
     UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
     Tap("BetButton");
     const Rect full = WaitFor("Bets").Parent()->WorldRect();
     const Rect last = WaitFor("BetsExtra").WorldRect();
     const Rect extra = WaitFor("ExtraBetPlane").WorldRect();
-    EXPECT_LT(last.max.x, full.min.x);
-    EXPECT_GT(extra.min.x, full.max.x);
-    EXPECT_NEAR(extra.min.x - full.max.x, full.min.x - last.max.x, 0.5f);
+    const float middle = full.Centre().x;
+    EXPECT_FLOAT_EQ(full.Width(), w + 10);
+    EXPECT_FLOAT_EQ(last.Centre().x, middle - (w + 5));
+    EXPECT_FLOAT_EQ(extra.Centre().x, middle + (w + 5));
     EXPECT_NEAR(extra.max.y, full.max.y, 0.5f);
+    EXPECT_NEAR(last.max.y, full.max.y, 0.5f);
     EXPECT_NE(Sight::FindTappable("ExtraBetSwitch"), nullptr);
 }
 
 // Fewer than five bets make no full column: the plane's own background goes, and the short column stands left of the
-// middle with the extra bet's plane mirroring it on the right.
+// middle, (w + 5) / 2 from it, with the extra bet's plane mirroring it on the right.
 TEST_F(BetPanel, FewerThanFiveBetsStandInTheLastColumnLeftOfTheMiddle) {
+    constexpr float w = BetSettingController_3rd::kCell.x;
     Room().SettingBetUnit("1_2_5");
     UsePanelOf(GameKind::LuckyMaru3, {.extraBet = true});
     Tap("BetButton");
@@ -340,9 +409,8 @@ TEST_F(BetPanel, FewerThanFiveBetsStandInTheLastColumnLeftOfTheMiddle) {
     const float middle = plane.WorldRect().Centre().x;
     EXPECT_FALSE(plane.Get<Image>().Enabled());
     EXPECT_TRUE(WaitFor("Bets").Children().empty());
-    EXPECT_LT(last.max.x, middle);
-    EXPECT_GT(extra.min.x, middle);
-    EXPECT_NEAR(extra.min.x - middle, middle - last.max.x, 0.5f);
+    EXPECT_FLOAT_EQ(last.Centre().x, middle - (w + 5) / 2);
+    EXPECT_FLOAT_EQ(extra.Centre().x, middle + (w + 5) / 2);
     EXPECT_LT(WaitFor("Bet2").WorldRect().max.x, middle);
 }
 

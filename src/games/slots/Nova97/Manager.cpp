@@ -226,9 +226,10 @@ Routine Nova97_QvGM::ShowSpecialTitle() {
     GameAudio().PlaySound(kAllAwardSounds.at(jackpot.value_or(kJackpotCount)));
     SettleWin();
     MainUser().SetArtWinCredit(amount);
-    // The three jackpots' title is their name alone; nine alike write the win under the symbol's picture.
+    // The three jackpots' title writes the round's jackpot amount under their name; nine alike write the win under the
+    // symbol's picture.
     if (jackpot) {
-        banner->Open({.title = JackpotName(*jackpot)});
+        banner->Open({.title = JackpotName(*jackpot), .headline = ScoreText(amount)});
     } else {
         banner->Open({.title = Tr("classic.nine_alike"),
                       .headline = ScoreText(amount),
@@ -271,8 +272,9 @@ void Nova97_QvGM::UpdatJpScore() {
     const int multiplier = Round().FreeGameAction && jackpotsMultiplied_ ? Round().FreeGameMultiplier : 1;
     for (int i = 0; i < kJackpotCount; ++i) {
         double value = jackpots[i].odds * totalBet * multiplier * (spinning ? FakeOdds[i] : DrawFactor(jackpots[i]));
+        // A won jackpot shows the round's amount; all fruit's passes through single precision on its way.
         if (spinning && JackpotOf(SpecialAwardOf(outcome)) == i) {
-            value = Round().Bonus;
+            value = i == kAllFruit ? static_cast<double>(static_cast<float>(Round().Bonus)) : Round().Bonus;
         }
         jackpotTexts[i]->SetText(ScoreText(classic::Reaches(totalBet, jackpots[i].betLimit) ? value : 0));
     }

@@ -58,25 +58,43 @@ TEST_F(Nova97Round, TheTapThatEndsTheCountUpInTheShowsFirstSecondLeavesTheCelebr
 
 class Nova97SpecialTitle : public SlotRoundTest<Nova97_QvGM> {};
 
-// All bars, all fruit and all sevens show their title alone; nine alike write the win under the symbol's picture.
-TEST_F(Nova97SpecialTitle, OnlyNineAlikeWriteTheirWin) {
+// All bars, all fruit and all sevens write the round's jackpot amount on their title; nine alike write the win under
+// the symbol's picture. Either is written in the form of the game's amounts.
+TEST_F(Nova97SpecialTitle, TheTitleWritesTheJackpotOrTheWin) {
     SignIn();
     Enter("Nova97");
-    for (const auto& [scenario, writesWin] : {std::pair("all-bars", false), std::pair("all-fruit", false),
-                                              std::pair("all-sevens", false), std::pair("nine-alike", true)}) {
+    for (const auto& [scenario, jackpot] : {std::pair("all-bars", true), std::pair("all-fruit", true),
+                                            std::pair("all-sevens", true), std::pair("nine-alike", false)}) {
         Deal(scenario);
         Stake();
         WaitUntil("the title", [] { return Slot().banner->IsOpen(); });
         const Text* headline = Slot().banner->Headline();
-        if (writesWin) {
-            ASSERT_NE(headline, nullptr) << scenario;
-            EXPECT_EQ(headline->GetText(), ScoreText(MainUser().WinCredit())) << scenario;
-        } else {
-            EXPECT_EQ(headline, nullptr) << scenario;
-        }
+        ASSERT_NE(headline, nullptr) << scenario;
+        const double amount = jackpot ? Round().Bonus : MainUser().WinCredit();
+        if (jackpot) EXPECT_GT(amount, 0) << scenario;
+        EXPECT_EQ(headline->GetText(), ScoreText(amount)) << scenario;
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// A won jackpot's display shows the round's amount through the spin; all fruit's passes through single precision,
+// which a large amount shows.
+TEST_F(Nova97SpecialTitle, AWonJackpotsDisplayShowsTheRoundsAmount) {
+    constexpr double kAmount = 1234567.89;
+    SignIn();
+    Enter("Nova97");
+    for (const auto& [scenario, jackpot] : {std::pair("all-fruit", kAllFruit), std::pair("all-bars", kAllBars)}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the title", [] { return Slot().banner->IsOpen(); });
+        Round().Bonus = kAmount;
+        Wait(0.4);
+        const double shown = jackpot == kAllFruit ? static_cast<float>(kAmount) : kAmount;
+        EXPECT_EQ(Slot().jackpotTexts[jackpot]->GetText(), ScoreText(shown)) << scenario;
+        PlayOut();
+    }
+    EXPECT_NE(ScoreText(static_cast<float>(kAmount)), ScoreText(kAmount));
 }
 
 class Nova97FreeGame : public SlotRoundTest<Nova97_QvGM> {

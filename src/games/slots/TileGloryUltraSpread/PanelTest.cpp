@@ -10,6 +10,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "slot/Slot_QvGM_Base.h"
 #include "slot/panel/BetPanels.h"
+#include "slot/panel/BetSettingController_3rd.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -38,26 +39,38 @@ protected:
     static const Node& Plane() { return *Sight::Find("BetSettingPlane"); }
 };
 
-// Full columns of five fill the plane; what is left over stands in a shorter column of its own at the plane's left.
+// Full columns of five fill the plane, whose background is 10 wider than the buttons for each; what is left over stands
+// in a shorter column of its own, 10 wider than its buttons and 5 taller for each, centred (w + 5) × (c + 1) / 2 left
+// of the plane's middle, its top level with the plane's.
 TEST_F(BetButtonPanel, TheBetsLeftOverFromFullColumnsStandInAShorterColumnToTheLeft) {
+    constexpr Vec2 cell = BetSettingController_3rd::kCell;
     struct Case {
         const char* units;
+        int full;
         std::vector<int> inExtraColumn;
     };
-    for (const auto& [units, inExtraColumn] :
-         {Case{"1_2_5_10_20_50_100", {5, 6}}, Case{"1_2_5_10_20", {}}, Case{"1_2_0_5_10_20_50", {6}}}) {
+    for (const auto& [units, full, inExtraColumn] :
+         {Case{"1_2_5_10_20_50_100", 1, {5, 6}}, Case{"1_2_5_10_20", 1, {}}, Case{"1_2_0_5_10_20_50", 1, {6}},
+          Case{"1_2_5_10_20_50_100_200_500_1000_2000_5000", 2, {10, 11}}}) {
         UseBets(units);
+        UserInterfaceInfo().IsBetSetting = false;
         Tap("BetButton");
+        const Rect plane = WaitFor("BetSettingPlane").WorldRect();
+        EXPECT_FLOAT_EQ(plane.Width(), (cell.x + 10) * full) << units;
         const Node* column = Sight::Find("BetsExtra");
         EXPECT_EQ(column != nullptr, !inExtraColumn.empty()) << units;
         if (!column) continue;
-        EXPECT_LT(column->WorldRect().max.x, Plane().WorldRect().min.x) << units;
-        EXPECT_LT(column->WorldRect().Height(), Plane().WorldRect().Height()) << units;
+        const Rect last = column->WorldRect();
+        const auto left = static_cast<float>(inExtraColumn.size());
+        EXPECT_FLOAT_EQ(last.Width(), cell.x + 10) << units;
+        EXPECT_FLOAT_EQ(last.Height(), (cell.y + 5) * left) << units;
+        EXPECT_FLOAT_EQ(last.Centre().x, plane.Centre().x - (cell.x + 5) * 0.5f * (full + 1)) << units;
+        EXPECT_NEAR(last.max.y, plane.max.y, 0.5f) << units;
         for (const int level : inExtraColumn) {
-            EXPECT_TRUE(column->WorldRect().Contains(WaitFor(fmt::format("Bet{}", level)).WorldRect().Centre()))
+            EXPECT_TRUE(last.Contains(WaitFor(fmt::format("Bet{}", level)).WorldRect().Centre()))
                 << units << " Bet" << level;
         }
-        EXPECT_TRUE(Plane().WorldRect().Contains(WaitFor("Bet0").WorldRect().Centre())) << units;
+        EXPECT_TRUE(plane.Contains(WaitFor("Bet0").WorldRect().Centre())) << units;
     }
 }
 

@@ -83,13 +83,13 @@ HistoryLine ReadLine(const RecordText& entry, const HistoryRow& row) {
     // The odds are written in the form of the window's amounts.
     line.odds = entry.Number(kOdds) == 0 ? "-" : UserInterfaceInfo().HistoryConvertRatioForText(entry.Number(kOdds));
     line.win = entry.Number(kWin);
+    // Each dragon has its own place under the line's picture, the first on the left; the picture rises over them only
+    // when the first dragon is there.
     for (int field = kFirstDragon; field < kFirstDragon + kSide; ++field) {
-        if (entry.Int(field) > 0) {
-            line.badges.push_back(SymbolPicture(entry.Int(field)));
-        }
+        line.badges.push_back(entry.Int(field) > 0 ? SymbolPicture(entry.Int(field)) : std::string{});
     }
-    // With a dragon the line's picture rises, its dragons under it.
     line.badgesUnderIcon = true;
+    line.badgesInTheirPlaces = true;
     // A third dragon on the line writes "-" for its bet.
     if (entry.Int(kFirstDragon + kSide - 1) <= 0) {
         line.bet = ParseDouble(row.betLevel);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/slots/TrioSerpents/Manager.h"
+#include "tests/support/HistoryWindowTest.h"
 
 namespace gh::trio_serpents {
 namespace {
@@ -68,6 +69,50 @@ TEST(TrioSerpentsHistory, TheStraightAndTheJackpotHaveARowUnlessTheirFieldReadsZ
         const HistoryRound round = ReadRecord({.result = result});
         for (const HistoryLine& line : round.steps.at(0).lines) wins.push_back(*line.win);
         EXPECT_EQ(wins, test.wins) << result;
+    }
+}
+
+}  // namespace
+}  // namespace gh::trio_serpents
+
+namespace gh::trio_serpents {
+namespace {
+
+class TrioSerpentsHistoryDetail : public HistoryWindowTest {};
+
+// Each dragon of a line keeps its own place under the line's picture, the first on the left, and the picture rises over
+// them only when the line's first dragon is there.
+TEST_F(TrioSerpentsHistoryDetail, ALinesPictureRisesOnlyOverItsFirstDragon) {
+    SignIn();
+    Enter("TrioSerpents");
+    Deal("lose");
+    Play();
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::TrioSerpents];
+    ASSERT_FALSE(records.empty());
+    records.back().Result = "2,2,2,3,3,3,4,4,4;1_2_40_20,2_3_60_30_7,3_4_10_5_0_8,4_2_10_5_7_0_9;0;0_0";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    struct Case {
+        int line;
+        float pictureY;
+        std::vector<std::pair<std::string, int>> badges;  // and their places from the left
+    };
+    const Case cases[] = {
+        {0, 0, {}}, {1, 12, {{"Symbol7", 0}}}, {2, 0, {{"Symbol8", 1}}}, {3, 12, {{"Symbol7", 0}, {"Symbol9", 2}}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("line {}", test.line));
+        const Node& row = WaitFor(fmt::format("HistoryLine{}", test.line));
+        const Node* picture = row.FindChild(fmt::format("PayLine{}", test.line + 1));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->position.y, test.pictureY);
+        for (const auto& [badge, place] : test.badges) {
+            const Node* shown = row.FindChild(badge);
+            ASSERT_NE(shown, nullptr) << badge;
+            EXPECT_FLOAT_EQ(shown->position.x, picture->position.x + static_cast<float>(place - 1) * shown->size.x)
+                << badge;
+        }
     }
 }
 
