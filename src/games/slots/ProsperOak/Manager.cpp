@@ -721,9 +721,10 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     for (int index = 0; index < std::ssize(Picks()); ++index) {
         if (Picks()[index] != prize && !(bonus && Picks()[index] == 0)) board.Dim(PickedCoins()[index]);
     }
+    // The eggs left show a kind the level allows, by its picture alone.
     for (const int egg : std::vector(board.Left())) {
         const int kind = Random::Range(0, std::max(MainUser().LineCount, 1));
-        board.Reveal(egg, fmt::format("{}{}", style.prize, kind), KindName(kind).Str());
+        board.Reveal(egg, fmt::format("{}{}", style.prize, kind));
         board.Dim(egg);
     }
     co_await Seconds(kOthersOpen);

@@ -485,6 +485,21 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     ExpectCreditSettled();
 }
 
+// As the eggs close, the eggs left show their kind by its picture alone.
+TEST_F(ProsperOakRound, TheEggsLeftShowTheirKindByItsPictureAlone) {
+    Deal("eggs");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+    const PickBoard& board = *Slot().jackpotPick;
+    ASSERT_FALSE(board.Left().empty());
+    for (const int egg : board.Left()) {
+        EXPECT_EQ(board.Item(egg).label->GetText(), "") << "egg " << egg;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The result names the prize with its own amount, and a bonus found three times beside it with its own.
 TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
     Deal("eggs-bonus");
