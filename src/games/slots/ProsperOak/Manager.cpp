@@ -46,9 +46,10 @@ constexpr float kResultPanel = 9.5f;  // until the game end
 constexpr float kResultPictureGap = 14;
 
 constexpr float kHalfTint = 128.0f / 255;
-constexpr float kWildOnce = 1.7f;    // the effect of a wild that plays once
-constexpr float kScoreHold = 0.6f;   // a won round's
-constexpr float kLeastScore = 0.1f;  // any round's
+constexpr Color kBonusMark{0.55f, 0.55f, 0.55f, 1};  // over an egg that shows the bonus, where the others only fade
+constexpr float kWildOnce = 1.7f;                    // the effect of a wild that plays once
+constexpr float kScoreHold = 0.6f;                   // a won round's
+constexpr float kLeastScore = 0.1f;                  // any round's
 
 LocalJackpotStyle EggStyle() {
     return {
@@ -719,12 +720,13 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     // The bonus's eggs, when there is a bonus, stand with the prize's; every other opened egg is marked.
     const bool bonus = Round().JpBonusPoint > 0;
     for (int index = 0; index < std::ssize(Picks()); ++index) {
-        if (Picks()[index] != prize && !(bonus && Picks()[index] == 0)) board.Dim(PickedCoins()[index]);
+        if (Picks()[index] != prize && !(bonus && Picks()[index] == 0)) MarkEgg(PickedCoins()[index], Picks()[index]);
     }
+    // The eggs left show a kind the level allows, by its picture alone, and are marked too.
     for (const int egg : std::vector(board.Left())) {
         const int kind = Random::Range(0, std::max(MainUser().LineCount, 1));
-        board.Reveal(egg, fmt::format("{}{}", style.prize, kind), KindName(kind).Str());
-        board.Dim(egg);
+        board.Reveal(egg, fmt::format("{}{}", style.prize, kind));
+        MarkEgg(egg, kind);
     }
     co_await Seconds(kOthersOpen);
     GameAudio().PlaySound(JP_award);
@@ -737,6 +739,13 @@ Routine ProsperOak_QvGM::ShowFound(int prize, double /*amount*/) {
     ShowResultPictures(prize, TimesPicked(Picks(), 0) >= 3);
     Tweens::PunchScale(board.note->GetNode(), {0.4f, 0.4f, 0}, 0.6);
     co_await Seconds(kResultPanel);
+}
+
+// An egg that is not the prize's fades; one that shows the bonus has a mark of its own: it fades greyed.
+void ProsperOak_QvGM::MarkEgg(int egg, int kind) {
+    PickBoard& board = *jackpotPick;
+    board.Dim(egg);
+    if (kind == 0) board.Item(egg).image->GetNode().color = kBonusMark;
 }
 
 // The prize's picture stands before the result's text, the bonus's after it.

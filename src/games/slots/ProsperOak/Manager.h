@@ -87,6 +87,8 @@ protected:
     Routine PlayLocalJackpot(int tier, double prize) override;
     Routine ShowFound(int prize, double amount) override;
     void ShowResultPictures(int prize, bool bonus);
+    // Marks an egg that is not the prize's as the eggs close, by the kind it shows.
+    void MarkEgg(int egg, int kind);
     // The bonus found three times: its amount, with its picture after it, until the prize's result joins them.
     void ShowBonusFound();
 

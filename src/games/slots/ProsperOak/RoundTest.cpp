@@ -485,6 +485,52 @@ TEST_F(ProsperOakRound, TheEggsCloseOnTheirOwnTimings) {
     ExpectCreditSettled();
 }
 
+// As the eggs close, the eggs left show their kind by its picture alone.
+TEST_F(ProsperOakRound, TheEggsLeftShowTheirKindByItsPictureAlone) {
+    Deal("eggs");
+    SoundPlays plays;
+    Stake();
+    PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+    const PickBoard& board = *Slot().jackpotPick;
+    ASSERT_FALSE(board.Left().empty());
+    for (const int egg : board.Left()) {
+        EXPECT_EQ(board.Item(egg).label->GetText(), "") << "egg " << egg;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// As the eggs close, those that are not the prize's fade, an egg that shows the bonus greyed as well; with a bonus in
+// the round its eggs stand with the prize's.
+TEST_F(ProsperOakRound, TheEggsThatAreNotThePrizesAreMarkedByTheirKind) {
+    for (const char* scenario : {"eggs", "eggs-bonus"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        SoundPlays plays;
+        Stake();
+        PlayUntil("the result", [&] { return plays.Of(ProsPerOak_Sound::JP_award) > 0; });
+        Wait(4);  // the marks stay while the result shows
+        const PickBoard& board = *Slot().jackpotPick;
+        const bool bonusRound = Round().JpBonusPoint > 0;
+        const std::string prize = fmt::format("EggPrize{}", Round().JpGameType);
+        int bonusMarks = 0;
+        for (int egg = 0; egg < 18; ++egg) {
+            const Button& item = board.Item(egg);
+            const bool isBonus = item.image->sprite == FindSprite("EggPrize0");
+            const bool opened = std::ranges::count(board.Left(), egg) == 0;
+            const bool standsOut = opened && (item.image->sprite == FindSprite(prize) || (bonusRound && isBonus));
+            EXPECT_EQ(item.GetNode().alpha < 1, !standsOut) << "egg " << egg;
+            const Color tint = item.image->GetNode().color;
+            const bool greyed = tint.r < 0.6f && tint.g < 0.6f && tint.b < 0.6f;
+            EXPECT_EQ(greyed, !standsOut && isBonus) << "egg " << egg;
+            bonusMarks += greyed ? 1 : 0;
+        }
+        if (!bonusRound) EXPECT_GT(bonusMarks, 0) << "the round's eggs show the bonus somewhere";
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The result names the prize with its own amount, and a bonus found three times beside it with its own.
 TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
     Deal("eggs-bonus");

@@ -26,7 +26,8 @@ constexpr std::array kUprightReelsX{-384.f, -192.f, 0.f, 192.f, 384.f};
 constexpr float kHistoryLinePitch = 112;
 constexpr float kHistoryRoomBeyondLines = 3;
 constexpr float kHistoryFreeBoardRise = 10;
-// The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s. More spins play
+// The box and song of a free game come 3 s after its message closes, and its settlement stays 4 s; the box stays
+// through it until the decoration has faded. More spins play
 // the opening sound again. Without the server it draws its own boards. A tap that spins shows the stop face on the
 // spin button until the reels have stopped, and once a round is over the marks of all lines in play show again. A
 // winning line's mark comes on as its symbols go off, and they take turns from there until a free spin's show, a
@@ -53,7 +54,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .historyLineHeight = kHistoryLinePitch,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
-                                          .historyWaitsOutClosing = true};
+                                          .historyWaitsOutClosing = true,
+                                          .boxThroughSettlement = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

@@ -305,8 +305,13 @@ Routine SideBonusGame::MoreSpins() {
 // spin that won them. A tap closes a celebration of type 2 or more, and asks for no spin; the spin that the next tap
 // asks for rolls when the celebration's time is up.
 Routine SideBonusGame::ShowSettlement() {
-    AnimEnd = false;
-    LocalUpdate();
+    if (look_.boxThroughSettlement) {
+        LocalUpdate();
+        AnimEnd = false;  // the box goes at the next refresh, once the decoration has faded
+    } else {
+        AnimEnd = false;
+        LocalUpdate();
+    }
     FishnetBG_Change(false);
     const double featureWin = freeGame.FeatureWin;
     const double gameWin = freeGame.bonusWin - featureWin;

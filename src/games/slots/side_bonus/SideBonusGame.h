@@ -72,6 +72,9 @@ struct SideBonusLook {
     bool boxOnTitleBack = false;
     // The history is the records window of the line slots that wait out a query's five seconds (LineSlotRecords).
     bool historyWaitsOutClosing = false;
+    // The free game's box, its spins left and its win, stays through the settlement until the decoration has faded
+    // out; otherwise the title is back as the settlement opens.
+    bool boxThroughSettlement = false;
     // A tap that closes the free game's celebration lets the round go on at once, so that the next tap's spin rolls as
     // soon as it comes; otherwise the celebration's time runs out first.
     bool closedCelebrationGoesOn = false;
