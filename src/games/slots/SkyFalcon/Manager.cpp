@@ -57,6 +57,9 @@ void SkyFalcon_QvGM::BuildScene(Node& scene) {
     };
     // Through the series the button counts its spins, "3 / 10", in the middle of a button that can't be pressed.
     buyPanel->lockedTint = kLockedButton;
+    // Only a price that the credit or the room's limits don't allow greys it. Dead to taps through a round and through
+    // the series, it keeps the look that its price gave it as the series was bought.
+    buyPanel->litWhileLocked = [this] { return Step() != IndepGameStep::None || PriceStands(); };
     buyPanel->caption = [this]() -> std::optional<std::string> {
         if (Step() == IndepGameStep::None) {
             return std::nullopt;

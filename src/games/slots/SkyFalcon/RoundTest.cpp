@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "core/UIManager.h"
 #include "engine/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/SkyFalcon/Sounds.h"
 #include "games/slots/line_four/BoughtLineGame.h"
@@ -226,6 +227,34 @@ TEST_F(SkyFalconRound, TheBuyButtonCountsTheSeriesSpins) {
     Wait(0.1);
     ASSERT_EQ(DecodeUtf8(shown.GetText()).size(), 5u) << shown.GetText();
     EXPECT_NEAR(shown.GetNode().scale.x, 55.f / 60, 1e-4);
+}
+
+// The buy button greys only while its price is out of reach. Through a paid spin and through the series it can't be
+// pressed, but keeps the colour its price gave it.
+TEST_F(SkyFalconRound, TheBuyButtonGreysOnlyWhileItsPriceIsOutOfReach) {
+    const Node& node = *Scenes::FindNode("BuyButton");
+    const Button& button = node.Get<Button>();
+    const auto lit = [&node] { return node.color.r > 0.99f && node.Child("BuyCaption").color.r > 0.99f; };
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the spin", [&] { return !Game().IsAtRest(); });
+    Wait(0.5);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_TRUE(lit()) << "through a paid spin";
+    WaitUntil("the rest", [&] { return Game().IsAtRest(); }, 30);
+    Wait(0.1);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_TRUE(lit());
+    Buy();
+    WaitUntil("the second spin", [] { return AtRound(2); }, kSeriesTimeout);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_TRUE(lit()) << "through the series";
+    WaitUntil("the normal game", BackToNormal, kSeriesTimeout);
+    Wait(0.1);
+    Room().IndepGameBetMulti *= 1e6;  // beyond the credit
+    Wait(0.1);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(lit()) << "a price out of reach";
 }
 
 // From the purchase on, a jet crosses the sky every 4 s.

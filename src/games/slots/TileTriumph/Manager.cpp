@@ -79,6 +79,8 @@ const Edition& TriumphEdition() {
 
 TileTriumph_QvGM::TileTriumph_QvGM() : TileCascadeGame(TriumphEdition()) {
     extraBet = false;
+    // A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin.
+    lapsedPurchaseSpinsPlain = true;
 }
 
 // The buy button shows the price in the base game. Once a free game's opening is over it counts the free spins left,

@@ -37,19 +37,23 @@ protected:
     double& Balance() { return Server().account().balance; }
 };
 
-// A purchase that the credit no longer covers by the time its spin would go out is not staked as a plain spin, and
-// its price comes back to the shown credit.
-TEST_F(TileTriumphRound, APurchaseThatLapsesStakesNothing) {
+// A purchase that the credit no longer covers by the time its spin would go out is played as an ordinary spin at the
+// bet: the price comes back to the shown credit, nothing is bought, and the server charges the bet alone.
+TEST_F(TileTriumphRound, APurchaseThatLapsesGoesOutAsAnOrdinarySpin) {
     const double bet = MainUser().TotalBet;
     Deal("lose");
     Play();
+    Deal("lose");
     Tap("BuyButton");
     Tap("BuyConfirm");
+    Balance() = 10 * bet;
     MainUser().SetCurCredit(10 * bet);
-    Wait(3);
-    EXPECT_EQ(Game().PaidRounds(), 1);
+    WaitUntil("the spin", [&] { return Game().PaidRounds() == 2; }, 4);
+    EXPECT_FALSE(Scenes::Find<TileTriumph_QvGM>()->IsBuySpin());
+    PlayOut();
+    EXPECT_NEAR(Balance(), 9 * bet, 1e-9) << "charged as an ordinary spin";
     EXPECT_TRUE(Game().IsAtRest());
-    EXPECT_EQ(MainUser().ArtCredit(), 10 * bet);
+    EXPECT_NEAR(MainUser().ArtCredit(), 9 * bet, 1e-9);
 }
 
 // Without an extra bet of its own, the game leaves the testers' extra-bet draw alone and draws for the purchase only.
