@@ -115,6 +115,7 @@ void SageGame::BuildScene(Node& scene) {
     };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     AddDoor(stage);
+    banner->onClosed.Subscribe(*this, [this] { SettlementClosed(); });
     // Rows 125 apart. A busy reply waits out its five seconds; a query out as the window closes frees the search, its
     // clock stopping with the window; the round in play holds back the first record of every page. The close button
     // starts the list again, a button beside the search puts the period and the page size back (the dates only with a

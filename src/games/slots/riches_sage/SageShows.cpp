@@ -45,7 +45,6 @@ Routine SageGame::ShowScore() {
     awardPastGuard_ = false;
     if (last) {
         co_await settlement;
-        StartRoutine(DoorOut());
         // The clock starts again for the total's celebration, and for the last hold when the total earns none.
         EndStep();
         awardPastGuard_ = GetAwardShowTime(GetAwardShowType(freeGame.bonusWin)) >= times.skipGuard;
@@ -371,11 +370,19 @@ Routine SageGame::Settlement() {
     LocalUpdate();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
-    banner->Close();
     freeGame.bonusTime = false;
     behindDoor_ = true;
     settling_ = false;
+    settlementClosing_ = true;
+    banner->Close();
     LocalUpdate();
+}
+
+// Once the settlement has faded out, the door plays out of the free game; RichesSage5's base song then comes, over
+// the total's celebration that began as the settlement closed.
+void SageGame::SettlementClosed() {
+    if (!std::exchange(settlementClosing_, false)) return;
+    StartRoutine(DoorOut());
     if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);
 }
 
