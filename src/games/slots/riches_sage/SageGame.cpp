@@ -18,6 +18,7 @@ constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
 constexpr float kRecordRow = 125;
 constexpr float kHeldBackRoom = kRecordRow - 120;
 constexpr int kTopMarkOverRows = 3;
+constexpr int kUprightMultiplier = 0;  // what the upright free game's box tells
 
 // Runs the layout once a frame, after the frame's routines.
 class FreeGameLayout : public Component {
@@ -91,11 +92,12 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
-    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none. Its
-    // win figure is written in landscape alone: upright it stays empty.
-    freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int multiplier) {
+    // Only a free game laid out upright tells a multiplier; otherwise the box has none. The figure is the free game's
+    // own, which nothing in play writes, a resumed free game's reply included: it stays as it starts. Its win figure
+    // is written in landscape alone: upright it stays empty.
+    freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int) {
         const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-        return lays && upright ? std::to_string(multiplier) : std::string();
+        return lays && upright ? std::to_string(kUprightMultiplier) : std::string();
     };
     if (edition_.laysOutFreeGame) {
         freeGamePanel->winShown = [](const FreeGameTracker& game) -> std::optional<double> {
