@@ -34,7 +34,15 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     Deal("free-games");
     Stake();
     PlayUntil("the free game", [] { return Scenes::Find<SlotGame>()->freeGame.bonusTime; });
-    Wait(0.7);  // the door into it stands shut
+    Wait(0.1);
+    EXPECT_TRUE(Named("FreeGameDoor").ActiveSelf()) << "the door into it still closing";
+    EXPECT_TRUE(titleIs("FreeTitle")) << "the title takes the free game's look as it begins";
+    EXPECT_FALSE(Named("LionBack").ActiveSelf()) << "the lions wait for the door to stand shut";
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    EXPECT_FALSE(title.ActiveSelf()) << "upright, the title goes as the free game begins";
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Wait(0.5);  // the door into it stands shut
     EXPECT_TRUE(title.ActiveSelf());
     EXPECT_TRUE(titleIs("FreeTitle"));
     EXPECT_TRUE(lions());

@@ -449,15 +449,17 @@ void SageGame::AddDoor(Node& stage) {
                                    .Slide({}, open, Ease::OutQuad));
 }
 
-// Upright, the lions' backing and frame are left as they stand.
+// The title, outside the free game's interface, takes the free game's look as it begins, the door into it still
+// closing; the lions' backing and frame, within that interface, come as the door stands shut. Upright, they are left
+// as they stand.
 void SageGame::LayOutFreeGame() {
     const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-    const bool free = freeGame.bonusTime && !settling_ && !beforeDoor_;
+    const bool free = freeGame.bonusTime && !settling_;
     title_->GetNode().SetActive(!(upright && free));
     title_->SetSprite(free && !upright ? "FreeTitle" : "Logo");
     if (!upright) {
-        lionBack_->SetActive(free);
-        lionFrame_->SetActive(free);
+        lionBack_->SetActive(free && !beforeDoor_);
+        lionFrame_->SetActive(free && !beforeDoor_);
     }
     if (std::exchange(laidOutUpright_, upright) != upright) LocalUpdate();
 }
