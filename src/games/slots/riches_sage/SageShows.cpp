@@ -23,6 +23,7 @@ constexpr float kNoAutoAward = -0.4f;  // without auto play the award is that mu
 constexpr float kFreeSpinAward = 1;
 constexpr double kOverAllSlow = 10;  // the all-over label's count-up
 constexpr Color kLionFrame = Rgb(0xFF0000);
+constexpr double kSettlementFadeAtMost = 1;
 
 }  // namespace
 
@@ -374,7 +375,13 @@ Routine SageGame::Settlement() {
     behindDoor_ = true;
     settling_ = false;
     settlementClosing_ = true;
-    banner->Close();
+    if (banner->IsOpen()) {
+        banner->Close();
+        // Should another card take the banner over while it fades, the door does not wait on.
+        After(kSettlementFadeAtMost, [this] { SettlementClosed(); });
+    } else {
+        SettlementClosed();
+    }
     LocalUpdate();
 }
 
