@@ -51,8 +51,8 @@ TEST_F(RichesSage2Marquees, MoveWithTheDoorOfTheFreeGame) {
     EXPECT_FLOAT_EQ(height(), 286.5f);
 }
 
-// The door plays out as the settlement closes: the free game's box, bats and marquees stay until it stands shut, and
-// it opens again on the base game.
+// The door plays out once the settlement has faded out: the free game's box, bats and marquees stay until it stands
+// shut, and it opens again on the base game.
 TEST_F(RichesSage2Marquees, GoBackAsTheDoorOutStandsShut) {
     SignIn();
     Enter("RichesSage2");
@@ -66,7 +66,9 @@ TEST_F(RichesSage2Marquees, GoBackAsTheDoorOutStandsShut) {
     PlayUntil("the settlement", [&game] { return game.banner->IsOpen() && !Round().FreeGameAction; });
     EXPECT_FALSE(door.ActiveSelf());
     WaitUntil("the settlement's close", [&game] { return !game.banner->IsOpen(); }, 6);
-    Wait(0.5);
+    Wait(0.2);
+    EXPECT_FALSE(door.ActiveSelf()) << "while the settlement fades out";
+    Wait(0.6);
     EXPECT_TRUE(door.ActiveSelf());
     EXPECT_FLOAT_EQ(height(), 245);
     EXPECT_TRUE(box.ActiveInHierarchy());

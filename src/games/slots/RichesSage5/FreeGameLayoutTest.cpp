@@ -1,7 +1,7 @@
 // RichesSage5 lays its free game out for the screen every frame: in landscape the free game's title stands in for the
-// game's and the lions' backing and frame surround the reels; upright the title goes, the box tells the multiplier,
-// and the lions are left as they stand. Out of the free game, from its settlement on, the game's own title is back
-// either way up.
+// game's and the lions' backing and frame surround the reels; upright the title goes, the box tells the free game's
+// own multiplier, which nothing writes, and the lions are left as they stand. Out of the free game, from its settlement
+// on, the game's own title is back either way up.
 #include "core/SysManager.h"
 #include "core/store/GameInfoGlobal.h"
 #include "engine/Scenes.h"
@@ -34,7 +34,15 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     Deal("free-games");
     Stake();
     PlayUntil("the free game", [] { return Scenes::Find<SlotGame>()->freeGame.bonusTime; });
-    Wait(0.7);  // the door into it stands shut
+    Wait(0.1);
+    EXPECT_TRUE(Named("FreeGameDoor").ActiveSelf()) << "the door into it still closing";
+    EXPECT_TRUE(titleIs("FreeTitle")) << "the title takes the free game's look as it begins";
+    EXPECT_FALSE(Named("LionBack").ActiveSelf()) << "the lions wait for the door to stand shut";
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    EXPECT_FALSE(title.ActiveSelf()) << "upright, the title goes as the free game begins";
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Wait(0.5);  // the door into it stands shut
     EXPECT_TRUE(title.ActiveSelf());
     EXPECT_TRUE(titleIs("FreeTitle"));
     EXPECT_TRUE(lions());
@@ -42,12 +50,14 @@ TEST_F(RichesSage5FreeGameLayout, FollowsTheOrientationEveryFrame) {
     const Node& win = Named("FreeGameWin");
     EXPECT_TRUE(win.ActiveSelf()) << "landscape writes the free game's win";
 
+    // A multiplier in the store, as a resumed free game's reply leaves it, is not the box's.
+    Round().FreeGameMultiplier = 2;
     Scenes::Find<SlotGame>()->freeGame.mutiplier = 2;
     Sys().SetGameOrientation(Orientation::Vertical);
     Wait(0.1);
     EXPECT_FALSE(title.ActiveSelf());
     EXPECT_TRUE(lions()) << "left as they stand";
-    EXPECT_EQ(multiplier.GetText(), "2");
+    EXPECT_EQ(multiplier.GetText(), "0");
     EXPECT_TRUE(Named("FreeGameBox").ActiveInHierarchy());
     EXPECT_FALSE(win.ActiveSelf()) << "upright the win goes unwritten";
 

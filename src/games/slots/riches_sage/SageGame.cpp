@@ -18,6 +18,7 @@ constexpr int kMorningFrom = 7, kAfternoonFrom = 15, kEveningFrom = 19;
 constexpr float kRecordRow = 125;
 constexpr float kHeldBackRoom = kRecordRow - 120;
 constexpr int kTopMarkOverRows = 3;
+constexpr int kUprightMultiplier = 0;  // what the upright free game's box tells
 
 // Runs the layout once a frame, after the frame's routines.
 class FreeGameLayout : public Component {
@@ -91,11 +92,12 @@ void SageGame::BuildScene(Node& scene) {
     overAllPicture_->GetNode().Add<Animator>(Clip("Play", 0.8).Looping().Pulse(0.08f));
     AddBox(overAll_, "ScoreBack", kBlack.WithAlpha(0.6f), {0, -150}, {460, 96}, 40);
     overAllScore_ = AddText(overAll_, "Score", "", {0, -150}, {440, 90}, look::kGoldValue.Sized(72));
-    // Only a free game laid out upright tells its multiplier, as the figure it is; otherwise the box has none. Its
-    // win figure is written in landscape alone: upright it stays empty.
-    freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int multiplier) {
+    // Only a free game laid out upright tells a multiplier; otherwise the box has none. The figure is the free game's
+    // own, which nothing in play writes, a resumed free game's reply included: it stays as it starts. Its win figure
+    // is written in landscape alone: upright it stays empty.
+    freeGamePanel->multiplierText = [lays = edition_.laysOutFreeGame](int) {
         const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-        return lays && upright ? std::to_string(multiplier) : std::string();
+        return lays && upright ? std::to_string(kUprightMultiplier) : std::string();
     };
     if (edition_.laysOutFreeGame) {
         freeGamePanel->winShown = [](const FreeGameTracker& game) -> std::optional<double> {
@@ -115,6 +117,7 @@ void SageGame::BuildScene(Node& scene) {
     };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     AddDoor(stage);
+    banner->onClosed.Subscribe(*this, [this] { SettlementClosed(); });
     // Rows 125 apart. A busy reply waits out its five seconds; a query out as the window closes frees the search, its
     // clock stopping with the window; the round in play holds back the first record of every page. The close button
     // starts the list again, a button beside the search puts the period and the page size back (the dates only with a
@@ -446,15 +449,17 @@ void SageGame::AddDoor(Node& stage) {
                                    .Slide({}, open, Ease::OutQuad));
 }
 
-// Upright, the lions' backing and frame are left as they stand.
+// The title, outside the free game's interface, takes the free game's look as it begins, the door into it still
+// closing; the lions' backing and frame, within that interface, come as the door stands shut. Upright, they are left
+// as they stand.
 void SageGame::LayOutFreeGame() {
     const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
-    const bool free = freeGame.bonusTime && !settling_ && !beforeDoor_;
+    const bool free = freeGame.bonusTime && !settling_;
     title_->GetNode().SetActive(!(upright && free));
     title_->SetSprite(free && !upright ? "FreeTitle" : "Logo");
     if (!upright) {
-        lionBack_->SetActive(free);
-        lionFrame_->SetActive(free);
+        lionBack_->SetActive(free && !beforeDoor_);
+        lionFrame_->SetActive(free && !beforeDoor_);
     }
     if (std::exchange(laidOutUpright_, upright) != upright) LocalUpdate();
 }

@@ -41,7 +41,8 @@ struct Edition {
     float freeGameMarqueeY = 0;
     float marqueeY = 0;
     bool logsClosing = true;  // the log tells when the golden reels close the lines' show
-    // The base song comes back as the free game's settlement closes; otherwise at the next idle.
+    // The base song comes back once the free game's settlement has faded out, taking over from the total's
+    // celebration; otherwise at the next idle.
     bool normalSongAfterSettlement = false;
     // The free game is laid out for the orientation every frame: in landscape its own title stands in for the game's
     // and the lions' backing and frame surround the reels; upright the title goes and the box tells the multiplier.
@@ -139,6 +140,7 @@ private:
     // After the last free spin, beside its count-up: the free game's song stops with its end sound, and the
     // settlement shows until it closes by itself.
     Routine Settlement();
+    void SettlementClosed();
     // The door plays into the free game: as it stands shut the free game's look comes, the marquees move and the bats
     // hang over the reels; then it opens on the free game.
     Routine DoorIn();
@@ -169,16 +171,17 @@ private:
     Board shown_;  // with the purple splits
     Board final_;  // as judged
     Judgement judgement_;
-    Cells lions_;                  // lions on the first board
-    Cells hiddenLions_;            // of those, the ones that a golden reel covers on the final board
-    int goldenFa_ = 0;             // golden Fa on the first board
-    int lionsLanded_ = 0;          // of the first two lions' reels, in cell order, those landed so far
-    bool awardPastGuard_ = false;  // the award held past its skip guard, so the spin button stays live after it
-    double lionDanceEnd_ = 0;      // game time at which three lions' dance ends
-    bool settling_ = false;        // the free game's settlement stands: the layout already shows the base game's
-    bool doorOnResume_ = false;    // a resumed free game's door is still to open
-    bool behindDoor_ = false;      // the free game's look stays until the door out stands shut
-    bool beforeDoor_ = false;      // the free game's look waits until the door in stands shut
+    Cells lions_;                     // lions on the first board
+    Cells hiddenLions_;               // of those, the ones that a golden reel covers on the final board
+    int goldenFa_ = 0;                // golden Fa on the first board
+    int lionsLanded_ = 0;             // of the first two lions' reels, in cell order, those landed so far
+    bool awardPastGuard_ = false;     // the award held past its skip guard, so the spin button stays live after it
+    double lionDanceEnd_ = 0;         // game time at which three lions' dance ends
+    bool settling_ = false;           // the free game's settlement stands: the layout already shows the base game's
+    bool doorOnResume_ = false;       // a resumed free game's door is still to open
+    bool behindDoor_ = false;         // the free game's look stays until the door out stands shut
+    bool beforeDoor_ = false;         // the free game's look waits until the door in stands shut
+    bool settlementClosing_ = false;  // the settlement fades out, and the door out waits for it
     std::vector<int> bats_;
 
     Ref<Node> evening_, afternoon_;

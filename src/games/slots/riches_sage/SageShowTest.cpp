@@ -125,7 +125,17 @@ TEST_P(SageShows, TheLastFreeSpinStopsTheFreeSongAsItsSettlementOpens) {
     EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock) << "the player may leave from the settlement";
     SoundPlays plays;
     PlayUntil("the settlement's close", [] { return !Game().banner->IsOpen(); });
+    EXPECT_EQ(plays.Of("NormalGame"), 0) << "not before the settlement has faded out";
+    // RichesSage5's base song comes once it has, and takes over from the total's celebration.
+    Wait(0.2);
+    EXPECT_EQ(plays.Of("NormalGame"), 0);
+    Wait(0.4);
     EXPECT_EQ(plays.Of("NormalGame"), GetParam().normalSongAtSettlementsClose ? 1 : 0);
+    if (GetParam().normalSongAtSettlementsClose && Game().mBigWinArtController->IsOpen) {
+        Wait(1.5);
+        EXPECT_TRUE(Sounding("NormalGame")) << "over the celebration";
+        EXPECT_FALSE(Sounding("Back_YouWin"));
+    }
     PlayOut();
     Wait(1);
     EXPECT_TRUE(Sounding("NormalGame")) << "at the idle after it";

@@ -23,6 +23,7 @@ constexpr float kNoAutoAward = -0.4f;  // without auto play the award is that mu
 constexpr float kFreeSpinAward = 1;
 constexpr double kOverAllSlow = 10;  // the all-over label's count-up
 constexpr Color kLionFrame = Rgb(0xFF0000);
+constexpr double kSettlementFadeAtMost = 1;
 
 }  // namespace
 
@@ -45,7 +46,6 @@ Routine SageGame::ShowScore() {
     awardPastGuard_ = false;
     if (last) {
         co_await settlement;
-        StartRoutine(DoorOut());
         // The clock starts again for the total's celebration, and for the last hold when the total earns none.
         EndStep();
         awardPastGuard_ = GetAwardShowTime(GetAwardShowType(freeGame.bonusWin)) >= times.skipGuard;
@@ -371,11 +371,25 @@ Routine SageGame::Settlement() {
     LocalUpdate();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     co_await Seconds(times.message);
-    banner->Close();
     freeGame.bonusTime = false;
     behindDoor_ = true;
     settling_ = false;
+    settlementClosing_ = true;
+    if (banner->IsOpen()) {
+        banner->Close();
+        // Should another card take the banner over while it fades, the door does not wait on.
+        After(kSettlementFadeAtMost, [this] { SettlementClosed(); });
+    } else {
+        SettlementClosed();
+    }
     LocalUpdate();
+}
+
+// Once the settlement has faded out, the door plays out of the free game; RichesSage5's base song then comes, over
+// the total's celebration that began as the settlement closed.
+void SageGame::SettlementClosed() {
+    if (!std::exchange(settlementClosing_, false)) return;
+    StartRoutine(DoorOut());
     if (edition_.normalSongAfterSettlement) GameAudio().PlaySong(cues.normalSong);
 }
 
