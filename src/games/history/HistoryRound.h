@@ -66,7 +66,7 @@ struct HistoryBoard {
 struct HistoryLine {
     std::vector<int> path{};               // a pay line's row on each reel, drawn as a small grid; -1 for none
     std::string icon{};                    // or a picture
-    float iconScale = 1;                   // of the picture, within its room
+    float iconScale = 1;                   // of the picture, or the path, within its room
     Vec2 iconShift{};                      // of the picture from its place: a prize's, where no words stand beside it
     Vec2 iconStretch{1, 1};                // and then across and up: a picture drawn taller than it is
     std::string iconText{};                // written over the picture: a prize's amount

@@ -49,6 +49,18 @@ HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
     return cell;
 }
 
+// Of a row's picture, in the detail's room of 86 x 58 for one: a pay line stands 75 x 75, a thief 128 x 128. Each keeps
+// its left edge where the room's is.
+constexpr float kPictureRoom = 58;
+constexpr float kPictureRoomWidth = 86;
+constexpr float kLinePicture = 75;
+constexpr float kThiefPicture = 128;
+
+void SizePicture(HistoryLine& award, float side) {
+    award.iconScale = side / kPictureRoom;
+    award.iconShift.x = (side - kPictureRoomWidth) / 2;
+}
+
 // A pay line at the line bet, or a thief's take without a bet; an entry without its line, odds or win is a blank row.
 // A row of no line has its win alone, and one past the pay lines no picture.
 HistoryLine ReadAward(const RecordText& entry, double lineBet) {
@@ -60,10 +72,12 @@ HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winWidth = WinWidth(win)};
     if (line == kBlueAwardLine || line == kRedAwardLine) {
         award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
+        SizePicture(award, kThiefPicture);
         award.oddsWidth = WinWidth(entry.Number(kOdds));  // as long as the odds would be in money
     } else if (line >= 1) {
         if (line <= std::ssize(heist::kLines)) {
             award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
+            SizePicture(award, kLinePicture);
         }
         award.bet = lineBet;
     } else {

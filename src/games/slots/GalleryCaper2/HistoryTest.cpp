@@ -51,6 +51,11 @@ TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
         EXPECT_EQ(step.lines[1].odds, "3");
         EXPECT_EQ(step.lines[2].icon, "Symbol14");
         EXPECT_EQ(step.lines[2].win, 4);
+        // In the detail's room of 86 x 58 for a picture: a line 75 square, a thief 128 square, each from its left.
+        EXPECT_FLOAT_EQ(step.lines[0].iconScale * 58, 75);
+        EXPECT_FLOAT_EQ(step.lines[1].iconScale * 58, 128);
+        EXPECT_FLOAT_EQ(step.lines[2].iconScale * 58, 128);
+        EXPECT_FLOAT_EQ(step.lines[1].iconShift.x, (128 - 86) / 2.f);
     }
     // The spin's board is bright; on the respin boards only the thieves and the strongrooms are, the others grey at
     // full opacity.
