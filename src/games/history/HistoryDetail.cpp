@@ -96,7 +96,7 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
             .GetNode()
             .scale = {line.iconTextScale, line.iconTextScale, 1};
     }
-    if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture);
+    if (!line.path.empty()) whole &= DrawPath(card, line, rows, picture, kPicture * line.iconScale);
     if (!line.iconFrame.empty()) whole &= AddRecordPicture(card, line.iconFrame, picture, kPicture);
     if (!line.iconMark.empty()) {
         const float side = kPicture.y * 0.4f;

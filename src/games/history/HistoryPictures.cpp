@@ -51,7 +51,7 @@ bool DrawCell(Node& board, const HistoryCell& cell, Vec2 topLeft, float side, in
     }
     if (!cell.text.empty()) {
         const TextStyle style = look::kGoldValue.Sized(side * 0.32f * cell.textScale);
-        AddText(node, "Value", cell.text, {0, side * cell.textHeight}, {side, side * 0.44f},
+        AddText(node, "Value", cell.text, {side * cell.textAcross, side * cell.textHeight}, {side, side * 0.44f},
                 cell.textColor ? style.Colored(*cell.textColor) : style)
             .GetNode()
             .scale.x = cell.textWidth;

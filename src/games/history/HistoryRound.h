@@ -25,6 +25,7 @@ struct HistoryCell {
     float textScale = 1;               // of the text, for one that must be drawn smaller: three figures, say
     float textWidth = 1;               // of the text, across only: a long one drawn narrower at its height
     float textHeight = -0.24f;         // where the text stands, in cells from the middle: low, below a picture's face
+    float textAcross = 0;              // ...and across, in cells from the middle: left of it below 0
     int span = 1;                      // rows that it covers, from its own down; leave those cells empty
     int lift = 0;                      // rows that it stands above its own: a tall picture out of the window at the top
     bool clipped = false;              // a tall picture shows only its rows within the reel, not those out of it
@@ -65,7 +66,7 @@ struct HistoryBoard {
 struct HistoryLine {
     std::vector<int> path{};               // a pay line's row on each reel, drawn as a small grid; -1 for none
     std::string icon{};                    // or a picture
-    float iconScale = 1;                   // of the picture, within its room
+    float iconScale = 1;                   // of the picture, or the path, within its room
     Vec2 iconShift{};                      // of the picture from its place: a prize's, where no words stand beside it
     Vec2 iconStretch{1, 1};                // and then across and up: a picture drawn taller than it is
     std::string iconText{};                // written over the picture: a prize's amount

@@ -11,11 +11,15 @@ enum Field { kBoards, kCredits, kAwards, kFreeGame };
 enum AwardPart { kLine, kPrize, kOdds, kWin };
 
 // A cell's credit of this many line bets or more is written in gold, a smaller one in silver; shortened with "k"
-// from 10000, and narrower from six characters.
+// from 10000, and narrower from six characters. It stands left of the cell's middle: 12.25 on the detail's cells of
+// 88, and a narrower one 9.11.
 constexpr double kGoldFromBets = 3;
 constexpr double kShortenFrom = 10'000;
 constexpr std::size_t kNarrowFrom = 6;
 constexpr float kNarrow = 0.5f / 0.7f;  // across; the height stays
+constexpr float kDetailCell = 88;
+constexpr float kCreditLeft = -12.25f / kDetailCell;
+constexpr float kNarrowCreditLeft = -9.11f / kDetailCell;
 constexpr Color kSilver = Rgb(0xE8EDF2);
 // On a respin's board the symbols below the thieves are drawn grey, at full opacity; their credits stay as they are.
 constexpr Color kGreyedSymbol = Gray(0.5f);
@@ -39,8 +43,22 @@ HistoryCell CreditOn(HistoryCell cell, double credit, double lineBet) {
     if (credit < kGoldFromBets * lineBet) {
         cell.textColor = kSilver;
     }
-    cell.textWidth = DecodeUtf8(cell.text).size() >= kNarrowFrom ? kNarrow : 1;
+    const bool narrow = DecodeUtf8(cell.text).size() >= kNarrowFrom;
+    cell.textWidth = narrow ? kNarrow : 1;
+    cell.textAcross = narrow ? kNarrowCreditLeft : kCreditLeft;
     return cell;
+}
+
+// Of a row's picture, in the detail's room of 86 x 58 for one: a pay line stands 75 x 75, a thief 128 x 128. Each keeps
+// its left edge where the room's is.
+constexpr float kPictureRoom = 58;
+constexpr float kPictureRoomWidth = 86;
+constexpr float kLinePicture = 75;
+constexpr float kThiefPicture = 128;
+
+void SizePicture(HistoryLine& award, float side) {
+    award.iconScale = side / kPictureRoom;
+    award.iconShift.x = (side - kPictureRoomWidth) / 2;
 }
 
 // A pay line at the line bet, or a thief's take without a bet; an entry without its line, odds or win is a blank row.
@@ -54,10 +72,12 @@ HistoryLine ReadAward(const RecordText& entry, double lineBet) {
     HistoryLine award{.odds = FormatNumber(entry.Number(kOdds)), .win = win, .winWidth = WinWidth(win)};
     if (line == kBlueAwardLine || line == kRedAwardLine) {
         award.icon = fmt::format("Symbol{}", line == kBlueAwardLine ? BlueHeist : RedHeist);
+        SizePicture(award, kThiefPicture);
         award.oddsWidth = WinWidth(entry.Number(kOdds));  // as long as the odds would be in money
     } else if (line >= 1) {
         if (line <= std::ssize(heist::kLines)) {
             award.path = RowsOf(heist::kGrid, heist::kLines.at(line - 1));
+            SizePicture(award, kLinePicture);
         }
         award.bet = lineBet;
     } else {

@@ -51,6 +51,11 @@ TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
         EXPECT_EQ(step.lines[1].odds, "3");
         EXPECT_EQ(step.lines[2].icon, "Symbol14");
         EXPECT_EQ(step.lines[2].win, 4);
+        // In the detail's room of 86 x 58 for a picture: a line 75 square, a thief 128 square, each from its left.
+        EXPECT_FLOAT_EQ(step.lines[0].iconScale * 58, 75);
+        EXPECT_FLOAT_EQ(step.lines[1].iconScale * 58, 128);
+        EXPECT_FLOAT_EQ(step.lines[2].iconScale * 58, 128);
+        EXPECT_FLOAT_EQ(step.lines[1].iconShift.x, (128 - 86) / 2.f);
     }
     // The spin's board is bright; on the respin boards only the thieves and the strongrooms are, the others grey at
     // full opacity.
@@ -65,7 +70,8 @@ TEST(GalleryCaper2History, EachRespinBoardIsAPageUnderTheSameAwards) {
     EXPECT_FALSE(respin[9].tint);
 }
 
-// A credit of three line bets or more is written in gold, a smaller one in silver; a long one narrower.
+// A credit of three line bets or more is written in gold, a smaller one in silver; a long one narrower. Both stand left
+// of the cell's middle, 12.25 of the detail's cells of 88, a long one 9.11.
 TEST(GalleryCaper2History, ACellsCreditIsGoldFromThreeLineBets) {
     const HistoryRound round = Read(2, "", "");
     const std::vector<HistoryCell>& cells = round.steps[0].board.cells;
@@ -76,6 +82,10 @@ TEST(GalleryCaper2History, ACellsCreditIsGoldFromThreeLineBets) {
     EXPECT_EQ(cells[3].textWidth, 1);
     EXPECT_FLOAT_EQ(round.steps[1].board.cells[9].textWidth, 0.5f / 0.7f);
     EXPECT_EQ(round.steps[1].board.cells[9].textScale, 1) << "narrower at its height";
+    EXPECT_FLOAT_EQ(cells[3].textAcross * 88, -12.25f);
+    EXPECT_FLOAT_EQ(cells[8].textAcross * 88, -12.25f);
+    EXPECT_FLOAT_EQ(round.steps[1].board.cells[9].textAcross * 88, -9.11f);
+    EXPECT_EQ(cells[0].textAcross, 0) << "a cell without a credit";
     EXPECT_TRUE(round.note.empty());
     EXPECT_TRUE(round.steps[0].lines.empty());
 }

@@ -137,8 +137,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText free = parts.Cut(4, '_');
     const std::string suffix = free.Has(1) && free.Has(2) && free[2] != "0" ? "\r\nFree × " + free[0] : "";
     HistoryStep spin = ReadCellsAndLines(parts, row);
+    // A line's picture stands 86 x 86, in place of the detail's usual 86 x 58, on rows tall enough for it.
+    constexpr float kLinePicture = 86.f / 58.f;
+    spin.lineHeight = kDetailLine;
     for (HistoryLine& line : spin.lines) {
         line.odds = line.odds.empty() || line.odds == "0" ? "" : line.odds + suffix;
+        line.iconScale = kLinePicture;
     }
     if (const std::vector<RecordText> awards = parts.Entries(2); !awards.empty()) {
         HistoryLine line = AwardLine(awards.front().Int(0));

@@ -33,6 +33,15 @@ TEST(Nova97History, APlayedFreeRoundWritesItsMultiplierUnderEveryOdds) {
     EXPECT_EQ(Read("2_1_10_1;;", "").steps.at(0).lines.at(0).odds, "10");
 }
 
+// A line's picture is drawn 86 x 86 in the detail's room of 86 x 58 for a picture, on rows that hold it.
+TEST(Nova97History, ALinesPictureStands86Square) {
+    const HistoryStep spin = Read("2_1_10_1;18_40_320;", "").steps.at(0);
+    ASSERT_EQ(spin.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(spin.lines[0].iconScale * 58, 86);
+    EXPECT_GE(spin.lineHeight, 86);
+    EXPECT_EQ(spin.lines[1].iconScale, 1) << "the award's picture keeps its own size";
+}
+
 TEST(Nova97History, AJackpotScoreGetsASecondRowAndJoinsTheTotal) {
     const HistoryStep spin = Read("2_1_10_1;21_15_120;300", "").steps.at(0);
     ASSERT_EQ(spin.lines.size(), 3u);

@@ -404,8 +404,8 @@ void TileCascadeGame::LiftScatters(int reel, bool on) {
 }
 
 Routine TileCascadeGame::TeaseReel(int reel) {
+    // Its spotlight alone marks it; the reels' own anticipation frame stays away.
     GameAudio().PlaySound(edition.sounds.prepareScatter);
-    reels->ShowHint(reel, true);
     Reel& column = reels->ReelAt(reel);
     const bool lit = reel < std::ssize(spotlights);
     if (lit) {

@@ -505,8 +505,10 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     bool scattersOver = true;
     bool tilesUnder = true;
     bool scatterSeen = false;
+    bool hinted = false;
     WaitUntil("the reels to rest", [&] {
         const bool shaded = shade.ActiveInHierarchy();
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) hinted = hinted || reels.HintShown(reel);
         shadedEarly = shadedEarly || (reels.ReelAt(second).IsSpinning() && shaded);
         framedApart = framedApart || shaded != Slot().teaseFrame->ActiveSelf();
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
@@ -542,6 +544,7 @@ TEST_F(TileGloryRound, TheTeaseLightsEachReelAfterTheSecondScatterInTurn) {
     EXPECT_FALSE(shadedEarly) << "before the second scatter's reel has stopped";
     EXPECT_FALSE(framedApart) << "the frame comes and goes with the shade";
     EXPECT_FALSE(litApart) << "a lifted reel runs under its light, over the shade";
+    EXPECT_FALSE(hinted) << "no frame of its own rings a teased reel: its spotlight alone marks it";
     EXPECT_TRUE(scatterSeen);
     EXPECT_TRUE(scattersOver) << "the landed scatters are lifted over the shade";
     EXPECT_TRUE(tilesUnder) << "the other landed tiles lie under it";
