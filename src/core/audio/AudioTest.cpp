@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/UIManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "engine/AudioSource.h"
@@ -110,6 +112,46 @@ TEST_F(AudioTest, FadesKeepToTheRealClockButSkipALongGap) {
     EXPECT_NEAR(MusicSource().volume, 0.6, 0.01) << "a paused game holds its fades";
     engine.Step(0.5);
     EXPECT_FLOAT_EQ(MusicSource().volume, 1);
+}
+
+TEST_F(AudioTest, VolumesAndStartPlacesStayWithinBounds) {
+    struct Case {
+        float offsetVolume, startPlayTime, volume, startsAt;
+    };
+    for (const Case& test : {Case{-0.3f, -2, 0.7f, 0}, Case{0.5f, 5, 1, 0.99f}, Case{0, 0.4f, 1, 0.4f}}) {
+        const auto song = LoopingSong();
+        song->isFadeIn = false;
+        song->offsetVolume = test.offsetVolume;
+        song->startPlayTime = test.startPlayTime;
+        player.PlayAudio(song);
+        EXPECT_FLOAT_EQ(MusicSource().volume, test.volume) << test.offsetVolume;
+        EXPECT_NEAR(MusicSource().GetTime(), test.startsAt, 1e-4) << test.startPlayTime;
+        player.AllStop();
+    }
+
+    const auto song = LoopingSong();
+    player.PlayAudio(song);
+    engine.Run(0.3);
+    EXPECT_NEAR(MusicSource().volume, 0.3, 0.02);
+    player.StopAudio(*song, true);
+    engine.Run(0.5);
+    EXPECT_NEAR(MusicSource().volume, 0.3, 0.02) << "a fade-out keeps a lower level until its line passes below";
+    engine.Run(0.3);
+    EXPECT_NEAR(MusicSource().volume, 0.2, 0.02);
+
+    EXPECT_EQ(player.SetTotalVolume(1.7f), 1);
+    EXPECT_EQ(player.SetTotalVolume(-1), 0);
+    EXPECT_EQ(MusicSource().volume, 0);
+}
+
+TEST_F(AudioTest, TheHallMusicStartsAtOneOfTheGivenPlaces) {
+    std::set<float> places;
+    HallAudio().SetBGMStartPlayTime("12.5_30_word");
+    for (int pick = 0; pick < 60; ++pick) places.insert(HallAudio().GetRandomBGMStartPlayTime());
+    EXPECT_THAT(places, testing::ElementsAre(0, 12.5f, 30));
+
+    HallAudio().SetBGMStartPlayTime("");
+    EXPECT_EQ(HallAudio().GetRandomBGMStartPlayTime(), 0);
 }
 
 TEST_F(AudioTest, TheTwentyFirstSoundTakesTheFirstChannel) {
