@@ -760,8 +760,13 @@ private:
                 for (const Win& win : award_.outcome.wins) {
                     lineWin += win.amount;
                 }
-                if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
-                    lineWinCount_ = StartRoutine(CountLineWin(lineWin));
+                // A bought game's rounds, too, come outside a free game: the meter writes the line win as a plain
+                // number, 0 without any.
+                if (!Round().FreeGameAction) {
+                    lineWinText_ = FormatNumber(0);
+                    if (lineWin > 0) {
+                        lineWinCount_ = StartRoutine(CountLineWin(lineWin));
+                    }
                 }
             });
         }
@@ -876,6 +881,9 @@ private:
     // prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's round is
     // not celebrated, however much it won.
     bool CountsItsWin() const { return !freeGame.bonusTime && !IsBought() && LocalTotalWin > 0; }
+    // The apple respin and the reverse game count their round's win up on the meter outside a free game as the round
+    // has it, a bought game's rounds included; in a free game it goes to the total.
+    bool CountsOutsideFreeGame() const { return !Round().FreeGameAction && LocalTotalWin > 0; }
 
     Routine Celebrate() override {
         if (CountsItsWin() && !award_.respin && !cards_.reverse) {
@@ -1039,7 +1047,7 @@ private:
         co_await back;
         reversing_ = false;
         co_await Seconds(0.5f);
-        if (CountsItsWin()) {
+        if (CountsOutsideFreeGame()) {
             StartRoutine(CountReverseWin());
         }
         outline_->SetAnimation(0, "out", false);
@@ -1243,7 +1251,7 @@ private:
             countingTotal_.Stop();
             countingTotal_ = StartRoutine(CountRespinIntoTotal(freeGame.bonusWin + LocalTotalWin));
         }
-        if (CountsItsWin()) {
+        if (CountsOutsideFreeGame()) {
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
         }

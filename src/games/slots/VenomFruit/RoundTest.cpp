@@ -1318,6 +1318,37 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {
     ExpectCreditSettled();
 }
 
+// A bought game's rounds come outside a free game, as a spin's do: through the respin the win meter writes its line
+// win as a plain number, 0 without any, and as the respin ends the round's win counts up on it at once, not once the
+// round settles.
+TEST_F(VenomFruitRound, ARespinsWinMeterCountsOutsideAFreeGameABoughtOneToo) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "spun");
+        SoundPlays plays;
+        if (bought) {
+            Deal("buy-ending-in-respin");
+            Buy();
+            WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+            PlayUntil("the last round's respin", [&] { return AtLastRound() && shown("AppleBoard"); }, kGameTimeout);
+        } else {
+            Deal("respin");
+            Stake();
+            WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        }
+        ASSERT_EQ(Round().FreeGameAction, false);
+        const std::string midway = TextOf("WinText");
+        EXPECT_NE(midway, ScoreText(0));
+        EXPECT_EQ(midway.find_first_of(".,"), std::string::npos) << midway;
+        WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+        Wait(0.5);
+        EXPECT_EQ(TextOf("WinText"), ScoreText(MainUser().GameWinCredit()));
+        PlayOut();
+        WaitUntil("the normal game", BackToNormal, kGameTimeout);
+        ExpectCreditSettled();
+    }
+}
+
 // The exit opens 0.3 s after what follows the last spin of a won free game begins, before its end panel, and as the
 // respin of a bought game's last spin ends, before its total is celebrated: the buy button and the reels' frame then
 // look as in the normal game.
