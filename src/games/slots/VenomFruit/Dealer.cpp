@@ -66,7 +66,8 @@ private:
                     symbol = Apple;
                 }
             }
-        } else if (Named(spin, "reverse") || (spin.scenario.empty() && chance().OneIn(kReverseOneIn))) {
+        } else if (Named(spin, "reverse") || Named(spin, "buy-with-reverse") ||
+                   (spin.scenario.empty() && chance().OneIn(kReverseOneIn))) {
             reverse = true;
             second = DrawBoard();
             std::ranges::replace(second, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
@@ -227,6 +228,20 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
          .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
         {.name = "buy-ending-in-respin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},
+        // The round that buys the game shows its three scatters and respins, or turns back, besides.
+        {.name = "buy-with-respin",
+         .arrange = Both(respin, Put(Scatter, {0, 10, 13})),
+         .fits =
+             [](const Spin& spin) {
+                 return 對獎規則試算(CardsOf(spin), spin.stake).respin && spin.freeSpinsWon == FreeGamesFor(3);
+             }},
+        {.name = "buy-with-reverse",
+         .arrange = buy,
+         .fits =
+             [](const Spin& spin) {
+                 return spin.info.BankerPlayer == 1 && spin.freeSpinsWon == FreeGamesFor(3) &&
+                        !對獎規則試算(CardsOf(spin), spin.stake).respin;
+             }},
     };
     return DescribeSlot<VenomFruitDealer>({GameKind::VenomFruit}, DefaultRoom(std::ssize(kLines)),
                                           StockScenarios() + FreeGameScenarios(Put(Scatter, {0, 4, 8})) + own);

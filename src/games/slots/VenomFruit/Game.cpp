@@ -818,10 +818,16 @@ private:
             freeGameEnd_ = StartRoutine(ShowFreeGameEnd(settlement, EndPanelsDueAt() + kFreeGameEndAfter));
             freeGameEndStarted_ = true;
         }
+        const double opensAt =
+            stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
         if (IsBought() && freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
-            const double opensAt =
-                stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
-            StartRoutine(OpenBoughtGame(opensAt));
+            StartRoutine(OpenBoughtGame(opensAt, false));
+        }
+        // A first bought round whose scatters call it opens the bought game so too when it respins or turns back,
+        // while the respin or the reverse game plays on.
+        openedAhead_ = false;
+        if (IsBought() && !freeGame.bonusTime && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
+            StartRoutine(OpenBoughtGame(opensAt, true));
         }
         if (cards_.reverse) {
             co_await ReverseGame();
@@ -1331,24 +1337,28 @@ private:
         }
     }
 
-    // Scatters that open it announce the free games a second after their round's wins, for four. A while after the
-    // round that won it, the round's wins go out and the free game opens: its box, backdrop and frame come up with its
-    // song. A bought game opens so only with the first of its rounds whose scatters call it (OpenBoughtGame), with the
-    // buy call besides; a first bought round without them is held as long and opens nothing. The round ends a little
-    // later, and the first free spin goes out half a second after that.
+    // Scatters that open it announce the free games a second after their round's wins, for four, unless the round
+    // respun. A while after the round that won it, the round's wins go out and the free game opens: its box, backdrop
+    // and frame come up with its song. A bought game opens so only with the first of its rounds whose scatters call it
+    // (OpenBoughtGame), with the buy call besides; a first bought round without them is held as long and opens nothing.
+    // The round ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         // The scatters call the games that they win, whatever the server's count holds besides.
         const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
         const bool called = scatters.isWin;
-        entered_ = false;
+        // A first bought round that respun or turned back has opened its game already.
+        const bool opened = std::exchange(openedAhead_, false);
+        if (!opened) {
+            entered_ = false;
+        }
         LocalUpdate();
         const double entersAt = Time::Now() + kFreeGameEntry;
         const double endsAt = Time::Now() + kFirstRoundHeld;
-        if (called) {
+        if (called && !award_.respin) {
             co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        if (!IsBought() || called) {
+        if (!opened && (!IsBought() || called)) {
             co_await Until([entersAt] { return Time::Now() >= entersAt; });
             EnterFeature();
         }
@@ -1369,11 +1379,13 @@ private:
     }
 
     // A bought game that its first round did not open opens 3.6 s after the stops of the first of its later rounds
-    // whose scatters call it, beside what that round shows; the spin button takes no tap from the stops meanwhile.
-    Routine OpenBoughtGame(double at) {
+    // whose scatters call it, beside what that round shows; the spin button takes no tap from the stops meanwhile. So
+    // does the first round's own opening while that round respins or turns back.
+    Routine OpenBoughtGame(double at, bool first) {
         Flags().準備完成 = false;
         co_await Until([at] { return Time::Now() >= at; });
-        if (IsBought() && freeGame.bonusTime && !entered_) {
+        if (IsBought() && (first ? !freeGame.bonusTime : freeGame.bonusTime && !entered_)) {
+            openedAhead_ = first;
             EnterFeature();
         }
     }
@@ -1448,7 +1460,7 @@ private:
         }
         ShowTracker();
         DressReels();
-        spinsPlate_->SetActive(freeGame.bonusTime && entered_);
+        spinsPlate_->SetActive(Opened());
     }
 
     // From the bought game's opening on the reels wear its frame until its last respin is over, and in a free game the
@@ -1480,6 +1492,9 @@ private:
                (!IsFeatureRound() || boughtWoundUp_) && !IsBuySpin() && !(award_.respin && !featuresShown_) &&
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
+
+    // The free or bought game is shown as running: its box and its rounds left.
+    bool Opened() const { return (freeGame.bonusTime || openedAhead_) && entered_; }
 
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
 
@@ -1554,12 +1569,12 @@ private:
 
     FreeGameTracker ShownTracker() const {
         FreeGameTracker shown = freeGame;
-        if (IsBought() && freeGame.bonusTime) {
+        if (IsBought() && (freeGame.bonusTime || openedAhead_)) {
             shown.spins = Round().IndepGameRestRound;
             shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
         }
         shown.bonusWin = shownTotal_;
-        shown.bonusTime = freeGame.bonusTime && entered_;
+        shown.bonusTime = Opened();
         shown.mutiplier = boxMultiplier;
         return shown;
     }
@@ -1655,6 +1670,7 @@ private:
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
     bool boughtOpened_ = true;    // a bought game has come to its opening, or was taken up again
+    bool openedAhead_ = false;    // ... by its first round, while that round's respin or reverse game plays
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;

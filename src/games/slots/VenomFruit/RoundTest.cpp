@@ -1733,6 +1733,52 @@ TEST_F(VenomFruitRound, ABoughtGameOpensWithTheFirstOfItsRoundsWhoseScattersCall
     ExpectCreditSettled();
 }
 
+// A first bought round whose scatters call it and that respins or turns back besides opens the bought game as any
+// does, 3.6 s after its stops (a second later when it turns back), while the respin or the reverse game still plays:
+// its counter, frame, song and buy call come then, once. A round that respins calls no free games.
+TEST_F(VenomFruitRound, AFirstBoughtRoundThatRespinsOrTurnsBackOpensItsGameMeanwhile) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    for (const auto& [scenario, respins] : {std::pair{"buy-with-respin", true}, std::pair{"buy-with-reverse", false}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Buy();
+        WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        ASSERT_EQ(Round().IndepGameThisRound, 0);
+        ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
+        const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
+        const int buyCalls = plays.Of("VenomFruit_BuyFree");
+        WaitUntil("the opening", [&] { return shown("SpinsLeft"); }, 10);
+        EXPECT_NEAR(Time::Now() - stopped, respins ? 3.6 : 4.6, 0.15);
+        EXPECT_EQ(shown("AppleBoard"), respins) << "the respin plays on";
+        EXPECT_EQ(shown("ReverseOutline"), !respins) << "the reverse game plays on";
+        EXPECT_TRUE(wears("IndepReelFrame"));
+        EXPECT_EQ(TextOf("SpinsLeftText"), "7 + 7");
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1);
+        bool called = false;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                const Text* headline = Slot().banner->Headline();
+                called |= headline != nullptr && headline->GetText() == "7";
+                return Slot()._S->Is<Slot_State_Reset>();
+            },
+            kGameTimeout);
+        if (respins) {
+            EXPECT_FALSE(called);
+        }
+        EXPECT_TRUE(shown("SpinsLeft"));
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1) << "opened once";
+        PlayUntil("the normal game", BackToNormal, kGameTimeout);
+        ExpectCreditSettled();
+    }
+}
+
 // A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
 // game's frame comes with its box; a won free game's frame comes the same way.
 TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
