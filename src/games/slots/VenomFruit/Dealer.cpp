@@ -92,8 +92,10 @@ private:
         spin.outcome.extra += award.reverse.Total();
         const int scatters = std::max(award.outcome.scatters.Count(), reverse ? award.reverse.scatters.Count() : 0);
         // A purchase whose round shows no scatters buys the least game all the same.
-        const int bought = spin.bought && !spin.free && Named(spin, "buy-opened-later") ? FreeGamesFor(3) : 0;
-        spin.freeSpinsWon = spin.freeGame.bought && spin.free ? 0 : std::max(bought, FreeGamesFor(scatters));
+        // So does a spin that wins the free game without them.
+        const bool opensLater = spin.bought ? Named(spin, "buy-opened-later") : Named(spin, "free-games-opened-later");
+        const int unopened = !spin.free && opensLater ? FreeGamesFor(3) : 0;
+        spin.freeSpinsWon = spin.freeGame.bought && spin.free ? 0 : std::max(unopened, FreeGamesFor(scatters));
         spin.feature = reverse || award.respin;
     }
 
@@ -223,6 +225,11 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},
+        // A free game won by a spin that shows no scatters, whose first free spin shows none either; its second shows
+        // three.
+        {.name = "free-games-opened-later",
+         .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
+         .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
         // A bought game whose first round shows no scatters, nor its second; its third shows three.
         {.name = "buy-opened-later",
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },

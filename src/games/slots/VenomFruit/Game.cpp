@@ -820,14 +820,14 @@ private:
         }
         const double opensAt =
             stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
-        if (IsBought() && freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
-            StartRoutine(OpenBoughtGame(opensAt, false));
+        if (freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
+            StartRoutine(OpenLater(opensAt, false));
         }
         // A first bought round whose scatters call it opens the bought game so too when it respins or turns back,
         // while the respin or the reverse game plays on.
         openedAhead_ = false;
         if (IsBought() && !freeGame.bonusTime && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
-            StartRoutine(OpenBoughtGame(opensAt, true));
+            StartRoutine(OpenLater(opensAt, true));
         }
         if (cards_.reverse) {
             co_await ReverseGame();
@@ -1339,9 +1339,9 @@ private:
 
     // Scatters that open it announce the free games a second after their round's wins, for four, unless the round
     // respun. A while after the round that won it, the round's wins go out and the free game opens: its box, backdrop
-    // and frame come up with its song. A bought game opens so only with the first of its rounds whose scatters call it
-    // (OpenBoughtGame), with the buy call besides; a first bought round without them is held as long and opens nothing.
-    // The round ends a little later, and the first free spin goes out half a second after that.
+    // and frame come up with its song. It opens so only with the first of its rounds whose scatters call it
+    // (OpenLater), a bought game with the buy call besides; a first round without them is held as long and opens
+    // nothing. The round ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         // The scatters call the games that they win, whatever the server's count holds besides.
         const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
@@ -1358,7 +1358,7 @@ private:
             co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        if (!opened && (!IsBought() || called)) {
+        if (!opened && called) {
             co_await Until([entersAt] { return Time::Now() >= entersAt; });
             EnterFeature();
         }
@@ -1378,13 +1378,13 @@ private:
         }
     }
 
-    // A bought game that its first round did not open opens 3.6 s after the stops of the first of its later rounds
-    // whose scatters call it, beside what that round shows; the spin button takes no tap from the stops meanwhile. So
-    // does the first round's own opening while that round respins or turns back.
-    Routine OpenBoughtGame(double at, bool first) {
+    // A free or bought game that its first round did not open opens 3.6 s after the stops of the first of its later
+    // rounds whose scatters call it, beside what that round shows; the spin button takes no tap from the stops
+    // meanwhile. So does a bought game's first round's own opening while that round respins or turns back.
+    Routine OpenLater(double at, bool first) {
         Flags().準備完成 = false;
         co_await Until([at] { return Time::Now() >= at; });
-        if (IsBought() && (first ? !freeGame.bonusTime : freeGame.bonusTime && !entered_)) {
+        if (first ? IsBought() && !freeGame.bonusTime : freeGame.bonusTime && !entered_) {
             openedAhead_ = first;
             EnterFeature();
         }

@@ -1779,6 +1779,42 @@ TEST_F(VenomFruitRound, AFirstBoughtRoundThatRespinsOrTurnsBackOpensItsGameMeanw
     }
 }
 
+// A won free game opens, as a bought one does, with the first of its rounds whose scatters call it: the spin that won
+// it without them and the free spin after it show no box, counter, frame or song of it, and the free spin that shows
+// three opens it 3.6 s after its stops.
+TEST_F(VenomFruitRound, AWonFreeGameOpensWithTheFirstOfItsRoundsWhoseScattersCallIt) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    const auto inScore = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    SoundPlays plays;
+    Deal("free-games-opened-later");
+    Stake();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WaitUntil("the stop", inScore, kGameTimeout);
+        ASSERT_TRUE(Round().FreeGameAction);
+        ASSERT_EQ(Round().FreeGameRound, round);
+        ASSERT_TRUE(Slot().outcome.scatters.cells.empty());
+        WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+        EXPECT_FALSE(shown("FreeGameBox"));
+        EXPECT_FALSE(shown("SpinsLeft"));
+        EXPECT_TRUE(wears("ReelFrame"));
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0);
+    }
+    WaitUntil("the stop of the round that calls it", inScore, kGameTimeout);
+    ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
+    const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
+    WaitUntil("the box", [&] { return shown("FreeGameBox"); }, 10);
+    EXPECT_NEAR(Time::Now() - stopped, 3.6, 0.15);
+    EXPECT_TRUE(shown("SpinsLeft"));
+    EXPECT_TRUE(wears("FreeReelFrame"));
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
 // game's frame comes with its box; a won free game's frame comes the same way.
 TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
