@@ -211,6 +211,13 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .arrange = buy,
          .fits = Opens(7),
          .then = {{.arrange = respin, .fits = Respins}}},
+        // The spin that wins the free game respins besides.
+        {.name = "free-games-won-with-respin",
+         .arrange = Both(respin, Put(Scatter, {0, 10, 13})),
+         .fits =
+             [](const Spin& spin) {
+                 return 對獎規則試算(CardsOf(spin), spin.stake).respin && spin.freeSpinsWon == FreeGamesFor(3);
+             }},
         {.name = "free-games-with-reverse",
          .arrange = buy,
          .fits = Opens(7),

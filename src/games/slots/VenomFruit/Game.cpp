@@ -823,10 +823,10 @@ private:
         if (freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
             StartRoutine(OpenLater(opensAt, false));
         }
-        // A first bought round whose scatters call it opens the bought game so too when it respins or turns back,
-        // while the respin or the reverse game plays on.
+        // The round that buys or wins the game, when its scatters call it, opens it so too when it respins or turns
+        // back, while the respin or the reverse game plays on.
         openedAhead_ = false;
-        if (IsBought() && !freeGame.bonusTime && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
+        if (OpensTheGame() && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
             StartRoutine(OpenLater(opensAt, true));
         }
         if (cards_.reverse) {
@@ -1380,11 +1380,11 @@ private:
 
     // A free or bought game that its first round did not open opens 3.6 s after the stops of the first of its later
     // rounds whose scatters call it, beside what that round shows; the spin button takes no tap from the stops
-    // meanwhile. So does a bought game's first round's own opening while that round respins or turns back.
+    // meanwhile. So does the opening of the round that buys or wins it while that round respins or turns back.
     Routine OpenLater(double at, bool first) {
         Flags().準備完成 = false;
         co_await Until([at] { return Time::Now() >= at; });
-        if (first ? IsBought() && !freeGame.bonusTime : freeGame.bonusTime && !entered_) {
+        if (first ? OpensTheGame() : freeGame.bonusTime && !entered_) {
             openedAhead_ = first;
             EnterFeature();
         }
@@ -1466,7 +1466,7 @@ private:
     // From the bought game's opening on the reels wear its frame until its last respin is over, and in a free game the
     // free game's from its opening.
     void DressReels() {
-        const bool opened = freeGame.bonusTime && entered_;
+        const bool opened = Opened();
         const std::string_view look = boughtWoundUp_ ? "ReelFrame"
                                       : IsBought()   ? (boughtOpened_ ? "IndepReelFrame" : "ReelFrame")
                                       : opened       ? "FreeReelFrame"
@@ -1492,6 +1492,9 @@ private:
                (!IsFeatureRound() || boughtWoundUp_) && !IsBuySpin() && !(award_.respin && !featuresShown_) &&
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
+
+    // The round in the store bought or won the game that is yet to begin.
+    bool OpensTheGame() const { return !freeGame.bonusTime && (IsBought() || Round().FreeGameAction); }
 
     // The free or bought game is shown as running: its box and its rounds left.
     bool Opened() const { return (freeGame.bonusTime || openedAhead_) && entered_; }

@@ -1733,21 +1733,31 @@ TEST_F(VenomFruitRound, ABoughtGameOpensWithTheFirstOfItsRoundsWhoseScattersCall
     ExpectCreditSettled();
 }
 
-// A first bought round whose scatters call it and that respins or turns back besides opens the bought game as any
+// A round that buys or wins the free game with its scatters and respins or turns back besides opens the game as any
 // does, 3.6 s after its stops (a second later when it turns back), while the respin or the reverse game still plays:
-// its counter, frame, song and buy call come then, once. A round that respins calls no free games.
-TEST_F(VenomFruitRound, AFirstBoughtRoundThatRespinsOrTurnsBackOpensItsGameMeanwhile) {
+// its counter, frame, song and a bought game's buy call come then, once. A round that respins calls no free games.
+TEST_F(VenomFruitRound, ARoundThatOpensTheGameAndRespinsOrTurnsBackOpensItMeanwhile) {
     const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
     const auto wears = [](const char* look) {
         return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
     };
-    for (const auto& [scenario, respins] : {std::pair{"buy-with-respin", true}, std::pair{"buy-with-reverse", false}}) {
+    struct Case {
+        const char* scenario;
+        bool bought, respins;
+    };
+    for (const auto& [scenario, bought, respins] :
+         {Case{"buy-with-respin", true, true}, Case{"buy-with-reverse", true, false},
+          Case{"free-games-won-with-respin", false, true}}) {
         SCOPED_TRACE(scenario);
         SoundPlays plays;
         Deal(scenario);
-        Buy();
+        if (bought) {
+            Buy();
+        } else {
+            Stake();
+        }
         WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
-        ASSERT_EQ(Round().IndepGameThisRound, 0);
+        ASSERT_EQ(bought ? Round().IndepGameThisRound : Round().FreeGameRound, 0);
         ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
         const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
         const int buyCalls = plays.Of("VenomFruit_BuyFree");
@@ -1755,10 +1765,10 @@ TEST_F(VenomFruitRound, AFirstBoughtRoundThatRespinsOrTurnsBackOpensItsGameMeanw
         EXPECT_NEAR(Time::Now() - stopped, respins ? 3.6 : 4.6, 0.15);
         EXPECT_EQ(shown("AppleBoard"), respins) << "the respin plays on";
         EXPECT_EQ(shown("ReverseOutline"), !respins) << "the reverse game plays on";
-        EXPECT_TRUE(wears("IndepReelFrame"));
-        EXPECT_EQ(TextOf("SpinsLeftText"), "7 + 7");
+        EXPECT_TRUE(wears(bought ? "IndepReelFrame" : "FreeReelFrame"));
+        EXPECT_EQ(TextOf("SpinsLeftText"), bought ? "7 + 7" : "7 / 7");
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
-        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + (bought ? 1 : 0));
         bool called = false;
         WaitUntil(
             "the round's end",
@@ -1773,7 +1783,7 @@ TEST_F(VenomFruitRound, AFirstBoughtRoundThatRespinsOrTurnsBackOpensItsGameMeanw
         }
         EXPECT_TRUE(shown("SpinsLeft"));
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
-        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1) << "opened once";
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + (bought ? 1 : 0)) << "opened once";
         PlayUntil("the normal game", BackToNormal, kGameTimeout);
         ExpectCreditSettled();
     }
