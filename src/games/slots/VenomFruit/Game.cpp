@@ -367,12 +367,14 @@ public:
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);
             view.Show(symbol);
-            // A cell that a respin's spin stops writes its multiplier a moment later.
+            // A cell that a respin's spin stops writes its multiplier from 2 on a moment later, whether or not it holds
+            // an apple yet; one that wrote it at an earlier stop keeps it meanwhile.
             if (oddsAfterStop_) {
-                ShowOdds(view, "", 0);
+                ShowOdds(view, oddsUp_.at(cell) ? fmt::format("*{}", OddsAt(cell)) : "", OddsAt(cell));
                 After(kRespinOddsAfterStop, [this, &board, cell] {
-                    const int now = board.reels->mResult.at(cell);
-                    ShowOdds(board.reels->Cell(cell), OddsLabel(now, OddsAt(cell)), OddsAt(cell));
+                    const int odds = OddsAt(cell);
+                    oddsUp_.at(cell) = odds >= 2;
+                    ShowOdds(board.reels->Cell(cell), oddsUp_.at(cell) ? fmt::format("*{}", odds) : "", odds);
                 });
             } else {
                 ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
@@ -1155,6 +1157,7 @@ private:
         }
         DressReels();
         respin_->SetActive(true);
+        oddsUp_.fill(false);
         respinBoard_->Open(now, held);
         flames_->GetNode().SetActive(false);
         GameAudio().PlaySound(VenomFruit_ReSpinEnd_WitchEnd);
@@ -1677,8 +1680,9 @@ private:
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;
-    bool oddsAfterStop_ = false;  // the respin's cells are spinning
-    bool closingSpin_ = false;    // to the server's board, after the appear rounds
+    bool oddsAfterStop_ = false;     // the respin's cells are spinning
+    std::array<bool, 15> oddsUp_{};  // the respin's cells that have written their multipliers at a stop
+    bool closingSpin_ = false;       // to the server's board, after the appear rounds
     bool applesWon_ = false;
     double shownTotal_ = 0;                   // of the free game, as the panel shows it
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place

@@ -325,6 +325,44 @@ TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterI
     ExpectCreditSettled();
 }
 
+// A cell that a respin's spin stops writes its multiplier from 2 on, 0.3 s later, whether or not it holds an apple yet;
+// a cell of a smaller multiplier writes none while it is not an apple.
+TEST_F(VenomFruitRound, ARespinsCellsWriteTheirMultipliersBeforeTheyTurnIntoApples) {
+    Deal("respin-many");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const ReelSet& cells = *node->Get<HoldBoard>().reels;
+    const auto odds = [](int cell) {
+        return Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
+    };
+    int early = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            for (int cell = 0; cell < 15 && node->ActiveInHierarchy(); ++cell) {
+                const std::string label = cells.Cell(cell).label->GetText();
+                if (cells.mResult.at(cell) == venom_fruit::Apple || label.empty()) {
+                    continue;
+                }
+                EXPECT_GE(odds(cell), 2) << cell;
+                EXPECT_EQ(label, fmt::format("*{}", odds(cell))) << cell;
+                ++early;
+            }
+            return !node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    EXPECT_GT(early, 0) << "no multiplier stood before its apple";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin collects its apples one by one: each plays for 2 s and then idles again, while the respin goes on to its
 // end.
 TEST_F(VenomFruitRound, ACollectedApplePlaysFor2sAndThenIdlesAgain) {
