@@ -1355,7 +1355,8 @@ private:
             entered_ = false;
         }
         LocalUpdate();
-        const double entersAt = Time::Now() + kFreeGameEntry;
+        // It opens 3.6 s after what follows the spin has begun, or after the reverse game whose board calls it.
+        const double entersAt = (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + kFreeGameEntry;
         const double endsAt = Time::Now() + kFirstRoundHeld;
         if (called && !award_.respin) {
             co_await ScattersCall();

@@ -1674,8 +1674,8 @@ TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
 }
 
-// 3.6 s after the round that won or bought it has shown its wins, the free game opens: the scatters play on over the
-// dimmed board until the first free spin, and its box, its announcement and its song come at once, a bought game's
+// 3.6 s after what follows the stops of the round that won or bought it, the free game opens: the scatters play on over
+// the dimmed board until the first free spin, and its box, its announcement and its song come at once, a bought game's
 // with the buy call. The round ends at 5 s and the first free spin goes out half a second later.
 TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonOrBoughtIt) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
@@ -1690,13 +1690,21 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
             Deal("free-games-10");
             Stake();
         }
+        double told = 0;
+        Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
+            if (reel == venom_fruit::kGrid.Reels() - 1) {
+                told = Time::Now();
+            }
+        });
         WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
         WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
         const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
         const int buyCalls = plays.Of("VenomFruit_BuyFree");
         const int songs = plays.Of("VenomFruit_BGM_FreeGameBGM");
         WaitUntil("the box", box, 10);
-        EXPECT_NEAR(Time::Now() - shown, 3.6, 0.15);
+        // What follows the spin begins 0.3 s after the last reel is told to stop.
+        EXPECT_NEAR(Time::Now() - (told + 0.3), 3.6, 0.05);
         EXPECT_TRUE(announced());
         for (int cell : Slot().outcome.scatters.cells) {
             EXPECT_NE(Slot().reels->Front(cell).Figure(), nullptr) << "scatter " << cell << " plays on";
