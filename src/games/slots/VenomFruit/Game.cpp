@@ -1586,13 +1586,16 @@ private:
         return shown;
     }
 
-    // Half a second after the round's wins are in (a tenth after an apple respin, once a reverse game is over), the
-    // total counts up to them over another half; it follows what comes in meanwhile.
+    // Half a second after what follows the spin has begun (a tenth after an apple respin, once a reverse game is
+    // over), the total counts up to the round's wins over another half; it follows what comes in meanwhile.
     Routine CountTotal() {
         if (reversed_) {
             co_await Until([this] { return Time::Now() >= reverseEndsAt_; });
+        } else if (award_.respin) {
+            co_await Seconds(kTotalCountAfterRespin);
         } else {
-            co_await Seconds(award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
+            const double at = stopOrderedAt_.value_or(Time::Now()) + kTotalCountWait;
+            co_await Until([at] { return Time::Now() >= at; });
         }
         co_await CountShownTotal(std::nullopt);
     }

@@ -1665,6 +1665,43 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
+// In a free round the total starts counting up half a second after what follows the spin has begun, that is 0.8 s
+// after the last reel is told to stop, whenever the round's wins are shown.
+TEST_F(VenomFruitRound, AFreeRoundsTotalCountsFromHalfASecondAfterWhatFollowsItsStops) {
+    Deal("free-games-10");
+    Stake();
+    WaitUntil("the box", [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); }, kGameTimeout);
+    int counted = 0;
+    while (Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal && counted < 2) {
+        double told = 0;
+        Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
+            if (reel == venom_fruit::kGrid.Reels() - 1) {
+                told = Time::Now();
+            }
+        });
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+        const std::string before = TextOf("FreeGameWin");
+        std::optional<double> moved;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                if (!moved && TextOf("FreeGameWin") != before) {
+                    moved = Time::Now();
+                }
+                return Slot()._S->Is<Slot_State_Reset>();
+            },
+            kGameTimeout);
+        if (Slot().LocalTotalWin > 0 && !Slot().reels->mResult.empty()) {
+            ASSERT_TRUE(moved.has_value());
+            EXPECT_NEAR(*moved - told, 0.8, 0.05);
+            ++counted;
+        }
+    }
+    EXPECT_GT(counted, 0) << "no free round won";
+    PlayOut();
+}
+
 // The free game's win is written as it stands, with thousands and two decimals, in a hall that shows scores too.
 TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     UserInterfaceInfo().IsRate = true;
