@@ -810,6 +810,9 @@ private:
 
     // The reverse game and the apple respin come before the round's wins are settled.
     Routine ShowScore() override {
+        // A bought game bought again by itself as its last round respun waits for a spin to buy the next (AppleRespin);
+        // else the next goes out by itself.
+        rebuySpinAfter = award_.respin ? std::nullopt : std::optional<float>(kRebuyAfter);
         // A bought game's end panel comes up a second after what follows its last spin has reached it, over the apple
         // respin that the spin may have won; a won free game's two seconds after, over its reverse game.
         const double total = freeGame.bonusWin + LocalTotalWin;
@@ -1276,6 +1279,11 @@ private:
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
+        // A bought game bought again by itself taps the spin button 5 s after its last respin is over: the tap ends
+        // the celebration of its total, or, where that is over, sends the next purchase.
+        if (IsBought() && SpinsLeft() <= 0 && UserInterfaceInfo().IsBuyIndepGame) {
+            After(kRebuyAfter, [this] { 點擊命令(); });
+        }
         // The last round of a bought game goes back to the normal game's look as its respin ends, the player free to
         // leave, unless the game is bought again; its total is celebrated after.
         if (IsBought() && SpinsLeft() <= 0 && !UserInterfaceInfo().IsBuyIndepGame) {

@@ -2397,6 +2397,8 @@ TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     ExpectCreditSettled();
 }
 
+// Bought again by itself, a game whose last round respins taps the spin button 5 s after the respin is over: the tap
+// cuts the celebration of its total short, and the player's next spin buys the next game.
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Deal("buy-ending-in-respin");
@@ -2407,7 +2409,17 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
     EXPECT_LE(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet) << "the price leaves the shown credit";
     EXPECT_TRUE(ExitIsLocked());
     PlayUntil("the last round", AtLastRound, kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    const double respinEnded = Time::Now();
+    WaitUntil("the total's celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - respinEnded, 4.7 + 5, 0.3) << "cut short 5 s after the respin is over";
     const double afterOne = Server().account().balance;
+    Wait(3);
+    EXPECT_EQ(Server().account().balance, afterOne) << "nothing bought by itself";
+    EXPECT_TRUE(InBoughtGame()) << "the next spin buys";
+    Tap("SpinButton");
     WaitUntil(
         "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
     EXPECT_LT(Server().account().balance, afterOne) << "bought again";
