@@ -66,7 +66,8 @@ private:
                     symbol = Apple;
                 }
             }
-        } else if (Named(spin, "reverse") || (spin.scenario.empty() && chance().OneIn(kReverseOneIn))) {
+        } else if (Named(spin, "reverse") || Named(spin, "buy-with-reverse") ||
+                   (spin.scenario.empty() && chance().OneIn(kReverseOneIn))) {
             reverse = true;
             second = DrawBoard();
             std::ranges::replace(second, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
@@ -91,8 +92,10 @@ private:
         spin.outcome.extra += award.reverse.Total();
         const int scatters = std::max(award.outcome.scatters.Count(), reverse ? award.reverse.scatters.Count() : 0);
         // A purchase whose round shows no scatters buys the least game all the same.
-        const int bought = spin.bought && !spin.free && Named(spin, "buy-opened-later") ? FreeGamesFor(3) : 0;
-        spin.freeSpinsWon = spin.freeGame.bought && spin.free ? 0 : std::max(bought, FreeGamesFor(scatters));
+        // So does a spin that wins the free game without them.
+        const bool opensLater = spin.bought ? Named(spin, "buy-opened-later") : Named(spin, "free-games-opened-later");
+        const int unopened = !spin.free && opensLater ? FreeGamesFor(3) : 0;
+        spin.freeSpinsWon = spin.freeGame.bought && spin.free ? 0 : std::max(unopened, FreeGamesFor(scatters));
         spin.feature = reverse || award.respin;
     }
 
@@ -208,6 +211,13 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .arrange = buy,
          .fits = Opens(7),
          .then = {{.arrange = respin, .fits = Respins}}},
+        // The spin that wins the free game respins besides.
+        {.name = "free-games-won-with-respin",
+         .arrange = Both(respin, Put(Scatter, {0, 10, 13})),
+         .fits =
+             [](const Spin& spin) {
+                 return 對獎規則試算(CardsOf(spin), spin.stake).respin && spin.freeSpinsWon == FreeGamesFor(3);
+             }},
         {.name = "free-games-with-reverse",
          .arrange = buy,
          .fits = Opens(7),
@@ -222,11 +232,30 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "anticipation", .arrange = Put(Scatter, {0, 4}), .fits = IsPlain},
         {.name = "apple-and-scatter", .arrange = Both(Put(Apple, {0}), Put(Scatter, {2})), .fits = IsPlain},
         {.name = "buy", .arrange = buy, .fits = Opens(7)},
+        // A free game won by a spin that shows no scatters, whose first free spin shows none either; its second shows
+        // three.
+        {.name = "free-games-opened-later",
+         .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
+         .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
         // A bought game whose first round shows no scatters, nor its second; its third shows three.
         {.name = "buy-opened-later",
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
          .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
         {.name = "buy-ending-in-respin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},
+        // The round that buys the game shows its three scatters and respins, or turns back, besides.
+        {.name = "buy-with-respin",
+         .arrange = Both(respin, Put(Scatter, {0, 10, 13})),
+         .fits =
+             [](const Spin& spin) {
+                 return 對獎規則試算(CardsOf(spin), spin.stake).respin && spin.freeSpinsWon == FreeGamesFor(3);
+             }},
+        {.name = "buy-with-reverse",
+         .arrange = buy,
+         .fits =
+             [](const Spin& spin) {
+                 return spin.info.BankerPlayer == 1 && spin.freeSpinsWon == FreeGamesFor(3) &&
+                        !對獎規則試算(CardsOf(spin), spin.stake).respin;
+             }},
     };
     return DescribeSlot<VenomFruitDealer>({GameKind::VenomFruit}, DefaultRoom(std::ssize(kLines)),
                                           StockScenarios() + FreeGameScenarios(Put(Scatter, {0, 4, 8})) + own);

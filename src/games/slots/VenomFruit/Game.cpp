@@ -367,12 +367,14 @@ public:
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);
             view.Show(symbol);
-            // A cell that a respin's spin stops writes its multiplier a moment later.
+            // A cell that a respin's spin stops writes its multiplier from 2 on a moment later, whether or not it holds
+            // an apple yet; one that wrote it at an earlier stop keeps it meanwhile.
             if (oddsAfterStop_) {
-                ShowOdds(view, "", 0);
+                ShowOdds(view, oddsUp_.at(cell) ? fmt::format("*{}", OddsAt(cell)) : "", OddsAt(cell));
                 After(kRespinOddsAfterStop, [this, &board, cell] {
-                    const int now = board.reels->mResult.at(cell);
-                    ShowOdds(board.reels->Cell(cell), OddsLabel(now, OddsAt(cell)), OddsAt(cell));
+                    const int odds = OddsAt(cell);
+                    oddsUp_.at(cell) = odds >= 2;
+                    ShowOdds(board.reels->Cell(cell), oddsUp_.at(cell) ? fmt::format("*{}", odds) : "", odds);
                 });
             } else {
                 ShowOdds(view, OddsLabel(symbol, OddsAt(cell)), OddsAt(cell));
@@ -760,8 +762,13 @@ private:
                 for (const Win& win : award_.outcome.wins) {
                     lineWin += win.amount;
                 }
-                if (!freeGame.bonusTime && !IsBought() && lineWin > 0) {
-                    lineWinCount_ = StartRoutine(CountLineWin(lineWin));
+                // A bought game's rounds, too, come outside a free game: the meter writes the line win as a plain
+                // number, 0 without any.
+                if (!Round().FreeGameAction) {
+                    lineWinText_ = FormatNumber(0);
+                    if (lineWin > 0) {
+                        lineWinCount_ = StartRoutine(CountLineWin(lineWin));
+                    }
                 }
             });
         }
@@ -803,6 +810,9 @@ private:
 
     // The reverse game and the apple respin come before the round's wins are settled.
     Routine ShowScore() override {
+        // A bought game bought again by itself as its last round respun waits for a spin to buy the next (AppleRespin);
+        // else the next goes out by itself.
+        rebuySpinAfter = award_.respin ? std::nullopt : std::optional<float>(kRebuyAfter);
         // A bought game's end panel comes up a second after what follows its last spin has reached it, over the apple
         // respin that the spin may have won; a won free game's two seconds after, over its reverse game.
         const double total = freeGame.bonusWin + LocalTotalWin;
@@ -813,10 +823,16 @@ private:
             freeGameEnd_ = StartRoutine(ShowFreeGameEnd(settlement, EndPanelsDueAt() + kFreeGameEndAfter));
             freeGameEndStarted_ = true;
         }
-        if (IsBought() && freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
-            const double opensAt =
-                stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
-            StartRoutine(OpenBoughtGame(opensAt));
+        const double opensAt =
+            stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
+        if (freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
+            StartRoutine(OpenLater(opensAt, false));
+        }
+        // The round that buys or wins the game, when its scatters call it, opens it so too when it respins or turns
+        // back, while the respin or the reverse game plays on.
+        openedAhead_ = false;
+        if (OpensTheGame() && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
+            StartRoutine(OpenLater(opensAt, true));
         }
         if (cards_.reverse) {
             co_await ReverseGame();
@@ -876,6 +892,9 @@ private:
     // prices at 0 shows the server's win at once. A free game's rounds show theirs at once. A reverse game's round is
     // not celebrated, however much it won.
     bool CountsItsWin() const { return !freeGame.bonusTime && !IsBought() && LocalTotalWin > 0; }
+    // The apple respin and the reverse game count their round's win up on the meter outside a free game as the round
+    // has it, a bought game's rounds included; in a free game it goes to the total.
+    bool CountsOutsideFreeGame() const { return !Round().FreeGameAction && LocalTotalWin > 0; }
 
     Routine Celebrate() override {
         if (CountsItsWin() && !award_.respin && !cards_.reverse) {
@@ -1039,7 +1058,7 @@ private:
         co_await back;
         reversing_ = false;
         co_await Seconds(0.5f);
-        if (CountsItsWin()) {
+        if (CountsOutsideFreeGame()) {
             StartRoutine(CountReverseWin());
         }
         outline_->SetAnimation(0, "out", false);
@@ -1141,6 +1160,7 @@ private:
         }
         DressReels();
         respin_->SetActive(true);
+        oddsUp_.fill(false);
         respinBoard_->Open(now, held);
         flames_->GetNode().SetActive(false);
         GameAudio().PlaySound(VenomFruit_ReSpinEnd_WitchEnd);
@@ -1243,7 +1263,7 @@ private:
             countingTotal_.Stop();
             countingTotal_ = StartRoutine(CountRespinIntoTotal(freeGame.bonusWin + LocalTotalWin));
         }
-        if (CountsItsWin()) {
+        if (CountsOutsideFreeGame()) {
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
         }
@@ -1259,6 +1279,11 @@ private:
         total.emblem = ending.figure;
         StartRoutine(ShowRespinEnd(std::move(total)));
         co_await Seconds(kRespinEnd);
+        // A bought game bought again by itself taps the spin button 5 s after its last respin is over: the tap ends
+        // the celebration of its total, or, where that is over, sends the next purchase.
+        if (IsBought() && SpinsLeft() <= 0 && UserInterfaceInfo().IsBuyIndepGame) {
+            After(kRebuyAfter, [this] { 點擊命令(); });
+        }
         // The last round of a bought game goes back to the normal game's look as its respin ends, the player free to
         // leave, unless the game is bought again; its total is celebrated after.
         if (IsBought() && SpinsLeft() <= 0 && !UserInterfaceInfo().IsBuyIndepGame) {
@@ -1323,24 +1348,29 @@ private:
         }
     }
 
-    // Scatters that open it announce the free games a second after their round's wins, for four. A while after the
-    // round that won it, the round's wins go out and the free game opens: its box, backdrop and frame come up with its
-    // song. A bought game opens so only with the first of its rounds whose scatters call it (OpenBoughtGame), with the
-    // buy call besides; a first bought round without them is held as long and opens nothing. The round ends a little
-    // later, and the first free spin goes out half a second after that.
+    // Scatters that open it announce the free games a second after their round's wins, for four, unless the round
+    // respun. A while after the round that won it, the round's wins go out and the free game opens: its box, backdrop
+    // and frame come up with its song. It opens so only with the first of its rounds whose scatters call it
+    // (OpenLater), a bought game with the buy call besides; a first round without them is held as long and opens
+    // nothing. The round ends a little later, and the first free spin goes out half a second after that.
     Routine OpenFeature() override {
         // The scatters call the games that they win, whatever the server's count holds besides.
         const Scatters& scatters = (reversed_ ? award_.reverse : award_.outcome).scatters;
         const bool called = scatters.isWin;
-        entered_ = false;
+        // A first bought round that respun or turned back has opened its game already.
+        const bool opened = std::exchange(openedAhead_, false);
+        if (!opened) {
+            entered_ = false;
+        }
         LocalUpdate();
-        const double entersAt = Time::Now() + kFreeGameEntry;
+        // It opens 3.6 s after what follows the spin has begun, or after the reverse game whose board calls it.
+        const double entersAt = (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + kFreeGameEntry;
         const double endsAt = Time::Now() + kFirstRoundHeld;
-        if (called) {
+        if (called && !award_.respin) {
             co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        if (!IsBought() || called) {
+        if (!opened && called) {
             co_await Until([entersAt] { return Time::Now() >= entersAt; });
             EnterFeature();
         }
@@ -1360,12 +1390,14 @@ private:
         }
     }
 
-    // A bought game that its first round did not open opens 3.6 s after the stops of the first of its later rounds
-    // whose scatters call it, beside what that round shows; the spin button takes no tap from the stops meanwhile.
-    Routine OpenBoughtGame(double at) {
+    // A free or bought game that its first round did not open opens 3.6 s after the stops of the first of its later
+    // rounds whose scatters call it, beside what that round shows; the spin button takes no tap from the stops
+    // meanwhile. So does the opening of the round that buys or wins it while that round respins or turns back.
+    Routine OpenLater(double at, bool first) {
         Flags().準備完成 = false;
         co_await Until([at] { return Time::Now() >= at; });
-        if (IsBought() && freeGame.bonusTime && !entered_) {
+        if (first ? OpensTheGame() : freeGame.bonusTime && !entered_) {
+            openedAhead_ = first;
             EnterFeature();
         }
     }
@@ -1440,13 +1472,13 @@ private:
         }
         ShowTracker();
         DressReels();
-        spinsPlate_->SetActive(freeGame.bonusTime && entered_);
+        spinsPlate_->SetActive(Opened());
     }
 
     // From the bought game's opening on the reels wear its frame until its last respin is over, and in a free game the
     // free game's from its opening.
     void DressReels() {
-        const bool opened = freeGame.bonusTime && entered_;
+        const bool opened = Opened();
         const std::string_view look = boughtWoundUp_ ? "ReelFrame"
                                       : IsBought()   ? (boughtOpened_ ? "IndepReelFrame" : "ReelFrame")
                                       : opened       ? "FreeReelFrame"
@@ -1472,6 +1504,12 @@ private:
                (!IsFeatureRound() || boughtWoundUp_) && !IsBuySpin() && !(award_.respin && !featuresShown_) &&
                (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
     }
+
+    // The round in the store bought or won the game that is yet to begin.
+    bool OpensTheGame() const { return !freeGame.bonusTime && (IsBought() || Round().FreeGameAction); }
+
+    // The free or bought game is shown as running: its box and its rounds left.
+    bool Opened() const { return (freeGame.bonusTime || openedAhead_) && entered_; }
 
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }
 
@@ -1546,23 +1584,26 @@ private:
 
     FreeGameTracker ShownTracker() const {
         FreeGameTracker shown = freeGame;
-        if (IsBought() && freeGame.bonusTime) {
+        if (IsBought() && (freeGame.bonusTime || openedAhead_)) {
             shown.spins = Round().IndepGameRestRound;
             shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
         }
         shown.bonusWin = shownTotal_;
-        shown.bonusTime = freeGame.bonusTime && entered_;
+        shown.bonusTime = Opened();
         shown.mutiplier = boxMultiplier;
         return shown;
     }
 
-    // Half a second after the round's wins are in (a tenth after an apple respin, once a reverse game is over), the
-    // total counts up to them over another half; it follows what comes in meanwhile.
+    // Half a second after what follows the spin has begun (a tenth after an apple respin, once a reverse game is
+    // over), the total counts up to the round's wins over another half; it follows what comes in meanwhile.
     Routine CountTotal() {
         if (reversed_) {
             co_await Until([this] { return Time::Now() >= reverseEndsAt_; });
+        } else if (award_.respin) {
+            co_await Seconds(kTotalCountAfterRespin);
         } else {
-            co_await Seconds(award_.respin ? kTotalCountAfterRespin : kTotalCountWait);
+            const double at = stopOrderedAt_.value_or(Time::Now()) + kTotalCountWait;
+            co_await Until([at] { return Time::Now() >= at; });
         }
         co_await CountShownTotal(std::nullopt);
     }
@@ -1647,11 +1688,13 @@ private:
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
     bool boughtOpened_ = true;    // a bought game has come to its opening, or was taken up again
+    bool openedAhead_ = false;    // ... by its first round, while that round's respin or reverse game plays
     bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;
-    bool oddsAfterStop_ = false;  // the respin's cells are spinning
-    bool closingSpin_ = false;    // to the server's board, after the appear rounds
+    bool oddsAfterStop_ = false;     // the respin's cells are spinning
+    std::array<bool, 15> oddsUp_{};  // the respin's cells that have written their multipliers at a stop
+    bool closingSpin_ = false;       // to the server's board, after the appear rounds
     bool applesWon_ = false;
     double shownTotal_ = 0;                   // of the free game, as the panel shows it
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place

@@ -325,6 +325,44 @@ TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterI
     ExpectCreditSettled();
 }
 
+// A cell that a respin's spin stops writes its multiplier from 2 on, 0.3 s later, whether or not it holds an apple yet;
+// a cell of a smaller multiplier writes none while it is not an apple.
+TEST_F(VenomFruitRound, ARespinsCellsWriteTheirMultipliersBeforeTheyTurnIntoApples) {
+    Deal("respin-many");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const ReelSet& cells = *node->Get<HoldBoard>().reels;
+    const auto odds = [](int cell) {
+        return Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
+    };
+    int early = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            for (int cell = 0; cell < 15 && node->ActiveInHierarchy(); ++cell) {
+                const std::string label = cells.Cell(cell).label->GetText();
+                if (cells.mResult.at(cell) == venom_fruit::Apple || label.empty()) {
+                    continue;
+                }
+                EXPECT_GE(odds(cell), 2) << cell;
+                EXPECT_EQ(label, fmt::format("*{}", odds(cell))) << cell;
+                ++early;
+            }
+            return !node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    EXPECT_GT(early, 0) << "no multiplier stood before its apple";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The respin collects its apples one by one: each plays for 2 s and then idles again, while the respin goes on to its
 // end.
 TEST_F(VenomFruitRound, ACollectedApplePlaysFor2sAndThenIdlesAgain) {
@@ -1318,6 +1356,37 @@ TEST_F(VenomFruitRound, ARespinRoundsLineWinCountsUpInPlainWholeFigures) {
     ExpectCreditSettled();
 }
 
+// A bought game's rounds come outside a free game, as a spin's do: through the respin the win meter writes its line
+// win as a plain number, 0 without any, and as the respin ends the round's win counts up on it at once, not once the
+// round settles.
+TEST_F(VenomFruitRound, ARespinsWinMeterCountsOutsideAFreeGameABoughtOneToo) {
+    const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "spun");
+        SoundPlays plays;
+        if (bought) {
+            Deal("buy-ending-in-respin");
+            Buy();
+            WaitUntil("the bought game", [] { return InBoughtGame() && Round().IndepGameRestRound > 0; }, kGameTimeout);
+            PlayUntil("the last round's respin", [&] { return AtLastRound() && shown("AppleBoard"); }, kGameTimeout);
+        } else {
+            Deal("respin");
+            Stake();
+            WaitUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
+        }
+        ASSERT_EQ(Round().FreeGameAction, false);
+        const std::string midway = TextOf("WinText");
+        EXPECT_NE(midway, ScoreText(0));
+        EXPECT_EQ(midway.find_first_of(".,"), std::string::npos) << midway;
+        WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+        Wait(0.5);
+        EXPECT_EQ(TextOf("WinText"), ScoreText(MainUser().GameWinCredit()));
+        PlayOut();
+        WaitUntil("the normal game", BackToNormal, kGameTimeout);
+        ExpectCreditSettled();
+    }
+}
+
 // The exit opens 0.3 s after what follows the last spin of a won free game begins, before its end panel, and as the
 // respin of a bought game's last spin ends, before its total is celebrated: the buy button and the reels' frame then
 // look as in the normal game.
@@ -1596,6 +1665,43 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
+// In a free round the total starts counting up half a second after what follows the spin has begun, that is 0.8 s
+// after the last reel is told to stop, whenever the round's wins are shown.
+TEST_F(VenomFruitRound, AFreeRoundsTotalCountsFromHalfASecondAfterWhatFollowsItsStops) {
+    Deal("free-games-10");
+    Stake();
+    WaitUntil("the box", [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); }, kGameTimeout);
+    int counted = 0;
+    while (Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal && counted < 2) {
+        double told = 0;
+        Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
+            if (reel == venom_fruit::kGrid.Reels() - 1) {
+                told = Time::Now();
+            }
+        });
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+        const std::string before = TextOf("FreeGameWin");
+        std::optional<double> moved;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                if (!moved && TextOf("FreeGameWin") != before) {
+                    moved = Time::Now();
+                }
+                return Slot()._S->Is<Slot_State_Reset>();
+            },
+            kGameTimeout);
+        if (Slot().LocalTotalWin > 0 && !Slot().reels->mResult.empty()) {
+            ASSERT_TRUE(moved.has_value());
+            EXPECT_NEAR(*moved - told, 0.8, 0.05);
+            ++counted;
+        }
+    }
+    EXPECT_GT(counted, 0) << "no free round won";
+    PlayOut();
+}
+
 // The free game's win is written as it stands, with thousands and two decimals, in a hall that shows scores too.
 TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     UserInterfaceInfo().IsRate = true;
@@ -1605,8 +1711,8 @@ TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     EXPECT_EQ(TextOf("FreeGameWin"), "1,234.50");
 }
 
-// 3.6 s after the round that won or bought it has shown its wins, the free game opens: the scatters play on over the
-// dimmed board until the first free spin, and its box, its announcement and its song come at once, a bought game's
+// 3.6 s after what follows the stops of the round that won or bought it, the free game opens: the scatters play on over
+// the dimmed board until the first free spin, and its box, its announcement and its song come at once, a bought game's
 // with the buy call. The round ends at 5 s and the first free spin goes out half a second later.
 TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonOrBoughtIt) {
     const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
@@ -1621,13 +1727,21 @@ TEST_F(VenomFruitRound, TheFreeGameOpensWithItsSong3Point6sAfterTheRoundThatWonO
             Deal("free-games-10");
             Stake();
         }
+        double told = 0;
+        Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
+            if (reel == venom_fruit::kGrid.Reels() - 1) {
+                told = Time::Now();
+            }
+        });
         WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
         WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
         const double shown = Time::Now() + 0.1;  // the wins are shown a step after the stop
         const int buyCalls = plays.Of("VenomFruit_BuyFree");
         const int songs = plays.Of("VenomFruit_BGM_FreeGameBGM");
         WaitUntil("the box", box, 10);
-        EXPECT_NEAR(Time::Now() - shown, 3.6, 0.15);
+        // What follows the spin begins 0.3 s after the last reel is told to stop.
+        EXPECT_NEAR(Time::Now() - (told + 0.3), 3.6, 0.05);
         EXPECT_TRUE(announced());
         for (int cell : Slot().outcome.scatters.cells) {
             EXPECT_NE(Slot().reels->Front(cell).Figure(), nullptr) << "scatter " << cell << " plays on";
@@ -1699,6 +1813,98 @@ TEST_F(VenomFruitRound, ABoughtGameOpensWithTheFirstOfItsRoundsWhoseScattersCall
     EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
     EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + 1);
     PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// A round that buys or wins the free game with its scatters and respins or turns back besides opens the game as any
+// does, 3.6 s after its stops (a second later when it turns back), while the respin or the reverse game still plays:
+// its counter, frame, song and a bought game's buy call come then, once. A round that respins calls no free games.
+TEST_F(VenomFruitRound, ARoundThatOpensTheGameAndRespinsOrTurnsBackOpensItMeanwhile) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    struct Case {
+        const char* scenario;
+        bool bought, respins;
+    };
+    for (const auto& [scenario, bought, respins] :
+         {Case{"buy-with-respin", true, true}, Case{"buy-with-reverse", true, false},
+          Case{"free-games-won-with-respin", false, true}}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        if (bought) {
+            Buy();
+        } else {
+            Stake();
+        }
+        WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+        ASSERT_EQ(bought ? Round().IndepGameThisRound : Round().FreeGameRound, 0);
+        ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
+        const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
+        const int buyCalls = plays.Of("VenomFruit_BuyFree");
+        WaitUntil("the opening", [&] { return shown("SpinsLeft"); }, 10);
+        EXPECT_NEAR(Time::Now() - stopped, respins ? 3.6 : 4.6, 0.15);
+        EXPECT_EQ(shown("AppleBoard"), respins) << "the respin plays on";
+        EXPECT_EQ(shown("ReverseOutline"), !respins) << "the reverse game plays on";
+        EXPECT_TRUE(wears(bought ? "IndepReelFrame" : "FreeReelFrame"));
+        EXPECT_EQ(TextOf("SpinsLeftText"), bought ? "7 + 7" : "7 / 7");
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + (bought ? 1 : 0));
+        bool called = false;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                const Text* headline = Slot().banner->Headline();
+                called |= headline != nullptr && headline->GetText() == "7";
+                return Slot()._S->Is<Slot_State_Reset>();
+            },
+            kGameTimeout);
+        if (respins) {
+            EXPECT_FALSE(called);
+        }
+        EXPECT_TRUE(shown("SpinsLeft"));
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+        EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + (bought ? 1 : 0)) << "opened once";
+        PlayUntil("the normal game", BackToNormal, kGameTimeout);
+        ExpectCreditSettled();
+    }
+}
+
+// A won free game opens, as a bought one does, with the first of its rounds whose scatters call it: the spin that won
+// it without them and the free spin after it show no box, counter, frame or song of it, and the free spin that shows
+// three opens it 3.6 s after its stops.
+TEST_F(VenomFruitRound, AWonFreeGameOpensWithTheFirstOfItsRoundsWhoseScattersCallIt) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    const auto wears = [](const char* look) {
+        return Scenes::FindNode("Frame", true)->Get<Image>().sprite == FindSprite(look);
+    };
+    const auto inScore = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    SoundPlays plays;
+    Deal("free-games-opened-later");
+    Stake();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WaitUntil("the stop", inScore, kGameTimeout);
+        ASSERT_TRUE(Round().FreeGameAction);
+        ASSERT_EQ(Round().FreeGameRound, round);
+        ASSERT_TRUE(Slot().outcome.scatters.cells.empty());
+        WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+        EXPECT_FALSE(shown("FreeGameBox"));
+        EXPECT_FALSE(shown("SpinsLeft"));
+        EXPECT_TRUE(wears("ReelFrame"));
+        EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0);
+    }
+    WaitUntil("the stop of the round that calls it", inScore, kGameTimeout);
+    ASSERT_EQ(std::ssize(Slot().outcome.scatters.cells), 3);
+    const double stopped = Time::Now() - 0.1;  // the wins are shown a step after the stop
+    WaitUntil("the box", [&] { return shown("FreeGameBox"); }, 10);
+    EXPECT_NEAR(Time::Now() - stopped, 3.6, 0.15);
+    EXPECT_TRUE(shown("SpinsLeft"));
+    EXPECT_TRUE(wears("FreeReelFrame"));
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+    PlayOut();
     ExpectCreditSettled();
 }
 
@@ -2191,6 +2397,8 @@ TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     ExpectCreditSettled();
 }
 
+// Bought again by itself, a game whose last round respins taps the spin button 5 s after the respin is over: the tap
+// cuts the celebration of its total short, and the player's next spin buys the next game.
 TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNext) {
     UserInterfaceInfo().IsBuyIndepGame = true;
     Deal("buy-ending-in-respin");
@@ -2201,7 +2409,17 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
     EXPECT_LE(MainUser().ArtCredit(), before - 100 * MainUser().TotalBet) << "the price leaves the shown credit";
     EXPECT_TRUE(ExitIsLocked());
     PlayUntil("the last round", AtLastRound, kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    const double respinEnded = Time::Now();
+    WaitUntil("the total's celebration", [] { return Slot().winShow->AwardEnd; }, kGameTimeout);
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - respinEnded, 4.7 + 5, 0.3) << "cut short 5 s after the respin is over";
     const double afterOne = Server().account().balance;
+    Wait(3);
+    EXPECT_EQ(Server().account().balance, afterOne) << "nothing bought by itself";
+    EXPECT_TRUE(InBoughtGame()) << "the next spin buys";
+    Tap("SpinButton");
     WaitUntil(
         "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
     EXPECT_LT(Server().account().balance, afterOne) << "bought again";
