@@ -289,8 +289,8 @@ void LinguineRosso_QvGM::StartRound() {
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
         return;
     }
-    // The win keeps the trigger round's lines through the respins; the feature's settlement shows the whole.
-    MainUser().SetArtWinCredit(heldWin_);
+    // Each respin starts with no win on show; the feature's settlement shows the whole.
+    MainUser().SetArtWinCredit(0);
     ++bonus.Totalspins;
     if (KindAt(Step()) == Kind::Respin) respinCounter->SpinGameBoardController(1, bonus.spins);
     bonus.spins = std::max(bonus.spins - 1, 0);
@@ -589,11 +589,10 @@ void LinguineRosso_QvGM::ShowLineWins() {
 Routine LinguineRosso_QvGM::ShowBaseRound() {
     if (!outcome.wins.empty()) ShowLineWins();
     if (Steps() > 0) {
-        // The round starts a feature: until the feature settles the win shows the round's lines alone, its win less
-        // the feature's and the jackpot's, and the credit leaves the whole win out. Its lines stay only as long as
-        // the short hold that ends the round; the feature's opening then takes them away.
-        heldWin_ = MainUser().WinCredit() - stake.totalBet * bonus.mutiplier - MainUser().JPWinCredit;
-        MainUser().SetArtWinCredit(heldWin_);
+        // The round starts a feature: the win shows the server's, the feature's included, while the credit leaves
+        // it out until the feature settles; the feature's panel writes the round's lines alone. Its lines stay only
+        // as long as the short hold that ends the round; the feature's opening then takes them away.
+        MainUser().SetArtWinCredit(MainUser().GameWinCredit());
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
         HoldShownCredit(before);

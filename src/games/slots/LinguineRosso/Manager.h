@@ -130,9 +130,7 @@ private:
     std::array<std::vector<int>, kBoards> boardValues_;  // of the cells each feature board shows
     double roundLocal_ = 0;
     double lineWin_ = 0;
-    double panelWin_ = 0;
-    double heldWin_ = 0;  // the win shown through a feature until it settles: the trigger round's lines  // the feature
-                          // panel's: the lines until the feature settles, then the whole win
+    double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
     RoutineHandle sleep_;
     std::vector<RoutineHandle> announcements_;  // of the yellow tomatoes, in this round

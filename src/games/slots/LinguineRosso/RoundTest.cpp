@@ -33,9 +33,9 @@ protected:
     static bool FeatureShows() { return Sight::Find("Features") != nullptr; }
 };
 
-// The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit and
-// the round's win until it settles; until then the win shows the trigger round's lines. The feature's panel writes its
-// win as a credit.
+// The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit until
+// it settles. The round that starts it shows the server's whole win, each respin none; the feature's panel writes the
+// lines alone until then, as a credit.
 TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     Localization().TxtMoneyUnit = "$";
     const int dealt = RoundsDealt();
@@ -46,7 +46,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
     const double lines = win - MainUser().TotalBet * Round().FreeGameMultiplier - MainUser().JPWinCredit;
-    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the round's win shows its lines alone";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), win, 1e-6) << "the round's win shows the server's, the feature's included";
     // The feature's panel shows the lines' win until the feature settles, then the whole win.
     const auto panelWin = [] {
         const Node* shown = Sight::Find("FreeGameWin");
@@ -55,7 +55,9 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     EXPECT_NE(panelWin(), CreditText(win));
     EXPECT_TRUE(panelWin().starts_with("$")) << panelWin();
     PlayUntil("a respin", [] { return Slot().bonus.Totalspins > 0; });
-    EXPECT_NEAR(MainUser().ArtWinCredit(), lines, 1e-6) << "the respins keep the lines' win";
+    EXPECT_EQ(MainUser().ArtWinCredit(), 0) << "a respin starts with no win on show";
+    EXPECT_NE(panelWin(), CreditText(win)) << "the feature's panel showed the whole win before the settlement";
+    EXPECT_EQ(panelWin(), CreditText(lines));
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == CreditText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
     // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.

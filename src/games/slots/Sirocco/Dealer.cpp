@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "games/slots/Sirocco/Rules.h"
 #include "server/slots/RecordTexts.h"
 #include "server/slots/SlotDealer.h"
@@ -35,6 +38,13 @@ struct Lamps {
     int collected = 0;         // in a free game
     int exOdds = 1;
     int freeMode = 0;  // 2 or 3 while a free game runs
+};
+
+// A spin that a respin follows, and the respins after it, written as one row when the last respin stands.
+struct RespinChain {
+    std::optional<RoundRecord> record;  // the first spin's, taking the win of every step
+    std::string head;                   // the first spin's cells and lines
+    std::vector<std::string> steps;     // "cells|lines", one per spin of the chain
 };
 
 // What a spin leaves, kept by Judge for Settle.
@@ -146,20 +156,48 @@ private:
         }
     }
 
+    // A round that a lamp wild carries on through respins is one row: the bet and the board of the spin that
+    // brought the lamp, every spin of it as a step of the respin field, and the win of them all.
+    void RecordSpin(Player& player, const Spin& spin, const RoundRecord& record) override {
+        RespinChain& chain = player.State<RespinChain>();
+        if (!chain.record && !spin.respinFollows) {
+            Record(player, record);
+            return;
+        }
+        const std::string step = ListText(spin.board) + '|' + LinesText(spin);
+        if (!chain.record) {
+            chain.record = record;
+            chain.head = ListText(spin.board) + ';' + LinesText(spin);
+        } else {
+            chain.record->win += record.win;
+            chain.record->jackpotWin += record.jackpotWin;
+            if (chain.record->jackpot == JpAward::None) chain.record->jackpot = record.jackpot;
+        }
+        chain.steps.push_back(step);
+        if (spin.respinFollows) return;
+        RoundRecord round = *std::exchange(chain.record, std::nullopt);
+        round.result = chain.head + ';' + Join(std::exchange(chain.steps, {}), "~") + ';' + FreeText(spin);
+        Record(player, round);
+    }
+
     // "cells;line_key_odds_win,...;respins;kind_spins_multiplier", the kind 1 in a free game that was won, 2 in one
-    // bought.
+    // bought; the respins "cells|lines" a spin, joined by "~", the first being the spin that brought the lamp.
     std::string RecordText(const Spin& spin) const override {
-        std::string text = ListText(spin.board) + ';';
+        return ListText(spin.board) + ';' + LinesText(spin) + ";;" + FreeText(spin);
+    }
+
+    static std::string LinesText(const Spin& spin) {
+        std::string text;
         for (const Win& win : spin.outcome.wins) {
             text += WinText(win.line, PayKey(win.symbol, win.count), win.pay, win.amount);
         }
-        // Each respin is a record of its own here, so the respin field stays empty.
-        text += ";;";
-        if (spin.freeGame.total > 0) {
-            text += fmt::format("{}_{}_{}", spin.freeGame.bought ? 2 : 1, spin.freeGame.played,
-                                static_cast<int>(spin.stake.multiplier));
-        }
         return text;
+    }
+
+    static std::string FreeText(const Spin& spin) {
+        if (spin.freeGame.total <= 0) return "";
+        return fmt::format("{}_{}_{}", spin.freeGame.bought ? 2 : 1, spin.freeGame.played,
+                           static_cast<int>(spin.stake.multiplier));
     }
 };
 

@@ -1,8 +1,10 @@
+#include "base/Strings.h"
 #include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/Sirocco/Amounts.h"
+#include "games/slots/Sirocco/History.h"
 #include "games/slots/Sirocco/Manager.h"
 #include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
@@ -42,6 +44,7 @@ protected:
 };
 
 // The lamp wild lands on reel 3: its sprite walks to reels 2, 1 and 0, a free respin each time, and the player stays.
+// The round is one row of the history, its respins the steps of that row.
 TEST_F(SiroccoRound, ALampWildWalksLeftWithARespinAtEveryReel) {
     const double bet = MainUser().TotalBet;
     Deal("lamp-respin");
@@ -51,9 +54,20 @@ TEST_F(SiroccoRound, ALampWildWalksLeftWithARespinAtEveryReel) {
     EXPECT_EQ(Round().SCWild_X, 1);
     EXPECT_EQ(Sight::FindTappable("ExitButton"), nullptr) << "a respin is due";
     EXPECT_EQ(Sight::FindTappable("BuyButton"), nullptr);
+    EXPECT_EQ(Rounds(), 0) << "the round's row waits for its respins";
     PlayOut();
-    EXPECT_EQ(Rounds(), 4);
+    ASSERT_EQ(Rounds(), 1);
     EXPECT_NEAR(Staked(), bet, 1e-6) << "the respins cost nothing";
+    const UserGameAccountData& row = Server().account().history[GameKind::Sirrocco].back();
+    const std::vector<std::string> fields = Split(row.Result, ';');
+    ASSERT_EQ(fields.size(), 4u) << row.Result;
+    const std::vector<std::string> steps = Split(fields[2], '~');
+    ASSERT_EQ(steps.size(), 4u) << "the spin and its three respins";
+    EXPECT_EQ(Split(steps[0], '|').at(0), fields[0]) << "the row's board is the spin that brought the lamp";
+    EXPECT_NEAR(row.EndBalance - row.startBalance, row.TotalWin - row.TotalBet, 1e-6);
+    const HistoryRound shown = ReadRecord({.result = row.Result});
+    EXPECT_EQ(shown.listNote, "Respin");
+    EXPECT_EQ(shown.steps.size(), 4u);
     EXPECT_EQ(Slot().SiroccoGM_ReSpinInfo.ReSpinLeft, 0);
     EXPECT_EQ(Round().SCWild_X, 0);
     ExpectCreditSettled();
@@ -71,9 +85,9 @@ TEST_F(SiroccoRound, RespinsCarryASpentAutoRunOn) {
     WaitUntil("a respin rolling", [] { return Round().LeftRollActor == 1 && Slot()._S->Is<Slot_State_RollRun>(); });
     WaitUntil("the next respin",
               [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().SiroccoGM_ReSpinInfo.ReSpinLeft < 3; });
-    WaitUntil("rest", [this] { return Rounds() == 4 && Slot().IsAtRest(); }, 120);
+    WaitUntil("rest", [this] { return Rounds() == 1 && Slot().IsAtRest(); }, 120);
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
-    EXPECT_EQ(Rounds(), 4);
+    EXPECT_EQ(Rounds(), 1);
     EXPECT_NEAR(Staked(), MainUser().TotalBet, 1e-6) << "the respins cost nothing";
     ExpectCreditSettled();
 }
@@ -88,7 +102,7 @@ TEST_F(SiroccoRound, AStoppedAutoRunLeavesItsRespinToATap) {
     WaitUntil("the respin", [] { return RespinWaits(); });
     Wait(2);
     EXPECT_TRUE(RespinWaits()) << "the respin waits";
-    EXPECT_EQ(Rounds(), 1);
+    EXPECT_EQ(Rounds(), 0) << "the round's row waits for its respins";
     PlayOut();
     ExpectCreditSettled();
 }
@@ -516,6 +530,7 @@ TEST_F(SiroccoRound, TheWinsStayLitBehindTheBuyPanel) {
 
 // Left with a respin due, the player comes back to the sprite standing and a respin that waits for a tap.
 TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
+    const double bet = MainUser().TotalBet;
     Deal("lamp-respin");
     Stake();
     PlayUntil("the respin", [] { return RespinWaits(); });
@@ -527,9 +542,9 @@ TEST_F(SiroccoRound, ARespinOwedAtAReconnectIsFreeAndWaitsForATap) {
     EXPECT_EQ(Rounds(), rounds) << "nothing is asked for without a tap";
     EXPECT_EQ(Slot().SiroccoGM_ReSpinInfo.ReSpinLeft, 3);
     EXPECT_EQ(Round().SCWild_X, 1);
-    const double staked = Staked();
     PlayOut();
-    EXPECT_NEAR(Staked(), staked, 1e-6);
+    EXPECT_EQ(Rounds(), rounds + 1) << "the round's row, with its respins";
+    EXPECT_NEAR(Staked(), bet, 1e-6);
     ExpectCreditSettled();
 }
 

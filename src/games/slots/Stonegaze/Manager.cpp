@@ -1165,10 +1165,8 @@ Routine Stonegaze_QvGM::ScatterAward() {
         Vibrate();
         co_await Seconds(kScatterPulse);
     }
+    // The reels stay dark until the free games' opening closes the award.
     co_await Seconds(kScatterHold);
-    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        reels->Cell(cell).Dim(false);
-    }
 }
 
 // Seven, ten and fifteen free games each open with a banner of their own, and a bought game with its own again; a

@@ -400,11 +400,20 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_payout_1) || GameAudio().IsSoundPlaying(SG_snd_payout_2));
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
+    // The reels behind the scatters stay dark until the opening closes the award, after the scatters' pulses.
+    const auto lit = [](int cell) { return Slot().reels->Cell(cell).icon->GetNode().color == kWhite; };
+    int other = 0;
+    while (std::ranges::count(Slot().outcome.scatters.cells, other) > 0) ++other;
+    ASSERT_EQ(Slot().outcome.scatters.Count(), 3);
+    Wait(0.7);
+    EXPECT_FALSE(lit(other)) << "the reels lit up before the opening";
+    EXPECT_TRUE(lit(scatter));
     // The free games open 2 s after the scatters (to a tenth, which still tells the round's last tenth of a second
     // held before the banner from it held after).
     PlayUntil("the opening", [&plays] { return plays.Of(SG_snd_bonus_opening_1) > 0; });
     const double opening = Time::Now();
     EXPECT_NEAR(opening - scatters, 2, 0.1);
+    EXPECT_TRUE(lit(other)) << "the award closed without the reels";
     PlayUntil("the first free round", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_GE(Time::Now() - opening, 4.1);
     EXPECT_LT(Time::Now() - opening, 4.3);
