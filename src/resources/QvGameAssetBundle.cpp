@@ -7,6 +7,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "core/traits/Downloads.h"
+#include "core/traits/Families.h"
 #include "engine/BundleFormat.h"
 #include "engine/Scenes.h"
 #include "platform/AppResources.h"
@@ -149,8 +150,10 @@ void QvGameAssetBundle::BackInHall() {
     UnLoadLanguageBundle();
 }
 
+// A slot starts from fresh round data and the room's default bet; the fish and arcade games keep the player's bet
+// index, which their own bet panels take within their lists.
 void GameLoading(GameKind kind) {
-    MainUser().ResetAllInfo();
+    if (kSlotGames.Contains(kind)) MainUser().ResetAllInfo();
     Sys().Setting(kind);
     Sys().SwitchLoadTip(false);
 }
