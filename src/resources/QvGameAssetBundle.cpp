@@ -61,6 +61,7 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
     co_await NextFrame();
 
     const fs::path folder = BundleFolder(Sys().ResourceAD, kind);
+    bool loaded = true;
     try {
         if (kPerBundleGames.Contains(kind)) LoadDependencies(folder);
         co_await NextFrame();
@@ -74,6 +75,12 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
         fs::remove(bad.file, ignored);
         RecordVersion(kind, kNoVersion);
         if (Z) Z->ResetAfterFailedLoad();
+        loaded = false;
+    }
+    // The entry sound follows the load, whatever it loaded; a failed one ends the entry there.
+    if (!loaded) {
+        co_await NextFrame();
+        HallAudio().PlaySound(Sound::Lobby_Enter);
         co_return;
     }
     Localization().LoadBundleAsset(kind);
