@@ -11,6 +11,7 @@
 #include "resources/QvGameResourceManager.h"
 #include "resources/VersionRecord.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh {
 namespace {
@@ -173,9 +174,11 @@ TEST_P(GameEntry, ADamagedSceneOrTextsBundleEndsTheEntryAndIsFetchedAgain) {
         SCOPED_TRACE(file);
         Restart();
         fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
+        const SoundPlays plays;
         Tap(button);
         ExpectTip(ErrorMessage::DownloadError);
         EXPECT_EQ(Scenes::CurrentName(), kErrorScene);
+        EXPECT_EQ(plays.Of(Sound::Lobby_Enter), 1) << "the load has ended, and the entry with it";
         if (kind == GameKind::AnchorOdyssey) {
             // Its link outlives a failed entry, so no connection tip comes: the error scene's own button leads back.
             EXPECT_FALSE(Sys().IsConnectionTipShown());

@@ -7,6 +7,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "core/traits/Downloads.h"
+#include "core/traits/Families.h"
 #include "engine/BundleFormat.h"
 #include "engine/Scenes.h"
 #include "platform/AppResources.h"
@@ -60,6 +61,7 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
     co_await NextFrame();
 
     const fs::path folder = BundleFolder(Sys().ResourceAD, kind);
+    bool loaded = true;
     try {
         if (kPerBundleGames.Contains(kind)) LoadDependencies(folder);
         co_await NextFrame();
@@ -73,6 +75,12 @@ Routine QvGameAssetBundle::Choise(GameKind kind) {
         fs::remove(bad.file, ignored);
         RecordVersion(kind, kNoVersion);
         if (Z) Z->ResetAfterFailedLoad();
+        loaded = false;
+    }
+    // The entry sound follows the load, whatever it loaded; a failed one ends the entry there.
+    if (!loaded) {
+        co_await NextFrame();
+        HallAudio().PlaySound(Sound::Lobby_Enter);
         co_return;
     }
     Localization().LoadBundleAsset(kind);
@@ -149,8 +157,10 @@ void QvGameAssetBundle::BackInHall() {
     UnLoadLanguageBundle();
 }
 
+// A slot starts from fresh round data and the room's default bet; the fish and arcade games keep the player's bet
+// index, which their own bet panels take within their lists.
 void GameLoading(GameKind kind) {
-    MainUser().ResetAllInfo();
+    if (kSlotGames.Contains(kind)) MainUser().ResetAllInfo();
     Sys().Setting(kind);
     Sys().SwitchLoadTip(false);
 }

@@ -1455,21 +1455,24 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     ExpectCreditSettled();
 }
 
-// A seat without a stored result opens on the paying symbols alone: no dynamite, no wild.
-TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnPayingSymbols) {
+// A seat without a stored result opens on symbols drawn alike from the donkey to the wild: the dynamite and the wild
+// come up too.
+TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {
     std::set<int> shown;
     for (int visit = 0; visit < 4; ++visit) {
         ASSERT_TRUE(Round().SlotInfo.empty());
+        ASSERT_EQ(std::ssize(Slot().reels->mResult), kGrid.CellCount());
         for (const int symbol : Slot().reels->mResult) {
             EXPECT_GE(symbol, Donkey);
-            EXPECT_LE(symbol, Lamp);
+            EXPECT_LE(symbol, WILD);
             shown.insert(symbol);
         }
         Leave();
         Enter("MightyDigger");
     }
     EXPECT_TRUE(shown.contains(Donkey));
-    EXPECT_TRUE(shown.contains(Lamp));
+    EXPECT_TRUE(shown.contains(Dynamite));
+    EXPECT_TRUE(shown.contains(WILD));
 }
 
 // While a cart award is owed the game's song, once silenced, does not come back.
