@@ -293,6 +293,27 @@ TEST_F(RapidoraTest, EveryBlinkOfAStopIsSeen) {
     ExpectCreditSettled();
 }
 
+// A shoot's arrival flashes where the main run's stop flashed: the flash is not moved onto the shoot's lamp, which
+// lights at once.
+TEST_F(RapidoraTest, AShootsArrivalFlashesWhereTheStopFlashed) {
+    Sit();
+    Deal("shoot-light-5");
+    Stake();
+    PlayTo<State_OASub>();
+    const LampBoard& board = *game().mLampControl.board;
+    const Node& flash = *board.GetNode().FindDescendant("BingoFX");
+    const Vec3 stoppedAt = board.GetNode().Child(fmt::format("Lamp{}", game().plan.main.front())).position;
+    ASSERT_EQ(flash.position, stoppedAt);
+    const int first = game().plan.sub.front();
+    PlayUntil("the first shoot's arrival", [&] { return board.IsUncovered(first); });
+    const Animator& flashing = flash.Get<Animator>();
+    EXPECT_TRUE(flashing.IsIn("LightBingoFX") && flashing.NormalizedTime() < 0.1f);
+    EXPECT_EQ(flash.position, stoppedAt);
+    EXPECT_NE(flash.position, board.GetNode().Child(fmt::format("Lamp{}", first)).position);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A shoot to the lamp the light stands on goes nowhere, and its arrival is neither heard nor seen; the next one's is.
 TEST_F(RapidoraTest, AShootThatGoesNowhereArrivesUnheard) {
     Sit();

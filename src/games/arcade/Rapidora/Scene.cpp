@@ -165,10 +165,11 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
     // A dark lamp lies under its cover of 140/255; every blink of a stop is seen, and a shoot that goes nowhere arrives
-    // unheard.
+    // unheard. A shoot's arrival flashes where the main run's stop flashed.
     board.darkness = kLampCover;
     board.blinksUnderTheLight = true;
     board.shootOfNoWayArrives = false;
+    board.shootFlashStaysPut = true;
     AddWinLampClips(board);
     game.mLampControl.board = board;
     game.mLampEffectController = AddNode(deck, "LampEffects").Add<LampEffectController>();

@@ -243,7 +243,11 @@ void LampBoard::OnShootMove(Lamp& shoot) {
     }
     const bool arrives = shootOfNoWayArrives ? shoot.state >= LampState::SlowDown : shoot.state == LampState::SlowDown;
     if (!arrives || std::exchange(shoot.SubRunEffectSound, true)) return;
-    Flash(shoot.EndLamp());
+    if (shootFlashStaysPut) {
+        bingoFX_->Get<Animator>().Play("LightBingoFX");
+    } else {
+        Flash(shoot.EndLamp());
+    }
     Uncover(shoot.EndLamp());
     if (!cues_.shootArrive.name.empty()) GameAudio().PlaySound(cues_.shootArrive);
 }

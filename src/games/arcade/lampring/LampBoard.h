@@ -52,6 +52,8 @@ public:
     // Off: a shoot of no way, which reaches its lamp without a move, neither flashes nor sounds; only a shoot that
     // moves onto its lamp arrives.
     bool shootOfNoWayArrives = true;
+    // On: a shoot's arrival flashes where the last stop's flash stood, the flash not moved onto the shoot's lamp.
+    bool shootFlashStaysPut = false;
 
     // All idle and dark.
     void ResetLamp();
