@@ -7,6 +7,7 @@
 #include "lobby/PlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "slot/panel/BetController.h"
 
 namespace gh::nova97 {
@@ -267,7 +268,8 @@ void Nova97_QvGM::關閉中獎動畫() {
 
 void Nova97_QvGM::UpdatJpScore() {
     const JackpotSettings jackpots = ReadJackpots(Round().JPGameInfo);
-    const bool spinning = !_S->Is<Slot_State_Reset>();
+    // A spin runs from its start until its game end goes out, before a hall jackpot's show that may follow.
+    const bool spinning = !_S->Is<Slot_State_Reset>() && !_S->Is<State_JPAward>();
     const double totalBet = MainUser().TotalBet;
     const int multiplier = Round().FreeGameAction && jackpotsMultiplied_ ? Round().FreeGameMultiplier : 1;
     for (int i = 0; i < kJackpotCount; ++i) {

@@ -1,11 +1,14 @@
 // Nova97's celebration takes a tap once the score state's clock has passed a second, however long the count-up ran
 // before it: the tap that ends an early count-up leaves the celebration sounding, and one after that second ends it.
+#include <set>
+
 #include "core/audio/SysAudioHelper.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/Nova97/Manager.h"
 #include "games/slots/Nova97/Sounds.h"
 #include "slot/RoundChecks.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "slot/panel/BetController.h"
 #include "tests/support/SlotRoundTest.h"
 
@@ -95,6 +98,23 @@ TEST_F(Nova97SpecialTitle, AWonJackpotsDisplayShowsTheRoundsAmount) {
         PlayOut();
     }
     EXPECT_NE(ScoreText(static_cast<float>(kAmount)), ScoreText(kAmount));
+}
+
+// Once the game end has gone out the spin is over: through a hall jackpot's show that follows, the jackpots show
+// figures drawn anew at each refresh, not the factors the spin kept.
+TEST_F(Nova97SpecialTitle, TheJackpotsMoveAgainThroughAHallJackpotsShow) {
+    SignIn();
+    Enter("Nova97");
+    Deal("jackpot");
+    Stake();
+    WaitForState<State_JPAward>();
+    std::set<std::string> shown;
+    for (int refresh = 0; refresh < 6 && Slot()._S->Is<State_JPAward>(); ++refresh) {
+        shown.insert(Slot().jackpotTexts[kAllSevens]->GetText());
+        Wait(0.35);
+    }
+    EXPECT_GT(shown.size(), 1u) << "the figures stood still";
+    PlayOut();
 }
 
 class Nova97FreeGame : public SlotRoundTest<Nova97_QvGM> {
