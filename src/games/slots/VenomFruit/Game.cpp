@@ -363,6 +363,15 @@ public:
         board.framesColumns = false;
         // The apples respin on the reels' own cells: the lines' numbers stay beside them, over the board's frame.
         AddLineMarks(*board.reels, kLines);
+        // Each cell's multiplier stands over the cell, not on what spins in it: it stays in place while the cell
+        // spins, and changes only as the cell writes it after its stop.
+        Node& odds = AddNode(*board.reels, "OddsLabels", {}, board.reels->GetNode().size);
+        KeepOverRaisedCells(odds);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            Node& label = board.reels->Cell(cell).label->GetNode();
+            label.SetParent(odds);
+            label.position = Vec3(board.reels->CellPosition(cell));
+        }
         // Its apples, too, are drawn over their neighbours, a lower one over the one above.
         board.reels->paint = [this, &board](CellView& view, int cell) {
             const int symbol = board.reels->mResult.at(cell);

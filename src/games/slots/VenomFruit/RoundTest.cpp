@@ -325,6 +325,51 @@ TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterI
     ExpectCreditSettled();
 }
 
+// A multiplier that a respin's cell has written stands over the cell, where it was, for as long as the cell spins.
+TEST_F(VenomFruitRound, ARespinsMultipliersStayOverTheirSpinningCells) {
+    Deal("respin-many");
+    Stake();
+    Node* node = nullptr;
+    WaitUntil(
+        "the respin board",
+        [&] {
+            node = Scenes::FindNode("AppleBoard", true);
+            return node && node->ActiveInHierarchy();
+        },
+        kGameTimeout);
+    const ReelSet& cells = *node->Get<HoldBoard>().reels;
+    // What each cell's label showed, and where, as the cell last rested.
+    std::array<std::optional<std::pair<std::string, Vec3>>, 15> atRest{};
+    int checked = 0;
+    WaitUntil(
+        "the respin's end",
+        [&] {
+            for (int cell = 0; cell < 15; ++cell) {
+                const Text& label = *cells.Cell(cell).label;
+                const bool shown = label.GetNode().ActiveInHierarchy() && !label.GetText().empty();
+                if (!cells.ReelAt(cell).IsSpinning()) {
+                    atRest[cell] = shown ? std::optional(std::pair(label.GetText(), label.GetNode().WorldPosition()))
+                                         : std::nullopt;
+                    continue;
+                }
+                if (!atRest[cell]) {
+                    continue;
+                }
+                ++checked;
+                EXPECT_TRUE(shown) << "cell " << cell;
+                EXPECT_EQ(label.GetText(), atRest[cell]->first) << "cell " << cell;
+                const Vec3 at = label.GetNode().WorldPosition();
+                EXPECT_NEAR(at.x, atRest[cell]->second.x, 0.5f) << "cell " << cell;
+                EXPECT_NEAR(at.y, atRest[cell]->second.y, 0.5f) << "cell " << cell;
+            }
+            return !node->ActiveInHierarchy() || ::testing::Test::HasFailure();
+        },
+        kGameTimeout);
+    EXPECT_GT(checked, 0) << "no cell spun under a multiplier";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A cell that a respin's spin stops writes its multiplier from 2 on, 0.3 s later, whether or not it holds an apple yet;
 // a cell of a smaller multiplier writes none while it is not an apple.
 TEST_F(VenomFruitRound, ARespinsCellsWriteTheirMultipliersBeforeTheyTurnIntoApples) {
