@@ -289,11 +289,12 @@ bool TrioSerpents_QvGM::ChainsScatters(int reel) const {
 // --- Score ---
 
 // The line show's shade comes with a winning line only: the scatters of a wheel game alone light up over the board.
+// The scatters light up whenever the round brings a wheel mode, one with spins left or one at its last spin.
 Routine TrioSerpents_QvGM::ShowScore() {
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
     }
-    if (outcome.scatters.isWin) {
+    if (SerpentRound::Get().SmallOP != SerpentRound::kNoWheel) {
         winShow->ShowCells(outcome.scatters.cells, false);
     }
     // A full column of dragons keeps its light over the shade; a dragon off the lines is shaded as any cell.

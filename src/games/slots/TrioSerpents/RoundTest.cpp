@@ -166,6 +166,29 @@ TEST_F(TrioSerpentsReels, TheScattersOfAWheelGameWithoutALineLightUpOverAnUnshad
     PlayOut();
 }
 
+// A round whose wheel mode is at its last spin still lights its scatters in the line show, a scatter off any chain too;
+// without a wheel mode they stay unlit.
+TEST_F(TrioSerpentsReels, TheScattersLightUpInTheLineShowUnderEveryWheelMode) {
+    SignIn();
+    Enter("TrioSerpents");
+    for (const SerpentRound::Mode mode : {SerpentRound::kWheelOver, SerpentRound::kNoWheel}) {
+        SCOPED_TRACE(mode);
+        Deal("anticipation");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        SerpentRound::Get().SmallOP = mode;
+        WaitForState<Slot_State_ScoreAnimation>();
+        Wait(0.1);
+        ASSERT_FALSE(Slot().outcome.scatters.cells.empty());
+        for (int cell : Slot().outcome.scatters.cells) {
+            EXPECT_EQ(Slot().reels->Front(cell).GetNode().FindDescendant("Frame")->ActiveSelf(),
+                      mode != SerpentRound::kNoWheel)
+                << cell;
+        }
+        PlayOut();
+    }
+}
+
 // A full column of dragons lights up in its colour 0.4 s after its stop, with the dragons' sound, and stays lit
 // through the line show until the next spin; a column that is not all dragons gets no light.
 TEST_F(TrioSerpentsReels, AFullColumnOfDragonsLightsInItsColourUntilTheNextSpin) {

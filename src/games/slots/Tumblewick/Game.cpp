@@ -145,9 +145,13 @@ namespace {
 
 // --- Scene ---
 
+// The cells stand 175 apart down; across, the left column stands 176.5 from the middle one and the right one 178.5.
+constexpr Vec2 kCellsWindow{531, 525};
+constexpr std::array kColumnX{-176.5f, 0.f, 178.5f};
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<Tumblewick_QvGM_Test>(scene);
-    BuildClassicScene(scene, game, {531, 525});
+    BuildClassicScene(scene, game, kCellsWindow, {}, ReelStyle::PerCell, {}, {kColumnX.begin(), kColumnX.end()});
 
     // The bonuses read 0.00 until the first idle writes those of the bet's band.
     AwardTable bands{Tr("tumblewick.bet_bonus")};

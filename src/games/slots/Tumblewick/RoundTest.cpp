@@ -95,5 +95,20 @@ TEST_F(TumblewickRound, EachNewBandOnTheBoardSoundsOnce) {
     EXPECT_EQ(chimes(), 3) << "back at the band it left";
 }
 
+// The cells stand in rows 175 apart, and in columns 176.5 to the left of the middle one and 178.5 to its right; the
+// lines run through the cells where they stand.
+TEST_F(TumblewickRound, TheCellsStandWhereTheirFramesArePlaced) {
+    SignIn();
+    Enter("Tumblewick3");
+    constexpr std::array kColumns{-176.5f, 0.f, 178.5f};
+    constexpr std::array kRows{175.f, 0.f, -175.f};
+    for (int cell = 0; cell < 9; ++cell) {
+        SCOPED_TRACE(cell);
+        const Vec2 at = Slot().reels->CellPosition(cell);
+        EXPECT_FLOAT_EQ(at.x, kColumns.at(cell / 3));
+        EXPECT_FLOAT_EQ(at.y, kRows.at(cell % 3));
+    }
+}
+
 }  // namespace
 }  // namespace gh::tumblewick

@@ -38,9 +38,9 @@ void ClassicSlot::ClearLineMarks() {
 }
 
 Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window, Vec2 offset, ReelStyle style,
-                        std::function<bool(int line)> lineMarkShows) {
+                        std::function<bool(int line)> lineMarkShows, std::vector<float> columnX) {
     constexpr Vec2 kTitlePlace{-kBoardX, 252};
-    const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = style};
+    const ReelLayout reels{.grid = ThreeByThree(), .size = window, .style = style, .columnX = std::move(columnX)};
     Node& stage = BuildSlotScene(scene, game, {.reels = reels, .lines = EightLines(), .offset = offset});
     AddLineMarks(*game.reels, EightLines(), std::move(lineMarkShows));
     AddImage(scene, "Title", "Title", kTitlePlace);

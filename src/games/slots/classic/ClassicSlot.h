@@ -32,8 +32,9 @@ protected:
 
 // The stock scene with eight marked lines, and the game's picture "Title" at the top of the left side. The cells are
 // each a reel of their own, or the columns are. The line marks show the lines played, unless `lineMarkShows` says
-// otherwise.
+// otherwise. The columns stand evenly across the window, unless `columnX` gives each one's middle from the window's.
 Node& BuildClassicScene(Node& scene, ClassicSlot& game, Vec2 window = kWindow, Vec2 offset = {},
-                        ReelStyle style = ReelStyle::PerCell, std::function<bool(int line)> lineMarkShows = {});
+                        ReelStyle style = ReelStyle::PerCell, std::function<bool(int line)> lineMarkShows = {},
+                        std::vector<float> columnX = {});
 
 }  // namespace gh::classic
