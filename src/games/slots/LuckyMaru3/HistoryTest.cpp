@@ -95,6 +95,18 @@ TEST(LuckyMaru3Records, ALongCountAndALongTotalAreWrittenSmaller) {
     }
 }
 
+// The total line stands under a step's wins only when they come to more than 0.
+TEST(LuckyMaru3Records, OnlyAStepWhoseWinsComeToMoreThanNothingHasATotalLine) {
+    const HistoryRound round = Read(Step(1, "45_0.2_1_0,35_0.1_1_0") + Step(1, "45_0.2_1_1.6,35_0.1_1_0") + "0_0_0");
+    ASSERT_EQ(round.steps.size(), 2u);
+    EXPECT_EQ(round.steps[0].lines.size(), 2u);
+    EXPECT_TRUE(round.steps[0].untotalled);
+    ASSERT_TRUE(round.steps[1].total);
+    EXPECT_FALSE(round.steps[1].untotalled);
+    EXPECT_DOUBLE_EQ(round.steps[1].total->win, 1.6);
+    EXPECT_DOUBLE_EQ(round.steps[1].total->bet, 0) << "the bet only on the first page";
+}
+
 class LuckyMaru3HistoryWindow : public HistoryWindowTest {};
 
 // The list's picture of a round outside the free game is drawn a tenth larger than a free game's, a bought one's too.

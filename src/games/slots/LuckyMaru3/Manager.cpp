@@ -150,12 +150,13 @@ const Edition& MaruEdition() {
         // The score stands 245 below the middle lying down, and upright 510.836 above the bottom edge.
         .scorePlaces = Edition::ScorePlaces{{0, -245}, {0, 510.836f - kPortraitSize.y / 2}},
         .firstBoard = [] { return DrawnFirstBoard(MaruEdition()); },
-        // The list draws a round outside the free game a tenth larger.
+        // The list draws a round outside the free game a tenth larger; a step has a total line only for a win.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
                     .paidThumbnailScale = 1.1f,
                     .boardOnBackdrop = true,
+                    .totalsOnlyAWin = true,
                     .boughtPicture = "Yuanbao"},
         .historyWindow = RecordsWindow(),
         .booster = Tr("maru.cat"),
