@@ -64,7 +64,8 @@ Routine SpecialWeapon::Settle(double titleTime, double pause, bool paysFromTheGu
 
 namespace {
 
-// Gathers lightning over the middle of the sea, and comes down once.
+// Gathers lightning over the middle of the sea, and comes down once. Each hammer has an effect of its own: with one
+// for the whole table, the first of two seats' hammers to end would put it out while the other still charges.
 class Hammer : public SpecialWeapon {
 public:
     Hammer(WeaponController& gun, double bet) : SpecialWeapon(gun, WeaponType::Hammer, EFishType::HammerCrab, bet) {}
@@ -135,7 +136,8 @@ private:
     }
 };
 
-// The crab itself hops from place to place, and bursts at each.
+// The crab itself hops from place to place, and bursts at each. Every bomb goes by the same places, but its warnings
+// and bursts are its own, so that a bomb that ends leaves another seat's standing.
 class Bomb : public SpecialWeapon {
 public:
     static constexpr Vec2 kPlaces[] = {{0, 0}, {-5, 1.8}, {5, -1.8}, {-5, -1.8}, {5, 1.8}, {0, 0.8}};
