@@ -21,7 +21,7 @@ void BoughtLineGame::點擊命令() {
 }
 
 double BoughtLineGame::Price() const {
-    return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti);
+    return Room().GetBetUnitValue() * (static_cast<double>(Room().LineMaxLimit) * Room().IndepGameBetMulti);
 }
 
 bool BoughtLineGame::PriceStands() const {
