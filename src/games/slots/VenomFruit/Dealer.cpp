@@ -205,6 +205,14 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .arrange = respin,
          .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
+        // The board that the reels stop on shows three scatters, and they turn back to one that shows too few.
+        {.name = "reverse-after-scatters",
+         .arrange = buy,
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 return spin.info.BankerPlayer == 1 && !award.respin && !award.reverse.scatters.isWin;
+             }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},
         {.name = "free-games-with-respin",

@@ -834,6 +834,11 @@ private:
         if (OpensTheGame() && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
             StartRoutine(OpenLater(opensAt, true));
         }
+        // A reverse round's own board calls the games that its scatters win, as the reels begin to turn back; the
+        // second board's are called after the reverse game. A round that respins calls none.
+        if (cards_.reverse && !award_.respin && award_.outcome.scatters.isWin) {
+            StartRoutine(CallOwnBoardsGames(FreeGamesFor(std::ssize(award_.outcome.scatters.cells))));
+        }
         if (cards_.reverse) {
             co_await ReverseGame();
         }
@@ -862,6 +867,15 @@ private:
     // for four.
     Routine CallFreeGames(int games) {
         co_await ScattersCall();
+        Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
+        co_await call;
+    }
+
+    // Two seconds after what follows the spin has begun: a second for the reverse game to be started, and one more.
+    Routine CallOwnBoardsGames(int games) {
+        const double callsAt =
+            stopOrderedAt_.value_or(Time::Now()) + static_cast<double>(kReverseStarts + kScattersCall);
+        co_await Until([callsAt] { return Time::Now() >= callsAt; });
         Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
         co_await call;
     }

@@ -492,6 +492,31 @@ TEST_F(VenomFruitRound, AReverseGamesScattersAnnounceTheirGamesASecondAfterTheSk
     ExpectCreditSettled();
 }
 
+// Scatters on the board that a reverse round's reels stop on announce their games as the reels begin to turn back,
+// 2.3 s after the last reel was told to stop, in a won game and in a bought one alike.
+TEST_F(VenomFruitRound, AReverseRoundsOwnScattersAnnounceTheirGamesAsTheReelsTurnBack) {
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy-with-reverse" : "reverse-after-scatters");
+        if (bought) {
+            Buy();
+        } else {
+            Stake();
+        }
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+        WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kGameTimeout);
+        ASSERT_EQ(Round().BankerPlayer, 1);
+        EXPECT_NEAR(Time::Now() - lastTold, 2.3, 0.05);
+        EXPECT_EQ(Slot().banner->Headline()->GetText(), "7");
+        EXPECT_TRUE(Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy()) << "the reels turn back meanwhile";
+        PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    }
+    ExpectCreditSettled();
+}
+
 // Each reel that lands backwards puts out the reverse game's call and rings its end, and no reel stop besides.
 TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
     Deal("reverse");
