@@ -1545,8 +1545,14 @@ private:
         const bool bought = BoughtFace();
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
-            buyFreeSpin->button->dimsWhenLocked = !bought;
         }
+        buyFreeSpin->button->dimsWhenLocked = !bought && !FreeGameWindingUp();
+    }
+
+    // From the moment what follows a won free game's last spin has begun until the game is over, the buy button is
+    // drawn lit with its price, though it takes no tap until then.
+    bool FreeGameWindingUp() const {
+        return IsLastWonRound() && stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + FeaturesStartFor();
     }
 
     // After the bet bars have written their figures, and whatever settled the round's win this frame.

@@ -2673,6 +2673,45 @@ TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterWhatFollowsTh
     ExpectCreditSettled();
 }
 
+// Through a won free game the buy button is covered; once what follows its last spin has begun, 0.6 s after the last
+// reel was told to stop, it is drawn lit with its price, though it takes no tap until the game is over.
+TEST_F(VenomFruitRound, AWonFreeGamesLastSpinLightsTheBuyButtonThoughItTakesNoTap) {
+    const Button& buy = Scenes::FindNode("BuyButton")->Get<Button>();
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    const auto spinning = [](bool last) {
+        return [last] {
+            return Round().FreeGameAction && (Round().FreeGameRound == Round().FreeGameRoundTotal) == last &&
+                   Round().FreeGameRound > 0 && !Slot().reels->AtRest();
+        };
+    };
+    WaitUntil("a free spin", spinning(false), kGameTimeout);
+    WaitUntil("its stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    Wait(1);
+    EXPECT_TRUE(buy.dimsWhenLocked) << "covered";
+    EXPECT_FALSE(buy.interactable);
+    WaitUntil("the last free spin", spinning(true), kGameTimeout);
+    WaitUntil("the lit button", [&] { return !buy.dimsWhenLocked; }, 10);
+    EXPECT_NEAR(Time::Now() - lastTold, 0.6, 0.05);
+    EXPECT_EQ(TextOf("BuyPrice"), "25");
+    bool dead = true;
+    WaitUntil(
+        "the free game's end",
+        [&] {
+            dead &= !buy.interactable;
+            EXPECT_FALSE(buy.dimsWhenLocked);
+            return !Round().FreeGameAction;
+        },
+        kGameTimeout);
+    EXPECT_TRUE(dead);
+    PlayOut();
+    EXPECT_TRUE(buy.interactable);
+    ExpectCreditSettled();
+}
+
 // Scatters that come up again in a free game announce their games in the same way.
 TEST_F(VenomFruitRound, ScattersInAFreeGameAnnounceTheirGamesToo) {
     const auto announced = [] { return Scenes::Find<Banner>()->IsOpen(); };
