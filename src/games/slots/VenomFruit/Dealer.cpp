@@ -239,6 +239,17 @@ DealerDescriptor DescribeVenomFruitDealer() {
                            return Reverses(spin) && spin.Win() > 0 &&
                                   !對獎規則試算(CardsOf(spin), spin.stake).reverse.scatters.isWin;
                        }}}},
+        // A free spin turns back to a board whose scatters win more games; its own board shows too few.
+        {.name = "free-games-reverse-scatters",
+         .arrange = buy,
+         .fits = Opens(7),
+         .then = {{.name = "reverse-scatters",
+                   .fits =
+                       [](const Spin& spin) {
+                           const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                           return spin.info.BankerPlayer == 1 && award.reverse.scatters.isWin &&
+                                  !award.outcome.scatters.isWin && !award.respin;
+                       }}}},
         {.name = "free-games-reverse-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInReverse},
         {.name = "free-games-won-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInWin},
         {.name = "free-games-respin-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},

@@ -1053,7 +1053,8 @@ private:
 
     // The board's own wins first, dimmed board and sound as any round's; then, under a grey sky, the reels run
     // backwards, slowly and ever faster, to the second board, two seconds after what follows the spin has begun. As the
-    // sky clears the win meter counts up to the round's win, and the round lasts a second more.
+    // sky clears the win meter counts up to the round's win, and the round lasts a second more, two when the second
+    // board's scatters call free games.
     Routine ReverseGame() {
         ShowBoard();
         const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
@@ -1083,9 +1084,9 @@ private:
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's
-        // scatters call free games.
+        // scatters call free games; the round lasts as long.
         reverseEndsAt_ = Time::Now() + kReverseTail + (award_.reverse.scatters.isWin ? kScattersCall : 0);
-        KeepRoundUntil(Time::Now() + kReverseTail);
+        KeepRoundUntil(reverseEndsAt_);
         // As it is over, the second board's apples light up again.
         After(reverseEndsAt_ - Time::Now(), [this] {
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {

@@ -501,6 +501,31 @@ TEST_F(VenomFruitRound, AReverseGamesScattersAnnounceTheirGamesASecondAfterTheSk
     ExpectCreditSettled();
 }
 
+// A free spin that turns back to scatters lasts a second longer for their announcement: it ends two seconds after the
+// grey sky starts to clear, and the next free spin goes out half a second later.
+TEST_F(VenomFruitRound, AFreeSpinThatTurnsBackToScattersEndsTwoSecondsAfterTheSkyClears) {
+    Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    Deal("free-games-reverse-scatters");
+    Stake();
+    WaitUntil(
+        "the free spin that turns back", [] { return Round().FreeGameRound == 1 && Round().BankerPlayer == 1; },
+        kGameTimeout);
+    WaitUntil(
+        "the sky clearing",
+        [&] {
+            const TrackEntry* playing = outline.Get<Skeleton>().Current(0);
+            return outline.ActiveInHierarchy() && playing && playing->Name() == "out";
+        },
+        kGameTimeout);
+    const double clearing = Time::Now();
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 2, 0.1);
+    WaitUntil("the next free spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 2.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Scatters on the board that a reverse round's reels stop on announce their games as the reels begin to turn back,
 // 2.3 s after the last reel was told to stop, in a won game and in a bought one alike.
 TEST_F(VenomFruitRound, AReverseRoundsOwnScattersAnnounceTheirGamesAsTheReelsTurnBack) {
