@@ -204,12 +204,7 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "reverse-with-respin",
          .arrange = respin,
          .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
-        // Only the board that the reels turn back to shows scatters, three of them.
-        {.name = "reverse-scatters",
-         .fits =
-             [](const Spin& spin) {
-                 return spin.info.BankerPlayer == 1 && !對獎規則試算(CardsOf(spin), spin.stake).outcome.scatters.isWin;
-             }},
+        {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         // The board that the reels stop on shows three scatters, and they turn back to one that shows too few.
         {.name = "reverse-after-scatters",
          .arrange = buy,

@@ -1378,17 +1378,14 @@ private:
             entered_ = false;
         }
         LocalUpdate();
-        // It opens 3.6 s after what follows the spin has begun, only by the scatters of the board that the reels
-        // stopped on: those that a reverse game brings call their games but open none (a round that turns back from
-        // three opened it meanwhile, OpenLater).
-        const double entersAt = stopOrderedAt_.value_or(Time::Now()) + kFreeGameEntry;
-        const bool opens = !reversed_ && award_.outcome.scatters.isWin;
+        // It opens 3.6 s after what follows the spin has begun, or after the reverse game whose board calls it.
+        const double entersAt = (reversed_ ? Time::Now() : stopOrderedAt_.value_or(Time::Now())) + kFreeGameEntry;
         const double endsAt = Time::Now() + kFirstRoundHeld;
         if (called && !award_.respin) {
             co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        if (!opened && opens) {
+        if (!opened && called) {
             co_await Until([entersAt] { return Time::Now() >= entersAt; });
             EnterFeature();
         }
