@@ -205,6 +205,16 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .arrange = respin,
          .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
+        // A bought game whose first round turns back to three scatters from a board that shows too few; its second
+        // round shows none.
+        {.name = "reverse-scatters-bought",
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 return spin.info.BankerPlayer == 1 && !award.respin && !award.outcome.scatters.isWin &&
+                        spin.freeSpinsWon == FreeGamesFor(3);
+             },
+         .then = {{.fits = NoScatters}}},
         // The board that the reels stop on shows three scatters, and they turn back to one that shows too few.
         {.name = "reverse-after-scatters",
          .arrange = buy,

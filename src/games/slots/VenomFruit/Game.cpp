@@ -825,7 +825,8 @@ private:
         }
         const double opensAt =
             stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
-        if (freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
+        if (freeGame.bonusTime && !entered_ && (award_.outcome.scatters.isWin || boughtOpensNext_)) {
+            boughtOpensNext_ = false;
             StartRoutine(OpenLater(opensAt, false));
         }
         // The round that buys or wins the game, when its scatters call it, opens it so too when it respins or turns
@@ -841,6 +842,15 @@ private:
         }
         if (cards_.reverse) {
             co_await ReverseGame();
+            // A game yet to open whose scatters only the reverse game brings opens 3.6 s after it; a bought one with
+            // its next round, whatever that round shows (OpenFeature for the round that bought or won it).
+            if (freeGame.bonusTime && !entered_ && OpensByReverseBoardAlone()) {
+                if (IsBought()) {
+                    boughtOpensNext_ = true;
+                } else {
+                    StartRoutine(OpenLater(Time::Now() + kFreeGameEntry, false));
+                }
+            }
         }
         if (award_.respin) {
             if (!cards_.reverse) {
@@ -1385,11 +1395,18 @@ private:
             co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        if (!opened && called) {
+        const bool nextRoundOpens = IsBought() && OpensByReverseBoardAlone();
+        boughtOpensNext_ = !opened && nextRoundOpens;
+        if (!opened && called && !nextRoundOpens) {
             co_await Until([entersAt] { return Time::Now() >= entersAt; });
             EnterFeature();
         }
         co_await Until([endsAt] { return Time::Now() >= endsAt; });
+    }
+
+    // The round turned back to scatters that call games, and showed too few on the board that its reels stopped on.
+    bool OpensByReverseBoardAlone() const {
+        return reversed_ && award_.reverse.scatters.isWin && !award_.outcome.scatters.isWin;
     }
 
     // The round's wins go out, and the game's box, backdrop and frame come up with the free game's song; a bought
@@ -1708,9 +1725,10 @@ private:
     bool boardDimmed_ = false;  // the round's first board, behind its wins
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
-    bool boughtOpened_ = true;    // a bought game has come to its opening, or was taken up again
-    bool openedAhead_ = false;    // ... by its first round, while that round's respin or reverse game plays
-    bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
+    bool boughtOpened_ = true;      // a bought game has come to its opening, or was taken up again
+    bool openedAhead_ = false;      // ... by its first round, while that round's respin or reverse game plays
+    bool boughtOpensNext_ = false;  // a bought game yet to open opens with its next round
+    bool boughtWoundUp_ = false;    // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;
     bool oddsAfterStop_ = false;     // the respin's cells are spinning

@@ -1958,6 +1958,32 @@ TEST_F(VenomFruitRound, AWonFreeGameOpensWithTheFirstOfItsRoundsWhoseScattersCal
     ExpectCreditSettled();
 }
 
+// A bought game whose first round shows its scatters only on the board that it turns back to opens with its next round,
+// whatever that round shows, 3.6 s after what follows that round's spin has begun; the first round opens nothing.
+TEST_F(VenomFruitRound, ABoughtGameThatTurnsBackToItsScattersOpensWithItsNextRound) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    SoundPlays plays;
+    Deal("reverse-scatters-bought");
+    Buy();
+    WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    ASSERT_EQ(Round().BankerPlayer, 1);
+    ASSERT_LT(std::ssize(Slot().outcome.scatters.cells), 3);
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_FALSE(shown("SpinsLeft"));
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0);
+    Tap("SpinButton");
+    WaitUntil("the next round's stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    ASSERT_TRUE(Slot().outcome.scatters.cells.empty());
+    WaitUntil("the opening", [&] { return shown("SpinsLeft"); }, 10);
+    EXPECT_NEAR(Time::Now() - lastTold, 3.9, 0.1);
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+    PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
 // game's frame comes with its box; a won free game's frame comes the same way.
 TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
