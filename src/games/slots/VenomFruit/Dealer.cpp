@@ -266,6 +266,16 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "free-games-opened-later",
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
          .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
+        // A free game won by a spin that shows no scatters; its first free spin turns back to three from a board
+        // that shows too few.
+        {.name = "free-games-opened-later-by-reverse",
+         .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
+         .then = {{.name = "reverse-scatters",
+                   .fits =
+                       [](const Spin& spin) {
+                           const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                           return spin.info.BankerPlayer == 1 && !award.respin && !award.outcome.scatters.isWin;
+                       }}}},
         // A bought game whose first round shows no scatters, nor its second; its third shows three.
         {.name = "buy-opened-later",
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },

@@ -1958,6 +1958,30 @@ TEST_F(VenomFruitRound, AWonFreeGameOpensWithTheFirstOfItsRoundsWhoseScattersCal
     ExpectCreditSettled();
 }
 
+// A won free game yet to open whose free spin shows its scatters only on the board that it turns back to opens 3.6 s
+// after the grey sky starts to clear.
+TEST_F(VenomFruitRound, AFreeGameYetToOpenOpensAfterTheReverseGameThatBringsItsScatters) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    Deal("free-games-opened-later-by-reverse");
+    Stake();
+    WaitUntil(
+        "the sky clearing",
+        [&] {
+            const TrackEntry* playing = outline.Get<Skeleton>().Current(0);
+            return outline.ActiveInHierarchy() && playing && playing->Name() == "out";
+        },
+        kGameTimeout);
+    ASSERT_EQ(Round().FreeGameRound, 1);
+    ASSERT_LT(std::ssize(Slot().outcome.scatters.cells), 3);
+    EXPECT_FALSE(shown("SpinsLeft"));
+    const double clearing = Time::Now();
+    WaitUntil("the opening", [&] { return shown("SpinsLeft"); }, 10);
+    EXPECT_NEAR(Time::Now() - clearing, 3.6, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A bought game whose first round shows its scatters only on the board that it turns back to opens with its next round,
 // whatever that round shows, 3.6 s after what follows that round's spin has begun; the first round opens nothing.
 TEST_F(VenomFruitRound, ABoughtGameThatTurnsBackToItsScattersOpensWithItsNextRound) {
