@@ -205,6 +205,24 @@ DealerDescriptor DescribeVenomFruitDealer() {
          .arrange = respin,
          .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
+        // A bought game whose first round turns back to three scatters from a board that shows too few; its second
+        // round shows none.
+        {.name = "reverse-scatters-bought",
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 return spin.info.BankerPlayer == 1 && !award.respin && !award.outcome.scatters.isWin &&
+                        spin.freeSpinsWon == FreeGamesFor(3);
+             },
+         .then = {{.fits = NoScatters}}},
+        // The board that the reels stop on shows three scatters, and they turn back to one that shows too few.
+        {.name = "reverse-after-scatters",
+         .arrange = buy,
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 return spin.info.BankerPlayer == 1 && !award.respin && !award.reverse.scatters.isWin;
+             }},
         {.name = "free-games-10", .arrange = Put(Scatter, {0, 4, 8, 10}), .fits = Opens(10)},
         {.name = "free-games-15", .arrange = Put(Scatter, {0, 4, 8, 10, 14}), .fits = Opens(15)},
         {.name = "free-games-with-respin",
@@ -226,6 +244,17 @@ DealerDescriptor DescribeVenomFruitDealer() {
                            return Reverses(spin) && spin.Win() > 0 &&
                                   !對獎規則試算(CardsOf(spin), spin.stake).reverse.scatters.isWin;
                        }}}},
+        // A free spin turns back to a board whose scatters win more games; its own board shows too few.
+        {.name = "free-games-reverse-scatters",
+         .arrange = buy,
+         .fits = Opens(7),
+         .then = {{.name = "reverse-scatters",
+                   .fits =
+                       [](const Spin& spin) {
+                           const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                           return spin.info.BankerPlayer == 1 && award.reverse.scatters.isWin &&
+                                  !award.outcome.scatters.isWin && !award.respin;
+                       }}}},
         {.name = "free-games-reverse-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInReverse},
         {.name = "free-games-won-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInWin},
         {.name = "free-games-respin-on-last-spin", .arrange = buy, .fits = Opens(7), .then = endingInRespin},
@@ -237,6 +266,16 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "free-games-opened-later",
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
          .then = {{.fits = NoScatters}, {.arrange = buy, .fits = [](const Spin& spin) { return !spin.feature; }}}},
+        // A free game won by a spin that shows no scatters; its first free spin turns back to three from a board
+        // that shows too few.
+        {.name = "free-games-opened-later-by-reverse",
+         .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },
+         .then = {{.name = "reverse-scatters",
+                   .fits =
+                       [](const Spin& spin) {
+                           const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                           return spin.info.BankerPlayer == 1 && !award.respin && !award.outcome.scatters.isWin;
+                       }}}},
         // A bought game whose first round shows no scatters, nor its second; its third shows three.
         {.name = "buy-opened-later",
          .fits = [](const Spin& spin) { return NoScatters(spin) && Opens(7)(spin); },

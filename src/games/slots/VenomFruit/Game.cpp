@@ -834,7 +834,8 @@ private:
         }
         const double opensAt =
             stopOrderedAt_.value_or(Time::Now()) + (cards_.reverse ? kReverseStarts : 0) + kFreeGameEntry;
-        if (freeGame.bonusTime && !entered_ && award_.outcome.scatters.isWin) {
+        if (freeGame.bonusTime && !entered_ && (award_.outcome.scatters.isWin || boughtOpensNext_)) {
+            boughtOpensNext_ = false;
             StartRoutine(OpenLater(opensAt, false));
         }
         // The round that buys or wins the game, when its scatters call it, opens it so too when it respins or turns
@@ -843,8 +844,22 @@ private:
         if (OpensTheGame() && award_.outcome.scatters.isWin && (award_.respin || cards_.reverse)) {
             StartRoutine(OpenLater(opensAt, true));
         }
+        // A reverse round's own board calls the games that its scatters win, as the reels begin to turn back; the
+        // second board's are called after the reverse game. A round that respins calls none.
+        if (cards_.reverse && !award_.respin && award_.outcome.scatters.isWin) {
+            StartRoutine(CallOwnBoardsGames(FreeGamesFor(std::ssize(award_.outcome.scatters.cells))));
+        }
         if (cards_.reverse) {
             co_await ReverseGame();
+            // A game yet to open whose scatters only the reverse game brings opens 3.6 s after it; a bought one with
+            // its next round, whatever that round shows (OpenFeature for the round that bought or won it).
+            if (freeGame.bonusTime && !entered_ && OpensByReverseBoardAlone()) {
+                if (IsBought()) {
+                    boughtOpensNext_ = true;
+                } else {
+                    StartRoutine(OpenLater(Time::Now() + kFreeGameEntry, false));
+                }
+            }
         }
         if (award_.respin) {
             if (!cards_.reverse) {
@@ -871,6 +886,15 @@ private:
     // for four.
     Routine CallFreeGames(int games) {
         co_await ScattersCall();
+        Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
+        co_await call;
+    }
+
+    // Two seconds after what follows the spin has begun: a second for the reverse game to be started, and one more.
+    Routine CallOwnBoardsGames(int games) {
+        const double callsAt =
+            stopOrderedAt_.value_or(Time::Now()) + static_cast<double>(kReverseStarts + kScattersCall);
+        co_await Until([callsAt] { return Time::Now() >= callsAt; });
         Routine call = banner->Show(FreeSpinsWonText(games), kScattersCallFor);
         co_await call;
     }
@@ -1048,7 +1072,8 @@ private:
 
     // The board's own wins first, dimmed board and sound as any round's; then, under a grey sky, the reels run
     // backwards, slowly and ever faster, to the second board, two seconds after what follows the spin has begun. As the
-    // sky clears the win meter counts up to the round's win, and the round lasts a second more.
+    // sky clears the win meter counts up to the round's win, and the round lasts a second more, two when the second
+    // board's scatters call free games.
     Routine ReverseGame() {
         ShowBoard();
         const double turnsAt = stopOrderedAt_.value_or(Time::Now()) + kReverseStarts + kReverseFrozen;
@@ -1078,9 +1103,9 @@ private:
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's
-        // scatters call free games.
+        // scatters call free games; the round lasts as long.
         reverseEndsAt_ = Time::Now() + kReverseTail + (award_.reverse.scatters.isWin ? kScattersCall : 0);
-        KeepRoundUntil(Time::Now() + kReverseTail);
+        KeepRoundUntil(reverseEndsAt_);
         // As it is over, the second board's apples light up again.
         After(reverseEndsAt_ - Time::Now(), [this] {
             for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
@@ -1379,11 +1404,18 @@ private:
             co_await ScattersCall();
             StartRoutine(banner->Show(FreeSpinsWonText(FreeGamesFor(std::ssize(scatters.cells))), kScattersCallFor));
         }
-        if (!opened && called) {
+        const bool nextRoundOpens = IsBought() && OpensByReverseBoardAlone();
+        boughtOpensNext_ = !opened && nextRoundOpens;
+        if (!opened && called && !nextRoundOpens) {
             co_await Until([entersAt] { return Time::Now() >= entersAt; });
             EnterFeature();
         }
         co_await Until([endsAt] { return Time::Now() >= endsAt; });
+    }
+
+    // The round turned back to scatters that call games, and showed too few on the board that its reels stopped on.
+    bool OpensByReverseBoardAlone() const {
+        return reversed_ && award_.reverse.scatters.isWin && !award_.outcome.scatters.isWin;
     }
 
     // The round's wins go out, and the game's box, backdrop and frame come up with the free game's song; a bought
@@ -1540,8 +1572,14 @@ private:
         const bool bought = BoughtFace();
         if (std::exchange(boughtFace_, bought) != bought) {
             buyFreeSpin->button->image->SetSprite(bought ? "BuyButtonBought" : "Slot_BuyButton");
-            buyFreeSpin->button->dimsWhenLocked = !bought;
         }
+        buyFreeSpin->button->dimsWhenLocked = !bought && !FreeGameWindingUp();
+    }
+
+    // From the moment what follows a won free game's last spin has begun until the game is over, the buy button is
+    // drawn lit with its price, though it takes no tap until then.
+    bool FreeGameWindingUp() const {
+        return IsLastWonRound() && stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + FeaturesStartFor();
     }
 
     // After the bet bars have written their figures, and whatever settled the round's win this frame.
@@ -1696,9 +1734,10 @@ private:
     bool boardDimmed_ = false;  // the round's first board, behind its wins
     double reverseEndsAt_ = 0;
     bool respinning_ = false;
-    bool boughtOpened_ = true;    // a bought game has come to its opening, or was taken up again
-    bool openedAhead_ = false;    // ... by its first round, while that round's respin or reverse game plays
-    bool boughtWoundUp_ = false;  // a bought game's last respin is over: the normal game's look, before its total
+    bool boughtOpened_ = true;      // a bought game has come to its opening, or was taken up again
+    bool openedAhead_ = false;      // ... by its first round, while that round's respin or reverse game plays
+    bool boughtOpensNext_ = false;  // a bought game yet to open opens with its next round
+    bool boughtWoundUp_ = false;    // a bought game's last respin is over: the normal game's look, before its total
     bool boughtFace_ = false;
     bool reversing_ = false;
     bool oddsAfterStop_ = false;     // the respin's cells are spinning

@@ -537,6 +537,56 @@ TEST_F(VenomFruitRound, AReverseGamesScattersAnnounceTheirGamesASecondAfterTheSk
     ExpectCreditSettled();
 }
 
+// A free spin that turns back to scatters lasts a second longer for their announcement: it ends two seconds after the
+// grey sky starts to clear, and the next free spin goes out half a second later.
+TEST_F(VenomFruitRound, AFreeSpinThatTurnsBackToScattersEndsTwoSecondsAfterTheSkyClears) {
+    Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    Deal("free-games-reverse-scatters");
+    Stake();
+    WaitUntil(
+        "the free spin that turns back", [] { return Round().FreeGameRound == 1 && Round().BankerPlayer == 1; },
+        kGameTimeout);
+    WaitUntil(
+        "the sky clearing",
+        [&] {
+            const TrackEntry* playing = outline.Get<Skeleton>().Current(0);
+            return outline.ActiveInHierarchy() && playing && playing->Name() == "out";
+        },
+        kGameTimeout);
+    const double clearing = Time::Now();
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 2, 0.1);
+    WaitUntil("the next free spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_NEAR(Time::Now() - clearing, 2.5, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Scatters on the board that a reverse round's reels stop on announce their games as the reels begin to turn back,
+// 2.3 s after the last reel was told to stop, in a won game and in a bought one alike.
+TEST_F(VenomFruitRound, AReverseRoundsOwnScattersAnnounceTheirGamesAsTheReelsTurnBack) {
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "won");
+        Deal(bought ? "buy-with-reverse" : "reverse-after-scatters");
+        if (bought) {
+            Buy();
+        } else {
+            Stake();
+        }
+        WaitUntil("the spin", [] { return !Slot().reels->AtRest(); });
+        WaitUntil("the announcement", [] { return Slot().banner->IsOpen(); }, kGameTimeout);
+        ASSERT_EQ(Round().BankerPlayer, 1);
+        EXPECT_NEAR(Time::Now() - lastTold, 2.3, 0.05);
+        EXPECT_EQ(Slot().banner->Headline()->GetText(), "7");
+        EXPECT_TRUE(Scenes::FindNode("ReverseOutline", true)->ActiveInHierarchy()) << "the reels turn back meanwhile";
+        PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    }
+    ExpectCreditSettled();
+}
+
 // Each reel that lands backwards puts out the reverse game's call and rings its end, and no reel stop besides.
 TEST_F(VenomFruitRound, TheReelsThatTurnBackLandOnTheReverseGamesEndAlone) {
     Deal("reverse");
@@ -1953,6 +2003,56 @@ TEST_F(VenomFruitRound, AWonFreeGameOpensWithTheFirstOfItsRoundsWhoseScattersCal
     ExpectCreditSettled();
 }
 
+// A won free game yet to open whose free spin shows its scatters only on the board that it turns back to opens 3.6 s
+// after the grey sky starts to clear.
+TEST_F(VenomFruitRound, AFreeGameYetToOpenOpensAfterTheReverseGameThatBringsItsScatters) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    Node& outline = *Scenes::FindNode("ReverseOutline", true);
+    Deal("free-games-opened-later-by-reverse");
+    Stake();
+    WaitUntil(
+        "the sky clearing",
+        [&] {
+            const TrackEntry* playing = outline.Get<Skeleton>().Current(0);
+            return outline.ActiveInHierarchy() && playing && playing->Name() == "out";
+        },
+        kGameTimeout);
+    ASSERT_EQ(Round().FreeGameRound, 1);
+    ASSERT_LT(std::ssize(Slot().outcome.scatters.cells), 3);
+    EXPECT_FALSE(shown("SpinsLeft"));
+    const double clearing = Time::Now();
+    WaitUntil("the opening", [&] { return shown("SpinsLeft"); }, 10);
+    EXPECT_NEAR(Time::Now() - clearing, 3.6, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A bought game whose first round shows its scatters only on the board that it turns back to opens with its next round,
+// whatever that round shows, 3.6 s after what follows that round's spin has begun; the first round opens nothing.
+TEST_F(VenomFruitRound, ABoughtGameThatTurnsBackToItsScattersOpensWithItsNextRound) {
+    const auto shown = [](const char* node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    SoundPlays plays;
+    Deal("reverse-scatters-bought");
+    Buy();
+    WaitUntil("the stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    ASSERT_EQ(Round().BankerPlayer, 1);
+    ASSERT_LT(std::ssize(Slot().outcome.scatters.cells), 3);
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    EXPECT_FALSE(shown("SpinsLeft"));
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0);
+    Tap("SpinButton");
+    WaitUntil("the next round's stop", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); }, kGameTimeout);
+    ASSERT_TRUE(Slot().outcome.scatters.cells.empty());
+    WaitUntil("the opening", [&] { return shown("SpinsLeft"); }, 10);
+    EXPECT_NEAR(Time::Now() - lastTold, 3.9, 0.1);
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
+    PlayUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A purchase leaves the reels in their frame until the bought game opens, 3.6 s after its first round, when the bought
 // game's frame comes with its box; a won free game's frame comes the same way.
 TEST_F(VenomFruitRound, TheGamesFrameComesWithItsOpening) {
@@ -2690,6 +2790,45 @@ TEST_F(VenomFruitRound, TheScattersAnnounceTheFreeGamesASecondAfterWhatFollowsTh
     WaitUntil("its end", [&] { return !announced(); }, 10);
     EXPECT_NEAR(Time::Now() - opened, 4, 0.15);
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Through a won free game the buy button is covered; once what follows its last spin has begun, 0.6 s after the last
+// reel was told to stop, it is drawn lit with its price, though it takes no tap until the game is over.
+TEST_F(VenomFruitRound, AWonFreeGamesLastSpinLightsTheBuyButtonThoughItTakesNoTap) {
+    const Button& buy = Scenes::FindNode("BuyButton")->Get<Button>();
+    double lastTold = 0;
+    Object watch;
+    Slot().reels->onToldToStop.Subscribe(watch, [&](int) { lastTold = Time::Now(); });
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    const auto spinning = [](bool last) {
+        return [last] {
+            return Round().FreeGameAction && (Round().FreeGameRound == Round().FreeGameRoundTotal) == last &&
+                   Round().FreeGameRound > 0 && !Slot().reels->AtRest();
+        };
+    };
+    WaitUntil("a free spin", spinning(false), kGameTimeout);
+    WaitUntil("its stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    Wait(1);
+    EXPECT_TRUE(buy.dimsWhenLocked) << "covered";
+    EXPECT_FALSE(buy.interactable);
+    WaitUntil("the last free spin", spinning(true), kGameTimeout);
+    WaitUntil("the lit button", [&] { return !buy.dimsWhenLocked; }, 10);
+    EXPECT_NEAR(Time::Now() - lastTold, 0.6, 0.05);
+    EXPECT_EQ(TextOf("BuyPrice"), "25");
+    bool dead = true;
+    WaitUntil(
+        "the free game's end",
+        [&] {
+            dead &= !buy.interactable;
+            EXPECT_FALSE(buy.dimsWhenLocked);
+            return !Round().FreeGameAction;
+        },
+        kGameTimeout);
+    EXPECT_TRUE(dead);
+    PlayOut();
+    EXPECT_TRUE(buy.interactable);
     ExpectCreditSettled();
 }
 
