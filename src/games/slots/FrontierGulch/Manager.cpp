@@ -35,6 +35,12 @@ constexpr double kAutoChoiceTime = 13;
 // The coins that were not shot, and their spins.
 constexpr Color kMissedCoin = Gray(0.3f);
 
+// The backgrounds' pictures, the middle one first; the scene swaps its two backgrounds so often, each fading so long.
+constexpr std::array<std::string_view, 3> kBackImages = {"Backdrop_Dusk", "Backdrop", "Backdrop_Night"};
+constexpr double kBgSwapEvery = 10;
+constexpr double kBgFade = 1;
+constexpr int kBgDraws = 21;
+
 void Play(std::initializer_list<FrontierGulch_Sound> sounds) {
     for (const FrontierGulch_Sound sound : sounds) {
         GameAudio().PlaySound(sound);
@@ -101,6 +107,23 @@ void FrontierGulch_QvGM::OnStart() {
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }
+    InvokeRepeating("BgChange", kBgSwapEvery, kBgSwapEvery, [this] { BgChange(); });
+}
+
+void FrontierGulch_QvGM::BgChange() {
+    BgChange(Random::Range(0, kBgDraws));
+}
+
+void FrontierGulch_QvGM::BgChange(int draw) {
+    if (draw == 0) {
+        BgNum = (BgNum + 1) % std::ssize(kBackImages);
+    }
+    Image& coming = Bgindex == 1 ? *BG01 : *BG02;
+    Image& going = Bgindex == 1 ? *BG02 : *BG01;
+    coming.SetSprite(FindSprite(kBackImages[BgNum]));
+    Tweens::Fade(coming.GetNode(), 1, kBgFade);
+    Tweens::Fade(going.GetNode(), 0, kBgFade);
+    Bgindex = Bgindex == 1 ? 0 : 1;
 }
 
 void FrontierGulch_QvGM::OnFrame() {

@@ -742,5 +742,32 @@ TEST_F(FrontierGulchTestMode, OnlyABarrelIsHeard) {
     EXPECT_EQ(plays.Of(FGR_symbol_barrel02), 1);
 }
 
+// Each swap brings the background behind to the front with the present picture; a draw of 0 first moves the picture on
+// to the next of the three, in turn from the middle one.
+TEST_F(FrontierGulchRound, TheBackgroundsTakeTurnsAndADrawOfZeroBringsTheNextPicture) {
+    FrontierGulch_QvGM& game = Slot();
+    struct Swap {
+        int draw;
+        bool firstInFront;
+        std::string_view picture;
+    };
+    const Swap swaps[] = {{7, false, "Backdrop"},
+                          {0, true, "Backdrop_Night"},
+                          {20, false, "Backdrop_Night"},
+                          {0, true, "Backdrop_Dusk"},
+                          {0, false, "Backdrop"}};
+    EXPECT_EQ(game.BG01->sprite, FindSprite("Backdrop"));
+    EXPECT_EQ(game.BG02->GetNode().alpha, 0);
+    for (const Swap& swap : swaps) {
+        game.BgChange(swap.draw);
+        Wait(1.1);
+        const Image& front = swap.firstInFront ? *game.BG01 : *game.BG02;
+        const Image& behind = swap.firstInFront ? *game.BG02 : *game.BG01;
+        EXPECT_EQ(front.sprite, FindSprite(swap.picture)) << swap.picture;
+        EXPECT_EQ(front.GetNode().alpha, 1);
+        EXPECT_EQ(behind.GetNode().alpha, 0);
+    }
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch
