@@ -4,6 +4,7 @@
 #include "core/SysManager.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
 
@@ -290,6 +291,9 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
         shown.bonusWin += LocalTotalWin;
         freeGamePanel->LocalUpdate(shown);
         if (!IsBought() && SpinsLeft() <= 0) {
+            // The won free game gives the exit back with its end's sound, before its end panel.
+            EndRoundHold();
+            MainPlaneManager::Instance()->IndepLockExit(false);
             Play({FGR_FreeGameEnd});
         }
     });
@@ -483,6 +487,9 @@ Routine FrontierGulch_QvGM::CloseFeature() {
         // The buy button comes back a second later; the bet buttons and the exit as the game comes to rest.
         co_await Seconds(kBackToNormalAfter);
         Round().IndepGameMode = Round().IndepGameThisRound = 0;
+        // With the buy button the player may leave again, while the total is still to be celebrated.
+        EndRoundHold();
+        MainPlaneManager::Instance()->IndepLockExit(false);
     } else {
         // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
         // button is free at once.

@@ -505,6 +505,32 @@ TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
     ExpectCreditSettled();
 }
 
+// The exit comes back 0.3 s after the last spin of a won free game is told to stop, before its end panel; a bought
+// game gives it back with the buy button, 6.3 s after its last stop order.
+TEST_F(FrontierGulchRound, TheExitComesBackWithTheFeaturesEnd) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        Deal(scenario);
+        Stake();
+        PlayUntil("the last spin", [bought] {
+            return (bought ? Round().IndepGameRestRound == 0 && Round().IndepGameThisRound != 0 : IsLastFreeSpin()) &&
+                   Slot()._S->Is<Slot_State_RollRun>();
+        });
+        WaitUntil("its stop", [] { return Slot().reels->getResult; });
+        const double stopped = Time::Now();
+        EXPECT_TRUE(ExitIsLocked()) << scenario;
+        WaitUntil("the exit", [] { return !ExitIsLocked(); }, 10);
+        EXPECT_NEAR(Time::Now() - stopped, bought ? 6.3 : 0.3, 0.1) << scenario;
+        if (!bought) {
+            WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+            EXPECT_FALSE(ExitIsLocked()) << "through the end panel";
+        }
+        PlayOut();
+        EXPECT_FALSE(ExitIsLocked()) << scenario;
+    }
+    ExpectCreditSettled();
+}
+
 // Only a bought game holds the bet unit: a won free game leaves the bet-unit buttons free as its last spin closes,
 // and gives the exit back once it is over.
 TEST_F(FrontierGulchRound, OnlyABoughtGameHoldsTheBetUnit) {
