@@ -63,6 +63,13 @@ void BuildScene(Node& scene) {
     auto& game = AddGameManager<FrontierGulch_QvGM>(scene);
     Node& stage = BuildSlotScene(
         scene, game, {.reels = {.grid = kGrid, .size = kReelWindow, .plainSymbols = Wildx1}, .lines = kLines});
+    // The two backgrounds lie over the scenery and under everything else, the first in front.
+    const int overScenery = scene.FindChild("Backdrop")->SiblingIndex() + 1;
+    game.BG01 = AddBackdrop(scene, "BG01", "Backdrop");
+    game.BG02 = AddBackdrop(scene, "BG02", "Backdrop");
+    game.BG02->GetNode().alpha = 0;
+    game.BG01->GetNode().SetSiblingIndex(overScenery);
+    game.BG02->GetNode().SetSiblingIndex(overScenery + 1);
     game.BoomMoneyPanel = AddBarrelPrizes(scene, game);
     game.BigWinSpine = AddBigWinIntro(stage);
     game.Wood = AddPurchaseSign(stage);

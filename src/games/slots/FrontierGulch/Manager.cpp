@@ -4,6 +4,7 @@
 #include "core/SysManager.h"
 #include "engine/motion/Tween.h"
 #include "games/slots/FrontierGulch/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
 
@@ -34,6 +35,12 @@ constexpr double kChoiceTime = 20;
 constexpr double kAutoChoiceTime = 13;
 // The coins that were not shot, and their spins.
 constexpr Color kMissedCoin = Gray(0.3f);
+
+// The backgrounds' pictures, the middle one first; the scene swaps its two backgrounds so often, each fading so long.
+constexpr std::array<std::string_view, 3> kBackImages = {"Backdrop_Dusk", "Backdrop", "Backdrop_Night"};
+constexpr double kBgSwapEvery = 10;
+constexpr double kBgFade = 1;
+constexpr int kBgDraws = 21;
 
 void Play(std::initializer_list<FrontierGulch_Sound> sounds) {
     for (const FrontierGulch_Sound sound : sounds) {
@@ -101,6 +108,23 @@ void FrontierGulch_QvGM::OnStart() {
     if (!freeGame.bonusTime) {
         Play({FGR_GameStart});
     }
+    InvokeRepeating("BgChange", kBgSwapEvery, kBgSwapEvery, [this] { BgChange(); });
+}
+
+void FrontierGulch_QvGM::BgChange() {
+    BgChange(Random::Range(0, kBgDraws));
+}
+
+void FrontierGulch_QvGM::BgChange(int draw) {
+    if (draw == 0) {
+        BgNum = (BgNum + 1) % std::ssize(kBackImages);
+    }
+    Image& coming = Bgindex == 1 ? *BG01 : *BG02;
+    Image& going = Bgindex == 1 ? *BG02 : *BG01;
+    coming.SetSprite(FindSprite(kBackImages[BgNum]));
+    Tweens::Fade(coming.GetNode(), 1, kBgFade);
+    Tweens::Fade(going.GetNode(), 0, kBgFade);
+    Bgindex = Bgindex == 1 ? 0 : 1;
 }
 
 void FrontierGulch_QvGM::OnFrame() {
@@ -267,6 +291,9 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
         shown.bonusWin += LocalTotalWin;
         freeGamePanel->LocalUpdate(shown);
         if (!IsBought() && SpinsLeft() <= 0) {
+            // The won free game gives the exit back with its end's sound, before its end panel.
+            EndRoundHold();
+            MainPlaneManager::Instance()->IndepLockExit(false);
             Play({FGR_FreeGameEnd});
         }
     });
@@ -460,6 +487,9 @@ Routine FrontierGulch_QvGM::CloseFeature() {
         // The buy button comes back a second later; the bet buttons and the exit as the game comes to rest.
         co_await Seconds(kBackToNormalAfter);
         Round().IndepGameMode = Round().IndepGameThisRound = 0;
+        // With the buy button the player may leave again, while the total is still to be celebrated.
+        EndRoundHold();
+        MainPlaneManager::Instance()->IndepLockExit(false);
     } else {
         // A won free game takes up its song again, by the round store as the last free spin left it, and the buy
         // button is free at once.

@@ -21,6 +21,8 @@ public:
     Ref<Node> BigWinSpine;     // announces a big win while the reels still turn
     Ref<Node> Wood;            // the sign that a purchase puts up
     Ref<Text> TotalWinText;    // the spin's win, beside the buy button
+    // The two backgrounds over the scenery; they take turns in front at each of the scene's swaps.
+    Ref<Image> BG01, BG02;
 
     // What a barrel of that size pays at the present bet: the bet unit on every line of the room.
     double BarrelPrize(int size) const;
@@ -38,6 +40,10 @@ public:
     bool CheckBGM() override;
     void CheckBGMInFreeGame();
     std::optional<Tap> NextFeatureTap() const override;
+    // The scene's swap: the background behind comes in front with the present picture, the other fades. Once in 21
+    // swaps (a draw of 0 in 0 to 20) the picture moves on to the next of the three, in turn.
+    void BgChange();
+    void BgChange(int draw);
 
 private:
     // The barrels' odds are taken again from the server's list, as the bet changes and as each round starts.
@@ -82,6 +88,8 @@ private:
     int scattersSounded_ = 0;    // this spin
     bool quickStopped_ = false;  // this spin
     RoutineHandle featureSpinStopped_;
+    int Bgindex = 0;  // 0: BG01 is in front
+    int BgNum = 1;    // the picture shown, of kBackImages
 };
 
 }  // namespace gh::frontier_gulch

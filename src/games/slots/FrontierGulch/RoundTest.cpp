@@ -505,6 +505,32 @@ TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
     ExpectCreditSettled();
 }
 
+// The exit comes back 0.3 s after the last spin of a won free game is told to stop, before its end panel; a bought
+// game gives it back with the buy button, 6.3 s after its last stop order.
+TEST_F(FrontierGulchRound, TheExitComesBackWithTheFeaturesEnd) {
+    for (const char* scenario : {"free-games", "buy"}) {
+        const bool bought = std::string_view(scenario) == "buy";
+        Deal(scenario);
+        Stake();
+        PlayUntil("the last spin", [bought] {
+            return (bought ? Round().IndepGameRestRound == 0 && Round().IndepGameThisRound != 0 : IsLastFreeSpin()) &&
+                   Slot()._S->Is<Slot_State_RollRun>();
+        });
+        WaitUntil("its stop", [] { return Slot().reels->getResult; });
+        const double stopped = Time::Now();
+        EXPECT_TRUE(ExitIsLocked()) << scenario;
+        WaitUntil("the exit", [] { return !ExitIsLocked(); }, 10);
+        EXPECT_NEAR(Time::Now() - stopped, bought ? 6.3 : 0.3, 0.1) << scenario;
+        if (!bought) {
+            WaitUntil("the end panel", [] { return Slot().banner->IsOpen(); });
+            EXPECT_FALSE(ExitIsLocked()) << "through the end panel";
+        }
+        PlayOut();
+        EXPECT_FALSE(ExitIsLocked()) << scenario;
+    }
+    ExpectCreditSettled();
+}
+
 // Only a bought game holds the bet unit: a won free game leaves the bet-unit buttons free as its last spin closes,
 // and gives the exit back once it is over.
 TEST_F(FrontierGulchRound, OnlyABoughtGameHoldsTheBetUnit) {
@@ -740,6 +766,33 @@ TEST_F(FrontierGulchTestMode, OnlyABarrelIsHeard) {
     PlayOut();
     EXPECT_EQ(plays.Of(FGR_symbol_barrel), 1);
     EXPECT_EQ(plays.Of(FGR_symbol_barrel02), 1);
+}
+
+// Each swap brings the background behind to the front with the present picture; a draw of 0 first moves the picture on
+// to the next of the three, in turn from the middle one.
+TEST_F(FrontierGulchRound, TheBackgroundsTakeTurnsAndADrawOfZeroBringsTheNextPicture) {
+    FrontierGulch_QvGM& game = Slot();
+    struct Swap {
+        int draw;
+        bool firstInFront;
+        std::string_view picture;
+    };
+    const Swap swaps[] = {{7, false, "Backdrop"},
+                          {0, true, "Backdrop_Night"},
+                          {20, false, "Backdrop_Night"},
+                          {0, true, "Backdrop_Dusk"},
+                          {0, false, "Backdrop"}};
+    EXPECT_EQ(game.BG01->sprite, FindSprite("Backdrop"));
+    EXPECT_EQ(game.BG02->GetNode().alpha, 0);
+    for (const Swap& swap : swaps) {
+        game.BgChange(swap.draw);
+        Wait(1.1);
+        const Image& front = swap.firstInFront ? *game.BG01 : *game.BG02;
+        const Image& behind = swap.firstInFront ? *game.BG02 : *game.BG01;
+        EXPECT_EQ(front.sprite, FindSprite(swap.picture)) << swap.picture;
+        EXPECT_EQ(front.GetNode().alpha, 1);
+        EXPECT_EQ(behind.GetNode().alpha, 0);
+    }
 }
 
 }  // namespace
