@@ -1060,16 +1060,27 @@ Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
     }
     co_await Seconds(kWildFlight);
     PlayOnce(MD_minerDiceWildAward);
-    PinWilds();
+    // The wilds play their animation as they land, and stand still once it is over.
+    const std::vector<Ref<CellView>> landed = PinWilds();
+    for (const Ref<CellView>& wild : landed) {
+        wild->Pulse(true);
+    }
     co_await Seconds(kWildPinned);
-}
-
-void MightyDigger_QvGM::PinWilds() {
-    for (const int cell : Round().EnemyFightMove) {
-        if (cell >= 0 && cell < kGrid.CellCount()) {
-            reels->Pin(cell, FakeWild);
+    for (const Ref<CellView>& wild : landed) {
+        if (wild) {
+            wild->Pulse(false);
         }
     }
+}
+
+std::vector<Ref<CellView>> MightyDigger_QvGM::PinWilds() {
+    std::vector<Ref<CellView>> pinned;
+    for (const int cell : Round().EnemyFightMove) {
+        if (cell >= 0 && cell < kGrid.CellCount()) {
+            pinned.emplace_back(reels->Pin(cell, FakeWild));
+        }
+    }
+    return pinned;
 }
 
 // The title shows a row for each kind that the dice give, stacked from the bottom: the wilds, the respins, the

@@ -140,7 +140,8 @@ private:
     // The feature's total in the credit's place, counted up with each round's win; or the credit back.
     void SetBonusGameTxt(bool on);
     double BonusTotal() const;
-    void PinWilds();
+    // The wilds that a dice cart planted, over their cells.
+    std::vector<Ref<CellView>> PinWilds();
     // The awards are over: the carts go out, the planted wilds with them.
     void ClearMincartAwardSetting();
     // Its bookkeeping alone: no cart is awarded any more, though the carts still look it.

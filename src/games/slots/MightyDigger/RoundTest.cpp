@@ -385,6 +385,33 @@ TEST_F(MightyDiggerRound, ARespinsScoreShowsTheLandedWildsInPlaceOfThePlantedOne
     ExpectCreditSettled();
 }
 
+// The wilds that a dice cart plants play their animation as they land on their cells, and stand still once it is
+// over, before the respins begin.
+TEST_F(MightyDiggerRound, PlantedWildsPlayTheirAnimationAsTheyLandThenStandStill) {
+    const auto planted = [](int cell) { return Slot().reels->Front(cell).Symbol() == FakeWild; };
+    const auto animating = [](int cell) {
+        const Animator* moves = Slot().reels->Front(cell).face->Find<Animator>();
+        return moves != nullptr && moves->IsIn("Win");
+    };
+    Deal("die-wilds");
+    Stake();
+    WaitUntil(
+        "the wilds landed", [&] { return !Round().EnemyFightMove.empty() && planted(Round().EnemyFightMove.front()); },
+        kRoundTimeout);
+    const Cells cells = Round().EnemyFightMove;
+    for (const int cell : cells) {
+        EXPECT_TRUE(planted(cell)) << cell;
+        EXPECT_TRUE(animating(cell)) << "landing, cell " << cell;
+    }
+    Wait(0.7);
+    for (const int cell : cells) {
+        EXPECT_TRUE(planted(cell)) << cell;
+        EXPECT_FALSE(animating(cell)) << "after the landing, cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Taken up between the two award rounds, the game can't tell which of the two carts lit is still to pay: the round
 // that pays takes their pay from the server's win, and agrees with it.
 TEST_F(MightyDiggerRound, TakenUpBetweenTwoAwardRoundsTheNextPaysWhatTheServerPays) {
