@@ -38,11 +38,11 @@ struct Window {
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true, true},
-    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true},
-    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true},
-    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true, true},
-    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true, true},
+    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true, true, true},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true, true},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true, false, false, true},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true, true, true},
+    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true, true, true},
     {GameKind::GalleryCaper, Closing::RunsOn, 55, true, 125, false, false, false, true, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
     {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},

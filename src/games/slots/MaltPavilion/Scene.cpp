@@ -55,7 +55,8 @@ void BuildScene(Node& scene) {
     game.goldenCounter = counter;
     // The detail's total row gives the list's bet read back as a plain number. Rows 125 apart, the round in play held
     // back on every page, a busy reply waited out to the end of its five seconds, a query out as the window closes
-    // keeping the search busy, and the close button starting the list again.
+    // keeping the search busy, the close button starting the list again, and the round in play listed by a window
+    // first opened during it, till that round is over.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
                                .totalBetAsListed = true,
@@ -72,7 +73,8 @@ void BuildScene(Node& scene) {
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .turnsAtTheDrawnSize = true,
-                               .turnsOnFromAnEmptyPage = true});
+                               .turnsOnFromAnEmptyPage = true,
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace gh::malt_pavilion
