@@ -91,6 +91,16 @@ TEST_P(LineSlotRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
 }
 
+// In the four games of one line and the five older line slots, a busy reply's clock stops with the window and runs
+// on once it is open again, whether the closing keeps the search busy or not: then the busy tip comes again.
+TEST_P(LineSlotRecordWindow, ABusyReplysClockRunsOnThroughAClosing) {
+    constexpr GameKind kRunsOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
+                                    GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
+                                    GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+    if (std::ranges::find(kRunsOn, GetParam().game) == std::end(kRunsOn)) GTEST_SKIP();
+    ExpectABusyReplysClockRunsOnThroughAClosing(GetParam().game);
+}
+
 // The close button empties the list and puts the pages back to 0/0; the filters stay, unless the game puts them back.
 TEST_P(LineSlotRecordWindow, TheCloseButtonStartsTheListAgain) {
     if (GetParam().filtersReset) return ExpectClosingStartsAgainFromToday(GetParam().game);
