@@ -38,11 +38,11 @@ struct Window {
 };
 
 constexpr Window kWindows[] = {
-    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true, true},
-    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true},
-    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true},
-    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true, true},
-    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true, true},
+    {GameKind::Sirrocco, Closing::RunsOn, 55, false, 125, false, true, true, true, true, true},
+    {GameKind::AbyssHexer, Closing::KeepsBusy, 55, false, 125, false, true, true, true, true, true},
+    {GameKind::MaltPavilion, Closing::KeepsBusy, 125, false, 125, false, true, true, false, false, true},
+    {GameKind::PorpoiseLagoon, Closing::RunsOn, 5, false, 125, false, true, true, true, true, true},
+    {GameKind::QuiverCub, Closing::RunsOn, 55, false, 125, false, false, false, true, true, true},
     {GameKind::GalleryCaper, Closing::RunsOn, 55, true, 125, false, false, false, true, true},
     {GameKind::RetroDarling, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
     {GameKind::SkyFalcon, Closing::KeepsBusy, 125, false, 125, true, true, true, false, false, true},
@@ -89,6 +89,16 @@ TEST_P(LineSlotRecordWindow, TheLineFourAndOlderGamesNextPageAsksAgainAfterAnEmp
 
 TEST_P(LineSlotRecordWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam().game);
+}
+
+// In the four games of one line and the five older line slots, a busy reply's clock stops with the window and runs
+// on once it is open again, whether the closing keeps the search busy or not: then the busy tip comes again.
+TEST_P(LineSlotRecordWindow, ABusyReplysClockRunsOnThroughAClosing) {
+    constexpr GameKind kRunsOn[] = {GameKind::RetroDarling, GameKind::SkyFalcon,      GameKind::Strongroom,
+                                    GameKind::Wendimere,    GameKind::Sirrocco,       GameKind::AbyssHexer,
+                                    GameKind::MaltPavilion, GameKind::PorpoiseLagoon, GameKind::QuiverCub};
+    if (std::ranges::find(kRunsOn, GetParam().game) == std::end(kRunsOn)) GTEST_SKIP();
+    ExpectABusyReplysClockRunsOnThroughAClosing(GetParam().game);
 }
 
 // The close button empties the list and puts the pages back to 0/0; the filters stay, unless the game puts them back.

@@ -117,7 +117,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
 // reply before, drawn or not (one that came while the window was closed counts too); an end's mark stays as the list is
-// scrolled to the other end, both going only between the ends.
+// scrolled to the other end, both going only between the ends. Opened for the first time during a round, the window
+// lists that round's record till the round is over. A query's five seconds stop while the window is closed: one out as
+// it closes keeps the search busy, and one whose search a busy reply has freed still ends in the busy tip.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .panels = true,
@@ -128,6 +130,7 @@ HistoryDescriptor Records() {
             .busyThroughClosing = true,
             .holdsFirstOfEveryPage = true,
             .heldBackRoom = 55,
+            .clockThroughClosing = true,
             .closeResetsPage = true,
             .resetButton = true,
             .resetDatesWithPeriodOnly = true,
@@ -138,7 +141,8 @@ HistoryDescriptor Records() {
             .formerListIsTheLastReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
-            .topMarkOverRows = 3};
+            .topMarkOverRows = 3,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 }  // namespace gh::abyss_hexer

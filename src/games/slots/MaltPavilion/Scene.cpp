@@ -54,8 +54,9 @@ void BuildScene(Node& scene) {
     game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
     game.goldenCounter = counter;
     // The detail's total row gives the list's bet read back as a plain number. Rows 125 apart, the round in play held
-    // back on every page, a busy reply waited out to the end of its five seconds, a query out as the window closes
-    // keeping the search busy, and the close button starting the list again.
+    // back on every page, a busy reply waited out to the end of its five seconds, which stop while the window is
+    // closed, a query out as the window closes keeping the search busy, the close button starting the list again, and
+    // the round in play listed by a window first opened during it, till that round is over.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
                                .totalBetAsListed = true,
@@ -65,6 +66,7 @@ void BuildScene(Node& scene) {
                                .busyThroughClosing = true,
                                .holdsFirstOfEveryPage = true,
                                .heldBackRoom = 125,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .resetButton = true,
                                .resetDatesWithPeriodOnly = true,
@@ -72,7 +74,8 @@ void BuildScene(Node& scene) {
                                .rowHeight = 125,
                                .pageSizeAtTheReply = true,
                                .turnsAtTheDrawnSize = true,
-                               .turnsOnFromAnEmptyPage = true});
+                               .turnsOnFromAnEmptyPage = true,
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace gh::malt_pavilion

@@ -136,7 +136,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
 // reply before, drawn or not (one that came while the window was closed counts too); an end's mark stays as the list is
-// scrolled to the other end, both going only between the ends.
+// scrolled to the other end, both going only between the ends. Opened for the first time during a round, the window
+// lists that round's record till the round is over.
 HistoryDescriptor Records() {
     return {.read = ReadRecord,
             .snapping = true,
@@ -157,7 +158,8 @@ HistoryDescriptor Records() {
             .formerListIsTheLastReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
-            .topMarkOverRows = 3};
+            .topMarkOverRows = 3,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 }  // namespace gh::sirocco

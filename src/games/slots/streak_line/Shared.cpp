@@ -137,7 +137,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 // their five seconds, which stop while the window is closed; the close button starts the list again. The round in
 // play's record leaves what its row had of the list's height beyond what the list takes off: 55 in QuiverCub, 5 in
 // PorpoiseLagoon. The marks go by the ends of the scroll, the one over the list only over more than three rows; an
-// end's mark stays as the list is scrolled to the other end, both going only between the ends.
+// end's mark stays as the list is scrolled to the other end, both going only between the ends. Opened for the first
+// time during a round, the window lists that round's record till the round is over.
 HistoryDescriptor Records(GameKind kind) {
     return {.read = kind == GameKind::QuiverCub ? ReadQuiverCubRecord : ReadRecord,
             .headings = {Phrase(), Tr("history.count"), Phrase(), Phrase()},
@@ -159,7 +160,8 @@ HistoryDescriptor Records(GameKind kind) {
             .pageSizeAtTheReply = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
-            .topMarkOverRows = 3};
+            .topMarkOverRows = 3,
+            .firstOpeningListsRoundInPlay = true};
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {
