@@ -1028,12 +1028,12 @@ TEST_F(ProsperOakRound, AnOpenedEggTakesTheTintOfItsKind) {
     constexpr float kHalf = 128.0f / 255;
     const std::array<Color, 5> kTints{Color{1, 1, kHalf, 1}, Color{kHalf, kHalf, 1, 1}, Color{1, kHalf, kHalf, 1},
                                       Color{kHalf, 1, kHalf, 1}, Color{1, 1, kHalf, 1}};
-    Deal("eggs-bonus");  // the grand, which no five picks can find
+    Deal("eggs-bonus");  // the grand, which no five picks can find; six picks of five kinds turn one up twice
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
     bool pair = false;
-    for (int pick = 0; pick < 5; ++pick) {
+    for (int pick = 0; pick < 6; ++pick) {
         ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
         Wait(0.5);
         std::array<int, 5> times{};
