@@ -669,23 +669,12 @@ int ProsperOak_QvGM::DrawFrom(std::vector<int>& deck) const {
     return kind;
 }
 
-// Once the bonus has turned up three times its amount shows, and every pick that decides nothing adds a card of the
-// prize.
+// Once the bonus has turned up three times, every pick that decides nothing adds a card of the prize. The bonus's
+// amount waits for the result, which shows it beside the prize's.
 void ProsperOak_QvGM::AfterPick(std::vector<int>& deck, int tier, const std::vector<int>& picks) {
     if (TimesPicked(picks, 0) >= 3) {
-        ShowBonusFound();
         deck.push_back(tier);
     }
-}
-
-void ProsperOak_QvGM::ShowBonusFound() {
-    Text& note = *jackpotPick->note;
-    note.SetText(fmt::format("{}  {}", KindName(0).Str(), ScoreText(Round().JpBonusPoint)));
-    const float gap = kResultPictureGap + resultBonus->GetNode().size.x / 2;
-    resultBonus->SetSprite(fmt::format("{}0", style.prize));
-    resultBonus->GetNode().SetLocalPosition(note.GetNode().LocalPosition() +
-                                            Vec3(note.PreferredWidth() / 2 + gap, 0, 0));
-    resultBonus->GetNode().SetActive(true);
 }
 
 // The won jackpot's shown amount and the bonus: the score holds them back from the shown credit.

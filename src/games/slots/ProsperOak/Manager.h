@@ -89,8 +89,6 @@ protected:
     void ShowResultPictures(int prize, bool bonus);
     // Marks an egg that is not the prize's as the eggs close, by the kind it shows.
     void MarkEgg(int egg, int kind);
-    // The bonus found three times: its amount, with its picture after it, until the prize's result joins them.
-    void ShowBonusFound();
 
     int RoundCelebrationType() const override;
 

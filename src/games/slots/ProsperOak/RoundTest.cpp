@@ -545,16 +545,31 @@ TEST_F(ProsperOakRound, TheEggsResultWritesThePrizeAndTheBonusApart) {
     ExpectCreditSettled();
 }
 
-// The third bonus egg shows the bonus's amount and picture at once, while the prize is still to be found.
-TEST_F(ProsperOakRound, TheThirdBonusEggShowsTheBonusBeforeThePrize) {
+// A bonus found three times stays out of sight, its amount and its picture, until the result shows it with the prize.
+TEST_F(ProsperOakRound, TheBonusFoundShowsOnlyWithTheResult) {
     Deal("eggs-bonus");
     SoundPlays plays;
     Stake();
-    PlayUntil("the bonus", [] { return Slot().resultBonus->GetNode().ActiveInHierarchy(); });
-    EXPECT_EQ(plays.Of(ProsPerOak_Sound::JP_award), 0) << "the prize has not been found yet";
-    EXPECT_FALSE(Slot().resultPrize->GetNode().ActiveSelf());
-    EXPECT_THAT(Slot().jackpotPick->note->GetText(), testing::HasSubstr(ScoreText(Round().JpBonusPoint)));
-    EXPECT_GT(Slot().resultBonus->GetNode().LocalPosition().x, Slot().jackpotPick->note->GetNode().LocalPosition().x);
+    // The grand's third card comes only after the third bonus: the bonus is always found first.
+    PlayUntil("the third bonus egg", [] {
+        const PickBoard& board = *Slot().jackpotPick;
+        int bonuses = 0;
+        for (int egg = 0; egg < 18; ++egg) {
+            const bool opened = std::ranges::count(board.Left(), egg) == 0;
+            bonuses += opened && board.Item(egg).image->sprite == FindSprite("EggPrize0") ? 1 : 0;
+        }
+        return bonuses >= 3;
+    });
+    const std::string bonus = ScoreText(Round().JpBonusPoint);
+    PlayUntil("the result", [&] {
+        if (plays.Of(ProsPerOak_Sound::JP_award) > 0) return true;
+        EXPECT_FALSE(Slot().resultBonus->GetNode().ActiveInHierarchy())
+            << "the bonus's picture shows before the result";
+        EXPECT_THAT(Slot().jackpotPick->note->GetText(), testing::Not(testing::HasSubstr(bonus)));
+        return false;
+    });
+    EXPECT_TRUE(Slot().resultBonus->GetNode().ActiveInHierarchy());
+    EXPECT_THAT(Slot().jackpotPick->note->GetText(), testing::HasSubstr(bonus));
     PlayOut();
     ExpectCreditSettled();
 }
@@ -1013,12 +1028,12 @@ TEST_F(ProsperOakRound, AnOpenedEggTakesTheTintOfItsKind) {
     constexpr float kHalf = 128.0f / 255;
     const std::array<Color, 5> kTints{Color{1, 1, kHalf, 1}, Color{kHalf, kHalf, 1, 1}, Color{1, kHalf, kHalf, 1},
                                       Color{kHalf, 1, kHalf, 1}, Color{1, 1, kHalf, 1}};
-    Deal("eggs-bonus");  // the grand, which no five picks can find
+    Deal("eggs-bonus");  // the grand, which no five picks can find; six picks of five kinds turn one up twice
     Stake();
     const PickBoard& board = *Slot().jackpotPick;
     PlayUntil("the eggs", [&] { return board.root->ActiveSelf() && board.WaitingItem() != nullptr; });
     bool pair = false;
-    for (int pick = 0; pick < 5; ++pick) {
+    for (int pick = 0; pick < 6; ++pick) {
         ASSERT_TRUE(TryTap(Slot().NextFeatureTap()));
         Wait(0.5);
         std::array<int, 5> times{};
