@@ -107,6 +107,7 @@ constexpr std::array kForced{
     ForcedCart{"cart-below-in-award", Small, 5},
     ForcedCart{"two-dice-carts", WinSpins, 3},
     ForcedCart{"three-dice-carts", WinSpins, 3},
+    ForcedCart{"dice-beside-ore", WinSpins, 3},
 };
 // The carts that some of them put over other reels too.
 struct CartAlongside {
@@ -119,6 +120,7 @@ constexpr std::array kAlongside{
     CartAlongside{"cart-during-respins", 4, Ore, 5},     CartAlongside{"cart-in-award", 4, Ore, 5},
     CartAlongside{"two-dice-carts", 4, Wilds, 4},        CartAlongside{"three-dice-carts", 4, Wilds, 4},
     CartAlongside{"three-dice-carts", 0, Multiplier, 3}, CartAlongside{"cart-below-in-award", 0, Ore, 5},
+    CartAlongside{"dice-beside-ore", 4, Ore, 5},
 };
 // The step of "cart-in-award" whose award spin blows up a cart of its own.
 constexpr std::string_view kAwardThatBlasts = "award-blasts-cart";
@@ -446,6 +448,11 @@ DealerDescriptor DescribeMightyDiggerDealer() {
         }
         // Dice carts blown up together, whose award's title shows a row for each kind.
         if (scenario.name == "two-dice-carts") {
+            scenario.arrange = Put(Dynamite, {7, 13});
+            scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{2, 4}; };
+        }
+        // A respins cart and an Ore cart blown up together: both reels are held through the respins.
+        if (scenario.name == "dice-beside-ore") {
             scenario.arrange = Put(Dynamite, {7, 13});
             scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{2, 4}; };
         }

@@ -271,8 +271,8 @@ void MightyDigger_QvGM::Resume() {
     }
     awarded_ = HeldReels();
     // The dice carts that the bonus runs on are taken by what they give, blown up or not: the respins' while respins
-    // remain, the multiplier's from 2 up, and the wilds' while their wilds stand. They are labelled and lit with the
-    // carts blown up.
+    // remain, the multiplier's from 2 up, and the wilds' while their wilds stand. They alone are labelled and lit: a
+    // cart blown up beside them, or one whose dice give nothing any more, keeps its plain look, its reel still held.
     const int left = At(respins, 0) - At(respins, 1);
     resumedDice_.clear();
     for (int reel = 0; reel < kReels; ++reel) {
@@ -292,7 +292,7 @@ void MightyDigger_QvGM::Resume() {
     bonus_.respinTime = true;
     bonus_.bonusWin = freeGame.bonusTime ? 0 : Round().TreeType;
     isMincartAward_ = true;
-    for (const int reel : RespinCarts()) {
+    for (const int reel : resumedDice_) {
         train->Light(reel, true);
     }
     PinWilds();

@@ -1387,13 +1387,39 @@ TEST_F(MightyDiggerRound, ASuperBonusIsTakenUpWithItsMusic) {
 }
 
 // A respin bonus taken up labels and lights its carts by what they give, held or not: the respins' carts while
-// respins remain, the multiplier's from 2 up, and the wilds' while their wilds stand.
+// respins remain, the multiplier's from 2 up, and the wilds' while their wilds stand. A cart blown up beside them
+// that gives none of these keeps its plain look, though its reel is held.
 TEST_F(MightyDiggerRound, ARespinBonusTakenUpLabelsItsCartsByWhatTheyGive) {
-    for (const char* scenario : {"die-respins", "die-multiplier", "two-dice-carts", "three-dice-carts"}) {
+    // Between two respins, and for "dice-beside-ore" once its ore cart has been paid and respins are still to come.
+    const auto ready = [](bool oreHeld) {
+        return [oreHeld] {
+            if (!Slot().Bonus().respinTime || !Slot()._S->Is<Slot_State_Reset>() || Round().OpenPrizeType) {
+                return false;
+            }
+            if (!oreHeld) return true;
+            // Respins still to come as the server counts them, so that the bonus is taken up.
+            const std::vector<int>& respins = Round().LeftWild_X;
+            if (respins.size() < 2 || respins[0] <= respins[1]) return false;
+            for (int reel = 0; reel < 5; ++reel) {
+                if (std::ssize(Round().WheelInfo) > reel && Round().WheelInfo.at(reel) == 1 &&
+                    Round().RightWild_X.at(reel + 1) == Ore) {
+                    return true;
+                }
+            }
+            return false;
+        };
+    };
+    for (const char* scenario :
+         {"die-respins", "die-multiplier", "two-dice-carts", "three-dice-carts", "dice-beside-ore"}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
-        WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>(); });
+        const bool oreHeld = std::string_view(scenario) == "dice-beside-ore";
+        if (oreHeld) {
+            PlayUntil("the ore cart held in the respins", ready(true), 3 * kRoundTimeout);
+        } else {
+            WaitUntil("the respin bonus", ready(false));
+        }
         KillClient();
         SignIn();
         TakeSeat("MightyDigger");
@@ -1406,13 +1432,12 @@ TEST_F(MightyDiggerRound, ARespinBonusTakenUpLabelsItsCartsByWhatTheyGive) {
             const Node& cart = Slot().train->CartOver(reel);
             const int award = carts.at(reel + 1);
             std::string text;
-            bool lit = Round().WheelInfo.at(reel) == 1;
             if (award == WinSpins && left > 0) {
                 text = std::to_string(left);
             } else if (award == Multiplier && multiplier >= 2) {
                 text = fmt::format("X{}", multiplier);
             }
-            lit = lit || !text.empty() || (award == Wilds && !Round().EnemyFightMove.empty());
+            const bool lit = !text.empty() || (award == Wilds && !Round().EnemyFightMove.empty());
             if (IsDice(award)) EXPECT_EQ(Sight::TextOf(cart.Child("Value")), text) << "cart " << reel;
             EXPECT_EQ(cart.Child("Glow").ActiveSelf(), lit) << "cart " << reel;
         }
