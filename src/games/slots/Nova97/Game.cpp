@@ -150,10 +150,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         line.win = awards.front().Number(2);
         spin.lines.push_back(line);
         if (parts.Has(3)) {
-            // A jackpot's score stands under the game's emblem with that jackpot's name, each jackpot's its own; that
-            // of another award under the award's own picture, as its row above has it.
+            // A jackpot's score stands under a picture of its own, each jackpot's another, with that jackpot's name;
+            // that of another award under the award's own picture, as its row above has it.
             const std::optional<int> jackpot = JackpotOf(awards.front().Int(0));
-            spin.lines.push_back({.icon = jackpot ? "Emblem" : line.icon,
+            spin.lines.push_back({.icon = jackpot ? fmt::format("JackpotScore{}", *jackpot) : line.icon,
                                   .label = jackpot ? JackpotName(*jackpot) : line.label,
                                   .win = parts.Number(3)});
         }

@@ -49,15 +49,22 @@ TEST(Nova97History, AJackpotScoreGetsASecondRowAndJoinsTheTotal) {
     EXPECT_EQ(spin.lines[1].win, 120);
     EXPECT_EQ(spin.lines[2].odds, "-");
     EXPECT_EQ(spin.lines[2].win, 300);
-    EXPECT_EQ(spin.lines[2].icon, "Emblem") << "a jackpot's score has a picture of its own";
-    // ...told apart by the jackpot's name.
+    // Each jackpot's score has a picture of its own, another than its award's row above and than the other two's,
+    // with the jackpot's name.
+    std::vector<std::string> pictures;
     std::vector<Phrase> names;
     for (const std::string_view award : {"21", "22", "23"}) {
-        names.push_back(Read(fmt::format("2_1_10_1;{}_15_120;300", award), "").steps.at(0).lines.at(2).label);
+        const HistoryStep jackpot = Read(fmt::format("2_1_10_1;{}_15_120;300", award), "").steps.at(0);
+        EXPECT_NE(jackpot.lines.at(2).icon, jackpot.lines.at(1).icon) << award;
+        pictures.push_back(jackpot.lines.at(2).icon);
+        names.push_back(jackpot.lines.at(2).label);
     }
-    EXPECT_NE(names[0], names[1]);
-    EXPECT_NE(names[1], names[2]);
-    EXPECT_NE(names[0], names[2]);
+    for (std::size_t a = 0; a < pictures.size(); ++a) {
+        for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+            EXPECT_NE(pictures[a], pictures[b]) << a << " " << b;
+            EXPECT_NE(names[a], names[b]) << a << " " << b;
+        }
+    }
     const HistoryStep other = Read("2_1_10_1;15_15_120;300", "").steps.at(0);
     ASSERT_EQ(other.lines.size(), 3u);
     EXPECT_EQ(other.lines[2].icon, other.lines[1].icon) << "another award's score stands under the award's picture";
