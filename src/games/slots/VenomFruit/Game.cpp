@@ -223,10 +223,6 @@ struct RespinEnding {
     AudioTag voice, echo;
 };
 
-// The free game's box writes this multiplier. No round sets it; a free game taken up again takes the server's, and it
-// stays for as long as the hall runs, in later free games too.
-int boxMultiplier = 0;
-
 const RespinEnding& DrawRespinEnding() {
     static const RespinEnding endings[] = {
         {"Symbol6", VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_SnowWhiteEnd02},
@@ -340,8 +336,8 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
-        // The box writes its multiplier as it stands, in a row of its own under its caption: 0 until a free game is
-        // taken up again (ShownTracker).
+        // The box writes its multiplier in a row of its own under its caption: nothing sets it, so it reads 0, in a
+        // free game taken up again too (ShownTracker).
         freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
         freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
         // and its win as it stands, with thousands and two decimals.
@@ -1637,7 +1633,7 @@ private:
         }
         shown.bonusWin = shownTotal_;
         shown.bonusTime = Opened();
-        shown.mutiplier = boxMultiplier;
+        shown.mutiplier = 0;
         return shown;
     }
 
@@ -1692,9 +1688,6 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
-        if (Round().FreeGameAction) {
-            boxMultiplier = Round().FreeGameMultiplier;
-        }
         if (freeGame.bonusTime && Round().FreeGameAction) {
             freeWinMeter_ = shownTotal_;
         }

@@ -2522,7 +2522,7 @@ TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) 
 }
 
 // A free game taken up again opens to its song and switches turbo off, and its end does not switch it back on. Its box
-// writes the server's multiplier, which no round writes otherwise, and keeps it after the game.
+// reads 0 for the multiplier, whatever the server's, as it does in every free game.
 TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Deal("free-games-10");
     Tap("SpinButton");
@@ -2534,11 +2534,12 @@ TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Wait(1);
     EXPECT_FALSE(CheckQuick());
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_FreeGameBGM")) << "to the free game's song";
-    EXPECT_EQ(TextOf("FreeGameMultiplier"), "1") << "the server's multiplier";
+    ASSERT_NE(Round().FreeGameMultiplier, 0) << "the server sends a multiplier";
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "0") << "not the server's multiplier";
     WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
     PlayOut();
     EXPECT_FALSE(CheckQuick());
-    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "1") << "kept after the game";
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "0") << "after the game too";
     ExpectCreditSettled();
 }
 
