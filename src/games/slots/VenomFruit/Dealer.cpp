@@ -59,6 +59,12 @@ private:
             // The reels turn back to a board on which the respin apples have become apples, and the respin follows.
             reverse = true;
             std::ranges::replace(second, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
+            // ... and shows three scatters on its top row.
+            if (Named(spin, "reverse-with-respin-scatters")) {
+                for (const int cell : {0, 3, 6}) {
+                    second[cell] = Scatter;
+                }
+            }
         } else if (Has(spin.board, ReSpinApple)) {
             const int oneIn = Named(spin, "respin-none") ? 0 : Named(spin, "respin-many") ? 2 : kNewAppleOneIn;
             for (int& symbol : second) {
@@ -204,6 +210,15 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "reverse-with-respin",
          .arrange = respin,
          .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
+        // The reels turn back to a board whose scatters win free games, and the respin follows.
+        {.name = "reverse-with-respin-scatters",
+         .arrange = respin,
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 return spin.info.BankerPlayer == 1 && award.respin && award.reverse.scatters.isWin &&
+                        !award.outcome.scatters.isWin;
+             }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         // A bought game whose first round turns back to three scatters from a board that shows too few; its second
         // round shows none.

@@ -756,10 +756,10 @@ private:
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
-        // A respin that the round won rings in as soon as what follows the spin begins, and outside a free game the win
-        // meter counts up to its line win.
+        // A respin that the round won rings in as it begins, and outside a free game the win meter counts up to its
+        // line win.
         if (award_.respin) {
-            After(followsAt - Time::Now(), [this] {
+            After(followsAt + RespinStartsAfter() - Time::Now(), [this] {
                 GameAudio().PlaySound(VenomFruit_Symbol_Respin);
                 GameAudio().PlaySound(VenomFruit_ReSpinStart);
                 GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
@@ -799,6 +799,10 @@ private:
             }
         }
     }
+
+    // The respin begins as what follows the spin begins, or, in a round that turns back, as the reverse game is
+    // started.
+    float RespinStartsAfter() const { return cards_.reverse ? kReverseStarts : 0; }
 
     static bool IsLastWonRound() {
         return !IsBought() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal;
@@ -845,8 +849,20 @@ private:
         if (cards_.reverse && !award_.respin && award_.outcome.scatters.isWin) {
             StartRoutine(CallOwnBoardsGames(FreeGamesFor(std::ssize(award_.outcome.scatters.cells))));
         }
+        // A round that turns back and respins runs both at once: the respin begins as the reverse game is started, a
+        // second after what follows the spin, and the round goes on once both are over.
+        RoutineHandle respinBeside;
+        if (cards_.reverse && award_.respin) {
+            respinning_ = true;
+            respinBeside = StartRoutine(AppleRespin());
+        }
         if (cards_.reverse) {
             co_await ReverseGame();
+            // The second board's scatters call their games a second after the sky starts to clear, while the respin
+            // beside it plays on.
+            if (award_.respin && award_.reverse.scatters.isWin) {
+                StartRoutine(CallFreeGames(FreeGamesFor(std::ssize(award_.reverse.scatters.cells))));
+            }
             // A game yet to open whose scatters only the reverse game brings opens 3.6 s after it; a bought one with
             // its next round, whatever that round shows (OpenFeature for the round that bought or won it).
             if (freeGame.bonusTime && !entered_ && OpensByReverseBoardAlone()) {
@@ -857,10 +873,11 @@ private:
                 }
             }
         }
-        if (award_.respin) {
-            if (!cards_.reverse) {
-                ShowRespinRoundsBoard();
-            }
+        if (award_.respin && cards_.reverse) {
+            co_await Until([&respinBeside] { return !respinBeside.IsRunning(); });
+            respinning_ = false;
+        } else if (award_.respin) {
+            ShowRespinRoundsBoard();
             respinning_ = true;
             co_await AppleRespin();
             respinning_ = false;
@@ -1093,9 +1110,8 @@ private:
         }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
-        if (!award_.respin) {
-            ShowRoundWin(LocalTotalWin);
-        }
+        // The round's win goes up under the buy button, while a respin beside it plays on too.
+        ShowRoundWin(LocalTotalWin);
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's
@@ -1155,7 +1171,7 @@ private:
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
     // back. The server has said which cells end as apples; the order and the empty spins between them are ours.
     Routine AppleRespin() {
-        const double opensAt = stopOrderedAt_.value_or(Time::Now()) + kRespinLead;
+        const double opensAt = stopOrderedAt_.value_or(Time::Now()) + RespinStartsAfter() + kRespinLead;
         co_await Until([opensAt] { return Time::Now() >= opensAt; });
 
         const Board& final = cards_.second;

@@ -2287,6 +2287,46 @@ TEST_F(VenomFruitRound, AReverseGameThatRespinsOpensTheRespinApplesCard) {
     ExpectCreditSettled();
 }
 
+// A round that turns back and respins runs both at once: the respin rings in as the reverse game is started, a second
+// after what follows the stops, and opens 2.8 s later while the reels still turn back. As the sky clears the round's
+// win goes up under the buy button, and the second board's scatters call their free games a second later, the respin
+// still playing.
+TEST_F(VenomFruitRound, AReverseGameThatRespinsRunsTheRespinBesideIt) {
+    for (const bool scatters : {false, true}) {
+        SCOPED_TRACE(scatters ? "the second board's scatters win free games" : "no scatters");
+        Deal(scatters ? "reverse-with-respin-scatters" : "reverse-with-respin");
+        double told = 0;
+        Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
+            if (reel == venom_fruit::kGrid.Reels() - 1) {
+                told = Time::Now();
+            }
+        });
+        SoundPlays plays;
+        Stake();
+        ASSERT_EQ(Round().BankerPlayer, 1);
+        WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+        EXPECT_NEAR(Time::Now() - told, 1.3, 0.05);
+        const auto respinShown = [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); };
+        WaitUntil("the respin", respinShown, kGameTimeout);
+        EXPECT_NEAR(Time::Now() - told, 4.1, 0.05);
+        EXPECT_FALSE(Slot().reels->AtRest()) << "the reels still turn back";
+        const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+        WaitUntil("the round's win", [&] { return !roundWin.GetText().empty(); }, kGameTimeout);
+        EXPECT_TRUE(respinShown()) << "as the reverse game ends, beside the respin";
+        if (scatters) {
+            const auto called = [] {
+                const Text* headline = Slot().banner->Headline();
+                return headline != nullptr && headline->GetText() == "7";
+            };
+            WaitUntil("the free games' call", called, kGameTimeout);
+            EXPECT_TRUE(respinShown());
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
 // the bet: with twice as many lines at most as are played it is twice the price of the played lines.
 TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
