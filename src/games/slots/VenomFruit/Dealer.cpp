@@ -49,6 +49,19 @@ class VenomFruitDealer : public SlotDealer {
 public:
     explicit VenomFruitDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
 
+    // A spin asked for without a round is answered with an error and no round: the stake stays with the player.
+    void OnBet(Player& player, const BetInfo& bet) override {
+        auto& queue = player.account.scenarios;
+        if (!queue.empty() && queue.front() == "no-round") {
+            queue.pop_front();
+            GameData refusal = Reply(player);
+            refusal.errorCode = ErrorCode::InvalidParameter;
+            player.Send(refusal);
+            return;
+        }
+        SlotDealer::OnBet(player, bet);
+    }
+
 private:
     // The second board is the board after the apple respin, in which more cells have become apples, or in a reverse
     // game a board drawn afresh. Every apple of either carries a multiplier.
@@ -169,6 +182,8 @@ DealerDescriptor DescribeVenomFruitDealer() {
     Scenarios endingInWin = boughtRounds;
     endingInWin.push_back({.fits = IsSmallWin});
     const Scenarios own{
+        // The server answers the spin with an error and deals no round (VenomFruitDealer::OnBet).
+        {.name = "no-round"},
         {.name = "wild-line", .arrange = Both(Put(Badge, {1, 4}), Put(WILD, {7})), .fits = WildWin},
         {.name = "five-wilds", .arrange = Put(WILD, {1, 4, 7, 10, 13})},
         {.name = "apples", .arrange = Put(Apple, {0, 3, 6, 9}), .fits = ApplesPay},

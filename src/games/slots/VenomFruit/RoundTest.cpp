@@ -2327,6 +2327,20 @@ TEST_F(VenomFruitRound, AReverseGameThatRespinsRunsTheRespinBesideIt) {
     }
 }
 
+// A spin that the server answers with an error and no round leaves the game waiting in its reset state, the credit
+// as it was: the wait has no end of its own.
+TEST_F(VenomFruitRound, ASpinWithoutARoundKeepsTheGameWaiting) {
+    const double credit = MainUser().ArtCredit();
+    Deal("no-round");
+    Tap("SpinButton");
+    Wait(3);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Flags().WaitServerLock) << "still waiting";
+    EXPECT_FALSE(Flags().IsOpenGame);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), credit);
+    EXPECT_DOUBLE_EQ(Server().account().balance, credit) << "nothing was taken";
+}
+
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
 // the bet: with twice as many lines at most as are played it is twice the price of the played lines.
 TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
