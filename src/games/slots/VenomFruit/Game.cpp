@@ -506,12 +506,13 @@ public:
     }
 
     // The free game's song in a bought game, else the orchard's, a free game's rounds included; either plays on into
-    // the other. A free game brings its song itself.
+    // the other. A free game brings its song itself. A bought game whose last respin is over, and that is not bought
+    // again, is back in the normal game.
     bool CheckBGM() override {
         if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
             return false;
         }
-        GameAudio().PlaySong(IsBought() ? cues.freeSong : cues.normalSong);
+        GameAudio().PlaySong(IsBought() && !boughtWoundUp_ ? cues.freeSong : cues.normalSong);
         return true;
     }
 

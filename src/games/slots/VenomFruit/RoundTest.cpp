@@ -2545,28 +2545,37 @@ TEST_F(VenomFruitRound, TheBuyButtonTakesTapsSoonAfterTheStopAndItsDialogEndsACe
 }
 
 // After an apple respin the song of the game goes on: the orchard's in a free game too, the free game's in a bought
-// one.
+// one. The respin of a bought game's last round ends in the normal game, to the orchard's song.
 TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) {
     const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
-    for (const bool bought : {false, true}) {
-        if (bought) {
-            Deal("buy-ending-in-respin");
-            Buy();
-            PlayUntil("the last round", AtLastRound, kGameTimeout);
-        } else {
+    enum class Kind { Free, Bought, BoughtsLast };
+    for (const Kind kind : {Kind::Free, Kind::Bought, Kind::BoughtsLast}) {
+        const bool bought = kind != Kind::Free;
+        SCOPED_TRACE(kind == Kind::Free ? "in a free game" : kind == Kind::Bought ? "in a bought game" : "its last");
+        if (kind == Kind::Free) {
             Deal("free-games-with-respin");
             Tap("SpinButton");
+        } else {
+            Deal(kind == Kind::Bought ? "buy-with-respin" : "buy-ending-in-respin");
+            Buy();
+            if (kind == Kind::BoughtsLast) {
+                PlayUntil("the last round", AtLastRound, kGameTimeout);
+            }
         }
         PlayUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
         EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+        // The bought game's opening brings its song while the first round's respin plays on.
         WaitUntil(
-            "the respin's song to end",
-            [] { return !GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"); }, kGameTimeout);
+            "the respin's end",
+            [&] { return !shown("AppleBoard") && !GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"); },
+            kGameTimeout);
         ASSERT_TRUE(bought ? InBoughtGame() : Round().FreeGameAction);
-        EXPECT_FALSE(shown("AppleBoard"));
-        EXPECT_TRUE(
-            GameAudio().IsSpecialSongPlaying(bought ? "VenomFruit_BGM_FreeGameBGM" : "VenomFruit_BGM_NormalGameBGM"))
-            << (bought ? "in a bought game" : "in a free game");
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(kind == Kind::Bought ? "VenomFruit_BGM_FreeGameBGM"
+                                                                          : "VenomFruit_BGM_NormalGameBGM"));
+        if (kind == Kind::Bought) {
+            PlayOut();
+            continue;
+        }
         SoundPlays plays;
         WaitUntil("the end of the game", [] { return !Slot().freeGame.bonusTime; }, kGameTimeout);
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), bought ? 0 : 1) << "a free game's end panel goes to its song";
