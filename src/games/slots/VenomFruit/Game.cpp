@@ -958,14 +958,14 @@ private:
     // The round's wins are shown as its show begins (ShowBoard). After a reverse game the second board's are told by
     // the win meter alone: no cell lights, no board dims and nothing rings for them.
     void ShowWins() override {
-        if (reversed_) {
-            return;
-        }
         // A respin round's board showed its wins before the respin (ShowRespinRoundsBoard); as the respin ends they are
         // not shown again: no cell lights and nothing rings, and the buy button's display keeps the win that the
-        // respin's end wrote there into the next spin.
+        // respin's end wrote there into the next spin, in a round that turned back too.
         if (award_.respin) {
             keepsRoundWin_ = true;
+            return;
+        }
+        if (reversed_) {
             return;
         }
         ShowBoard();

@@ -2324,6 +2324,16 @@ TEST_F(VenomFruitRound, AReverseGameThatRespinsRunsTheRespinBesideIt) {
         }
         PlayOut();
         ExpectCreditSettled();
+        if (!scatters) {
+            SCOPED_TRACE("the next spin");
+            const std::string won = roundWin.GetText();
+            ASSERT_FALSE(won.empty());
+            Deal("lose");
+            Tap("SpinButton");
+            WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+            EXPECT_EQ(roundWin.GetText(), won) << "the respin's win stays under the buy button";
+            PlayOut();
+        }
     }
 }
 
