@@ -129,6 +129,16 @@ using EveryGame = GameTest;
 
 TEST_P(Scenario, PlaysToRest) {
     Deal(GetParam().scenario);
+    if (GetParam().scenario == "no-round") {
+        SCOPED_TRACE("a spin answered with an error and no round keeps the game waiting, and takes nothing");
+        const double balance = Server().account().balance;
+        Tap("SpinButton");
+        Wait(3);
+        EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";
+        EXPECT_NEAR(Server().account().balance, balance, kHalfCent);
+        EXPECT_NEAR(MainUser().ArtCredit(), balance, kHalfCent) << "the stake is not shown spent";
+        return;
+    }
     Stake();
     if (GetParam().scenario == "over-balance") {
         SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");

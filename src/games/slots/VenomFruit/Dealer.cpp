@@ -49,6 +49,19 @@ class VenomFruitDealer : public SlotDealer {
 public:
     explicit VenomFruitDealer(const DealerContext& context) : SlotDealer(context, kGrid, kOdds, kPays) {}
 
+    // A spin asked for without a round is answered with an error and no round: the stake stays with the player.
+    void OnBet(Player& player, const BetInfo& bet) override {
+        auto& queue = player.account.scenarios;
+        if (!queue.empty() && queue.front() == "no-round") {
+            queue.pop_front();
+            GameData refusal = Reply(player);
+            refusal.errorCode = ErrorCode::InvalidParameter;
+            player.Send(refusal);
+            return;
+        }
+        SlotDealer::OnBet(player, bet);
+    }
+
 private:
     // The second board is the board after the apple respin, in which more cells have become apples, or in a reverse
     // game a board drawn afresh. Every apple of either carries a multiplier.
@@ -59,6 +72,12 @@ private:
             // The reels turn back to a board on which the respin apples have become apples, and the respin follows.
             reverse = true;
             std::ranges::replace(second, static_cast<int>(ReSpinApple), static_cast<int>(Apple));
+            // ... and shows three scatters on its top row.
+            if (Named(spin, "reverse-with-respin-scatters")) {
+                for (const int cell : {0, 3, 6}) {
+                    second[cell] = Scatter;
+                }
+            }
         } else if (Has(spin.board, ReSpinApple)) {
             const int oneIn = Named(spin, "respin-none") ? 0 : Named(spin, "respin-many") ? 2 : kNewAppleOneIn;
             for (int& symbol : second) {
@@ -163,6 +182,8 @@ DealerDescriptor DescribeVenomFruitDealer() {
     Scenarios endingInWin = boughtRounds;
     endingInWin.push_back({.fits = IsSmallWin});
     const Scenarios own{
+        // The server answers the spin with an error and deals no round (VenomFruitDealer::OnBet).
+        {.name = "no-round"},
         {.name = "wild-line", .arrange = Both(Put(Badge, {1, 4}), Put(WILD, {7})), .fits = WildWin},
         {.name = "five-wilds", .arrange = Put(WILD, {1, 4, 7, 10, 13})},
         {.name = "apples", .arrange = Put(Apple, {0, 3, 6, 9}), .fits = ApplesPay},
@@ -204,6 +225,15 @@ DealerDescriptor DescribeVenomFruitDealer() {
         {.name = "reverse-with-respin",
          .arrange = respin,
          .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1 && Respins(spin); }},
+        // The reels turn back to a board whose scatters win free games, and the respin follows.
+        {.name = "reverse-with-respin-scatters",
+         .arrange = respin,
+         .fits =
+             [](const Spin& spin) {
+                 const Award award = 對獎規則試算(CardsOf(spin), spin.stake);
+                 return spin.info.BankerPlayer == 1 && award.respin && award.reverse.scatters.isWin &&
+                        !award.outcome.scatters.isWin;
+             }},
         {.name = "reverse-scatters", .fits = [](const Spin& spin) { return spin.info.BankerPlayer == 1; }},
         // A bought game whose first round turns back to three scatters from a board that shows too few; its second
         // round shows none.

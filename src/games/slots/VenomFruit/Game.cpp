@@ -223,10 +223,6 @@ struct RespinEnding {
     AudioTag voice, echo;
 };
 
-// The free game's box writes this multiplier. No round sets it; a free game taken up again takes the server's, and it
-// stays for as long as the hall runs, in later free games too.
-int boxMultiplier = 0;
-
 const RespinEnding& DrawRespinEnding() {
     static const RespinEnding endings[] = {
         {"Symbol6", VenomFruit_ReSpinEnd_SnowWhiteEnd, VenomFruit_ReSpinEnd_SnowWhiteEnd02},
@@ -340,8 +336,8 @@ public:
         buyFreeSpin->keepsWinShow = true;
         buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
         frame_ = window.Parent()->Child("Frame").Get<Image>();
-        // The box writes its multiplier as it stands, in a row of its own under its caption: 0 until a free game is
-        // taken up again (ShownTracker).
+        // The box writes its multiplier in a row of its own under its caption: nothing sets it, so it reads 0, in a
+        // free game taken up again too (ShownTracker).
         freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
         freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
         // and its win as it stands, with thousands and two decimals.
@@ -510,12 +506,13 @@ public:
     }
 
     // The free game's song in a bought game, else the orchard's, a free game's rounds included; either plays on into
-    // the other. A free game brings its song itself.
+    // the other. A free game brings its song itself. A bought game whose last respin is over, and that is not bought
+    // again, is back in the normal game.
     bool CheckBGM() override {
         if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
             return false;
         }
-        GameAudio().PlaySong(IsBought() ? cues.freeSong : cues.normalSong);
+        GameAudio().PlaySong(IsBought() && !boughtWoundUp_ ? cues.freeSong : cues.normalSong);
         return true;
     }
 
@@ -760,10 +757,10 @@ private:
         const bool wins = outcome.Total() > 0 || outcome.scatters.isWin;
         const bool rang =
             std::ranges::any_of(reels->mResult, [](int symbol) { return IsApple(symbol) || symbol == Scatter; });
-        // A respin that the round won rings in as soon as what follows the spin begins, and outside a free game the win
-        // meter counts up to its line win.
+        // A respin that the round won rings in as it begins, and outside a free game the win meter counts up to its
+        // line win.
         if (award_.respin) {
-            After(followsAt - Time::Now(), [this] {
+            After(followsAt + RespinStartsAfter() - Time::Now(), [this] {
                 GameAudio().PlaySound(VenomFruit_Symbol_Respin);
                 GameAudio().PlaySound(VenomFruit_ReSpinStart);
                 GameAudio().PlaySong(Song::VenomFruit_BGM_RespinGameBGM);
@@ -803,6 +800,10 @@ private:
             }
         }
     }
+
+    // The respin begins as what follows the spin begins, or, in a round that turns back, as the reverse game is
+    // started.
+    float RespinStartsAfter() const { return cards_.reverse ? kReverseStarts : 0; }
 
     static bool IsLastWonRound() {
         return !IsBought() && Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal;
@@ -849,8 +850,20 @@ private:
         if (cards_.reverse && !award_.respin && award_.outcome.scatters.isWin) {
             StartRoutine(CallOwnBoardsGames(FreeGamesFor(std::ssize(award_.outcome.scatters.cells))));
         }
+        // A round that turns back and respins runs both at once: the respin begins as the reverse game is started, a
+        // second after what follows the spin, and the round goes on once both are over.
+        RoutineHandle respinBeside;
+        if (cards_.reverse && award_.respin) {
+            respinning_ = true;
+            respinBeside = StartRoutine(AppleRespin());
+        }
         if (cards_.reverse) {
             co_await ReverseGame();
+            // The second board's scatters call their games a second after the sky starts to clear, while the respin
+            // beside it plays on.
+            if (award_.respin && award_.reverse.scatters.isWin) {
+                StartRoutine(CallFreeGames(FreeGamesFor(std::ssize(award_.reverse.scatters.cells))));
+            }
             // A game yet to open whose scatters only the reverse game brings opens 3.6 s after it; a bought one with
             // its next round, whatever that round shows (OpenFeature for the round that bought or won it).
             if (freeGame.bonusTime && !entered_ && OpensByReverseBoardAlone()) {
@@ -861,10 +874,11 @@ private:
                 }
             }
         }
-        if (award_.respin) {
-            if (!cards_.reverse) {
-                ShowRespinRoundsBoard();
-            }
+        if (award_.respin && cards_.reverse) {
+            co_await Until([&respinBeside] { return !respinBeside.IsRunning(); });
+            respinning_ = false;
+        } else if (award_.respin) {
+            ShowRespinRoundsBoard();
             respinning_ = true;
             co_await AppleRespin();
             respinning_ = false;
@@ -944,14 +958,14 @@ private:
     // The round's wins are shown as its show begins (ShowBoard). After a reverse game the second board's are told by
     // the win meter alone: no cell lights, no board dims and nothing rings for them.
     void ShowWins() override {
-        if (reversed_) {
-            return;
-        }
         // A respin round's board showed its wins before the respin (ShowRespinRoundsBoard); as the respin ends they are
         // not shown again: no cell lights and nothing rings, and the buy button's display keeps the win that the
-        // respin's end wrote there into the next spin.
+        // respin's end wrote there into the next spin, in a round that turned back too.
         if (award_.respin) {
             keepsRoundWin_ = true;
+            return;
+        }
+        if (reversed_) {
             return;
         }
         ShowBoard();
@@ -1097,9 +1111,8 @@ private:
         }
         outline_->SetAnimation(0, "out", false);
         Tweens::Fade(*reverseSky_, 0, kSkyFade);
-        if (!award_.respin) {
-            ShowRoundWin(LocalTotalWin);
-        }
+        // The round's win goes up under the buy button, while a respin beside it plays on too.
+        ShowRoundWin(LocalTotalWin);
         reversed_ = true;
         After(kOutlineOut, [this] { outline_->GetNode().SetActive(false); });
         // The reverse game is over a second after the sky starts to clear, a second later when the second board's
@@ -1159,7 +1172,7 @@ private:
     // The apples stay and the other cells spin alone. Each spin costs a flame, and an apple that comes brings all three
     // back. The server has said which cells end as apples; the order and the empty spins between them are ours.
     Routine AppleRespin() {
-        const double opensAt = stopOrderedAt_.value_or(Time::Now()) + kRespinLead;
+        const double opensAt = stopOrderedAt_.value_or(Time::Now()) + RespinStartsAfter() + kRespinLead;
         co_await Until([opensAt] { return Time::Now() >= opensAt; });
 
         const Board& final = cards_.second;
@@ -1637,7 +1650,7 @@ private:
         }
         shown.bonusWin = shownTotal_;
         shown.bonusTime = Opened();
-        shown.mutiplier = boxMultiplier;
+        shown.mutiplier = 0;
         return shown;
     }
 
@@ -1692,9 +1705,6 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
-        if (Round().FreeGameAction) {
-            boxMultiplier = Round().FreeGameMultiplier;
-        }
         if (freeGame.bonusTime && Round().FreeGameAction) {
             freeWinMeter_ = shownTotal_;
         }

@@ -2287,6 +2287,70 @@ TEST_F(VenomFruitRound, AReverseGameThatRespinsOpensTheRespinApplesCard) {
     ExpectCreditSettled();
 }
 
+// A round that turns back and respins runs both at once: the respin rings in as the reverse game is started, a second
+// after what follows the stops, and opens 2.8 s later while the reels still turn back. As the sky clears the round's
+// win goes up under the buy button, and the second board's scatters call their free games a second later, the respin
+// still playing.
+TEST_F(VenomFruitRound, AReverseGameThatRespinsRunsTheRespinBesideIt) {
+    for (const bool scatters : {false, true}) {
+        SCOPED_TRACE(scatters ? "the second board's scatters win free games" : "no scatters");
+        Deal(scatters ? "reverse-with-respin-scatters" : "reverse-with-respin");
+        double told = 0;
+        Object listener;
+        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
+            if (reel == venom_fruit::kGrid.Reels() - 1) {
+                told = Time::Now();
+            }
+        });
+        SoundPlays plays;
+        Stake();
+        ASSERT_EQ(Round().BankerPlayer, 1);
+        WaitUntil("the respin's call", [&] { return plays.Of("VenomFruit_ReSpinStart") > 0; }, kGameTimeout);
+        EXPECT_NEAR(Time::Now() - told, 1.3, 0.05);
+        const auto respinShown = [] { return Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy(); };
+        WaitUntil("the respin", respinShown, kGameTimeout);
+        EXPECT_NEAR(Time::Now() - told, 4.1, 0.05);
+        EXPECT_FALSE(Slot().reels->AtRest()) << "the reels still turn back";
+        const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+        WaitUntil("the round's win", [&] { return !roundWin.GetText().empty(); }, kGameTimeout);
+        EXPECT_TRUE(respinShown()) << "as the reverse game ends, beside the respin";
+        if (scatters) {
+            const auto called = [] {
+                const Text* headline = Slot().banner->Headline();
+                return headline != nullptr && headline->GetText() == "7";
+            };
+            WaitUntil("the free games' call", called, kGameTimeout);
+            EXPECT_TRUE(respinShown());
+        }
+        PlayOut();
+        ExpectCreditSettled();
+        if (!scatters) {
+            SCOPED_TRACE("the next spin");
+            const std::string won = roundWin.GetText();
+            ASSERT_FALSE(won.empty());
+            Deal("lose");
+            Tap("SpinButton");
+            WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
+            EXPECT_EQ(roundWin.GetText(), won) << "the respin's win stays under the buy button";
+            PlayOut();
+        }
+    }
+}
+
+// A spin that the server answers with an error and no round leaves the game waiting in its reset state, the credit
+// as it was: the wait has no end of its own.
+TEST_F(VenomFruitRound, ASpinWithoutARoundKeepsTheGameWaiting) {
+    const double credit = MainUser().ArtCredit();
+    Deal("no-round");
+    Tap("SpinButton");
+    Wait(3);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_TRUE(Flags().WaitServerLock) << "still waiting";
+    EXPECT_FALSE(Flags().IsOpenGame);
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), credit);
+    EXPECT_DOUBLE_EQ(Server().account().balance, credit) << "nothing was taken";
+}
+
 // The price, not the total bet, must lie within the room's range for buying, taken as many times over as the price is
 // the bet: with twice as many lines at most as are played it is twice the price of the played lines.
 TEST_F(VenomFruitRound, ThePriceMustLieWithinTheRoomsRangeForBuying) {
@@ -2491,28 +2555,37 @@ TEST_F(VenomFruitRound, TheBuyButtonTakesTapsSoonAfterTheStopAndItsDialogEndsACe
 }
 
 // After an apple respin the song of the game goes on: the orchard's in a free game too, the free game's in a bought
-// one.
+// one. The respin of a bought game's last round ends in the normal game, to the orchard's song.
 TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) {
     const auto shown = [](std::string_view node) { return Scenes::FindNode(node, true)->ActiveInHierarchy(); };
-    for (const bool bought : {false, true}) {
-        if (bought) {
-            Deal("buy-ending-in-respin");
-            Buy();
-            PlayUntil("the last round", AtLastRound, kGameTimeout);
-        } else {
+    enum class Kind { Free, Bought, BoughtsLast };
+    for (const Kind kind : {Kind::Free, Kind::Bought, Kind::BoughtsLast}) {
+        const bool bought = kind != Kind::Free;
+        SCOPED_TRACE(kind == Kind::Free ? "in a free game" : kind == Kind::Bought ? "in a bought game" : "its last");
+        if (kind == Kind::Free) {
             Deal("free-games-with-respin");
             Tap("SpinButton");
+        } else {
+            Deal(kind == Kind::Bought ? "buy-with-respin" : "buy-ending-in-respin");
+            Buy();
+            if (kind == Kind::BoughtsLast) {
+                PlayUntil("the last round", AtLastRound, kGameTimeout);
+            }
         }
         PlayUntil("the respin board", [&] { return shown("AppleBoard"); }, kGameTimeout);
         EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"));
+        // The bought game's opening brings its song while the first round's respin plays on.
         WaitUntil(
-            "the respin's song to end",
-            [] { return !GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"); }, kGameTimeout);
+            "the respin's end",
+            [&] { return !shown("AppleBoard") && !GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM"); },
+            kGameTimeout);
         ASSERT_TRUE(bought ? InBoughtGame() : Round().FreeGameAction);
-        EXPECT_FALSE(shown("AppleBoard"));
-        EXPECT_TRUE(
-            GameAudio().IsSpecialSongPlaying(bought ? "VenomFruit_BGM_FreeGameBGM" : "VenomFruit_BGM_NormalGameBGM"))
-            << (bought ? "in a bought game" : "in a free game");
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(kind == Kind::Bought ? "VenomFruit_BGM_FreeGameBGM"
+                                                                          : "VenomFruit_BGM_NormalGameBGM"));
+        if (kind == Kind::Bought) {
+            PlayOut();
+            continue;
+        }
         SoundPlays plays;
         WaitUntil("the end of the game", [] { return !Slot().freeGame.bonusTime; }, kGameTimeout);
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), bought ? 0 : 1) << "a free game's end panel goes to its song";
@@ -2522,7 +2595,7 @@ TEST_F(VenomFruitRound, AfterAnAppleRespinTheOrchardsSongPlaysButInABoughtGame) 
 }
 
 // A free game taken up again opens to its song and switches turbo off, and its end does not switch it back on. Its box
-// writes the server's multiplier, which no round writes otherwise, and keeps it after the game.
+// reads 0 for the multiplier, whatever the server's, as it does in every free game.
 TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Deal("free-games-10");
     Tap("SpinButton");
@@ -2534,11 +2607,12 @@ TEST_F(VenomFruitRound, AResumedFreeGameGivesNoTurboBack) {
     Wait(1);
     EXPECT_FALSE(CheckQuick());
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_FreeGameBGM")) << "to the free game's song";
-    EXPECT_EQ(TextOf("FreeGameMultiplier"), "1") << "the server's multiplier";
+    ASSERT_NE(Round().FreeGameMultiplier, 0) << "the server sends a multiplier";
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "0") << "not the server's multiplier";
     WaitUntil("the normal game", [] { return !Round().FreeGameAction && !ExitIsLocked(); }, kGameTimeout);
     PlayOut();
     EXPECT_FALSE(CheckQuick());
-    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "1") << "kept after the game";
+    EXPECT_EQ(Scenes::FindNode("FreeGameMultiplier", true)->Get<Text>().GetText(), "0") << "after the game too";
     ExpectCreditSettled();
 }
 
