@@ -123,6 +123,10 @@ void MightyDigger_QvGM::LocalUpdate() {
     });
 }
 
+int SuperBonusTakenUp(int serverSpinsLeft, bool running, int played, int total) {
+    return serverSpinsLeft != 0 && running && played != total ? serverSpinsLeft : 0;
+}
+
 TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wildsStand) {
     if (awardOwed) {
         return TakenUp::CartAward;
@@ -247,11 +251,19 @@ void MightyDigger_QvGM::ShowFirstBoard() {
     reels->Show(board);
 }
 
-// A super bonus that was running when the player left goes on with its music. A respin bonus goes on with its
+// A super bonus that was running when the player left goes on with its music, its box counting the spins the server
+// has left of it; one of which the server counts none left is not taken up. A respin bonus goes on with its
 // respins, multiplier and wilds, and the carts it has blown up, lit.
 void MightyDigger_QvGM::Resume() {
-    spinsPlayed_ = Round().FreeGameRound;
-    SlotGame::Resume();
+    const GameInfoGlobal& store = Round();
+    spinsPlayed_ = store.FreeGameRound;
+    if (const int spins =
+            SuperBonusTakenUp(store.FreeType, store.FreeGameAction, store.FreeGameRound, store.FreeGameRoundTotal);
+        spins != 0) {
+        SlotGame::Resume();
+        freeGame.spins = spins;
+        LocalUpdate();
+    }
     if (freeGame.bonusTime) {
         FreeGameBGM();
         SetBonusGameTxt(true);

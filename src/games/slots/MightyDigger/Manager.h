@@ -32,6 +32,9 @@ enum class TakenUp { Nothing, CartAward, Respins };
 // doesn't read as a number leaves it too; its thousands' commas are read past.
 Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now);
 TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wildsStand);
+// The spins left that a seat's super bonus is taken up with: those the server counts, as long as it counts some and
+// the super bonus still has spins to play; 0 where nothing is taken up, even with the free game's flag set.
+int SuperBonusTakenUp(int serverSpinsLeft, bool running, int played, int total);
 
 class MightyDigger_QvGM : public SlotGame {
 public:

@@ -1572,6 +1572,24 @@ TEST(MightyDiggerTakenUp, AnOwedAwardOrARespinBonusStillRunning) {
     }
 }
 
+// A seat's super bonus is taken up with the spins the server counts left of it; with none counted it is not taken up,
+// even with the free game's flag set, nor once its spins are all played.
+TEST(MightyDiggerTakenUp, ASuperBonusByTheSpinsTheServerCountsLeft) {
+    const struct {
+        int serverSpinsLeft;
+        bool running;
+        int played, total;
+        int spins;
+    } cases[] = {
+        {3, true, 2, 5, 3},  {2, true, 2, 5, 2}, {0, true, 2, 5, 0},
+        {3, false, 0, 0, 0}, {3, true, 5, 5, 0}, {0, false, 0, 0, 0},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& c = cases[index];
+        EXPECT_EQ(SuperBonusTakenUp(c.serverSpinsLeft, c.running, c.played, c.total), c.spins) << "case " << index;
+    }
+}
+
 // A dynamite's landing sound is not started again while it still rings from the reel before.
 TEST_F(MightyDiggerRound, ADynamiteLandingDoesNotCutTheOneBefore) {
     Deal("sweep");
