@@ -80,7 +80,7 @@ Routine GhostRover_QvGM::OpenFreeGame() {
 
 Routine GhostRover_QvGM::EndAnim() {
     // Hidden through the free game, the round's win text still holds the last amount written to it.
-    if (winShow->HoldsAmount()) {
+    if (WinTextState()) {
         co_await Seconds(kLastWinTime);
         winShow->HideAmount();
     }

@@ -179,6 +179,11 @@ void GhostRover_QvGM::QuickResult() {
     ResetRespinPreAnim();
 }
 
+void GhostRover_QvGM::WinTextShow(double win) {
+    winTextHolds_ = win != 0;
+    winShow->ShowAmount(win);
+}
+
 void GhostRover_QvGM::PlayStopSoundAfter(float seconds) {
     After(seconds, [] { music::Play(reel_stop); });
 }
@@ -230,7 +235,7 @@ Routine GhostRover_QvGM::ShowScore() {
         freeGame.BonusWinAdd(RespinGameManager->winMoney);
     } else {
         SettleWin();
-        winShow->ShowAmount(SeverTotalWin);
+        WinTextShow(SeverTotalWin);
         if (freeGame.bonusTime) {
             winShow->HideAmount();  // the free game's box shows the win in its place
         }

@@ -21,6 +21,9 @@ public:
     void OnStart() override;
     void ReelRoll() override;
     void QuickResult() override;
+    // The round's win text. A win of 0 empties it, so that it holds no amount.
+    void WinTextShow(double win);
+    bool WinTextState() const { return winTextHolds_; }
 
 private:
     // --- The spin ---
@@ -62,6 +65,7 @@ private:
 
     FreeGameType freeGameType_ = FreeGameType::None;
     bool freeGameOpening_ = false;  // till the opening board has closed
+    bool winTextHolds_ = false;     // the round's win text holds an amount, shown or not
     std::optional<GhostRover_RespinGameInfo> respinGameInfo_;
     music::OncePerFrame landing_;
 };

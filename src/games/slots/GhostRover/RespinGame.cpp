@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/motion/Particles.h"
+#include "games/slots/GhostRover/Manager.h"
 #include "lobby/MainPlaneManager.h"
 #include "platform/Device.h"
 #include "slot/kit/SingleBetGame.h"
@@ -379,7 +380,7 @@ void GhostRover_RespinGameManager::FreeWinTextCtrl(bool on) {
     if (on) {
         game_->winShow->HideAmount();
     } else {
-        game_->winShow->ShowAmount(winMoney);
+        static_cast<GhostRover_QvGM&>(*game_).WinTextShow(winMoney);
     }
     game_->freeGamePanel->LocalUpdate(game_->freeGame);
 }

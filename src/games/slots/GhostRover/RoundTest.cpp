@@ -247,6 +247,17 @@ TEST_F(GhostRoverRound, TheShownWinWaitsForTheClosingWhileTheFreeGamesWinTextCou
     PlayOut();
 }
 
+// A round that wins nothing leaves the round's win text empty, so that a free game whose last spin wins nothing closes
+// without waiting on it; a win leaves its amount there.
+TEST_F(GhostRoverRound, ARoundWithoutAWinLeavesTheWinTextEmpty) {
+    for (const auto& [scenario, holds] : {std::pair{"win", true}, {"lose", false}, {"win", true}}) {
+        Deal(scenario);
+        Stake();
+        PlayOut();
+        EXPECT_EQ(Slot().WinTextState(), holds) << scenario;
+    }
+}
+
 // A tire without a value of its own is counted with what a wheel gave it, and shows nothing as it is collected: the
 // first column is full, its top tire without a value, and the one wheel adds half a bet to each full column's tires.
 TEST_F(GhostRoverRound, ATireWithoutAValueOfItsOwnIsCountedWithoutAShow) {
