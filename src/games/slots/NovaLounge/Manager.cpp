@@ -130,9 +130,11 @@ void NovaLounge_QvGM::OnStart() {
     // unmasked, though it does nothing.
     indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine() && !IsBuySpin(); };
     indepGameManager->litWhileLocked = [this] { return boughtLook_; };
-    // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought.
+    // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought; and on
+    // from the round's end, without a frame's break, until the next spin is asked for.
     indepGameManager->windingUp = [this] {
-        return _S && _S->Is<Slot_State_ScoreAnimation>() && !Round().FreeGameAction && purchase == 0;
+        const bool betweenRounds = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
+        return _S && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds) && !Round().FreeGameAction && purchase == 0;
     };
     // A confirmed purchase locks the bet's steppers, and waits for the spin button.
     indepGameManager->onConfirm.Subscribe(*this, [this] {

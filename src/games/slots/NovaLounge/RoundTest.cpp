@@ -475,6 +475,27 @@ TEST_F(NovaLoungeRound, TheLastSpinOfAChainMayBeBoughtFromAsItsShowStarts) {
     ExpectCreditSettled();
 }
 
+// Once the buy button is unmasked in a round's show it stays so, through the round's end, until the game is at rest:
+// it is never masked for a frame as the show gives way to the next round, won or lost.
+TEST_F(NovaLoungeRound, TheBuyButtonStaysUnmaskedFromTheShowToTheRest) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const Button& buy = *game.indepGameManager->button;
+    for (const char* scenario : {"lose", "win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the show", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        WaitUntil("the button", [&] { return buy.interactable; });
+        int maskedFrames = 0;
+        WaitUntil("the rest", [&] {
+            maskedFrames += buy.interactable ? 0 : 1;
+            return game.IsAtRest();
+        });
+        EXPECT_EQ(maskedFrames, 0);
+        EXPECT_TRUE(buy.interactable);
+    }
+}
+
 // The settlement opens only once the last free spin's round, respins and all, has ended and the server has heard so;
 // the next spin may start half a second into the free game's celebration, with the base game's song back.
 TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {

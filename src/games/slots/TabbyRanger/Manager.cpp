@@ -182,10 +182,12 @@ void TabbyRanger_QvGM::OnStart() {
     };
     // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
     // which the dialog then ends; so it can through a free game's settlement. It closes only a big win's celebration.
-    // Through a spin game it stays locked, so that no purchase is armed while the feature runs.
+    // Through a spin game it stays locked, so that no purchase is armed while the feature runs. From the stop it stays
+    // lit, without a frame's break as the show gives way to the next round, until the next spin is asked for.
     buy_->windingUp = [this] {
-        const bool afterBaseStop = _S && _S->Is<Slot_State_ScoreAnimation>() && reels->AtRest() && !playsSpinGame_ &&
-                                   !freeGame.bonusTime && !Round().FreeGameAction;
+        const bool betweenRounds = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
+        const bool afterBaseStop = _S && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds) && reels->AtRest() &&
+                                   !playsSpinGame_ && !freeGame.bonusTime && !Round().FreeGameAction;
         const bool settling = settlement_.root->ActiveSelf() && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
         // From a base-game spin game's settlement on, until the next spin, it shows whether the price is affordable.
         // Inside a free game it stays locked: a purchase armed there would go out with the next free spin.

@@ -987,6 +987,30 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesAsTheReelsStop) {
     ExpectCreditSettled();
 }
 
+// Once the buy button wakes after the stop it stays awake, through the round's end, until the game is at rest: it is
+// never covered for a frame as the show gives way to the next round, won or lost.
+TEST_F(TabbyRangerRound, TheBuyButtonStaysAwakeFromTheStopToTheRest) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    for (const char* scenario : {"lose", "win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the spin", [&] { return !game.reels->AtRest(); }, kGameTimeout);
+        WaitUntil("the button", [&] { return button.interactable; }, kGameTimeout);
+        int coveredFrames = 0;
+        WaitUntil(
+            "the rest",
+            [&] {
+                coveredFrames += button.interactable ? 0 : 1;
+                return game.IsAtRest();
+            },
+            kGameTimeout);
+        EXPECT_EQ(coveredFrames, 0);
+        EXPECT_TRUE(button.interactable);
+    }
+}
+
 // The spin game's score board leaves as its settlement comes, and the board of cells stays behind the settlement.
 TEST_F(TabbyRangerRound, TheScoreBoardLeavesAsTheSpinGamesSettlementComes) {
     Deal("boots-no-level-3");

@@ -1552,11 +1552,13 @@ private:
 
     // Outside a free or bought game the button takes taps again soon after the reels are told to stop (a second later
     // when they are to turn back), through the round's show and its celebration, which the dialog then ends; so it does
-    // once a bought game's last respin is over. While the apples respin it takes none.
+    // once a bought game's last respin is over. While the apples respin it takes none. From the round's end it goes on
+    // taking them, without a frame's break, until the next spin is asked for.
     bool BuyableInShow() const {
+        const bool betweenRounds = _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
         return stopOrderedAt_ && Time::Now() >= *stopOrderedAt_ + FeaturesStartFor() &&
                (!IsFeatureRound() || boughtWoundUp_) && !IsBuySpin() && !(award_.respin && !featuresShown_) &&
-               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>());
+               (_S->Is<Slot_State_RollRun>() || _S->Is<Slot_State_ScoreAnimation>() || betweenRounds);
     }
 
     // The round in the store bought or won the game that is yet to begin.

@@ -2499,6 +2499,27 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
     EXPECT_EQ(TextOf("BuyPrice"), price);
 }
 
+// Once the buy button takes taps after the stop it goes on taking them, through the round's end, until the game is at
+// rest: it is never covered for a frame as the show gives way to the next round, won or lost.
+TEST_F(VenomFruitRound, TheBuyButtonStaysUncoveredFromTheStopToTheRest) {
+    const BuyPanel& buy = *Scenes::Find<BuyPanel>();
+    const auto buyable = [&] { return buy.button->interactable; };
+    for (const char* scenario : {"lose", "win"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the stop", [] { return Slot().reels->getResult; });
+        WaitUntil("the button", buyable);
+        int coveredFrames = 0;
+        WaitUntil("the rest", [&] {
+            coveredFrames += buyable() ? 0 : 1;
+            return Slot().IsAtRest();
+        });
+        EXPECT_EQ(coveredFrames, 0);
+        EXPECT_TRUE(buyable());
+    }
+}
+
 // Outside a free or bought game the buy button takes taps again 0.6 s after the reels are told to stop (0.3 s after a
 // quick stop, a second later when they are to turn back, and only once the apples have respun), through the round's
 // show; a celebration gives way to its dialog, and the round ends under it.
