@@ -70,7 +70,7 @@ FallingGrid::Tile* FallingGrid::Take(int column, int symbol) {
         if (tile.view->GetNode().ActiveSelf()) continue;
         tile.symbol = symbol;
         tile.motion = Motion::Resting;
-        tile.erasing = tile.waiting = tile.burst = false;
+        tile.erasing = tile.waiting = tile.burst = tile.appeared = false;
         tile.clock = tile.until = 0;
         tile.view->Calm();
         tile.view->SetActive(true);
@@ -162,9 +162,17 @@ Routine FallingGrid::DropColumns(std::vector<int>, float gap) {
 
 void FallingGrid::StartFall(Tile& tile) {
     tile.waiting = false;
+    const bool appeared = std::exchange(tile.appeared, false);
     if (LengthSquared(tile.view->GetNode().position.XY() - tile.end) < kArrived) {
         tile.view->GetNode().position = tile.end;
         tile.motion = Motion::Resting;
+        if (appeared && appearedLandInPlace) {
+            tile.clock = 0;
+            tile.until = kLandTime;
+            tile.view->Land();
+            SetAnimating(tile, true);
+            onLanded.Raise(tile.symbol);
+        }
         return;
     }
     tile.motion = Motion::FallingIn;
@@ -207,6 +215,7 @@ bool FallingGrid::Prepare(int column, const std::vector<Move>& moves) {
                 tile->until = kAppearTime;
                 SetAnimating(*tile, true);
                 onAppeared.Raise(move.symbol);
+                tile->appeared = true;
                 appeared = true;
             }
         } else {

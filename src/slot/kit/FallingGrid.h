@@ -38,8 +38,11 @@ public:
     std::function<void(CellView& tile, int symbol)> paint;
     // The order in which tiles are drawn, back to front: a higher layer is drawn over a lower one.
     std::function<int(int symbol)> layerOf;
-    // A tile has come to rest, with its symbol.
+    // A tile has come to rest, with its symbol. With `appearedLandInPlace`, also a tile that appeared on the cell it
+    // stays on, when the moves start.
     Event<int> onLanded;
+    // A tile that appears on an erased cell and does not fall plays its landing when the moves start.
+    bool appearedLandInPlace = false;
     // A tile has appeared on an erased cell.
     Event<int> onAppeared;
     // An erasing tile is about to vanish.
@@ -86,8 +89,9 @@ private:
         float until = 0;
         bool erasing = false;
         bool burst = false;
-        bool counted = false;  // one of animating_
-        bool waiting = false;  // prepared, not yet started
+        bool counted = false;   // one of animating_
+        bool waiting = false;   // prepared, not yet started
+        bool appeared = false;  // a new tile on an erased cell, whose stop has yet to play
     };
 
     void Build();

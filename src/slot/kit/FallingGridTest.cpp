@@ -117,5 +117,26 @@ TEST_F(FallingGridTest, ACascadeErasesFallsAndFillsTheColumns) {
     }
 }
 
+// A wild that appears on its own erased cell does not fall: with the option it lands there when the moves start, and
+// the grid waits for that landing; without it, it only rests.
+TEST_F(FallingGridTest, AWildAppearingInPlaceLandsWhenTheMovesStart) {
+    for (const bool landsInPlace : {true, false}) {
+        SCOPED_TRACE(landsInPlace);
+        grid.appearedLandInPlace = landsInPlace;
+        grid.Show({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        grid.Score({4}, [](int) { return true; });
+        StepUntilAtRest();
+        EXPECT_TRUE(grid.Prepare(1, {{.symbol = 30, .from = 1, .to = 1}}));
+        StepUntilAtRest();  // the appearance
+        landed.clear();
+        grid.StartMoves();
+        EXPECT_EQ(grid.IsAnimating(), landsInPlace);
+        EXPECT_EQ(landed, landsInPlace ? std::vector{30} : std::vector<int>{});
+        StepUntilAtRest();
+        EXPECT_EQ(Symbols(), (std::vector{1, 2, 3, 4, 30, 6, 7, 8, 9}));
+        EXPECT_EQ(landed, landsInPlace ? std::vector{30} : std::vector<int>{}) << "it lands once";
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -37,9 +37,14 @@ Sirocco_QvGM::Sirocco_QvGM() {
 void Sirocco_QvGM::OnCreate() {
     SlotGame::OnCreate();
     if (TsetStaticVar) {
-        offline::UseTestRoom(kTestRoomLines);
+        UseTestRoom();
         cues.reelStart = {};
     }
+}
+
+void Sirocco_QvGM::UseTestRoom() {
+    offline::UseTestRoom(kTestRoomLines);
+    MainUser().InGameServer = Place::Seated;
 }
 
 void Sirocco_QvGM::OnStart() {

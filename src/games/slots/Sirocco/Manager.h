@@ -46,6 +46,8 @@ public:
     void TesterCallIgnoreFGAuto();
 
     void OnCreate() override;
+    // Without the server: bet units 1 to 20 from 0, lines 1 to 15, the player seated with 20000.
+    void UseTestRoom();
     void OnStart() override;
     void 點擊命令() override;
     void 發出開始訊號() override;

@@ -785,6 +785,16 @@ TEST_F(SiroccoReels, ATapSpeedsTheLampsTrailsUp) {
 
 // Without the server the reels draw their own boards, which take the game modes the server would give them: plain
 // rounds, respins and free games play through, and a bought spin opens the bought free game.
+// The test room seats the player, with its bet units, lines and credit.
+TEST_F(SiroccoRound, TheTestRoomSeatsThePlayer) {
+    MainUser().InGameServer = Place::Hall;
+    Slot().UseTestRoom();
+    EXPECT_EQ(MainUser().InGameServer, Place::Seated);
+    EXPECT_EQ(Room().LineMaxLimit, 15);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 20000);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+}
+
 TEST_F(SiroccoRound, OfflineItDrawsItsOwnBoardsWithTheirGameModes) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;

@@ -46,6 +46,8 @@ void SunnyShoreFiesta_QvGM::OnStart() {
     ReelsController->layerOf = [](int symbol) { return symbol == Scatter ? 2 : IsWild(symbol) ? 1 : 0; };
     ReelsController->onLanded.Subscribe(*this, [this](int symbol) { OnTileLanded(symbol); });
     ReelsController->onAppeared.Subscribe(*this, [] { PlayOnce(wildgener); });
+    // A wild that appears where it stays lands there once the columns move, with the wild's stop sound.
+    ReelsController->appearedLandInPlace = true;
     ReelsController->onErased.Subscribe(*this, [] { PlayOnce(erase); });
     reels->GetNode().SetActive(false);  // the grid stands in its place
     buyPanel->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(BuyFreeButton); });
