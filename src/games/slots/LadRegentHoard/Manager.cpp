@@ -3,6 +3,7 @@
 #include "base/Strings.h"
 #include "core/notices/Marquees.h"
 #include "core/ui/Look.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/LadRegentHoard/Sounds.h"
 #include "slot/Offline.h"
 #include "slot/kit/BarFigures.h"
@@ -64,8 +65,14 @@ bool LadRegentHoard_QvGM::WonFreeSpins() const {
     return outcome.scatters.isWin && CheckFreeGame();
 }
 
+// The free-spins box belongs to the lying layout: upright, a refresh leaves it as it stands.
 void LadRegentHoard_QvGM::LocalUpdate() {
+    Node* box = Screen::IsPortrait() ? freeGamePanel->GetNode().FindDescendant("FreeGameBox") : nullptr;
+    const bool boxWasUp = box && box->ActiveSelf();
     SlotGame::LocalUpdate();
+    if (box) {
+        box->SetActive(boxWasUp);
+    }
     FitBarFigures();
     PlaceMarquees(0, CheckFreeGame() ? kFreeMarqueeY : kMarqueeY, GameKind::LadRegentHoard);
 }

@@ -1,5 +1,6 @@
 // How the kit's round answers the player, tried on the game that uses most of it unchanged.
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/LadRegentHoard/Manager.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/BuyPanel.h"
@@ -165,6 +166,26 @@ TEST_F(LadRegentHoardRound, OnlyTheCobraAndThePharaohsOfAWinMove) {
         EXPECT_TRUE(view.GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
     }
     EXPECT_TRUE(sawWild && sawPlain);
+    PlayOut();
+}
+
+// The free-spins box is the lying layout's: a free game played upright leaves it hidden, and once the screen lies
+// again the next refresh shows it.
+TEST_F(LadRegentHoardRound, UprightTheFreeSpinsBoxIsLeftAsItStands) {
+    const auto turn = [this](bool upright) {
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(upright);
+        Wait(0.6);
+    };
+    Deal("free-games");
+    Stake();
+    turn(true);
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Slot().freeGame.spins < kFreeSpins - 1; });
+    const Node* box = Slot().freeGamePanel->GetNode().FindDescendant("FreeGameBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->ActiveSelf());
+    turn(false);
+    PlayUntil("the next free spin's refresh", [box] { return box->ActiveSelf(); });
     PlayOut();
 }
 
