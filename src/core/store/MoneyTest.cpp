@@ -115,7 +115,7 @@ TEST(JackpotCounterTest, TakesNewValuesWhileCounting) {
         double value;
         double shown;
         bool counting;
-    } cases[] = {{50, 50, false},  {105, 105, false}, {120, 110, true},         {110.004, 110, false},
+    } cases[] = {{50, 50, false},  {105, 110, false}, {120, 110, true},         {110.004, 110, false},
                  {110, 100, true}, {-1, 100, true},   {std::nan(""), 100, true}};
     for (const auto& [value, shown, counting] : cases) {
         JackpotCounter counter;

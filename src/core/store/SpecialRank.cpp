@@ -24,13 +24,14 @@ bool JackpotCounter::Set(double serverValue) {
     if (!std::isfinite(serverValue) || serverValue < 0 || serverValue == serverValue_) {
         return false;
     }
-    // A count that is still running is completed first.
+    // A count that is still running is completed first; a new value between the display and the last one leaves the
+    // display at the last one, until a value below it comes.
     const bool atOnce = serverValue < shown_ || shown_ <= 0;
-    shown_ = atOnce ? serverValue : std::min(serverValue_, serverValue);
+    shown_ = atOnce ? serverValue : serverValue_;
     serverValue_ = serverValue;
 
     const double steps = (serverValue_ - shown_) * kStepsPerCoin;
-    stepsLeft_ = RoundHalfEven(steps);
+    stepsLeft_ = steps > 0 ? RoundHalfEven(steps) : 0;
     stepDuration_ = IsCounting() ? RenewTime / steps : 0;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/text/LocalizationManager.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
 
@@ -14,6 +15,14 @@ constexpr int kPopUpOrder = 400;
 constexpr Color kDemoTipColour = {0, 0, 0, 0.6f};
 constexpr float kStartBetY = 220;
 constexpr float kStartBetYLeYun = 250;
+constexpr Vec2 kStartBetSize = {560, 80};
+constexpr Vec2 kStartBetNumberSize = {300, 30};
+
+// The smallest bet's figure stands in the gap that the picture's words leave for it in each language.
+Vec2 StartBetNumberAt(TargetLanguage language) {
+    if (IsChinese(language)) return {-70, -19};
+    return language == TargetLanguage::Vietnamese ? Vec2{-4, -8} : Vec2{-10, -8};
+}
 
 constexpr KindSet kNewestSlots = KindSet::Range(GameKind::TileTriumph, GameKind::HoardOfTolan);
 
@@ -37,8 +46,11 @@ void PlaceUprightDemoTip(Node& tip, GameKind kind) {
 }  // namespace
 
 void ToolNotices::OnCreate() {
-    startBet_ = Hidden(look::AddPanel(GetNode(), "JpInstruction", {0, kStartBetY}, {560, 72})).GetNode();
-    startBetText_ = AddText(startBet_, "StartBetInfo", "", {}, {520, 50}, look::kLabel.Sized(26));
+    startBet_ = AddNode(GetNode(), "JpInstruction", {0, kStartBetY});
+    startBet_->SetActive(false);
+    Image& picture = look::AddPanel(startBet_, "StartBetInfo", {}, kStartBetSize);
+    look::AddLabel(picture, "Caption", Tr("help.start_bet"), {0, 21}, {520, 30}, look::kLabel.Sized(24));
+    startBetText_ = AddText(startBet_, "StartBetInfoNumber", "", {}, kStartBetNumberSize, look::kGoldValue.Sized(26));
     BuildBetLimits();
     BuildUnfinishedGame();
     BuildDemoMarks();
@@ -94,6 +106,8 @@ void ToolNotices::ShowStartBet(bool shown) {
     if (!shown) return;
     const bool across = UserInterfaceInfo().GameOientation == Orientation::Horizontal;
     startBet_->position = {0, kind_ == GameKind::LeYunDaHao3 && across ? kStartBetYLeYun : kStartBetY, 0};
+    const Vec2 number = StartBetNumberAt(Localization().currentLanguage);
+    startBetText_->GetNode().position = {number.x, number.y, 0};
 }
 
 void ToolNotices::ShowUnfinishedGame(bool shown) {
@@ -103,7 +117,7 @@ void ToolNotices::ShowUnfinishedGame(bool shown) {
 }
 
 void ToolNotices::OnFrame() {
-    if (startBet_->ActiveSelf()) SetPhrase(*startBetText_, Tr("tool.start_bet", ScoreText(SpRank().HalfJPGetMinBet)));
+    if (startBet_->ActiveSelf()) startBetText_->SetText(ScoreText(SpRank().HalfJPGetMinBet));
     if (ShowsBetLimits()) {
         SetPhrase(*minimumBet_, Tr("tool.min_per_line", ScoreText(Room().MinRateLimit)));
         SetPhrase(*maximumBet_, Tr("tool.max_per_line", ScoreText(Room().MaxRateLimit)));

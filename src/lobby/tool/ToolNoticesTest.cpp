@@ -1,5 +1,7 @@
 #include "lobby/tool/ToolNotices.h"
 
+#include "core/text/LocalizationManager.h"
+
 #include "tests/support/CoreTest.h"
 
 namespace gh {
@@ -51,6 +53,31 @@ TEST_F(ToolNoticesTest, TheStartBetStandsHigherOnlyInLeYunDaHao3PlayedAcross) {
         engine.Step();
     }
     UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+}
+
+// Under the picture, the figure of the smallest bet stands where each language's words leave room for it.
+TEST_F(ToolNoticesTest, TheStartBetFigureStandsInEachLanguagesGap) {
+    const std::pair<TargetLanguage, Vec3> cases[] = {{TargetLanguage::Chinese_Simple, {-70, -19, 0}},
+                                                     {TargetLanguage::Chinese_Traditional, {-70, -19, 0}},
+                                                     {TargetLanguage::Vietnamese, {-4, -8, 0}},
+                                                     {TargetLanguage::English, {-10, -8, 0}},
+                                                     {TargetLanguage::Thailand, {-10, -8, 0}}};
+    SpRank().HalfJPGetMinBet = 0.1;
+    for (const auto& [language, place] : cases) {
+        Localization().currentLanguage = language;
+        ToolNotices& notices = Scenes::Root().AddChild("Notices").Add<ToolNotices>(GameKind::PrizeGrizzly);
+        engine.Step();
+        notices.ShowStartBet(true);
+        engine.Step();
+        ASSERT_NE(notices.GetNode().FindDescendant("StartBetInfo"), nullptr);
+        const auto* number = notices.GetNode().FindDescendant("StartBetInfoNumber");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->position, place) << EnumName(language);
+        EXPECT_EQ(number->Get<Text>().GetText(), ScoreText(0.1)) << EnumName(language);
+        notices.GetNode().Destroy();
+        engine.Step();
+    }
+    Localization().currentLanguage = TargetLanguage::English;
 }
 
 // A demo credit that reads 0 before the seat is set up is not yet spent.
