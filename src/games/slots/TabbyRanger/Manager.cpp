@@ -181,14 +181,15 @@ void TabbyRanger_QvGM::OnStart() {
         return display.CreditConvertRatioForText(BuyPrice(), display.IsRate, false, true);
     };
     // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
-    // which the dialog then ends; so it can through a free game's settlement. It closes only a big win's celebration.
+    // which the dialog then ends; so it can once the last free spin's win has counted up under the free game's
+    // settlement, until the next spin. It closes only a big win's celebration.
     // Through a spin game it stays locked, so that no purchase is armed while the feature runs. From the stop it stays
     // lit, without a frame's break as the show gives way to the next round, until the next spin is asked for.
     buy_->windingUp = [this] {
         const bool betweenRounds = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
         const bool afterBaseStop = _S && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds) && reels->AtRest() &&
                                    !playsSpinGame_ && !freeGame.bonusTime && !Round().FreeGameAction;
-        const bool settling = settlement_.root->ActiveSelf() && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
+        const bool settling = freeGameSettled_ && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
         // From a base-game spin game's settlement on, until the next spin, it shows whether the price is affordable.
         // Inside a free game it stays locked: a purchase armed there would go out with the next free spin.
         const bool spinSettled = buyAtSpinSettlement_ && !Round().FreeGameAction;
@@ -285,6 +286,7 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
         co_await RestoreSpinSettlement();
     }
     buyAtSpinSettlement_ = false;
+    freeGameSettled_ = false;
     const bool ends = FreeGameEnd();
     co_await SlotGame::BeforeSpin();
     scattersWon_ = false;
@@ -335,6 +337,7 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     settlement_.root->Get<Animator>().Play("Show");
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
+    freeGameSettled_ = true;
     SettleWin();
     settlementWin_->SetText(ScoreText(MainUser().GameWinCredit()));
     settlementWin_->GetNode().SetActive(true);

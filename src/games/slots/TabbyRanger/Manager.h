@@ -167,6 +167,9 @@ private:
     std::array<bool, 5> bootsHeard_{};
     bool cellsQuick_ = false;           // the spin game's cells were stopped at once
     bool buyAtSpinSettlement_ = false;  // a base-game spin game's settlement has opened, and no spin has gone since
+    // The last free spin's win has counted up under its settlement, and no spin has gone since: the buy button wakes
+    // from then until the next spin, through the settlement, the celebration and the pause after it.
+    bool freeGameSettled_ = false;
     RoutineHandle windUp_;
     RoutineHandle backToGame_;  // from a spin game's settlement back to the game, under what follows it
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price

@@ -851,8 +851,8 @@ TEST_F(TabbyRangerRound, TheMainReelsRunSharpAndTheBootsBoardBlurred) {
     ExpectCreditSettled();
 }
 
-// Through a free game's settlement the buy button is awake; after a bought one, only from a second after the game has
-// gone back to the base game.
+// From a free game's settlement until the next spin the buy button is awake; after a bought one, only from a second
+// after the game has gone back to the base game.
 TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
     const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
     const auto settlement = [] { return Scenes::FindNode("Settlement", true)->ActiveInHierarchy(); };
@@ -861,6 +861,11 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
     PlayUntil("the settlement", settlement, kGameTimeout);
     Wait(0.1);
     EXPECT_TRUE(button.interactable);
+    // It stays awake as the settlement goes, through the pause before the next spin.
+    WaitUntil("the settlement's end", [&] { return !settlement(); }, kGameTimeout);
+    Wait(0.1);
+    EXPECT_FALSE(Game().IsAtRest());
+    EXPECT_TRUE(button.interactable) << "after the settlement, until the next spin";
     PlayUntil("the normal game", [this] { return Game().IsAtRest(); }, kGameTimeout);
 
     Deal("buy");
