@@ -1159,6 +1159,9 @@ private:
     // As the sky clears the win meter counts up to the server's win, and then writes it as a plain number until the
     // next spin. The credit waits for the round's settling.
     Routine CountReverseWin() {
+        // A respin beside it wrote its line win on the meter: the reverse game's count writes over it.
+        lineWinCount_.Stop();
+        lineWinText_.reset();
         const double win = GetWinCredit_OnlySlot();
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kWinCountUp)) {
@@ -1311,6 +1314,8 @@ private:
             countingTotal_ = StartRoutine(CountRespinIntoTotal(freeGame.bonusWin + LocalTotalWin));
         }
         if (CountsOutsideFreeGame()) {
+            // A reverse game beside the respin left its plain figure on the meter: the count takes its place.
+            plainWin_.reset();
             MainUser().SetArtWinCredit(0);
             StartRoutine(CountWin(GetWinCredit_OnlySlot(), kWinCountUp));
         }

@@ -1662,6 +1662,24 @@ TEST_F(VenomFruitRound, AReverseGamesWinStaysOnTheMeterAsAPlainNumber) {
     PlayOut();
 }
 
+// A round that turns back and respins: as the sky clears the win meter writes the server's win as a plain number over
+// the respin's line win, and as the respin ends it counts up to the round's win in the meter's own form.
+TEST_F(VenomFruitRound, AReverseGameBesideARespinWritesItsWinOnTheMeterUntilTheRespinEnds) {
+    Deal("reverse-with-respin");
+    Stake();
+    ASSERT_EQ(Round().BankerPlayer, 1);
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    ASSERT_NE(FormatNumber(win), ScoreText(win)) << "a win whose two forms differ";
+    const Text& roundWin = Scenes::FindNode("RoundWin", true)->Get<Text>();
+    WaitUntil("the sky clears", [&] { return !roundWin.GetText().empty(); }, kGameTimeout);
+    Wait(0.5);
+    ASSERT_TRUE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin still plays";
+    EXPECT_EQ(TextOf("WinText"), FormatNumber(win));
+    PlayOut();
+    EXPECT_EQ(TextOf("WinText"), ScoreText(win));
+}
+
 // The respin's end writes the round's whole win, its lines with its apples.
 TEST_F(VenomFruitRound, TheRespinsEndWritesTheRoundsWholeWin) {
     Deal("respin-after-lines");
