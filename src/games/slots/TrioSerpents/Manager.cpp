@@ -170,6 +170,7 @@ Outcome TrioSerpents_QvGM::Evaluate(const Board& board) {
     }
     result.scatters.isWin = WheelIsOwed();
     times.settle = WheelIsOwed() ? kStayBeforeWheel : kStay;
+    rollEnded_ = false;
     return result;
 }
 
@@ -179,6 +180,7 @@ Routine TrioSerpents_QvGM::ReelStop() {
     if (CheckQuick()) {
         co_await Seconds(kStopStep);
         StopAllAtOnce();
+        rollEnded_ = true;
         co_return;
     }
     for (int reel = 0; reel < kSide; ++reel) {
@@ -202,6 +204,7 @@ Routine TrioSerpents_QvGM::ReelStop() {
             GameAudio().PlaySound(SlotMid);
         }
     }
+    rollEnded_ = true;
 }
 
 // Also once the reels have stopped: the effects still to come give way to the one of a stop of all at once.
@@ -209,6 +212,7 @@ void TrioSerpents_QvGM::QuickResult() {
     times.settle = kStayAfterSkip;
     reels->StopAllRoutines();
     StopAllAtOnce();
+    rollEnded_ = true;
 }
 
 // Only one reel's effect is heard.

@@ -43,6 +43,9 @@ private:
 
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
+    // The stay before the score is counted from the roll-end mark, which the stop sequence sets a moment after it tells
+    // the last reel to stop (at once on a stop of all together), not from the reels' coming to rest.
+    bool ReelsAtRest() const override { return rollEnded_; }
     void StopAllAtOnce();
     Routine ShowLanding(int reel);
     Routine MoneyBuild(int reel);
@@ -61,6 +64,7 @@ private:
     void UPdateJP();
 
     bool ResetSpinGame = false;  // an unfinished wheel game is to be taken up
+    bool rollEnded_ = true;      // the stop sequence of this roll is through
     RunningStrip strip_;
     std::array<std::map<int, int>, classic::kSide> passerParts_;  // the slice each running picture shows, by its number
 };

@@ -131,6 +131,25 @@ TEST_F(TrioSerpentsReels, ATapAfterTheLastStopPlaysTheStopOfAllAtOnce) {
     ExpectCreditSettled();
 }
 
+// The stay before the score runs from the roll-end mark, 0.2 s after the last reel is told to stop, however long the
+// reels take to come to rest: 0.5 s, or 3.5 s when a wheel game is owed.
+TEST_F(TrioSerpentsReels, TheScoreFollowsTheRollEndMarkAfterTheStay) {
+    constexpr float kMark = 0.2f;
+    SignIn();
+    Enter("TrioSerpents");
+    for (const auto& [scenario, stay] : {std::pair{"lose", 0.5f}, std::pair{"wheel", 3.5f}}) {
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        WaitUntil("the last reel's stop", [] { return Slot().reels->ReelAt(2).IsToldToStop(); });
+        const double told = Time::Now();
+        WaitForState<Slot_State_ScoreAnimation>();
+        EXPECT_NEAR(Time::Now() - told, kMark + stay, 0.05) << scenario;
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // With no result of the seat's to show, each reel opens on its running strip: a symbol, a blank spacer, a symbol.
 TEST_F(TrioSerpentsReels, WithoutAStoredResultTheReelsOpenWithABlankBetweenTwoSymbols) {
     SignIn();
