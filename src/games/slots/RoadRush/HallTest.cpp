@@ -19,8 +19,8 @@ TEST_F(MachineHall, WritesTheJackpotsInSinglePrecision) {
     const double onePast = std::exp2(24) + 1;
     const std::pair<double, std::string_view> cases[] = {{onePast, "16,777,216.00"}, {262144.30, "262,144.31"}};
     for (const auto& [value, text] : cases) {
-        SpRank().SetCurSuper(value + 1);
-        SpRank().SetCurSuper(value);  // a fall, shown at once
+        SpRank().SetCurSuper(0);
+        SpRank().SetCurSuper(value);  // from nothing, shown at once
         Wait(0.5);
         EXPECT_EQ(TextOf("SuperJackpot"), text) << value;
     }
