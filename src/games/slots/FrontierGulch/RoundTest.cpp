@@ -9,6 +9,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/panel/BetSettingController.h"
+#include "tests/support/BuyButtonChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 #include "tests/support/TestRoom.h"
@@ -232,22 +233,9 @@ TEST_F(FrontierGulchRound, TheBuyDialogEndsACelebrationAndLeavesTheWinsLit) {
 // Once the buy button takes taps after the stop it goes on taking them, through the round's end, until the game is at
 // rest: the button is never covered for a frame as the show gives way to the next round, won or lost.
 TEST_F(FrontierGulchRound, TheBuyButtonStaysUncoveredFromTheStopToTheRest) {
-    FrontierGulch_QvGM& game = Slot();
-    const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
-    for (const char* scenario : {"lose", "win"}) {
-        SCOPED_TRACE(scenario);
-        Deal(scenario);
-        Stake();
-        WaitUntil("the stop", [&] { return game.reels->getResult; });
-        WaitUntil("the button", buyable);
-        int coveredFrames = 0;
-        WaitUntil("the rest", [&] {
-            coveredFrames += buyable() ? 0 : 1;
-            return game.IsAtRest();
-        });
-        EXPECT_EQ(coveredFrames, 0);
-        EXPECT_TRUE(buyable());
-    }
+    const FrontierGulch_QvGM& game = Slot();
+    ExpectUsableFromTheStopToTheRest(*this, game, {"lose", "win"},
+                                     [&] { return game.buyFreeSpin->button->interactable; });
 }
 
 // A paying barrel is lit with the run it is in, and writes no amount over the reels.

@@ -12,6 +12,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/BuyPanel.h"
+#include "tests/support/BuyButtonChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -345,21 +346,8 @@ TEST_F(NewSkyhallRound, TheBuyButtonTakesTapsFromJustAfterTheStopAndItsDialogLea
 // rest: the button is never covered for a frame as the show gives way to the next round, won or lost.
 TEST_F(NewSkyhallRound, TheBuyButtonStaysUncoveredFromTheStopToTheRest) {
     IndepLineGame& game = *Scenes::Find<IndepLineGame>();
-    const auto buyable = [&] { return game.buyFreeSpin->button->interactable; };
-    for (const char* scenario : {"lose", "wild-x1"}) {
-        SCOPED_TRACE(scenario);
-        Deal(scenario);
-        Stake();
-        WaitUntil("the stop", [&] { return game.reels->getResult; });
-        WaitUntil("the button", buyable);
-        int coveredFrames = 0;
-        WaitUntil("the rest", [&] {
-            coveredFrames += buyable() ? 0 : 1;
-            return game.IsAtRest();
-        });
-        EXPECT_EQ(coveredFrames, 0);
-        EXPECT_TRUE(buyable());
-    }
+    ExpectUsableFromTheStopToTheRest(*this, game, {"lose", "wild-x1"},
+                                     [&] { return game.buyFreeSpin->button->interactable; });
 }
 
 // A big win's celebration closes as the buy dialog opens over it, and the round ends a second into it.

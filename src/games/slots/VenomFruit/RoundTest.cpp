@@ -24,6 +24,7 @@
 #include "slot/kit/HoldBoard.h"
 #include "slot/kit/SlotGame.h"
 #include "slot/panel/BetSettingController.h"
+#include "tests/support/BuyButtonChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 #include "tests/support/TestRoom.h"
@@ -55,6 +56,18 @@ protected:
     static bool InBoughtGame() { return Round().IndepGameMode == 1; }
     static bool AtLastRound() { return InBoughtGame() && Round().IndepGameRestRound == 0; }
     static bool BackToNormal() { return !InBoughtGame() && Round().SCWild_X == 0 && !ExitIsLocked(); }
+    // The respin's board, once it shows.
+    Node& WaitForTheAppleBoard() {
+        Node* node = nullptr;
+        WaitUntil(
+            "the respin board",
+            [&] {
+                node = Scenes::FindNode("AppleBoard", true);
+                return node && node->ActiveInHierarchy();
+            },
+            kGameTimeout);
+        return *node;
+    }
 };
 
 // With the developer's test switch on the game sits in the test room: twenty bet units from 1, no least bet, nine
@@ -112,14 +125,7 @@ TEST_F(VenomFruitRound, TheFeaturesAnnounceThemselves) {
 TEST_F(VenomFruitRound, TheRespinsCellsStopTogetherWhenTheSpinsTimeIsUp) {
     Deal("respin");
     Stake();
-    Node* node = nullptr;
-    WaitUntil(
-        "the respin board",
-        [&] {
-            node = Scenes::FindNode("AppleBoard", true);
-            return node && node->ActiveInHierarchy();
-        },
-        kGameTimeout);
+    Node* node = &WaitForTheAppleBoard();
     const ReelSet& cells = *node->Get<HoldBoard>().reels;
     const auto spinning = [&] {
         int count = 0;
@@ -214,14 +220,7 @@ TEST_F(VenomFruitRound, TheRespinBoardFramesNoCellAndNoColumn) {
 TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
     Deal("respin-two");
     Stake();
-    Node* node = nullptr;
-    WaitUntil(
-        "the respin board",
-        [&] {
-            node = Scenes::FindNode("AppleBoard", true);
-            return node && node->ActiveInHierarchy();
-        },
-        kGameTimeout);
+    Node* node = &WaitForTheAppleBoard();
     HoldBoard& board = node->Get<HoldBoard>();
     EXPECT_FALSE(board.IsHeld(1));
     EXPECT_TRUE(board.IsHeld(4));
@@ -260,14 +259,7 @@ TEST_F(VenomFruitRound, OnlyTheLastRespinAppleStaysThroughTheRespin) {
 TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterItsStop) {
     Deal("respin-many");
     Stake();
-    Node* node = nullptr;
-    WaitUntil(
-        "the respin board",
-        [&] {
-            node = Scenes::FindNode("AppleBoard", true);
-            return node && node->ActiveInHierarchy();
-        },
-        kGameTimeout);
+    Node* node = &WaitForTheAppleBoard();
     HoldBoard& board = node->Get<HoldBoard>();
     for (int cell = 0; cell < 15; ++cell) {
         if (board.reels->mResult.at(cell) == venom_fruit::Apple) {
@@ -329,14 +321,7 @@ TEST_F(VenomFruitRound, ARespunAppleTurnsUpInItsCardAndWritesItsMultiplierAfterI
 TEST_F(VenomFruitRound, ARespinsMultipliersStayOverTheirSpinningCells) {
     Deal("respin-many");
     Stake();
-    Node* node = nullptr;
-    WaitUntil(
-        "the respin board",
-        [&] {
-            node = Scenes::FindNode("AppleBoard", true);
-            return node && node->ActiveInHierarchy();
-        },
-        kGameTimeout);
+    Node* node = &WaitForTheAppleBoard();
     const ReelSet& cells = *node->Get<HoldBoard>().reels;
     // What each cell's label showed, and where, as the cell last rested.
     std::array<std::optional<std::pair<std::string, Vec3>>, 15> atRest{};
@@ -375,14 +360,7 @@ TEST_F(VenomFruitRound, ARespinsMultipliersStayOverTheirSpinningCells) {
 TEST_F(VenomFruitRound, ARespinsCellsWriteTheirMultipliersBeforeTheyTurnIntoApples) {
     Deal("respin-many");
     Stake();
-    Node* node = nullptr;
-    WaitUntil(
-        "the respin board",
-        [&] {
-            node = Scenes::FindNode("AppleBoard", true);
-            return node && node->ActiveInHierarchy();
-        },
-        kGameTimeout);
+    Node* node = &WaitForTheAppleBoard();
     const ReelSet& cells = *node->Get<HoldBoard>().reels;
     const auto odds = [](int cell) {
         return Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
@@ -2521,21 +2499,7 @@ TEST_F(VenomFruitRound, TheBuyButtonWearsItsBoughtFaceInABoughtGameAndInARespin)
 // rest: it is never covered for a frame as the show gives way to the next round, won or lost.
 TEST_F(VenomFruitRound, TheBuyButtonStaysUncoveredFromTheStopToTheRest) {
     const BuyPanel& buy = *Scenes::Find<BuyPanel>();
-    const auto buyable = [&] { return buy.button->interactable; };
-    for (const char* scenario : {"lose", "win"}) {
-        SCOPED_TRACE(scenario);
-        Deal(scenario);
-        Stake();
-        WaitUntil("the stop", [] { return Slot().reels->getResult; });
-        WaitUntil("the button", buyable);
-        int coveredFrames = 0;
-        WaitUntil("the rest", [&] {
-            coveredFrames += buyable() ? 0 : 1;
-            return Slot().IsAtRest();
-        });
-        EXPECT_EQ(coveredFrames, 0);
-        EXPECT_TRUE(buyable());
-    }
+    ExpectUsableFromTheStopToTheRest(*this, Slot(), {"lose", "win"}, [&] { return buy.button->interactable; });
 }
 
 // Outside a free or bought game the buy button takes taps again 0.6 s after the reels are told to stop (0.3 s after a
