@@ -216,6 +216,12 @@ TEST_P(BetRecordWindow, TheNextPageOfAnEmptyListAsksForThePageAgain) {
     EXPECT_EQ(Rows(), 50);
 }
 
+// The former list that lets the marks show is the last reply the room stored, drawn or not.
+TEST_P(BetRecordWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    if (!GetParam().lineSlot || !GetParam().marksAfterTurningBack) GTEST_SKIP() << "its marks go by its own count";
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam().game);
+}
+
 // A round that won has its win written as the other amounts.
 TEST_P(BetRecordWindow, AWinIsWrittenAsTheOtherAmounts) {
     if (!GetParam().lineSlot || GetParam().goldWins) GTEST_SKIP();

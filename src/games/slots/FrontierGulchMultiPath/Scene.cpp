@@ -34,6 +34,7 @@ void BuildScene(Node& scene) {
                              look::kNote.Sized(16).Colored(kWhite).Aligned(Align::Left, VAlign::Top));
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.panels = true;
+    history.formerListIsTheLastReply = true;  // a reply that came while the window was closed counts too
     GameHistory::AddTo(scene, std::move(history));
 }
 

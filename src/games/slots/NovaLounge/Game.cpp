@@ -136,6 +136,7 @@ void BuildScene(Node& scene) {
     game.Title = AddImage(scene, "Title", "TitleSign", {}, {250, 44}).GetNode();
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.panels = true;
+    history.formerListIsTheLastReply = true;  // a reply that came while the window was closed counts too
     GameHistory::AddTo(scene, std::move(history));
 }
 

@@ -72,13 +72,15 @@ void BuildScene(Node& scene) {
     GameHistory::AddTo(scene, Records());
 }
 
+// Four pages: the pays, the wilds and lamps, the free game and its purchase, the lines.
 std::vector<HelpPage> Help() {
     return {PayTablePage(kPays),
             FeaturesPage({{{Wild}, Tr("slot.wild"), Tr("sir.help.wild")},
                           {{LampWild}, Tr("sir.lamp_wild"), Tr("sir.help.lamp_wild")},
-                          {{RingScatter}, Tr("slot.scatter"), Tr("sir.help.scatter", kLampsWon)},
-                          {{Lamp}, Tr("sir.lamp"), Tr("sir.help.lamp")},
-                          {{RingScatter, LampWild}, Tr("sir.buy"), Tr("sir.help.buy", kLampsBought)}}),
+                          {{Lamp}, Tr("sir.lamp"), Tr("sir.help.lamp")}}),
+            FeaturesPage({{{RingScatter}, Tr("slot.scatter"), Tr("sir.help.scatter", kLampsWon)},
+                          {{RingScatter, LampWild}, Tr("sir.buy"), Tr("sir.help.buy", kLampsBought)}},
+                         Tr("sir.free_game")),
             LinesPage(kGrid, kLines)};
 }
 

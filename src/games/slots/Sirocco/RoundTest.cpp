@@ -9,12 +9,22 @@
 #include "games/slots/Sirocco/Scenery.h"
 #include "games/slots/Sirocco/Sounds.h"
 #include "lobby/MachineNumberShow.h"
+#include "rooms/GameDescriptor.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
+namespace gh {
+GameDescriptor DescribeSirocco();
+}
+
 namespace gh::sirocco {
 namespace {
+
+// The help has its four pages: the pays, the wilds and lamps, the ring scatters' free game and its purchase, the lines.
+TEST(SiroccoHelp, HasFourPages) {
+    EXPECT_EQ(DescribeSirocco().help.size(), 4u);
+}
 
 class SiroccoRound : public ClientTest {
 protected:

@@ -90,7 +90,9 @@ void BuildScene(Node& scene) {
     AddLocalJackpot(scene, game, scene, {0, 336}, Axis::Horizontal);
     AddGoldenIcons(*game.jackpotPanel->bar);
     AddPrizeMarks(game);
-    GameHistory::AddTo(scene, LineSlotRecords(ReadRecord));
+    HistoryDescriptor history = LineSlotRecords(ReadRecord);
+    history.formerListIsTheLastReply = true;  // a reply that came while the window was closed counts too
+    GameHistory::AddTo(scene, std::move(history));
 }
 
 }  // namespace gh::sun_wyrm

@@ -147,6 +147,8 @@ void BuildScene(Node& scene) {
     // and its wins; the record's number and time stay on its row in the list.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);
     history.detailNamesNoRecord = true;
+    // A reply that came while the window was closed counts as the former list too.
+    history.formerListIsTheLastReply = true;
     GameHistory::AddTo(scene, std::move(history));
 }
 

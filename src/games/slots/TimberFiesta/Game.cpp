@@ -83,7 +83,11 @@ public:
     }
 
 protected:
-    void DescribeHistory(HistoryDescriptor& history) const override { history.detailNamesNoRecord = true; }
+    // A reply that came while the window was closed counts as the former list too.
+    void DescribeHistory(HistoryDescriptor& history) const override {
+        history.detailNamesNoRecord = true;
+        history.formerListIsTheLastReply = true;
+    }
 };
 
 }  // namespace timber_fiesta
