@@ -12,10 +12,18 @@ constexpr float kStartBoardTime = 5;
 constexpr float kEndBoardBackdrop = 5;
 constexpr float kEndBoardTime = 6;
 
-BannerText UpgradeText(int from, int to, int moreSpins) {
+// The boards carry the multiplier alone, and the end board the total with it; no count of spins.
+std::string MultiplierText(int multiplier) {
+    return fmt::format("×{}", multiplier);
+}
+
+BannerText StartText(int multiplier) {
+    return {.title = Tr("slot.free_spins"), .headline = MultiplierText(multiplier)};
+}
+
+BannerText UpgradeText(int from, int to) {
     return {.title = Tr("jpr.upgrade"),
-            .headline = from == to ? fmt::format("×{}", to) : fmt::format("×{} → ×{}", from, to),
-            .note = moreSpins > 0 ? Tr("jpr.more_spins", moreSpins) : Phrase()};
+            .headline = from == to ? MultiplierText(to) : fmt::format("×{} → ×{}", from, to)};
 }
 
 }  // namespace
@@ -62,10 +70,10 @@ Routine JesterPrizeRiot_QvGM::StartFreeGame() {
     boardZoom->Play("bg_zoomOut");
     if (IsTriggerSpin()) {
         music::FreeGameOpening(multiplier);
-        banner->Open(FreeSpinsWonText(freeGame.spins, multiplier));
+        banner->Open(StartText(multiplier));
     } else {
         music::Play(JPR_snd_bonus_retriggered);
-        banner->Open(UpgradeText(before, multiplier, freeGame.NewSpins()));
+        banner->Open(UpgradeText(before, multiplier));
     }
     startBoard_ = StartRoutine(CloseStartBoard(Round().FreeGameRoundTotal, multiplier));
     co_await StateSeconds(kUnderStartBoard);
@@ -89,7 +97,7 @@ Routine JesterPrizeRiot_QvGM::EndFreeGame() {
     winShow->ShowAmount(0);
     ShowSpinsLeft(false);
     BannerText board = TotalWinText(Round().FreeGameTotalWin);
-    board.note = Tr("jpr.played", Round().FreeGameRoundTotal, Round().FreeGameMultiplier);
+    board.note = Phrase(MultiplierText(Round().FreeGameMultiplier));
     banner->Open(board);
     co_await Seconds(kEndBoardBackdrop);
     freeGame.bonusTime = false;

@@ -208,6 +208,31 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
 }
 
+// Every board writes the multiplier, and the end board the total with it; none counts the spins.
+TEST_F(JesterPrizeRiotRound, TheBoardsWriteTheMultiplierButNoCountOfSpins) {
+    const double before = Balance() - MainUser().TotalBet;
+    Deal("upgrade");
+    Stake();
+    struct Board {
+        std::string headline;
+        std::string note;
+    };
+    std::vector<Board> boards;
+    const auto note = [this] { return Scenes::FindNode("BannerNote") ? TextOf("BannerNote") : std::string("none"); };
+    for (int board = 0; board < 4; ++board) {
+        PlayUntil("a board", [] { return Slot().banner->IsOpen(); });
+        boards.push_back({TextOf("BannerHeadline"), note()});
+        WaitUntil("its end", [] { return !Slot().banner->IsOpen(); });
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"×3", "none"}, {"×3 → ×5", "none"}, {"×5 → ×10", "none"}, {ScoreText(Balance() - before), "×10"}};
+    ASSERT_EQ(boards.size(), expected.size());
+    for (std::size_t board = 0; board < boards.size(); ++board) {
+        EXPECT_EQ(boards[board].headline, expected[board].first) << board;
+        EXPECT_EQ(boards[board].note, expected[board].second) << board;
+    }
+}
+
 // The reels and the backdrop draw back as the start board comes in, and come forward again under it.
 TEST_F(JesterPrizeRiotRound, TheReelsDrawBackAsTheStartBoardComesIn) {
     Deal("free-games");
