@@ -645,9 +645,9 @@ private:
         handedOn_.clear();
         SlotGame::StartRound();
         bought_ = purchase > 0;
-        // A purchase spent on a round without the watch game is given back, and the game is no longer bought.
+        // A purchase answered without the watch game keeps its price off the shown credit for its round, which the
+        // count of the win settles to the server's credit; the game is no longer bought, so the next spin is plain.
         if (bought_ && Round().EnemyFightMove.empty()) {
-            MainUser().AddArtCredit(purchase);
             bought_ = false;
             EndBoughtMode();
         }

@@ -818,14 +818,17 @@ TEST_F(AnchorOdysseyPlusRound, TheMusicOnlyCelebrationPlaysTheSongAlone) {
     WaitUntil("the stage's end", [&] { return !game.winShow->AwardEnd; }, 5);
 }
 
-// The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
-// history row charges nothing, and the next spin is an ordinary one.
+// A purchase that brought no watch game: its round takes the price off the shown credit as it starts, as any bought
+// round does, and the win's count settles the credit to the server's, which gave the price back; the history row
+// charges nothing, and the next spin is an ordinary one.
 TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsTheBoughtMode) {
     Deal("buy-without-watch-game");
     const double before = Server().account().balance;
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
     BuyAndSpin();
     WaitUntil("the bought round", [] { return !Round().SlotInfo.empty() && Round().IndepGameMode == 0; }, kGameTimeout);
-    EXPECT_NEAR(MainUser().ArtCredit(), before, 0.005) << "the price is back before the win is shown";
+    EXPECT_NEAR(MainUser().ArtCredit(), before - price, 0.005)
+        << "the price leaves the shown credit as the round starts";
     WaitUntil("the end", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_NEAR(Server().account().balance, before + Game().ServerWin(), 0.005);
     EXPECT_EQ(Server().account().history.at(GameKind::AnchorOdysseyPlus).back().TotalBet, 0)
