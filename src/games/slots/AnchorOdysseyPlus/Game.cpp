@@ -489,9 +489,11 @@ private:
     bool CheckBGM() override { return !quiet_ && SlotGame::CheckBGM(); }
 
     // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
-    // lit under it, and the round ends there.
+    // lit under it and the spin button at rest, and the round ends there.
     Routine BeforeSpin() override {
         if (std::exchange(recovering_, false)) {
+            // The spin button does nothing while the result board stands.
+            Flags().準備完成 = false;
             mBetController->ControlPanelButton(true);
             MainPlaneManager::Instance()->IndepLockExit(true);
             step_ = "Disconnection Recovery";

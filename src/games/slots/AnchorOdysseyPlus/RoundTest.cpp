@@ -129,6 +129,37 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
     }
 }
 
+// While the cut-off game's result board stands, the spin button does nothing: no bet goes out and no round starts
+// under it; once the board has gone the button spins again.
+TEST_F(AnchorOdysseyPlusRound, TheSpinButtonRestsWhileTheCutOffGamesResultBoardStands) {
+    const auto bets = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::ranges::count_if(requests, [](const GameData& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    Deal("watch-game");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("AnchorOdysseyPlus");
+    Wait(1);
+    const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    ASSERT_TRUE(art.ResultShows(false));
+    const auto before = bets();
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(bets(), before) << "no bet under the result board";
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("a spin", [&] { return bets() > before; }, kGameTimeout);
+    WaitUntil("its end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+}
+
 // The big-win song plays on past the round's end; the next spin brings the deck's music back.
 TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicComesBack) {
     const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
