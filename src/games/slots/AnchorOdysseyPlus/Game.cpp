@@ -489,9 +489,11 @@ private:
     bool CheckBGM() override { return !quiet_ && SlotGame::CheckBGM(); }
 
     // The watch game is not played again: the result board of its kind shows what it won, with the buy button's fire
-    // lit under it, and the round ends there.
+    // lit under it and the spin button at rest, and the round ends there.
     Routine BeforeSpin() override {
         if (std::exchange(recovering_, false)) {
+            // The spin button does nothing while the result board stands.
+            Flags().準備完成 = false;
             mBetController->ControlPanelButton(true);
             MainPlaneManager::Instance()->IndepLockExit(true);
             step_ = "Disconnection Recovery";
@@ -645,9 +647,9 @@ private:
         handedOn_.clear();
         SlotGame::StartRound();
         bought_ = purchase > 0;
-        // A purchase spent on a round without the watch game is given back, and the game is no longer bought.
+        // A purchase answered without the watch game keeps its price off the shown credit for its round, which the
+        // count of the win settles to the server's credit; the game is no longer bought, so the next spin is plain.
         if (bought_ && Round().EnemyFightMove.empty()) {
-            MainUser().AddArtCredit(purchase);
             bought_ = false;
             EndBoughtMode();
         }

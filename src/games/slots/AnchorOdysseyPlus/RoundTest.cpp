@@ -129,6 +129,37 @@ TEST_F(AnchorOdysseyPlusRound, AWatchGameCutOffShowsItsResultBoardOnReturnAndIsN
     }
 }
 
+// While the cut-off game's result board stands, the spin button does nothing: no bet goes out and no round starts
+// under it; once the board has gone the button spins again.
+TEST_F(AnchorOdysseyPlusRound, TheSpinButtonRestsWhileTheCutOffGamesResultBoardStands) {
+    const auto bets = [this] {
+        const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+        return std::ranges::count_if(requests, [](const GameData& request) {
+            return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+        });
+    };
+    Deal("watch-game");
+    Tap("SpinButton");
+    WaitUntil("the watch game", [] { return Sight::Find("WatchGrid") != nullptr; }, kGameTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("AnchorOdysseyPlus");
+    Wait(1);
+    const auto& art = Scenes::FindNode("FreeArt", true)->Get<anchor_odyssey_plus::FreeArt>();
+    ASSERT_TRUE(art.ResultShows(false));
+    const auto before = bets();
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(bets(), before) << "no bet under the result board";
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("a spin", [&] { return bets() > before; }, kGameTimeout);
+    WaitUntil("its end", [this] { return Game().IsAtRest(); }, kGameTimeout);
+}
+
 // The big-win song plays on past the round's end; the next spin brings the deck's music back.
 TEST_F(AnchorOdysseyPlusRound, ACelebratedWinPlaysTheBigWinSongAndTheDecksMusicComesBack) {
     const AudioTag bigWin("AnchorOdysseyPlus_MegaWin");
@@ -818,14 +849,17 @@ TEST_F(AnchorOdysseyPlusRound, TheMusicOnlyCelebrationPlaysTheSongAlone) {
     WaitUntil("the stage's end", [&] { return !game.winShow->AwardEnd; }, 5);
 }
 
-// The server gives back a purchase that brought no watch game: the shown credit gets the price back at once, the
-// history row charges nothing, and the next spin is an ordinary one.
+// A purchase that brought no watch game: its round takes the price off the shown credit as it starts, as any bought
+// round does, and the win's count settles the credit to the server's, which gave the price back; the history row
+// charges nothing, and the next spin is an ordinary one.
 TEST_F(AnchorOdysseyPlusRound, APurchaseWithoutTheWatchGameIsGivenBackAndEndsTheBoughtMode) {
     Deal("buy-without-watch-game");
     const double before = Server().account().balance;
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
     BuyAndSpin();
     WaitUntil("the bought round", [] { return !Round().SlotInfo.empty() && Round().IndepGameMode == 0; }, kGameTimeout);
-    EXPECT_NEAR(MainUser().ArtCredit(), before, 0.005) << "the price is back before the win is shown";
+    EXPECT_NEAR(MainUser().ArtCredit(), before - price, 0.005)
+        << "the price leaves the shown credit as the round starts";
     WaitUntil("the end", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     EXPECT_NEAR(Server().account().balance, before + Game().ServerWin(), 0.005);
     EXPECT_EQ(Server().account().history.at(GameKind::AnchorOdysseyPlus).back().TotalBet, 0)

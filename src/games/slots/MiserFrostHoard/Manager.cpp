@@ -120,6 +120,19 @@ MiserFrostHoard_QvGM::MiserFrostHoard_QvGM()
     songAtIdle = false;
 }
 
+// The test switch's room: twenty bet units, nine or ten lines, a hundred to the coin and a thousand credits.
+void MiserFrostHoard_QvGM::OnCreate() {
+    PlayedBackGame::OnCreate();
+    if (!TsetStaticVar) {
+        return;
+    }
+    constexpr double kTestCredit = 1000;
+    constexpr int kTestRate = 100;
+    Room().TestProJectSetting("1_2_3_4_5_6_7_8_9_10_11_12_13_14_15_16_17_18_19_20", 0, 9, 10);
+    Room().ConversionRaito = UserInterfaceInfo().Rate = kTestRate;
+    MainUser().SetCurCredit(kTestCredit);
+}
+
 void MiserFrostHoard_QvGM::OnStart() {
     reels->spinSymbol = SpinSymbol;
     reels->dressPasser = [this](int reel, int passer, int symbol) { DressPasser(reel, passer, symbol); };

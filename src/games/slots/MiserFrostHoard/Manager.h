@@ -34,6 +34,8 @@ public:
     Ref<Animator> bigCoin;  // rises with the balls' levels, and rings a big line win
     Ref<LampRow> starTree;  // the stars that have landed, through a respin sequence
 
+    // With the developers' test switch the game plays in a room of its own.
+    void OnCreate() override;
     void OnStart() override;
     // The jackpots' sparkles never show over this game.
     void OnLateFrame() override;

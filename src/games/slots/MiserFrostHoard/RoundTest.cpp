@@ -15,6 +15,7 @@
 #include "slot/TestDraws.h"
 #include "slot/kit/SlotGameStates.h"
 #include "slot/kit/WinShow.h"
+#include "tests/support/ClientTest.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -1090,6 +1091,24 @@ TEST_F(MiserFrostHoardScore, ATapEndsTheRestOfTheRespinOpening) {
     EXPECT_EQ(ReelsInRespinArt().size(), 5u) << "the reels' change is through before they roll";
     PlayOut();
     ExpectCreditSettled();
+}
+
+class MiserFrostHoardOffline : public ClientTest {
+protected:
+    void SetUp() override { EnterInTestMode("MiserFrostHoard"); }
+};
+
+// The test switch plays in a room of its own: twenty bet units from 1, no least bet, nine or ten lines, a hundred to
+// the coin and a thousand credits.
+TEST_F(MiserFrostHoardOffline, ItPlaysInARoomOfItsOwn) {
+    EXPECT_EQ(Room().BetUnit.size(), 20U);
+    EXPECT_EQ(Room().GetBetUnitValue(0), 1);
+    EXPECT_EQ(Room().MinRateLimit, 0);
+    EXPECT_EQ(Room().LineMinLimit(), 9);
+    EXPECT_EQ(Room().LineMaxLimit, 10);
+    EXPECT_EQ(UserInterfaceInfo().Rate, 100);
+    EXPECT_EQ(Room().ConversionRaito, 100);
+    EXPECT_DOUBLE_EQ(MainUser().CurCredit(), 1000);
 }
 
 }  // namespace
