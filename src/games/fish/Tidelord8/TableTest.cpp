@@ -87,6 +87,24 @@ protected:
         return mirrored;
     }
 
+    // A lion brought on `path`, drawn turned, is caught: 3 s later it pays, 2 s after that it spins away.
+    void ExpectTheLionOnPathToSpinAwayUnturned(int path) {
+        const Fish* lion = Script({.No = 9200 + path,
+                                   .FishType = ToInt(Activy_DanceLion),
+                                   .PathType = path,
+                                   .SyncValue = 1,
+                                   .TotalTime = 40});
+        ASSERT_NE(lion, nullptr);
+        Wait(0.1);
+        ASSERT_TRUE(lion->body->mirrored);
+        Catch(*lion, "");
+        Wait(4.5);
+        EXPECT_TRUE(lion->body->mirrored) << "dancing at its seat";
+        Wait(0.7);
+        EXPECT_FALSE(lion->body->mirrored) << "spinning away";
+        PlayOut();
+    }
+
     void SitAt(int seat) {
         SignIn();
         WaitUntil("the lobby", [&] {
@@ -3080,6 +3098,17 @@ TEST_F(Tidelord8Table, TheCaughtLionPaysWithItsCoinsAlone) {
     Wait(0.1);
     EXPECT_EQ(Sight::Find("Blast"), nullptr);
     PlayOut();
+}
+
+// A lion that swam turned keeps that way through its dance, and spins away facing its own way.
+TEST_F(Tidelord8Table, ALionThatSwamTurnedSpinsAwayFacingItsOwnWay) {
+    SitAt(1);
+    ExpectTheLionOnPathToSpinAwayUnturned(11);
+}
+
+TEST_F(Tidelord8Table, OnTheTurnedViewALionThatSwamTurnedSpinsAwayFacingItsOwnWay) {
+    SitAt(3);
+    ExpectTheLionOnPathToSpinAwayUnturned(10);
 }
 
 TEST_F(Tidelord8Table, TheTurnedViewTurnsTheLionAndTheBuddhaToo) {

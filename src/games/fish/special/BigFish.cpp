@@ -259,6 +259,8 @@ private:
         MusicMessage::DanceLion_Award2();
         AwardPlayerCtrl->CoinEFX(win, Place(), updateCredit, AwardText::CountUp);
         co_await Seconds(2);
+        // It spins away facing its own way, whichever way it swam.
+        body->mirrored = false;
         Tweens::Scale(GetNode(), 0, 0.8);
         Tweens::Rotate(GetNode(), GetNode().rotation.z + 135, 0.5);
         co_await Tweens::Fade(GetNode(), 0, 0.5);
