@@ -1680,17 +1680,21 @@ TEST_F(MightyDiggerRound, ACoinBowsUpOverTheReelsAndEndsItsArcsHeightFromTheBowl
     ExpectCreditSettled();
 }
 
-// An amount cart writes its number as it stands; a dice cart says over its dice what they give.
+// An amount cart writes its number as it stands; a dice cart says over its dice what they give. Before they roll, a
+// pair of dice are two pictures, the left one the picture of a die alone.
 TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
     struct Case {
         const char* scenario;
-        const char* value;  // before the cart is blown up
-        const char* plate;  // none for an amount cart
+        const char* value;           // before the cart is blown up
+        const char* plate;           // none for an amount cart
+        const char* left = nullptr;  // the dice's pictures, none where hidden
+        const char* right = nullptr;
     };
     const Node& cart = Slot().train->CartOver(2);
-    for (const Case& test :
-         {Case{"cart-small", "5", nullptr}, Case{"cart-large", "20", nullptr}, Case{"die-respins", "", "Plate121"},
-          Case{"two-dice", "", "Plate122"}, Case{"die-wilds", "", "Plate123"}}) {
+    for (const Case& test : {Case{"cart-small", "5", nullptr}, Case{"cart-large", "20", nullptr},
+                             Case{"die-respins", "", "Plate121", nullptr, "Dice121"},
+                             Case{"two-dice", "", "Plate122", "Dice122", "Dice122Pair"},
+                             Case{"die-wilds", "", "Plate123", nullptr, "Dice123"}}) {
         SCOPED_TRACE(test.scenario);
         Deal(test.scenario);
         Stake();
@@ -1699,6 +1703,12 @@ TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
         ASSERT_EQ(cart.Child("Plate").ActiveSelf(), test.plate != nullptr);
         if (test.plate != nullptr) {
             EXPECT_EQ(cart.Child("Plate").Get<Image>().sprite, FindSprite(test.plate));
+            const Node& dice = cart.Child("Dice");
+            ASSERT_EQ(dice.Child("Die0").ActiveSelf(), test.left != nullptr);
+            if (test.left != nullptr) {
+                EXPECT_EQ(dice.Child("Die0").Get<Image>().sprite, FindSprite(test.left));
+            }
+            EXPECT_EQ(dice.Child("Die1").Get<Image>().sprite, FindSprite(test.right));
         }
         PlayOut();
     }
