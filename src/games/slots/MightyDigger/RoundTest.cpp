@@ -1715,7 +1715,8 @@ TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
     ExpectCreditSettled();
 }
 
-// A wilds cart's wilds come out over it and stand there 1.2 s, then fly 1.2 s to their cells, which then show them.
+// A wilds cart's wilds come out over it and stand there 1.2 s, then fly 1.2 s to their cells, which then show them;
+// each fades out over its cell as it lands.
 TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
     const auto texts = [] {
         std::vector<const Node*> found;
@@ -1735,6 +1736,7 @@ TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
     for (const Node* text : texts()) {
         EXPECT_NEAR(text->WorldPosition().x, cart.x, 0.5);
         EXPECT_NEAR(text->WorldPosition().y, cart.y, 0.5);
+        EXPECT_FLOAT_EQ(text->alpha, 1) << "in full view until it lands";
     }
     float nearest = 1e9f;
     WaitUntil("the wilds landed", [&] {
@@ -1742,11 +1744,18 @@ TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
             const Vec3 cell = Slot().reels->Cell(cells[i]).GetNode().WorldPosition();
             nearest = std::min(nearest, std::abs(texts()[i]->WorldPosition().y - cell.y));
         }
-        return texts().empty();
+        return Slot().reels->Front(cells.front()).Symbol() == FakeWild;
     });
     EXPECT_NEAR(Time::Now() - out, 2.4, 0.1);
     EXPECT_LT(nearest, 10) << "they reach their cells";
-    Wait(0.1);
+    Wait(0.2);
+    ASSERT_EQ(texts().size(), cells.size()) << "they fade out over their cells";
+    for (const Node* text : texts()) {
+        EXPECT_LT(text->alpha, 0.9f);
+        EXPECT_GT(text->alpha, 0.1f);
+    }
+    WaitUntil("the wilds faded out", [&] { return texts().empty(); });
+    EXPECT_NEAR(Time::Now() - out, 2.8, 0.1);
     for (const int cell : cells) {
         EXPECT_EQ(Slot().reels->Front(cell).Symbol(), FakeWild) << cell;
     }
