@@ -1022,11 +1022,12 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     After(kDiceRing, [] { PlayOnce(MD_minerAward2); });
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
-        train->PlayEffect(reel, "DiceRoll");
     }
     co_await Seconds(kDiceShake);
     awardTitle->Get<Animator>().Play("BonusOut");
+    // The dice roll as they fall on their faces.
     for (const int reel : carts) {
+        train->PlayEffect(reel, "DiceRoll");
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
                         Random::Range(0, kDiceDraws));

@@ -1082,6 +1082,25 @@ TEST_F(MightyDiggerRound, ACartsEffectsMarkItsDiceAndItsJackpot) {
     ExpectCreditSettled();
 }
 
+// The dice shake without their roll, which comes as they fall on their faces.
+TEST_F(MightyDiggerRound, TheDiceRollAsTheyFallOnTheirFaces) {
+    const Node& effect = Slot().train->CartOver(2).Child("Effect");
+    const auto rolling = [&effect] { return effect.ActiveSelf() && effect.Get<Animator>().IsIn("DiceRoll"); };
+    const SoundPlays plays;
+    Deal("die-respins");
+    Stake();
+    bool rolledInTheShake = false;
+    PlayUntil("the shake", [&] { return plays.Of(MightyDigger_Sound::MD_minerDiceRollAward) > 0; });
+    PlayUntil("the faces", [&] {
+        rolledInTheShake = rolledInTheShake || (rolling() && !Slot().Bonus().respinTime);
+        return Slot().Bonus().respinTime;
+    });
+    EXPECT_FALSE(rolledInTheShake);
+    EXPECT_TRUE(rolling());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
 TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
     const SoundPlays plays;
