@@ -46,6 +46,7 @@ constexpr float kDiceResult = 3;
 constexpr float kWildStand = 1.2f;
 constexpr float kWildFlight = 1.2f;
 constexpr float kWildPinned = 0.6f;
+constexpr float kWildTextOut = 0.4f;  // a wild's flying text, as it lands
 constexpr float kWildTextSize = 96;
 constexpr float kJackpotTime = 3;
 // The jackpots' levels count from the lowest of the seven, 0; the grand jackpot's is the one above them.
@@ -1021,11 +1022,12 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     After(kDiceRing, [] { PlayOnce(MD_minerAward2); });
     for (const int reel : carts) {
         StartRoutine(train->ShakeDice(reel, kDiceShake));
-        train->PlayEffect(reel, "DiceRoll");
     }
     co_await Seconds(kDiceShake);
     awardTitle->Get<Animator>().Play("BonusOut");
+    // The dice roll as they fall on their faces.
     for (const int reel : carts) {
+        train->PlayEffect(reel, "DiceRoll");
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
                         Random::Range(0, kDiceDraws));
@@ -1060,14 +1062,21 @@ Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
             SetSorting(text, SortingLayer::Default, kFeatureOrder + 1);
             AddImage(text, "Picture", fmt::format("Symbol{}", FakeWild), {}, {kWildTextSize, kWildTextSize})
                 .preserveAspect = true;
-            text.DestroyAfter(kWildStand + kWildFlight);
+            // As it lands it swells and fades into the wild that its cell then shows.
+            text.Add<Animator>(Clip("Idle", 1)).Add(Clip("WildTxtAniOut", kWildTextOut).Zoom(1, 1.3f).FadeOut());
+            text.DestroyAfter(kWildStand + kWildFlight + kWildTextOut);
             texts.emplace_back(text, cell);
         }
     }
     co_await Seconds(kWildStand);
     for (const auto& [text, cell] : texts) {
         if (text) {
-            Tweens::MoveWorld(*text, reels->Cell(cell).GetNode().WorldPosition(), kWildFlight);
+            Tweens::MoveWorld(*text, reels->Cell(cell).GetNode().WorldPosition(), kWildFlight)
+                .OnComplete([node = text] {
+                    if (node) {
+                        node->Get<Animator>().Play("WildTxtAniOut");
+                    }
+                });
         }
     }
     co_await Seconds(kWildFlight);

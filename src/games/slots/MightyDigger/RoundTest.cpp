@@ -1082,6 +1082,25 @@ TEST_F(MightyDiggerRound, ACartsEffectsMarkItsDiceAndItsJackpot) {
     ExpectCreditSettled();
 }
 
+// The dice shake without their roll, which comes as they fall on their faces.
+TEST_F(MightyDiggerRound, TheDiceRollAsTheyFallOnTheirFaces) {
+    const Node& effect = Slot().train->CartOver(2).Child("Effect");
+    const auto rolling = [&effect] { return effect.ActiveSelf() && effect.Get<Animator>().IsIn("DiceRoll"); };
+    const SoundPlays plays;
+    Deal("die-respins");
+    Stake();
+    bool rolledInTheShake = false;
+    PlayUntil("the shake", [&] { return plays.Of(MightyDigger_Sound::MD_minerDiceRollAward) > 0; });
+    PlayUntil("the faces", [&] {
+        rolledInTheShake = rolledInTheShake || (rolling() && !Slot().Bonus().respinTime);
+        return Slot().Bonus().respinTime;
+    });
+    EXPECT_FALSE(rolledInTheShake);
+    EXPECT_TRUE(rolling());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
 TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
     const SoundPlays plays;
@@ -1680,17 +1699,21 @@ TEST_F(MightyDiggerRound, ACoinBowsUpOverTheReelsAndEndsItsArcsHeightFromTheBowl
     ExpectCreditSettled();
 }
 
-// An amount cart writes its number as it stands; a dice cart says over its dice what they give.
+// An amount cart writes its number as it stands; a dice cart says over its dice what they give. Before they roll, a
+// pair of dice are two pictures, the left one the picture of a die alone.
 TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
     struct Case {
         const char* scenario;
-        const char* value;  // before the cart is blown up
-        const char* plate;  // none for an amount cart
+        const char* value;           // before the cart is blown up
+        const char* plate;           // none for an amount cart
+        const char* left = nullptr;  // the dice's pictures, none where hidden
+        const char* right = nullptr;
     };
     const Node& cart = Slot().train->CartOver(2);
-    for (const Case& test :
-         {Case{"cart-small", "5", nullptr}, Case{"cart-large", "20", nullptr}, Case{"die-respins", "", "Plate121"},
-          Case{"two-dice", "", "Plate122"}, Case{"die-wilds", "", "Plate123"}}) {
+    for (const Case& test : {Case{"cart-small", "5", nullptr}, Case{"cart-large", "20", nullptr},
+                             Case{"die-respins", "", "Plate121", nullptr, "Dice121"},
+                             Case{"two-dice", "", "Plate122", "Dice122", "Dice122Pair"},
+                             Case{"die-wilds", "", "Plate123", nullptr, "Dice123"}}) {
         SCOPED_TRACE(test.scenario);
         Deal(test.scenario);
         Stake();
@@ -1699,13 +1722,20 @@ TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
         ASSERT_EQ(cart.Child("Plate").ActiveSelf(), test.plate != nullptr);
         if (test.plate != nullptr) {
             EXPECT_EQ(cart.Child("Plate").Get<Image>().sprite, FindSprite(test.plate));
+            const Node& dice = cart.Child("Dice");
+            ASSERT_EQ(dice.Child("Die0").ActiveSelf(), test.left != nullptr);
+            if (test.left != nullptr) {
+                EXPECT_EQ(dice.Child("Die0").Get<Image>().sprite, FindSprite(test.left));
+            }
+            EXPECT_EQ(dice.Child("Die1").Get<Image>().sprite, FindSprite(test.right));
         }
         PlayOut();
     }
     ExpectCreditSettled();
 }
 
-// A wilds cart's wilds come out over it and stand there 1.2 s, then fly 1.2 s to their cells, which then show them.
+// A wilds cart's wilds come out over it and stand there 1.2 s, then fly 1.2 s to their cells, which then show them;
+// each fades out over its cell as it lands.
 TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
     const auto texts = [] {
         std::vector<const Node*> found;
@@ -1725,6 +1755,7 @@ TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
     for (const Node* text : texts()) {
         EXPECT_NEAR(text->WorldPosition().x, cart.x, 0.5);
         EXPECT_NEAR(text->WorldPosition().y, cart.y, 0.5);
+        EXPECT_FLOAT_EQ(text->alpha, 1) << "in full view until it lands";
     }
     float nearest = 1e9f;
     WaitUntil("the wilds landed", [&] {
@@ -1732,11 +1763,18 @@ TEST_F(MightyDiggerRound, TheDiceWildsStandOverTheirCartBeforeTheyFly) {
             const Vec3 cell = Slot().reels->Cell(cells[i]).GetNode().WorldPosition();
             nearest = std::min(nearest, std::abs(texts()[i]->WorldPosition().y - cell.y));
         }
-        return texts().empty();
+        return Slot().reels->Front(cells.front()).Symbol() == FakeWild;
     });
     EXPECT_NEAR(Time::Now() - out, 2.4, 0.1);
     EXPECT_LT(nearest, 10) << "they reach their cells";
-    Wait(0.1);
+    Wait(0.2);
+    ASSERT_EQ(texts().size(), cells.size()) << "they fade out over their cells";
+    for (const Node* text : texts()) {
+        EXPECT_LT(text->alpha, 0.9f);
+        EXPECT_GT(text->alpha, 0.1f);
+    }
+    WaitUntil("the wilds faded out", [&] { return texts().empty(); });
+    EXPECT_NEAR(Time::Now() - out, 2.8, 0.1);
     for (const int cell : cells) {
         EXPECT_EQ(Slot().reels->Front(cell).Symbol(), FakeWild) << cell;
     }

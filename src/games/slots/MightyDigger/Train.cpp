@@ -125,9 +125,11 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
         const int count = DiceFor(value);
         dice.Child("Die0").SetActive(count == 2);
         dice.Child("Die1").position.x = count == 2 ? 24 : 0;
-        const std::string face = fmt::format("Dice{}", award);  // a die of the award's colour, before it rolls
+        // A die of the award's colour, before it rolls. A pair's right die is a picture of its own; one die alone is
+        // the pair's left.
+        const std::string face = fmt::format("Dice{}", award);
         dice.Child("Die0").Get<Image>().SetSprite(face);
-        dice.Child("Die1").Get<Image>().SetSprite(face);
+        dice.Child("Die1").Get<Image>().SetSprite(count == 2 ? face + "Pair" : face);
     }
     cart.Child("Award").SetActive(!IsDice(award));
     cart.Child("Plate").SetActive(IsDice(award));

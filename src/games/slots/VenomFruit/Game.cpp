@@ -106,6 +106,7 @@ constexpr Vec2 kRoundWinSize{170, 44};
 constexpr float kRoundWinShow = 0.4f;
 constexpr Vec2 kSpinsLeftAt{-kSideColumnX, 64};  // over the buy button
 constexpr Vec2 kSpinsLeftSize{170, 60};
+constexpr float kSpinsLeftComesUp = 0.4f;
 constexpr float kShakeReach = 7;
 constexpr float kReverseShake = 0.15f;
 
@@ -348,6 +349,8 @@ public:
         Image& spinsPlate = Hidden(look::AddPanel(buyFreeSpin->GetNode(), "SpinsLeft", kSpinsLeftAt, kSpinsLeftSize));
         spinsLeft_ = AddText(spinsPlate, "SpinsLeftText", "", {}, kSpinsLeftSize, totalFigure.style);
         spinsPlate_ = spinsPlate.GetNode();
+        // As a won free game opens, its rounds left come up growing.
+        spinsPlate_->Add<Animator>(Clip("Idle", 1)).Add(Clip("1", kSpinsLeftComesUp).Pop());
         roundWin_ = AddText(buyFreeSpin->GetNode(), "RoundWin", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
         roundWin_->GetNode().Add<Animator>(Clip("Show", kRoundWinShow).Pop());
 
@@ -1443,6 +1446,9 @@ private:
         entered_ = true;
         boughtOpened_ = IsBought();
         LocalUpdate();
+        if (!IsBought()) {
+            spinsPlate_->Get<Animator>().Play("1");
+        }
         GameAudio().PlaySong(cues.freeSong);
         if (IsBought()) {
             GameAudio().PlaySound(VenomFruit_BuyFree);

@@ -1941,6 +1941,8 @@ TEST_F(VenomFruitRound, ARoundThatOpensTheGameAndRespinsOrTurnsBackOpensItMeanwh
         EXPECT_EQ(shown("ReverseOutline"), !respins) << "the reverse game plays on";
         EXPECT_TRUE(wears(bought ? "IndepReelFrame" : "FreeReelFrame"));
         EXPECT_EQ(TextOf("SpinsLeftText"), bought ? "7 + 7" : "7 / 7");
+        EXPECT_EQ(Scenes::FindNode("SpinsLeft", true)->Get<Animator>().IsIn("1"), !bought)
+            << "a won game's rounds left come up growing";
         EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 1);
         EXPECT_EQ(plays.Of("VenomFruit_BuyFree"), buyCalls + (bought ? 1 : 0));
         bool called = false;
