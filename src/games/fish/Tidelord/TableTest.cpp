@@ -853,6 +853,21 @@ TEST_F(TidelordTable, TheHistoryMarksLockShotsAsTheNormalGunsAndPicturesOnlyTheF
     }
 }
 
+// Worked from the history's rule for weapon pictures: the drill's blast (10) shares the jellyfish's (9) picture, in the
+// list and on the bonus row of the detail alike; the drill itself keeps its crab's.
+TEST_F(TidelordTable, TheHistoryPicturesTheDrillsBlastAsTheJellyfish) {
+    for (const auto& [weapon, icon] :
+         {std::pair{10, FishIcon(JellyFish)}, {9, FishIcon(JellyFish)}, {6, FishIcon(DrillCrab)}}) {
+        SCOPED_TRACE(weapon);
+        const HistoryRow row{.result = "2;1;1,2,8", .bet = "2", .weaponType = std::to_string(weapon)};
+        const HistoryStep step = ReadFishRecord(row, tidelord::Numbering(), tidelord::HistoryStyle()).steps.at(0);
+        Node& cell = AddNode(Table().GetNode(), "Cell", {}, {300, 80});
+        step.picture(cell);
+        EXPECT_NE(cell.FindChild(icon), nullptr);
+        cell.Destroy();
+    }
+}
+
 // Worked from the detail's own rules: the total's bet is one shot's times the shots for plain shots and one shot's for
 // a big fish or a weapon, whatever the record's own total bet, and is written even when it is 0; its win takes in the
 // bonus and the jackpot, and the jackpot's row shows the picture of its kind.

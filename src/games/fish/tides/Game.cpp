@@ -75,7 +75,8 @@ void Install(fish::FishGame& game, GameKind kind) {
 // bet is that of the shots, written even when it is 0. Odds are written as amounts, the bonus and special-award rows
 // carry their picture alone, the kings that multiply their kills show a multiple of 1 too, a record of any other kind
 // shows its weapon and no rows, plain shots show the lightning gun only for its own shots and the normal gun for any
-// other, and a kill that lacks a field keeps its row, blank.
+// other, the drill's blast shows the jellyfish's picture, which stands next to it, and a kill that lacks a field keeps
+// its row, blank.
 fish::FishHistoryStyle HistoryStyle() {
     return {.marksLockAsNormalGun = true,
             .showsZeroOdds = true,
@@ -86,6 +87,7 @@ fish::FishHistoryStyle HistoryStyle() {
             .showsMultipleOfOne = true,
             .oddsAsAmounts = true,
             .knowsNoChainOrVortex = true,
+            .picturedAs = {{fish::WeaponType::DrillBomb, fish::WeaponType::JellyFish}},
             .plainShotsShowTheBasicGuns = true,
             .totalWritesAZeroBet = true,
             .blanksIncompleteKills = true};
