@@ -216,7 +216,7 @@ TEST_F(LadRegentHoardRound, TheReelsStandAtTheirPlacesLyingAndUpright) {
 }
 
 // The free-spins box is the lying layout's: a free game played upright leaves it hidden, and once the screen lies
-// again the next refresh shows it.
+// again the next refresh shows it. One that stood when the screen was turned upright stays, reading what it read.
 TEST_F(LadRegentHoardRound, UprightTheFreeSpinsBoxIsLeftAsItStands) {
     const auto turn = [this](bool upright) {
         UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
@@ -232,6 +232,18 @@ TEST_F(LadRegentHoardRound, UprightTheFreeSpinsBoxIsLeftAsItStands) {
     EXPECT_FALSE(box->ActiveSelf());
     turn(false);
     PlayUntil("the next free spin's refresh", [box] { return box->ActiveSelf(); });
+
+    const std::string spins = TextOf("FreeSpinsLeft");
+    const std::string win = TextOf("FreeGameWin");
+    const int spinsLeft = Slot().freeGame.spins;
+    turn(true);
+    PlayUntil("two more free spins", [spinsLeft] { return Slot().freeGame.spins <= spinsLeft - 2; });
+    EXPECT_TRUE(box->ActiveSelf());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), spins);
+    EXPECT_EQ(TextOf("FreeGameWin"), win);
+    turn(false);
+    PlayUntil("the next refresh", [this, spins] { return TextOf("FreeSpinsLeft") != spins; });
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
     PlayOut();
 }
 
