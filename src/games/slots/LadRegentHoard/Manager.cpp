@@ -64,8 +64,8 @@ bool LadRegentHoard_QvGM::WonFreeSpins() const {
     return outcome.scatters.isWin && CheckFreeGame();
 }
 
-// The free-spins box belongs to the lying layout: upright, a refresh leaves it as it stands, shown or hidden, with the
-// spins and the win it reads.
+// A refresh lays the reels out for the way the game is turned. The free-spins box belongs to the lying layout: upright,
+// a refresh leaves it as it stands, shown or hidden, with the spins and the win it reads.
 void LadRegentHoard_QvGM::LocalUpdate() {
     struct Kept {
         Text* text;
@@ -75,6 +75,9 @@ void LadRegentHoard_QvGM::LocalUpdate() {
     Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
     const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
     const bool boxWasUp = box.ActiveSelf();
+    if (layReels) {
+        layReels(upright);
+    }
     std::vector<Kept> kept;
     if (upright) {
         for (Text* text : box.FindAllInChildren<Text>(true)) {

@@ -24,8 +24,9 @@ constexpr Placement kLyingFreeBox{{615, 60}, 0.8f};
 constexpr float kLyingLogoX = -615;
 constexpr float kLyingLogoScale = 0.8f;
 
-// The reels, with their lanes, hint frames, frame and line numbers, stand at the places of the way the game is turned.
-void LayReelsOut(Node& stage, ReelSet& reels) {
+// The reels, with their lanes, hint frames, frame and line numbers, stand at the places of the way the game is turned,
+// as the panel is refreshed; lying until the first refresh.
+std::function<void(bool upright)> ReelLayout(Node& stage, ReelSet& reels) {
     Node& window = *reels.GetNode().Parent();
     Node& bed = AddNode(stage, "ReelBed");
     window.SetParent(bed);
@@ -57,7 +58,7 @@ void LayReelsOut(Node& stage, ReelSet& reels) {
         }
     };
     lay(false);
-    WatchOrientation(bed, std::move(lay));
+    return lay;
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void BuildScene(Node& scene) {
                                   .lines = kLines,
                                   .sideRoom = kUprightSideRoom,
                                   .freeBox = kLyingFreeBox});
-    LayReelsOut(stage, *game.reels);
+    game.layReels = ReelLayout(stage, *game.reels);
     Node& logo = scene.Child("Logo");
     WatchOrientation(logo, [&logo](bool upright) {
         if (!upright) {
