@@ -3,7 +3,6 @@
 #include "base/Strings.h"
 #include "core/notices/Marquees.h"
 #include "core/ui/Look.h"
-#include "engine/draw/Screen.h"
 #include "games/slots/LadRegentHoard/Sounds.h"
 #include "slot/Offline.h"
 #include "slot/kit/BarFigures.h"
@@ -65,13 +64,33 @@ bool LadRegentHoard_QvGM::WonFreeSpins() const {
     return outcome.scatters.isWin && CheckFreeGame();
 }
 
-// The free-spins box belongs to the lying layout: upright, a refresh leaves it as it stands.
+// A refresh lays the reels out for the way the game is turned. The free-spins box belongs to the lying layout: upright,
+// a refresh leaves it as it stands, shown or hidden, with the spins and the win it reads.
 void LadRegentHoard_QvGM::LocalUpdate() {
-    Node* box = Screen::IsPortrait() ? freeGamePanel->GetNode().FindDescendant("FreeGameBox") : nullptr;
-    const bool boxWasUp = box && box->ActiveSelf();
+    struct Kept {
+        Text* text;
+        std::string reads;
+        bool shown;
+    };
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
+    const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+    const bool boxWasUp = box.ActiveSelf();
+    if (layReels) {
+        layReels(upright);
+    }
+    std::vector<Kept> kept;
+    if (upright) {
+        for (Text* text : box.FindAllInChildren<Text>(true)) {
+            kept.push_back({text, text->GetText(), text->GetNode().ActiveSelf()});
+        }
+    }
     SlotGame::LocalUpdate();
-    if (box) {
-        box->SetActive(boxWasUp);
+    if (upright) {
+        box.SetActive(boxWasUp);
+        for (const Kept& each : kept) {
+            each.text->SetText(each.reads);
+            each.text->GetNode().SetActive(each.shown);
+        }
     }
     FitBarFigures();
     PlaceMarquees(0, CheckFreeGame() ? kFreeMarqueeY : kMarqueeY, GameKind::LadRegentHoard);

@@ -13,6 +13,9 @@ public:
 
     void OnStart() override;
 
+    // Puts the reels at their places for the way the game is turned, lying or upright.
+    std::function<void(bool upright)> layReels;
+
 private:
     bool WonFreeSpins() const override;
     void LocalUpdate() override;

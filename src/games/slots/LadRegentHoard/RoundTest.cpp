@@ -169,8 +169,70 @@ TEST_F(LadRegentHoardRound, OnlyTheCobraAndThePharaohsOfAWinMove) {
     PlayOut();
 }
 
+// Lying, the reels stand on their bed at x -427.5, -214, -1.5, 212.5 and 427.5 and y -22; upright, 1.25 times as
+// large, at x -480, -235, 0, 235 and 480 and y 100. A turned screen moves them as the panel is next refreshed.
+TEST_F(LadRegentHoardRound, TheReelsStandAtTheirPlacesLyingAndUpright) {
+    struct Places {
+        bool upright;
+        std::array<float, 5> x;
+        float y, scale;
+    };
+    const Places lying{false, {-427.5f, -214, -1.5f, 212.5f, 427.5f}, -22, 1};
+    const Places upright{true, {-480, -235, 0, 235, 480}, 100, 1.25f};
+    const auto expectAt = [](const Places& places) {
+        const Node* bed = Scenes::FindNode("ReelBed", true);
+        ASSERT_NE(bed, nullptr);
+        const ReelSet& reels = *Slot().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Node& node = reels.ReelAt(reel).GetNode();
+            const Vec2 at = bed->ToLocal(node.ToWorld({}));
+            EXPECT_NEAR(at.x, places.x.at(reel), 0.01) << "reel " << reel;
+            EXPECT_NEAR(at.y, places.y, 0.01) << "reel " << reel;
+            EXPECT_NEAR(node.WorldScale().x / bed->WorldScale().x, places.scale, 1e-4) << "reel " << reel;
+            if (reel > 0) {
+                const Node& left = reels.ReelAt(reel - 1).GetNode();
+                EXPECT_LE(left.ToWorld({left.size.x / 2, 0}).x, node.ToWorld({-node.size.x / 2, 0}).x)
+                    << "reel " << reel;
+            }
+        }
+        // The frame holds the reels, and the screen the frame.
+        const Node& frame = reels.GetNode().Parent()->Child("Frame");
+        EXPECT_LE(frame.ToWorld({-frame.size.x / 2, 0}).x, reels.ReelAt(0).GetNode().ToWorld({-94, 0}).x);
+        EXPECT_GE(frame.ToWorld({frame.size.x / 2, 0}).x, reels.ReelAt(4).GetNode().ToWorld({94, 0}).x);
+        EXPECT_LT(frame.ToWorld({frame.size.x / 2, 0}).x, Screen::Size().x / 2);
+    };
+    const auto turn = [this](bool upright) {
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(upright);
+        Wait(0.5);
+    };
+    expectAt(lying);
+    Stake();
+    turn(true);
+    {
+        SCOPED_TRACE("upright, until the panel is refreshed");
+        expectAt(lying);
+    }
+    PlayOut();
+    expectAt(upright);
+
+    turn(false);
+    {
+        SCOPED_TRACE("lying, until the panel is refreshed");
+        expectAt(upright);
+    }
+    Play();
+    expectAt(lying);
+    // Lying, the logo and the free-spins box stand clear of the frame on either side.
+    const Node& frame = Slot().reels->GetNode().Parent()->Child("Frame");
+    const Node& logo = *Scenes::FindNode("Logo", true);
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    EXPECT_LT(logo.ToWorld({logo.size.x / 2, 0}).x, frame.ToWorld({-frame.size.x / 2, 0}).x);
+    EXPECT_GT(box.ToWorld({-box.size.x / 2, 0}).x, frame.ToWorld({frame.size.x / 2, 0}).x);
+}
+
 // The free-spins box is the lying layout's: a free game played upright leaves it hidden, and once the screen lies
-// again the next refresh shows it.
+// again the next refresh shows it. One that stood when the screen was turned upright stays, reading what it read.
 TEST_F(LadRegentHoardRound, UprightTheFreeSpinsBoxIsLeftAsItStands) {
     const auto turn = [this](bool upright) {
         UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
@@ -186,6 +248,18 @@ TEST_F(LadRegentHoardRound, UprightTheFreeSpinsBoxIsLeftAsItStands) {
     EXPECT_FALSE(box->ActiveSelf());
     turn(false);
     PlayUntil("the next free spin's refresh", [box] { return box->ActiveSelf(); });
+
+    const std::string spins = TextOf("FreeSpinsLeft");
+    const std::string win = TextOf("FreeGameWin");
+    const int spinsLeft = Slot().freeGame.spins;
+    turn(true);
+    PlayUntil("two more free spins", [spinsLeft] { return Slot().freeGame.spins <= spinsLeft - 2; });
+    EXPECT_TRUE(box->ActiveSelf());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), spins);
+    EXPECT_EQ(TextOf("FreeGameWin"), win);
+    turn(false);
+    PlayUntil("the next refresh", [this, spins] { return TextOf("FreeSpinsLeft") != spins; });
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
     PlayOut();
 }
 
