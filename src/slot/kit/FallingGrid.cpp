@@ -30,12 +30,14 @@ void FallingGrid::Build() {
     cell_ = {layout_.size.x / layout_.columns, layout_.size.y / layout_.rows};
     window_ = AddNode(*this, "Window", {}, layout_.size);
     window_->Add<Mask>();
+    open_ = AddNode(*this, "Open", {}, layout_.size);
     tiles_.resize(layout_.columns);
     rows_.assign(layout_.columns, std::vector<Tile*>(layout_.rows, nullptr));
     for (int column = 0; column < layout_.columns; ++column) {
         const float x = (column - (layout_.columns - 1) / 2.f) * cell_.x;
         Node& node = AddNode(window_, fmt::format("Column{}", column), {x, 0}, {cell_.x, layout_.size.y});
         columns_.push_back(node);
+        openColumns_.push_back(AddNode(open_, fmt::format("Column{}", column), {x, 0}, {cell_.x, layout_.size.y}));
         tiles_[column].reserve(layout_.tilesPerColumn);
         for (int index = 0; index < layout_.tilesPerColumn; ++index) {
             CellView& view = AddNode(node, "Tile", {}, cell_).Add<CellView>();
@@ -73,6 +75,7 @@ FallingGrid::Tile* FallingGrid::Take(int column, int symbol) {
         tile.erasing = tile.waiting = tile.burst = tile.appeared = false;
         tile.clock = tile.until = 0;
         tile.view->Calm();
+        SetMasked(tile, true);
         tile.view->SetActive(true);
         if (paint) {
             paint(*tile.view, symbol);
@@ -92,6 +95,12 @@ void FallingGrid::Release(Tile& tile) {
     for (Tile*& held : rows_[tile.column]) {
         if (held == &tile) held = nullptr;
     }
+}
+
+void FallingGrid::SetMasked(Tile& tile, bool on) {
+    if (tile.masked == on || (!on && !restingUnmasked)) return;
+    tile.masked = on;
+    tile.view->GetNode().SetParent(on ? *columns_[tile.column] : *openColumns_[tile.column]);
 }
 
 void FallingGrid::SetAnimating(Tile& tile, bool on) {
@@ -115,6 +124,7 @@ void FallingGrid::Show(const std::vector<int>& grid) {
             tile->row = row;
             tile->end = EntryPosition(column, Entry(row));
             tile->view->GetNode().position = tile->end;
+            SetMasked(*tile, false);
             rows_[column][row] = tile;
         }
     }
@@ -130,6 +140,7 @@ void FallingGrid::DropIn(const std::vector<int>& grid, float gap) {
             tile->end = EntryPosition(column, row);
             tile->motion = Motion::FallingOut;
             tile->speed = kStartSpeed;
+            SetMasked(*tile, true);
             SetAnimating(*tile, true);
         }
     }
@@ -167,6 +178,7 @@ void FallingGrid::StartFall(Tile& tile) {
         tile.view->GetNode().position = tile.end;
         tile.motion = Motion::Resting;
         if (appeared && appearedLandInPlace) {
+            SetMasked(tile, false);
             tile.clock = 0;
             tile.until = kLandTime;
             tile.view->Land();
@@ -215,6 +227,7 @@ bool FallingGrid::Prepare(int column, const std::vector<Move>& moves) {
                 tile->until = kAppearTime;
                 SetAnimating(*tile, true);
                 onAppeared.Raise(move.symbol);
+                SetMasked(*tile, false);
                 tile->appeared = true;
                 appeared = true;
             }
@@ -330,6 +343,7 @@ void FallingGrid::Advance(Tile& tile, float dt) {
 // One frame's step past the end, then a settle, and the landing.
 void FallingGrid::Arrive(Tile& tile) {
     tile.view->GetNode().position = tile.end + tile.speed * Time::Delta();
+    SetMasked(tile, false);
     tile.motion = Motion::Settling;
     tile.clock = 0;
     tile.until = kLandTime;

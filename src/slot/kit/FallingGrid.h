@@ -45,6 +45,10 @@ public:
     bool appearedLandInPlace = false;
     // A tile has appeared on an erased cell.
     Event<int> onAppeared;
+    // Only tiles on the move are clipped by the window: a tile shown at rest, one that has landed and one that appears
+    // on an erased cell stand unclipped, their animations reaching over the window's edges, until they fall out again.
+    // A tile put in place by a skip stays clipped, as it has not landed.
+    bool restingUnmasked = false;
     // An erasing tile is about to vanish.
     Event<int> onErased;
 
@@ -92,6 +96,7 @@ private:
         bool counted = false;   // one of animating_
         bool waiting = false;   // prepared, not yet started
         bool appeared = false;  // a new tile on an erased cell, whose stop has yet to play
+        bool masked = true;     // under the window's mask
     };
 
     void Build();
@@ -100,6 +105,7 @@ private:
     Tile* Take(int column, int symbol);
     void Release(Tile& tile);
     void SetAnimating(Tile& tile, bool on);
+    void SetMasked(Tile& tile, bool on);
     void StartFall(Tile& tile);
     void Advance(Tile& tile, float dt);
     void Arrive(Tile& tile);
@@ -110,6 +116,8 @@ private:
     Vec2 cell_{};
     Ref<Node> window_;
     std::vector<Ref<Node>> columns_;
+    Ref<Node> open_;                        // over the window, unclipped
+    std::vector<Ref<Node>> openColumns_;    // in the places of the columns
     std::vector<std::vector<Tile>> tiles_;  // per column, the pool
     std::vector<std::vector<Tile*>> rows_;  // per column, the tile that a row holds
     int animating_ = 0;

@@ -26,6 +26,8 @@ protected:
     }
 
     float HeightOf(int cell) const { return grid.TileAt(cell)->GetNode().position.y; }
+    // Under the window's mask.
+    bool Clipped(int cell) const { return grid.TileAt(cell)->GetNode().Parent()->Parent()->name == "Window"; }
 
     FallingGrid& grid = FallingGrid::AddTo(Scenes::Root(), "Grid", {}, {.columns = 3, .rows = 3, .size = {300, 300}});
     std::vector<int> landed;
@@ -136,6 +138,41 @@ TEST_F(FallingGridTest, AWildAppearingInPlaceLandsWhenTheMovesStart) {
         EXPECT_EQ(Symbols(), (std::vector{1, 2, 3, 4, 30, 6, 7, 8, 9}));
         EXPECT_EQ(landed, landsInPlace ? std::vector{30} : std::vector<int>{}) << "it lands once";
     }
+}
+
+}  // namespace
+}  // namespace gh
+
+namespace gh {
+namespace {
+
+// With the option, a tile is clipped by the window only while it falls: shown at rest, landed, or appearing on an
+// erased cell it stands unclipped; a skip puts the falling tiles in place still clipped, as they have not landed.
+// Without it every tile stays clipped.
+TEST_F(FallingGridTest, OnlyFallingTilesAreClippedByTheWindow) {
+    grid.restingUnmasked = true;
+    grid.Show({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_FALSE(Clipped(4)) << "shown at rest";
+    grid.DropIn({11, 12, 13, 14, 15, 16, 17, 18, 19}, 0.1f);
+    engine.Step();
+    EXPECT_TRUE(Clipped(0)) << "falling in";
+    StepUntilAtRest();
+    for (int cell = 0; cell < 9; ++cell) EXPECT_FALSE(Clipped(cell)) << "landed " << cell;
+    EXPECT_FLOAT_EQ(HeightOf(4), grid.CellPosition(4).y) << "in its place";
+
+    grid.Score({4}, [](int) { return true; });
+    StepUntilAtRest();
+    EXPECT_TRUE(grid.Prepare(1, {{.symbol = 30, .from = 1, .to = 1}}));
+    EXPECT_FALSE(Clipped(4)) << "appearing";
+
+    grid.DropIn({21, 22, 23, 24, 25, 26, 27, 28, 29}, 0.1f);
+    engine.Step();
+    grid.SkipAll();
+    for (int cell = 0; cell < 9; ++cell) EXPECT_TRUE(Clipped(cell)) << "skipped " << cell;
+
+    grid.restingUnmasked = false;
+    grid.Show({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_TRUE(Clipped(4)) << "without the option";
 }
 
 }  // namespace

@@ -174,6 +174,11 @@ void GhostRover_QvGM::QuickResult() {
     if (RespinGameManager->IsSpinning()) {
         return RespinGameManager->QuickResult();
     }
+    // The stop sounds that the reels stopped so far still owe are dropped: the quick stop sounds once for all.
+    for (RoutineHandle& sound : stopSounds_) {
+        sound.Stop();
+    }
+    stopSounds_.clear();
     SingleBetGame::QuickResult();
     PlayStopSoundAfter(kQuickStopSoundDelay);
     ResetRespinPreAnim();
@@ -185,7 +190,8 @@ void GhostRover_QvGM::WinTextShow(double win) {
 }
 
 void GhostRover_QvGM::PlayStopSoundAfter(float seconds) {
-    After(seconds, [] { music::Play(reel_stop); });
+    std::erase_if(stopSounds_, [](const RoutineHandle& sound) { return !sound.IsRunning(); });
+    stopSounds_.push_back(After(seconds, [] { music::Play(reel_stop); }));
 }
 
 bool GhostRover_QvGM::ReelsAtRest() const {

@@ -68,6 +68,7 @@ private:
     bool winTextHolds_ = false;     // the round's win text holds an amount, shown or not
     std::optional<GhostRover_RespinGameInfo> respinGameInfo_;
     music::OncePerFrame landing_;
+    std::vector<RoutineHandle> stopSounds_;  // the reels' stop sounds still to come
 };
 
 void BuildScene(Node& scene);

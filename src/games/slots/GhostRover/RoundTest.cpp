@@ -534,6 +534,20 @@ TEST_F(GhostRoverRound, AQuickStopSoundsTheStopOnce) {
     PlayOut();
 }
 
+// On the base reels too, a quick stop drops the stop sound still owed by the reel that has just stopped.
+TEST_F(GhostRoverRound, AQuickStopOfTheReelsSoundsTheStopOnce) {
+    SoundPlays plays;
+    Deal("lose");
+    Stake();
+    const ReelSet& reels = Scenes::FindNode("Reels", true)->Get<ReelSet>();
+    PlayUntil("the second reel's stop", [&] { return reels.ReelAt(1).IsToldToStop(); });
+    const int before = plays.Of(reel_stop);
+    Slot().QuickResult();
+    Wait(0.5);
+    EXPECT_EQ(plays.Of(reel_stop) - before, 1);
+    PlayOut();
+}
+
 // A tire that a respin brings covers its cell as its column is told to stop, while the reel still runs into place; the
 // column that it fills is framed, with its sound, in the same frame.
 TEST_F(GhostRoverRound, ATireLandsAndFillsItsColumnAsTheColumnIsToldToStop) {

@@ -48,6 +48,8 @@ void SunnyShoreFiesta_QvGM::OnStart() {
     ReelsController->onAppeared.Subscribe(*this, [] { PlayOnce(wildgener); });
     // A wild that appears where it stays lands there once the columns move, with the wild's stop sound.
     ReelsController->appearedLandInPlace = true;
+    // A tile is clipped by the window only while it falls in or out.
+    ReelsController->restingUnmasked = true;
     ReelsController->onErased.Subscribe(*this, [] { PlayOnce(erase); });
     reels->GetNode().SetActive(false);  // the grid stands in its place
     buyPanel->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(BuyFreeButton); });
