@@ -22,7 +22,8 @@ std::string AwardText(const std::string& award) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kBoard, kGrid);
-    // The list's miniature is the board alone: the stamps' awards are the detail's.
+    // The list's miniature is the board alone: the stamps' awards are the detail's. The lips that stay through the free
+    // game are drawn as those lips there too, never as the sports car.
     const HistoryBoard miniature = spin.board;
     const RecordText awards = parts.Cut(kStampAwards, ',');
     for (int stamp = 0; stamp < kStamps && awards.Has(stamp); ++stamp) {

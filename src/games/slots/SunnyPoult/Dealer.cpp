@@ -161,6 +161,15 @@ DealerDescriptor DescribeSunnyPoultDealer() {
     own.push_back({.name = "lone-wild",
                    .arrange = PutBoard(BoardFromRows(
                        {{Nine, K, 招財進寶, 福倒, Q}, {J, 鞭炮, 龍牌, A, 銀元寶}, {招財進寶, 白公雞, J, K, Ten}}))});
+    // A way of aces through a wild on the third reel, and nothing else that wins; the same with a lantern on the first
+    // reel.
+    for (const auto& [name, lantern] : {std::pair{"wild-way", 鞭炮}, {"wild-way-lantern", SCATTER}}) {
+        own.push_back(
+            {.name = name,
+             .arrange = PutBoard(BoardFromRows(
+                 {{A, A, 福倒, K, 龍牌}, {lantern, 龍牌, 銀元寶, Nine, K}, {招財進寶, 白公雞, 招財進寶, Q, 鞭炮}})),
+             .fits = [](const Spin& spin) { return std::ssize(spin.outcome.wins) == 1 && !HasEggs(spin); }});
+    }
     // One way of nines over the first three reels, and nothing else that wins: the least a round can win.
     own.push_back(
         {.name = "least-win",

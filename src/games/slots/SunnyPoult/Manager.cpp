@@ -37,6 +37,7 @@ constexpr float kAnnouncement = 4;
 constexpr float kAfterAnnouncement = 1.4f;
 constexpr float kBeforeFreeGameBox = 0.7f;
 constexpr double kAfterToldToStop = 0.6;  // the roll's end, on the state's clock from there
+constexpr float kWildEffect = 1;
 
 // An opened egg is tinted by the prize it shows: blue, red, none and yellow from the smallest.
 constexpr Color kNormalTint{128 / 255.0f, 128 / 255.0f, 1};
@@ -105,6 +106,11 @@ void SunnyPoult_QvGM::OnStart() {
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !resultClosing_; };
     freeGamePanel->sceneryFade = 0;
     jackpotPick->countDownRounds = true;  // from 5 for half a second, to 0 for the last half
+    winShow->highlight = [this](CellView& view, int cell, bool on) {
+        view.Frame(on);
+        const bool plays = on && std::ranges::count(playing_, cell) > 0;
+        if (plays || !on) view.Pulse(plays);
+    };
     GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     LightGoldIcons();
 }
@@ -176,6 +182,7 @@ void SunnyPoult_QvGM::Resume() {
 
 // The base song comes back with the round after a celebration.
 void SunnyPoult_QvGM::StartRound() {
+    StopWildsForASecond();
     roundOpen_ = true;
     resumedWaiting_ = false;
     stoppedAtOnce_ = false;
@@ -226,22 +233,43 @@ void SunnyPoult_QvGM::OnReelLanded(int reel) {
 }
 
 void SunnyPoult_QvGM::ShowWins() {
+    const Board& board = reels->mResult;
+    const auto plays = [&board](int cell) { return board.at(cell) == SCATTER || board.at(cell) == 福倒; };
+    playing_.clear();
+    StopWildsForASecond();
+    for (const Win& win : outcome.wins) {
+        if (win.symbol == 大順子 || win.symbol == 小順子) continue;  // a straight's cells are only framed
+        std::ranges::copy_if(win.cells, std::back_inserter(playing_), plays);
+    }
+    if (outcome.scatters.isWin) std::ranges::copy_if(outcome.scatters.cells, std::back_inserter(playing_), plays);
     LevelWaysGame::ShowWins();
-    // Every wild that has no win to show stirs once, unless the first reel shows a lantern.
-    const auto& lit = winShow->Lit();
     const Cells firstReel = reels->CellsOf(0);
-    if (std::ranges::none_of(firstReel, [this](int cell) { return reels->mResult.at(cell) == SCATTER; })) {
-        for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
-            if (reels->mResult[cell] == 福倒 && std::ranges::count(lit, cell) == 0) reels->Front(cell).Land();
+    if (std::ranges::none_of(firstReel, [&board](int cell) { return board.at(cell) == SCATTER; })) {
+        for (int cell = 0; cell < std::ssize(board); ++cell) {
+            if (board[cell] != 福倒) continue;
+            wilds_.push_back(cell);
+            reels->Front(cell).Pulse(true);
         }
+        if (!wilds_.empty()) wildsForASecond_ = StartRoutine(WildsForASecond());
     }
     if (freeGame.bonusTime) return;
     bool first = true;
-    for (int cell = 0; cell < std::ssize(reels->mResult); ++cell) {
-        if (reels->mResult[cell] != 福倒) continue;
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        if (board[cell] != 福倒) continue;
         if (std::exchange(first, false)) GameAudio().PlaySound(wild_coin01);
         if (!HasLocalJackpot()) StartRoutine(CoinsFrom(cell));
     }
+}
+
+Routine SunnyPoult_QvGM::WildsForASecond() {
+    co_await Seconds(kWildEffect);
+    for (int cell : std::exchange(wilds_, {})) reels->Front(cell).Pulse(false);
+}
+
+// The next spin ends the effects that still play.
+void SunnyPoult_QvGM::StopWildsForASecond() {
+    if (wildsForASecond_.IsRunning()) wildsForASecond_.Stop();
+    for (int cell : std::exchange(wilds_, {})) reels->Front(cell).Pulse(false);
 }
 
 Routine SunnyPoult_QvGM::CoinsFrom(int cell) {

@@ -49,7 +49,9 @@ protected:
     // A reel that carries on a chain of lanterns from the first one, as it lands: the lantern's sound, its lowest
     // lantern opening and, unless in turbo, the hint sound and frame for 2 s.
     void OnReelLanded(int reel) override;
-    // Outside a free game each wild sends coins up to the top of the screen. A wild that wins nothing stirs once.
+    // A winning cell shows its frame; of them only the lanterns and the wilds of a paying run play their effect. Unless
+    // the first reel shows a lantern, every wild plays its effect for a second and then stops, a winning one keeping
+    // its frame. Outside a free game each wild sends coins up to the top of the screen.
     void ShowWins() override;
     // The score tells the server itself that a round which wins has been shown, as its wait ends and before the eggs
     // or the jackpot show; a round with an egg jackpot says so at the eggs' end, and a round that wins nothing never.
@@ -97,6 +99,8 @@ private:
     Routine Announce(int spins);
     Routine CoinsFrom(int cell);
     bool ContinuesLanterns(int reel) const;
+    Routine WildsForASecond();
+    void StopWildsForASecond();
 
     int freeGamesScored_ = 0;
     bool resumedWaiting_ = false;
@@ -108,6 +112,9 @@ private:
     bool roundOpen_ = false;      // from a round's start until the next may be asked for
     bool eggsFound_ = false;      // an egg game of this visit has found its prize
     RoutineHandle announcement_;
+    Cells playing_;  // the lit cells that play their effect: the lanterns and wilds of a paying run
+    Cells wilds_;    // the wilds that play their effect for a second
+    RoutineHandle wildsForASecond_;
     int goldLevel_ = 0;
     double lastToldToStop_ = 0;
 };

@@ -861,17 +861,41 @@ TEST_F(SunnyPoultRound, TheLevelSoundsAsItTurnsBetweenOddAndEven) {
     Wait(0.1);
 }
 
-// A wild that wins nothing stirs once as the score begins.
-TEST_F(SunnyPoultRound, AWildThatWinsNothingStirsOnce) {
-    Deal("lone-wild");
-    Stake();
-    WaitForScore();
-    Wait(0.1);
-    const Animator* stir = Slot().reels->Front(kGrid.Cell(3, 0)).face->Find<Animator>();
-    ASSERT_NE(stir, nullptr);
-    EXPECT_TRUE(stir->IsIn("Land"));
-    PlayOut();
-    ExpectCreditSettled();
+// As the score begins every wild plays its effect, and stops it a second later, a winning one keeping its frame; with a
+// lantern on the first reel only the winning wilds play, through the score. Other winning symbols are framed alone.
+TEST_F(SunnyPoultRound, WildsPlayTheirEffectForASecondUnlessTheFirstReelShowsALantern) {
+    const struct {
+        const char* deal;
+        int wild;
+        bool wins, playsOn;
+    } tests[] = {{"lone-wild", kGrid.Cell(3, 0), false, false},
+                 {"wild-way", kGrid.Cell(2, 0), true, false},
+                 {"wild-way-lantern", kGrid.Cell(2, 0), true, true}};
+    const auto playing = [](int cell) {
+        const Animator* effect = Slot().reels->Front(cell).face->Find<Animator>();
+        return effect != nullptr && effect->IsIn("Win");
+    };
+    for (const auto& test : tests) {
+        SCOPED_TRACE(test.deal);
+        Deal(test.deal);
+        Stake();
+        WaitForScore();
+        Wait(0.1);
+        const Cells& lit = Slot().winShow->Lit();
+        EXPECT_EQ(std::ranges::count(lit, test.wild) > 0, test.wins);
+        EXPECT_EQ(playing(test.wild), test.wins || !test.playsOn) << "as the score begins";
+        if (test.wins) {
+            for (const int ace : {kGrid.Cell(0, 0), kGrid.Cell(1, 0)}) {
+                EXPECT_GT(std::ranges::count(lit, ace), 0) << "framed";
+                EXPECT_FALSE(playing(ace)) << "and nothing more";
+            }
+        }
+        Wait(1);
+        EXPECT_EQ(playing(test.wild), test.playsOn) << "a second later";
+        EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), test.wild) > 0, test.wins) << "still framed";
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // The developer's board of the reels is hidden as the game opens, and the key C shows and hides it; it keeps the
