@@ -90,7 +90,6 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
     indepGameManager->onCancel.Subscribe(*this, [] { PlayOnce(PTA_ReelStop); });
     indepGameManager->onConfirm.Subscribe(*this, [this] {
         confirmed_ = true;
-        artSwitchDue_ = true;
         Round().SCWild_X = 1;
         winShow->ShowAmount(0);
         mBetController->ControlPanelButton(true);
@@ -99,7 +98,6 @@ void PayoutTorrent_QvGM::WireBuyPanel() {
         GameAudio().PlaySound(PTA_electric);
         After(0.5, [this] {
             GameAudio().PlaySound(PTA_Fire);
-            artSwitchDue_ = false;
             ShowFreeGameScenery();
         });
     });
@@ -151,8 +149,8 @@ void PayoutTorrent_QvGM::OnFrame() {
     FitWinPlate();
     const Ref<Node>& scenery = freeGamePanel->scenery;
     crl_SmallGgame->ChangeImage(scenery && scenery->ActiveSelf() ? scenery->alpha : 0);
-    // A purchase brings the bought game's art with the free game's, half a second after its confirmation.
-    crl_SmallGgame->burn->SetActive(InBoughtGame() && !artSwitchDue_);
+    // The bought game's art stands from the purchase's confirmation; the free game's follows half a second later.
+    crl_SmallGgame->burn->SetActive(InBoughtGame());
     if (!InBoughtGame()) {
         crl_SmallGgame->buyTransition->SetActive(false);
     }

@@ -110,8 +110,7 @@ private:
     Ref<Node> winPlate_;  // the box that the win is written on
     std::vector<RoutineHandle> stopCues_;
     bool bought_ = false;
-    bool confirmed_ = false;     // a purchase confirmed for the next spin
-    bool artSwitchDue_ = false;  // a confirmed purchase whose free-game art is still to come up
+    bool confirmed_ = false;  // a purchase confirmed for the next spin
     // The state that the overlay names: the round's own, its burst's, or its free game's.
     enum class Phase { Round, Burst, FreeGame } phase_ = Phase::Round;
     bool respinAwaitsTap_ = false;

@@ -139,9 +139,9 @@ TEST_F(PayoutTorrentRound, ThePurchaseBringsTheFreeGamesBackdropUntilItsEnd) {
     EXPECT_FALSE(Slot().crl_SmallGgame->buyTransition->ActiveSelf());
 }
 
-// The free game's art is swapped in whole, the bought game's with it, half a second after a purchase is confirmed; and
-// the normal art comes back whole a second after the settlement has gone.
-TEST_F(PayoutTorrentRound, TheFreeGamesArtIsSwappedWholeAndTheBoughtGamesComesWithIt) {
+// The bought game's art stands from the confirmation, and the free game's is swapped in whole half a second later; the
+// normal art comes back whole a second after the settlement has gone.
+TEST_F(PayoutTorrentRound, TheBoughtGamesArtComesAtTheConfirmAndTheFreeGamesWholeAfterIt) {
     const auto wholeFreeArt = [] {
         const Node* backdrop = Sight::Find("FreeBackdrop");
         const Node* plane = Sight::Find("BackPlane1/Free");
@@ -149,8 +149,9 @@ TEST_F(PayoutTorrentRound, TheFreeGamesArtIsSwappedWholeAndTheBoughtGamesComesWi
     };
     Tap("BuyButton");
     Tap("BuyConfirm");
-    Wait(0.4);
-    EXPECT_EQ(Sight::Find("Burn"), nullptr) << "the bought game's art waits for the free game's";
+    Wait(0.05);
+    EXPECT_NE(Sight::Find("Burn"), nullptr) << "the bought game's art comes with the confirmation";
+    Wait(0.35);
     EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
     Wait(0.2);
     EXPECT_NE(Sight::Find("Burn"), nullptr);

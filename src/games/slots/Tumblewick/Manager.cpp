@@ -231,10 +231,11 @@ Routine Tumblewick_QvGM_Test::Celebrate() {
     co_return;
 }
 
-// A celebration stops both songs at once, and the idle that follows starts the game's song again under it.
+// A celebration stops both songs at once with its sound, and the idle that follows starts the game's song again under
+// it. Under the test switch the celebration is silent, and the songs play on.
 void Tumblewick_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
     ClassicSlot::CelebratAnim_Start(type, seconds, win);
-    if (type >= kFirstCelebratedType) {
+    if (type >= kFirstCelebratedType && !TsetStaticVar) {
         GameAudio().StopSong(cues.normalSong, false);
         GameAudio().StopSong(cues.freeSong, false);
     }

@@ -71,6 +71,23 @@ TEST_F(TumblewickRound, TheTestSwitchKeepsTheIdleAndTheAwardsSilent) {
     EXPECT_EQ(plays.Of(Tumblewick_Song::TU_NormalGameBGM), 0) << "the idle started the song";
 }
 
+// Under the test switch a celebration has no sound of its own, and the song that plays goes on through it.
+TEST_F(TumblewickRound, UnderTheTestSwitchTheSongPlaysThroughACelebration) {
+    SignIn();
+    Enter("Tumblewick3");
+    WaitUntil("the idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Slot().TsetStaticVar = true;
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+    Wait(0.2);
+    const auto songs = GameAudio().Player().SoundingNow(AudioInfo::AudioType::music);
+    EXPECT_TRUE(std::ranges::any_of(songs, [](const auto& song) {
+        return song.name == EnumName(Tumblewick_Song::TU_NormalGameBGM) && !song.fadingOut;
+    })) << "the celebration stopped the song";
+    PlayOut();
+}
+
 // The board starts at band 0 once for the client's life: the first bet in another band sounds, each change of band
 // sounds once, and coming back to the game at the band it left plays nothing.
 TEST_F(TumblewickRound, EachNewBandOnTheBoardSoundsOnce) {
