@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "base/Log.h"
+#include "platform/FontFaces.h"
 
 namespace gh {
 namespace {
@@ -23,8 +24,9 @@ struct FontFile {
 };
 
 constexpr std::string_view kFontFolder = "/usr/share/fonts/";
-// In the order of fallback. Font::Body starts at the second, and Font::Regular at kFirstRegular.
-constexpr std::array<FontFile, 15> kFontFiles = {{
+// In the order of fallback. Font::Body starts at the second, and Font::Regular at kFirstRegular. Each of the faces
+// from kFirstOwnFace on is a font of its own, which falls back as Font::Display does.
+constexpr std::array<FontFile, 22> kFontFiles = {{
     {"opentype/league-spartan/LeagueSpartan-ExtraBold.otf", 0},
     {"truetype/noto/NotoSans-Bold.ttf", 0},
     {"opentype/noto/NotoSansCJK-Bold.ttc", 2},  // simplified Chinese forms
@@ -40,8 +42,18 @@ constexpr std::array<FontFile, 15> kFontFiles = {{
     {"truetype/noto/NotoSansBengali-Regular.ttf", 0},
     {"truetype/noto/NotoSansSymbols-Regular.ttf", 0},
     {"truetype/noto/NotoSansSymbols2-Regular.ttf", 0},
+    {"truetype/noto/NotoSansDisplay-Bold.ttf", 0},
+    {"truetype/noto/NotoSerifDisplay-Bold.ttf", 0},
+    {"truetype/noto/NotoSansDisplay-BoldItalic.ttf", 0},
+    {"truetype/noto/NotoSerifDisplay-BoldItalic.ttf", 0},
+    {"opentype/noto/NotoSerifCJK-Bold.ttc", 2},  // simplified Chinese forms
+    {"opentype/noto/NotoSansCJK-Bold.ttc", 7},   // the monospaced simplified Chinese forms
+    {"opentype/league-spartan/LeagueSpartan-Light.otf", 0},
 }};
 constexpr std::size_t kFirstRegular = 8;
+constexpr std::size_t kFirstOwnFace = 15;
+constexpr int kHouseFonts = 3;
+static_assert(kFirstOwnFace + faces::kFontCount - kHouseFonts == kFontFiles.size());
 
 // Wide and low: most screens' letters fit on one page, and a page drawn from is one batch. The renderer holds a page
 // only down to its lowest shelf.
@@ -170,6 +182,12 @@ struct Fonts::State {
     }
 
     std::size_t FaceFor(hb_codepoint_t letter, Font font) {
+        if (const int own = static_cast<int>(font); own >= kHouseFonts && own < faces::kFontCount) {
+            const std::size_t face = kFirstOwnFace + static_cast<std::size_t>(own - kHouseFonts);
+            hb_codepoint_t id = 0;
+            if (hb_font_t* shaper = Shaper(face); shaper && hb_font_get_nominal_glyph(shaper, letter, &id)) return face;
+            return FaceFor(letter, Font::Display);
+        }
         const std::size_t first = font == Font::Display ? 0 : font == Font::Body ? 1 : kFirstRegular;
         const std::size_t end = font == Font::Regular ? faces.size() : kFirstRegular;
         for (std::size_t index = first; index < end; ++index) {

@@ -1,9 +1,13 @@
+#include <optional>
+#include <set>
+
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Text.h"
+#include "player/MyFontStyle.h"
 #include "slot/QvSmallGameManager.h"
 #include "slot/SlotStates.h"
 #include "slot/Slot_UIManager.h"
@@ -48,19 +52,41 @@ TEST_F(SlotFrameworkTest, TheJackpotSparklesStandOverRoadRushsUprightBarAndGoOut
     EXPECT_FALSE(effect.ActiveSelf());
 }
 
-// LotusLadRisen writes its credit larger.
-TEST_F(SlotFrameworkTest, LotusLadRisenWritesItsCreditLarger) {
-    for (const GameKind kind : {GameKind::PrizeGrizzly, GameKind::LotusLadRisen}) {
+// The credit takes the face of the player-data panel that its game names, and keeps the bar's own in the others;
+// LotusLadRisen writes it larger, a little left of its box's middle.
+TEST_F(SlotFrameworkTest, TheCreditTakesTheFaceThatItsGameNames) {
+    using enum GameKind;
+    const std::pair<GameKind, std::optional<std::size_t>> cases[] = {
+        {VRQ_EastwardTrek, {}}, {RoadRush, 0},       {GroovyGibbom, {}},   {ProsPerOak, {}},   {TrioSerpents, 0},
+        {GrandGallop, {}},      {Rapidora, {}},      {QuirkyLemur, {}},    {MaltPavilion, 0},  {Motrix3D, {}},
+        {Mighty8, {}},          {RichesSage2, 0},    {Nova97, {}},         {Goalfest2022, {}}, {FistForm, 0},
+        {Q12Prize, {}},         {CanopyCarnival, 0}, {CorsairHoard, 3},    {LotusLadRisen, 4}, {LeYunDaHao3, 6},
+        {TabbyRanger, 4},       {PayoutTorrent, 0},  {FrontierGulch, 4},   {NovaLounge, 7},    {Sirrocco, 5},
+        {Tidelord, {}},         {VenomFruit, 4},     {Tidelord2, {}},      {Tidelord6, {}},    {CrimsonMaiden, 0},
+        {Tidelord7, {}},        {Tidelord8, {}},     {FrontierGulch3H, 8}, {DazUdida, {}},     {SunWyrm, 0},
+        {HoardOfTolan, 0},
+    };
+    for (const auto& [kind, face] : cases) {
+        SCOPED_TRACE(EnumName(kind));
         Sys().mGameKind = kind;
-        Node& node = Scenes::Root().AddChild("Bar");
-        Text& credit = node.AddChild("Credit").Add<Text>();
-        node.Add<Slot_UIManager>().NumberText = {credit};
+        Node& box = Scenes::Root().AddChild("CreditTextBox", {100, 50}, {282, 76});
+        box.pivot = {0.5f, 1};
+        Text& credit = box.AddChild("CreditText", {0, -12}).Add<Text>();
+        credit.style.font = Font::Regular;
+        box.Add<Slot_UIManager>().NumberText = {credit};
         engine.Step();
-        const bool lotus = kind == GameKind::LotusLadRisen;
+        EXPECT_EQ(credit.style.font, face ? MyFontStyle.at(*face) : Font::Regular);
+        const bool lotus = kind == LotusLadRisen;
         EXPECT_EQ(credit.GetNode().scale, lotus ? Vec3(1.2f, 1.2f, 1) : Vec3(1, 1, 1));
-        node.Destroy();
+        EXPECT_EQ(credit.GetNode().LocalPosition(), lotus ? Vec3(-7.14f, -45, 1) : Vec3(0, -50));
+        box.Destroy();
         engine.Step();
     }
+    // A player sees the credit change with the game: every entry it takes is a face of its own.
+    std::set<Font> taken;
+    for (const std::size_t face : {0, 3, 4, 5, 6, 7, 8}) taken.insert(MyFontStyle.at(face));
+    EXPECT_EQ(taken.size(), 7u);
+    EXPECT_FALSE(taken.contains(Font::Display)) << "the bar's own face";
 }
 
 // The greetings alternate Chinese (even entries) and English (odd entries).

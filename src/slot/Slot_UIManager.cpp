@@ -1,13 +1,16 @@
 #include "slot/Slot_UIManager.h"
 
 #include <array>
+#include <optional>
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/traits/KindSet.h"
 #include "engine/motion/Particles.h"
 #include "engine/widgets/Text.h"
+#include "player/MyFontStyle.h"
 #include "slot/RoundChecks.h"
 
 namespace gh {
@@ -19,6 +22,34 @@ double JackpotFactor() {
     return share / UserInterfaceInfo().ExchangeRatio;
 }
 
+// The games whose credit keeps the face that the bar gave it; so do the numbers that name no slot.
+constexpr KindSet kOwnCreditFace =
+    KindSet{GameKind::GroovyGibbom, GameKind::ProsPerOak, GameKind::GrandGallop,  GameKind::Rapidora,
+            GameKind::QuirkyLemur,  GameKind::Nova97,     GameKind::Goalfest2022, GameKind::Q12Prize,
+            GameKind::Tidelord,     GameKind::Tidelord7,  GameKind::Tidelord8,    GameKind::DazUdida} |
+    KindSet::Range(GameKind::Motrix3D, GameKind::Mighty8) | KindSet::Range(GameKind::Tidelord2, GameKind::Tidelord6);
+
+// The entry of the player-data panel's faces that the credit takes.
+std::optional<std::size_t> CreditFaceIndex(GameKind kind) {
+    const auto number = static_cast<int>(kind);
+    if (number < static_cast<int>(GameKind::RoadRush) || number > static_cast<int>(GameKind::HoardOfTolan) ||
+        kOwnCreditFace.Contains(kind)) {
+        return std::nullopt;
+    }
+    switch (kind) {
+        case GameKind::CorsairHoard: return 3;
+        case GameKind::LotusLadRisen:
+        case GameKind::TabbyRanger:
+        case GameKind::FrontierGulch:
+        case GameKind::VenomFruit: return 4;
+        case GameKind::Sirrocco: return 5;
+        case GameKind::LeYunDaHao3: return 6;
+        case GameKind::NovaLounge: return 7;
+        case GameKind::FrontierGulch3H: return 8;
+        default: return 0;
+    }
+}
+
 // RoadRush, upright, spreads the sparkles over its own jackpot bar.
 constexpr std::array<Vec2, 4> kRoadRushUprightSparkles{{{-160, 145}, {-50, 145}, {60, 145}, {155, 145}}};
 
@@ -26,10 +57,16 @@ constexpr std::array<Vec2, 4> kRoadRushUprightSparkles{{{-160, 145}, {-50, 145},
 
 void Slot_UIManager::OnStart() {
     UIManager::OnStart();
-    // LotusLadRisen writes its credit larger, in its box's own place.
-    if (Sys().mGameKind == GameKind::LotusLadRisen && !NumberText.empty()) {
+    if (NumberText.empty()) return;
+    Text& credit = *NumberText.front();
+    if (const std::optional<std::size_t> face = CreditFaceIndex(Sys().mGameKind)) {
+        credit.style.font = MyFontStyle.at(*face);
+    }
+    // LotusLadRisen writes its credit larger, a little left of the middle of its box.
+    if (Sys().mGameKind == GameKind::LotusLadRisen) {
         constexpr float kScale = 1.2f;
-        NumberText.front()->GetNode().scale = {kScale, kScale, 1};
+        credit.GetNode().scale = {kScale, kScale, 1};
+        credit.GetNode().SetLocalPosition({-7.14f, -45, 1});
     }
 }
 

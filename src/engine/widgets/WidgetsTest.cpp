@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/widgets/TextLayout.h"
+#include "platform/FontFaces.h"
 #include "tests/support/WidgetTest.h"
 
 namespace gh {
@@ -237,6 +238,17 @@ TEST(TextLayoutTest, EveryLanguageHasItsGlyphsAndOnlyKnownTagsAreRead) {
     Fonts fonts;
     for (const char* text : {"Tiếng Việt", "简体繁體", "ภาษาไทย", "မြန်မာ", "বাংলা", "×•★▶←฿₫"}) {
         for (const Glyph& glyph : fonts.Shape(text, Font::Display)) EXPECT_NE(glyph.id, 0) << text;
+    }
+    // A face of a game's own draws the figures of an amount itself, and takes the letters it lacks from the house's.
+    std::set<std::uint16_t> figureFaces = {fonts.Shape("0123456789,.", Font::Display).front().face};
+    for (int number = 3; number < faces::kFontCount; ++number) {
+        const auto font = static_cast<Font>(number);
+        const std::vector<Glyph> figures = fonts.Shape("0123456789,.", font);
+        for (const Glyph& glyph : figures) EXPECT_EQ(glyph.face, figures.front().face) << number;
+        EXPECT_TRUE(figureFaces.insert(figures.front().face).second) << number << " draws like another";
+        for (const char* text : {"Tiếng Việt", "简体繁體", "ภาษาไทย", "×•★▶←฿₫"}) {
+            for (const Glyph& glyph : fonts.Shape(text, font)) EXPECT_NE(glyph.id, 0) << text << " in " << number;
+        }
     }
     const TextLayout layout = LayOutText(fonts, "<color=#00ff00>a</color><x>\xff", {}, {});
     ASSERT_EQ(layout.glyphs.size(), 5u);

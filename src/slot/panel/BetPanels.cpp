@@ -130,6 +130,11 @@ void AddValues(PlaneManager_H& plane, const BarLayout& layout) {
     info.NumberText = {credit};
     plane.Info = info;
     Node& creditBox = *credit.GetNode().Parent();
+    // LotusLadRisen's bar places its credit from the top of the box as it starts: the box hangs from there.
+    if (Sys().mGameKind == GameKind::LotusLadRisen) {
+        creditBox.pivot = {0.5f, 1};
+        creditBox.position.y += layout.credit.size.y / 2;
+    }
     creditBox.Add<Button>().onClick.Subscribe(info, &UIManager::MoneyUnitButton);
     // The tool plane's credit stands in the bar's bottom-left corner, for either hand.
     if (ShowsToolCredit(layout)) creditBox.SetActive(false);
