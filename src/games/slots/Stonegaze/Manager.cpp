@@ -1246,7 +1246,9 @@ Routine Stonegaze_QvGM::Celebrate() {
         co_return;
     }
     co_await (IsLastFreeSpin() ? CelebrateWin(win) : SingleBetGame::Celebrate());
-    CloseBigWin();
+    if (mBigWinArtController->IsOpen) {
+        CloseBigWin();
+    }
 }
 
 void Stonegaze_QvGM::CloseBigWin() {
