@@ -171,7 +171,7 @@ void SlotGame::ArmPurchase(double price) {
 
 bool SlotGame::PurchaseStands() const {
     return IsBuySpin() && !NextSpinIsFree() && armedAtBet_ == MainUser().TotalBet &&
-           CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(armedPrice_);
+           (purchaseIgnoresCredit || CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(armedPrice_));
 }
 
 Routine SlotGame::WaitServer() {

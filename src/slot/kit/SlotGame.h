@@ -156,6 +156,10 @@ public:
     // rather than the total the client kept of its spins. Set in the game's constructor.
     bool closingTakesServerTotal = false;
 
+    // A confirmed purchase goes out whatever the credit has come to; a game whose purchase is not checked against
+    // the credit again as it is sent turns this on. Set in the game's constructor.
+    bool purchaseIgnoresCredit = false;
+
     // The next paid spin buys the feature at this price, unless by then the bet has changed or the credit is short.
     void ArmPurchase(double price);
     bool IsBuySpin() const { return armedPrice_ > 0; }

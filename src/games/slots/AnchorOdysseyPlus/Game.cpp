@@ -239,6 +239,8 @@ public:
         // The deck's music starts with the scene and comes back as a win show closes, not at every idle: a big win's
         // song plays on until the next spin.
         songAtIdle = false;
+        // A confirmed purchase goes out with the next spin, at the price of the bet then (WaitServer).
+        purchaseIgnoresCredit = true;
     }
 
     void BuildScene(Node& scene) {
@@ -601,11 +603,15 @@ private:
         return (Round().SCWild_X == 1 && !Round().LeftWild_X.empty()) || SlotGame::HasResult();
     }
 
-    // The cells and the watch cells go out empty; the room stores the new ones.
+    // The cells and the watch cells go out empty; the room stores the new ones. A confirmed purchase goes out at
+    // the price of the bet as it is sent, whatever the bet was when it was confirmed.
     Routine WaitServer() override {
         if (DebugMode) DebugCtrl->SetSocketDisplay(false, false);
         Round().LeftWild_X.clear();
         const bool armed = IsBuySpin();
+        if (armed) {
+            ArmPurchase(buy_->Price());
+        }
         Routine wait = SlotGame::WaitServer();
         if (armed && purchase == 0) {
             EndBoughtMode();  // the purchase lapsed: the spin goes out as an ordinary one
@@ -623,12 +629,6 @@ private:
     // The developer's overlay names the state and its step.
     void OnFrame() override {
         SlotGame::OnFrame();
-        // A purchase that can no longer go out as it was confirmed, because the bet changed or the credit fell short,
-        // is dropped, and the bought mode with it.
-        if (IsBuySpin() && !PurchaseStands() && _S && _S->Is<Slot_State_Reset>()) {
-            ArmPurchase(0);
-            buy_->onCancel.Raise();
-        }
         if (!DebugMode || !_S) {
             return;
         }

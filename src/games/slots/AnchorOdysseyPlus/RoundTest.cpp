@@ -902,14 +902,27 @@ TEST_F(AnchorOdysseyPlusRound, APurchaseWaitsForTheSpinButton) {
     ExpectCreditSettled();
 }
 
-TEST_F(AnchorOdysseyPlusRound, APurchaseTheCreditNoLongerCoversIsDropped) {
+// A confirmed purchase stands until the spin sends it, at the price of the bet then: a credit that has fallen below
+// the price meanwhile does not drop it.
+TEST_F(AnchorOdysseyPlusRound, APurchaseGoesOutWithTheSpinWhateverTheCreditHasComeTo) {
+    Deal("buy");
     Buy();
-    MainUser().SetCurCredit(0);
-    MainUser().SetArtCredit(0);
     Wait(3);
-    EXPECT_FALSE(InWatchGame()) << "the bought mode ends";
-    EXPECT_FALSE(ExitIsLocked());
-    EXPECT_EQ(Game().PaidRounds(), 0) << "no spin went out as a purchase nobody could pay";
+    const double price = Room().GetBetUnitValue() * MainUser().LineCount * Room().IndepGameBetMulti;
+    MainUser().SetCurCredit(price - 1);
+    Wait(0.5);
+    EXPECT_TRUE(InWatchGame()) << "the purchase was dropped before the spin";
+    Tap("SpinButton");
+    WaitUntil("the bet", [] { return Flags().WaitServerLock || Flags().IsOpenGame; }, kGameTimeout);
+    const auto requests = Server().Requests(OperationCode::RoomActorActionUpdate);
+    const auto bet = std::ranges::find_if(requests.rbegin(), requests.rend(), [](const GameData& request) {
+        return request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo;
+    });
+    ASSERT_NE(bet, requests.rend());
+    ASSERT_TRUE(bet->betInfo);
+    EXPECT_EQ(bet->betInfo->GameMode, 1);
+    EXPECT_NEAR(bet->betInfo->IndepPlayInfo, price, 0.005);
+    WaitUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
 // The frame of a reel held for a third watch, its sound and the veil over the other reels come as the reel before it

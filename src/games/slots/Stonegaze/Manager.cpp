@@ -1239,13 +1239,20 @@ Routine Stonegaze_QvGM::ShowSettlement() {
 }
 
 // The last free round's celebration is of the free games' total as the server counts it; a win, or a total, too
-// small to celebrate holds nothing.
+// small to celebrate holds nothing. The celebration's art goes as its time is up, or as a tap cuts it short.
 Routine Stonegaze_QvGM::Celebrate() {
     const double win = IsLastFreeSpin() ? Round().FreeGameTotalWin : GetWinCredit_OnlySlot();
     if (GetAwardShowType(win) < kFirstCelebratedType) {
-        return Routine();
+        co_return;
     }
-    return IsLastFreeSpin() ? CelebrateWin(win) : SingleBetGame::Celebrate();
+    co_await (IsLastFreeSpin() ? CelebrateWin(win) : SingleBetGame::Celebrate());
+    if (mBigWinArtController->IsOpen) {
+        CloseBigWin();
+    }
+}
+
+void Stonegaze_QvGM::CloseBigWin() {
+    Slot_QvGM_Base::關閉中獎動畫();
 }
 
 // The free games open within the round that wins them, so that the round is ended only once their banner, or the

@@ -131,6 +131,8 @@ private:
     Routine FreeGameStart();
     Routine ShowSettlement() override;
     Routine Celebrate() override;
+    // The framework's big-win show closes.
+    void CloseBigWin();
     // The round ends a tenth of a second after its win, or at once when a skip has been asked for.
     Routine HoldEnd() override;
     // The bought game's film: the level's Stonegaze comes up and splits down the middle over the reels.

@@ -450,6 +450,19 @@ TEST_F(StonegazeRound, ATapEndsACelebrationAtOnce) {
     WaitUntil("the round's end", [] { return Slot().IsAtRest(); }, 2);
 }
 
+// Left alone, a celebration takes its art down as its time is up: the reels are at rest and no big win stands over
+// them.
+TEST_F(StonegazeRound, ACelebrationLeftAloneGoesAsItsTimeIsUp) {
+    Deal("big-win");
+    Stake();
+    const int before = VibrationRequests();
+    PlayUntil("the celebration", [before] { return VibrationRequests() > before; });
+    EXPECT_TRUE(Slot().mBigWinArtController->IsOpen);
+    WaitUntil("the round's end", [] { return Slot().IsAtRest(); }, 30);
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "the celebration stood on past its time";
+    ExpectCreditSettled();
+}
+
 // While the testers' mixed panel is up, the auto-buy flag buys the spin like the player's purchase, and is cleared.
 TEST_F(StonegazeRound, WithTheTestersMixedPanelTheBuyFlagBuysTheSpin) {
     MixTestObjInstantiate(true);

@@ -56,6 +56,7 @@ private:
         if (spin.scenario == "purple-horizontal") return 紫發橫;
         if (spin.scenario == "purple-diagonal") return 紫發正斜;
         if (spin.scenario == "purple-anti-diagonal") return 紫發反斜;
+        if (spin.scenario == "purple-upright") return 紫發直;
         for (int tries = 0; tries < 8; ++tries) {
             const auto shape = static_cast<PurpleFaChangeType>(chance().Range(2, 5));
             if (TargetsOf({.type = shape, .cell = cell})) return shape;
@@ -179,6 +180,8 @@ DealerDescriptor DescribeSageDealer(GameKind kind, bool luckyBags) {
         {.name = "purple-horizontal", .arrange = Put(紫發, {7}), .fits = Splits},
         {.name = "purple-diagonal", .arrange = Put(紫發, {4}), .fits = Splits},
         {.name = "purple-anti-diagonal", .arrange = Put(紫發, {10}), .fits = Splits},
+        // A split of a shape the reels have no show for: the purple Fa only turns silver.
+        {.name = "purple-upright", .arrange = Put(紫發, {7}), .fits = Splits},
         {.name = "purple-twice",
          .arrange = Put(紫發, {4, 10}),
          .fits = [](const Spin& spin) { return spin.info.LeftWild_X.size() >= 2 * kSplitValues; }},

@@ -152,11 +152,13 @@ std::optional<SplitTargets> TargetsOf(const PurpleSplit& split) {
     return targets;
 }
 
+// Every purple Fa turns silver; only a split with two cells beside it to land in sends its halves there.
 Board Split(Board board, const std::vector<PurpleSplit>& splits) {
     for (const PurpleSplit& split : splits) {
+        if (split.cell < 0 || split.cell >= std::ssize(board)) continue;
+        board.at(split.cell) = 銀發;
         const std::optional<SplitTargets> targets = TargetsOf(split);
         if (!targets) continue;
-        board.at(split.cell) = 銀發;
         board.at(targets->Fa_1_Postion) = split.Fa_1;
         board.at(targets->Fa_2_Postion) = split.Fa_2;
     }

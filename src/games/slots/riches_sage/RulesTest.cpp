@@ -180,12 +180,15 @@ TEST(RichesSageRules, APurpleFaSplitsIntoTheCellsBesideIt) {
     }
     Board board(kGrid.CellCount(), 銅錢);
     board[7] = 紫發;
-    board[2] = 紫發;  // an upright split that is not written
-    const Board split = Split(board, {{紫發橫, G, S, 7}, {紫發直, G, S, 2}});
+    board[2] = 紫發;   // an upright split: it turns silver, and sends no halves
+    board[12] = 紫發;  // a split of no known shape: the same
+    const Board split = Split(board, {{紫發橫, G, S, 7}, {紫發直, G, S, 2}, {None, G, G, 12}});
     EXPECT_EQ(split[4], G);
     EXPECT_EQ(split[7], S);
     EXPECT_EQ(split[10], S);
-    EXPECT_EQ(split[2], 紫發);
+    EXPECT_EQ(split[2], S);
+    EXPECT_EQ(split[12], S);
+    EXPECT_EQ(split[0], 銅錢) << "a half without a cell to land in went to the first cell";
 }
 
 TEST(RichesSageRules, ReelsWithAGoldenFaExpandFromTwoOrFromOneInAFreeGame) {
