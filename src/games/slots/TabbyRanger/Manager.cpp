@@ -189,10 +189,11 @@ void TabbyRanger_QvGM::OnStart() {
         const bool betweenRounds = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
         const bool afterBaseStop = _S && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds) && reels->AtRest() &&
                                    !playsSpinGame_ && !freeGame.bonusTime && !Round().FreeGameAction;
-        const bool settling = freeGameSettled_ && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
-        // From a base-game spin game's settlement on, until the next spin, it shows whether the price is affordable.
-        // Inside a free game it stays locked: a purchase armed there would go out with the next free spin.
-        const bool spinSettled = buyAtSpinSettlement_ && !Round().FreeGameAction;
+        const bool settling = freeGameSettled_ && IsLastFreeSpin() && !buyHeld_;
+        // From a spin game's settlement on, in the base game or on a free game's last spin, until the next spin, it
+        // shows whether the price is affordable. Before a free game's last spin it stays locked: a purchase armed there
+        // would go out with the next free spin.
+        const bool spinSettled = buyAtSpinSettlement_ && (!Round().FreeGameAction || IsLastFreeSpin()) && !buyHeld_;
         return (((afterBaseStop || settling) && !bonus.spinTime) || spinSettled) && Round().IndepGameMode == 0 &&
                !IsBuySpin() && MainPlaneManager::Instance()->LoadGame;
     };
@@ -285,8 +286,6 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
     if (std::exchange(restoresSpinGame_, false)) {
         co_await RestoreSpinSettlement();
     }
-    buyAtSpinSettlement_ = false;
-    freeGameSettled_ = false;
     const bool ends = FreeGameEnd();
     co_await SlotGame::BeforeSpin();
     scattersWon_ = false;
@@ -377,7 +376,10 @@ Routine TabbyRanger_QvGM::CountSettlement(double amount) {
 
 // --- The spin ---
 
+// The buy button stays awake after a settlement until the next spin is asked for.
 Routine TabbyRanger_QvGM::WaitServer() {
+    buyAtSpinSettlement_ = false;
+    freeGameSettled_ = false;
     const bool armed = IsBuySpin();
     Routine wait = SlotGame::WaitServer();
     if (armed && purchase == 0) {

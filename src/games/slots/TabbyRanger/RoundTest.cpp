@@ -882,6 +882,49 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
     ExpectCreditSettled();
 }
 
+// A spin game on a free game's last spin wakes the buy button with its settlement, as one in the base game does, and it
+// stays awake through the free game's settlement and celebration until the game is at rest. A bought game's does so
+// too, once the bought game has gone back to the base game. A spin game before the last free spin leaves it locked.
+TEST_F(TabbyRangerRound, ASpinGameOnTheLastFreeSpinWakesTheBuyButtonWithItsSettlement) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    for (const char* scenario : {"free-games-boots-on-last-spin", "buy-boots-on-last-spin", "free-games-with-boots"}) {
+        SCOPED_TRACE(scenario);
+        const bool onTheLast = std::string_view(scenario) != "free-games-with-boots";
+        Deal(scenario);
+        if (std::string_view(scenario).starts_with("buy")) {
+            Buy();
+        } else {
+            Stake();
+        }
+        PlayUntil(
+            "the spin game's settlement",
+            [&] { return settlement.ActiveSelf() && Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->bonus.spinTime; },
+            kGameTimeout);
+        Wait(0.1);
+        EXPECT_EQ(button.interactable, onTheLast);
+        if (!onTheLast) {
+            WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+            Wait(0.1);
+            EXPECT_FALSE(button.interactable) << "until the free game's last spin";
+            PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+            continue;
+        }
+        int lockedFrames = 0;
+        WaitUntil(
+            "the rest",
+            [&] {
+                lockedFrames += button.interactable ? 0 : 1;
+                return Game().IsAtRest();
+            },
+            kGameTimeout);
+        EXPECT_EQ(lockedFrames, 0);
+        EXPECT_TRUE(button.interactable);
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    }
+    ExpectCreditSettled();
+}
+
 // The spin game's settlement stands whole, without fading, for 6 s and 2 s after it has opened (1.2 s), and goes at
 // once; from its opening the buy button takes taps again, in the base game, until the next spin.
 TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyButtonWakesWithIt) {
