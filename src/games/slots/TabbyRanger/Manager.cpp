@@ -169,7 +169,11 @@ void TabbyRanger_QvGM::OnStart() {
     buy_->face = [this]() -> std::optional<std::string> {
         return boughtFace_ ? std::optional<std::string>("BuyButtonBought") : std::nullopt;
     };
-    buy_->litWhileLocked = [this] { return boughtFace_; };
+    // Once a bought game has gone back to the base game the button is uncovered, where the price allows, though it
+    // takes no tap for a second more.
+    buy_->litWhileLocked = [this] {
+        return boughtFace_ || (buyHeld_ && Round().IndepGameMode == 0 && buy_->IsAffordable());
+    };
     buy_->caption = [this]() -> std::optional<std::string> {
         if (boughtFace_) {
             return std::string();

@@ -925,6 +925,47 @@ TEST_F(TabbyRangerRound, ASpinGameOnTheLastFreeSpinWakesTheBuyButtonWithItsSettl
     ExpectCreditSettled();
 }
 
+// As a bought game goes back to the base game the buy button loses its bought face and is uncovered at once, where the
+// price allows; it takes no tap for a second more. With the credit short of the price it is covered then.
+TEST_F(TabbyRangerRound, ABoughtGamesEndUncoversTheBuyButtonASecondBeforeItTakesTaps) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    for (const bool short_ : {false, true}) {
+        SCOPED_TRACE(short_ ? "short of the price" : "the price covered");
+        Deal("buy");
+        Buy();
+        PlayUntil(
+            "the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+        WaitUntil(
+            "the stop", [] { return Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels->getResult; }, kGameTimeout);
+        const double credit = MainUser().CurCredit();
+        if (short_) {
+            MainUser().SetCurCredit(Price() - 0.01);
+        }
+        WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+        const double ended = Time::Now();
+        Wait(0.05);
+        int deadFrames = 0;
+        int coveredFrames = 0;
+        WaitUntil(
+            "a second on",
+            [&] {
+                deadFrames += button.interactable ? 0 : 1;
+                coveredFrames += button.dimsWhenLocked ? 1 : 0;
+                return Time::Now() - ended >= 0.9;
+            },
+            5);
+        EXPECT_GT(deadFrames, 0);
+        if (short_) {
+            EXPECT_EQ(coveredFrames, deadFrames);
+            MainUser().SetCurCredit(credit);
+        } else {
+            EXPECT_EQ(coveredFrames, 0);
+            WaitUntil("the button", [&] { return button.interactable; }, 1);
+        }
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
 // The spin game's settlement stands whole, without fading, for 6 s and 2 s after it has opened (1.2 s), and goes at
 // once; from its opening the buy button takes taps again, in the base game, until the next spin.
 TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyButtonWakesWithIt) {
