@@ -18,6 +18,7 @@
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/CellView.h"
 #include "slot/panel/BetSettingController.h"
+#include "tests/support/BuyButtonChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -1098,6 +1099,13 @@ TEST_F(TabbyRangerRound, TheBuyButtonStaysAwakeFromTheStopToTheRest) {
         EXPECT_EQ(coveredFrames, 0);
         EXPECT_TRUE(button.interactable);
     }
+}
+
+// A buy button that can be pressed as a big win's celebration opens stands clear of its shade from its first frame.
+TEST_F(TabbyRangerRound, TheBuyButtonStandsClearOfTheCelebrationFromItsFirstFrame) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    ExpectClearOfTheCelebration(*this, game, "big-win", *Scenes::Find<BuyPanel>());
+    ExpectCreditSettled();
 }
 
 // The spin game's score board leaves as its settlement comes, and the board of cells stays behind the settlement.
