@@ -187,8 +187,9 @@ void TabbyRanger_QvGM::OnStart() {
     // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
     // which the dialog then ends; so it can once the last free spin's win has counted up under the free game's
     // settlement, until the next spin. It closes only a big win's celebration.
-    // Through a spin game it stays locked, so that no purchase is armed while the feature runs. From the stop it stays
-    // lit, without a frame's break as the show gives way to the next round, until the next spin is asked for.
+    // Through a spin game it stays locked until the spin game's settlement, unless a bought game it was played in has
+    // gone back to the base game meanwhile. From the stop it stays lit, without a frame's break as the show gives way
+    // to the next round, until the next spin is asked for.
     buy_->windingUp = [this] {
         const bool betweenRounds = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
         const bool afterBaseStop = _S && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds) && reels->AtRest() &&
@@ -198,8 +199,10 @@ void TabbyRanger_QvGM::OnStart() {
         // shows whether the price is affordable. Before a free game's last spin it stays locked: a purchase armed there
         // would go out with the next free spin.
         const bool spinSettled = buyAtSpinSettlement_ && (!Round().FreeGameAction || IsLastFreeSpin()) && !buyHeld_;
-        return (((afterBaseStop || settling) && !bonus.spinTime) || spinSettled) && Round().IndepGameMode == 0 &&
-               !IsBuySpin() && MainPlaneManager::Instance()->LoadGame;
+        // A second after a bought game has gone back to the base game it wakes, as far as the price allows, through a
+        // spin game that its last spin opened too.
+        return (((afterBaseStop || settling) && !bonus.spinTime) || spinSettled || boughtWoundUp_) &&
+               Round().IndepGameMode == 0 && !IsBuySpin() && MainPlaneManager::Instance()->LoadGame;
     };
     buy_->keepsWinShow = true;
     // A bet plane the player has open stays open under the dialog.
@@ -384,6 +387,7 @@ Routine TabbyRanger_QvGM::CountSettlement(double amount) {
 Routine TabbyRanger_QvGM::WaitServer() {
     buyAtSpinSettlement_ = false;
     freeGameSettled_ = false;
+    boughtWoundUp_ = false;
     const bool armed = IsBuySpin();
     Routine wait = SlotGame::WaitServer();
     if (armed && purchase == 0) {
@@ -690,6 +694,7 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);
     buyHeld_ = false;
+    boughtWoundUp_ = true;
     co_await Seconds(kWindUpStep);
     if (mBetController->AllMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();

@@ -967,6 +967,34 @@ TEST_F(TabbyRangerRound, ABoughtGamesEndUncoversTheBuyButtonASecondBeforeItTakes
     }
 }
 
+// A bought game whose last spin opens a spin game goes back to the base game under it, and a second later the buy
+// button takes taps, through the spin game's rounds.
+TEST_F(TabbyRangerRound, ABoughtGamesLastSpinGameLeavesTheBuyButtonAwakeOnceTheGameIsBack) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const auto& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    Deal("buy-boots-on-last-spin");
+    Buy();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    ASSERT_TRUE(game.bonus.spinTime || Sight::Find("BootsBoard") != nullptr) << "under the spin game";
+    Wait(1.05);
+    EXPECT_TRUE(button.interactable);
+    int lockedFrames = 0;
+    WaitUntil(
+        "the spin game's settlement",
+        [&] {
+            lockedFrames += button.interactable ? 0 : 1;
+            return Scenes::FindNode("Settlement", true)->ActiveSelf();
+        },
+        kGameTimeout);
+    EXPECT_EQ(lockedFrames, 0);
+    Tap("BuyButton");
+    EXPECT_NE(Sight::Find("BuyConfirm"), nullptr);
+    Tap("BuyCancel");
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // The spin game's settlement stands whole, without fading, for 6 s and 2 s after it has opened (1.2 s), and goes at
 // once; from its opening the buy button takes taps again, in the base game, until the next spin.
 TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyButtonWakesWithIt) {
