@@ -4,6 +4,7 @@
 #include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Pointer.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
@@ -103,6 +104,7 @@ Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
 void TabbyRanger_QvGM::押注變更() {
     SlotGame::押注變更();
     plainPrice_ = false;
+    shortUncovered_ = false;
     // A purchase confirmed and not yet sent stays, at the price of the new bet.
     if (IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
         ArmPurchase(BuyPrice());
@@ -171,9 +173,15 @@ void TabbyRanger_QvGM::OnStart() {
     };
     // Once a bought game has gone back to the base game the button is uncovered, where the price allows, though it
     // takes no tap for a second more.
+    // Once the last free spin's win has counted up it is uncovered whatever the price, until it is tapped, the bet
+    // changes or the next spin is asked for; short of the price it takes no tap then, and is covered by one.
     buy_->litWhileLocked = [this] {
-        return boughtFace_ || (buyHeld_ && Round().IndepGameMode == 0 && buy_->IsAffordable());
+        return boughtFace_ || (buyHeld_ && Round().IndepGameMode == 0 && buy_->IsAffordable()) ||
+               (shortUncovered_ && Round().IndepGameMode == 0 && !IsBuySpin());
     };
+    PointerArea& shortTap = buy_->button->GetNode().Add<PointerArea>();
+    shortTap.takesDrags = false;
+    shortTap.onClick.Subscribe(*this, [this](const PointerEvent&) { shortUncovered_ = false; });
     buy_->caption = [this]() -> std::optional<std::string> {
         if (boughtFace_) {
             return std::string();
@@ -344,6 +352,7 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     freeGameSettled_ = true;
+    shortUncovered_ = true;
     SettleWin();
     settlementWin_->SetText(ScoreText(MainUser().GameWinCredit()));
     settlementWin_->GetNode().SetActive(true);
@@ -388,6 +397,7 @@ Routine TabbyRanger_QvGM::WaitServer() {
     buyAtSpinSettlement_ = false;
     freeGameSettled_ = false;
     boughtWoundUp_ = false;
+    shortUncovered_ = false;
     const bool armed = IsBuySpin();
     Routine wait = SlotGame::WaitServer();
     if (armed && purchase == 0) {
@@ -690,6 +700,7 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     ShowBackdrop(0);
     plainPrice_ = true;
     boughtFace_ = false;
+    shortUncovered_ = false;  // the button shows again whether the price is affordable
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);

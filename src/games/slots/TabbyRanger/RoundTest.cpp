@@ -8,6 +8,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/TabbyRanger/Manager.h"
 #include "games/slots/TabbyRanger/Sounds.h"
@@ -45,6 +46,7 @@ protected:
     static double Price() { return Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti; }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool Bought() { return Round().IndepGameMode == 1 && Round().HSAWild_X == 1; }
+    static tabby_ranger::TabbyRanger_QvGM& Slot() { return *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>(); }
     static bool BackToNormal() {
         return Round().IndepGameMode == 0 && Round().HSAWild_X == 0 && Round().SCWild_X == 0 && !ExitIsLocked();
     }
@@ -993,6 +995,30 @@ TEST_F(TabbyRangerRound, ABoughtGamesLastSpinGameLeavesTheBuyButtonAwakeOnceTheG
     Tap("BuyCancel");
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
+}
+
+// As the last free spin's win has counted up under the free game's settlement the buy button is uncovered whatever the
+// price: short of it the button takes no tap, and a tap covers it.
+TEST_F(TabbyRangerRound, TheFreeGamesSettlementUncoversTheBuyButtonShortOfThePriceUntilItIsTapped) {
+    Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const Node& settled = *Scenes::FindNode("BuyCreditText", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin() && !Slot().reels->AtRest(); }, kGameTimeout);
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(Price() - 0.01);
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_TRUE(button.dimsWhenLocked) << "covered as the reels stop";
+    WaitUntil("the count-up", [&] { return settled.ActiveSelf(); }, kGameTimeout);
+    Wait(0.05);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(button.dimsWhenLocked) << "uncovered, short of the price";
+    Tap(Screen::FromLocal(button.GetNode()));
+    Wait(0.05);
+    EXPECT_EQ(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_TRUE(button.dimsWhenLocked) << "covered by the tap";
+    MainUser().SetCurCredit(credit);
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
 }
 
 // The spin game's settlement stands whole, without fading, for 6 s and 2 s after it has opened (1.2 s), and goes at
