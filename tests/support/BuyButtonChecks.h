@@ -7,6 +7,8 @@
 #include <initializer_list>
 
 #include "devtools/drive/Driver.h"
+#include "engine/draw/Canvas.h"
+#include "slot/kit/BuyPanel.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh {
@@ -30,6 +32,26 @@ inline void ExpectUsableFromTheStopToTheRest(Driver& driver, const SlotGame& gam
         EXPECT_EQ(coveredFrames, 0);
         EXPECT_TRUE(usable());
     }
+}
+
+// Plays the scenario, a win that is celebrated, to its end. On no frame is a button that can be pressed left under the
+// celebration's shade: it is lifted clear of it from the frame the celebration opens in.
+inline void ExpectClearOfTheCelebration(Driver& driver, const SlotGame& game, const char* scenario,
+                                        const BuyPanel& panel) {
+    SCOPED_TRACE(scenario);
+    driver.Deal(scenario);
+    driver.Stake();
+    int celebrated = 0;
+    int shadedFrames = 0;
+    driver.PlayUntil("the rest", [&] {
+        const bool open = game.mBigWinArtController->IsOpen;
+        celebrated += open ? 1 : 0;
+        const bool lifted = panel.button->GetNode().Get<Canvas>().overrideSorting;
+        shadedFrames += open && panel.button->interactable && !lifted ? 1 : 0;
+        return celebrated > 0 && game.IsAtRest();
+    });
+    EXPECT_GT(celebrated, 0);
+    EXPECT_EQ(shadedFrames, 0);
 }
 
 }  // namespace gh

@@ -158,8 +158,6 @@ void BuyPanel::OnFrame() {
             buttonPrice_->GetNode().color = instead && captionKeepsItsColour ? kWhite : tint;
         }
     }
-    // A celebration stays up until the next spin; a live button stands clear of its shade.
-    button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
     for (const Offer& offer : offers_) {
         offer.price->SetText(PriceText(MainUser().TotalBet * offer.multiple, formatPrice, shortenFrom));
         offer.button->interactable = Covers(MainUser().TotalBet * offer.multiple) && (!opensWhenShort || BetInRange());
@@ -181,6 +179,12 @@ void BuyPanel::OnFrame() {
     if (givesWayToArmedAuto && IsOpen() && game_->mBetController->AllMode == BetButtonMode::AutoStart) {
         Cancel();
     }
+}
+
+// A celebration stays up until the next spin; a live button stands clear of its shade from the frame it opens in,
+// after the round's routines have run.
+void BuyPanel::OnLateFrame() {
+    button->GetNode().Get<Canvas>().overrideSorting = button->interactable && game_->mBigWinArtController->IsOpen;
 }
 
 void BuyPanel::FitPrice(std::string_view shown) {

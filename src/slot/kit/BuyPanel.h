@@ -140,6 +140,7 @@ public:
     look::Dialog dialog;
 
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     bool AtRest() const;

@@ -101,6 +101,9 @@ void FrontierGulch_QvGM::OnStart() {
     // Opening the dialog closes only a celebration; the round's wins stay lit.
     buyFreeSpin->keepsWinShow = true;
     buyFreeSpin->windingUp = [this] { return BuyableInShow(); };
+    buyFreeSpin->litWhileLocked = [this, bought = buyFreeSpin->litWhileLocked] {
+        return buyUncovered_ || (bought && bought());
+    };
     IndepLineGame::OnStart();
     // Behind a win the reels' pictures are half transparent; the winning cells play without a frame.
     winShow->dimming = {.picture = Gray(1, 0.5f), .label = Gray(1, 0.5f)};
@@ -291,7 +294,9 @@ void FrontierGulch_QvGM::ReelEndSetAnim(float seconds) {
         shown.bonusWin += LocalTotalWin;
         freeGamePanel->LocalUpdate(shown);
         if (!IsBought() && SpinsLeft() <= 0) {
-            // The won free game gives the exit back with its end's sound, before its end panel.
+            // The won free game gives the exit back with its end's sound, before its end panel, and uncovers the buy
+            // button, which takes no tap until the panel has closed.
+            buyUncovered_ = true;
             EndRoundHold();
             MainPlaneManager::Instance()->IndepLockExit(false);
             Play({FGR_FreeGameEnd});
@@ -330,6 +335,7 @@ void FrontierGulch_QvGM::SoundScatter() {
 // stop. A bought game counts them as the round starts.
 void FrontierGulch_QvGM::StartRound() {
     stopOrderedAt_.reset();
+    buyUncovered_ = false;
     scattersSounded_ = 0;
     quickStopped_ = false;
     TotalWinText->SetActive(false);
@@ -495,6 +501,7 @@ Routine FrontierGulch_QvGM::CloseFeature() {
         // button is free at once.
         CheckBGMInFreeGame();
         Round().FreeGameAction = false;
+        buyUncovered_ = false;
     }
     co_await until(shownAt + kEndCelebrationAfter);
 }

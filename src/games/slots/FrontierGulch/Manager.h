@@ -88,6 +88,9 @@ private:
     int scattersSounded_ = 0;    // this spin
     bool quickStopped_ = false;  // this spin
     RoutineHandle featureSpinStopped_;
+    // From just after a won free game's last stop order until its end panel has closed, the buy button is drawn
+    // uncovered, though it takes no tap.
+    bool buyUncovered_ = false;
     int Bgindex = 0;  // 0: BG01 is in front
     int BgNum = 1;    // the picture shown, of kBackImages
 };

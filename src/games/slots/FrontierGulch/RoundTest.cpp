@@ -493,6 +493,35 @@ TEST_F(FrontierGulchRound, TheFeaturesLookGoesWithItsEndPanel) {
     ExpectCreditSettled();
 }
 
+// A won free game's buy button is uncovered 0.3 s after its last spin is told to stop, though it takes no tap until
+// the end panel has closed; then it can be pressed again.
+TEST_F(FrontierGulchRound, AWonFreeGameUncoversTheBuyButtonAsItsLastReelsStop) {
+    const Button& buy = *Slot().buyFreeSpin->button;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last spin", [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("its stop", [] { return Slot().reels->getResult; });
+    const double stopped = Time::Now();
+    EXPECT_TRUE(buy.dimsWhenLocked) << "covered as the reels stop";
+    WaitUntil("the uncovered button", [&] { return !buy.dimsWhenLocked; }, 2);
+    EXPECT_NEAR(Time::Now() - stopped, 0.3, 0.05);
+    int liveFrames = 0;
+    int coveredFrames = 0;
+    WaitUntil(
+        "the end panel's closing",
+        [&] {
+            liveFrames += buy.interactable ? 1 : 0;
+            coveredFrames += buy.dimsWhenLocked ? 1 : 0;
+            return !Round().FreeGameAction;
+        },
+        10);
+    EXPECT_EQ(liveFrames, 0);
+    EXPECT_EQ(coveredFrames, 0);
+    PlayOut();
+    EXPECT_TRUE(buy.interactable);
+    ExpectCreditSettled();
+}
+
 // The exit comes back 0.3 s after the last spin of a won free game is told to stop, before its end panel; a bought
 // game gives it back with the buy button, 6.3 s after its last stop order.
 TEST_F(FrontierGulchRound, TheExitComesBackWithTheFeaturesEnd) {

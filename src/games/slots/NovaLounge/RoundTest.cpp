@@ -13,6 +13,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/panel/BetController.h"
+#include "tests/support/BuyButtonChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -700,6 +701,13 @@ TEST_F(NovaLoungeRound, OfflineItDrawsItsBoardsAndMovesTheWinningReelsDown) {
     PlayOut();
     EXPECT_EQ(RoundsDealt(), dealt);
     EXPECT_NEAR(game.LocalWin(), game.ServerWin(), 1e-6);
+}
+
+// A buy button that can be pressed as a big win's celebration opens stands clear of its shade from its first frame.
+TEST_F(NovaLoungeRound, TheBuyButtonStandsClearOfTheCelebrationFromItsFirstFrame) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    ExpectClearOfTheCelebration(*this, game, "big-win", *game.indepGameManager);
+    ExpectCreditSettled();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/notices/Marquees.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/widgets/Pointer.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
@@ -103,6 +104,7 @@ Vec2 TabbyRanger_QvGM::BuyPriceScale(double price) {
 void TabbyRanger_QvGM::押注變更() {
     SlotGame::押注變更();
     plainPrice_ = false;
+    shortUncovered_ = false;
     // A purchase confirmed and not yet sent stays, at the price of the new bet.
     if (IsBuySpin() && Round().IndepGameMode == 1 && !freeGame.bonusTime) {
         ArmPurchase(BuyPrice());
@@ -169,7 +171,17 @@ void TabbyRanger_QvGM::OnStart() {
     buy_->face = [this]() -> std::optional<std::string> {
         return boughtFace_ ? std::optional<std::string>("BuyButtonBought") : std::nullopt;
     };
-    buy_->litWhileLocked = [this] { return boughtFace_; };
+    // Once a bought game has gone back to the base game the button is uncovered, where the price allows, though it
+    // takes no tap for a second more.
+    // Once the last free spin's win has counted up it is uncovered whatever the price, until it is tapped, the bet
+    // changes or the next spin is asked for; short of the price it takes no tap then, and is covered by one.
+    buy_->litWhileLocked = [this] {
+        return boughtFace_ || (buyHeld_ && Round().IndepGameMode == 0 && buy_->IsAffordable()) ||
+               (shortUncovered_ && Round().IndepGameMode == 0 && !IsBuySpin());
+    };
+    PointerArea& shortTap = buy_->button->GetNode().Add<PointerArea>();
+    shortTap.takesDrags = false;
+    shortTap.onClick.Subscribe(*this, [this](const PointerEvent&) { shortUncovered_ = false; });
     buy_->caption = [this]() -> std::optional<std::string> {
         if (boughtFace_) {
             return std::string();
@@ -183,18 +195,22 @@ void TabbyRanger_QvGM::OnStart() {
     // Once a base spin's reels are down the button can be pressed again, through the win show and under auto play,
     // which the dialog then ends; so it can once the last free spin's win has counted up under the free game's
     // settlement, until the next spin. It closes only a big win's celebration.
-    // Through a spin game it stays locked, so that no purchase is armed while the feature runs. From the stop it stays
-    // lit, without a frame's break as the show gives way to the next round, until the next spin is asked for.
+    // Through a spin game it stays locked until the spin game's settlement, unless a bought game it was played in has
+    // gone back to the base game meanwhile. From the stop it stays lit, without a frame's break as the show gives way
+    // to the next round, until the next spin is asked for.
     buy_->windingUp = [this] {
         const bool betweenRounds = _S && _S->Is<Slot_State_Reset>() && !Flags().WaitServerLock && !Flags().IsOpenGame;
         const bool afterBaseStop = _S && (_S->Is<Slot_State_ScoreAnimation>() || betweenRounds) && reels->AtRest() &&
                                    !playsSpinGame_ && !freeGame.bonusTime && !Round().FreeGameAction;
-        const bool settling = freeGameSettled_ && IsLastFreeSpin() && !FreeSpinGameEnd && !buyHeld_;
-        // From a base-game spin game's settlement on, until the next spin, it shows whether the price is affordable.
-        // Inside a free game it stays locked: a purchase armed there would go out with the next free spin.
-        const bool spinSettled = buyAtSpinSettlement_ && !Round().FreeGameAction;
-        return (((afterBaseStop || settling) && !bonus.spinTime) || spinSettled) && Round().IndepGameMode == 0 &&
-               !IsBuySpin() && MainPlaneManager::Instance()->LoadGame;
+        const bool settling = freeGameSettled_ && IsLastFreeSpin() && !buyHeld_;
+        // From a spin game's settlement on, in the base game or on a free game's last spin, until the next spin, it
+        // shows whether the price is affordable. Before a free game's last spin it stays locked: a purchase armed there
+        // would go out with the next free spin.
+        const bool spinSettled = buyAtSpinSettlement_ && (!Round().FreeGameAction || IsLastFreeSpin()) && !buyHeld_;
+        // A second after a bought game has gone back to the base game it wakes, as far as the price allows, through a
+        // spin game that its last spin opened too.
+        return (((afterBaseStop || settling) && !bonus.spinTime) || spinSettled || boughtWoundUp_) &&
+               Round().IndepGameMode == 0 && !IsBuySpin() && MainPlaneManager::Instance()->LoadGame;
     };
     buy_->keepsWinShow = true;
     // A bet plane the player has open stays open under the dialog.
@@ -285,8 +301,6 @@ Routine TabbyRanger_QvGM::BeforeSpin() {
     if (std::exchange(restoresSpinGame_, false)) {
         co_await RestoreSpinSettlement();
     }
-    buyAtSpinSettlement_ = false;
-    freeGameSettled_ = false;
     const bool ends = FreeGameEnd();
     co_await SlotGame::BeforeSpin();
     scattersWon_ = false;
@@ -338,6 +352,7 @@ Routine TabbyRanger_QvGM::ShowSettlement() {
     GameAudio().PlaySound(TRA_FreeGame_settlement);
     co_await EachTick([this] { return !winShow->bingoAnimPlay || CheckArtWinCredit(false, times.countUpSlow); });
     freeGameSettled_ = true;
+    shortUncovered_ = true;
     SettleWin();
     settlementWin_->SetText(ScoreText(MainUser().GameWinCredit()));
     settlementWin_->GetNode().SetActive(true);
@@ -377,7 +392,12 @@ Routine TabbyRanger_QvGM::CountSettlement(double amount) {
 
 // --- The spin ---
 
+// The buy button stays awake after a settlement until the next spin is asked for.
 Routine TabbyRanger_QvGM::WaitServer() {
+    buyAtSpinSettlement_ = false;
+    freeGameSettled_ = false;
+    boughtWoundUp_ = false;
+    shortUncovered_ = false;
     const bool armed = IsBuySpin();
     Routine wait = SlotGame::WaitServer();
     if (armed && purchase == 0) {
@@ -680,10 +700,12 @@ Routine TabbyRanger_QvGM::WindUpBoughtGame() {
     ShowBackdrop(0);
     plainPrice_ = true;
     boughtFace_ = false;
+    shortUncovered_ = false;  // the button shows again whether the price is affordable
     mBetController->ControlPanelButton(true);
     co_await Seconds(kWindUpStep);
     MainPlaneManager::Instance()->IndepLockExit(false);
     buyHeld_ = false;
+    boughtWoundUp_ = true;
     co_await Seconds(kWindUpStep);
     if (mBetController->AllMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();

@@ -177,6 +177,11 @@ private:
     bool plainPrice_ = false;
     // The buy button stays locked from a purchase until a second after its free game has gone back to the base game.
     bool buyHeld_ = false;
+    // A bought game has gone back to the base game, and no spin has been asked for since.
+    bool boughtWoundUp_ = false;
+    // The last free spin's count-up has uncovered the buy button, whatever the price; a tap on it, a bet change or the
+    // next spin covers it again where the price is not affordable.
+    bool shortUncovered_ = false;
     // The button wears the bought game's face from a purchase until its free game goes back to the base game.
     bool boughtFace_ = false;
 };

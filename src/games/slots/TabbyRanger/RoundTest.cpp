@@ -8,6 +8,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/TabbyRanger/Manager.h"
 #include "games/slots/TabbyRanger/Sounds.h"
@@ -18,6 +19,7 @@
 #include "slot/kit/BuyPanel.h"
 #include "slot/kit/CellView.h"
 #include "slot/panel/BetSettingController.h"
+#include "tests/support/BuyButtonChecks.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -44,6 +46,7 @@ protected:
     static double Price() { return Room().GetBetUnitValue() * Room().LineMaxLimit * Room().IndepGameBetMulti; }
     static bool ExitIsLocked() { return MainPlaneManager::Instance()->ExitButton.IsLock; }
     static bool Bought() { return Round().IndepGameMode == 1 && Round().HSAWild_X == 1; }
+    static tabby_ranger::TabbyRanger_QvGM& Slot() { return *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>(); }
     static bool BackToNormal() {
         return Round().IndepGameMode == 0 && Round().HSAWild_X == 0 && Round().SCWild_X == 0 && !ExitIsLocked();
     }
@@ -882,6 +885,142 @@ TEST_F(TabbyRangerRound, TheBuyButtonWakesThroughAFreeGamesSettlement) {
     ExpectCreditSettled();
 }
 
+// A spin game on a free game's last spin wakes the buy button with its settlement, as one in the base game does, and it
+// stays awake through the free game's settlement and celebration until the game is at rest. A bought game's does so
+// too, once the bought game has gone back to the base game. A spin game before the last free spin leaves it locked.
+TEST_F(TabbyRangerRound, ASpinGameOnTheLastFreeSpinWakesTheBuyButtonWithItsSettlement) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    for (const char* scenario : {"free-games-boots-on-last-spin", "buy-boots-on-last-spin", "free-games-with-boots"}) {
+        SCOPED_TRACE(scenario);
+        const bool onTheLast = std::string_view(scenario) != "free-games-with-boots";
+        Deal(scenario);
+        if (std::string_view(scenario).starts_with("buy")) {
+            Buy();
+        } else {
+            Stake();
+        }
+        PlayUntil(
+            "the spin game's settlement",
+            [&] { return settlement.ActiveSelf() && Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->bonus.spinTime; },
+            kGameTimeout);
+        Wait(0.1);
+        EXPECT_EQ(button.interactable, onTheLast);
+        if (!onTheLast) {
+            WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+            Wait(0.1);
+            EXPECT_FALSE(button.interactable) << "until the free game's last spin";
+            PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+            continue;
+        }
+        int lockedFrames = 0;
+        WaitUntil(
+            "the rest",
+            [&] {
+                lockedFrames += button.interactable ? 0 : 1;
+                return Game().IsAtRest();
+            },
+            kGameTimeout);
+        EXPECT_EQ(lockedFrames, 0);
+        EXPECT_TRUE(button.interactable);
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    }
+    ExpectCreditSettled();
+}
+
+// As a bought game goes back to the base game the buy button loses its bought face and is uncovered at once, where the
+// price allows; it takes no tap for a second more. With the credit short of the price it is covered then.
+TEST_F(TabbyRangerRound, ABoughtGamesEndUncoversTheBuyButtonASecondBeforeItTakesTaps) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    for (const bool short_ : {false, true}) {
+        SCOPED_TRACE(short_ ? "short of the price" : "the price covered");
+        Deal("buy");
+        Buy();
+        PlayUntil(
+            "the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+        WaitUntil(
+            "the stop", [] { return Scenes::Find<tabby_ranger::TabbyRanger_QvGM>()->reels->getResult; }, kGameTimeout);
+        const double credit = MainUser().CurCredit();
+        if (short_) {
+            MainUser().SetCurCredit(Price() - 0.01);
+        }
+        WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+        const double ended = Time::Now();
+        Wait(0.05);
+        int deadFrames = 0;
+        int coveredFrames = 0;
+        WaitUntil(
+            "a second on",
+            [&] {
+                deadFrames += button.interactable ? 0 : 1;
+                coveredFrames += button.dimsWhenLocked ? 1 : 0;
+                return Time::Now() - ended >= 0.9;
+            },
+            5);
+        EXPECT_GT(deadFrames, 0);
+        if (short_) {
+            EXPECT_EQ(coveredFrames, deadFrames);
+            MainUser().SetCurCredit(credit);
+        } else {
+            EXPECT_EQ(coveredFrames, 0);
+            WaitUntil("the button", [&] { return button.interactable; }, 1);
+        }
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
+// A bought game whose last spin opens a spin game goes back to the base game under it, and a second later the buy
+// button takes taps, through the spin game's rounds.
+TEST_F(TabbyRangerRound, ABoughtGamesLastSpinGameLeavesTheBuyButtonAwakeOnceTheGameIsBack) {
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const auto& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    Deal("buy-boots-on-last-spin");
+    Buy();
+    PlayUntil("the last free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 10; }, kGameTimeout);
+    WaitUntil("the bought game's end", [] { return Round().IndepGameMode == 0; }, kGameTimeout);
+    ASSERT_TRUE(game.bonus.spinTime || Sight::Find("BootsBoard") != nullptr) << "under the spin game";
+    Wait(1.05);
+    EXPECT_TRUE(button.interactable);
+    int lockedFrames = 0;
+    WaitUntil(
+        "the spin game's settlement",
+        [&] {
+            lockedFrames += button.interactable ? 0 : 1;
+            return Scenes::FindNode("Settlement", true)->ActiveSelf();
+        },
+        kGameTimeout);
+    EXPECT_EQ(lockedFrames, 0);
+    Tap("BuyButton");
+    EXPECT_NE(Sight::Find("BuyConfirm"), nullptr);
+    Tap("BuyCancel");
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// As the last free spin's win has counted up under the free game's settlement the buy button is uncovered whatever the
+// price: short of it the button takes no tap, and a tap covers it.
+TEST_F(TabbyRangerRound, TheFreeGamesSettlementUncoversTheBuyButtonShortOfThePriceUntilItIsTapped) {
+    Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const Node& settled = *Scenes::FindNode("BuyCreditText", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free spin", [] { return IsLastFreeSpin() && !Slot().reels->AtRest(); }, kGameTimeout);
+    const double credit = MainUser().CurCredit();
+    MainUser().SetCurCredit(Price() - 0.01);
+    WaitUntil("the stop", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    EXPECT_TRUE(button.dimsWhenLocked) << "covered as the reels stop";
+    WaitUntil("the count-up", [&] { return settled.ActiveSelf(); }, kGameTimeout);
+    Wait(0.05);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(button.dimsWhenLocked) << "uncovered, short of the price";
+    Tap(Screen::FromLocal(button.GetNode()));
+    Wait(0.05);
+    EXPECT_EQ(Sight::Find("BuyConfirm"), nullptr);
+    EXPECT_TRUE(button.dimsWhenLocked) << "covered by the tap";
+    MainUser().SetCurCredit(credit);
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // The spin game's settlement stands whole, without fading, for 6 s and 2 s after it has opened (1.2 s), and goes at
 // once; from its opening the buy button takes taps again, in the base game, until the next spin.
 TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyButtonWakesWithIt) {
@@ -1014,6 +1153,13 @@ TEST_F(TabbyRangerRound, TheBuyButtonStaysAwakeFromTheStopToTheRest) {
         EXPECT_EQ(coveredFrames, 0);
         EXPECT_TRUE(button.interactable);
     }
+}
+
+// A buy button that can be pressed as a big win's celebration opens stands clear of its shade from its first frame.
+TEST_F(TabbyRangerRound, TheBuyButtonStandsClearOfTheCelebrationFromItsFirstFrame) {
+    const tabby_ranger::TabbyRanger_QvGM& game = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+    ExpectClearOfTheCelebration(*this, game, "big-win", *Scenes::Find<BuyPanel>());
+    ExpectCreditSettled();
 }
 
 // The spin game's score board leaves as its settlement comes, and the board of cells stays behind the settlement.

@@ -334,12 +334,12 @@ Routine TabbyRanger_QvGM::CloseSpinGame(bool restored) {
         co_await bigWin;
     }
     // The score board makes way for the settlement as it comes, and a bought game's frame comes back with a played
-    // one. In the base game the buy button wakes with it, as far as the price allows.
+    // one. In the base game and on a free game's last spin the buy button wakes with it, as far as the price allows.
     scoreBoard_->SetActive(false);
     if (!restored && Round().IndepGameMode == 1) {
         boughtFrame_->SetActive(true);
     }
-    buyAtSpinSettlement_ = !restored && !Round().FreeGameAction;
+    buyAtSpinSettlement_ = !restored && (!Round().FreeGameAction || IsLastFreeSpin());
     SetPhrase(*settlement_.title, Tr("tr.spin_game"));
     settlement_.boughtMark->SetActive(false);
     settlement_.amount->Set(spinTotal);
