@@ -512,6 +512,9 @@ public:
     // the other. A free game brings its song itself. A bought game whose last respin is over, and that is not bought
     // again, is back in the normal game.
     bool CheckBGM() override {
+        if (respinSongHeld_) {
+            return false;
+        }
         if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
             return false;
         }
@@ -1336,8 +1339,16 @@ private:
         co_await Seconds(kRespinEnd);
         // A bought game bought again by itself taps the spin button 5 s after its last respin is over: the tap ends
         // the celebration of its total, or, where that is over, sends the next purchase.
-        if (IsBought() && SpinsLeft() <= 0 && UserInterfaceInfo().IsBuyIndepGame) {
-            After(kRebuyAfter, [this] { 點擊命令(); });
+        // The respin's song plays on until then, unless a big win's took its place, and the bought game's song
+        // follows the tap.
+        const bool rebuys = IsBought() && SpinsLeft() <= 0 && UserInterfaceInfo().IsBuyIndepGame;
+        if (rebuys) {
+            respinSongHeld_ = true;
+            After(kRebuyAfter, [this] {
+                respinSongHeld_ = false;
+                點擊命令();
+                CheckBGM();
+            });
         }
         // The last round of a bought game goes back to the normal game's look as its respin ends, the player free to
         // leave, unless the game is bought again; its total is celebrated after.
@@ -1358,8 +1369,10 @@ private:
                 PlayAppleCard(reels->Front(cell), false);
             }
         }
-        GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
-        CheckBGM();
+        if (!rebuys) {
+            GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
+            CheckBGM();
+        }
     }
 
     // Every cell has its own symbol after a closing spin: an apple that it brought, a first respin apple's, stays
@@ -1776,9 +1789,10 @@ private:
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;
-    int heldReel_ = -1;      // the reel whose anticipation sounds
-    bool together_ = false;  // the reels land all at once, by turbo or a quick stop
-    int spins_ = 0;          // spins started, so that a card due from one spin doesn't turn up in the next
+    int heldReel_ = -1;            // the reel whose anticipation sounds
+    bool together_ = false;        // the reels land all at once, by turbo or a quick stop
+    bool respinSongHeld_ = false;  // a bought game bought again keeps the respin's song until its tap
+    int spins_ = 0;                // spins started, so that a card due from one spin doesn't turn up in the next
     bool rungTogether_ = false;
     bool landingsOut_ = false;             // the landings of one or two scatters have gone out
     std::optional<double> stopOrderedAt_;  // what follows the spin begins

@@ -2654,6 +2654,36 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
     ExpectCreditSettled();
 }
 
+// Bought again by itself, a game whose last round respins keeps the respin's song (or a big win's) through the 5 s
+// after the respin is over; the bought game's song comes with the tap.
+TEST_F(VenomFruitRound, ABoughtGameBoughtAgainKeepsTheRespinsSongUntilItsTap) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy-ending-in-respin");
+    Buy();
+    WaitUntil("the first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; });
+    Wait(1);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    plays.Clear();
+    Wait(4.7 + 4);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM") ||
+                GameAudio().IsSpecialSongPlaying("VenomFruit_BigWin"));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting("VenomFruit_BGM_FreeGameBGM")) << "not before the tap";
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0) << "not before the tap";
+    Wait(1 + 0.3);
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting("VenomFruit_BGM_FreeGameBGM")) << "with the tap";
+
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    Tap("SpinButton");
+    WaitUntil(
+        "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    PlayUntil("its last round", AtLastRound, kGameTimeout);
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
 // A game left at its third round is played out on return; the exit is held from 0.2 s after the scene opens.
 TEST_F(VenomFruitRound, AGameLeftAtItsThirdRoundIsPlayedOutOnReturn) {
     Buy();
