@@ -538,6 +538,7 @@ private:
 
     void StartRound() override {
         PlayOnce(VenomFruit_Roll);
+        boxTotal_ = FreeRoundsWon();
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
@@ -1457,6 +1458,7 @@ private:
     void EnterFeature() {
         關閉中獎動畫();
         entered_ = true;
+        boxTotal_ = FreeRoundsWon();
         boughtOpened_ = IsBought();
         LocalUpdate();
         if (!IsBought()) {
@@ -1536,7 +1538,7 @@ private:
         bigWin.SetActive(false);
     }
 
-    // The total counts up to what the game has won.
+    // The total that the win meter counts up to what the game has won.
     void LocalUpdate() override {
         if (!freeGame.bonusTime) {
             countingTotal_.Stop();
@@ -1659,6 +1661,11 @@ private:
         }
     }
 
+    // What the game's own rounds have won, without the round that won or bought it.
+    double FreeRoundsWon() const {
+        return freeGame.bonusTime ? std::max(0.0, freeGame.bonusWin - freeGame.FeatureWin) : 0;
+    }
+
     // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had.
     void ShowTracker() {
         freeGamePanel->LocalUpdate(ShownTracker());
@@ -1674,7 +1681,7 @@ private:
             shown.spins = Round().IndepGameRestRound;
             shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
         }
-        shown.bonusWin = shownTotal_;
+        shown.bonusWin = boxTotal_;
         shown.bonusTime = Opened();
         shown.mutiplier = 0;
         return shown;
@@ -1714,9 +1721,8 @@ private:
         ShowTotal();
     }
 
-    // On the free game's box, and on the win meter while it stands in for the real one.
+    // On the win meter while it stands in for the real one.
     void ShowTotal() {
-        ShowTracker();
         if (freeWinMeter_) {
             freeWinMeter_ = shownTotal_;
             MainUser().SetArtWinCredit(shownTotal_);
@@ -1731,6 +1737,7 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
+        boxTotal_ = FreeRoundsWon();
         if (freeGame.bonusTime && Round().FreeGameAction) {
             freeWinMeter_ = shownTotal_;
         }
@@ -1780,7 +1787,10 @@ private:
     std::array<bool, 15> oddsUp_{};  // the respin's cells that have written their multipliers at a stop
     bool closingSpin_ = false;       // to the server's board, after the appear rounds
     bool applesWon_ = false;
-    double shownTotal_ = 0;                   // of the free game, as the panel shows it
+    double shownTotal_ = 0;  // of the free game, as the win meter counts it
+    // The box writes the free game's total only as it opens and as each of its rounds opens: what the rounds before
+    // have won, whole.
+    double boxTotal_ = 0;
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
     std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
     std::optional<std::string> lineWinText_;  // the win meter's text while it counts up to a respin round's line win
