@@ -512,6 +512,9 @@ public:
     // the other. A free game brings its song itself. A bought game whose last respin is over, and that is not bought
     // again, is back in the normal game.
     bool CheckBGM() override {
+        if (respinSongHeld_) {
+            return false;
+        }
         if (GameAudio().IsSpecialSongPlaying(cues.freeSong) || GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
             return false;
         }
@@ -535,6 +538,7 @@ private:
 
     void StartRound() override {
         PlayOnce(VenomFruit_Roll);
+        boxTotal_ = FreeRoundsWon();
         IndepLineGame::StartRound();
         respinning_ = false;
         reversed_ = false;
@@ -1336,8 +1340,16 @@ private:
         co_await Seconds(kRespinEnd);
         // A bought game bought again by itself taps the spin button 5 s after its last respin is over: the tap ends
         // the celebration of its total, or, where that is over, sends the next purchase.
-        if (IsBought() && SpinsLeft() <= 0 && UserInterfaceInfo().IsBuyIndepGame) {
-            After(kRebuyAfter, [this] { 點擊命令(); });
+        // The respin's song plays on until then, unless a big win's took its place, and the bought game's song
+        // follows the tap.
+        const bool rebuys = IsBought() && SpinsLeft() <= 0 && UserInterfaceInfo().IsBuyIndepGame;
+        if (rebuys) {
+            respinSongHeld_ = true;
+            After(kRebuyAfter, [this] {
+                respinSongHeld_ = false;
+                點擊命令();
+                CheckBGM();
+            });
         }
         // The last round of a bought game goes back to the normal game's look as its respin ends, the player free to
         // leave, unless the game is bought again; its total is celebrated after.
@@ -1358,8 +1370,10 @@ private:
                 PlayAppleCard(reels->Front(cell), false);
             }
         }
-        GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
-        CheckBGM();
+        if (!rebuys) {
+            GameAudio().StopSong(Song::VenomFruit_BGM_RespinGameBGM);
+            CheckBGM();
+        }
     }
 
     // Every cell has its own symbol after a closing spin: an apple that it brought, a first respin apple's, stays
@@ -1444,6 +1458,7 @@ private:
     void EnterFeature() {
         關閉中獎動畫();
         entered_ = true;
+        boxTotal_ = FreeRoundsWon();
         boughtOpened_ = IsBought();
         LocalUpdate();
         if (!IsBought()) {
@@ -1523,7 +1538,7 @@ private:
         bigWin.SetActive(false);
     }
 
-    // The total counts up to what the game has won.
+    // The total that the win meter counts up to what the game has won.
     void LocalUpdate() override {
         if (!freeGame.bonusTime) {
             countingTotal_.Stop();
@@ -1646,6 +1661,11 @@ private:
         }
     }
 
+    // What the game's own rounds have won, without the round that won or bought it.
+    double FreeRoundsWon() const {
+        return freeGame.bonusTime ? std::max(0.0, freeGame.bonusWin - freeGame.FeatureWin) : 0;
+    }
+
     // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had.
     void ShowTracker() {
         freeGamePanel->LocalUpdate(ShownTracker());
@@ -1661,7 +1681,7 @@ private:
             shown.spins = Round().IndepGameRestRound;
             shown.total = Round().IndepGameThisRound + Round().IndepGameRestRound;
         }
-        shown.bonusWin = shownTotal_;
+        shown.bonusWin = boxTotal_;
         shown.bonusTime = Opened();
         shown.mutiplier = 0;
         return shown;
@@ -1701,9 +1721,8 @@ private:
         ShowTotal();
     }
 
-    // On the free game's box, and on the win meter while it stands in for the real one.
+    // On the win meter while it stands in for the real one.
     void ShowTotal() {
-        ShowTracker();
         if (freeWinMeter_) {
             freeWinMeter_ = shownTotal_;
             MainUser().SetArtWinCredit(shownTotal_);
@@ -1718,6 +1737,7 @@ private:
         }
         countingTotal_.Stop();
         shownTotal_ = freeGame.bonusWin;
+        boxTotal_ = FreeRoundsWon();
         if (freeGame.bonusTime && Round().FreeGameAction) {
             freeWinMeter_ = shownTotal_;
         }
@@ -1767,7 +1787,10 @@ private:
     std::array<bool, 15> oddsUp_{};  // the respin's cells that have written their multipliers at a stop
     bool closingSpin_ = false;       // to the server's board, after the appear rounds
     bool applesWon_ = false;
-    double shownTotal_ = 0;                   // of the free game, as the panel shows it
+    double shownTotal_ = 0;  // of the free game, as the win meter counts it
+    // The box writes the free game's total only as it opens and as each of its rounds opens: what the rounds before
+    // have won, whole.
+    double boxTotal_ = 0;
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
     std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
     std::optional<std::string> lineWinText_;  // the win meter's text while it counts up to a respin round's line win
@@ -1776,9 +1799,10 @@ private:
     RoutineHandle countingTotal_;
     int applesLanded_ = 0;
     int scattersLanded_ = 0;
-    int heldReel_ = -1;      // the reel whose anticipation sounds
-    bool together_ = false;  // the reels land all at once, by turbo or a quick stop
-    int spins_ = 0;          // spins started, so that a card due from one spin doesn't turn up in the next
+    int heldReel_ = -1;            // the reel whose anticipation sounds
+    bool together_ = false;        // the reels land all at once, by turbo or a quick stop
+    bool respinSongHeld_ = false;  // a bought game bought again keeps the respin's song until its tap
+    int spins_ = 0;                // spins started, so that a card due from one spin doesn't turn up in the next
     bool rungTogether_ = false;
     bool landingsOut_ = false;             // the landings of one or two scatters have gone out
     std::optional<double> stopOrderedAt_;  // what follows the spin begins

@@ -1743,53 +1743,34 @@ TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
     ExpectCreditSettled();
 }
 
-// The free game's total counts up to what the game has won, half a second after the round's wins are in.
-TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
+// The free game's box writes its total only as the game and each of its rounds open, whole: what the free rounds
+// before have won, not the round that won the game. Through a round it stands still, whatever the round wins.
+TEST_F(VenomFruitRound, TheFreeGamesBoxWritesItsTotalAsEachFreeRoundOpens) {
     Deal("free-games-10");
     Stake();
-    const auto shown = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
-    WaitUntil("a free round's win", [&] { return shown() && MainUser().ArtWinCredit() > 0; }, kGameTimeout);
-    const std::string total = ScoreText(Round().FreeGameTotalWin);
-    EXPECT_NE(TextOf("FreeGameWin"), total);
-    WaitUntil("the count-up", [&] { return TextOf("FreeGameWin") == total; });
-    EXPECT_EQ(TextOf("FreeGameMultiplier"), "0") << "no round sets the multiplier";
-    PlayOut();
-}
-
-// In a free round the total starts counting up half a second after what follows the spin has begun, that is 0.8 s
-// after the last reel is told to stop, whenever the round's wins are shown.
-TEST_F(VenomFruitRound, AFreeRoundsTotalCountsFromHalfASecondAfterWhatFollowsItsStops) {
-    Deal("free-games-10");
-    Stake();
+    const auto box = [] { return Scenes::FindNode("FreeGameWin", true)->Get<Text>().GetText(); };
     WaitUntil("the box", [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); }, kGameTimeout);
-    int counted = 0;
-    while (Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal && counted < 2) {
-        double told = 0;
-        Object listener;
-        Slot().reels->onToldToStop.Subscribe(listener, [&told](int reel) {
-            if (reel == venom_fruit::kGrid.Reels() - 1) {
-                told = Time::Now();
-            }
-        });
+    EXPECT_EQ(box(), "0.00") << "the round that won the game is not counted";
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "0") << "no round sets the multiplier";
+    double won = 0;
+    int rounds = 0;
+    while (Round().FreeGameAction && Round().FreeGameRound < Round().FreeGameRoundTotal) {
         WaitUntil("the spin", [] { return !Slot().reels->AtRest(); }, kGameTimeout);
-        const std::string before = TextOf("FreeGameWin");
-        std::optional<double> moved;
+        const std::string opened = box();
+        EXPECT_EQ(opened, FormatNumber(won, "N2")) << "round " << rounds + 1;
+        bool stood = true;
         WaitUntil(
             "the round's end",
             [&] {
-                if (!moved && TextOf("FreeGameWin") != before) {
-                    moved = Time::Now();
-                }
+                stood = stood && box() == opened;
                 return Slot()._S->Is<Slot_State_Reset>();
             },
             kGameTimeout);
-        if (Slot().LocalTotalWin > 0 && !Slot().reels->mResult.empty()) {
-            ASSERT_TRUE(moved.has_value());
-            EXPECT_NEAR(*moved - told, 0.8, 0.05);
-            ++counted;
-        }
+        EXPECT_TRUE(stood) << "round " << rounds + 1;
+        won += Slot().LocalTotalWin;
+        ++rounds;
     }
-    EXPECT_GT(counted, 0) << "no free round won";
+    EXPECT_GT(won, 0) << "no free round won";
     PlayOut();
 }
 
@@ -2648,6 +2629,36 @@ TEST_F(VenomFruitRound, ABoughtGameThatEndsInARespinIsWoundUpAndAutoBuyBuysTheNe
         "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
     EXPECT_LT(Server().account().balance, afterOne) << "bought again";
 
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    PlayUntil("its last round", AtLastRound, kGameTimeout);
+    WaitUntil("the normal game", BackToNormal, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Bought again by itself, a game whose last round respins keeps the respin's song (or a big win's) through the 5 s
+// after the respin is over; the bought game's song comes with the tap.
+TEST_F(VenomFruitRound, ABoughtGameBoughtAgainKeepsTheRespinsSongUntilItsTap) {
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy-ending-in-respin");
+    Buy();
+    WaitUntil("the first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; });
+    Wait(1);
+    PlayUntil("the last round", AtLastRound, kGameTimeout);
+    SoundPlays plays;
+    WaitUntil("the respin's end", [&] { return plays.Of("VenomFruit_GetApplePrize02") > 0; }, kGameTimeout);
+    plays.Clear();
+    Wait(4.7 + 4);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("VenomFruit_BGM_RespinGameBGM") ||
+                GameAudio().IsSpecialSongPlaying("VenomFruit_BigWin"));
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting("VenomFruit_BGM_FreeGameBGM")) << "not before the tap";
+    EXPECT_EQ(plays.Of("VenomFruit_BGM_FreeGameBGM"), 0) << "not before the tap";
+    Wait(1 + 0.3);
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting("VenomFruit_BGM_FreeGameBGM")) << "with the tap";
+
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, kGameTimeout);
+    Tap("SpinButton");
+    WaitUntil(
+        "the next game's first round", [] { return InBoughtGame() && Round().IndepGameThisRound == 0; }, kGameTimeout);
     UserInterfaceInfo().IsBuyIndepGame = false;
     PlayUntil("its last round", AtLastRound, kGameTimeout);
     WaitUntil("the normal game", BackToNormal, kGameTimeout);
