@@ -1167,10 +1167,17 @@ private:
         lineWinText_.reset();
         const double win = GetWinCredit_OnlySlot();
         const double start = Time::Now();
+        // The count holds the meter against the round's settling, which may come in the frame that it starts.
+        struct Counting {
+            std::optional<double>& figure;
+            ~Counting() { figure.reset(); }
+        } counting{reverseCount_};
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kWinCountUp)) {
+            reverseCount_ = win * part;
             MainUser().SetArtWinCredit(win * part);
             co_await NextFrame();
         }
+        reverseCount_.reset();
         MainUser().SetArtWinCredit(win);
         plainWin_ = FormatNumber(win);
     }
@@ -1618,7 +1625,10 @@ private:
         if (!tools || !tools->mPlaneManager || !tools->mPlaneManager->win) {
             return;
         }
-        if (lineWinText_) {
+        if (reverseCount_) {
+            MainUser().SetArtWinCredit(*reverseCount_);
+            tools->mPlaneManager->win->SetText(ScoreText(*reverseCount_));
+        } else if (lineWinText_) {
             tools->mPlaneManager->win->SetText(*lineWinText_);
         } else if (plainWin_) {
             tools->mPlaneManager->win->SetText(*plainWin_);
@@ -1770,6 +1780,7 @@ private:
     double shownTotal_ = 0;                   // of the free game, as the panel shows it
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
     std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
+    std::optional<double> reverseCount_;      // the win meter's figure while it counts up to a reverse game's win
     std::optional<std::string> lineWinText_;  // the win meter's text while it counts up to a respin round's line win
     RoutineHandle lineWinCount_;
     RoutineHandle winCount_;

@@ -1640,6 +1640,33 @@ TEST_F(VenomFruitRound, AReverseGamesWinStaysOnTheMeterAsAPlainNumber) {
     PlayOut();
 }
 
+// As the sky clears the win meter counts up from 0 to the server's win: frame by frame it never stands above the
+// figure that follows, the settled win among them.
+TEST_F(VenomFruitRound, AReverseGamesWinCountsUpFromNothingOnTheMeter) {
+    Deal("reverse");
+    Stake();
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    ASSERT_NE(FormatNumber(win), ScoreText(win)) << "a win whose two forms differ";
+    std::vector<std::string> figures;
+    WaitUntil(
+        "the plain number",
+        [&] {
+            const std::string text = TextOf("WinText");
+            if (figures.empty() || figures.back() != text) figures.push_back(text);
+            return text == FormatNumber(win);
+        },
+        kGameTimeout);
+    std::vector<double> values;
+    for (std::string figure : figures) {
+        std::erase(figure, ',');
+        values.push_back(std::stod(figure));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << testing::PrintToString(figures);
+    EXPECT_GT(figures.size(), 4U) << "a count, not a jump";
+    PlayOut();
+}
+
 // A round that turns back and respins: as the sky clears the win meter writes the server's win as a plain number over
 // the respin's line win, and as the respin ends it counts up to the round's win in the meter's own form.
 TEST_F(VenomFruitRound, AReverseGameBesideARespinWritesItsWinOnTheMeterUntilTheRespinEnds) {
