@@ -1534,7 +1534,7 @@ private:
     void LocalUpdate() override {
         if (!freeGame.bonusTime) {
             countingTotal_.Stop();
-            shownTotal_ = 0;
+            shownTotal_ = meterTotal_ = 0;
             entered_ = true;  // for the next one, until it is won
         } else if (freeGame.bonusWin < shownTotal_) {
             countingTotal_.Stop();
@@ -1697,17 +1697,22 @@ private:
         co_await CountShownTotal(total);
     }
 
-    // Over half a second the shown total goes to `to`, or to what the game has won as it comes in.
+    // Over half a second the shown total goes to `to`, or to what the game has won as it comes in; the win meter's
+    // to the free game's total as the server has it.
     Routine CountShownTotal(std::optional<double> to) {
         const auto target = [this, to] { return to.value_or(freeGame.bonusWin); };
         const double from = shownTotal_;
+        const double meterFrom = meterTotal_;
+        const double meterTo = Round().FreeGameTotalWin;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
             shownTotal_ = from + (target() - from) * part;
+            meterTotal_ = meterFrom + (meterTo - meterFrom) * part;
             ShowTotal();
             co_await NextFrame();
         }
         shownTotal_ = target();
+        meterTotal_ = meterTo;
         ShowTotal();
     }
 
@@ -1715,8 +1720,8 @@ private:
     void ShowTotal() {
         ShowTracker();
         if (freeWinMeter_) {
-            freeWinMeter_ = shownTotal_;
-            MainUser().SetArtWinCredit(shownTotal_);
+            freeWinMeter_ = meterTotal_;
+            MainUser().SetArtWinCredit(meterTotal_);
         }
     }
 
@@ -1727,9 +1732,9 @@ private:
             GameAudio().PlaySong(cues.freeSong);
         }
         countingTotal_.Stop();
-        shownTotal_ = freeGame.bonusWin;
+        shownTotal_ = meterTotal_ = freeGame.bonusWin;
         if (freeGame.bonusTime && Round().FreeGameAction) {
-            freeWinMeter_ = shownTotal_;
+            freeWinMeter_ = meterTotal_;
         }
         LocalUpdate();
     }
@@ -1778,6 +1783,7 @@ private:
     bool closingSpin_ = false;       // to the server's board, after the appear rounds
     bool applesWon_ = false;
     double shownTotal_ = 0;                   // of the free game, as the panel shows it
+    double meterTotal_ = 0;                   // of the free game, as the win meter shows it
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
     std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
     std::optional<double> reverseCount_;      // the win meter's figure while it counts up to a reverse game's win

@@ -1783,6 +1783,25 @@ TEST_F(VenomFruitRound, TheFreeGamesTotalCountsUpToItsWin) {
     PlayOut();
 }
 
+// In a free game the win meter counts up to the free game's total as the server has it, whatever the client made of
+// the round's wins.
+TEST_F(VenomFruitRound, AFreeGamesWinMeterCountsUpToTheServersTotal) {
+    Deal("free-games-10");
+    Stake();
+    WaitUntil(
+        "a free round that wins",
+        [] { return Round().FreeGameRound > 0 && !Slot().reels->AtRest() && Slot().LocalTotalWin > 0; }, kGameTimeout);
+    const double clients = Slot().freeGame.bonusWin + Slot().LocalTotalWin;
+    ASSERT_NEAR(Round().FreeGameTotalWin, clients, 0.001) << "the practice server agrees with the client";
+    Round().FreeGameTotalWin += 1.25;
+    const std::string servers = ScoreText(Round().FreeGameTotalWin);
+    WaitUntil("the reels rest", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    Wait(1.5);
+    EXPECT_EQ(TextOf("WinText"), servers);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(clients)) << "the box keeps the client's total";
+    PlayOut();
+}
+
 // In a free round the total starts counting up half a second after what follows the spin has begun, that is 0.8 s
 // after the last reel is told to stop, whenever the round's wins are shown.
 TEST_F(VenomFruitRound, AFreeRoundsTotalCountsFromHalfASecondAfterWhatFollowsItsStops) {
