@@ -1171,10 +1171,17 @@ private:
         lineWinText_.reset();
         const double win = GetWinCredit_OnlySlot();
         const double start = Time::Now();
+        // The count holds the meter against the round's settling, which may come in the frame that it starts.
+        struct Counting {
+            std::optional<double>& figure;
+            ~Counting() { figure.reset(); }
+        } counting{reverseCount_};
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kWinCountUp)) {
+            reverseCount_ = win * part;
             MainUser().SetArtWinCredit(win * part);
             co_await NextFrame();
         }
+        reverseCount_.reset();
         MainUser().SetArtWinCredit(win);
         plainWin_ = FormatNumber(win);
     }
@@ -1542,7 +1549,7 @@ private:
     void LocalUpdate() override {
         if (!freeGame.bonusTime) {
             countingTotal_.Stop();
-            shownTotal_ = 0;
+            shownTotal_ = meterTotal_ = 0;
             entered_ = true;  // for the next one, until it is won
         } else if (freeGame.bonusWin < shownTotal_) {
             countingTotal_.Stop();
@@ -1633,7 +1640,10 @@ private:
         if (!tools || !tools->mPlaneManager || !tools->mPlaneManager->win) {
             return;
         }
-        if (lineWinText_) {
+        if (reverseCount_) {
+            MainUser().SetArtWinCredit(*reverseCount_);
+            tools->mPlaneManager->win->SetText(ScoreText(*reverseCount_));
+        } else if (lineWinText_) {
             tools->mPlaneManager->win->SetText(*lineWinText_);
         } else if (plainWin_) {
             tools->mPlaneManager->win->SetText(*plainWin_);
@@ -1707,25 +1717,30 @@ private:
         co_await CountShownTotal(total);
     }
 
-    // Over half a second the shown total goes to `to`, or to what the game has won as it comes in.
+    // Over half a second the shown total goes to `to`, or to what the game has won as it comes in; the win meter's
+    // to the free game's total as the server has it.
     Routine CountShownTotal(std::optional<double> to) {
         const auto target = [this, to] { return to.value_or(freeGame.bonusWin); };
         const double from = shownTotal_;
+        const double meterFrom = meterTotal_;
+        const double meterTo = Round().FreeGameTotalWin;
         const double start = Time::Now();
         for (double part = 0; part < 1; part = std::min(1.0, (Time::Now() - start) / kTotalCountUp)) {
             shownTotal_ = from + (target() - from) * part;
+            meterTotal_ = meterFrom + (meterTo - meterFrom) * part;
             ShowTotal();
             co_await NextFrame();
         }
         shownTotal_ = target();
+        meterTotal_ = meterTo;
         ShowTotal();
     }
 
     // On the win meter while it stands in for the real one.
     void ShowTotal() {
         if (freeWinMeter_) {
-            freeWinMeter_ = shownTotal_;
-            MainUser().SetArtWinCredit(shownTotal_);
+            freeWinMeter_ = meterTotal_;
+            MainUser().SetArtWinCredit(meterTotal_);
         }
     }
 
@@ -1736,10 +1751,10 @@ private:
             GameAudio().PlaySong(cues.freeSong);
         }
         countingTotal_.Stop();
-        shownTotal_ = freeGame.bonusWin;
+        shownTotal_ = meterTotal_ = freeGame.bonusWin;
         boxTotal_ = FreeRoundsWon();
         if (freeGame.bonusTime && Round().FreeGameAction) {
-            freeWinMeter_ = shownTotal_;
+            freeWinMeter_ = meterTotal_;
         }
         LocalUpdate();
     }
@@ -1787,12 +1802,14 @@ private:
     std::array<bool, 15> oddsUp_{};  // the respin's cells that have written their multipliers at a stop
     bool closingSpin_ = false;       // to the server's board, after the appear rounds
     bool applesWon_ = false;
-    double shownTotal_ = 0;  // of the free game, as the win meter counts it
+    double shownTotal_ = 0;  // of the free game, as the client counts it up
+    double meterTotal_ = 0;  // of the free game, as the win meter shows it: the server's
     // The box writes the free game's total only as it opens and as each of its rounds opens: what the rounds before
     // have won, whole.
     double boxTotal_ = 0;
     std::optional<double> freeWinMeter_;      // what the win meter shows in the real one's place
     std::optional<std::string> plainWin_;     // the win meter's text after a reverse game
+    std::optional<double> reverseCount_;      // the win meter's figure while it counts up to a reverse game's win
     std::optional<std::string> lineWinText_;  // the win meter's text while it counts up to a respin round's line win
     RoutineHandle lineWinCount_;
     RoutineHandle winCount_;

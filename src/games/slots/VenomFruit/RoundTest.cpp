@@ -1640,6 +1640,33 @@ TEST_F(VenomFruitRound, AReverseGamesWinStaysOnTheMeterAsAPlainNumber) {
     PlayOut();
 }
 
+// As the sky clears the win meter counts up from 0 to the server's win: frame by frame it never stands above the
+// figure that follows, the settled win among them.
+TEST_F(VenomFruitRound, AReverseGamesWinCountsUpFromNothingOnTheMeter) {
+    Deal("reverse");
+    Stake();
+    const double win = MainUser().GameWinCredit();
+    ASSERT_GT(win, 0);
+    ASSERT_NE(FormatNumber(win), ScoreText(win)) << "a win whose two forms differ";
+    std::vector<std::string> figures;
+    WaitUntil(
+        "the plain number",
+        [&] {
+            const std::string text = TextOf("WinText");
+            if (figures.empty() || figures.back() != text) figures.push_back(text);
+            return text == FormatNumber(win);
+        },
+        kGameTimeout);
+    std::vector<double> values;
+    for (std::string figure : figures) {
+        std::erase(figure, ',');
+        values.push_back(std::stod(figure));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(values)) << testing::PrintToString(figures);
+    EXPECT_GT(figures.size(), 4U) << "a count, not a jump";
+    PlayOut();
+}
+
 // A round that turns back and respins: as the sky clears the win meter writes the server's win as a plain number over
 // the respin's line win, and as the respin ends it counts up to the round's win in the meter's own form.
 TEST_F(VenomFruitRound, AReverseGameBesideARespinWritesItsWinOnTheMeterUntilTheRespinEnds) {
@@ -1741,6 +1768,24 @@ TEST_F(VenomFruitRound, ARespinsWinCountsUpAsTheRespinEnds) {
     EXPECT_TRUE(Scenes::FindNode("AppleBoard", true)->ActiveInHierarchy()) << "the respin still stands";
     PlayOut();
     ExpectCreditSettled();
+}
+
+// In a free game the win meter counts up to the free game's total as the server has it, whatever the client made of
+// the round's wins.
+TEST_F(VenomFruitRound, AFreeGamesWinMeterCountsUpToTheServersTotal) {
+    Deal("free-games-10");
+    Stake();
+    WaitUntil(
+        "a free round that wins",
+        [] { return Round().FreeGameRound > 0 && !Slot().reels->AtRest() && Slot().LocalTotalWin > 0; }, kGameTimeout);
+    const double clients = Slot().freeGame.bonusWin + Slot().LocalTotalWin;
+    ASSERT_NEAR(Round().FreeGameTotalWin, clients, 0.001) << "the practice server agrees with the client";
+    Round().FreeGameTotalWin += 1.25;
+    const std::string servers = ScoreText(Round().FreeGameTotalWin);
+    WaitUntil("the reels rest", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+    Wait(1.5);
+    EXPECT_EQ(TextOf("WinText"), servers);
+    PlayOut();
 }
 
 // The free game's box writes its total only as the game and each of its rounds open, whole: what the free rounds
