@@ -1,4 +1,5 @@
-// Tidelord's records window: a page turn after a new page size. Its other rules are in the records windows' table.
+// Tidelord's records window: a page turn after a new page size, and the room under the rows. Its other rules are in
+// the records windows' table.
 #include <gmock/gmock.h>
 
 #include "tests/support/HistoryWindowTest.h"
@@ -29,6 +30,11 @@ TEST_F(TidelordHistoryWindow, APageTurnAfterANewPageSizeSearchesAgain) {
     EXPECT_EQ(asked.CurrentPage, 1);
     EXPECT_EQ(asked.DataUnitNum, 100);
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 100);
+}
+
+// The list keeps 20 of room under its last row; the record of the round in play takes its whole row away.
+TEST_F(TidelordHistoryWindow, TheListKeepsRoomUnderItsRows) {
+    ExpectRowsApartInAContentTallerBy(GameKind::Tidelord, 100, 20);
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ fish::FishHistoryStyle HistoryStyle() {
 // seconds run on, and stop with the window while it is closed; the close button starts the list again, and each
 // opening and closing puts the dates to today and the period and page size to their first choices. A reply is drawn
 // at the page size chosen as it comes, and a page turn after another size was chosen searches again. The marks show the
-// end the list is scrolled to, once a former list held records.
+// end the list is scrolled to, once a former list held records. The list keeps 20 of room under its last row.
 HistoryDescriptor HistoryWindow() {
+    constexpr float kRoomUnderRows = 20;
     return {.marksTheEndReached = true,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
@@ -106,6 +107,7 @@ HistoryDescriptor HistoryWindow() {
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
             .detailNamesNoRecord = true,
+            .roomUnderRows = kRoomUnderRows,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,
