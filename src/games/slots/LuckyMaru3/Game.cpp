@@ -12,6 +12,8 @@ namespace gh {
 namespace lucky_maru3 {
 namespace {
 
+constexpr int kOpeningOrder = 100;
+
 void LogErrorCode(const GameData& round) {
     if (LuckyMaru3_QvGM::IsDebug) LogInfo("game.errorCode：{}", round.errorCode);
 }
@@ -42,6 +44,8 @@ void BuildScene(Node& scene) {
     const OpeningKeys keys{.skip = "LMUOpeningAnimSwitch", .player = "LMUPlayerID", .date = "LMU_LastResetDate"};
     auto& game = AddGameManager<LuckyMaru3_QvGM>(scene);
     top_reel_cascade::BuildCascadeScene(scene, game, keys, PlayOpening);
+    // The opening stands on the system layer, over the floating button and the marquee.
+    SetSorting(game.opening->GetNode(), SortingLayer::Sys, kOpeningOrder);
     // A purchase is heard by its own sound alone: its fireworks go off without a bang.
     game.Fireworks->Child("FireWorkBox").Get<FireWorkBox>().sounds = false;
     LuckyMaru3_CherryFallingController::AddTo(scene);

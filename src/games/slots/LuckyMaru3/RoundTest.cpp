@@ -1852,5 +1852,23 @@ TEST_F(LuckyMaru3Information, ThePanelsOwnPagesAreSmallerThanItsPictures) {
     EXPECT_EQ(panel.basePanel->GetNode().size, Vec2(768, 1820));
 }
 
+class LuckyMaru3Opening : public ClientTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        TakeSeat("LuckyMaru3");
+    }
+};
+
+// The film stands over the system layer's floating button and marquee.
+TEST_F(LuckyMaru3Opening, TheFilmCoversTheFloatingButton) {
+    LuckyMaru3_QvGM& game = *Scenes::Find<LuckyMaru3_QvGM>();
+    PlayUntil("the opening", [&game] { return game.opening->screen->ActiveSelf(); });
+    Wait(1);
+    EXPECT_EQ(Sight::FindTappable("浮動按鈕"), nullptr) << "under the film";
+    PlayUntil("the game to be ready", [this] { return Game().IsAtRest(); });
+    EXPECT_NE(Sight::FindTappable("浮動按鈕"), nullptr) << "back once the film is over";
+}
+
 }  // namespace
 }  // namespace gh::lucky_maru3
