@@ -41,6 +41,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     HistoryStep spin{.board = HistoryBoard::Of(cells, 4, kSide)};
     const double lineBet = ParseDouble(row.bet).value_or(0);
+    // The total row adds what the record says each award won, whatever its rows show.
+    double totalWin = 0;
     for (const RecordText& entry : parts.Entries(kLinesPiece)) {
         HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(kLine)));
         const bool bonus = entry.Int(kBonus) != 0;
@@ -52,6 +54,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
         line.bet = lineBet;
         line.win = entry.Number(kLineWin);
+        totalWin += entry.Number(kLineWin);
     }
     // The rate's own win on the total bet (a line's share of it as the bet), then what the tier adds.
     const double totalBet = row.totalBet;
@@ -59,6 +62,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const int key = entry.Int(kAward);
         const double rate = AwardRate(key);
         const double share = totalBet / kLinesOfTheTotal;
+        totalWin += entry.Number(kAwardWin);
         spin.lines.push_back({.icon = SymbolPicture(SymbolOfAward(key)),
                               .odds = PayText(rate),
                               .bet = share != 0 ? std::optional(share) : std::nullopt,
@@ -67,6 +71,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (const int tier = entry.Int(kTier); tier != 0 && tier != 1) {
             spin.lines.push_back({.icon = TierPicture(tier), .win = entry.Number(kAwardWin) - rate * totalBet});
         }
+    }
+    if (totalWin > 0) {
+        spin.total = HistoryTotal{.bet = totalBet, .win = totalWin};
+    } else {
+        spin.untotalled = true;
     }
     // The list shows the grid alone; the detail the bonus column too.
     std::vector<int> grid = parts.Cut(kCellsPiece, ',').Ints();

@@ -50,5 +50,31 @@ TEST(Q12PrizeHistory, AWholeGridPaysItsRateOnTheTotalBetAndItsTierTheRest) {
     }
 }
 
+// The total row's win as the detail writes it: the step's own total, or else the sum of its rows when above 0.
+std::optional<double> ShownTotal(const HistoryStep& spin) {
+    if (spin.untotalled) return std::nullopt;
+    if (spin.total) return spin.total->win;
+    double sum = 0;
+    for (const HistoryLine& line : spin.lines) sum += line.win.value_or(0);
+    return sum > 0 ? std::optional(sum) : std::nullopt;
+}
+
+TEST(Q12PrizeHistory, TheTotalAddsTheWinsTheRecordGivesEachAward) {
+    struct Case {
+        const char* awards;
+        std::optional<double> total;
+    };
+    // A line of 18, then nine oranges at rate 100 on a total bet of 8: a tier without a row of its own still adds the
+    // whole win that the record gives it.
+    for (const Case& each : {Case{"2_0_18_18_0;39_0_900_1,", 918}, Case{"2_0_18_18_0;39_0_2400_3,", 2418},
+                             Case{"2_0_18_18_0;", 18}, Case{"2_0_0_0_0;", std::nullopt}}) {
+        SCOPED_TRACE(each.awards);
+        HistoryRow row{.totalBet = 8, .result = fmt::format("{};{}", kCells, each.awards)};
+        row.bet = "1";
+        const HistoryRound round = ReadRecord(row);
+        EXPECT_EQ(ShownTotal(round.steps.at(0)), each.total);
+    }
+}
+
 }  // namespace
 }  // namespace gh::q12prize
