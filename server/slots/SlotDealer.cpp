@@ -199,7 +199,7 @@ void SlotDealer::Announce(Player& player, Spin& spin, double price, JpAward jack
     }
 
     GameData reply = Reply(player);
-    reply.userData->WinCredit = spin.Win() + info.JPPoint;
+    reply.userData->WinCredit = ReportedWin(player, spin) + info.JPPoint;
     reply.gameInfo = std::move(info);
     player.Send(reply);
 }

@@ -59,6 +59,8 @@ protected:
     // The spin stands and its broadcast is filled: keep what later spins need, and change what this game sends
     // otherwise. spin.freeGame now includes it.
     virtual void Settle(Player&, const Spin&, GameInfo& /*broadcast*/) {}
+    // The win that the reply reports for the spin, after Settle; by default the spin's own.
+    virtual double ReportedWin(Player&, const Spin& spin) const { return spin.Win(); }
 
     // By the odds. The second leaves out the symbols that land once per reel.
     Board DrawBoard();

@@ -1013,6 +1013,14 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
 // as they fall on the server's totals; a wilds cart's wilds then fly to their cells.
 Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::vector<int>& kinds) {
     HideBombEnds();
+    // As the respins open, the blasts' glow leaves the carts blown up, and only the dice carts that the respins run
+    // on stay lit.
+    if (!bonus_.respinTime) {
+        for (int reel = 0; reel < kReels; ++reel) {
+            train->Light(
+                reel, Contains(awarded_, reel) && IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1))));
+        }
+    }
     SetStatus("BonusGame入場動畫流程開始");
     co_await Seconds(kBeforeTitle);
     AwardTitleAnim(kinds);

@@ -1465,6 +1465,29 @@ TEST_F(MightyDiggerRound, ARespinBonusTakenUpLabelsItsCartsByWhatTheyGive) {
     }
 }
 
+// As the respins open in play, the carts blown up lose their blasts' glow, and only the dice carts they run on stay
+// lit: the ore cart blown up beside a dice cart keeps its plain look through the respins.
+TEST_F(MightyDiggerRound, TheRespinsLightOnlyTheirDiceCarts) {
+    Deal("dice-beside-ore");
+    Stake();
+    PlayUntil(
+        "the first respin", [] { return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_RollRun>(); },
+        3 * kRoundTimeout);
+    const std::vector<int>& carts = Round().RightWild_X;
+    int dice = 0;
+    int plain = 0;
+    for (int reel = 0; reel < 5; ++reel) {
+        if (std::ssize(Round().WheelInfo) <= reel || Round().WheelInfo.at(reel) != 1) continue;
+        const bool isDice = IsDice(carts.at(reel + 1));
+        (isDice ? dice : plain) += 1;
+        EXPECT_EQ(Slot().train->CartOver(reel).Child("Glow").ActiveSelf(), isDice) << "cart " << reel;
+    }
+    EXPECT_GT(dice, 0);
+    EXPECT_GT(plain, 0) << "the ore cart is held beside the dice";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The win show lights the winning lines alone: the dynamites that blow up their carts are left to their blasts, which
 // wait for the score; their sound rings as the score starts.
 TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {

@@ -36,6 +36,12 @@ struct Chain {
     // Of the spins of the chain that won the free game before the one that ended it: the free game's feature win is
     // the chain's, and its total counts them too.
     double earlier = 0;
+    // What the reply reports as the spin's win: the chain's so far, or in a free game everything since the chain that
+    // won it.
+    double reported = 0;
+    // A seat taken again before a respin counts its chain's win afresh from there, as the client does; the free game's
+    // total it knows from the seat's reply.
+    double reportedBefore = 0;
 };
 
 struct Dealt {
@@ -110,8 +116,23 @@ private:
                                  .record = dealt.record,
                                  .merges = spin.respin,
                                  .win = before + spin.Win(),
-                                 .earlier = earlier};
+                                 .earlier = earlier,
+                                 .reported = spin.freeGame.total > 0 ? broadcast.FreeGameTotalWin : before + spin.Win(),
+                                 .reportedBefore = spin.respin && spin.freeGame.total == 0 ? last.reportedBefore : 0};
         broadcast.JpGrand = player.account.balance + spin.Win();
+    }
+
+    double ReportedWin(Player& player, const Spin&) const override {
+        const Chain& chain = player.State<Chain>();
+        return chain.reported - chain.reportedBefore;
+    }
+
+    void FillSeatReply(Player& player, GameData& reply) override {
+        SlotDealer::FillSeatReply(player, reply);
+        Chain& chain = player.State<Chain>();
+        if (std::ranges::any_of(chain.respun, [](bool moves) { return moves; })) {
+            chain.reportedBefore = chain.reported;
+        }
     }
 
     // "cells|multiplier_|line_key_odds_win,..."

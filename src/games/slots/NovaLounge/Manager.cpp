@@ -268,6 +268,7 @@ void NovaLounge_QvGM::Resume() {
     boughtSeries_ = freeGame.bonusTime && Round().IndepGameMode == 1;
     if (freeGame.bonusTime) {
         roundWin_ = Round().FreeGameTotalWin;
+        LocalTotalWin = roundWin_;
         MainUser().SetArtWinCredit(roundWin_);
     }
     const Board board = SymbolsOf(Round().SlotInfo);
@@ -346,9 +347,12 @@ void NovaLounge_QvGM::RollStart() {
         roundWin_ = 0;
     }
     const double shownWin = MainUser().ArtWinCredit();
+    const double localWin = LocalTotalWin;
     SlotGame::RollStart();
+    // The chain's wins, and the free game's with the chain that won it, add up as the server's do.
     if (respin || freeGame.bonusTime) {
         MainUser().SetArtWinCredit(shownWin);
+        LocalTotalWin = localWin;
     }
     if (!respin) {
         chainWin_ = 0;
@@ -537,10 +541,10 @@ void NovaLounge_QvGM::SkipShow() {
     }
 }
 
-// The count-up ends on the credit that the server reported with the round.
+// The win counts up to the server's win of the round, and ends on the credit that the server reported with it.
 bool NovaLounge_QvGM::CheckArtWinCredit(bool End, double SlowTime) {
     const double credit = Round().JPGameGrandShow != 0 ? Round().JPGameGrandShow : CreditBeforeShows();
-    return CountUpStep(End, roundWin_, CountUpStride(SlowTime), credit);
+    return CountUpStep(End, GetWinCredit_OnlySlot(), CountUpStride(SlowTime), credit);
 }
 
 // The title board tells the games the cups won, and nothing more; the wave brings the free game's panel, half a second
@@ -620,7 +624,8 @@ Routine NovaLounge_QvGM::Celebrate() {
     if (CheckDeepLine() || freeGame.bonusTime || CheckFreeGame() || Round().Prize >= kCupsToStart) {
         return Routine();
     }
-    return CelebrateWin(chainWin_);
+    // Ranked by the server's win of the round; the chain's win is the one shown.
+    return CelebrateWin(GetWinCredit_OnlySlot(), chainWin_);
 }
 
 // A finished free game is ranked on its free spins' win and shows its total; the base song comes back half a second

@@ -361,14 +361,20 @@ TEST_F(NovaLoungeRound, TheOpeningBoardShowsTheBaseSymbols) {
     ExpectCreditSettled();
 }
 
-// The count-up ends on the credit that the server reported with the round, whatever the client made of it.
-TEST_F(NovaLoungeRound, TheCountUpEndsOnTheCreditTheServerReported) {
+// The count-up ends on the win and the credit that the server reported with the round, whatever the client made of
+// them.
+TEST_F(NovaLoungeRound, TheCountUpEndsOnTheWinAndTheCreditTheServerReported) {
     Slot_QvGM_Base& game = *Scenes::Find<NovaLounge_QvGM>();
     const double reported = Round().JPGameGrandShow;
+    const double won = MainUser().GameWinCredit();
     Round().JPGameGrandShow = 1234.5;
+    MainUser().SetWinCredit(12.5);
+    EXPECT_FALSE(game.CheckArtWinCredit(false)) << "it counts up towards the server's win";
     game.CheckArtWinCredit(true);
     EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), 1234.5);
+    EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), 12.5);
     Round().JPGameGrandShow = reported;
+    MainUser().SetWinCredit(won);
     game.CheckArtWinCredit(true);
 }
 
@@ -518,21 +524,24 @@ TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {
     }
 }
 
-// The win shown never falls within a chain, and ends on the chain's whole win; in a free game it is everything since
-// the chain that won it, while the box shows each spin's line win from its win show on, and nothing until then or for
-// a spin whose lines win nothing.
-TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
+// Each spin's win counts up to the server's win of that spin, a respin's and a free spin's included; in a free game the
+// box shows each spin's line win from its win show on, and nothing until then or for a spin whose lines win nothing.
+TEST_F(NovaLoungeRound, TheWinShownIsTheServersAndTheBoxShowsTheSpinsLineWin) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     std::vector<std::string> faults;
-    double before = 0;
-    // As each spin of a chain or a free game starts, the win shown is at least the one before's.
+    bool scoring = false;
+    int shows = 0;
+    // As each spin's show ends, the win shown is the server's win of the spin.
     const auto watch = [&] {
-        if (!game._S->Is<Slot_State_RollRun>()) return;
-        const double shown = MainUser().ArtWinCredit();
-        if (shown < before - 1e-9 && (game.respin || IsFreeSpin())) {
-            faults.push_back(fmt::format("fell from {} to {}", before, shown));
+        const bool now = game._S->Is<Slot_State_ScoreAnimation>();
+        if (scoring && !now) {
+            ++shows;
+            const double shown = MainUser().ArtWinCredit();
+            if (std::abs(shown - MainUser().GameWinCredit()) > 1e-6) {
+                faults.push_back(fmt::format("showed {} for a win of {}", shown, MainUser().GameWinCredit()));
+            }
         }
-        before = shown;
+        scoring = now;
     };
     Deal("respin-chain");
     Stake();
@@ -541,14 +550,15 @@ TEST_F(NovaLoungeRound, TheWinShownIsTheChainsAndTheBoxShowsTheSpinsLineWin) {
         return game.IsAtRest();
     });
     EXPECT_NE(Rows().back().Result.find('~'), std::string::npos);
-    EXPECT_NEAR(MainUser().ArtWinCredit(), Rows().back().TotalWin, 1e-6);
+    EXPECT_GE(shows, 3) << "a spin and its two respins were shown";
+    EXPECT_NEAR(MainUser().ArtWinCredit(), MainUser().GameWinCredit(), 1e-6);
+    EXPECT_NEAR(MainUser().GameWinCredit(), Rows().back().TotalWin, 1e-6) << "the server's win is the chain's";
 
     Deal("respin-in-free-game");
     Stake();
     int boxShown = 0;
     PlayUntil("the free game's end", [&] {
         if (!game.freeGame.bonusTime) {
-            before = 0;
             return boxShown > 0 && game.IsAtRest();
         }
         watch();

@@ -281,6 +281,14 @@ void AddDragons(Node& stage, TileGloryUltraSpread_QvGM& game) {
     }
 }
 
+// Under the ladder's rungs, through the free game.
+void AddFreeLadderBar(TileGloryUltraSpread_QvGM& game) {
+    Node& ladder = game.ladder->GetNode();
+    Image& bar = Hidden(AddImage(*ladder.Parent(), "FreeLadderBar", "FreeLadderBar", ladder.position.XY()));
+    SetSorting(bar, kFeatureOrder - 2);
+    game.freeLadderBar = bar.GetNode();
+}
+
 // Along the ladder, over its rungs.
 void AddFreeLadderLine(TileGloryUltraSpread_QvGM& game) {
     Node& ladder = game.ladder->GetNode();
@@ -350,6 +358,7 @@ void BuildScene(Node& scene) {
     game.banner->lyingAt = kPanelLying;
     game.banner->uprightAt = kPanelUpright;
     AddDragons(stage, game);
+    AddFreeLadderBar(game);
     AddFreeLadderLine(game);
     AddGoldDragon(stage, game);
     if (const Node* frame = stage.FindChild("ReelsWindow/Frame")) game.reelFrame = frame->Find<Image>();

@@ -284,6 +284,8 @@ void TileGloryUltraSpread_QvGM::LocalUpdate() {
         if (changes) dragons[side]->Get<Animator>().Play("STAY");
     }
     if (reelFrame) reelFrame->SetSprite(freeGame.bonusTime ? "FreeReelFrame" : "ReelFrame");
+    // The free game's ladder stands from the free game's start, its rungs hidden until its line has come in.
+    if (freeLadderBar) freeLadderBar->SetActive(ladder->IsFree());
 }
 
 // The two dragons on the frame leave their stir to rear up three times, each time together, and then stir again from

@@ -29,6 +29,7 @@ public:
     std::array<Ref<Node>, 2> dragons;  // on the reels' frame, left then right
     Ref<Image> reelFrame;              // the game box: its base or free game's look
     Ref<Node> freeLadderLine;          // draws itself along the free game's ladder as it comes in
+    Ref<Node> freeLadderBar;           // the free game's ladder stands on it, its rungs shown or not
     Ref<Node> goldDragon;              // over the middle reel as it turns gold
 
     // Per reel, one record a step.

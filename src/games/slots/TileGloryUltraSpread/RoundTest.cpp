@@ -1253,8 +1253,9 @@ TEST_F(TileGloryRound, TheFirstFreeSpinStopsAtTheLevelItStartedAt) {
 }
 
 // The free spins' box counts the spins left and shows no win; on the last spin it says so in place of the count. The
-// free game's ladder shows no rungs under its opening panel. Half a second into the first free spin its line draws
-// itself along it for half a second; 0.8 s later the line is gone and the rungs come in.
+// free game's ladder shows no rungs under its opening panel, though it stands there. Half a second into the first free
+// spin its line draws itself along it for half a second; 0.8 s later the line is gone and the rungs come in. The
+// ladder goes with the free game.
 TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst) {
     const auto rungsShown = [] {
         const Node& ladder = Slot().ladder->GetNode();
@@ -1265,6 +1266,8 @@ TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst)
     PlayUntil("the free spins' panel", [] { return Slot().freeGame.bonusTime && Slot().banner->IsOpen(); });
     EXPECT_EQ(rungsShown(), 0);
     EXPECT_TRUE(Slot().ladder->IsFree());
+    const Node& bar = *Slot().freeLadderBar;
+    EXPECT_TRUE(bar.ActiveInHierarchy()) << "the free game's ladder stands under its panel";
     WaitUntil("the first free spin", [] { return Slot().reels->ReelAt(2).IsSpinning(); }, 20);
     const double spun = Time::Now();
     EXPECT_EQ(rungsShown(), 0);
@@ -1277,12 +1280,14 @@ TEST_F(TileGloryRound, TheFreeGameCountsItsSpinsAndItsLadderComesInWithTheFirst)
     EXPECT_NEAR(Time::Now() - spun, 1.8, 0.05);
     EXPECT_FALSE(line.ActiveSelf());
     EXPECT_EQ(rungsShown(), 4);
+    EXPECT_TRUE(bar.ActiveInHierarchy());
     EXPECT_FALSE(Sight::Find("FreeGameWin"));
     EXPECT_EQ(TextOf("FreeSpinsLeft"), std::to_string(Slot().freeGame.spins));
     PlayUntil("the last free spin", [] { return Slot().freeGame.bonusTime && Slot().freeGame.spins == 0; });
     EXPECT_FALSE(Sight::Find("FreeSpinsLeft"));
     EXPECT_EQ(TextOf("FreeSpinsLeftCaption"), "LAST SPIN");
     PlayOut();
+    EXPECT_FALSE(bar.ActiveInHierarchy()) << "the base game's ladder has no free game's bar";
     ExpectCreditSettled();
 }
 
