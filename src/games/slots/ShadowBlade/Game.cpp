@@ -1,4 +1,7 @@
 // ShadowBlade: two ninja clans duel on the reels. It opens with a short film.
+#include <algorithm>
+#include <numeric>
+
 #include "engine/motion/Tween.h"
 #include "games/slots/ShadowBlade/Sounds.h"
 #include "games/slots/duel_line/DuelLine.h"
@@ -60,12 +63,49 @@ public:
             marker.SetActive(false);
         }
         marks.Destroy();
+        winShow->highlight = [this](CellView& view, int cell, bool on) {
+            view.Frame(on && winShow->frames);
+            view.Pulse(on);
+            DrawPlayingAbove(cell, on);
+        };
         return stage;
     }
 
     Ref<Node> ScoreObj;  // child N marks line N + 1
 
 private:
+    // A new spin puts every cell back in its row's place.
+    void ReelRoll() override {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            DrawPlayingAbove(cell, false);
+        }
+        DuelLineGame::ReelRoll();
+    }
+
+    // A cell whose symbol plays draws above the cell under it, in the place behind that cell's own, and goes back to
+    // its own place, ahead of a cell above it that plays, when it stops; the bottom row keeps its place.
+    void DrawPlayingAbove(int cell, bool on) {
+        if (cell < 0 || cell >= std::ssize(playing_)) {
+            return;
+        }
+        playing_[cell] = on;
+        const Cells cells = kGrid.CellsOf(kGrid.ReelOf(cell));
+        std::vector<int> order(cells.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto place = [&](int row) {
+            const bool moves = playing_[cells[row]] && row + 1 < std::ssize(cells);
+            return moves ? 2 * (row + 1) + 1 : 2 * row;
+        };
+        std::ranges::stable_sort(order, {}, place);
+        int first = reels->Cell(cells.front()).GetNode().SiblingIndex();
+        for (const int other : cells) {
+            first = std::min(first, reels->Cell(other).GetNode().SiblingIndex());
+        }
+        for (int index = 0; index < std::ssize(order); ++index) {
+            reels->Cell(cells[order[index]]).GetNode().SetSiblingIndex(first + index);
+        }
+    }
+
     // The winning lines' markers show as the presentation starts and stay until it is closed.
     void OnFrame() override {
         DuelLineGame::OnFrame();
@@ -98,6 +138,7 @@ private:
 
     static constexpr float kMarkerPop = 0.5f;
     bool presenting_ = false;
+    std::array<bool, kReels * kRows> playing_{};
 };
 
 }  // namespace

@@ -356,5 +356,36 @@ TEST_F(ShadowBladeRound, InTestModeItPlaysItsOwnBoardsAndDuels) {
     Sys().IsRealResult = true;
 }
 
+// A cell whose symbol plays draws above the cell under it, behind that cell's own place; the bottom row keeps its
+// place, a cell that stops goes back to its own, and a spin puts every cell back.
+TEST_F(ShadowBladeRound, APlayingSymbolDrawsAboveTheCellUnderIt) {
+    struct Case {
+        Cells lit;
+        std::vector<int> rows;  // reel 0's rows in drawing order
+    };
+    const std::vector<Case> cases{
+        {{1}, {0, 2, 1, 3, 4}}, {{1, 2}, {0, 1, 3, 2, 4}},          {{3, 4}, {0, 1, 2, 4, 3}},
+        {{4}, {0, 1, 2, 3, 4}}, {{0, 1, 2, 3, 4}, {0, 1, 2, 4, 3}},
+    };
+    DuelLineGame& slot = Slot();
+    const auto drawn = [&slot] {
+        std::vector<int> rows{0, 1, 2, 3, 4};
+        std::ranges::sort(rows, {}, [&slot](int row) { return slot.reels->Cell(row).GetNode().SiblingIndex(); });
+        return rows;
+    };
+    for (const Case& test : cases) {
+        slot.winShow->ShowCells(test.lit);
+        EXPECT_EQ(drawn(), test.rows) << ::testing::PrintToString(test.lit);
+        slot.winShow->Clear();
+        EXPECT_EQ(drawn(), (std::vector{0, 1, 2, 3, 4}));
+    }
+    slot.winShow->ShowCells({0, 2});
+    Deal("lose");
+    Tap("SpinButton");
+    WaitUntil("the reels", [&slot] { return slot._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    EXPECT_EQ(drawn(), (std::vector{0, 1, 2, 3, 4}));
+    PlayOut();
+}
+
 }  // namespace
 }  // namespace gh::duel_line
