@@ -44,10 +44,8 @@ HistoryRound ReadRecord(const HistoryRow& row, bool plates) {
         throw std::runtime_error("an empty record");
     }
     const RecordText free = RecordText(rounds[0], ';').Cut(kFreeField, '_');
+    // Any mode shows its counters: only a bought spin's (2) and a free game's (1) are read further.
     const std::string mode = free[kMode];
-    if (!mode.empty() && mode != "1" && mode != "2") {
-        throw std::runtime_error(fmt::format("no game mode {}", mode));
-    }
     if (!mode.empty() && free.Count() < 3) {
         throw std::runtime_error(fmt::format("no counters in {}", free[kMode]));
     }
