@@ -118,6 +118,13 @@ TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));
 }
 
+// A round's win is written as the other amounts.
+TEST_F(ShireOutlawHistory, AWinIsWrittenAsTheOtherAmounts) {
+    Server().account().history[GameKind::ShireOutlaw].front().TotalWin = 5;
+    Open(kCells + ";1_93_75_75,;");
+    EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

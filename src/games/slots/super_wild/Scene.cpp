@@ -133,9 +133,11 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         game.After(kDialogUnderChangeOver, [&buy] { buy.EndPurchase(); });
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
-    GameHistory::AddTo(scene, PanelledRecords([plates = game.variant.historyPlates](const HistoryRow& row) {
-                           return ReadRecord(row, plates);
-                       }));
+    // A round's win is written as the other amounts.
+    HistoryDescriptor records = PanelledRecords(
+        [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); });
+    records.goldWins = false;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 std::vector<HelpPage> Help() {
