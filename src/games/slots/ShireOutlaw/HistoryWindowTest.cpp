@@ -125,6 +125,28 @@ TEST_F(ShireOutlawHistory, AWinIsWrittenAsTheOtherAmounts) {
     EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
 }
 
+// Opened for the first time during a round, the window lists that round's record till the round is over; the next
+// round's is held back.
+TEST_F(ShireOutlawHistory, TheFirstOpeningDuringARoundListsItsRecord) {
+    const auto rowsFound = [this] {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const int rows = Scenes::Find<GameHistory>(true)->RowCount();
+        Tap("HistoryCloseButton");
+        return rows;
+    };
+    UserInterfaceInfo().IsPlaying = true;
+    EXPECT_EQ(rowsFound(), 1);
+    EXPECT_EQ(rowsFound(), 1) << "the same round";
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    EXPECT_EQ(rowsFound(), 0) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

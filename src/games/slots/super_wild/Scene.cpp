@@ -133,10 +133,12 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         game.After(kDialogUnderChangeOver, [&buy] { buy.EndPurchase(); });
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
-    // A round's win is written as the other amounts.
+    // A round's win is written as the other amounts; the window's first opening during a round lists that round's
+    // record till the round is over.
     HistoryDescriptor records = PanelledRecords(
         [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); });
     records.goldWins = false;
+    records.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(records));
 }
 
