@@ -125,6 +125,23 @@ TEST_F(ShireOutlawHistory, AWinIsWrittenAsTheOtherAmounts) {
     EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
 }
 
+// The close button empties the list and sets the pages back to 0/0.
+TEST_F(ShireOutlawHistory, ClosingStartsTheListAgain) {
+    const auto open = [this] {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+    };
+    open();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    open();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
 // Opened for the first time during a round, the window lists that round's record till the round is over; the next
 // round's is held back.
 TEST_F(ShireOutlawHistory, TheFirstOpeningDuringARoundListsItsRecord) {
