@@ -164,6 +164,18 @@ TEST_F(ShireOutlawHistory, TheFirstOpeningDuringARoundListsItsRecord) {
     UserInterfaceInfo().IsPlaying = false;
 }
 
+class ShireOutlawRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShireOutlaw");
+    }
+};
+
+TEST_F(ShireOutlawRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::ShireOutlaw);
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {
