@@ -176,6 +176,11 @@ TEST_F(ShireOutlawRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::ShireOutlaw);
 }
 
+// The former list that the marks wait for is the last reply stored, drawn or not.
+TEST_F(ShireOutlawRecords, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ShireOutlaw);
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

@@ -135,13 +135,15 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
     // A round's win is written as the other amounts; the window's first opening during a round lists that round's
     // record till the round is over; the close button starts the list again; a reply without records leaves the page
-    // at 0 of the count it gives, so the next page asks for page 1.
+    // at 0 of the count it gives, so the next page asks for page 1; the marks wait for a former list of records, the
+    // last reply that came, drawn or not.
     HistoryDescriptor records = PanelledRecords(
         [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); });
     records.goldWins = false;
     records.firstOpeningListsRoundInPlay = true;
     records.closeResetsPage = true;
     records.turnsOnFromAnEmptyPage = true;
+    records.formerListIsTheLastReply = true;
     GameHistory::AddTo(scene, std::move(records));
 }
 
