@@ -181,6 +181,11 @@ TEST_F(ShireOutlawRecords, AReplyThatCameWhileClosedCountsAsTheFormerList) {
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ShireOutlaw);
 }
 
+// The mark of the end reached stays as the list is scrolled to the other end; both go only between the ends.
+TEST_F(ShireOutlawRecords, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::ShireOutlaw);
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

@@ -136,7 +136,7 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     // A round's win is written as the other amounts; the window's first opening during a round lists that round's
     // record till the round is over; the close button starts the list again; a reply without records leaves the page
     // at 0 of the count it gives, so the next page asks for page 1; the marks wait for a former list of records, the
-    // last reply that came, drawn or not.
+    // last reply that came, drawn or not, and the mark of an end reached stays till the list stands between its ends.
     HistoryDescriptor records = PanelledRecords(
         [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); });
     records.goldWins = false;
@@ -144,6 +144,7 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     records.closeResetsPage = true;
     records.turnsOnFromAnEmptyPage = true;
     records.formerListIsTheLastReply = true;
+    records.marksStayTillTheMiddle = true;
     GameHistory::AddTo(scene, std::move(records));
 }
 
