@@ -186,6 +186,17 @@ TEST_F(ShireOutlawRecords, TheMarksStayTillTheMiddle) {
     ExpectTheMarksStayTillTheMiddle(GameKind::ShireOutlaw);
 }
 
+// A busy reply frees the search, but its query's five seconds stop with the window and run on once it is open again.
+TEST_F(ShireOutlawRecords, ABusyReplysClockRunsOnThroughAClosing) {
+    ExpectABusyReplysClockRunsOnThroughAClosing(GameKind::ShireOutlaw);
+}
+
+class ShireOutlawClosing : public HistoryWindowTest {};
+
+TEST_F(ShireOutlawClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("ShireOutlaw");
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {
