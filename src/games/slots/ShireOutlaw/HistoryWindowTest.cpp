@@ -197,6 +197,12 @@ TEST_F(ShireOutlawClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("ShireOutlaw");
 }
 
+// A button beside the search puts the period and the page size back to their first choices.
+TEST_F(ShireOutlawRecords, TheResetButtonPutsTheFiltersBack) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.
 TEST(RoundPager, DragsReachOnlyTheRoundsThereAreAndTurnFromAQuarterOn) {
     struct Case {

@@ -137,7 +137,8 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     // record till the round is over; the close button starts the list again; a reply without records leaves the page
     // at 0 of the count it gives, so the next page asks for page 1; the marks wait for a former list of records, the
     // last reply that came, drawn or not, and the mark of an end reached stays till the list stands between its ends;
-    // a busy reply's five seconds stop with the window and run on once it is open again.
+    // a busy reply's five seconds stop with the window and run on once it is open again. A button beside the search
+    // puts the period and the page size back to their first choices, the dates to today only as the period moves.
     HistoryDescriptor records = PanelledRecords(
         [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); });
     records.goldWins = false;
@@ -147,6 +148,8 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
     records.formerListIsTheLastReply = true;
     records.marksStayTillTheMiddle = true;
     records.clockThroughClosing = true;
+    records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
     GameHistory::AddTo(scene, std::move(records));
 }
 
