@@ -105,6 +105,12 @@ TEST_F(ShireOutlawHistory, ARowsCountersLiftItsBoardWithoutMovingItAside) {
     EXPECT_EQ(TextOf("HistoryRow0/result/Note"), "(8-3)");
 }
 
+// A panel's table scrolls as far as 112 for each award item, the empty one after a last "," included, and 336 more.
+TEST_F(ShireOutlawHistory, APanelsTableAllows112AnAwardAnd336More) {
+    Open(kCells + ";1_93_75_75,22_104_3_3,;1_8_3");
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryPanel1/HistoryLinesWell/HistoryLines/Content")->size.y, 3 * 112 + 336);
+}
+
 // The detail writes nothing of its record over the panels: the list's row gives its number and time.
 TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Open(kCells + ";1_93_75_75,;");
