@@ -105,6 +105,12 @@ TEST_F(ShireOutlawHistory, ARowsCountersLiftItsBoardWithoutMovingItAside) {
     EXPECT_EQ(TextOf("HistoryRow0/result/Note"), "(8-3)");
 }
 
+// A panel's table scrolls as far as 112 for each award item, the empty one after a last "," included, and 336 more.
+TEST_F(ShireOutlawHistory, APanelsTableAllows112AnAwardAnd336More) {
+    Open(kCells + ";1_93_75_75,22_104_3_3,;1_8_3");
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryPanel1/HistoryLinesWell/HistoryLines/Content")->size.y, 3 * 112 + 336);
+}
+
 // The detail writes nothing of its record over the panels: the list's row gives its number and time.
 TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Open(kCells + ";1_93_75_75,;");
@@ -116,6 +122,91 @@ TEST_F(ShireOutlawHistory, ARecordOfOneRoundHasNoArrowsAndStaysInThePanel) {
     Swipe(-1);
     EXPECT_EQ(Pager().OnPage(), 1);
     EXPECT_EQ(TextOf("HistoryPanel1/HistoryLinesWell/HistoryLines/Content/HistoryTotal/Win"), HistoryText(75));
+}
+
+// A round's win is written as the other amounts.
+TEST_F(ShireOutlawHistory, AWinIsWrittenAsTheOtherAmounts) {
+    Server().account().history[GameKind::ShireOutlaw].front().TotalWin = 5;
+    Open(kCells + ";1_93_75_75,;");
+    EXPECT_EQ(WaitFor("HistoryRow0/win").color, WaitFor("HistoryRow0/bet").color);
+}
+
+// The close button empties the list and sets the pages back to 0/0.
+TEST_F(ShireOutlawHistory, ClosingStartsTheListAgain) {
+    const auto open = [this] {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+    };
+    open();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/1");
+    Tap("HistoryCloseButton");
+    open();
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
+// Opened for the first time during a round, the window lists that round's record till the round is over; the next
+// round's is held back.
+TEST_F(ShireOutlawHistory, TheFirstOpeningDuringARoundListsItsRecord) {
+    const auto rowsFound = [this] {
+        if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+        Tap("HistoryButton");
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const int rows = Scenes::Find<GameHistory>(true)->RowCount();
+        Tap("HistoryCloseButton");
+        return rows;
+    };
+    UserInterfaceInfo().IsPlaying = true;
+    EXPECT_EQ(rowsFound(), 1);
+    EXPECT_EQ(rowsFound(), 1) << "the same round";
+    UserInterfaceInfo().IsPlaying = false;
+    Frame();
+    UserInterfaceInfo().IsPlaying = true;
+    EXPECT_EQ(rowsFound(), 0) << "the next round";
+    UserInterfaceInfo().IsPlaying = false;
+}
+
+class ShireOutlawRecords : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        Enter("ShireOutlaw");
+    }
+};
+
+TEST_F(ShireOutlawRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::ShireOutlaw);
+}
+
+// The former list that the marks wait for is the last reply stored, drawn or not.
+TEST_F(ShireOutlawRecords, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::ShireOutlaw);
+}
+
+// The mark of the end reached stays as the list is scrolled to the other end; both go only between the ends.
+TEST_F(ShireOutlawRecords, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::ShireOutlaw);
+}
+
+// A busy reply frees the search, but its query's five seconds stop with the window and run on once it is open again.
+TEST_F(ShireOutlawRecords, ABusyReplysClockRunsOnThroughAClosing) {
+    ExpectABusyReplysClockRunsOnThroughAClosing(GameKind::ShireOutlaw);
+}
+
+class ShireOutlawClosing : public HistoryWindowTest {};
+
+TEST_F(ShireOutlawClosing, AQueryOutAsTheWindowClosesKeepsItBusy) {
+    ExpectAQueryOutAsTheWindowClosesKeepsItBusy("ShireOutlaw");
+}
+
+// A button beside the search puts the period and the page size back to their first choices.
+TEST_F(ShireOutlawRecords, TheResetButtonPutsTheFiltersBack) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
 }
 
 // Position 0.5 shows the middle panel; a drag can't show a panel that has no round.

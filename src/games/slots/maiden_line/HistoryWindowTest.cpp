@@ -104,6 +104,12 @@ TEST_P(MaidenHistoryWindow, ABusyReplyIsToldAgainWhenTheQuerysTimeIsOut) {
     ExpectABusyReplyWaitsOutTheClock(GetParam());
 }
 
+// A page whose only record the round in play holds back is not drawn: the size the pages turn at stays the one the
+// page before was drawn at, so a page size chosen meanwhile makes the next turn start the search again.
+TEST_P(MaidenHistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, MaidenHistoryWindow, testing::ValuesIn(Games()), Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MaidenHistoryWindow);
 

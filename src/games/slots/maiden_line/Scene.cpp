@@ -85,11 +85,11 @@ void MaidenGame::BuildScene(Node& scene) {
     // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
     // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
     // page and leaves what the list takes off its row below the others; a reply is drawn at the page size chosen as it
-    // comes; a round's win is written as the other amounts are; the list scrolled to an end shows that end's mark,
-    // however little it scrolls, once the last reply before the list started again held records (drawn or not, as
-    // one that came while the window was closed), the top's only over more than three
-    // rows, and a mark stays till the list stands between its ends; and the window first opened during a round lists
-    // that round. A button beside the search puts the period and the page size back to their first choices, the
+    // comes, and the pages turn at the size last drawn; a round's win is written as the other amounts are; the list
+    // scrolled to an end shows that end's mark, however little it scrolls, once the last reply before the list started
+    // again held records (drawn or not, as one that came while the window was closed), the top's only over more than
+    // three rows, and a mark stays till the list stands between its ends; and the window first opened during a round
+    // lists that round. A button beside the search puts the period and the page size back to their first choices, the
     // dates to today only as the period moves. A reply without records leaves the page at 0 of the count it gives,
     // and the next page then asks for page 1.
     GameHistory::AddTo(scene, {.read = ReadRecord,
@@ -109,6 +109,7 @@ void MaidenGame::BuildScene(Node& scene) {
                                .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
                                .formerListIsTheLastReply = true,
+                               .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3,
                                .firstOpeningListsRoundInPlay = true});

@@ -13,6 +13,9 @@ enum FreeField { kMode, kTotal, kPlayed };
 enum AwardField { kLine, kKey, kOdds, kWin };
 // The list's board stands this much higher, over its counters, in a row that has them; every board keeps one size.
 constexpr float kNoteRise = 10;
+// A detail table allows this much for each award item, the empty one after a last "," included, and the room more.
+constexpr float kDetailLine = 112;
+constexpr float kRoomUnderAwards = 336;
 
 HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
     const RecordText fields(text, ';');
@@ -22,6 +25,8 @@ HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
         throw std::runtime_error(fmt::format("not a board of {} cells: {}", kCells, fields[kCellsField]));
     }
     HistoryStep step{.board = HistoryBoard::Of(cells, kGrid.Reels(), kRows)};
+    step.lineHeight = kDetailLine;
+    step.tableLength = ListedLength(fields, {kAwardsField}, kDetailLine) + kRoomUnderAwards;
     for (const RecordText& award : fields.Entries(kAwardsField)) {
         const int line = award.Int(kLine);
         if (line < 1 || line > std::ssize(kLines)) {
@@ -44,10 +49,8 @@ HistoryRound ReadRecord(const HistoryRow& row, bool plates) {
         throw std::runtime_error("an empty record");
     }
     const RecordText free = RecordText(rounds[0], ';').Cut(kFreeField, '_');
+    // Any mode shows its counters: only a bought spin's (2) and a free game's (1) are read further.
     const std::string mode = free[kMode];
-    if (!mode.empty() && mode != "1" && mode != "2") {
-        throw std::runtime_error(fmt::format("no game mode {}", mode));
-    }
     if (!mode.empty() && free.Count() < 3) {
         throw std::runtime_error(fmt::format("no counters in {}", free[kMode]));
     }

@@ -34,9 +34,10 @@ TEST(SuperWildHistory, ARecordReadsAsItsBoardAndItsLines) {
     EXPECT_EQ(plain.steps[0].total->win, 375);
 }
 
-// Both modes show their counters in the row and over the boards. Only SilkWarrior's boards take the free game's plate:
-// the row's when its last counter is not "0", the detail's in a free game whose last counter is not 0.
-TEST(SuperWildHistory, TheCountersOfBothModesAndSilkWarriorsPlates) {
+// Every mode shows its counters in the row and over the boards, not only a free game's and a bought spin's. Only
+// SilkWarrior's boards take the free game's plate: the row's when its last counter is not "0", the detail's in a free
+// game whose last counter is not 0.
+TEST(SuperWildHistory, TheCountersOfEveryModeAndSilkWarriorsPlates) {
     struct Case {
         std::string free;
         bool plates;
@@ -44,7 +45,8 @@ TEST(SuperWildHistory, TheCountersOfBothModesAndSilkWarriorsPlates) {
     };
     for (const Case& test :
          {Case{"1_8_3", true, true, true}, Case{"1_8_3", false, false, false}, Case{"1_8_0", true, false, false},
-          Case{"2_0_0", true, false, false}, Case{"2_4_1", true, true, false}}) {
+          Case{"2_0_0", true, false, false}, Case{"2_4_1", true, true, false}, Case{"0_0_0", true, false, false},
+          Case{"7_1_1", true, true, false}}) {
         const HistoryRound round = ReadRecord(Row(kCells + ";;" + test.free), test.plates);
         const std::string counters = "(" + test.free.substr(2, 1) + "-" + test.free.substr(4, 1) + ")";
         EXPECT_EQ(round.note, counters) << test.free;
@@ -91,7 +93,7 @@ TEST(SuperWildHistory, TheRespinsOfARecordAreTitledAndTheirTotalsHaveNoBet) {
 // A text that does not read as a record gives a blank row, not a board of whatever it held.
 TEST(SuperWildHistory, AMalformedRecordIsRefused) {
     for (const std::string& result : {std::string(), std::string("1,2,3;;"), kCells + ",13;;", kCells + ";26_1_5_5,;",
-                                      kCells + ";x_1_5_5,;", kCells + ";;7_1_1", kCells + ";;1_8"}) {
+                                      kCells + ";x_1_5_5,;", kCells + ";;1_8"}) {
         EXPECT_ANY_THROW(ReadRecord(Row(result), true)) << result;
     }
 }

@@ -133,9 +133,24 @@ void BuildSuperWildScene(Node& scene, SuperWildGame& game) {
         game.After(kDialogUnderChangeOver, [&buy] { buy.EndPurchase(); });
     });
     game.stateMachine = AddNode(scene, "StateMachine").Add<SuperWild_StateMachine>();
-    GameHistory::AddTo(scene, PanelledRecords([plates = game.variant.historyPlates](const HistoryRow& row) {
-                           return ReadRecord(row, plates);
-                       }));
+    // A round's win is written as the other amounts; the window's first opening during a round lists that round's
+    // record till the round is over; the close button starts the list again; a reply without records leaves the page
+    // at 0 of the count it gives, so the next page asks for page 1; the marks wait for a former list of records, the
+    // last reply that came, drawn or not, and the mark of an end reached stays till the list stands between its ends;
+    // a busy reply's five seconds stop with the window and run on once it is open again. A button beside the search
+    // puts the period and the page size back to their first choices, the dates to today only as the period moves.
+    HistoryDescriptor records = PanelledRecords(
+        [plates = game.variant.historyPlates](const HistoryRow& row) { return ReadRecord(row, plates); });
+    records.goldWins = false;
+    records.firstOpeningListsRoundInPlay = true;
+    records.closeResetsPage = true;
+    records.turnsOnFromAnEmptyPage = true;
+    records.formerListIsTheLastReply = true;
+    records.marksStayTillTheMiddle = true;
+    records.clockThroughClosing = true;
+    records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 std::vector<HelpPage> Help() {
