@@ -1,7 +1,9 @@
 #include "games/slots/LusterTokens/History.h"
 
 #include <limits>
+#include <optional>
 
+#include "base/Strings.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LusterTokens/Rules.h"
 
@@ -39,7 +41,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::invalid_argument("no such line");
         }
-        spin.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        // The odds are written as the whole number they are: "05" reads 5.
+        const std::optional<int> odds = ParseInt(entry[kOdds]);
+        spin.lines.push_back(
+            PayLineRow(kGrid, kLines, line, odds ? std::to_string(*odds) : entry[kOdds], row, entry.Number(kWin)));
         lineScore += entry.Number(kWin);
     }
     if (chipsPaid) {

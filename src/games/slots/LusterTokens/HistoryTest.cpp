@@ -31,6 +31,7 @@ TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
     EXPECT_FALSE(chips.steps.at(0).lines.front().path.empty());
 
     EXPECT_EQ(WinsOf(Read("1_11_5_20,;;")), std::vector<double>{20}) << "no chips: the lines alone";
+    EXPECT_EQ(Read("1_11_05_20;;").steps.at(0).lines.front().odds, "5") << "the odds as the whole number they are";
     EXPECT_TRUE(Read(";;").steps.at(0).lines.empty());
 }
 
