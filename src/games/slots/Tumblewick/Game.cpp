@@ -71,10 +71,27 @@ std::vector<AwardTable> Bonuses() {
     return tables;
 }
 
+// Two pages: the pays beside the eight lines, then the awards anywhere.
 std::vector<HelpPage> Help() {
-    return {AwardsPage(Tr("slot.help.pays"), LinePays, Tr("tumblewick.lines_note")),
-            AwardsPage(Tr("classic.anywhere"), Bonuses, Tr("tumblewick.bonus_note", kAllAnimalRate, kAllClownRate)),
-            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+    const HelpPage pays = AwardsPage(Tr("slot.help.pays"), LinePays, Tr("tumblewick.lines_note"));
+    const HelpPage lines = LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"));
+    return {{.title = pays.title,
+             .build =
+                 [pays, lines](Node& page) {
+                     // Beside the pays, or under them while upright.
+                     constexpr float kPaysShare = 0.72f;
+                     const Vec2 whole = page.size;
+                     if (whole.x >= whole.y) {
+                         const float wide = whole.x * kPaysShare;
+                         pays.build(AddNode(page, "Pays", {(wide - whole.x) / 2, 0}, {wide, whole.y}));
+                         lines.build(AddNode(page, "Lines", {wide / 2, 0}, {whole.x - wide, whole.y}));
+                     } else {
+                         const float tall = whole.y * kPaysShare;
+                         pays.build(AddNode(page, "Pays", {0, (whole.y - tall) / 2}, {whole.x, tall}));
+                         lines.build(AddNode(page, "Lines", {0, -tall / 2}, {whole.x, whole.y - tall}));
+                     }
+                 }},
+            AwardsPage(Tr("classic.anywhere"), Bonuses, Tr("tumblewick.bonus_note", kAllAnimalRate, kAllClownRate))};
 }
 
 // --- History: "cells;lines;award;second award;total_played", an award being "key_win_bet in hundredths" ---

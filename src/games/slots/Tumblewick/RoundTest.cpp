@@ -1,6 +1,7 @@
 // Tumblewick writes the win of each line and of its all-animals or all-clowns award on a cell of its own.
 #include "core/BetFormulas.h"
 #include "core/audio/SysAudioHelper.h"
+#include "devtools/drive/Sight.h"
 #include "games/slots/Tumblewick/Manager.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
@@ -125,6 +126,22 @@ TEST_F(TumblewickRound, TheCellsStandWhereTheirFramesArePlaced) {
         EXPECT_FLOAT_EQ(at.x, kColumns.at(cell / 3));
         EXPECT_FLOAT_EQ(at.y, kRows.at(cell % 3));
     }
+}
+
+// The game's help is two pages, the pays beside the eight lines and then the awards anywhere, before the jackpots'.
+TEST_F(TumblewickRound, TheHelpIsTwoPagesOfTheGamesOwn) {
+    SignIn();
+    Enter("Tumblewick3");
+    Tap("MenuButton");
+    WaitFor("HelpButton");
+    Tap("HelpButton");
+    WaitFor("HelpPageNumber");
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 3");
+    EXPECT_NE(Sight::Find("Pays"), nullptr);
+    EXPECT_NE(Sight::Find("Lines"), nullptr);
+    Tap("HelpNextButton");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("HelpTitle"), "Awards anywhere");
 }
 
 }  // namespace
