@@ -2,10 +2,12 @@
 #include "core/notices/AdsSetting.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Build.h"
+#include "hall/QvHallLogoCtrl.h"
 #include "hall/games/GamePlaneScrollRect.h"
 #include "hall/panels/AdsController.h"
 #include "hall/panels/AnnouncementInfoCtrl.h"
 #include "hall/panels/InformationPanelCtrl.h"
+#include "hall/scene/Pieces.h"
 #include "platform/Files.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
@@ -160,6 +162,29 @@ TEST_F(HallWidgetsTest, ARowPulledPastItsEndFollowsTheFingerMostOfTheWay) {
     engine.Step();
     DragBy(100, false);
     EXPECT_NEAR(row.content->position.x, 76.76, 0.01);
+}
+
+// Both logos, and the shines over them, take their pictures' own sizes, whatever boxes the scene gave them; the art
+// variant places the transition logo.
+TEST_F(HallWidgetsTest, TheLogosTakeTheSizesOfTheirPictures) {
+    auto& logos = screen.Add<QvHallLogoCtrl>();
+    logos.SignInBG = AddImage(screen, "SignInBG", "");
+    logos.HallBG = AddImage(screen, "HallBG", "");
+    logos.QRCodeImage = AddImage(screen, "QRCode", "");
+    logos.HallDownPlaneLine = AddNode(screen, "Line");
+    logos.hallLogo = AddImage(screen, "HallLogo", "", {}, {320, 72});
+    logos.LogoAnim = AddLogoShine(*logos.hallLogo);
+    logos.signInLogo = AddImage(screen, "SignInLogo", "", {0, 150}, {620, 210});
+    logos.SignLobbyLogoAnim = AddLogoShine(*logos.signInLogo);
+    for (const int variant : {6, 3}) {
+        logos.SetHallLogo(variant);
+        for (const Image* logo : {&*logos.hallLogo, &*logos.signInLogo}) {
+            ASSERT_TRUE(logo->sprite);
+            EXPECT_EQ(logo->GetNode().RectSize(), logo->sprite.size);
+            EXPECT_EQ(logo->GetNode().Child(0).RectSize(), logo->sprite.size);
+        }
+        EXPECT_EQ(logos.signInLogo->GetNode().position.y, variant == 6 ? 195 : 170);
+    }
 }
 
 // Blocks of numbers that name no language of the notice (0, 9) are never shown, whatever language is current.

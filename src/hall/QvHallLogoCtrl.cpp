@@ -25,6 +25,11 @@ void QvHallLogoCtrl::SetHallLogo(int BuildSprite) {
     QRCodeImage->SetSprite(art.Find("Brand_QRCode"));
     hallLogo->SetSprite(art.LobbyLogo());
     signInLogo->SetSprite(art.TransitionsLogo());
+    // Each logo, and the shine over it, is as large as its picture: the scene scales the places they stand in.
+    for (Image* logo : {&*hallLogo, &*signInLogo}) logo->SetNativeSize();
+    for (Animator* shine : {&*LogoAnim, &*SignLobbyLogoAnim}) {
+        shine->GetNode().size = shine->GetNode().Parent()->size;
+    }
     if (BuildSprite >= 1 && BuildSprite <= std::ssize(kSignInLogoHeights)) {
         signInLogo->GetNode().position = {0, kSignInLogoHeights.at(BuildSprite - 1)};
     }

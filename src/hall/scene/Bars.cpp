@@ -15,6 +15,8 @@ using look::Tone;
 
 constexpr Vec2 kBarSize{1366, 76};
 constexpr float kBarY = 346;
+// The hall logo is drawn at this share of its picture's size.
+constexpr float kHallLogoScale = 0.48f;
 constexpr Color kBarColor = Rgb(0x07030F, 0.72f);
 constexpr Vec2 kEntrySize{170, 56};
 
@@ -40,7 +42,10 @@ void BuildTopBar(Node& plane, QvHall& hall) {
     topUp.onClick.Subscribe(hall, [&hall] { hall.pages.OpenStoredValue.Raise(); });
     hall.PaymentButtons.push_back(topUp.GetNode());
 
-    hall.logoCtrl->hallLogo = AddImage(bar, "HallLogo", "", {}, {320, 72});
+    // The logo's place holds the brand's picture, whatever its size, at a little under half of it.
+    Node& logoPlace = AddNode(bar, "HallLogoPlace");
+    logoPlace.SetScale(kHallLogoScale);
+    hall.logoCtrl->hallLogo = AddImage(logoPlace, "HallLogo", "", {}, Vec2(320, 72) / kHallLogoScale);
     hall.logoCtrl->LogoAnim = AddLogoShine(*hall.logoCtrl->hallLogo);
     AddText(bar, "ScoreRatio", "", {270, 0}, {190, 30}, look::kLabel).GetNode().Add<ScoreRatioDisplay>();
 

@@ -109,10 +109,12 @@ void BetSettingController::OnDisable() {
     mPlaneManager->SwitchAutoSettingPlane(false);
 }
 
+// The bet-setting plane stands as its flag says once the panel is brought up to date.
 void BetSettingController::SettingInfo() {
     UpdateTotalBet();
     BetLockCheck(false);
     ShowSwitches();
+    if (mPlaneManager) mPlaneManager->SwitchBetSettingPlane(UserInterfaceInfo().IsBetSetting);
     if (UserInterfaceInfo().CheckAuto()) MainPlaneManager::Instance()->LockButton(true);
 }
 

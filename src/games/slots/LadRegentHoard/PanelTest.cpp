@@ -128,8 +128,9 @@ TEST_F(BetPanel, TheStepperTurboSwitchReadsOnOrOff) {
 }
 
 // The auto plane's two switches of the stepper design. The mix switch opens or closes the auto-count plane and drops
-// the bet-setting plane's flag, leaving the plane itself standing, and shows the auto switch as it is; the close switch
-// opens or closes the auto-count plane too, with the bet button showing which, and closes the bet-setting plane.
+// the bet-setting plane's flag, leaving the plane itself standing until the panel is next brought up to date, and shows
+// the auto switch as it is; the close switch opens or closes the auto-count plane too, with the bet button showing
+// which, and closes the bet-setting plane.
 TEST_F(BetPanel, TheAutoPlanesSwitchesOpenAndCloseItAndLeaveTheBetPlaneAsTheyShould) {
     const auto shows = [](const char* node, const char* sprite) {
         const Sprite& shown = Scenes::FindNode(node)->Get<Image>().sprite;
@@ -154,6 +155,9 @@ TEST_F(BetPanel, TheAutoPlanesSwitchesOpenAndCloseItAndLeaveTheBetPlaneAsTheySho
     EXPECT_TRUE(open("BetSettingPlane")) << "the mix switch leaves the bet-setting plane standing";
     EXPECT_FALSE(display.IsAuto) << "the mix switch turns no switch on";
     EXPECT_TRUE(shows("AutoSwitch", "Bet_Off"));
+    settings.SettingInfo();
+    EXPECT_FALSE(open("BetSettingPlane")) << "brought up to date, the panel closes the plane its flag has let go";
+    EXPECT_TRUE(open("AutoSettingPlane"));
     settings.OpenMixSwitch();
     EXPECT_FALSE(display.IsAutoSetting);
     EXPECT_FALSE(open("AutoSettingPlane"));
