@@ -77,6 +77,39 @@ TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTabl
     }
 }
 
+// A button beside the search puts the period and the page size back to their first choices.
+TEST_F(IngotStackHistoryWindow, TheResetButtonPutsTheFiltersBack) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
+TEST_F(IngotStackHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::IngotStack);
+}
+
+// The mark of the end reached stays as the list is scrolled to the other end; both go only between the ends.
+TEST_F(IngotStackHistoryWindow, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::IngotStack);
+}
+
+TEST_F(IngotStackHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::IngotStack);
+}
+
+// The former list that the marks wait for is the last reply stored, drawn or not.
+TEST_F(IngotStackHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::IngotStack);
+}
+
+// After a page whose only record the round in play held back, a page size chosen meanwhile starts the search again.
+TEST_F(IngotStackHistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::IngotStack);
+}
+
+TEST_F(IngotStackHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::IngotStack);
+}
+
 class IngotStackHistoryClosing : public HistoryWindowTest {
 protected:
     void SetUp() override {
