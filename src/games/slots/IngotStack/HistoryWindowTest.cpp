@@ -4,6 +4,7 @@
 
 #include "core/Stores.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::ingot_stack {
@@ -75,6 +76,24 @@ TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTabl
     for (const char* node : {"HistoryBoard1", "HistoryBoard2", "HistoryBoardArrow1", "HistoryBoardArrow2"}) {
         EXPECT_FALSE(shows(node)) << node;
     }
+}
+
+// A gold board's award names its area and "  Frame" on one line.
+TEST_F(IngotStackHistoryWindow, AGoldBoardsAreaIsNamedOnOneLine) {
+    Deal("gold-part");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    const Text* named = nullptr;
+    for (const Text* text : Scenes::FindNode("HistoryTable2")->FindAllInChildren<Text>()) {
+        if (text->GetText().ends_with("  Frame")) named = text;
+    }
+    ASSERT_NE(named, nullptr);
+    ASSERT_GT(named->PreferredWidth(), named->GetNode().size.x) << "it would not stand on one line at its full size";
+    EXPECT_FALSE(named->style.wrap) << "it is drawn smaller, not broken";
 }
 
 // A button beside the search puts the period and the page size back to their first choices.
