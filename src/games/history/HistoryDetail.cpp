@@ -148,10 +148,11 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
     }
     constexpr float kLabelSize = 23;
     if (line.count.IsEmpty()) {
-        Node& label =
-            look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0}, {right - left - 8, height - 10},
-                           look::kButtonText.Sized(kLabelSize).Aligned(Align::Left))
-                .GetNode();
+        TextStyle style = look::kButtonText.Sized(kLabelSize).Aligned(Align::Left);
+        style.wrap = !line.labelOneLine;
+        Node& label = look::AddLabel(card, "Award", line.label, {(left + right) / 2 + 4, 0},
+                                     {right - left - 8, height - 10}, style)
+                          .GetNode();
         // Narrowed from its left end, where it starts.
         label.scale.x = line.labelWidth;
         label.position.x -= (1 - line.labelWidth) * label.size.x / 2;

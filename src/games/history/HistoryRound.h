@@ -75,6 +75,7 @@ struct HistoryLine {
     std::optional<Color> iconTextColor{};  // of that text; else gold
     Phrase label{};                        // beside it: "X4", Tr("history.scatter")
     float labelWidth = 1;                  // of the label's text, across only, from its left: a long figure narrower
+    bool labelOneLine = false;             // the label keeps to one line, drawn smaller where it must
     // After the label, at a size of its own: a way's count, "NUM = 12", where the label gives the reels, "X 5".
     Phrase count{};
     float countScale = 1;

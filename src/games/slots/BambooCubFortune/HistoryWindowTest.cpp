@@ -88,5 +88,30 @@ TEST_F(BambooCubFortuneRecords, TheMarksShowAtTheEndReachedOnceAFormerListHeldRe
     ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::BambooCubFortune);
 }
 
+// A round that won has its win written as the other amounts.
+TEST_F(BambooCubFortuneRecords, AWinIsWrittenAsTheOtherAmounts) {
+    Records(GameKind::BambooCubFortune, 1).front().TotalWin = 12;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+}
+
+TEST_F(BambooCubFortuneRecords, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::BambooCubFortune);
+}
+
+// The former list that the marks wait for is the last reply stored, drawn or not.
+TEST_F(BambooCubFortuneRecords, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::BambooCubFortune);
+}
+
+// A button beside the search puts the period and the page size back to their first choices.
+TEST_F(BambooCubFortuneRecords, TheResetButtonPutsTheFiltersBack) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
 }  // namespace
 }  // namespace gh

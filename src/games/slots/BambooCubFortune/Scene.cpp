@@ -104,7 +104,17 @@ void BuildScene(Node& scene) {
     }
     // A record held back takes 120 of its 125 off the list.
     constexpr float kHeldBackRoom = 5;
-    GameHistory::AddTo(scene, GoldLineSlotRecords(ReadRecord, kHeldBackRoom));
+    HistoryDescriptor records = GoldLineSlotRecords(ReadRecord, kHeldBackRoom);
+    // A round's win is written as the other amounts; the window's first opening during a round lists that round's
+    // record till the round is over; the marks wait for the last reply that came, drawn or not; a button beside the
+    // search puts the period and the page size back to their first choices, the dates to today only as the period
+    // moves.
+    records.goldWins = false;
+    records.firstOpeningListsRoundInPlay = true;
+    records.formerListIsTheLastReply = true;
+    records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 }  // namespace gh::bamboo_cub

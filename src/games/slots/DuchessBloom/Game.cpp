@@ -44,8 +44,21 @@ void BuildScene(Node& scene) {
     AddNode(scene, "Testing").Add<DuchessBloom_Testing>().control = panel;
     game.bingoArtController =
         DuchessBloom_BingoArtControl::AddTo(stage, *game.reels, *game.winShow, panel, *game.mBigWinArtController);
-    // A record of respins pages through its screens, one a panel, dragged or stepped.
-    GameHistory::AddTo(scene, PanelledRecords(ReadRecord));
+    // A record of respins pages through its screens, one a panel, dragged or stepped. The list is the line slots': a
+    // round's win is written as the other amounts; the window's first opening during a round lists that round's record
+    // till the round is over; the close button starts the list again; a reply without records leaves the page at 0 of
+    // the count it gives, so the next page asks for page 1; the marks wait for a former list of records, the last
+    // reply that came, drawn or not, and the mark of an end reached stays till the list stands between its ends; a
+    // busy reply's five seconds stop with the window and run on once it is open again.
+    HistoryDescriptor records = PanelledRecords(ReadRecord);
+    records.goldWins = false;
+    records.firstOpeningListsRoundInPlay = true;
+    records.closeResetsPage = true;
+    records.turnsOnFromAnEmptyPage = true;
+    records.formerListIsTheLastReply = true;
+    records.marksStayTillTheMiddle = true;
+    records.clockThroughClosing = true;
+    GameHistory::AddTo(scene, std::move(records));
 }
 
 std::vector<HelpPage> Help() {

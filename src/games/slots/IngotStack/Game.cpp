@@ -64,14 +64,18 @@ std::vector<HelpPage> Help() {
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<IngotStack_QvGM>(scene);
     game.BuildScene(scene);
-    // Rows 125 apart; the close button starts the list again; a query out as the window closes, or answered busy,
-    // waits out its five seconds on the window's own clock; the round in play holds back the first record of every
-    // page and keeps its whole row below the others; a reply is drawn at the page size chosen as it comes; a round's
-    // win is written as the other amounts are; and the list scrolled to an end shows that end's mark, once the list
-    // it started again from held records.
+    // Rows 125 apart; the close button starts the list again, and a button beside the search puts the period and the
+    // page size back to their first choices, the dates to today only as the period moves; a query out as the window
+    // closes, or answered busy, waits out its five seconds on the window's own clock; the round in play holds back the
+    // first record of every page and keeps its whole row below the others, unless the window was first opened during
+    // that round; a reply is drawn at the page size chosen as it comes, and the pages turn at the size last drawn, from
+    // an empty page too; a round's win is written as the other amounts are; and the list scrolled to an end shows that
+    // end's mark, the one over the top only over more than three rows, once the last reply that came held records,
+    // each mark staying till the list stands between its ends.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
                                .marksTheEndReached = true,
+                               .marksStayTillTheMiddle = true,
                                .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .busyThroughClosing = true,
@@ -79,10 +83,17 @@ void BuildScene(Node& scene) {
                                .heldBackRoom = kRowHeight,
                                .clockThroughClosing = true,
                                .closeResetsPage = true,
+                               .resetButton = true,
+                               .resetDatesWithPeriodOnly = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = kRowHeight,
                                .pageSizeAtTheReply = true,
-                               .marksAfterAFormerList = true});
+                               .marksAfterAFormerList = true,
+                               .formerListIsTheLastReply = true,
+                               .turnsAtTheDrawnSize = true,
+                               .turnsOnFromAnEmptyPage = true,
+                               .topMarkOverRows = 3,
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ HistoryLine GroupRow(const RecordText& award) {
                       .pathRows = kGroupSide,
                       .pathPictures = {fmt::format("Symbol{}", static_cast<int>(IngotStack)),
                                        fmt::format("Symbol{}", static_cast<int>(None))}};
+    // "2  Frame" stands on one line, however narrow its room.
+    group.labelOneLine = true;
     bool first = true;
     for (const int code : RecordText(award[1], ',').Ints()) {
         if (code < 1 || code > kGroupLines) continue;

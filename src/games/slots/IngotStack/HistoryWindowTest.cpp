@@ -4,6 +4,7 @@
 
 #include "core/Stores.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::ingot_stack {
@@ -75,6 +76,57 @@ TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTabl
     for (const char* node : {"HistoryBoard1", "HistoryBoard2", "HistoryBoardArrow1", "HistoryBoardArrow2"}) {
         EXPECT_FALSE(shows(node)) << node;
     }
+}
+
+// A gold board's award names its area and "  Frame" on one line.
+TEST_F(IngotStackHistoryWindow, AGoldBoardsAreaIsNamedOnOneLine) {
+    Deal("gold-part");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    Wait(0.5);
+    const Text* named = nullptr;
+    for (const Text* text : Scenes::FindNode("HistoryTable2")->FindAllInChildren<Text>()) {
+        if (text->GetText().ends_with("  Frame")) named = text;
+    }
+    ASSERT_NE(named, nullptr);
+    ASSERT_GT(named->PreferredWidth(), named->GetNode().size.x) << "it would not stand on one line at its full size";
+    EXPECT_FALSE(named->style.wrap) << "it is drawn smaller, not broken";
+}
+
+// A button beside the search puts the period and the page size back to their first choices.
+TEST_F(IngotStackHistoryWindow, TheResetButtonPutsTheFiltersBack) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
+}
+
+TEST_F(IngotStackHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::IngotStack);
+}
+
+// The mark of the end reached stays as the list is scrolled to the other end; both go only between the ends.
+TEST_F(IngotStackHistoryWindow, TheMarksStayTillTheMiddle) {
+    ExpectTheMarksStayTillTheMiddle(GameKind::IngotStack);
+}
+
+TEST_F(IngotStackHistoryWindow, TheMarkOverTheTopNeedsMoreThanThreeRows) {
+    ExpectTheMarkOverTheTopNeedsMoreThanThreeRows(GameKind::IngotStack);
+}
+
+// The former list that the marks wait for is the last reply stored, drawn or not.
+TEST_F(IngotStackHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::IngotStack);
+}
+
+// After a page whose only record the round in play held back, a page size chosen meanwhile starts the search again.
+TEST_F(IngotStackHistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GameKind::IngotStack);
+}
+
+TEST_F(IngotStackHistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::IngotStack);
 }
 
 class IngotStackHistoryClosing : public HistoryWindowTest {

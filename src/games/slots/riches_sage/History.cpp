@@ -69,6 +69,8 @@ HistoryRound ReadRecord(const HistoryRow& row, bool luckyBags) {
     // The list notes "2-10", the detail "( 2 - 10 )". A text whose first field is empty is noted in the detail alone.
     if (const RecordText free = parts.Cut(lionsPart + 1, '_'); free.Has(0)) {
         NoteFreeSpin(round, free);
+        // The boards keep their one background in a free game too.
+        round.free = false;
         round.listNote = fmt::format("{}-{}", free[0], free[1]);
         round.note = fmt::format("( {} - {} )", free[0], free[1]);
     } else if (!parts[lionsPart + 1].empty()) {

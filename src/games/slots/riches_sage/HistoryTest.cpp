@@ -92,12 +92,12 @@ TEST_F(RichesSageHistory, TheLionsCountIsTheTextsThirdCharacter) {
 }
 
 // The free game reads "2-10" in the list and "( 2 - 10 )" in the detail, or only in the detail when its first field is
-// empty; RichesSage5's bag "×3" wins its amount.
+// empty, and the boards keep their one background; RichesSage5's bag "×3" wins its amount.
 TEST_F(RichesSageHistory, TheFreeGameAndTheBags) {
     HistoryRound round = Read(";;;2_10");
     EXPECT_EQ(round.listNote, "2-10");
     EXPECT_EQ(round.note, "( 2 - 10 )");
-    EXPECT_TRUE(round.free);
+    EXPECT_FALSE(round.free);
     EXPECT_TRUE(Read(";;;").note.empty());
     round = Read(";;;_10");
     EXPECT_EQ(round.note, "(  - 10 )");

@@ -94,6 +94,11 @@ TEST_P(RichesSageHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
     ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam());
 }
 
+// After a page whose only record the round in play held back, a page size chosen meanwhile starts the search again.
+TEST_P(RichesSageHistoryWindow, APageLeftWithoutARowKeepsTheSizeLastDrawn) {
+    ExpectAPageLeftWithoutARowKeepsTheSizeLastDrawn(GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, RichesSageHistoryWindow, testing::ValuesIn(Games()), Named);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RichesSageHistoryWindow);
 

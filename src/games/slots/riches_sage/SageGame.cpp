@@ -145,6 +145,7 @@ void SageGame::BuildScene(Node& scene) {
                         .pageSizeAtTheReply = true,
                         .marksAfterAFormerList = edition_.historyScrollMarks,
                         .formerListIsTheLastReply = edition_.historyScrollMarks,
+                        .turnsAtTheDrawnSize = true,
                         .turnsOnFromAnEmptyPage = true,
                         .topMarkOverRows = kTopMarkOverRows,
                         .firstOpeningListsRoundInPlay = true});

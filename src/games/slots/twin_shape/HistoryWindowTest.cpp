@@ -61,9 +61,13 @@ TEST_P(TwinShapeHistoryWindow, TheCloseButtonStartsTheListAgain) {
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
-// While a round is in play its record is left out; a page that holds it alone shows no row and reads 0/0.
+// While a round is in play its record is left out; a page that holds it alone shows no row and reads 0/0. (The
+// window's first opening, before the round, lists what is in play then.)
 TEST_P(TwinShapeHistoryWindow, APageOfTheRoundInPlayAloneReadsNoPage) {
     Server().account().history[GetParam()].resize(1);
+    if (Sight::Find("HistoryButton") == nullptr) Tap("MenuButton");
+    Tap("HistoryButton");
+    Tap("HistoryCloseButton");
     UserInterfaceInfo().IsPlaying = true;
     Search(Server().account().history[GetParam()].front().Result);
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 0);
@@ -131,6 +135,26 @@ TEST_P(TwinShapeRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
 
 TEST_P(TwinShapeRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GetParam());
+}
+
+// A round that won has its win written as the other amounts.
+TEST_P(TwinShapeRecords, AWinIsWrittenAsTheOtherAmounts) {
+    Records(GetParam(), 1).front().TotalWin = 12;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 1);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+}
+
+TEST_P(TwinShapeRecords, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam());
+}
+
+// A button beside the search puts the period and the page size back to their first choices.
+TEST_P(TwinShapeRecords, TheResetButtonPutsTheFiltersBack) {
+    OpenTheRecords();
+    ExpectTheResetButtonKeepsDatesPickedUnderTodaysPeriod();
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, TwinShapeRecords,

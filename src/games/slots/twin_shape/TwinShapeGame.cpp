@@ -102,6 +102,13 @@ void TwinShapeGame::BuildScene(Node& scene) {
     HistoryDescriptor records = GoldLineSlotRecords(
         [bare = look_.bareListNote](const HistoryRow& row) { return ReadRecord(row, bare); }, kHeldBackRoom);
     records.noScrollMarks = true;
+    // A round's win is written as the other amounts; the window's first opening during a round lists that round's
+    // record till the round is over; a button beside the search puts the period and the page size back to their first
+    // choices, the dates to today only as the period moves.
+    records.goldWins = false;
+    records.firstOpeningListsRoundInPlay = true;
+    records.resetButton = true;
+    records.resetDatesWithPeriodOnly = true;
     GameHistory::AddTo(scene, std::move(records));
 }
 
