@@ -35,6 +35,16 @@ TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
     EXPECT_TRUE(Read(";;").steps.at(0).lines.empty());
 }
 
+// The detail's rows stand 112 apart, and its table is 112 long for each entry of the wins, none when there are none.
+TEST(LusterTokensHistory, TheDetailsRowsAre112ApartAndItsTableAsLongAsTheEntries) {
+    for (const auto& [rest, length] : std::vector<std::pair<std::string, float>>{
+             {";;", 0}, {"1_11_5_20;;", 112}, {"1_11_5_20,28_11_15_30,;;500", 336}}) {
+        const HistoryStep& spin = Read(rest).steps.at(0);
+        EXPECT_EQ(spin.lineHeight, 112) << rest;
+        EXPECT_EQ(spin.tableLength, length) << rest;
+    }
+}
+
 TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
     const HistoryRound free = Read(";3_10;");
     EXPECT_EQ(free.note, "(3-10)");
