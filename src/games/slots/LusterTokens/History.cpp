@@ -57,14 +57,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back({.icon = "ChipAward", .odds = "-", .win = parts.Number(kChips) - lineScore});
     }
 
-    HistoryRound round{.steps = {spin}};
+    // The list writes a free game's note under the board, which rises to make room; every board keeps one size.
+    HistoryRound round{.steps = {spin}, .listNoteUnder = true, .listInset = kNoteRise};
     const RecordText free = parts.Cut(kFree, '_');
     if (free.Has(0) && !free[0].empty()) {
         NoteFreeSpin(round, free, 0);
         round.free = false;  // the board keeps its plain plate in free games too
-        // The list writes the note under the board, which rises to make room.
-        round.listNoteUnder = true;
-        round.listInset = kNoteRise;
     }
     return round;
 }

@@ -53,7 +53,7 @@ TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
     EXPECT_EQ(free.listInset, 10);
     const HistoryRound plain = Read(";_4;");
     EXPECT_EQ(plain.note, "") << "an empty first value: no note";
-    EXPECT_EQ(plain.listInset, 0) << "and the board stays in its place";
+    EXPECT_EQ(plain.listInset, 10) << "and the board keeps the size it has over a note";
 }
 
 // Past the last chip a cell is a green chip with nothing on it, and 0 is an empty cell; an entry without its line,
