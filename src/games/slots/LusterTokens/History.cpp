@@ -14,6 +14,9 @@ enum Field { kCells = 0, kWins = 1, kFree = 2, kChips = 3 };
 enum LineField { kNumber = 0, kOdds = 2, kWin = 3 };
 constexpr int kFields = 4;
 constexpr float kNoteRise = 10;  // of the list's board over its place, when a free game's note is under it
+// The detail's rows stand this far apart, and its table is as long as the entries of the wins, the empty one after a
+// last "," included.
+constexpr float kDetailLine = 112;
 
 }  // namespace
 
@@ -24,7 +27,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     // Past the last chip a cell shows a green chip with nothing on it; `none` leaves it empty.
     const Board board = CheckedBoard(parts.Cut(kCells, ','), kGrid, none, std::numeric_limits<int>::max());
-    HistoryStep spin{.board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
+    HistoryStep spin{.lineHeight = kDetailLine,
+                     .tableLength = ListedLength(parts, {kWins}, kDetailLine),
+                     .board = HistoryBoard::Of(board, kGrid.Reels(), kGrid.MaxRows())};
     for (int cell = 0; cell < std::ssize(board); ++cell) {
         if (board[cell] == none) spin.board.cells[cell].sprite.clear();
         if (board[cell] > GreenChipBig) spin.board.cells[cell].sprite = "ChipBareGreen";
@@ -52,14 +57,12 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.lines.push_back({.icon = "ChipAward", .odds = "-", .win = parts.Number(kChips) - lineScore});
     }
 
-    HistoryRound round{.steps = {spin}};
+    // The list writes a free game's note under the board, which rises to make room; every board keeps one size.
+    HistoryRound round{.steps = {spin}, .listNoteUnder = true, .listInset = kNoteRise};
     const RecordText free = parts.Cut(kFree, '_');
     if (free.Has(0) && !free[0].empty()) {
         NoteFreeSpin(round, free, 0);
         round.free = false;  // the board keeps its plain plate in free games too
-        // The list writes the note under the board, which rises to make room.
-        round.listNoteUnder = true;
-        round.listInset = kNoteRise;
     }
     return round;
 }

@@ -35,6 +35,16 @@ TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
     EXPECT_TRUE(Read(";;").steps.at(0).lines.empty());
 }
 
+// The detail's rows stand 112 apart, and its table is 112 long for each entry of the wins, none when there are none.
+TEST(LusterTokensHistory, TheDetailsRowsAre112ApartAndItsTableAsLongAsTheEntries) {
+    for (const auto& [rest, length] : std::vector<std::pair<std::string, float>>{
+             {";;", 0}, {"1_11_5_20;;", 112}, {"1_11_5_20,28_11_15_30,;;500", 336}}) {
+        const HistoryStep& spin = Read(rest).steps.at(0);
+        EXPECT_EQ(spin.lineHeight, 112) << rest;
+        EXPECT_EQ(spin.tableLength, length) << rest;
+    }
+}
+
 TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
     const HistoryRound free = Read(";3_10;");
     EXPECT_EQ(free.note, "(3-10)");
@@ -43,7 +53,7 @@ TEST(LusterTokensHistory, AFreeGameIsNotedAsItsTotalAndPlayed) {
     EXPECT_EQ(free.listInset, 10);
     const HistoryRound plain = Read(";_4;");
     EXPECT_EQ(plain.note, "") << "an empty first value: no note";
-    EXPECT_EQ(plain.listInset, 0) << "and the board stays in its place";
+    EXPECT_EQ(plain.listInset, 10) << "and the board keeps the size it has over a note";
 }
 
 // Past the last chip a cell is a green chip with nothing on it, and 0 is an empty cell; an entry without its line,

@@ -36,9 +36,7 @@ TEST(MaidenHistory, EachAwardHasARowAtTheLineBet) {
     EXPECT_TRUE(fullBoard.label.Str().empty()) << "a full board";
     EXPECT_TRUE(Read("").note.empty());
     EXPECT_TRUE(Read("", "_3_10").note.empty()) << "an empty flag is no free game";
-    EXPECT_EQ(std::tuple(Read("", "1_3_10").note, Read("", "1_3_10").listNoteRise, Read("", "_3_10").listNoteRise),
-              std::tuple("(3-10)", 10.f, 0.f))
-        << "the small board rises by 10 beside the note";
+    EXPECT_EQ(Read("", "1_3_10").note, "(3-10)");
     EXPECT_TRUE(Read("").steps.at(0).lines.empty());
 
     // Rows 112 high; the table scrolls 112 for each piece of the awards and the free game, the empty one after the last

@@ -192,14 +192,13 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     constexpr float kNotedBoardRise = 10;
     spin.lineHeight = kDetailLine;
     spin.tableLength = ListedLength(parts, {kAwards, kFree}, kDetailLine);
-    HistoryRound round{.steps = {spin}};
+    // The list's small board keeps its place across and its size; over a free game's note it stands 10 higher.
+    HistoryRound round{.steps = {spin}, .listNoteUnder = true, .listInset = kNotedBoardRise};
     // An empty flag means no free game, whatever follows it.
     if (const RecordText free = parts.Cut(kFree, '_'); free.Has(0)) {
         NoteFreeSpin(round, free, 1);
-        // The boards keep their one background, free spins too; the list's small board stands 10 higher beside the
-        // note.
+        // The boards keep their one background, free spins too.
         round.free = false;
-        round.listNoteRise = kNotedBoardRise;
     }
     return round;
 }

@@ -1,5 +1,8 @@
 #include "games/slots/super_wild/History.h"
 
+#include <optional>
+
+#include "base/Strings.h"
 #include "core/Stores.h"
 #include "games/history/RecordText.h"
 #include "games/history/SlotRecords.h"
@@ -28,11 +31,19 @@ HistoryStep ReadRound(const std::string& text, const HistoryRow& row) {
     step.lineHeight = kDetailLine;
     step.tableLength = ListedLength(fields, {kAwardsField}, kDetailLine) + kRoomUnderAwards;
     for (const RecordText& award : fields.Entries(kAwardsField)) {
+        // An award without its line, odds or win has a row of its own, left blank, that adds nothing.
+        if (!award.Has(kLine) || !award.Has(kOdds) || !award.Has(kWin)) {
+            step.lines.push_back({.blank = true});
+            continue;
+        }
         const int line = award.Int(kLine);
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::runtime_error(fmt::format("no line {}", line));
         }
-        step.lines.push_back(PayLineRow(kGrid, kLines, line, award[kOdds], row, award.Number(kWin)));
+        // The odds are written as the whole number they are: "05" reads 5.
+        const std::optional<int> odds = ParseInt(award[kOdds]);
+        step.lines.push_back(
+            PayLineRow(kGrid, kLines, line, odds ? std::to_string(*odds) : award[kOdds], row, award.Number(kWin)));
     }
     return step;
 }

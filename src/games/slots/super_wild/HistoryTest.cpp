@@ -90,6 +90,22 @@ TEST(SuperWildHistory, TheRespinsOfARecordAreTitledAndTheirTotalsHaveNoBet) {
     EXPECT_EQ(plain.steps[1].title.Str(), " Respin 1");
 }
 
+// An award that lacks its line, odds or win keeps a blank row of its own and adds nothing, and the record still
+// shows; odds are written as the whole number they are.
+TEST(SuperWildHistory, AnUnfilledAwardIsABlankRowAndOddsAreWholeNumbers) {
+    const HistoryRound round = ReadRecord(Row(kCells + ";_93_5_5,1_93__4,1_93_7_,1_93_05_10,;"), true);
+    const std::vector<HistoryLine>& lines = round.steps.at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_TRUE(lines[index].blank) << index;
+        EXPECT_FALSE(lines[index].win) << index;
+    }
+    EXPECT_FALSE(lines[3].blank);
+    EXPECT_EQ(lines[3].odds, "5");
+    ASSERT_TRUE(round.steps[0].total);
+    EXPECT_EQ(round.steps[0].total->win, 10);
+}
+
 // A text that does not read as a record gives a blank row, not a board of whatever it held.
 TEST(SuperWildHistory, AMalformedRecordIsRefused) {
     for (const std::string& result : {std::string(), std::string("1,2,3;;"), kCells + ",13;;", kCells + ";26_1_5_5,;",
