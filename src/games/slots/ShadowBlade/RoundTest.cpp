@@ -105,6 +105,28 @@ TEST_F(ShadowBladeRound, TheWinningLinesMarkersShowWithThePresentation) {
     PlayOut();
 }
 
+// The round's symbol sound starts as its lines light and again with its win, so a winning round starts it twice at
+// once; three scatters alone start it once, with their own hit; a lost round not at all.
+TEST_F(ShadowBladeRound, TheSymbolSoundStartsWithTheLinesAndAgainWithTheRoundsWin) {
+    using enum shadow_blade::ShadowBlade_Sound;
+    struct Case {
+        const char* scenario;
+        int bingo;
+        int scatterHit;
+    };
+    for (const Case& test : {Case{"win", 2, 0}, Case{"scatters-alone", 1, 1}, Case{"lose", 0, 0}}) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        Stake();
+        SoundPlays plays;
+        PlayUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.5);
+        EXPECT_EQ(plays.Of(ShadowBlade_Bingo), test.bingo);
+        EXPECT_EQ(plays.Of(ShadowBlade_scatter_hit), test.scatterHit);
+        PlayOut();
+    }
+}
+
 // The celebration's payout loop ends on its closing sound, whether its time runs out or a tap ends it.
 TEST_F(ShadowBladeRound, TheCelebrationEndsOnItsPayoutSound) {
     for (const bool tapped : {false, true}) {

@@ -827,7 +827,8 @@ Routine DuelLineGame::Present() {
     const std::vector<int>& player = Round().PlayerFightMove;
     const bool lines = !outcome.wins.empty();
     const int scatters = outcome.scatters.Count();
-    // A win of any kind, or three scatters (in FrontierGulch3H outside free spins only); ShadowBlade goes by its lines.
+    // A win of any kind, or three scatters (outside free spins but in FrontierGulch3): the round's symbol sounds with
+    // it.
     const bool bingo = outcome.Total() > 0 || (award_.scatterTrigger && (Is(FrontierGulch3) || !CheckFreeGame()));
     // FrontierGulch3 dims for three scatters as well.
     winShow->dims = Is(FrontierGulch3) ? bingo : lines;
@@ -839,6 +840,11 @@ Routine DuelLineGame::Present() {
     }
     for (const Win& win : outcome.wins) {
         winShow->ShowWin(win);
+    }
+    // ShadowBlade sounds its lines' symbol as they light, and again with the round's win below: a winning round starts
+    // it twice at once, a round of scatters alone once.
+    if (Is(ShadowBlade) && lines) {
+        PlaySymbolSound();
     }
     const bool showsDuels = Is(ShadowBlade) ? lines : DuelGameThisRound;
     if (showsDuels) {
@@ -857,7 +863,7 @@ Routine DuelLineGame::Present() {
             GameAudio().PlaySound(sounds.scatterHit);
         }
     }
-    if (Is(ShadowBlade) ? lines : bingo) {
+    if (bingo) {
         PlaySymbolSound();
     }
     if (!Is(ShadowBlade)) {
