@@ -49,6 +49,13 @@ BuyPanel& AddBuyPanel(Node& scene, SlotGame& game, Vec2 at, std::optional<float>
                     game.點擊命令();
                 } else if (game.IsBuySpin()) {
                     game.ArmPurchase(0);
+                    if (panel.shortPurchaseSpinsPlain) {
+                        const int paid = game.PaidRounds();
+                        game.點擊命令();
+                        if (game.PaidRounds() > paid) {
+                            return;
+                        }
+                    }
                     panel.ReleaseSpin();
                     panel.onCancel.Raise();
                 }
@@ -252,7 +259,7 @@ void BuyPanel::Confirm() {
     if (closing_) {
         return;
     }
-    if (!opensAnyTime && !IsAffordable()) {
+    if (!opensAnyTime && !shortPurchaseSpinsPlain && !IsAffordable()) {
         if (!shortConfirmStaysOpen) {
             Cancel();
         }

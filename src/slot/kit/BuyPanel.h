@@ -95,6 +95,10 @@ public:
     // A confirm that the credit no longer covers does nothing and leaves the dialog up. By default it closes the
     // dialog as a cancel would.
     bool shortConfirmStaysOpen = false;
+    // A confirm goes through whatever the credit, and a purchase that the credit no longer covers when its spin is
+    // asked for goes out as a plain spin, the purchase dropped. By default a short confirm is a cancel, and a
+    // purchase that lapses before its spin asks for none.
+    bool shortPurchaseSpinsPlain = false;
     // While the dialog is up and the credit no longer covers the price, or the total bet has left the room's range for
     // buying, its confirm button is drawn at half and can't be pressed. By default it stays as it is.
     bool confirmLocksWhenShort = false;

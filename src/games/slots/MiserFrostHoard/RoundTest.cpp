@@ -138,6 +138,28 @@ TEST_F(MiserFrostHoardRound, ABoughtRoundTakesTheBuyButtonAwayUntilThreeSecondsI
     ExpectCreditSettled();
 }
 
+// A purchase confirmed after the credit has fallen below its price still plays the round, sent as a plain spin.
+TEST_F(MiserFrostHoardRound, AConfirmTheCreditNoLongerCoversPlaysAPlainSpin) {
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().indepMgr->IsOpen());
+    const double price = Slot().indepMgr->Price();
+    ASSERT_GT(price - 0.01, MainUser().TotalBet);
+    MainUser().SetCurCredit(price - 0.01);
+    const std::size_t before = Server().requests().size();
+    Tap("BuyConfirm");
+    Wait(0.05);
+    EXPECT_FALSE(Slot().indepMgr->IsOpen());
+    EXPECT_FALSE(ButtonShown()) << "gone from the confirmation";
+    EXPECT_FALSE(Slot().reels->AtRest()) << "the round starts at once";
+    PlayOut();
+    std::vector<int> modes;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) modes.push_back(request->betInfo->GameMode);
+    }
+    EXPECT_THAT(modes, testing::ElementsAre(0));
+}
+
 // The testers' mixed panel buys a round as the buy button would: it goes out in the bought mode at the button's
 // price, and the buy button is away while it plays.
 TEST_F(MiserFrostHoardRound, ARoundTheTestersMixedPanelDrawsToBuyGoesOutBought) {

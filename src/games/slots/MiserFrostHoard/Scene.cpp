@@ -88,6 +88,8 @@ void BuildScene(Node& scene) {
     buy.shortenFrom = 1000;
     buy.lockedTint = Gray(0.5f, 0.5f);
     buy.keepsWinShow = true;
+    // A confirm the credit no longer covers still plays the round, as a plain spin.
+    buy.shortPurchaseSpinsPlain = true;
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     Node& button = buy.button->GetNode();
     button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
