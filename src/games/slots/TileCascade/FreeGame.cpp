@@ -40,6 +40,12 @@ Routine KeepBesideTotal(Ref<Text> total, Ref<Node> symbol) {
 
 }  // namespace
 
+// A game whose free games always bring the same spins writes that count on the free spins' panel, whatever the round
+// has added.
+int TileCascadeGame::PanelSpins(int added) const {
+    return edition.fixedFreeSpins > 0 ? edition.fixedFreeSpins : added;
+}
+
 float TotalScale(float width) {
     constexpr std::array<std::pair<float, float>, 5> kSteps{
         {{550, 0.75f}, {650, 0.65f}, {700, 0.55f}, {750, 0.5f}, {950, 0.45f}}};
@@ -183,7 +189,7 @@ Routine TileCascadeGame::OpenFreeGame() {
     if (edition.sweeps) {
         co_await Sweep(true);
     }
-    OpenPanel(FreeSpinsWonText(freeGame.total));
+    OpenPanel(FreeSpinsWonText(PanelSpins(freeGame.total)));
     GameAudio().PlaySound(edition.sounds.freeSpinsVoice);
     const std::optional<float> dressing = edition.sweeps ? std::nullopt : edition.panelTimes.dressedAfterOpen;
     if (!edition.sweeps && !dressing) {
@@ -212,7 +218,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     co_await ShowAward();
     if (edition.retriggerAsIntro) {
         PlayIntroSound();
-        banner->Open(FreeSpinsWonText(freeGame.NewSpins()));
+        banner->Open(FreeSpinsWonText(PanelSpins(freeGame.NewSpins())));
         FadeInCard();
         const std::optional<float> counted = edition.panelTimes.retriggerCounted;
         if (counted) {
@@ -224,7 +230,7 @@ Routine TileCascadeGame::ShowRetrigger() {
     } else {
         GameAudio().PlaySound(edition.sounds.freeGameAgain);
         GameAudio().PlaySound(edition.sounds.moreSpinsVoice);
-        OpenPanel(edition.retriggerOnIntroPanel ? FreeSpinsWonText(freeGame.NewSpins())
+        OpenPanel(edition.retriggerOnIntroPanel ? FreeSpinsWonText(PanelSpins(freeGame.NewSpins()))
                                                 : MoreFreeSpinsText(freeGame.NewSpins()));
         // Its own panel holds from the count on.
         if (const std::optional<float> counted = edition.panelTimes.retriggerCounted) {

@@ -180,6 +180,7 @@ private:
     void OpenPanel(const BannerText& text);
     Routine ClosePanel();
     void FadeInCard();
+    int PanelSpins(int added) const;
     // The edition's symbol beside the total, shown while the display shows money.
     void AddTotalSymbol(Text& total);
 

@@ -549,6 +549,28 @@ TEST_F(TileTriumphRound, ARetriggerAnnouncesItsSpinsOnTheFreeSpinsPanel) {
     ExpectCreditSettled();
 }
 
+// The panel always writes the twelve a trigger and a retrigger bring, even where the round has added another count.
+TEST_F(TileTriumphRound, TheFreeSpinsPanelWritesTwelveWhateverTheRoundAdds) {
+    TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
+    Deal("retrigger");
+    Stake();
+    std::vector<std::string> panels;
+    bool open = false;
+    int seenTotal = 0;
+    PlayUntil("the retrigger's panel", [&] {
+        // A retrigger whose round adds ten rather than twelve.
+        if (game.freeGame.bonusTime && Round().FreeGameRoundTotal > seenTotal && seenTotal > 0) {
+            Round().FreeGameRoundTotal = seenTotal + 10;
+        }
+        if (game.freeGame.bonusTime) seenTotal = std::max(seenTotal, Round().FreeGameRoundTotal);
+        const Text* headline = game.banner->Headline();
+        if (headline && !open) panels.push_back(headline->GetText());
+        open = headline != nullptr;
+        return Round().FreeGameRound >= 1 && open;
+    });
+    EXPECT_EQ(panels, (std::vector<std::string>{"12", "12"}));
+}
+
 // The free game's total has its symbol beside it while the display shows money; turning the display to scores takes
 // the symbol away and writes the total again in scores.
 TEST_F(TileTriumphRound, TheTotalsSymbolAndFigureFollowTheDisplay) {
