@@ -98,9 +98,14 @@ void BuildScene(Node& scene) {
         {.sprites = {"CoinDrop", "CoinDrop", "CoinDrop"}, .columns = 1, .itemSize = {136, 136}, .overTheGame = true});
     game.coins->title->GetNode().SetActive(false);
     game.coins->note->GetNode().position = {0, -244};
-    // CorsairHoard's records window; its wins in gold.
+    // CorsairHoard's records window; its wins in gold. The period and the page size stay as chosen through a closing;
+    // the marks wait for the last reply that came, drawn or not; and the window first opened during a round lists that
+    // round's record.
     HistoryDescriptor records = LineSlotRecords(ReadRecord);
     records.goldWins = true;
+    records.filtersResetOnOpen = false;
+    records.formerListIsTheLastReply = true;
+    records.firstOpeningListsRoundInPlay = true;
     GameHistory::AddTo(scene, std::move(records));
 }
 

@@ -74,16 +74,19 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     round.free = bought.Has(0);
     if (bought.Has(0) || won.Has(0)) round.listNoteRise = 10;
     double totalBet = row.totalBet;
+    bool zeroBetShown = false;
     if (round.free) {
         // The spin that bought it shows the bet of the purchase, its later spins none; a count below 0 keeps the bet.
         const int played = bought.Int(1);
         totalBet = played == 0 ? row.totalBet / kBuyMultiple : played >= 1 ? 0 : row.totalBet;
+        // The purchase's bet is written as the amount it is, 0 too.
+        zeroBetShown = played == 0;
         if (!won.Has(0)) {
             round.detailMarks.push_back(Tr("history.bought"));
         }
     }
     if (total > 0 || scatterShown) {
-        round.steps[0].total = HistoryTotal{.bet = totalBet, .win = total};
+        round.steps[0].total = HistoryTotal{.bet = totalBet, .win = total, .zeroBetShown = zeroBetShown};
     } else {
         round.steps[0].total.reset();
     }

@@ -87,5 +87,13 @@ TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
     Room().IndepGameBetMulti = 100;
 }
 
+// The spin that bought the game writes its bet as an amount even when the record's total bet is 0; the later spins'
+// reads "-".
+TEST(FrontierGulchHistory, TheBuyingSpinWritesABetOf0AsAnAmount) {
+    EXPECT_TRUE(Read("1_13_5_25_1;;;3_0;", 0).steps.at(0).total->zeroBetShown);
+    EXPECT_FALSE(Read("1_13_5_25_1;;;3_2;", 0).steps.at(0).total->zeroBetShown);
+    EXPECT_FALSE(Read("1_13_5_25_1;;;;", 0).steps.at(0).total->zeroBetShown);
+}
+
 }  // namespace
 }  // namespace gh::frontier_gulch

@@ -85,9 +85,31 @@ TEST_F(FrontierGulchHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GameKind::FrontierGulch);
 }
 
-// Closed and opened again, the window starts from an empty list at 0/0, today's dates and the first choices.
-TEST_F(FrontierGulchHistoryWindow, ClosingStartsAgainFromToday) {
-    ExpectClosingStartsAgainFromToday(GameKind::FrontierGulch);
+// Closed and opened again, the window keeps the period and the page size chosen, and searches with them.
+TEST_F(FrontierGulchHistoryWindow, ClosingKeepsTheFilters) {
+    Record(60);
+    Open();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Ask();
+    Tap("HistoryCloseButton");
+    Open();
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+    Ask();
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    EXPECT_EQ(asked.StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+}
+
+TEST_F(FrontierGulchHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GameKind::FrontierGulch);
+}
+
+TEST_F(FrontierGulchHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::FrontierGulch);
 }
 
 class FrontierGulchHistoryClosing : public HistoryWindowTest {};

@@ -28,6 +28,11 @@ public:
         // round's lines of both sides come in the order the window's exchanges leave them.
         history = LineSlotRecords({});
         history.detailNamesNoRecord = true;
+        // The period and the page size stay as chosen through a closing; the marks wait for the last reply that came,
+        // drawn or not; and the window first opened during a round lists that round's record.
+        history.filtersResetOnOpen = false;
+        history.formerListIsTheLastReply = true;
+        history.firstOpeningListsRoundInPlay = true;
         historyExchangeOrder = true;
         // A line of the record is drawn by its picture alone, the same from either end.
         historySideArrows = false;

@@ -54,8 +54,31 @@ TEST_P(TwoWayHistoryWindow, TheMarksWaitForAFormerList) {
     ExpectTheMarksWaitForAFormerList(GetParam().kind);
 }
 
-TEST_P(TwoWayHistoryWindow, ClosingStartsAgainFromToday) {
-    ExpectClosingStartsAgainFromToday(GetParam().kind);
+// Closed and opened again, the window keeps the period and the page size chosen, and searches with them.
+TEST_P(TwoWayHistoryWindow, ClosingKeepsTheFilters) {
+    Records(GetParam().kind, 60);
+    OpenTheRecords();
+    Tap("HistoryPeriod");
+    Tap("Option2");
+    Tap("HistoryPageSize");
+    Tap("Option1");
+    Tap("HistoryCloseButton");
+    OpenTheRecords();
+    EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    EXPECT_EQ(asked.DataUnitNum, 100);
+    EXPECT_EQ(asked.StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
+}
+
+TEST_P(TwoWayHistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(GetParam().kind);
+}
+
+TEST_P(TwoWayHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GetParam().kind);
 }
 
 TEST_P(TwoWayHistoryWindow, TheDetailNamesNoRecord) {
