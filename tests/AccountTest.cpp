@@ -3,6 +3,7 @@
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/link/ClientConnect.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
@@ -90,6 +91,16 @@ TEST_F(Account, RegistrationShowsRefusalsAndThenSignsIn) {
     Send("RegisterSend");
     ExpectTip(ErrorMessage::PlayerReferError);
 
+    // A reply that comes while the plane is closed is shown when it opens again.
+    Tap("RegisterPlaneCloseButton");
+    ClientConnect::Instance()->RegisterErrorCode = "9012";
+    Wait(0.5);
+    EXPECT_THAT(Sys().ShowingTips(), IsEmpty());
+    Tap("RegisterButton");
+    Wait(0.1);
+    ExpectTip(ErrorMessage::PlayerReferError);
+
+    Tap("RegisterByForm");
     Fill("RegisterReferral", "V+player01");
     Send("RegisterSend");
     WaitUntil("the sign-in", [] { return MainUser().LoginStatus; });

@@ -1,9 +1,11 @@
 #include "account/RegisterPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "account/WhatsAppChat.h"
 #include "core/SysManager.h"
+#include "core/link/ClientConnect.h"
 #include "net/SocketController.h"
 
 namespace gh {
@@ -50,23 +52,27 @@ void RegisterPanel::SignUpPageChange(Page page) {
 }
 
 void RegisterPanel::HallRegistered() {
-    auto& replied = SocketController::Get().UserRegisteredDataCompleted;
     const std::string& code = referralCode->GetText();
     const bool byPlayer = code.size() > kPlayerReferral.size() && code.starts_with(kPlayerReferral);
     const std::string manager = byPlayer ? "" : code;
     const std::string introducer = byPlayer ? code.substr(kPlayerReferral.size()) : "";
     SocketController::SendUserRegisteredData(account->GetText(), password->GetText(), passwordAgain->GetText(), manager,
                                              phoneNumber->GetText(), introducer);
-    replied.Unsubscribe(*this);
-    replied.Once(*this, [this, name = account->GetText(), secret = password->GetText()](
-                            const UserRegisteredData& reply) { RegisterError(reply.Status, name, secret); });
 }
 
-void RegisterPanel::RegisterError(const std::string& code, const std::string& sentAccount,
-                                  const std::string& sentPassword) {
+// The reply is taken up while the plane is open; one that comes while it is closed waits for its next opening.
+void RegisterPanel::OnFrame() {
+    const Ref<ClientConnect> connect = ClientConnect::Instance();
+    if (!connect || connect->RegisterErrorCode.empty()) return;
+    RegisterError(std::exchange(connect->RegisterErrorCode, {}));
+}
+
+void RegisterPanel::RegisterError(const std::string& code) {
     if (code == kRegistered) {
+        const std::string name = account->GetText();
+        const std::string secret = password->GetText();
         Close();
-        SuccessRegistered.Raise(sentAccount, sentPassword);
+        SuccessRegistered.Raise(name, secret);
     } else if (const auto* refusal = std::ranges::find(kRefusals, code, &Refusal::code);
                refusal != std::end(kRefusals)) {
         Sys().ErrorTipSwitch(refusal->tip, kTipSeconds);

@@ -23,7 +23,8 @@ public:
     Ref<InputField> phoneNumber;
     Ref<InputField> WhatsAppReferralCode;
 
-    // The account and password that were registered; the panel has closed, and the hall signs in with them.
+    // The account and password of the form as the registration is confirmed; the panel has closed, and the hall signs
+    // in with them.
     Event<const std::string&, const std::string&> SuccessRegistered;
 
     // On its first page. A referral code, from a deep link, fills the form's referral field.
@@ -36,8 +37,10 @@ public:
     void HallRegistered();
     void WhatsappRegisterButton();
 
+    void OnFrame() override;
+
 private:
-    void RegisterError(const std::string& code, const std::string& sentAccount, const std::string& sentPassword);
+    void RegisterError(const std::string& code);
 };
 
 }  // namespace gh
