@@ -57,7 +57,8 @@ void Install(fish::FishGame& game) {
         // ghost ship cast none.
         if (std::ranges::count(kBlackShadowed, type) > 0) sheet.shadow = kBlackShadow;
         sheet.castsNoShadow = type == King_Mermaid || type == King_GhostShip;
-        sheet.freezesItsLoops = std::ranges::count(kSceneLongKings, type) > 0;
+        // Those, and the octopus, stand still as a whole when caught: its arms stop waving with its body.
+        sheet.freezesItsLoops = std::ranges::count(kSceneLongKings, type) > 0 || type == King_Octopus;
         // The ice phoenix comes in out of its smoke.
         sheet.smokesAsItComes = type == King_IcePhoenix;
         game.fishManager->AddKind(fish::KingKind(type, sheet));

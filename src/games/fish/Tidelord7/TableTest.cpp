@@ -1175,9 +1175,10 @@ TEST_F(Tidelord7Table, TheDragonTurtleSwimsThroughItsFireAndACatchLetsItsSpinSou
 }
 
 // The kings drawn as pictures shake by 25 of the screen's units when caught, and the spider crab turns with its path.
-// The kings whose crossing is one scene freeze whole when caught, on the frame of the catch.
+// The kings whose crossing is one scene, and the octopus, freeze whole when caught, on the frame of the catch.
 TEST_F(Tidelord7Table, ACaughtSceneLongKingStandsStillAsAWhole) {
     ExpectCaughtKingsStandStill({{King_Phoenix, "40,640;"},
+                                 {King_Octopus, "3,4,5;"},
                                  {King_Mermaid, "3;"},
                                  {King_ThunderDragon, "2,3;1,5;"},
                                  {King_RedDragon, "2;"},
