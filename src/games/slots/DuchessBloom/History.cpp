@@ -79,6 +79,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         bool roseAward = false;
         bool goldAward = false;
         for (const RecordText& award : screen.awards) {
+            // An entry without its line, odds or win still takes its row, left unfilled, and adds nothing.
+            if (!award.Has(kLine) || !award.Has(kOdds) || !award.Has(kWin)) {
+                step.lines.push_back({.blank = true});
+                continue;
+            }
             step.lines.push_back(ReadAward(award, row));
             sum += award.Number(kWin);
             roseAward = roseAward || award.Int(kLine) == kRoseAwardLine;

@@ -94,6 +94,35 @@ TEST(DuchessBloomHistory, EachScreenHasItsPageWithItsMultipliersAndTags) {
     EXPECT_NEAR(last.total->win, 0.19, 1e-9) << "the record's win less its jackpot";
 }
 
+// An award entry without its line, odds or win takes an unfilled row: it adds nothing to the total, gives no tag,
+// and the record's other rows and pages still show.
+TEST(DuchessBloomHistory, AnAwardLackingAFieldTakesAnUnfilledRowAndAddsNothing) {
+    constexpr std::string_view kCells = "10,1,2,10,3,4,10,5,6,1,2,3,4,5,6!1,1,1,1,1,1,1,1,1,1,1,1,1,1,1!";
+    struct Case {
+        std::string_view awards;
+        std::vector<bool> blank;
+        bool total;
+        std::string_view title;
+    };
+    for (const Case& test : std::vector<Case>{
+             {"_0_5_1,2_0_4_0.3,", {true, false}, true, ""},
+             {"3_0__0.2,4_0_5_,", {true, true}, false, ""},
+             {"26_0__0.14,", {true}, false, ""},
+             {"26_0_14_0.14,", {false}, true, " (R-End) "},
+         }) {
+        const HistoryRound round =
+            ReadRecord({.totalWin = 1, .result = fmt::format("{}?{}{};", kCells, kCells, test.awards), .bet = "0.01"});
+        ASSERT_EQ(round.steps.size(), 2u) << test.awards;
+        const HistoryStep& step = round.steps[1];
+        ASSERT_EQ(step.lines.size(), test.blank.size()) << test.awards;
+        for (std::size_t line = 0; line < test.blank.size(); ++line) {
+            EXPECT_EQ(step.lines[line].blank, test.blank[line]) << test.awards << " line " << line;
+        }
+        EXPECT_EQ(step.total.has_value(), test.total) << test.awards;
+        EXPECT_EQ(step.title.Str(), test.title) << test.awards;
+    }
+}
+
 TEST(DuchessBloomHistory, ARecordThatDoesNotReadThrowsSoThatItsRowStaysBlank) {
     for (const std::string_view result :
          {"1,2,3!1,1,1!;", "11,1,2,10,3,4,10,5,6,1,2,3,4,5,6!1,1,x;",
