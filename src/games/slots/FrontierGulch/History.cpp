@@ -1,5 +1,7 @@
 #include "games/slots/FrontierGulch/History.h"
 
+#include <cstdint>
+
 #include "games/history/SlotRecords.h"
 #include "games/slots/FrontierGulch/Rules.h"
 
@@ -77,7 +79,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     bool zeroBetShown = false;
     if (round.free) {
         // The spin that bought it shows the bet of the purchase, its later spins none; a count below 0 keeps the bet.
-        const int played = bought.Int(1);
+        // The count is a 16-bit number: 65535 is -1, 65536 is 0.
+        const int played = static_cast<std::int16_t>(bought.Int(1));
         totalBet = played == 0 ? row.totalBet / kBuyMultiple : played >= 1 ? 0 : row.totalBet;
         // The purchase's bet is written as the amount it is, 0 too.
         zeroBetShown = played == 0;

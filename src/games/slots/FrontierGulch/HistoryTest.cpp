@@ -59,7 +59,8 @@ TEST(FrontierGulchHistory, PrizesAtOdds0ReadADash) {
 
 // Only the bought game stands on its own plate, and the list raises the board of a free or bought game beside its note;
 // its first spin's total shows the bet that was bought, the price over
-// 100 whatever the room's buy multiple, the later spins' no bet, and a count below 0 the record's total bet. The
+// 100 whatever the room's buy multiple, the later spins' no bet, and a count below 0 the record's total bet (the count
+// is a 16-bit number). The
 // detail alone marks it bought, but for a spin that also won a free game.
 TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
     struct Case {
@@ -73,7 +74,10 @@ TEST(FrontierGulchHistory, ABoughtGameHasItsPlateAndItsBetOnTheFirstSpinAlone) {
     for (const Case& c :
          {Case{"1_13_5_25_1;;", "", false, 100}, Case{"1_13_5_25_1;;6_2", "(6-2)", false, 100},
           Case{"1_13_5_25_1;;;3_0;", "(3-0)", true, 1, true}, Case{"1_13_5_25_1;;;3_2;", "(3-2)", true, 0, true},
-          Case{"1_13_5_25_1;;;3_-1;", "(3--1)", true, 100, true}, Case{"1_13_5_25_1;;6_1;3_3;", "(6-1)", true, 0}}) {
+          Case{"1_13_5_25_1;;;3_-1;", "(3--1)", true, 100, true}, Case{"1_13_5_25_1;;6_1;3_3;", "(6-1)", true, 0},
+          // The count is read as a 16-bit number.
+          Case{"1_13_5_25_1;;;3_65535;", "(3-65535)", true, 100, true},
+          Case{"1_13_5_25_1;;;3_65536;", "(3-65536)", true, 1, true}}) {
         const HistoryRound round = Read(c.fields);
         EXPECT_EQ(round.note, c.note) << c.fields;
         EXPECT_EQ(round.free, c.bought) << c.fields;
