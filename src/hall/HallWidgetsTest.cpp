@@ -6,6 +6,7 @@
 #include "hall/games/GamePlaneScrollRect.h"
 #include "hall/panels/AdsController.h"
 #include "hall/panels/AnnouncementInfoCtrl.h"
+#include "hall/panels/CustomerServiceCtrl.h"
 #include "hall/panels/InformationPanelCtrl.h"
 #include "hall/scene/Pieces.h"
 #include "platform/Files.h"
@@ -185,6 +186,44 @@ TEST_F(HallWidgetsTest, TheLogosTakeTheSizesOfTheirPictures) {
         }
         EXPECT_EQ(logos.signInLogo->GetNode().position.y, variant == 6 ? 195 : 170);
     }
+}
+
+// The support dialog shows a button for each service whose address came, in its place, and nothing for those that
+// did not: with no address at all it shows no more than with every address.
+TEST_F(HallWidgetsTest, TheSupportDialogShowsAButtonOnlyForEachServiceWithAnAddress) {
+    CustomerServiceCtrl& service = CustomerServiceCtrl::Build(screen);
+    service.SetActive(true);
+    const auto shown = [&service] {
+        std::vector<std::string> buttons;
+        for (const Button* button : service.GetNode().FindAllInChildren<Button>()) {
+            if (button->GetNode().name.starts_with("Support_")) buttons.push_back(button->GetNode().name);
+        }
+        std::vector<std::string> texts;
+        for (const Text* text : service.GetNode().FindAllInChildren<Text>()) texts.push_back(text->GetText());
+        std::ranges::sort(texts);
+        return std::pair{buttons, texts};
+    };
+    CustomServiceInfomation& links = Players().CustomServiceInfo;
+    links = {.WhatsappLink = "https://wa.example/1", .LineLink = "https://line.example/2"};
+    service.CustomerServiceSetting();
+    EXPECT_THAT(shown().first, ElementsAre("Support_WhatsApp", "Support_Line"));
+
+    links = {.TelegramLink = "t",
+             .WhatsappLink = "w",
+             .LivechatLink = "l",
+             .ZaloLink = "z",
+             .LineLink = "n",
+             .SkypeLink = "s",
+             .WechatLink = "c"};
+    service.CustomerServiceSetting();
+    const auto [allButtons, allTexts] = shown();
+    EXPECT_EQ(allButtons.size(), 7u);
+
+    links = {};
+    service.CustomerServiceSetting();
+    const auto [noButtons, noTexts] = shown();
+    EXPECT_TRUE(noButtons.empty());
+    EXPECT_TRUE(std::ranges::includes(allTexts, noTexts)) << "a text stands in for the missing buttons";
 }
 
 // Blocks of numbers that name no language of the notice (0, 9) are never shown, whatever language is current.

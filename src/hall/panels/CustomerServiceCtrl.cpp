@@ -46,19 +46,14 @@ CustomerServiceCtrl& CustomerServiceCtrl::Build(Node& parent) {
         button.onClick.Subscribe([link = service.link] { OpenLink(Players().CustomServiceInfo.*link); });
         self.CustomServiceObj.push_back(button.GetNode());
     }
-    self.noServiceNote_ =
-        look::AddLabel(dialog.panel, "NoService", Tr("hall.noService"), {0, -50}, {520, 80}).GetNode();
     return self;
 }
 
 void CustomerServiceCtrl::CustomerServiceSetting() {
-    bool any = false;
+    // A service without an address has no button; nothing stands in for the missing ones.
     for (std::size_t i = 0; i < CustomServiceObj.size(); ++i) {
-        const bool offered = !(Players().CustomServiceInfo.*kServices[i].link).empty();
-        CustomServiceObj[i]->SetActive(offered);
-        any |= offered;
+        CustomServiceObj[i]->SetActive(!(Players().CustomServiceInfo.*kServices[i].link).empty());
     }
-    noServiceNote_->SetActive(!any);
 }
 
 }  // namespace gh

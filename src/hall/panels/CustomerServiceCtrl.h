@@ -16,7 +16,6 @@ public:
 
 private:
     std::vector<Ref<Node>> CustomServiceObj;
-    Ref<Node> noServiceNote_;
 };
 
 }  // namespace gh
