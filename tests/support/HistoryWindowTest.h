@@ -141,6 +141,23 @@ protected:
         UserInterfaceInfo().IsPlaying = false;
     }
 
+    // The newest of two records is a free game's, the older a plain round's: its note lifts the row's small board by
+    // 10, which keeps its place across and its size.
+    void ExpectANoteLiftsTheRowsBoardInPlace(GameKind game, const std::string& plain, const std::string& free) {
+        std::vector<UserGameAccountData>& records = Records(game, 2);
+        records[0].Result = plain;
+        records[1].Result = free;
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        const Node* lifted = Sight::Find("HistoryRow0/result/Thumbnail");
+        const Node* still = Sight::Find("HistoryRow1/result/Thumbnail");
+        ASSERT_NE(lifted, nullptr);
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(Vec2(lifted->position.x, lifted->position.y), Vec2(still->position.x, still->position.y + 10));
+        EXPECT_EQ(lifted->size, still->size);
+    }
+
     // Before the first search, and for a period without rounds, the list stands empty, without a word, at 0/0.
     void ExpectAnEmptyListStandsWithoutAWord(GameKind game) {
         Server().account().history[game].clear();

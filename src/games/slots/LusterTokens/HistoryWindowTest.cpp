@@ -128,18 +128,8 @@ class LusterTokensHistoryRows : public HistoryWindowTest, public testing::WithPa
 TEST_P(LusterTokensHistoryRows, ARowsNoteLiftsItsBoardWithoutShrinkingIt) {
     SignIn();
     Enter("LusterTokens");
-    std::vector<UserGameAccountData>& records = Records(GetParam(), 2);
-    records[0].Result = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;_0;";  // the older
-    records[1].Result = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;3_10;";
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const Node* free = Sight::Find("HistoryRow0/result/Thumbnail");
-    const Node* plain = Sight::Find("HistoryRow1/result/Thumbnail");
-    ASSERT_NE(free, nullptr);
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(Vec2(free->position.x, free->position.y), Vec2(plain->position.x, plain->position.y + 10));
-    EXPECT_EQ(free->size, plain->size);
+    ExpectANoteLiftsTheRowsBoardInPlace(GetParam(), "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;_0;",
+                                        "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;3_10;");
     EXPECT_EQ(TextOf("HistoryRow0/result/Note"), "(3-10)");
 }
 

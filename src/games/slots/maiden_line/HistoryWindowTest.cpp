@@ -68,18 +68,8 @@ TEST_P(MaidenHistoryWindow, AWildsOddsStandInItsOwnColumn) {
 
 // A free game's note lifts the row's small board by 10, which keeps its place across and its size.
 TEST_P(MaidenHistoryWindow, ARowsNoteLiftsItsBoardWithoutMovingItAside) {
-    std::vector<UserGameAccountData>& records = Records(GetParam(), 2);
-    records[0].Result = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;_3_10";  // the older
-    records[1].Result = "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;1_3_10";
-    OpenTheRecords();
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const Node* free = Sight::Find("HistoryRow0/result/Thumbnail");
-    const Node* plain = Sight::Find("HistoryRow1/result/Thumbnail");
-    ASSERT_NE(free, nullptr);
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(Vec2(free->position.x, free->position.y), Vec2(plain->position.x, plain->position.y + 10));
-    EXPECT_EQ(free->size, plain->size);
+    ExpectANoteLiftsTheRowsBoardInPlace(GetParam(), "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;_3_10",
+                                        "1,2,3,4,5,6,7,8,9,10,11,1,2,3,4;;1_3_10");
 }
 
 TEST_P(MaidenHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage) {
