@@ -39,7 +39,8 @@ TEST(LusterTokensHistory, TheChipRowTakesWhatTheLinesLeaveOfTheChipTotal) {
 TEST(LusterTokensHistory, TheDetailsRowsAre112ApartAndItsTableAsLongAsTheEntries) {
     for (const auto& [rest, length] : std::vector<std::pair<std::string, float>>{
              {";;", 0}, {"1_11_5_20;;", 112}, {"1_11_5_20,28_11_15_30,;;500", 336}}) {
-        const HistoryStep& spin = Read(rest).steps.at(0);
+        const HistoryRound round = Read(rest);
+        const HistoryStep& spin = round.steps.at(0);
         EXPECT_EQ(spin.lineHeight, 112) << rest;
         EXPECT_EQ(spin.tableLength, length) << rest;
     }
