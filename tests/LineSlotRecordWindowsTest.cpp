@@ -161,9 +161,7 @@ TEST_P(LineSlotRecordWindow, TheResetButtonPutsThePeriodAndThePageSizeBack) {
     Tap("HistoryResetButton");
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.EndTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);

@@ -25,11 +25,22 @@ protected:
         Tap("HistoryButton");
     }
 
-    // Searches, and gives the start date that the query asked for.
-    std::string AskedStart() {
+    // Searches, and gives the query that the search sent.
+    UserAccountData AskedQuery() {
         Tap("HistorySearchButton");
         Wait(0.2);
-        return Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata->StartTime;
+        return *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    }
+    // Searches, and gives the start date that the query asked for.
+    std::string AskedStart() { return AskedQuery().StartTime; }
+    // With the window open: picks the third period and the second page size, closes the window and opens it again.
+    void PickFiltersAndOpenAgain() {
+        Tap("HistoryPeriod");
+        Tap("Option2");
+        Tap("HistoryPageSize");
+        Tap("Option1");
+        Tap("HistoryCloseButton");
+        OpenTheRecords();
     }
 
     // With the window open: the reset button puts the drop-downs back, and the dates follow only a period that goes

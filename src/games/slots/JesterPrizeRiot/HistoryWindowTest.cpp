@@ -39,9 +39,7 @@ TEST_F(JesterPrizeRiotHistoryWindow, TheFreeSpinsLeftOutAreCountedOnThePageAsDra
     Round().FreeGameRoundTotal = 80;
     Round().FreeGameRound = 10;
     Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     ASSERT_EQ(asked.DataUnitNum, 100);
     Tap("HistoryPageSize");
     Tap("Option0");

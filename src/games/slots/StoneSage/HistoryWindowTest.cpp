@@ -132,12 +132,7 @@ TEST_F(StoneSageHistoryWindow, APageHeldBackWholeKeepsThePageSizeOfThePageBefore
 // The period and the page size stay through a closing.
 TEST_F(StoneSageHistoryWindow, TheFiltersStayThroughAClosing) {
     OpenTheRecords();
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Tap("HistoryCloseButton");
-    OpenTheRecords();
+    PickFiltersAndOpenAgain();
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
 }

@@ -168,17 +168,10 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, OpeningAndClosingPutTheDatesAndTheDrop
     SignIn();
     Enter("TileGloryUltraSpread");
     ExpectOpeningPutsPickedDatesBackToToday();
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Tap("HistoryCloseButton");
-    OpenTheRecords();
+    PickFiltersAndOpenAgain();
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 0);
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 0);
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);
 }

@@ -117,9 +117,7 @@ TEST_F(TileTriumphHistoryWindow, OpeningClosingAndResetStartTheFiltersAgain) {
     pick();
     Tap("HistoryResetButton");
     EXPECT_TRUE(first()) << "reset";
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);
 }

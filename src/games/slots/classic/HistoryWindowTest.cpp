@@ -111,9 +111,7 @@ TEST_P(ClassicRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
     Tap("HistoryPageSize");
     Tap("Option1");
     Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     ASSERT_EQ(asked.DataUnitNum, 100);
     Tap("HistoryPageSize");
     Tap("Option0");
@@ -154,9 +152,7 @@ TEST_P(ClassicRecords, TheResetButtonPutsThePeriodAndThePageSizeBackAsTheGameHas
     Tap("HistoryPageSize");
     Tap("Option1");
     Tap("HistoryResetButton");
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     EXPECT_EQ(asked.StartTime, Time::Date().Format("yyyy/MM/dd"));
     EXPECT_EQ(asked.DataUnitNum, 50);
 }

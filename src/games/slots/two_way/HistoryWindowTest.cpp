@@ -58,17 +58,10 @@ TEST_P(TwoWayHistoryWindow, TheMarksWaitForAFormerList) {
 TEST_P(TwoWayHistoryWindow, ClosingKeepsTheFilters) {
     Records(GetParam().kind, 60);
     OpenTheRecords();
-    Tap("HistoryPeriod");
-    Tap("Option2");
-    Tap("HistoryPageSize");
-    Tap("Option1");
-    Tap("HistoryCloseButton");
-    OpenTheRecords();
+    PickFiltersAndOpenAgain();
     EXPECT_EQ(Scenes::FindNode("HistoryPeriod")->Get<Dropdown>().GetValue(), 2);
     EXPECT_EQ(Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().GetValue(), 1);
-    Tap("HistorySearchButton");
-    Wait(0.2);
-    const UserAccountData asked = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
+    const UserAccountData asked = AskedQuery();
     EXPECT_EQ(asked.DataUnitNum, 100);
     EXPECT_EQ(asked.StartTime, Time::Date().AddDays(-7).Format("yyyy/MM/dd"));
 }
