@@ -94,7 +94,7 @@ Routine JesterPrizeRiot_QvGM::EndFreeGame() {
     music::StopBGM();
     music::Play(JPR_snd_bonus_ending_1);
     decor.indepReelFX->SetActive(false);
-    winShow->ShowAmount(0);
+    HideRoundWinText();
     ShowSpinsLeft(false);
     BannerText board = TotalWinText(Round().FreeGameTotalWin);
     board.note = Phrase(MultiplierText(Round().FreeGameMultiplier));

@@ -28,6 +28,9 @@ constexpr std::string_view kScatterLands = "ScatterLand";
 constexpr std::string_view kScatterWaits = "ScatterWait";
 constexpr float kScatterLandTime = 0.45f;
 constexpr float kScatterBeat = 0.8f;
+constexpr std::string_view kRoundWinShows = "Show";
+constexpr std::string_view kRoundWinHides = "Hide";
+constexpr float kRoundWinHideTime = 0.25f;
 
 }  // namespace
 
@@ -42,6 +45,10 @@ void JesterPrizeRiot_QvGM::OnStart() {
     winShow->dimming = {.picture = Gray(0.25f), .label = Gray(0.25f)};  // the darkened cells' tint
     // The round's win stays up when the show closes, until the reels start again.
     winShow->clearsAmount = false;
+    // The figure pops up as it is shown; it also shrinks away.
+    roundWinAnimator_ = winShow->GetNode().FindChild("RoundWinText")->Get<Animator>();
+    roundWinAnimator_->Add(
+        Clip(std::string(kRoundWinHides), kRoundWinHideTime).Shrink().FadeOut().SetActiveAt(kRoundWinHideTime, false));
     // A scatter plays its own animation, without a frame.
     // A winning cell's badge goes with it in a free game; outside one only a magician's stays, pumping.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
@@ -160,7 +167,7 @@ Outcome JesterPrizeRiot_QvGM::Evaluate(const Board& board) {
 }
 
 void JesterPrizeRiot_QvGM::ReelRoll() {
-    winShow->HideAmount();
+    HideRoundWinText();
     const std::vector<int>& collected = Round().LeftWild_X;
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         decor.ScatterAwardWinning_BG[reel]->SetActive(IsFreeSpin() && reel < std::ssize(collected) &&
@@ -304,6 +311,20 @@ void JesterPrizeRiot_QvGM::CalmScatters() {
             beat != nullptr && (beat->IsIn(kScatterLands) || beat->IsIn(kScatterWaits))) {
             reels->Cell(cell).Pulse(false);
         }
+    }
+}
+
+void JesterPrizeRiot_QvGM::ShowRoundWinText(double win) {
+    winShow->ShowAmount(win);
+    if (win > 0) {
+        roundWinAnimator_->Play(kRoundWinShows);
+    }
+}
+
+// The figure plays its way out and is hidden at the end.
+void JesterPrizeRiot_QvGM::HideRoundWinText() {
+    if (winShow->ShowsAmount() && !roundWinAnimator_->IsIn(kRoundWinHides)) {
+        roundWinAnimator_->Play(kRoundWinHides);
     }
 }
 

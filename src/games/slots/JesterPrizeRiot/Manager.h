@@ -48,6 +48,9 @@ private:
     void PlayStopSound() const;
     // The clowns up to `lit`; in a free game from the one of its multiplier, as those below it stand for nothing.
     void ShowClowns(int lit);
+    // The round's win under the reels comes up with a pop when there is one, and goes with a shrink.
+    void ShowRoundWinText(double win);
+    void HideRoundWinText();
     void PaintCell(CellView& view, int cell) override;
     void OnReelLanded(int reel) override;
     bool ScatterWaits(int reel) const;
@@ -84,6 +87,7 @@ private:
     Strongroom strongroom_;
     Payout totalAward_ = Payout::None;
     RoutineHandle idleMusic_;
+    Ref<Animator> roundWinAnimator_;
     RoutineHandle startBoard_;
     bool isNoSpin_ = false;
     // The spin that wins the free game keeps the buy button up as its box comes in, until the start board does.

@@ -531,7 +531,28 @@ TEST_F(JesterPrizeRiotRound, ACelebrationClosesTheWinShowButLeavesTheRoundsWin) 
     Deal("lose");
     Stake();
     WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Wait(0.3);
     EXPECT_FALSE(Slot().reels->GetNode().Child("WinShow/RoundWinText").ActiveSelf());
+    PlayOut();
+}
+
+// The figure comes up with its show animation, and goes with its hide animation as the reels start again.
+TEST_F(JesterPrizeRiotRound, TheRoundsWinComesUpAndGoesWithItsAnimations) {
+    const auto figure = [] { return &Slot().reels->GetNode().Child("WinShow/RoundWinText"); };
+    Deal("win");
+    Stake();
+    PlayUntil("the round's win", [&] { return figure()->ActiveSelf(); });
+    EXPECT_TRUE(figure()->Get<Animator>().IsIn("Show"));
+    EXPECT_LT(figure()->scale.x, 0.9f);
+    PlayOut();
+    EXPECT_TRUE(figure()->ActiveSelf());
+    Deal("lose");
+    Stake();
+    WaitUntil("the spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(figure()->ActiveSelf());
+    EXPECT_TRUE(figure()->Get<Animator>().IsIn("Hide"));
+    Wait(0.3);
+    EXPECT_FALSE(figure()->ActiveSelf());
     PlayOut();
 }
 

@@ -50,7 +50,7 @@ Routine JesterPrizeRiot_QvGM::ShowPlainSpin() {
     PlayFreeSpinPayout();
     co_await StateSeconds(kPayoutTimes[static_cast<int>(totalAward_)]);
     SettleWin();
-    winShow->ShowAmount(SeverTotalWin);
+    ShowRoundWinText(SeverTotalWin);
     music::PayoutSoundEnd();
     if (!outcome.wins.empty() && !Flags().跳過滾動紀錄 && !Flags().按鈕點擊紀錄) {
         co_await StateSeconds(kAfterPayout);
@@ -68,13 +68,13 @@ Routine JesterPrizeRiot_QvGM::ShowScatterSpin() {
     co_await StateSeconds(kLead);
     co_await AwardAnimation();
     ScorePayoutAnim();
-    winShow->ShowAmount(SeverTotalWin);
+    ShowRoundWinText(SeverTotalWin);
     co_await StateSeconds(outcome.wins.empty() ? 0 : kFeaturePayoutTime);
     co_await ScorePayoutAnimEnd();
     co_await EachTick([this] { return CheckArtWinCredit(false); });
 
     關閉中獎動畫();
-    winShow->HideAmount();
+    HideRoundWinText();
     StartRoutine(ScatterAwardAnimation());
     music::PayoutSoundEnd();
     SettleWin();
@@ -154,14 +154,14 @@ Routine JesterPrizeRiot_QvGM::BorderLightUpSort() {
 
 // The win is shown as it would be in the base game; then the jester multiplies it, and the badges with it.
 Routine JesterPrizeRiot_QvGM::AllWinShow() {
-    winShow->ShowAmount(outcome.Total() / stake.multiplier);
+    ShowRoundWinText(outcome.Total() / stake.multiplier);
     co_await Seconds(kBasicScoreTime);
     music::PayoutSoundEnd();
     co_await Seconds(kBeforeJester);
     // The multiplier that the free game had before this spin: one that a scatter raises shows on the board after.
     music::FreeGameAwardAnimPlay(std::ranges::any_of(outcome.wins, [this](const Win& win) { return HasExBonus(win); }),
                                  curScatterTimes);
-    winShow->ShowAmount(0);
+    HideRoundWinText();
     decor.DanceClown(curScatterTimes);
     decor.allWinMultiplier->SetText(fmt::format("×{}", MultiplierFor(curScatterTimes)));
     decor.allWinMultiplier->SetActive(false);
