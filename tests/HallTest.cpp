@@ -600,23 +600,42 @@ TEST_F(HallGameTest, ComesBackToWhereTheRowWasScrolled) {
     EXPECT_NEAR(rowX(), scrolledTo, 1);
 }
 
-TEST_F(HallGameTest, AGameUnderMaintenanceLosesItsButtonsAndALinkCannotEnterIt) {
+// A link to a game under maintenance chooses its category and asks for the game, as one to any other game does: the
+// server refuses it, and the panel closes on the refusal. A game not yet on the device would need a download, which
+// its hidden button cannot run: the panel closes at once, and nothing is asked.
+TEST_F(HallGameTest, AGameUnderMaintenanceLosesItsButtonsAndALinkToItIsRefused) {
     SignIn();
-    Server().hall.gameStatus[code] = 3;
+    const auto underMaintenance = [this] {
+        Server().hall.gameStatus[code] = 3;
+        WaitUntilGone("Game_" + game);
+    };
+    const auto link = [this] {
+        Tap("Category_Slots");
+        OpenLinkInApp(fmt::format("Account=player01&GameType={}", code));
+        Wait(2);
+        EXPECT_EQ(Sys().NowGameKind, ToInt(Category::All));
+        EXPECT_FALSE(LoadingPanel::Instance()->IsOpen());
+        EXPECT_EQ(Sight::Find("Game_" + game), nullptr);
+        EXPECT_EQ(Sight::Find("Seat_*"), nullptr);
+    };
+    underMaintenance();
     Server().hall.gameStatus[ToInt(GameServerCode::JILI)] = 1;
-    WaitUntilGone("Game_" + game);
     Tap("Category_Partners");
     WaitFor("Maintenance");
-
-    OpenLinkInApp(fmt::format("Account=player01&GameType={}", code));
-    Wait(2);
-    EXPECT_FALSE(LoadingPanel::Instance()->IsOpen());
+    link();
     EXPECT_THAT(Server().Requests(OperationCode::SelectGame), IsEmpty());
 
     Server().hall.gameStatus[code] = 0;
     WaitFor("Game_" + game);
     OpenLinkInApp(fmt::format("Account=player01&GameType={}", code));
     WaitFor("Seat_*");
+    Leave();
+    underMaintenance();
+    const std::size_t asked = Server().Requests(OperationCode::SelectGame).size();
+    link();
+    const auto requests = Server().Requests(OperationCode::SelectGame);
+    ASSERT_EQ(requests.size(), asked + 1);
+    EXPECT_EQ(ToInt(requests.back().gameServerCode), code);
 }
 
 }  // namespace

@@ -155,16 +155,17 @@ void QvGameResourceManager::GameSignIn() {
 }
 
 void QvGameResourceManager::DeepLinkLoading() {
-    // A game under maintenance has no button to start, and the panel would never close.
     const auto panel = LoadingPanel::Instance();
-    if (!IsRunning()) {
-        panel->CloseLoad();
-        return;
-    }
     isDeepLinkLoad_ = true;
     panel->LoadingSence();
     if (!IsComplete) panel->SetLoadingProgress(kDeepLinkShare);
     GameSignIn();
+    // The hidden button of a game under maintenance starts no download, and the panel would never close.
+    const auto entrance = GameEntrance::Instance();
+    if (!IsComplete && !IsDownloading() && !(entrance && entrance->IsEntering())) {
+        isDeepLinkLoad_ = false;
+        panel->CloseLoad();
+    }
 }
 
 Routine QvGameResourceManager::CheckUpData() {

@@ -366,7 +366,7 @@ bool HistoryDetail::DrawInARow(Node& page) {
             whole &= DrawStep(AddNode(page, fmt::format("HistoryBoard{}", index), at, {side, side}), step,
                               step.free.value_or(round_.free));
         }
-        if (arrows && index > 0) {
+        if (arrows) {
             AddImage(page, fmt::format("HistoryBoardArrow{}", index), "Icon_Right",
                      {x - side / 2 - (kArrow + kGap) / 2, at.y}, {kArrow, kArrow})
                 .preserveAspect = true;

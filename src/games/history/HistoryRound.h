@@ -207,8 +207,8 @@ struct HistoryRound {
     bool stepsTogether = false;
     // Every step shares one page, without arrows to turn it: the steps stand side by side in order, each with its
     // board and title, if it has one, across the page's top, and its table under them, a table for every step. When
-    // two boards or more stand on the page, every gap between the steps has its arrow, before a step without a board
-    // too; with fewer, none. With one step, its page.
+    // two boards or more stand on the page, every step has an arrow before it, the first step and a step without a
+    // board too; with fewer, none. With one step, its page.
     bool stepsInARow = false;
     // In a snapping detail of two steps or more: two buttons beside the arrows, with these words, that draw a page
     // again as it first showed, the first the whole detail back on its first page, the second the last page where the

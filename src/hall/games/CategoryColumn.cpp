@@ -34,9 +34,8 @@ void GamePlaneObj::RestoreScrollPosition() {
     MoveRow(Prefs().GetFloat(ButtonListXposSaveName()));
 }
 
-void GamePlaneObj::ScrollTo(const QvGameResourceManager& button) {
-    MoveRow(kLinkedButtonX - button.GetNode().Parent()->LocalPosition().x);
-    SaveScrollPosition();
+void GamePlaneObj::KeepInView(const QvGameResourceManager& button) {
+    Prefs().SetFloat(ButtonListXposSaveName(), kLinkedButtonX - button.GetNode().Parent()->LocalPosition().x);
 }
 
 void GamePlaneObj::MoveRow(float x) {

@@ -26,8 +26,8 @@ public:
     // The position is kept in the preferences, so that the row is as it was when the player comes back from a game.
     void SaveScrollPosition() const;
     void RestoreScrollPosition();
-    // Brings the button to the row's start, as far as the row goes, and saves that.
-    void ScrollTo(const QvGameResourceManager& button);
+    // Saves the row's place with the button near its start, where the row stands when the hall comes back.
+    void KeepInView(const QvGameResourceManager& button);
 
 private:
     std::string ButtonListXposSaveName() const;

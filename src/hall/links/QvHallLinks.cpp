@@ -4,7 +4,6 @@
 #include "hall/GameHall_UIManager.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
-#include "hall/games/GameButtonManager.h"
 #include "hall/links/LinkedGameManager.h"
 #include "resources/LoadingPanel.h"
 
@@ -145,14 +144,10 @@ void QvHall::DeepLinkEnterGame(int gameType) {
 Routine QvHall::DeepLinkCheckStatusLoading(Ref<GamePlaneObj> plane, Ref<QvGameResourceManager> button) {
     co_await categories->ChoiceGameKind(plane->PlaneIndex);
     co_await NextFrame();
-    GameButtonManager->maintainController.UpdateGameStatus();
-    if (button->Status != 0) {
-        // Under maintenance: its button is hidden, and can enter nothing.
-        CloseLoadingPanel();
-        co_return;
-    }
-    plane->ScrollTo(*button);
+    // A game under maintenance is asked for all the same, and the server's refusal closes the panel.
     button->DeepLinkLoading();
+    plane->KeepInView(*button);
+    co_await NextFrame();
 }
 
 }  // namespace gh

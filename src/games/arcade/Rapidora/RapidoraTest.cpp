@@ -244,17 +244,34 @@ TEST_F(RapidoraTest, TheBigPrizesShowsBlinkWithoutTheStopsFlash) {
     }
 }
 
-// A lamp away from the light shows through its cover, 140/255 of it hidden.
-TEST_F(RapidoraTest, ADarkLampShowsThroughItsCover) {
+// A lamp away from the light shows through its cover, 140/255 of it hidden, and through the black mask over it, 0.7
+// deep. The running light clears the mask alone: the lamp under it keeps its cover, and a lamp that a show uncovers
+// away from the light stays under the mask.
+TEST_F(RapidoraTest, ADarkLampShowsThroughItsCoverAndTheMask) {
     Sit();
     Deal("normal");
     Stake();
     PlayTo<State_OpenAward>();
-    PlayFor(0.5);
-    const LampControl& lamps = game().mLampControl;
-    const int across = (lamps.StartLamp() + kRingLamps / 2) % kRingLamps;
-    const Node& picture = lamps.board->GetNode().Child(fmt::format("Lamp{}/Picture", across));
-    EXPECT_NEAR(picture.color.r, 1 - 140 / 255.f, 1e-3);
+    LampBoard& board = *game().mLampControl.board;
+    const auto layers = [&board](int lamp) {
+        const Node& node = board.GetNode().Child(fmt::format("Lamp{}", lamp));
+        return std::pair(node.Child("Picture").color.r, node.Child("DarkMask").alpha);
+    };
+    const auto& lights = board.run->mLampManager.GetLamps();
+    PlayUntil("the main run", [&lights] { return !lights.empty() && lights.front()->state == LampState::MaxSpeed; });
+    const int head = lights.front()->location;
+    const int across = (head + kRingLamps / 2) % kRingLamps;
+    constexpr float kCovered = 1 - 140 / 255.f;
+    EXPECT_NEAR(layers(across).first, kCovered, 1e-3);
+    EXPECT_NEAR(layers(across).second, 0.7f, 1e-3);
+    EXPECT_NEAR(layers(head).first, kCovered, 1e-3) << "the light leaves the cover on";
+    EXPECT_NEAR(layers(head).second, 0, 1e-3);
+
+    board.Uncover(across);
+    PlayFor(0.02);
+    EXPECT_NEAR(layers(across).first, 1, 1e-3);
+    EXPECT_NEAR(layers(across).second, 0.7f, 1e-3) << "uncovered, but veiled away from the light";
+    board.Cover(across);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -164,9 +164,11 @@ void AddLampShow(Node& scene, QvGM& game) {
                                   .stopUnlessSounding = true,
                                   .shootTick = Cue::Rapidora_LightRun_ShootLight,
                                   .shootArrive = Cue::Rapidora_LightUp_ShootLight});
-    // A dark lamp lies under its cover of 140/255; every blink of a stop is seen, and a shoot that goes nowhere arrives
-    // unheard. A shoot's arrival flashes where the main run's stop flashed.
+    // A dark lamp lies under its cover of 140/255, and under the mask but where the lights run; every blink of a stop
+    // is seen, and a shoot that goes nowhere arrives unheard. A shoot's arrival flashes where the main run's stop
+    // flashed.
     board.darkness = kLampCover;
+    board.AddDarkMask(LampBoard::kMaxMaskAlpha);
     board.blinksUnderTheLight = true;
     board.shootOfNoWayArrives = false;
     board.shootFlashStaysPut = true;

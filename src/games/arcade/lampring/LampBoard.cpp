@@ -116,6 +116,16 @@ void LampBoard::UseLightMask() {
     }
 }
 
+void LampBoard::AddDarkMask(float alpha) {
+    darkMask_ = alpha;
+    for (View& lamp : lamps_) {
+        // The lamp's own shape, over all that the lamp shows.
+        Image& dark = AddImage(lamp.node, "DarkMask", lamp.picture, {}, lamp.node->size);
+        dark.GetNode().color = kBlack;
+        lamp.dark = dark.GetNode();
+    }
+}
+
 void LampBoard::AddCovers(Color tint) {
     covers_ = true;
     coverTint_ = tint;
@@ -197,6 +207,15 @@ std::vector<int> LampBoard::WinLamps() const {
 void LampBoard::OnLateFrame() {
     for (int index = 0; index < std::ssize(lamps_); ++index) {
         const View& lamp = lamps_[index];
+        if (lamp.dark) {
+            float masked = 1;
+            for (const auto& light : run->mLampManager.GetLamps()) masked = std::min(masked, light->ShadeAt(index));
+            const bool covered = lamp.covered || !lamp.held;
+            lamp.mask->color = Gray(1 - (covered ? darkness : 0));
+            lamp.dark->alpha = darkMask_ * masked;
+            lamp.glow->alpha = (1 - masked) * (1 - masked);
+            continue;
+        }
         float shade = lamp.held ? 0 : 1;
         for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
         if (lamp.covered) shade = 1;

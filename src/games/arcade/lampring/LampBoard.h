@@ -68,6 +68,11 @@ public:
     void AddLampClip(int lamp, const Clip& clip);
     // The lamps away from the lights are veiled in white, rather than darkened.
     void UseLightMask();
+    // Two layers in place of one: a lamp's own dark, `darkness` deep, then lies only where the lamp is covered (at
+    // rest, and wherever Cover, a blink or ResetLamp puts it), the lights passing over it; and over every lamp lies a
+    // black mask this deep, cleared under the lights and their trails alone. A lamp uncovered away from the lights
+    // stays under the mask.
+    void AddDarkMask(float alpha);
     // A cover of this tint over every lamp, which ResetLamp puts on them all and darkens with its lamp (under a light
     // mask it keeps its tint, and the mask veils it with the lamp). A stop then blinks its lamp's cover on and off,
     // leaving it off, in place of blinking the lamp's light: the stopped lamp darkens with the rest once its light has
@@ -108,6 +113,7 @@ private:
         Ref<Node> winFrame;
         Ref<Node> mark;   // made when first shown
         Ref<Node> veil;   // with the light mask
+        Ref<Node> dark;   // with the dark mask
         Ref<Node> cover;  // with covers
         Ref<Node> effect;
         std::string picture, winPicture;
@@ -126,6 +132,7 @@ private:
     Ref<Node> glows_;
     Ref<Node> bingoFX_;
     Color coverTint_ = kWhite;
+    float darkMask_ = 0;
     bool covers_ = false;
     int soundHit_ = 0;
 };

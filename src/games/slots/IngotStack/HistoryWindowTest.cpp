@@ -46,8 +46,8 @@ TEST_F(IngotStackHistoryWindow, TheMarksWaitForAFormerList) {
 
 // The detail keeps the three tables side by side, the spin's, the respin's and the gold board's, and shows over them
 // the boards that the record used: a record of the gold board has the spin's board and the gold board's on one page,
-// with both arrows between the three, the respin's missing board or not; a record of the spin alone has its one board
-// and no arrow.
+// with the three arrows, one before each, the respin's missing board or not; a record of the spin alone has its one
+// board and no arrow.
 TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTables) {
     Deal("gold-whole");
     Play();
@@ -60,8 +60,8 @@ TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTabl
     const auto shows = [](const char* node) { return Sight::Find(node) != nullptr; };
     Tap("HistoryRow1");
     Wait(0.5);
-    for (const char* node : {"HistoryBoard0", "HistoryBoard2", "HistoryBoardArrow1", "HistoryBoardArrow2",
-                             "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
+    for (const char* node : {"HistoryBoard0", "HistoryBoard2", "HistoryBoardArrow0", "HistoryBoardArrow1",
+                             "HistoryBoardArrow2", "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
         EXPECT_TRUE(shows(node)) << node;
     }
     EXPECT_FALSE(shows("HistoryBoard1")) << "no respin";
@@ -73,7 +73,8 @@ TEST_F(IngotStackHistoryWindow, TheDetailShowsEveryBoardOfTheRecordOverThreeTabl
     for (const char* node : {"HistoryBoard0", "HistoryTable0", "HistoryTable1", "HistoryTable2"}) {
         EXPECT_TRUE(shows(node)) << node;
     }
-    for (const char* node : {"HistoryBoard1", "HistoryBoard2", "HistoryBoardArrow1", "HistoryBoardArrow2"}) {
+    for (const char* node :
+         {"HistoryBoard1", "HistoryBoard2", "HistoryBoardArrow0", "HistoryBoardArrow1", "HistoryBoardArrow2"}) {
         EXPECT_FALSE(shows(node)) << node;
     }
 }
