@@ -728,8 +728,8 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await ShowRoundWin(0, true);
         co_await Seconds(kBeforeEndBoard);
         co_await ShowSettlement();
-        co_await CelebrateWin(total);
-        CloseCelebration();
+        // The series' celebration takes only a press made after the end board.
+        co_await HoldAward(total, true);
     } else if (freeGamesWon) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
@@ -741,11 +741,29 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         // Only a win from the golden one up is celebrated, and held for its time; a smaller one holds the round no
         // longer.
         if (!Round().FreeGameAction && GetAwardShowType() >= kFirstCelebratedType) {
-            co_await Celebrate();
-            CloseCelebration();
+            co_await HoldAward(GetWinCredit_OnlySlot(), false);
         }
     }
     co_await HoldEnd();
+}
+
+// The celebration of the win's type runs its whole time from its own start, whatever the shows before it took, and a
+// press ends it: one made earlier in the round's show too, unless `freshPress` asks for one from now on.
+Routine ThornChampionZ_QvGM::HoldAward(double win, bool freshPress) {
+    const int type = GetAwardShowType(win);
+    const float seconds = GetAwardShowTime(type);
+    if (freshPress) {
+        Flags().準備完成 = false;
+        Flags().按鈕點擊紀錄 = false;
+    }
+    CelebratAnim_Start(type, seconds, win);
+    AnimRunTime = 0;
+    co_await EachTick([this, seconds] {
+        Flags().準備完成 = true;
+        return Flags().按鈕點擊紀錄 || AnimRunTime > seconds;
+    });
+    CloseCelebration();
+    EndStep();
 }
 
 bool ThornChampionZ_QvGM::ScoreJudge() const {

@@ -1066,6 +1066,47 @@ TEST_F(ThornChampionZRound, ATapEndsTheCelebrationAndLeavesTheWaysLit) {
     ExpectCreditSettled();
 }
 
+// A celebration runs its type's whole time from its own start, however long the rose show before it took; a press
+// made earlier in the round's show ends it at once.
+TEST_F(ThornChampionZRound, ACelebrationRunsItsWholeTimeUnlessThePlayerPressedInTheShow) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    // A rose that opens on the Major jackpot, 50 bets, shows some 9 s first.
+    for (const auto& [scenario, press] :
+         {std::pair{"rose-jackpot-3", false}, std::pair{"big-win", false}, std::pair{"rose-jackpot-3", true}}) {
+        SCOPED_TRACE(scenario);
+        SCOPED_TRACE(press);
+        Deal(scenario);
+        Heard heard;
+        Stake();
+        if (press) {
+            WaitUntil("the rose show", [&] { return heard.First("TCZ_bud_change").has_value(); });
+            Tap("SpinButton");
+        }
+        WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        // From the first frame it shows to the first that it has gone, through to the round's end.
+        std::optional<double> opened;
+        std::optional<double> closed;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                const bool open = game.mBigWinArtController->IsOpen;
+                if (open && !opened) opened = Time::Now();
+                if (!open && opened && !closed) closed = Time::Now();
+                return game._S->Is<Slot_State_Reset>();
+            },
+            60);
+        ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
+        const double shown = opened ? closed.value_or(Time::Now()) - *opened : 0;
+        if (press) {
+            EXPECT_LE(shown, 0.1);
+        } else {
+            EXPECT_NEAR(shown, GetAwardShowTime(GetAwardShowType()), 0.1);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // Through a free game its box counts the rounds left, and writes no win.
 TEST_F(ThornChampionZRound, TheFreeGamesBoxCountsOnlyTheRoundsLeft) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
