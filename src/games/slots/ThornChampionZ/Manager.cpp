@@ -185,7 +185,9 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;
     // A reel sounds its stop as it is told to stop (OnStart), not as it comes to rest.
-    // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay).
+    // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay); only its figure moves as it
+    // lands.
+    scattersJumpAsTheyLand = false;
     cues.win = TCZ_win_base;
     cues.freeGameStart = TCZ_board_free_enter_open;
     cues.retrigger = TCZ_board_free_extra;

@@ -782,6 +782,9 @@ TEST_F(ThornChampionZRound, ALandingScatterShakesAtOnceInARoundOfTwoToFive) {
         const int cell = game.outcome.scatters.cells.front();
         const Reel& reel = game.reels->ReelAt(kGrid.ReelOf(cell));
         WaitUntil("the scatter's reel at rest", [&] { return !reel.IsSpinning(); });
+        // Only its figure moves: the cell itself stays where it is.
+        const Animator* moves = game.reels->Cell(cell).face->Find<Animator>();
+        EXPECT_TRUE(moves == nullptr || !moves->IsIn("Land"));
         const Skeleton* figure = game.reels->Cell(cell).Figure();
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ(figure->AnimationName(0), first);
