@@ -864,6 +864,27 @@ TEST_F(ThornChampionZRound, TheBoughtRoundsPriceLeavesTheCreditAsItsRequestGoesO
     ExpectCreditSettled();
 }
 
+// A purchase that the credit no longer covers as it is confirmed goes out as an ordinary spin.
+TEST_F(ThornChampionZRound, AConfirmTheCreditNoLongerCoversSpinsPlain) {
+    const double price = Room().GetBetUnitValue() * Room().IndepGameBetMulti;
+    const std::size_t before = Server().requests().size();
+    Deal("lose");
+    Tap("BuyButton");
+    MainUser().SetCurCredit(price - 0.01);
+    Tap("BuyConfirm");
+    WaitUntil("the reels", [] { return Scenes::Find<ThornChampionZ_QvGM>()->reels->ReelAt(0).IsSpinning(); });
+    std::vector<std::pair<int, double>> bets;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+    }
+    EXPECT_THAT(bets, testing::ElementsAre(testing::Pair(0, 0.0)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's win stands over the reels only in a round this client found a win in.
 TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
