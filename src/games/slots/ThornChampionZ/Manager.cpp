@@ -847,8 +847,14 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
             RoseShowAward(rose.pos);
         }
     }
+    // The grey lies over the base board, or, where a rose has won the free games, over the lit scatters alone: the
+    // roses stand above it either way.
+    const bool roseOfFreeGames =
+        std::ranges::any_of(roseInfos, [](const TCZ_RoseInfo& rose) { return rose.freeGame_Amount >= 1; });
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        GreyCell(cell, std::ranges::count(standing, cell) == 0);
+        const bool stands = std::ranges::count(standing, cell) > 0;
+        const bool litScatter = stands && std::ranges::count(scatters.cells, cell) > 0 && scatters.Count() > 2;
+        GreyCell(cell, roseOfFreeGames ? litScatter : !stands);
     }
     reelFrame->color = kScatterShowGrey;
     bigWinShake->Play("New State");

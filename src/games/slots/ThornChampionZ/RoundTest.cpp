@@ -1,3 +1,6 @@
+#include <set>
+#include <sstream>
+
 #include "core/SysManager.h"
 #include "core/audio/SysAudio.h"
 #include "core/store/PLGameData.h"
@@ -900,6 +903,43 @@ TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
         return game.IsAtRest();
     });
     EXPECT_FALSE(shown);
+}
+
+// Through the scatter show the base board goes grey around the lit scatters and the roses; where a rose has won the
+// free games, the base board stays bright and only the lit scatters go under the grey.
+TEST_F(ThornChampionZRound, TheScatterShowGreysTheBoardOrItsScatters) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const std::string scenario : {"free-games", "rose-free-games"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Heard heard;
+        Stake();
+        PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+        std::set<int> greyed;
+        std::istringstream layers(Sight::Layers());
+        for (std::string line; std::getline(layers, line);) {
+            const std::size_t at = line.find("/Result/Cell");
+            if (line.starts_with("dimmed ") && at != std::string::npos) {
+                greyed.insert(std::stoi(line.substr(at + std::string_view("/Result/Cell").size())));
+            }
+        }
+        const Scatters& scatters = game.outcome.scatters;
+        const bool roseOfFreeGames =
+            std::ranges::any_of(game.roseInfos, [](const TCZ_RoseInfo& rose) { return rose.freeGame_Amount >= 1; });
+        std::set<int> expected;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool litScatter = scatters.Count() > 2 && std::ranges::count(scatters.cells, cell) > 0;
+            const bool rose =
+                std::ranges::any_of(game.roseInfos, [cell](const TCZ_RoseInfo& each) { return each.pos == cell; });
+            if (roseOfFreeGames ? litScatter : !litScatter && !rose) {
+                expected.insert(cell);
+            }
+        }
+        EXPECT_EQ(roseOfFreeGames, scenario == "rose-free-games");
+        EXPECT_EQ(greyed, expected);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A rose that opens on free games writes their number as it stands, no sign before it.
