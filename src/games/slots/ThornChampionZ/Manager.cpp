@@ -185,7 +185,9 @@ ThornChampionZ_QvGM::ThornChampionZ_QvGM() {
     cues.freeSong = TCZ_bgm_free;
     cues.reelStart = TCZ_reel_roll;
     // A reel sounds its stop as it is told to stop (OnStart), not as it comes to rest.
-    // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay).
+    // A scatter's landing sound rises with the scatters up to its reel (StoppingPlay); only its figure moves as it
+    // lands.
+    scattersJumpAsTheyLand = false;
     cues.win = TCZ_win_base;
     cues.freeGameStart = TCZ_board_free_enter_open;
     cues.retrigger = TCZ_board_free_extra;
@@ -728,8 +730,8 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         co_await ShowRoundWin(0, true);
         co_await Seconds(kBeforeEndBoard);
         co_await ShowSettlement();
-        co_await CelebrateWin(total);
-        CloseCelebration();
+        // The series' celebration takes only a press made after the end board.
+        co_await HoldAward(total, true);
     } else if (freeGamesWon) {
         co_await ShowRoundWin(won ? kRoundWinHoldWon : 0, false);
         co_await ScatterShow();
@@ -741,11 +743,29 @@ Routine ThornChampionZ_QvGM::ShowScore() {
         // Only a win from the golden one up is celebrated, and held for its time; a smaller one holds the round no
         // longer.
         if (!Round().FreeGameAction && GetAwardShowType() >= kFirstCelebratedType) {
-            co_await Celebrate();
-            CloseCelebration();
+            co_await HoldAward(GetWinCredit_OnlySlot(), false);
         }
     }
     co_await HoldEnd();
+}
+
+// The celebration of the win's type runs its whole time from its own start, whatever the shows before it took, and a
+// press ends it: one made earlier in the round's show too, unless `freshPress` asks for one from now on.
+Routine ThornChampionZ_QvGM::HoldAward(double win, bool freshPress) {
+    const int type = GetAwardShowType(win);
+    const float seconds = GetAwardShowTime(type);
+    if (freshPress) {
+        Flags().準備完成 = false;
+        Flags().按鈕點擊紀錄 = false;
+    }
+    CelebratAnim_Start(type, seconds, win);
+    AnimRunTime = 0;
+    co_await EachTick([this, seconds] {
+        Flags().準備完成 = true;
+        return Flags().按鈕點擊紀錄 || AnimRunTime > seconds;
+    });
+    CloseCelebration();
+    EndStep();
 }
 
 bool ThornChampionZ_QvGM::ScoreJudge() const {
@@ -827,8 +847,14 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
             RoseShowAward(rose.pos);
         }
     }
+    // The grey lies over the base board, or, where a rose has won the free games, over the lit scatters alone: the
+    // roses stand above it either way.
+    const bool roseOfFreeGames =
+        std::ranges::any_of(roseInfos, [](const TCZ_RoseInfo& rose) { return rose.freeGame_Amount >= 1; });
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
-        GreyCell(cell, std::ranges::count(standing, cell) == 0);
+        const bool stands = std::ranges::count(standing, cell) > 0;
+        const bool litScatter = stands && std::ranges::count(scatters.cells, cell) > 0 && scatters.Count() > 2;
+        GreyCell(cell, roseOfFreeGames ? litScatter : !stands);
     }
     reelFrame->color = kScatterShowGrey;
     bigWinShake->Play("New State");

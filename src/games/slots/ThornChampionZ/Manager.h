@@ -113,6 +113,7 @@ private:
     // until the next spin.
     bool SkipClosesShow() const override { return false; }
     void CloseCelebration();
+    Routine HoldAward(double win, bool freshPress);
     AudioTag WinSound() const override { return {}; }
     // The round's wins, ways and roses, reach ten times the total bet: the big win's show in place of a win sound.
     bool ScoreJudge() const;

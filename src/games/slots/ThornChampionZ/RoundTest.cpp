@@ -1,3 +1,6 @@
+#include <set>
+#include <sstream>
+
 #include "core/SysManager.h"
 #include "core/audio/SysAudio.h"
 #include "core/store/PLGameData.h"
@@ -782,6 +785,9 @@ TEST_F(ThornChampionZRound, ALandingScatterShakesAtOnceInARoundOfTwoToFive) {
         const int cell = game.outcome.scatters.cells.front();
         const Reel& reel = game.reels->ReelAt(kGrid.ReelOf(cell));
         WaitUntil("the scatter's reel at rest", [&] { return !reel.IsSpinning(); });
+        // Only its figure moves: the cell itself stays where it is.
+        const Animator* moves = game.reels->Cell(cell).face->Find<Animator>();
+        EXPECT_TRUE(moves == nullptr || !moves->IsIn("Land"));
         const Skeleton* figure = game.reels->Cell(cell).Figure();
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ(figure->AnimationName(0), first);
@@ -861,6 +867,27 @@ TEST_F(ThornChampionZRound, TheBoughtRoundsPriceLeavesTheCreditAsItsRequestGoesO
     ExpectCreditSettled();
 }
 
+// A purchase that the credit no longer covers as it is confirmed goes out as an ordinary spin.
+TEST_F(ThornChampionZRound, AConfirmTheCreditNoLongerCoversSpinsPlain) {
+    const double price = Room().GetBetUnitValue() * Room().IndepGameBetMulti;
+    const std::size_t before = Server().requests().size();
+    Deal("lose");
+    Tap("BuyButton");
+    MainUser().SetCurCredit(price - 0.01);
+    Tap("BuyConfirm");
+    WaitUntil("the reels", [] { return Scenes::Find<ThornChampionZ_QvGM>()->reels->ReelAt(0).IsSpinning(); });
+    std::vector<std::pair<int, double>> bets;
+    for (std::size_t k = before; k < Server().requests().size(); ++k) {
+        const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+        if (request && request->betInfo) {
+            bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+        }
+    }
+    EXPECT_THAT(bets, testing::ElementsAre(testing::Pair(0, 0.0)));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The round's win stands over the reels only in a round this client found a win in.
 TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
@@ -876,6 +903,43 @@ TEST_F(ThornChampionZRound, TheRoundsWinShowsOnlyWhereTheClientFoundOne) {
         return game.IsAtRest();
     });
     EXPECT_FALSE(shown);
+}
+
+// Through the scatter show the base board goes grey around the lit scatters and the roses; where a rose has won the
+// free games, the base board stays bright and only the lit scatters go under the grey.
+TEST_F(ThornChampionZRound, TheScatterShowGreysTheBoardOrItsScatters) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    for (const std::string scenario : {"free-games", "rose-free-games"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Heard heard;
+        Stake();
+        PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+        std::set<int> greyed;
+        std::istringstream layers(Sight::Layers());
+        for (std::string line; std::getline(layers, line);) {
+            const std::size_t at = line.find("/Result/Cell");
+            if (line.starts_with("dimmed ") && at != std::string::npos) {
+                greyed.insert(std::stoi(line.substr(at + std::string_view("/Result/Cell").size())));
+            }
+        }
+        const Scatters& scatters = game.outcome.scatters;
+        const bool roseOfFreeGames =
+            std::ranges::any_of(game.roseInfos, [](const TCZ_RoseInfo& rose) { return rose.freeGame_Amount >= 1; });
+        std::set<int> expected;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const bool litScatter = scatters.Count() > 2 && std::ranges::count(scatters.cells, cell) > 0;
+            const bool rose =
+                std::ranges::any_of(game.roseInfos, [cell](const TCZ_RoseInfo& each) { return each.pos == cell; });
+            if (roseOfFreeGames ? litScatter : !litScatter && !rose) {
+                expected.insert(cell);
+            }
+        }
+        EXPECT_EQ(roseOfFreeGames, scenario == "rose-free-games");
+        EXPECT_EQ(greyed, expected);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // A rose that opens on free games writes their number as it stands, no sign before it.
@@ -1064,6 +1128,47 @@ TEST_F(ThornChampionZRound, ATapEndsTheCelebrationAndLeavesTheWaysLit) {
     PlayUntil("the round's end", [&] { return game._S->Is<Slot_State_Reset>(); });
     EXPECT_EQ(game.winShow->Lit(), lit);
     ExpectCreditSettled();
+}
+
+// A celebration runs its type's whole time from its own start, however long the rose show before it took; a press
+// made earlier in the round's show ends it at once.
+TEST_F(ThornChampionZRound, ACelebrationRunsItsWholeTimeUnlessThePlayerPressedInTheShow) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    // A rose that opens on the Major jackpot, 50 bets, shows some 9 s first.
+    for (const auto& [scenario, press] :
+         {std::pair{"rose-jackpot-3", false}, std::pair{"big-win", false}, std::pair{"rose-jackpot-3", true}}) {
+        SCOPED_TRACE(scenario);
+        SCOPED_TRACE(press);
+        Deal(scenario);
+        Heard heard;
+        Stake();
+        if (press) {
+            WaitUntil("the rose show", [&] { return heard.First("TCZ_bud_change").has_value(); });
+            Tap("SpinButton");
+        }
+        WaitUntil("the score", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        // From the first frame it shows to the first that it has gone, through to the round's end.
+        std::optional<double> opened;
+        std::optional<double> closed;
+        WaitUntil(
+            "the round's end",
+            [&] {
+                const bool open = game.mBigWinArtController->IsOpen;
+                if (open && !opened) opened = Time::Now();
+                if (!open && opened && !closed) closed = Time::Now();
+                return game._S->Is<Slot_State_Reset>();
+            },
+            60);
+        ASSERT_GE(GetAwardShowType(), kFirstCelebratedType);
+        const double shown = opened ? closed.value_or(Time::Now()) - *opened : 0;
+        if (press) {
+            EXPECT_LE(shown, 0.1);
+        } else {
+            EXPECT_NEAR(shown, GetAwardShowTime(GetAwardShowType()), 0.1);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // Through a free game its box counts the rounds left, and writes no win.

@@ -285,6 +285,8 @@ void BuildScene(Node& scene) {
     game.indepMgr = AddBuyPanel(scene, game, kBuyPlace, 0);
     game.indepMgr->shortenFrom = 1000;  // the price is written in thousands from 1,000
     game.indepMgr->opensOverTheGame = true;
+    // A confirm always asks for the round; one that the credit no longer covers goes out as an ordinary spin.
+    game.indepMgr->shortPurchaseSpinsPlain = true;
     // A button that can't be pressed is drawn darker, its price aside: that is white or grey by the game's own rule.
     game.indepMgr->lockedTint = Gray(0.55f);
     game.indepPrice = game.indepMgr->button->GetNode().Child("BuyPrice").Get<Text>();
