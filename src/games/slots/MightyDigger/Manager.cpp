@@ -422,7 +422,7 @@ void MightyDigger_QvGM::StartRound() {
     hit_.clear();
     sweep_ = false;
     celebrated_ = 0;
-    MinerSpinAniController("Idle", true);
+    MinerSpinAniController("idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
     if (Round().FreeGameAction) {
@@ -556,7 +556,7 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
             reels->Cell(cell).Land();
             FlyCoin(reels->Cell(cell).GetNode(), static_cast<float>(Random::Range(kLeastArc, kMostArc + 1)))
                 .OnComplete([this] { FillBowl(); });
-            MinerSpinAniController("Excited", false);
+            MinerSpinAniController("excited", false);
         }
     }
 }
@@ -852,7 +852,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
                               : "第一次中Respin結算流程從RespinGame進入SmallGame");
     // Carts blown up while an award pays out others excite the miner until the next spin.
     if (isMincartAward_) {
-        MinerSpinAniController("Excited", true);
+        MinerSpinAniController("excited", true);
     }
     // The dynamites of every reel blown up go off together, each reel's with its own sound, and their carts with
     // them.
@@ -1006,7 +1006,7 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
     if (freeGame.spins > Round().FreeType) {
         freeGame.spins = Round().FreeType;
         LocalUpdate();
-        box.Child("FreeSpinsLeft").Get<Animator>().Play("SpinsBonus");
+        box.Child("FreeSpinsLeft").Get<Animator>().Play("spinsBonusAni");
     }
     co_await Seconds(kSpinsMark);
 }
@@ -1318,7 +1318,7 @@ void MightyDigger_QvGM::ClearMincartAwardSetting() {
     EndCartAward();
     train->LightNone();
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
-    MinerSpinAniController("Sad", true);
+    MinerSpinAniController("sad", true);
 }
 
 void MightyDigger_QvGM::EndRespins() {

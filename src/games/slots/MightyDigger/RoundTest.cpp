@@ -179,7 +179,7 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     const auto blastLeft = [](int cell) { return Slot().bombEnds.at(cell)->ActiveSelf(); };
     const auto excited = [] {
         const TrackEntry* clip = Slot().miner->Current();
-        return clip != nullptr && clip->Name() == "Excited" && clip->Loops();
+        return clip != nullptr && clip->Name() == "excited" && clip->Loops();
     };
     const auto cellsOf = [](int reel) {
         std::vector<int> cells;
@@ -224,7 +224,7 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
         return rolls;
     });
     EXPECT_TRUE(excitedToTheEnd) << "through the cart's reveal";
-    EXPECT_EQ(Slot().miner->AnimationName(), "Idle");
+    EXPECT_EQ(Slot().miner->AnimationName(), "idle");
     EXPECT_TRUE(blastLeft(kDynamiteOf2) && blastLeft(kDynamiteOf4)) << "held";
     EXPECT_EQ(RoundsDealt(), dealt + 2) << "the next award round goes out by itself";
     EXPECT_EQ(Records().back().TotalBet, 0);
@@ -262,7 +262,7 @@ TEST_F(MightyDiggerRound, ARespinsBlastLeavesItsMarkUntilTheNextRespin) {
     Deal("cart-during-respins");
     Stake();
     WaitUntil("the respin's blast", [&] { return Slot().Bonus().respinTime && blastLeft.ActiveSelf(); }, kRoundTimeout);
-    EXPECT_EQ(Slot().miner->AnimationName(), "Excited");
+    EXPECT_EQ(Slot().miner->AnimationName(), "excited");
     EXPECT_TRUE(Slot().miner->Current()->Loops());
     WaitForState<Slot_State_RollRun>();
     EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
@@ -1172,12 +1172,12 @@ TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
     Stake();
     WaitUntil("a coin", [] {
         const TrackEntry* clip = Slot().miner->Current();
-        return clip != nullptr && clip->Name() == "Excited" && !clip->Loops();
+        return clip != nullptr && clip->Name() == "excited" && !clip->Loops();
     });
     Wait(2);
     const TrackEntry* clip = Slot().miner->Current();
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->Name(), "Excited");
+    EXPECT_EQ(clip->Name(), "excited");
     EXPECT_TRUE(clip->IsComplete());
     PlayOut();
 }
@@ -1922,7 +1922,7 @@ TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
         return Slot().Bonus().respinTime;
     });
     for (const std::string& clip : clips) {
-        EXPECT_TRUE(clip == "Idle" || clip == "Excited" || clip == "Sad") << clip;
+        EXPECT_TRUE(clip == "idle" || clip == "excited" || clip == "sad") << clip;
     }
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward1), 0);
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerDiceRollAward), 0);
