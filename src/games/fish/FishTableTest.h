@@ -800,6 +800,39 @@ protected:
         Frame();
     }
 
+    // A caught rock skull's model stands still, its head and its guitars, from the frame of the catch to its end, while
+    // its ground break plays on to its end and hides, and its fire goes on burning.
+    void ExpectACaughtRockSkullsModelStandsStillWhileItsEffectsPlayOn(const std::string& catchText) {
+        using enum EFishType;
+        auto* skull = dynamic_cast<FishKing*>(
+            Script({.No = 9432, .FishType = ToInt(King_RockSkull), .PathType = 1, .SyncValue = 5, .TotalTime = 40}));
+        ASSERT_NE(skull, nullptr);
+        Wait(0.3);
+        const Node& model = skull->figure->Anchor(kModelPart);
+        const std::vector<Animator*> modelLoops = model.FindAllInChildren<Animator>(true);
+        ASSERT_EQ(modelLoops.size(), 3u) << "the head and the two guitars";
+        std::vector<Animator*> effects;
+        for (Animator* loop : skull->figure->GetNode().FindAllInChildren<Animator>(true)) {
+            if (std::ranges::count(modelLoops, loop) == 0) effects.push_back(loop);
+        }
+        ASSERT_FALSE(effects.empty());
+        const Animator& broken = skull->figure->Anchor("Broken").Get<Animator>();
+        ASSERT_LT(broken.NormalizedTime(), 0.5);
+        std::vector<std::pair<const Node*, Vec3>> poses;
+        for (const Animator* loop : modelLoops) poses.emplace_back(&loop->GetNode(), loop->GetNode().position);
+
+        MainSeatCatches(9432, 40, catchText);
+        Frame();
+        ASSERT_TRUE(skull->isDead);
+        for (const Animator* loop : modelLoops) EXPECT_EQ(loop->speed, 0) << loop->GetNode().Path();
+        for (const Animator* loop : effects) EXPECT_NE(loop->speed, 0) << loop->GetNode().Path();
+        for (auto& [part, pose] : poses) pose = part->position;
+        Wait(0.9);
+        for (const auto& [part, pose] : poses) EXPECT_EQ(part->position, pose) << part->Path();
+        EXPECT_GE(broken.NormalizedTime(), 1) << "the ground break played on to its end";
+        Wait(8);
+    }
+
     // A rock skull whose time is up while its ground still breaks lets that break play to its end and breaks the ground
     // again only then.
     void ExpectTheRockSkullBreaksTheGroundAgainOnlyOnceItsFirstBreakIsOver() {

@@ -59,6 +59,8 @@ void Install(fish::FishGame& game) {
         sheet.castsNoShadow = type == King_Mermaid || type == King_GhostShip;
         // Those, and the octopus, stand still as a whole when caught: its arms stop waving with its body.
         sheet.freezesItsLoops = std::ranges::count(kSceneLongKings, type) > 0 || type == King_Octopus;
+        // The rock skull's model stands still too, its head and guitars, while its ground break and fire play on.
+        sheet.freezesItsModel = type == King_RockSkull;
         // The ice phoenix comes in out of its smoke.
         sheet.smokesAsItComes = type == King_IcePhoenix;
         game.fishManager->AddKind(fish::KingKind(type, sheet));

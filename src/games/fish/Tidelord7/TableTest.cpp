@@ -1209,6 +1209,11 @@ TEST_F(Tidelord7Table, TheKingsDrawnAsPicturesShakeByTwentyFiveAndTheSpiderCrabT
     ExpectThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurns();
 }
 
+// A caught rock skull's head and guitars stand still, while its ground break and fire play on.
+TEST_F(Tidelord7Table, ACaughtRockSkullsModelStandsStillWhileItsEffectsPlayOn) {
+    ExpectACaughtRockSkullsModelStandsStillWhileItsEffectsPlayOn("2;2,10_30,5_15,15_45;");
+}
+
 // A rock skull whose time is up while its ground still breaks lets that break play to its end and breaks the ground
 // again only then.
 TEST_F(Tidelord7Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirstBreakIsOver) {

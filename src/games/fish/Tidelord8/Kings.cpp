@@ -64,6 +64,8 @@ fish::FishKind KingKindOf(fish::EFishType type) {
     sheet.shadowSwimsThroughTheBite = true;
     sheet.shellCastsAShadow = true;
     sheet.freezesItsLoops = std::ranges::count(kKingsFrozenWhole, type) > 0;
+    // The rock skull's model stands still, its head and guitars, while its ground break and fire play on.
+    sheet.freezesItsModel = type == King_RockSkull;
     sheet.smokesAsItComes = type == King_IcePhoenix;
     sheet.handsOverItsWin = std::ranges::count(kKingsHandingOverTheirWin, type) > 0;
     // A catch whose awakening can't be read still shakes, bursts and fades the king before its award.

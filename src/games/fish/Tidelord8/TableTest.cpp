@@ -3879,6 +3879,12 @@ TEST_F(Tidelord8Table, ThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurnsWith
     ExpectThePictureKingsShakeByTwentyFiveAndTheSpiderCrabTurns("1");
 }
 
+// A caught rock skull's head and guitars stand still, while its ground break and fire play on.
+TEST_F(Tidelord8Table, ACaughtRockSkullsModelStandsStillWhileItsEffectsPlayOn) {
+    SitAt(1);
+    ExpectACaughtRockSkullsModelStandsStillWhileItsEffectsPlayOn("2;2,10_30,5_15,15_45");
+}
+
 TEST_F(Tidelord8Table, TheRockSkullBreaksTheGroundAgainAsItLeavesOnlyOnceTheFirstBreakIsOver) {
     SitAt(1);
     ExpectTheRockSkullBreaksTheGroundAgainOnlyOnceItsFirstBreakIsOver();

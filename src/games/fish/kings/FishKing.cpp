@@ -94,15 +94,22 @@ void FishKing::OnCaught() {
     MusicMessage::Dead(type);
     if (!sheet.freezes) return;
     figure->timeScale = 0;
-    if (!sheet.freezesItsLoops) return;
-    for (Animator* loop : figure->GetNode().FindAllInChildren<Animator>(true)) {
-        if (loop->speed == 0) continue;
-        frozenLoops_.emplace_back(*loop, loop->speed);
-        loop->speed = 0;
+    if (sheet.freezesItsModel && !sheet.freezesItsLoops) {
+        if (Node* model = figure->GetNode().FindDescendant(kModelPart)) FreezeLoops(*model);
     }
+    if (!sheet.freezesItsLoops) return;
+    FreezeLoops(figure->GetNode());
     for (FishBody* body : figure->GetNode().FindAllInChildren<FishBody>(true)) {
         body->Hold(true);
         heldBodies_.emplace_back(*body);
+    }
+}
+
+void FishKing::FreezeLoops(Node& part) {
+    for (Animator* loop : part.FindAllInChildren<Animator>(true)) {
+        if (loop->speed == 0) continue;
+        frozenLoops_.emplace_back(*loop, loop->speed);
+        loop->speed = 0;
     }
 }
 

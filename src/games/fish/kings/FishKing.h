@@ -37,6 +37,10 @@ struct KingSheet {
     // A frozen king stops the clips that its parts loop on their own too, so that its whole pose stands still;
     // otherwise only its figure's tracks stop.
     bool freezesItsLoops = false;
+    // A frozen king stops the clips that the parts of its model loop on their own, the rock skull's nodding head and
+    // strumming guitars, while its effects (the ground breaking, the fire) play on; otherwise only its figure's tracks
+    // stop.
+    bool freezesItsModel = false;
     bool fades = true;
     // A "2" with no awakening still hands over, and the awakening's ending alone runs; otherwise the king dies with
     // no award but its special one.
@@ -84,6 +88,9 @@ struct KingSheet {
     bool marksFlash = true;
 };
 
+// The node of a king's figure that holds the parts of its model, apart from its effects.
+inline constexpr std::string_view kModelPart = "Model";
+
 class FishKing : public Fish {
 public:
     KingSheet sheet;
@@ -123,6 +130,8 @@ protected:
 private:
     Routine PlayCatch();
     void HandOver();
+    // Stops the clips that `part` and the parts under it loop, until the next Init.
+    void FreezeLoops(Node& part);
 
     CatchText catch_;
     std::optional<AwakeningPlan> plan_;

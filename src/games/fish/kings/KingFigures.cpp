@@ -292,12 +292,14 @@ Node& AddRockSkull(Node& parent) {
     Node& skull = AddNode(parent, "Skull");
     AddAura(skull, {}, 560, kFireTheme.light);
     AddMotes(skull, kFireTheme.mote, {0, 90}, {230, 90}, 26).style.size = {60, 130};
+    // The skull and its guitars, over its fire.
+    Node& model = AddNode(skull, kModelPart);
     for (const int side : {-1, 1}) {
-        Node& guitar = AddPicture(skull, "Show_Guitar", {side * 90, -30}, 330).GetNode();
+        Node& guitar = AddPicture(model, "Show_Guitar", {side * 90, -30}, 330).GetNode();
         guitar.scale.x = static_cast<float>(side);
         Loop(guitar, Clip("Strum", 0.5).Sway(5.f * side));
     }
-    Loop(AddPicture(skull, FishIcon(King_RockSkull), {}, 300), Clip("Nod", 0.5).Bob({0, 9}).Squash(0.04f));
+    Loop(AddPicture(model, FishIcon(King_RockSkull), {}, 300), Clip("Nod", 0.5).Bob({0, 9}).Squash(0.04f));
     return skull;
 }
 

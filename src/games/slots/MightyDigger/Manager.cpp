@@ -422,7 +422,7 @@ void MightyDigger_QvGM::StartRound() {
     hit_.clear();
     sweep_ = false;
     celebrated_ = 0;
-    MinerSpinAniController("Idle", true);
+    MinerSpinAniController("idle", true);
     ShowBonusText(false);
     SlotGame::StartRound();
     if (Round().FreeGameAction) {
@@ -556,7 +556,7 @@ void MightyDigger_QvGM::OnReelLanded(int reel) {
             reels->Cell(cell).Land();
             FlyCoin(reels->Cell(cell).GetNode(), static_cast<float>(Random::Range(kLeastArc, kMostArc + 1)))
                 .OnComplete([this] { FillBowl(); });
-            MinerSpinAniController("Excited", false);
+            MinerSpinAniController("excited", false);
         }
     }
 }
@@ -852,7 +852,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
                               : "第一次中Respin結算流程從RespinGame進入SmallGame");
     // Carts blown up while an award pays out others excite the miner until the next spin.
     if (isMincartAward_) {
-        MinerSpinAniController("Excited", true);
+        MinerSpinAniController("excited", true);
     }
     // The dynamites of every reel blown up go off together, each reel's with its own sound, and their carts with
     // them.
@@ -884,10 +884,6 @@ Routine MightyDigger_QvGM::RevealCarts() {
     co_await Seconds(kCartReveal);
     for (const int reel : hit_) {
         train->ShowAward(reel);
-        // A dice cart's dice come up in a burst of stars.
-        if (IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)))) {
-            train->PlayEffect(reel, "DiceStar");
-        }
     }
     // The miner stands as he stood; the awards ring as they turn over, and a dice cart's dice chime.
     After(kAwardRings, [] { PlayOnce(MD_minerAward1); });
@@ -895,6 +891,12 @@ Routine MightyDigger_QvGM::RevealCarts() {
         After(kAwardRings, [] { PlayOnce(MD_minerDiceAward); });
     }
     co_await Seconds(kCartHold);
+    // A dice cart's dice then turn up in a burst of stars, and stand lit.
+    for (const int reel : hit_) {
+        if (IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)))) {
+            train->TurnDice(reel);
+        }
+    }
     // In the super bonus, the round that opens a cart award is marked on its box.
     if (freeGame.bonusTime && firstWin) {
         co_await MarkRespinBonus();
@@ -1004,7 +1006,7 @@ Routine MightyDigger_QvGM::MarkRespinBonus() {
     if (freeGame.spins > Round().FreeType) {
         freeGame.spins = Round().FreeType;
         LocalUpdate();
-        box.Child("FreeSpinsLeft").Get<Animator>().Play("SpinsBonus");
+        box.Child("FreeSpinsLeft").Get<Animator>().Play("spinsBonusAni");
     }
     co_await Seconds(kSpinsMark);
 }
@@ -1033,9 +1035,8 @@ Routine MightyDigger_QvGM::RollDice(const std::vector<int>& carts, const std::ve
     }
     co_await Seconds(kDiceShake);
     awardTitle->Get<Animator>().Play("BonusOut");
-    // The dice roll as they fall on their faces.
+    // The dice roll out as they fall on their faces.
     for (const int reel : carts) {
-        train->PlayEffect(reel, "DiceRoll");
         const auto at = static_cast<std::size_t>(reel + 1);
         train->ShowDice(reel, At(Round().RightWild_X, at), At(Round().PlayerFightMove, at),
                         Random::Range(0, kDiceDraws));
@@ -1088,6 +1089,8 @@ Routine MightyDigger_QvGM::PlantWilds(int fromReel) {
         }
     }
     co_await Seconds(kWildFlight);
+    // The wilds cart's count fades in again as they land.
+    train->FadeInDiceText(fromCart);
     PlayOnce(MD_minerDiceWildAward);
     // The wilds play their animation as they land, and stand still once it is over.
     const std::vector<Ref<CellView>> landed = PinWilds();
@@ -1315,7 +1318,7 @@ void MightyDigger_QvGM::ClearMincartAwardSetting() {
     EndCartAward();
     train->LightNone();
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
-    MinerSpinAniController("Sad", true);
+    MinerSpinAniController("sad", true);
 }
 
 void MightyDigger_QvGM::EndRespins() {

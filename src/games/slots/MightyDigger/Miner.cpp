@@ -35,10 +35,10 @@ void SetUp(Node& figure) {
 std::shared_ptr<const SkeletonData> MinerFigure() {
     auto data = std::make_shared<SkeletonData>();
     data->setUp = SetUp;
-    data->Add(Clip("Idle", 2).Looping().On(kBody).Bob({0, 6}).On(kPick).Sway(6).On(kLamp).Fade(
+    data->Add(Clip("idle", 2).Looping().On(kBody).Bob({0, 6}).On(kPick).Sway(6).On(kLamp).Fade(
                   Curve{{0, 0.7f}, {0.5f, 1}, {1, 0.7f}}))
         // He jumps for joy, swinging his pick, his lamp flashing.
-        .Add(Clip("Excited", 1.1)
+        .Add(Clip("excited", 1.1)
                  .On(kBody)
                  .Hop(16, 2)
                  .On(kPick)
@@ -48,7 +48,7 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
                  .Emit(0.28, "MinerBouncing1")
                  .Emit(0.83, "MinerBouncing2"))
         // Hangs his head, his lamp low and his pick down, until the next spin.
-        .Add(Clip("Sad", 1.4)
+        .Add(Clip("sad", 1.4)
                  .Looping()
                  .On(kBody)
                  .Sway(8, 2)
@@ -56,7 +56,7 @@ std::shared_ptr<const SkeletonData> MinerFigure() {
                  .Fade(Curve{{0, 0.4f}, {0.5f, 0.3f}, {1, 0.4f}})
                  .On(kPick)
                  .Turn(-30, -30));
-    data->defaultClip = "Idle";
+    data->defaultClip = "idle";
     return data;
 }
 

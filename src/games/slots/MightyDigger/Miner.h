@@ -8,8 +8,8 @@
 
 namespace gh::mighty_digger {
 
-// Clips: "Idle" (looping), "Excited" (looping while an award blows up more carts, once for a coin into the bowl) and
-// "Sad" (the cart award is over). Events: "MinerBouncing1" and "MinerBouncing2".
+// Clips: "idle" (looping), "excited" (looping while an award blows up more carts, once for a coin into the bowl) and
+// "sad" (the cart award is over). Events: "MinerBouncing1" and "MinerBouncing2".
 std::shared_ptr<const SkeletonData> MinerFigure();
 
 // Builds the figure at `at`, and plays each of its events' sounds once.

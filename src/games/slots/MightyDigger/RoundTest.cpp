@@ -179,7 +179,7 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
     const auto blastLeft = [](int cell) { return Slot().bombEnds.at(cell)->ActiveSelf(); };
     const auto excited = [] {
         const TrackEntry* clip = Slot().miner->Current();
-        return clip != nullptr && clip->Name() == "Excited" && clip->Loops();
+        return clip != nullptr && clip->Name() == "excited" && clip->Loops();
     };
     const auto cellsOf = [](int reel) {
         std::vector<int> cells;
@@ -224,7 +224,7 @@ TEST_F(MightyDiggerRound, AnAwardRoundThatBlowsUpAnotherCartOwesAnotherWhichPays
         return rolls;
     });
     EXPECT_TRUE(excitedToTheEnd) << "through the cart's reveal";
-    EXPECT_EQ(Slot().miner->AnimationName(), "Idle");
+    EXPECT_EQ(Slot().miner->AnimationName(), "idle");
     EXPECT_TRUE(blastLeft(kDynamiteOf2) && blastLeft(kDynamiteOf4)) << "held";
     EXPECT_EQ(RoundsDealt(), dealt + 2) << "the next award round goes out by itself";
     EXPECT_EQ(Records().back().TotalBet, 0);
@@ -262,7 +262,7 @@ TEST_F(MightyDiggerRound, ARespinsBlastLeavesItsMarkUntilTheNextRespin) {
     Deal("cart-during-respins");
     Stake();
     WaitUntil("the respin's blast", [&] { return Slot().Bonus().respinTime && blastLeft.ActiveSelf(); }, kRoundTimeout);
-    EXPECT_EQ(Slot().miner->AnimationName(), "Excited");
+    EXPECT_EQ(Slot().miner->AnimationName(), "excited");
     EXPECT_TRUE(Slot().miner->Current()->Loops());
     WaitForState<Slot_State_RollRun>();
     EXPECT_TRUE(Slot().reels->ReelAt(4).IsSpinning());
@@ -1101,6 +1101,59 @@ TEST_F(MightyDiggerRound, TheDiceRollAsTheyFallOnTheirFaces) {
     ExpectCreditSettled();
 }
 
+// A blown-up cart opens with the clip of its award: an amount, a die or a pair. A dice cart's dice then turn up and
+// stand lit until they shake; they roll out, one die or two, as they fall, and a wilds cart's count fades in again as
+// its wilds land.
+TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
+    struct Case {
+        const char* scenario;
+        std::vector<std::string> cart;
+        std::vector<std::string> dice;
+    };
+    for (const Case& test : {
+             Case{"cart-small", {"Glow", "Minecart_AwardEndAni"}, {}},
+             Case{"die-wilds",
+                  {"Glow", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni", "TwoDiceShake",
+                   "Minecart_AwardDiceAwardAni"},
+                  {"TwoDiceTurn", "OneDiceRoll_small", "DiceTxtFadIn_wild_end2"}},
+             Case{"two-dice",
+                  {"Glow", "Minecart_AwardTwoDiceEndAni", "Minecart_AwardTwoDiceAwardEndLoopAni", "TwoDiceShake",
+                   "Minecart_AwardTwoDiceAwardAni"},
+                  {"TwoDiceTurn", "TwoDiceRoll_small"}},
+         }) {
+        SCOPED_TRACE(test.scenario);
+        const Node& cart = Slot().train->CartOver(2);
+        std::vector<std::string> cartClips, diceClips;
+        Deal(test.scenario);
+        Stake();
+        // What the last round left playing is no clip of this one's.
+        const std::string cartBefore{cart.Get<Animator>().StateName()};
+        const std::string diceBefore{cart.Child("Dice").Get<Animator>().StateName()};
+        const auto note = [](std::vector<std::string>& clips, const Animator& animator, const std::string& before) {
+            const std::string now{animator.StateName()};
+            if (now == "Idle" || now == "Blast" || (clips.empty() && now == before)) return;
+            if (clips.empty() || clips.back() != now) clips.push_back(now);
+        };
+        const auto noteBoth = [&] {
+            note(cartClips, cart.Get<Animator>(), cartBefore);
+            note(diceClips, cart.Child("Dice").Get<Animator>(), diceBefore);
+        };
+        PlayUntil("the clips", [&] {
+            noteBoth();
+            return cartClips.size() >= test.cart.size() && diceClips.size() >= test.dice.size();
+        });
+        const double until = Time::Now() + 1;
+        PlayUntil("a while after them", [&] {
+            noteBoth();
+            return Time::Now() >= until;
+        });
+        EXPECT_EQ(cartClips, test.cart);
+        EXPECT_EQ(diceClips, test.dice);
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // Every dynamite goes off with its reel's sound: two on one reel sound twice, in one frame.
 TEST_F(MightyDiggerRound, EachDynamiteOfAReelSoundsItsBlast) {
     const SoundPlays plays;
@@ -1119,12 +1172,12 @@ TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
     Stake();
     WaitUntil("a coin", [] {
         const TrackEntry* clip = Slot().miner->Current();
-        return clip != nullptr && clip->Name() == "Excited" && !clip->Loops();
+        return clip != nullptr && clip->Name() == "excited" && !clip->Loops();
     });
     Wait(2);
     const TrackEntry* clip = Slot().miner->Current();
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->Name(), "Excited");
+    EXPECT_EQ(clip->Name(), "excited");
     EXPECT_TRUE(clip->IsComplete());
     PlayOut();
 }
@@ -1723,7 +1776,7 @@ TEST_F(MightyDiggerRound, ACoinBowsUpOverTheReelsAndEndsItsArcsHeightFromTheBowl
 }
 
 // An amount cart writes its number as it stands; a dice cart says over its dice what they give. Before they roll, a
-// pair of dice are two pictures, the left one the picture of a die alone.
+// pair of dice are two pictures, the left one the picture of a die alone; a die alone stands right of the middle.
 TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
     struct Case {
         const char* scenario;
@@ -1731,12 +1784,13 @@ TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
         const char* plate;           // none for an amount cart
         const char* left = nullptr;  // the dice's pictures, none where hidden
         const char* right = nullptr;
+        float rightX = 0;  // where the right picture stands; the left one stands at -14
     };
     const Node& cart = Slot().train->CartOver(2);
     for (const Case& test : {Case{"cart-small", "5", nullptr}, Case{"cart-large", "20", nullptr},
-                             Case{"die-respins", "", "Plate121", nullptr, "Dice121"},
-                             Case{"two-dice", "", "Plate122", "Dice122", "Dice122Pair"},
-                             Case{"die-wilds", "", "Plate123", nullptr, "Dice123"}}) {
+                             Case{"die-respins", "", "Plate121", nullptr, "Dice121", 31.5f},
+                             Case{"two-dice", "", "Plate122", "Dice122", "Dice122Pair", 17.5f},
+                             Case{"die-wilds", "", "Plate123", nullptr, "Dice123", 31.5f}}) {
         SCOPED_TRACE(test.scenario);
         Deal(test.scenario);
         Stake();
@@ -1749,8 +1803,10 @@ TEST_F(MightyDiggerRound, ACartWritesItsNumberAndADiceCartWhatItsDiceGive) {
             ASSERT_EQ(dice.Child("Die0").ActiveSelf(), test.left != nullptr);
             if (test.left != nullptr) {
                 EXPECT_EQ(dice.Child("Die0").Get<Image>().sprite, FindSprite(test.left));
+                EXPECT_FLOAT_EQ(dice.Child("Die0").position.x, -14);
             }
             EXPECT_EQ(dice.Child("Die1").Get<Image>().sprite, FindSprite(test.right));
+            EXPECT_FLOAT_EQ(dice.Child("Die1").position.x, test.rightX);
         }
         PlayOut();
     }
@@ -1866,7 +1922,7 @@ TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
         return Slot().Bonus().respinTime;
     });
     for (const std::string& clip : clips) {
-        EXPECT_TRUE(clip == "Idle" || clip == "Excited" || clip == "Sad") << clip;
+        EXPECT_TRUE(clip == "idle" || clip == "excited" || clip == "sad") << clip;
     }
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerAward1), 0);
     EXPECT_GT(plays.Of(MightyDigger_Sound::MD_minerDiceRollAward), 0);

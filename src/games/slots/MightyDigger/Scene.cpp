@@ -163,7 +163,7 @@ void BuildScene(Node& scene) {
     // each of its rounds starts.
     Node& freeBox = game.freeGamePanel->GetNode().Child("FreeGameBox");
     freeBox.Get<Animator>().Add(Clip("RespinBonus", 2.4f).Pulse(0.06f, 3));
-    freeBox.Child("FreeSpinsLeft").Add<Animator>(Clip("SpinsBonus", 0.9f).Pop()).Add(Clip("SpinsAni", 0.5f).Pulse());
+    freeBox.Child("FreeSpinsLeft").Add<Animator>(Clip("spinsBonusAni", 0.9f).Pop()).Add(Clip("SpinsAni", 0.5f).Pulse());
     game.stage = stage;
 
     std::vector<float> reelX;

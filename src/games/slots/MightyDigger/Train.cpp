@@ -24,6 +24,11 @@ constexpr float kStarTime = 0.9f;
 constexpr float kRollTime = 1.2f;
 constexpr float kFireTime = 1.6f;
 constexpr float kCountStep = 0.4f;  // the count on a cart's dice stepping down
+// A pair of dice stands with its left die 14 to the left of the middle and its right die 17.5 to the right; a die alone
+// stands 31.5 to the right.
+constexpr float kLeftDieX = -14;
+constexpr float kRightDieX = 17.5f;
+constexpr float kLoneDieX = 31.5f;
 
 // A cart's figure is written in the hand of its award: one for each amount award and each kind of dice.
 TextStyle ValueStyle(int award) {
@@ -65,11 +70,19 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
         AddImage(cart, "Award", "AwardNone", {0, 26}, kAward);
         AddImage(cart, "Body", "Cart", {0, -8}, kCart);
         Node& dice = AddNode(cart, "Dice", {0, 34});
-        AddImage(dice, "Die0", "Die1", {-24, 0}, kDie);
-        AddImage(dice, "Die1", "Die1", {24, 0}, kDie);
+        AddImage(dice, "Die0", "Die1", {kLeftDieX, 0}, kDie);
+        AddImage(dice, "Die1", "Die1", {kRightDieX, 0}, kDie);
         AddImage(cart, "Plate", "AwardNone", {0, kPlateY}, kPlate);
         Node& value = AddText(cart, "Value", "", {0, -14}, {120, 40}, look::kGoldValue.Sized(30)).GetNode();
         value.Add<Animator>(Clip("Idle", 1)).Add(Clip("DiceTxtChange", kCountStep).Bob({0, 6}).Blink(1, 0.3f));
+        // The dice's own layer: they turn up, roll out on their faces, and their count fades in again once the wilds
+        // that they gave have landed.
+        dice.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("TwoDiceTurn", kStarTime).Flip(90, 0).Pulse(0.1f))
+            .Add(Clip("TwoDiceRoll_small", kRollTime).Hop(18, 2).Squash(0.1f, 2))
+            .Add(Clip("OneDiceRoll_small", kRollTime).Hop(18, 2).Squash(0.1f, 2))
+            .Add(Clip("DiceTxtFadIn_wild_end", kStarTime).On(value).FadeIn().Pulse(0.15f))
+            .Add(Clip("DiceTxtFadIn_wild_end2", kStarTime).On(value).FadeIn().Pulse(0.15f));
         Node& effect = AddImage(cart, "Effect", "CartStar", {0, kEffectY}, kEffect).GetNode();
         // Each goes out as it ends.
         effect.Add<Animator>(Clip("Idle", 1))
@@ -91,9 +104,19 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
                      .Fade(Curve{{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}})
                      .SetActiveAt(kFireTime, false));
         effect.SetActive(false);
+        // The cart opens on its award; its dice stand lit, shake, and fall on their faces.
+        Node& leftDie = dice.Child("Die0");
+        Node& rightDie = dice.Child("Die1");
         cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
-            .Add(Clip("Hop", 0.5).Hop(26))
-            .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f));
+            .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f))
+            .Add(Clip("Minecart_AwardEndAni", 0.5).Hop(26))
+            .Add(Clip("Minecart_AwardDiceEndAni", 0.5).Hop(26))
+            .Add(Clip("Minecart_AwardTwoDiceEndAni", 0.5).Hop(26))
+            .Add(Clip("Minecart_AwardDiceAwardEndLoopAni", 1.2).Looping().On("Glow").Pulse(0.08f))
+            .Add(Clip("Minecart_AwardTwoDiceAwardEndLoopAni", 1.2).Looping().On("Glow").Pulse(0.08f))
+            .Add(Clip("TwoDiceShake", 0.5).Looping().On(leftDie).Shake(5, 6).On(rightDie).Shake(5, 6))
+            .Add(Clip("Minecart_AwardDiceAwardAni", 0.6).Hop(12))
+            .Add(Clip("Minecart_AwardTwoDiceAwardAni", 0.6).Hop(12));
         train.carts_.push_back(cart);
     }
     // The train comes out of a tunnel on the right and goes into one on the left; both puff as it moves.
@@ -124,7 +147,7 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
     if (IsDice(award)) {
         const int count = DiceFor(value);
         dice.Child("Die0").SetActive(count == 2);
-        dice.Child("Die1").position.x = count == 2 ? 24 : 0;
+        dice.Child("Die1").position.x = count == 2 ? kRightDieX : kLoneDieX;
         // A die of the award's colour, before it rolls. A pair's right die is a picture of its own; one die alone is
         // the pair's left.
         const std::string face = fmt::format("Dice{}", award);
@@ -165,8 +188,11 @@ Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& v
 void MineTrain::Light(int reel, bool on) {
     Node& cart = CartOver(reel);
     cart.Child("Glow").SetActive(on);
-    if (on) {
-        cart.Get<Animator>().Play("Glow");
+    // Dice that stand lit go on with their own loop.
+    Animator& animator = cart.Get<Animator>();
+    if (on && !animator.IsIn("Minecart_AwardDiceAwardEndLoopAni") &&
+        !animator.IsIn("Minecart_AwardTwoDiceAwardEndLoopAni")) {
+        animator.Play("Glow");
     }
 }
 
@@ -184,11 +210,29 @@ Routine MineTrain::Explode(int reel) {
     Light(reel, true);
 }
 
+bool MineTrain::ShowsTwoDice(int reel) const {
+    const Node& dice = CartOver(reel).Child("Dice");
+    return dice.ActiveSelf() && dice.Child("Die0").ActiveSelf();
+}
+
 void MineTrain::ShowAward(int reel) {
-    CartOver(reel).Get<Animator>().Play("Hop");
+    Node& cart = CartOver(reel);
+    const char* clip = !cart.Child("Dice").ActiveSelf() ? "Minecart_AwardEndAni"
+                       : ShowsTwoDice(reel)             ? "Minecart_AwardTwoDiceEndAni"
+                                                        : "Minecart_AwardDiceEndAni";
+    cart.Get<Animator>().Play(clip);
+}
+
+void MineTrain::TurnDice(int reel) {
+    Node& cart = CartOver(reel);
+    cart.Child("Dice").Get<Animator>().Play("TwoDiceTurn");
+    cart.Get<Animator>().Play(ShowsTwoDice(reel) ? "Minecart_AwardTwoDiceAwardEndLoopAni"
+                                                 : "Minecart_AwardDiceAwardEndLoopAni");
+    PlayEffect(reel, "DiceStar");
 }
 
 Routine MineTrain::ShakeDice(int reel, float seconds) {
+    CartOver(reel).Get<Animator>().Play("TwoDiceShake");
     Node& dice = CartOver(reel).Child("Dice");
     const auto face = [](int value) { return fmt::format("Die{}", value % kDieFaces + 1); };
     for (int frame = 0; frame < kShakeFrames; ++frame) {
@@ -199,7 +243,13 @@ Routine MineTrain::ShakeDice(int reel, float seconds) {
 }
 
 void MineTrain::ShowDice(int reel, int award, int total, int draw) {
-    Node& dice = CartOver(reel).Child("Dice");
+    Node& cart = CartOver(reel);
+    Node& dice = cart.Child("Dice");
+    const bool two = ShowsTwoDice(reel);
+    cart.Get<Animator>().Play(two ? "Minecart_AwardTwoDiceAwardAni" : "Minecart_AwardDiceAwardAni");
+    cart.Get<Animator>().SetBool("wild", award == Wilds);
+    dice.Get<Animator>().Play(two ? "TwoDiceRoll_small" : "OneDiceRoll_small");
+    PlayEffect(reel, "DiceRoll");
     const int count = DiceFor(total);
     const std::array<int, 2> faces = SplitDice(total, count, draw);
     // Each kind of dice falls on faces of its own colour.
@@ -210,6 +260,11 @@ void MineTrain::ShowDice(int reel, int award, int total, int draw) {
         dice.Child("Die1").Get<Image>().SetSprite(face(faces[1]));
     }
     ShowDiceText(reel, award == Multiplier ? fmt::format("X{}", total) : fmt::format("{}", total));
+}
+
+void MineTrain::FadeInDiceText(int reel) {
+    CartOver(reel).Child("Dice").Get<Animator>().Play(ShowsTwoDice(reel) ? "DiceTxtFadIn_wild_end"
+                                                                         : "DiceTxtFadIn_wild_end2");
 }
 
 void MineTrain::ShowDiceText(int reel, const std::string& text) {

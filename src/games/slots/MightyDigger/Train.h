@@ -27,11 +27,16 @@ public:
     Routine Explode(int reel);
     // A blown-up cart opens on its award.
     void ShowAward(int reel);
+    // A dice cart's dice turn up, and stand lit.
+    void TurnDice(int reel);
+    bool ShowsTwoDice(int reel) const;
     // The dice of a dice cart shake for that long, showing any faces.
     Routine ShakeDice(int reel, float seconds);
-    // They fall on faces that add up to `total`, which the cart then shows: as a multiplier ("X3") on a multiplier
-    // cart. Of the pairs that show it, `draw` picks one.
+    // They roll out and fall on faces that add up to `total`, which the cart then shows: as a multiplier ("X3") on a
+    // multiplier cart. Of the pairs that show it, `draw` picks one.
     void ShowDice(int reel, int award, int total, int draw);
+    // The count on a cart's dice fades in again, as the wilds that they gave land.
+    void FadeInDiceText(int reel);
     // The count on a cart's dice, as a respin is used up.
     void ShowDiceText(int reel, const std::string& text);
     // The count steps down to `text`, as a respin is used up.
