@@ -234,8 +234,9 @@ void ProsperOak_QvGM::OnFrame() {
     ShowGoldObject();
 }
 
+// It stays up from the spin press until the server's result is in.
 void ProsperOak_QvGM::ShowGoldObject() {
-    const bool idle = _S && _S->Is<Slot_State_Reset>() && Flags().準備完成;
+    const bool idle = _S && _S->Is<Slot_State_Reset>() && (Flags().準備完成 || Flags().WaitServerLock);
     goldObject->SetActive(idle && !freeGame.bonusTime && UserInterfaceInfo().CheckAutoType() == 0);
 }
 

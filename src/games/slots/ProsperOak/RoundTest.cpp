@@ -1019,6 +1019,18 @@ TEST_F(ProsperOakRound, TheGoldHeadingShowsOnlyWhileTheGameWaitsForASpin) {
     UserInterfaceInfo().Auto = false;
 }
 
+// The gold heading goes only once the spin's result is in: a server that keeps the player waiting leaves it up.
+TEST_F(ProsperOakRound, TheGoldHeadingStaysUpWhileTheResultIsAwaited) {
+    const auto shown = [] { return Slot().goldObject->ActiveInHierarchy(); };
+    Wait(0.1);
+    ASSERT_TRUE(shown());
+    Server().FallSilent(server::LinkKind::Game);
+    ASSERT_TRUE(TryTap("SpinButton"));
+    Wait(0.5);
+    ASSERT_TRUE(Flags().WaitServerLock) << "the result is still awaited";
+    EXPECT_TRUE(shown());
+}
+
 // A jackpot label that the level unlocks only loses its cover; it does not swell.
 TEST_F(ProsperOakRound, AnUnlockedJackpotLabelOnlyLightsUp) {
     MainUser().LineCount = 1;
