@@ -234,8 +234,9 @@ void ProsperOak_QvGM::OnFrame() {
     ShowGoldObject();
 }
 
+// It stays up from the spin press until the server's result is in.
 void ProsperOak_QvGM::ShowGoldObject() {
-    const bool idle = _S && _S->Is<Slot_State_Reset>() && Flags().準備完成;
+    const bool idle = _S && _S->Is<Slot_State_Reset>() && (Flags().準備完成 || Flags().WaitServerLock);
     goldObject->SetActive(idle && !freeGame.bonusTime && UserInterfaceInfo().CheckAutoType() == 0);
 }
 
@@ -361,11 +362,12 @@ Routine ProsperOak_QvGM::ReelStop() {
 
 // A reel sounds its stop as it is told to stop, before it lands, and a scatter on a run of them rings then, whether or
 // not the run comes to pay. In turbo the reels are all stopped at once and no scatter rings; nor does one on a reel
-// that a tap stops.
+// that a tap stops: the tap sounds the stop once for them all, even over a stop that still sounds.
 void ProsperOak_QvGM::OnToldToStop(int reel) {
+    if (quickStop_) return;
     PlayOnce(cues.reelStop);
     const Board& board = reels->mResult;
-    if (quickStop_ || CheckQuick() || !ScatterRings(board, reel)) return;
+    if (CheckQuick() || !ScatterRings(board, reel)) return;
     for (const int cell : kGrid.CellsOf(reel)) {
         if (board.at(cell) != SCATTER) continue;
         GameAudio().PlaySound(scatter);
@@ -380,6 +382,7 @@ void ProsperOak_QvGM::QuickResult() {
     quickStop_ = true;
     LevelWaysGame::QuickResult();
     quickStop_ = false;
+    GameAudio().PlaySound(cues.reelStop);
 }
 
 // A scatter has no landing of its own: it opened as its reel was told to stop.

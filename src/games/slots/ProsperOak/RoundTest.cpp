@@ -803,6 +803,21 @@ TEST_F(ProsperOakRound, AReelSoundsItsStopAsItIsToldToStop) {
     EXPECT_EQ(tapped.Of(ProsPerOak_Sound::scatter), 0);
     EXPECT_EQ(openings(), 0);
     PlayOut();
+
+    // A tap while a reel's stop still sounds sounds the stop again for the reels it stops.
+    Deal("lose");
+    Stake();
+    WaitUntil("the first reel told to stop", [&] { return reels.ReelAt(0).IsToldToStop(); }, kRoundTimeout);
+    GameAudio().PlaySound_Loop(ProsPerOak_Sound::SlotMid);  // still sounding, however long the clip
+    Wait(0.05);
+    ASSERT_TRUE(GameAudio().IsSoundPlaying(ProsPerOak_Sound::SlotMid));
+    SoundPlays late;
+    Slot().點擊命令();
+    GameAudio().StopSound(ProsPerOak_Sound::SlotMid);
+    EXPECT_EQ(late.Of(ProsPerOak_Sound::SlotMid), 1);
+    WaitUntil("the score", [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_EQ(late.Of(ProsPerOak_Sound::SlotMid), 1);
+    PlayOut();
 }
 
 // The reels are told to stop 0.2 s, 0.4 s, and then every 0.5 s after they start, and the score begins once they have
@@ -1002,6 +1017,18 @@ TEST_F(ProsperOakRound, TheGoldHeadingShowsOnlyWhileTheGameWaitsForASpin) {
     Wait(0.1);
     EXPECT_FALSE(shown()) << "in auto play";
     UserInterfaceInfo().Auto = false;
+}
+
+// The gold heading goes only once the spin's result is in: a server that keeps the player waiting leaves it up.
+TEST_F(ProsperOakRound, TheGoldHeadingStaysUpWhileTheResultIsAwaited) {
+    const auto shown = [] { return Slot().goldObject->ActiveInHierarchy(); };
+    Wait(0.1);
+    ASSERT_TRUE(shown());
+    Server().FallSilent(server::LinkKind::Game);
+    ASSERT_TRUE(TryTap("SpinButton"));
+    Wait(0.5);
+    ASSERT_TRUE(Flags().WaitServerLock) << "the result is still awaited";
+    EXPECT_TRUE(shown());
 }
 
 // A jackpot label that the level unlocks only loses its cover; it does not swell.
