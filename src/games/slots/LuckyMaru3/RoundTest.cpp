@@ -634,6 +634,32 @@ TEST_F(LuckyMaru3Round, TheFreeGameGreetsALanternThatShowsItsValueAlready) {
     PlayOut();
 }
 
+// The free game's start greets the lantern with one effect where it shows a value already, whatever that value, and
+// with a second one on the value where it comes up on a bare lantern.
+TEST_F(LuckyMaru3Round, TheFreeGameGreetsAShownLanternWithOneEffect) {
+    const auto flashing = [] {
+        const Node& layer = *Scenes::FindNode("Bolts", true);
+        int count = 0;
+        for (int child = 0; child < layer.ChildCount(); ++child) {
+            count += layer.Child(child).name == "Flash";
+        }
+        return count;
+    };
+    for (const auto [shown, flashes] : {std::pair{0, 2}, std::pair{4, 1}}) {
+        SCOPED_TRACE(shown);
+        SoundPlays plays;
+        Deal("free-games");
+        Stake();
+        WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+        Slot().magnificationController->Amend(shown);
+        const int cats = plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear);
+        WaitUntil("the panel's close", [&] { return plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear) > cats; });
+        EXPECT_EQ(Lantern(), 2);
+        EXPECT_EQ(flashing(), flashes);
+        PlayOut();
+    }
+}
+
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {
     Deal("free-games");
     Stake();
