@@ -319,6 +319,15 @@ void LuckyMaru3_QvGM::QuickResult() {
     if (ReelsAtRest()) {
         return;
     }
+    // A tap under the tease: a frame later each column sounds its stop once more.
+    if (window->IsSpotLight) {
+        StartRoutine([]() -> Routine {
+            co_await NextFrame();
+            for (int column = 0; column < kColumns; ++column) {
+                GameAudio().PlaySound(LMU_snd_reel_stop);
+            }
+        });
+    }
     window->JumpTo(steps.back().board);
     times.settle = 步驟時間單位[2];  // from the last board
     IsBingoArtSkip = true;

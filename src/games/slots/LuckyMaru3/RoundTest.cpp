@@ -487,6 +487,29 @@ TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLante
     EXPECT_EQ(Server().account().roundsPlayed, 2);
 }
 
+// A tap sounds the reels' stop once; under the tease each column sounds it once more, a frame later.
+TEST_F(LuckyMaru3Round, ATapUnderTheTeaseSoundsEveryColumnsStop) {
+    using top_reel_cascade::kColumns;
+    struct Case {
+        const char* scenario;
+        bool teased;
+    };
+    for (const Case& tap : {Case{"lose", false}, Case{"anticipation", true}}) {
+        SCOPED_TRACE(tap.scenario);
+        Deal(tap.scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        if (tap.teased) {
+            PlayUntil("the tease", [] { return Slot().window->IsSpotLight; });
+        }
+        SoundPlays plays;
+        Tap("TouchArea");
+        Wait(0.2);
+        EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_reel_stop), tap.teased ? 1 + kColumns : 1);
+        PlayOut();
+    }
+}
+
 // A tap in the roll leaves the lantern at 2 for each cat the server counted, whatever the steps showed; the spin that
 // wins the free game counts one for the free game's opening, which the lantern leaves out. Without cats it stays.
 TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
