@@ -510,6 +510,29 @@ TEST_F(LuckyMaru3Round, ATapUnderTheTeaseSoundsEveryColumnsStop) {
     }
 }
 
+// A tap lets the cats of the reels that have landed wave once more where the last board still holds one; the reels
+// that were still turning land without a wave.
+TEST_F(LuckyMaru3Round, ATapWavesTheCatsOfTheReelsThatHaveLanded) {
+    using namespace top_reel_cascade;
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    PlayUntil("the first column's rest", [] { return !Slot().window->columns->ReelAt(0).IsSpinning(); });
+    ASSERT_TRUE(Slot().window->columns->ReelAt(kColumns - 1).IsSpinning());
+    const Piece cat{.symbol = kBooster};
+    const int landed = CellsOfReel(1).front(), turning = CellsOfReel(kColumns).front();
+    for (int cell : {landed, turning}) {
+        Slot().steps.front().board.at(cell) = Slot().steps.back().board.at(cell) = cat;
+        Slot().window->TileAt(cell).Play("Idle");
+    }
+    const auto waves = [](int cell) { return Slot().window->TileAt(cell).Body().Get<Animator>().IsIn("Hand"); };
+    Tap("TouchArea");
+    Wait(0.1);
+    EXPECT_TRUE(waves(landed));
+    EXPECT_FALSE(waves(turning));
+    PlayOut();
+}
+
 // A tap in the roll leaves the lantern at 2 for each cat the server counted, whatever the steps showed; the spin that
 // wins the free game counts one for the free game's opening, which the lantern leaves out. Without cats it stays.
 TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
