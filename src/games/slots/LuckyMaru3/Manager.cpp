@@ -319,7 +319,33 @@ void LuckyMaru3_QvGM::QuickResult() {
     if (ReelsAtRest()) {
         return;
     }
+    // The reels that have landed wave their cats again where the last board still holds one.
+    std::vector<int> landed;
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        const bool spinning =
+            reel == kTopReel ? !window->top->AtRest() : window->columns->ReelAt(reel - 1).IsSpinning();
+        if (!spinning) {
+            landed.push_back(reel);
+        }
+    }
+    const Pieces first = steps.front().board;
+    // A tap under the tease: a frame later each column sounds its stop once more.
+    if (window->IsSpotLight) {
+        StartRoutine([]() -> Routine {
+            co_await NextFrame();
+            for (int column = 0; column < kColumns; ++column) {
+                GameAudio().PlaySound(LMU_snd_reel_stop);
+            }
+        });
+    }
     window->JumpTo(steps.back().board);
+    for (int reel : landed) {
+        for (int cell : window->CellsShowing(reel, kBooster)) {
+            if (first.at(cell).symbol == kBooster) {
+                window->TileAt(cell).Play("Hand");
+            }
+        }
+    }
     times.settle = 步驟時間單位[2];  // from the last board
     IsBingoArtSkip = true;
     SkippedInTheRoll = true;

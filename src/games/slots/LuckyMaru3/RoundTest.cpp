@@ -487,6 +487,52 @@ TEST_F(LuckyMaru3Round, ATapDuringTheRollOrTheShowEndsOnTheLastBoardWithItsLante
     EXPECT_EQ(Server().account().roundsPlayed, 2);
 }
 
+// A tap sounds the reels' stop once; under the tease each column sounds it once more, a frame later.
+TEST_F(LuckyMaru3Round, ATapUnderTheTeaseSoundsEveryColumnsStop) {
+    using top_reel_cascade::kColumns;
+    struct Case {
+        const char* scenario;
+        bool teased;
+    };
+    for (const Case& tap : {Case{"lose", false}, Case{"anticipation", true}}) {
+        SCOPED_TRACE(tap.scenario);
+        Deal(tap.scenario);
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        if (tap.teased) {
+            PlayUntil("the tease", [] { return Slot().window->IsSpotLight; });
+        }
+        SoundPlays plays;
+        Tap("TouchArea");
+        Wait(0.2);
+        EXPECT_EQ(plays.Of(LuckyMaru3_Sound::LMU_snd_reel_stop), tap.teased ? 1 + kColumns : 1);
+        PlayOut();
+    }
+}
+
+// A tap lets the cats of the reels that have landed wave once more where the last board still holds one; the reels
+// that were still turning land without a wave.
+TEST_F(LuckyMaru3Round, ATapWavesTheCatsOfTheReelsThatHaveLanded) {
+    using namespace top_reel_cascade;
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    PlayUntil("the first column's rest", [] { return !Slot().window->columns->ReelAt(0).IsSpinning(); });
+    ASSERT_TRUE(Slot().window->columns->ReelAt(kColumns - 1).IsSpinning());
+    const Piece cat{.symbol = kBooster};
+    const int landed = CellsOfReel(1).front(), turning = CellsOfReel(kColumns).front();
+    for (int cell : {landed, turning}) {
+        Slot().steps.front().board.at(cell) = Slot().steps.back().board.at(cell) = cat;
+        Slot().window->TileAt(cell).Play("Idle");
+    }
+    const auto waves = [](int cell) { return Slot().window->TileAt(cell).Body().Get<Animator>().IsIn("Hand"); };
+    Tap("TouchArea");
+    Wait(0.1);
+    EXPECT_TRUE(waves(landed));
+    EXPECT_FALSE(waves(turning));
+    PlayOut();
+}
+
 // A tap in the roll leaves the lantern at 2 for each cat the server counted, whatever the steps showed; the spin that
 // wins the free game counts one for the free game's opening, which the lantern leaves out. Without cats it stays.
 TEST_F(LuckyMaru3Round, ATapInTheRollLightsTheLanternFromTheServersCount) {
@@ -632,6 +678,32 @@ TEST_F(LuckyMaru3Round, TheFreeGameGreetsALanternThatShowsItsValueAlready) {
     EXPECT_EQ(Lantern(), 2);
     EXPECT_GT(flashing(), 0);
     PlayOut();
+}
+
+// The free game's start greets the lantern with one effect where it shows a value already, whatever that value, and
+// with a second one on the value where it comes up on a bare lantern.
+TEST_F(LuckyMaru3Round, TheFreeGameGreetsAShownLanternWithOneEffect) {
+    const auto flashing = [] {
+        const Node& layer = *Scenes::FindNode("Bolts", true);
+        int count = 0;
+        for (int child = 0; child < layer.ChildCount(); ++child) {
+            count += layer.Child(child).name == "Flash";
+        }
+        return count;
+    };
+    for (const auto [shown, flashes] : {std::pair{0, 2}, std::pair{4, 1}}) {
+        SCOPED_TRACE(shown);
+        SoundPlays plays;
+        Deal("free-games");
+        Stake();
+        WaitUntil("the free game's opening panel", [] { return Slot().banner->IsOpen(); });
+        Slot().magnificationController->Amend(shown);
+        const int cats = plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear);
+        WaitUntil("the panel's close", [&] { return plays.Of(LuckyMaru3_Sound::LMU_snd_cat_appear) > cats; });
+        EXPECT_EQ(Lantern(), 2);
+        EXPECT_EQ(flashing(), flashes);
+        PlayOut();
+    }
 }
 
 TEST_F(LuckyMaru3Round, TappingThroughAFreeGameKeepsTheLanternRight) {

@@ -79,9 +79,13 @@ void MagnificationController::Write() {
 
 void MagnificationController::Begin(int value) {
     if (!flashes) {
-        // The free game's value is greeted whatever the board showed before, and the value flashes too as it changes.
+        // The free game's value is greeted whatever the board showed before; a value that comes up on a bare board
+        // flashes too, one that replaces a shown value does not.
         constexpr float kGreeting = 390;
         Flash(*home_, kGreeting);
+        if (value_ > 0) {
+            value_ = value;
+        }
         Set(value);
         return;
     }
