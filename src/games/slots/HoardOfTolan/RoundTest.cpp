@@ -667,6 +667,24 @@ TEST_F(HoardOfTolanRound, ATakenUpFreeGameWaitsForATapToSpin) {
     PlayUntil("the spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
 }
 
+// Under counted auto play a paid spin takes one spin off the count; the spin that wins free games takes none.
+TEST_F(HoardOfTolanRound, TheSpinThatWinsFreeGamesLeavesTheAutoCountAsItIs) {
+    Deal("lose");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 10;
+    Deal("lose");
+    WaitUntil("a counted spin", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().PaidRounds() == 2; }, 60);
+    const int left = UserInterfaceInfo().AutoTime;
+    EXPECT_LT(left, 10);
+    Deal("free-games");
+    WaitUntil("the winning spin", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().PaidRounds() == 3; }, 60);
+    ASSERT_TRUE(Round().FreeGameAction);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+}
+
 TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     Deal("multiplier-grows");
     Stake();
