@@ -46,7 +46,7 @@ void SingleBetGame::Resume() {
     MainPlaneManager::Instance()->LockExit(true);
     awaitsTap_ = true;
     ReConnect();
-    if (running) {
+    if (running && !resumedFreeSpinWaitsForTap) {
         After(kResumeDelay, [this] {
             if (awaitsTap_) {
                 發出開始訊號();

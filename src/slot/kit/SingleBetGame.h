@@ -33,6 +33,9 @@ protected:
     // Set in the game's constructor: while the testers' mixed panel is up, the player's auto-buy flag buys the spin
     // too, and is cleared as it is read.
     bool buysOnTheBuyFlag = false;
+    // Set in the game's constructor: a free game that the seat reported as running waits for a tap for its first spin
+    // too, as one that it only reported does.
+    bool resumedFreeSpinWaitsForTap = false;
 
 private:
     bool awaitsTap_ = false;

@@ -7,6 +7,7 @@
 #include "games/slots/HoardOfTolan/Rules.h"
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "slot/Offline.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 
 namespace gh::hoard_of_tolan {
@@ -397,10 +398,16 @@ void HoardOfTolan_QvGM::OnStartPanelOpened() {
     StartRoutine(PrinessAnimPlay_Timer(again ? 1 : 2));
 }
 
-// Each free spin counts down from the spins the scatters have awarded, whatever the server's total.
+// Each free spin counts down from the spins the scatters have awarded, whatever the server's total. The spin that wins
+// free games, or buys them, goes as one of them: counted auto play keeps its spins.
 void HoardOfTolan_QvGM::RollStart() {
     countsTheAward_ = freeGame.bonusTime;
+    const int autoLeft = UserInterfaceInfo().AutoTime;
     CascadeGame::RollStart();
+    if (CheckFreeGame() && UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        UserInterfaceInfo().AutoTime = autoLeft;
+        mBetController->SettingAutoStatus();
+    }
     // A dialog opened through the last spin closes as the next one starts.
     buyPanel->Cancel();
 }

@@ -13,11 +13,13 @@ Board FirstBoard();
 
 class HoardOfTolan_QvGM : public top_reel_cascade::CascadeGame {
 public:
-    // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin.
+    // A purchase that the credit no longer covers as its spin goes out is asked for as an ordinary spin. A free game
+    // taken up again waits for the player's tap before its first spin.
     HoardOfTolan_QvGM() : CascadeGame(TolanEdition()) {
         times.settle = kAfterOvershoot;
         testersBuyOnlyWhatTheCreditCovers = true;
         lapsedPurchaseSpinsPlain = true;
+        resumedFreeSpinWaitsForTap = true;
     }
 
     Ref<Text> levelTag;  // the bought level's multiple

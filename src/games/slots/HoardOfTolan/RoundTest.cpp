@@ -6,6 +6,7 @@
 #include "games/slots/HoardOfTolan/Sounds.h"
 #include "games/slots/TopReelCascade/FakeDrop.h"
 #include "games/slots/TopReelCascade/Scene.h"
+#include "platform/Preferences.h"
 #include "slot/SlotStates.h"
 #include "slot/TestDraws.h"
 #include "tests/support/SlotRoundTest.h"
@@ -638,6 +639,50 @@ TEST_F(HoardOfTolanRound, ATakenUpFreeGameOpensOnAFreshBoard) {
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         EXPECT_LE(Slot().window->CellsShowing(reel, kScatter).size(), 1u) << "reel " << reel;
     }
+}
+
+// Seated again in a free game that the seat reports running, with neither the panel nor the opening to hold it, the
+// first spin waits for the player's tap.
+TEST_F(HoardOfTolanRound, ATakenUpFreeGameWaitsForATapToSpin) {
+    using namespace top_reel_cascade;
+    Prefs().SetInt("HOT_OpeningAnimSwitch", 1);
+    Prefs().SetInt("IsSkip", 1);
+    Leave();
+    afterFrame = [](double) {
+        if (Scenes::Find<HoardOfTolan_QvGM>() != nullptr) {
+            return;
+        }
+        for (int key = 0; key < kCellCount; ++key) {
+            Round().SlotInfo[key] = 1;
+        }
+        Round().FreeGameAction = true;
+        Round().FreeGameRound = 1;
+        Round().FreeGameRoundTotal = 10;
+    };
+    TakeSeat("HoardOfTolan");
+    afterFrame = nullptr;
+    Wait(3);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "the first spin went out by itself";
+    Tap("SpinButton");
+    PlayUntil("the spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+}
+
+// Under counted auto play a paid spin takes one spin off the count; the spin that wins free games takes none.
+TEST_F(HoardOfTolanRound, TheSpinThatWinsFreeGamesLeavesTheAutoCountAsItIs) {
+    Deal("lose");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 10;
+    Deal("lose");
+    WaitUntil("a counted spin", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().PaidRounds() == 2; }, 60);
+    const int left = UserInterfaceInfo().AutoTime;
+    EXPECT_LT(left, 10);
+    Deal("free-games");
+    WaitUntil("the winning spin", [] { return Slot()._S->Is<Slot_State_RollRun>() && Slot().PaidRounds() == 3; }, 60);
+    ASSERT_TRUE(Round().FreeGameAction);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, left);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
 }
 
 TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
