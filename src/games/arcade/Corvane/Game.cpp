@@ -32,7 +32,6 @@ const lamp24::Lamp24Row& Row() {
                   .halo = true},
         .times = {.boardOpens = 8.8f, .allPrizesBoardOpens = 1.8f},
         .gameEndDelay = 1,
-        .getWinEveryStep = true,
         .jackpotCommand = true,
         .recordMarksPrize = true,
         .upperPlane = FloatingPlaces{{590, -305, 0}, {610, -325, 0}},
