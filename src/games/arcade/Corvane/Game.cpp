@@ -70,6 +70,7 @@ const lamp24::Lamp24Row& Row() {
         .oneWaitingTip = true,
         .jackpotsByShare = true,
         .clockZeroWhileWaiting = true,
+        .clockWritesTheCountAlone = true,
         .stripWhileWaiting = true,
         .loadingCover = true,
         .testBetUnits = "0.01_0.1_0.5_5",

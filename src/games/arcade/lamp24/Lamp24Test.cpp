@@ -901,6 +901,30 @@ TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     PlayOut();
 }
 
+// Corvane's bet clock writes the seconds alone: through the last seconds and the wait's 0 the digits stay white and
+// still, and no ring counts them down.
+TEST_F(Lamp24Test, CorvanesClockWritesTheSecondsAlone) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Stake();
+    const Node& clock = game().mBetClock->GetNode();
+    const Node& digits = *clock.FindDescendant("BetSeconds");
+    const auto expectPlain = [&](const std::string& seconds) {
+        EXPECT_EQ(digits.Get<Text>().GetText(), seconds);
+        EXPECT_EQ(digits.color, kWhite);
+        EXPECT_FALSE(digits.Get<Animator>().IsIn("Tick"));
+        EXPECT_FALSE(clock.FindDescendant("Ring")->ActiveInHierarchy());
+    };
+    PlayUntil("the last seconds", [&] { return game()._s.Is<State_BetTime>() && Room().BetTime == 3; });
+    PlayFor(0.1);
+    expectPlain("3");
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    PlayFor(0.1);
+    expectPlain("0");
+    PlayOut();
+}
+
 // Each wait of the cars' for the next bet time writes 0 on the bet clock, empties the pay table and asks for it again;
 // the nugget's wait leaves both as they were.
 TEST_F(Lamp24Test, TheCarsWaitClearsTheClockAndAsksForThePayTableAgain) {
