@@ -677,8 +677,8 @@ TEST_F(Lamp24Test, CorvaneShowsTheLightningsBoardFourSecondsBeforeTheRun) {
     ExpectCreditSettled();
 }
 
-// Corvane's count-up plays its count sound with every step while the win moves over, and stops it for the coins when
-// the count ends.
+// Corvane's count-up plays its count sound while the win moves over, starting it again only once it has played out,
+// and stops it for the coins when the count ends.
 TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     SignIn();
     Enter("Corvane");
@@ -689,11 +689,18 @@ TEST_F(Lamp24Test, CorvaneCountsTheWinWithItsSounds) {
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
     EXPECT_FALSE(GameAudio().IsSoundPlaying("Corvane_GetWinEnd"));
     const SoundPlays plays;
-    const double countFrom = Time::Now();
-    PlayUntil("the count's end", [&] { return MainUser().ArtWinCredit() <= 0; });
-    // A step a frame: the sound starts again in each, though it still plays.
-    const double frames = (Time::Now() - countFrom) / 0.02;
-    EXPECT_GE(plays.Of("Corvane_GetWin"), static_cast<int>(frames * 0.9));
+    // A step a frame, and the sound starts again only once it has played out.
+    int steps = 0;
+    double shownWin = MainUser().ArtWinCredit();
+    PlayUntil("the count's end", [&] {
+        if (MainUser().ArtWinCredit() < shownWin) ++steps;
+        shownWin = MainUser().ArtWinCredit();
+        return MainUser().ArtWinCredit() <= 0;
+    });
+    const int counted = plays.Of("Corvane_GetWin");
+    EXPECT_GT(steps, 20);
+    EXPECT_GE(counted, 1);
+    EXPECT_LT(counted, steps / 4) << "the sound is not started again while it plays";
     EXPECT_FALSE(GameAudio().IsSoundPlaying("Corvane_GetWin"));
     EXPECT_TRUE(GameAudio().IsSoundPlaying("Corvane_GetWinEnd"));
     PlayOut();
@@ -891,6 +898,30 @@ TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     game().mBetClock->SetTime(7);
     PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
     EXPECT_EQ(game().mBetClock->GetNode().FindDescendant("BetSeconds")->Get<Text>().GetText(), "0");
+    PlayOut();
+}
+
+// Corvane's bet clock writes the seconds alone: through the last seconds and the wait's 0 the digits stay white and
+// still, and no ring counts them down.
+TEST_F(Lamp24Test, CorvanesClockWritesTheSecondsAlone) {
+    SignIn();
+    Enter("Corvane");
+    Deal("lose");
+    Stake();
+    const Node& clock = game().mBetClock->GetNode();
+    const Node& digits = *clock.FindDescendant("BetSeconds");
+    const auto expectPlain = [&](const std::string& seconds) {
+        EXPECT_EQ(digits.Get<Text>().GetText(), seconds);
+        EXPECT_EQ(digits.color, kWhite);
+        EXPECT_FALSE(digits.Get<Animator>().IsIn("Tick"));
+        EXPECT_FALSE(clock.FindDescendant("Ring")->ActiveInHierarchy());
+    };
+    PlayUntil("the last seconds", [&] { return game()._s.Is<State_BetTime>() && Room().BetTime == 3; });
+    PlayFor(0.1);
+    expectPlain("3");
+    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+    PlayFor(0.1);
+    expectPlain("0");
     PlayOut();
 }
 

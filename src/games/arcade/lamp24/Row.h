@@ -217,6 +217,9 @@ struct Lamp24Row {
     bool jackpotsByShare = false;
     // Each wait for the next bet time writes 0 on the bet clock, a wait that the scene opens in too.
     bool clockZeroWhileWaiting = false;
+    // The bet clock writes the seconds alone, white to the end, without its ring and the tick of the last seconds
+    // (`BetClock::writesTheCountAlone`).
+    bool clockWritesTheCountAlone = false;
     // Each wait for the next bet time empties the pay table and asks the server for it again.
     bool payTableWhileWaiting = false;
     // The history strip follows the room's list in every frame of the wait for the next bet time, so that a seat taken

@@ -117,6 +117,7 @@ void AddBetPanel(Node& scene, Lamp24Game& game) {
     // The second of the room's units.
     panel.firstUnit = 1;
     game.mBetClock = BetClock::AddTo(panel, place.clock, place.clockSize);
+    game.mBetClock->writesTheCountAlone = row.clockWritesTheCountAlone;
     panel.AddFeatureButtons(place.features, place.featureStep, place.featureSize);
     BoardLook board = Fields();
     board.bareBettingOdds = row.bareBettingOdds;
