@@ -216,6 +216,31 @@ TEST_F(JaguarNightRound, ABigWinSilencesBothSongsUntilTheNextIdle) {
     ExpectCreditSettled();
 }
 
+// A big win's celebration and the free game's opening cut the songs off at once: none of them is left fading under
+// the celebration's loop or the title sound.
+TEST_F(JaguarNightRound, ABigWinAndTheFreeGamesOpeningCutTheSongsOff) {
+    const auto sounding = [] {
+        std::vector<std::string> songs;
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            songs.push_back(song.name);
+        }
+        return songs;
+    };
+    ASSERT_THAT(sounding(), testing::ElementsAre("JN_NormalGameBGM"));
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_THAT(sounding(), testing::IsEmpty());
+    PlayOut();
+    ASSERT_THAT(sounding(), testing::ElementsAre("JN_NormalGameBGM"));
+    Deal("free-games");
+    Stake();
+    WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_THAT(sounding(), testing::IsEmpty());
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
+    ExpectCreditSettled();
+}
+
 // The title sound plays alone while the opening stands; the box and the free game's song come as it ends.
 TEST_F(JaguarNightRound, TheFreeGamesSongAndBoxComeAsItsOpeningEnds) {
     const auto boxShown = [] {
