@@ -64,6 +64,8 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     times.afterMessage = 6;
     times.retrigger = 4;
     times.afterRetrigger = 3;
+    // The symbols move only in the win show: a moon lands still.
+    scattersJumpAsTheyLand = false;
 }
 
 // Without the server: a room of its own, with the player seated in it, and no song, reel, line or moon sound; the free

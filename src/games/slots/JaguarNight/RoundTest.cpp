@@ -241,6 +241,26 @@ TEST_F(JaguarNightRound, ABigWinAndTheFreeGamesOpeningCutTheSongsOff) {
     ExpectCreditSettled();
 }
 
+// A moon lands as still as any symbol; it moves only once the win show lights it.
+TEST_F(JaguarNightRound, MoonsLandStill) {
+    int moonsLanded = 0;
+    Object watcher;
+    Slot().reels->onLanded.Subscribe(watcher, [&](int reel) {
+        for (const int cell : Slot().reels->CellsOf(reel)) {
+            if (Slot().reels->mResult.at(cell) != 月海) continue;
+            ++moonsLanded;
+            const Animator* moves = Slot().reels->Cell(cell).face->Find<Animator>();
+            EXPECT_FALSE(moves != nullptr && moves->IsIn("Land")) << "cell " << cell;
+        }
+    });
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_GE(moonsLanded, kMoonsToStart);
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
+    ExpectCreditSettled();
+}
+
 // The title sound plays alone while the opening stands; the box and the free game's song come as it ends.
 TEST_F(JaguarNightRound, TheFreeGamesSongAndBoxComeAsItsOpeningEnds) {
     const auto boxShown = [] {
