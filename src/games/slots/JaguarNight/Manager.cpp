@@ -16,6 +16,8 @@ constexpr float kTurboWait = 0.5f;
 constexpr int kMostMoonsHeld = 5;
 constexpr int kFreeRoundsOffline = 8;
 constexpr float kSceneryFade = 1;
+// A big win and the free game's opening cut the songs off; only a free game taken up at the start fades the base song.
+constexpr bool kSongsCut = false;
 
 constexpr Color kWinFrame = Rgb(0x00C896);
 constexpr Color kFreeWinFrame = Rgb(0xFF9632);
@@ -62,6 +64,8 @@ JaguarNight_QvGM_Test::JaguarNight_QvGM_Test() {
     times.afterMessage = 6;
     times.retrigger = 4;
     times.afterRetrigger = 3;
+    // The symbols move only in the win show: a moon lands still.
+    scattersJumpAsTheyLand = false;
 }
 
 // Without the server: a room of its own, with the player seated in it, and no song, reel, line or moon sound; the free
@@ -94,15 +98,15 @@ void JaguarNight_QvGM_Test::Resume() {
     GameAudio().StopSong(cues.normalSong);
 }
 
-// The title sound plays in the base song's place while the opening stands; the box and the free game's song come as
-// it ends.
+// The base song stops as the title sound plays, in its place while the opening stands; the box and the free game's song
+// come as it ends.
 Routine JaguarNight_QvGM_Test::OpenFreeGame() {
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     freeGame.bonusTime = false;
     AnimEnd = false;
     LocalUpdate();
     if (!TsetStaticVar) {
-        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.normalSong, kSongsCut);
         GameAudio().PlaySound(cues.freeGameStart);
     }
     Routine opening = banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
@@ -166,11 +170,11 @@ void JaguarNight_QvGM_Test::關閉中獎動畫() {
     }
 }
 
-// A big win's celebration silences both songs; the next idle brings back the one that fits.
+// A big win's celebration stops both songs at once; the next idle brings back the one that fits.
 void JaguarNight_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        GameAudio().StopSong(cues.normalSong, kSongsCut);
+        GameAudio().StopSong(cues.freeSong, kSongsCut);
     }
     SlotGame::CelebratAnim_Start(type, seconds, win);
 }

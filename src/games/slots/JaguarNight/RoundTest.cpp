@@ -216,6 +216,51 @@ TEST_F(JaguarNightRound, ABigWinSilencesBothSongsUntilTheNextIdle) {
     ExpectCreditSettled();
 }
 
+// A big win's celebration and the free game's opening cut the songs off at once: none of them is left fading under
+// the celebration's loop or the title sound.
+TEST_F(JaguarNightRound, ABigWinAndTheFreeGamesOpeningCutTheSongsOff) {
+    const auto sounding = [] {
+        std::vector<std::string> songs;
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            songs.push_back(song.name);
+        }
+        return songs;
+    };
+    ASSERT_THAT(sounding(), testing::ElementsAre("JN_NormalGameBGM"));
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    EXPECT_THAT(sounding(), testing::IsEmpty());
+    PlayOut();
+    ASSERT_THAT(sounding(), testing::ElementsAre("JN_NormalGameBGM"));
+    Deal("free-games");
+    Stake();
+    WaitUntil("the opening", [] { return Slot().banner->IsOpen(); });
+    EXPECT_THAT(sounding(), testing::IsEmpty());
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
+    ExpectCreditSettled();
+}
+
+// A moon lands as still as any symbol; it moves only once the win show lights it.
+TEST_F(JaguarNightRound, MoonsLandStill) {
+    int moonsLanded = 0;
+    Object watcher;
+    Slot().reels->onLanded.Subscribe(watcher, [&](int reel) {
+        for (const int cell : Slot().reels->CellsOf(reel)) {
+            if (Slot().reels->mResult.at(cell) != 月海) continue;
+            ++moonsLanded;
+            const Animator* moves = Slot().reels->Cell(cell).face->Find<Animator>();
+            EXPECT_FALSE(moves != nullptr && moves->IsIn("Land")) << "cell " << cell;
+        }
+    });
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    EXPECT_GE(moonsLanded, kMoonsToStart);
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime && Slot().IsAtRest(); });
+    ExpectCreditSettled();
+}
+
 // The title sound plays alone while the opening stands; the box and the free game's song come as it ends.
 TEST_F(JaguarNightRound, TheFreeGamesSongAndBoxComeAsItsOpeningEnds) {
     const auto boxShown = [] {

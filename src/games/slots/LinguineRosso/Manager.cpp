@@ -7,6 +7,7 @@
 #include "games/slots/LinguineRosso/TomatoFigures.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SlotGameStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::linguine_rosso {
@@ -207,6 +208,18 @@ bool LinguineRosso_QvGM::CheckBGM() {
     }
     GameAudio().PlaySong(cues.normalSong);
     return true;
+}
+
+void LinguineRosso_QvGM::點擊命令() {
+    const auto* reset = _S ? _S->As<SlotGame_State_Reset>() : nullptr;
+    if (reset == nullptr || !reset->HasLookedAtTheFreeGame() || !HasNextStep()) {
+        SlotGame::點擊命令();
+        return;
+    }
+    if (!Flags().IsOpenGame) {
+        Flags().準備完成 = false;
+        發出開始訊號();
+    }
 }
 
 // --- The steps of a round ---

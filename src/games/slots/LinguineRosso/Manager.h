@@ -39,6 +39,9 @@ public:
     void OnCreate() override;
     void OnStart() override;
     bool CheckBGM() override;
+    // At the idle between a feature's respins, the press plays the next one from the stored lists, whatever the
+    // credit: no bet goes out.
+    void 點擊命令() override;
 
     // What kind of board each step of the round shows.
     enum class Kind { Base, Respin, FourBoard };
@@ -60,7 +63,8 @@ protected:
     void Resume() override;
     Routine BeforeSpin() override;
     bool WonFreeSpins() const override { return false; }
-    bool SpinsByItself() const override { return HasNextStep(); }
+    // A respin waits for a press, as a spin does, unless auto play goes on.
+    bool SpinsByItself() const override { return false; }
     bool NextSpinIsFree() const override { return HasNextStep(); }
     Routine ShowScore() override;
     Routine HoldEnd() override;

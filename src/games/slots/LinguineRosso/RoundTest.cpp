@@ -12,6 +12,7 @@
 #include "games/slots/LinguineRosso/TomatoFigures.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/kit/SlotGameStates.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -31,6 +32,12 @@ protected:
     int MultipleOfLastRow() { return std::stoi(Split(Split(LastRow().Result, ';').at(2), '_').at(1)); }
 
     static bool FeatureShows() { return Sight::Find("Features") != nullptr; }
+
+    // The idle state has looked at the round and waits for the spin button.
+    static bool WaitsForAPress() {
+        const auto* reset = Slot()._S->As<SlotGame_State_Reset>();
+        return reset != nullptr && reset->IsWaitingForTap();
+    }
 };
 
 // The feature comes with the round that starts it: its respins stake nothing, and its win stays out of the credit until
@@ -445,6 +452,33 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
         return;
     }
     FAIL() << "no scatter opened a board";
+}
+
+// Between a feature's respins the game waits for a press, as it does for a spin, unless auto play goes on; the press
+// plays the next respin from the stored lists, whatever the credit has come to, and no bet goes out.
+TEST_F(LinguineRossoRound, ARespinWaitsForAPressUnlessAutoPlayGoesOn) {
+    for (const char* scenario : {"respin-game", "four-board"}) {
+        Deal(scenario);
+        Stake();
+        const int dealt = RoundsDealt();
+        WaitUntil(
+            "the first respin's idle",
+            [] { return Slot().bonus.Totalspins == 0 && FeatureShows() && WaitsForAPress(); }, 60);
+        Wait(5);
+        EXPECT_EQ(Slot().bonus.Totalspins, 0) << scenario << ": a respin came by itself";
+        const double credit = MainUser().CurCredit();
+        MainUser().SetCurCredit(0);
+        Slot().mBetController->BetClick();
+        WaitUntil("the first respin", [] { return Slot().bonus.Totalspins == 1; });
+        MainUser().SetCurCredit(credit);
+        UserInterfaceInfo().Auto = true;
+        UserInterfaceInfo().AutoTime = 5;
+        WaitUntil("the second respin, in auto play", [] { return Slot().bonus.Totalspins == 2; }, 60);
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        EXPECT_EQ(RoundsDealt(), dealt) << scenario;
+        ExpectCreditSettled();
+    }
 }
 
 // A closed board waits in "stay"; a scatter on board 0 announces board 1 with "hit1", one on a later board announces
