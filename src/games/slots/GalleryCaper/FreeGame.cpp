@@ -172,6 +172,10 @@ Routine GalleryCaper_QvGM::FreeScore() {
         Music::OnRubyMulti();
         ui.HideAll(ui.ReelEffLight);
         ClearLineShow();
+        // The board darkens behind the rubies while their multiple is shown, as it stays through their pay.
+        for (int cell = 0; cell < kCells; ++cell) {
+            reels->Cell(cell).Dim(std::ranges::count(rubies_.cells, cell) == 0);
+        }
         const int pool = PoolOf(FreeGameRubyMultiple);
         for (std::size_t k = 0; k < rubies_.cells.size(); ++k) {
             if (pool >= 0) {

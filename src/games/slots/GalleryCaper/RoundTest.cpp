@@ -274,6 +274,26 @@ TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// A free spin's rubies show their multiple over a darkened board: from the moment it is announced the other cells dim.
+TEST_F(GalleryCaperRound, AFreeSpinsRubiesShowTheirMultipleOverADimmedBoard) {
+    SoundPlays plays;
+    Deal("free-spin-rubies");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    WaitUntil(
+        "the rubies' multiple", [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_multiple) > 0; },
+        kGameTimeout);
+    ASSERT_TRUE(Manager()->OnFreeGame);
+    int rubies = 0;
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        const bool lit = Manager()->reels->Cell(cell).icon->GetNode().color == kWhite;
+        rubies += symbol == gallery_caper::ruby ? 1 : 0;
+        EXPECT_EQ(lit, symbol == gallery_caper::ruby) << "cell " << cell << " of symbol " << symbol;
+    }
+    EXPECT_GT(rubies, 0);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // Rubies too few to pay rest lit over the dimming of the lines' show, as the cells of the lines do.
 TEST_F(GalleryCaperRound, RubiesThatPayNothingRestLitOverTheLinesDimming) {
     Deal("line-and-rubies");
