@@ -294,6 +294,28 @@ TEST_F(GalleryCaperRound, AFreeSpinsRubiesShowTheirMultipleOverADimmedBoard) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// The opening names the level of its windows and its rubies' multiple; a count of windows that is no level names none,
+// and the rubies keep a multiple of 1.
+TEST_F(GalleryCaperRound, TheOpeningNamesALevelOnlyForThreeFourOrFiveWindows) {
+    const std::pair<const char*, double> cases[] = {{"free-games-4", 5}, {"six-windows", 1}};
+    for (const auto& [scenario, multiple] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Tap("SpinButton");
+        WaitUntil(
+            "the opening",
+            [] { return Manager() && Manager()->OnFreeGame && Scenes::FindNode("Banner/BannerRoot") != nullptr; },
+            kGameTimeout);
+        EXPECT_EQ(Manager()->FreeGameRubyMultiple, multiple);
+        const Node* note = Scenes::FindNode("Banner/BannerRoot")->FindDescendant("BannerNote");
+        EXPECT_EQ(note != nullptr, multiple > 1);
+        if (note != nullptr) {
+            EXPECT_EQ(note->Get<Text>().GetText(), "MEGA · rubies ×5");
+        }
+        WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
 // Rubies too few to pay rest lit over the dimming of the lines' show, as the cells of the lines do.
 TEST_F(GalleryCaperRound, RubiesThatPayNothingRestLitOverTheLinesDimming) {
     Deal("line-and-rubies");
