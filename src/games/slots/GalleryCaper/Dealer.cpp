@@ -240,6 +240,10 @@ DealerDescriptor DescribeGalleryCaperDealer() {
                    .arrange = Put(Scatter, {4, 5, 13}),
                    .fits = OpensWindowsOnReels(3, 2),
                    .then = {quiet, quiet, quiet, quiet, quiet}});
+    // Six windows, two of them on the first reel: a count that names no level.
+    own.push_back({.name = "six-windows",
+                   .arrange = Put(Scatter, {1, 2, 6, 11, 12, 17}),
+                   .fits = OpensWindowsOnReels(6, kReels)});
     for (int count = kScattersForFreeGame; count <= kReels; ++count) {
         own.push_back(
             {.name = fmt::format("free-games-{}", count), .arrange = windows(count), .fits = OpensWindows(count)});

@@ -27,12 +27,14 @@ constexpr float kResumeWait = 0.2f;
 constexpr int kTeaseDraws = 1000;
 constexpr int kTeaseFrom = 501;
 
-// The free game's level, and what it multiplies the rubies by.
-const char* LevelNote(int open) {
+// The free game's level, and what it multiplies the rubies by: bonus, mega or ultra for 3, 4 or 5. Any other count
+// is no level, and its rubies keep the multiple they had, so nothing is written.
+Phrase LevelNote(int open) {
     switch (open) {
-        case 4: return "gc.mega_note";
-        case 5: return "gc.ultra_note";
-        default: return "gc.bonus_note";
+        case 3: return Tr("gc.bonus_note");
+        case 4: return Tr("gc.mega_note");
+        case 5: return Tr("gc.ultra_note");
+        default: return {};
     }
 }
 
@@ -56,7 +58,7 @@ Routine GalleryCaper_QvGM::FGEnter() {
     const int count = outcome.scatters.Count();
     FreeGameRubyMultiple = RubyMultipleFor(count);
     BannerText popup = FreeSpinsWonText(FreeGameLeft);
-    popup.note = Tr(LevelNote(count));
+    popup.note = LevelNote(count);
     banner->Open(popup);
     Music::FGOpening(count);
     Round().IgnoreBetCheck = true;
@@ -172,6 +174,10 @@ Routine GalleryCaper_QvGM::FreeScore() {
         Music::OnRubyMulti();
         ui.HideAll(ui.ReelEffLight);
         ClearLineShow();
+        // The board darkens behind the rubies while their multiple is shown, as it stays through their pay.
+        for (int cell = 0; cell < kCells; ++cell) {
+            reels->Cell(cell).Dim(std::ranges::count(rubies_.cells, cell) == 0);
+        }
         const int pool = PoolOf(FreeGameRubyMultiple);
         for (std::size_t k = 0; k < rubies_.cells.size(); ++k) {
             if (pool >= 0) {
@@ -211,7 +217,7 @@ Routine GalleryCaper_QvGM::FreeScore() {
         co_await Until([this] { return AnimRunTime > kRetrigger; });
         Music::FGRetriggered(open);
         BannerText more = MoreFreeSpinsText(kFreeSpinsPerScatterSpin);
-        more.note = Tr(LevelNote(open));
+        more.note = LevelNote(open);
         banner->Open(more);
         for (const int cell : outcome.scatters.cells) {
             reels->Cell(cell).Pulse(false);

@@ -274,6 +274,48 @@ TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// A free spin's rubies show their multiple over a darkened board: from the moment it is announced the other cells dim.
+TEST_F(GalleryCaperRound, AFreeSpinsRubiesShowTheirMultipleOverADimmedBoard) {
+    SoundPlays plays;
+    Deal("free-spin-rubies");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    WaitUntil(
+        "the rubies' multiple", [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_multiple) > 0; },
+        kGameTimeout);
+    ASSERT_TRUE(Manager()->OnFreeGame);
+    int rubies = 0;
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        const bool lit = Manager()->reels->Cell(cell).icon->GetNode().color == kWhite;
+        rubies += symbol == gallery_caper::ruby ? 1 : 0;
+        EXPECT_EQ(lit, symbol == gallery_caper::ruby) << "cell " << cell << " of symbol " << symbol;
+    }
+    EXPECT_GT(rubies, 0);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// The opening names the level of its windows and its rubies' multiple; a count of windows that is no level names none,
+// and the rubies keep a multiple of 1.
+TEST_F(GalleryCaperRound, TheOpeningNamesALevelOnlyForThreeFourOrFiveWindows) {
+    const std::pair<const char*, double> cases[] = {{"free-games-4", 5}, {"six-windows", 1}};
+    for (const auto& [scenario, multiple] : cases) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Tap("SpinButton");
+        WaitUntil(
+            "the opening",
+            [] { return Manager() && Manager()->OnFreeGame && Scenes::FindNode("Banner/BannerRoot") != nullptr; },
+            kGameTimeout);
+        EXPECT_EQ(Manager()->FreeGameRubyMultiple, multiple);
+        const Node* note = Scenes::FindNode("Banner/BannerRoot")->FindDescendant("BannerNote");
+        EXPECT_EQ(note != nullptr, multiple > 1);
+        if (note != nullptr) {
+            EXPECT_EQ(note->Get<Text>().GetText(), "MEGA · rubies ×5");
+        }
+        WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
 // Rubies too few to pay rest lit over the dimming of the lines' show, as the cells of the lines do.
 TEST_F(GalleryCaperRound, RubiesThatPayNothingRestLitOverTheLinesDimming) {
     Deal("line-and-rubies");
