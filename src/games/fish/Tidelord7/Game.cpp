@@ -171,6 +171,7 @@ GameDescriptor DescribeTidelord7() {
                                 .critRingUnderTheFish = true,
                                 .critFishCarriesMotes = true,
                                 .hitFlash = {1, 0, 0, 1},
+                                .tintsNeighboursBullets = false,
                                 .normalGunStandsUp = true,
                                 .gunsIdleOnLetGo = true,
                                 .basicGunsOpenBriefly = true,
