@@ -106,6 +106,7 @@ const Edition& TolanEdition() {
         .framesWipe = true,
         .spinsUnderClosingCelebration = true,
         .restsOnSpentBoosters = true,
+        .boardKeepsItsValue = true,
         .spinsLikeTheBoard = true,
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,

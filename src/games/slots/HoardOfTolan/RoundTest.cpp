@@ -1040,6 +1040,47 @@ TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
     PlayOut();
 }
 
+// The tablet keeps what it shows over the steps of a spin, and over a free game: only a landing bolt changes it, by 2.
+// A later step that the chieftains' chain multiplies less, or not at all, leaves it standing until the next paid spin.
+TEST_F(HoardOfTolanRound, TheTabletKeepsItsValueOverTheSteps) {
+    const top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    std::vector<int> shown;
+    afterFrame = [&](double) {
+        if (shown.empty() || shown.back() != board.Value()) {
+            shown.push_back(board.Value());
+        }
+    };
+    Deal("big-win");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    int bolts = 0;
+    bool lessLater = false;
+    for (const top_reel_cascade::GameResult& step : Slot().steps) {
+        bolts += 2 * static_cast<int>(step.newBoosters.size());
+        lessLater |= bolts > 0 && step.IsWin() && step.Multiplier < bolts;
+    }
+    ASSERT_TRUE(lessLater) << "the scenario has a step that the chain multiplies less than the tablet shows";
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_EQ(board.Value(), bolts);
+    for (std::size_t index = 1; index < shown.size(); ++index) {
+        EXPECT_EQ(shown[index] - shown[index - 1], 2) << "paid spin, change " << index;
+    }
+
+    shown.clear();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's tablet", [&] { return Slot().freeGame.bonusTime && board.Value() > 0; });
+    shown = {board.Value()};
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; });
+    afterFrame = nullptr;
+    ASSERT_GE(shown.size(), 3U);
+    EXPECT_EQ(shown.back(), 0) << "cleared as the free game ends";
+    for (std::size_t index = 1; index + 1 < shown.size(); ++index) {
+        EXPECT_EQ(shown[index] - shown[index - 1], 2) << "free game, change " << index;
+    }
+    PlayOut();
+}
+
 // Over the lying rest of one digit: lying, two digits at 1 / 1.4, the middle at 3 / 1.4 and the way to the win at
 // 2 / 1.4; upright the rest and the middle alike, and the way to the win at two thirds of them.
 // From the centre the value ends in the middle of the win, straight it ends 37 below it, upright 51 below and 5 to the
