@@ -187,6 +187,7 @@ const Edition& TolanEdition() {
 void HoardOfTolan_QvGM::OnStart() {
     CascadeGame::OnStart();
     bingoScoreManager->singlePrecision = true;
+    bingoScoreManager->countsOnThroughEnd = true;
     LayOutMultiplier(*magnificationController);
     // The buy button never shows a price. From one refresh of the bet panel to the next it wears the face of free spins
     // through a free or a bought game, locked but lit, and counts the spins left in a free game.

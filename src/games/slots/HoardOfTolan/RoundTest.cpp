@@ -754,6 +754,35 @@ TEST_F(HoardOfTolanRound, TheScoreStandsBelowTheMiddleOfTheScreen) {
     }
 }
 
+// Each count-up of a step's win runs its whole half second, the one after the multiplier too, though the step's
+// winners go and the score fades out before it is over: the shown win never rises faster than a steady count.
+TEST_F(HoardOfTolanRound, AMultipliedWinCountsOnAsTheScoreFades) {
+    Deal("multiplier-grows");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    double steepest = 0;
+    bool multiplied = false;
+    for (const top_reel_cascade::GameResult& step : Slot().steps) {
+        steepest = std::max({steepest, step.original_totalWin, step.count_totalWin - step.original_totalWin});
+        multiplied |= step.count_totalWin > step.original_totalWin;
+    }
+    ASSERT_TRUE(multiplied);
+    steepest /= StepScore::Target_Time;
+    double lastTime = Time::Now(), lastWin = MainUser().ArtWinCredit(), fastest = 0;
+    afterFrame = [&](double) {
+        const double now = Time::Now(), win = MainUser().ArtWinCredit();
+        if (now > lastTime && Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+            fastest = std::max(fastest, (win - lastWin) / (now - lastTime));
+        }
+        lastTime = now;
+        lastWin = win;
+    };
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    afterFrame = nullptr;
+    EXPECT_GT(fastest, 0);
+    EXPECT_LE(fastest, steepest * 1.05);
+}
+
 // The score counts up in single precision: every figure in passing is one a float holds, and the last is the amount
 // itself. The shown win rises with it.
 TEST_F(HoardOfTolanRound, TheScoreCountsUpInSinglePrecisionAndEndsOnTheAmount) {

@@ -134,6 +134,7 @@ Routine CascadeGame::ShowWinningStep(int index) {
     co_await window->Reel_Down(step.removed, steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board,
                                FakesAfter(index));
     co_await Seconds(edition.afterDrop);
+    bingoScoreManager->Finish();
 }
 
 // Column by column; a cell of the top reel goes with the column below it.
