@@ -295,6 +295,9 @@ Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
             tile.Dim(true);
         }
     }
+    // They fire column by column, and in a column its rows from the top before the top reel's cell over it.
+    std::ranges::stable_sort(chieftains, {},
+                             [](int cell) { return std::pair(kGrid.ReelOf(cell), ReelOfCell(cell) == kTopReel); });
     for (int cell : chieftains) {
         Shoot_LightBolt(cell, inWin);
         co_await Seconds(kBoltGap);

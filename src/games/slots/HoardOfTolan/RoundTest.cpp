@@ -1069,6 +1069,34 @@ TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
     PlayOut();
 }
 
+// Chieftains fire column by column; in a column its rows fire from the top, and the top reel's cell over it last.
+TEST_F(HoardOfTolanRound, ChieftainsFireByColumnWithTheTopReelsCellLast) {
+    Deal("multiplier-grows");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    // Cell 5 is the top reel's over the second column, 8 and 7 are that column's third and second rows, 2 the first
+    // column's.
+    Slot().steps.at(0).newBoosters = {2, 5, 7, 8};
+    std::vector<Vec3> starts;
+    std::size_t bolts = 0;
+    afterFrame = [&](double) {
+        const std::vector<Node*> flying = Sight::FindAll("Bolt");
+        for (std::size_t index = bolts; index < flying.size(); ++index) {
+            starts.push_back(flying[index]->WorldPosition());
+        }
+        bolts = std::max(bolts, flying.size());
+    };
+    PlayUntil("the bolts", [&] { return starts.size() == 4; });
+    afterFrame = nullptr;
+    for (std::size_t index = 0; const int cell : {2, 7, 8, 5}) {
+        const Vec3 from = Slot().window->TileAt(cell).Body().WorldPosition();
+        EXPECT_NEAR(starts[index].x, from.x, 1) << "bolt " << index;
+        EXPECT_NEAR(starts[index].y, from.y, 1) << "bolt " << index;
+        ++index;
+    }
+    PlayOut();
+}
+
 // The tablet keeps what it shows over the steps of a spin, and over a free game: only a landing bolt changes it, by 2.
 // A later step that the chieftains' chain multiplies less, or not at all, leaves it standing until the next paid spin.
 TEST_F(HoardOfTolanRound, TheTabletKeepsItsValueOverTheSteps) {
