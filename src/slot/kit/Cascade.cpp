@@ -98,7 +98,9 @@ void StepScore::ShowAtOnce(double amount) {
 
 void StepScore::ScoreEnd() {
     constexpr double kFadeTime = 0.5;
-    count_.Complete();
+    if (!countsOnThroughEnd) {
+        count_.Complete();
+    }
     Tweens::Fade(*plate_, 0, kFadeTime).SetEase(Ease::InQuad).OnComplete([this] { plate_->SetActive(false); });
 }
 

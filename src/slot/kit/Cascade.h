@@ -43,6 +43,8 @@ public:
     void ShowAtOnce(double amount);
     // Fades it out.
     void ScoreEnd();
+    // A count still under way ends on its amount at once.
+    void Finish() { count_.Complete(); }
 
     void OnFrame() override;
 
@@ -52,6 +54,8 @@ public:
     // The figures in passing are worked in single precision, from the amount shown and the share of the count's time
     // gone; the count still ends exactly on its amount.
     bool singlePrecision = false;
+    // A count under way as the amount fades out goes on to its end meanwhile; otherwise the fade ends it at once.
+    bool countsOnThroughEnd = false;
 
 private:
     void Open();

@@ -107,6 +107,7 @@ const Edition& TolanEdition() {
         .framesWipe = true,
         .spinsUnderClosingCelebration = true,
         .restsOnSpentBoosters = true,
+        .boardKeepsItsValue = true,
         .spinsLikeTheBoard = true,
         .tallPassersThroughTheTease = true,
         .columnsDrawLikeTheTopReel = true,
@@ -187,6 +188,7 @@ const Edition& TolanEdition() {
 void HoardOfTolan_QvGM::OnStart() {
     CascadeGame::OnStart();
     bingoScoreManager->singlePrecision = true;
+    bingoScoreManager->countsOnThroughEnd = true;
     LayOutMultiplier(*magnificationController);
     // The buy button never shows a price. From one refresh of the bet panel to the next it wears the face of free spins
     // through a free or a bought game, locked but lit, and counts the spins left in a free game.
@@ -294,6 +296,9 @@ Routine HoardOfTolan_QvGM::PlayBoosters(Cells chieftains, bool inWin) {
             tile.Dim(true);
         }
     }
+    // They fire column by column, and in a column its rows from the top before the top reel's cell over it.
+    std::ranges::stable_sort(chieftains, {},
+                             [](int cell) { return std::pair(kGrid.ReelOf(cell), ReelOfCell(cell) == kTopReel); });
     for (int cell : chieftains) {
         Shoot_LightBolt(cell, inWin);
         co_await Seconds(kBoltGap);

@@ -799,6 +799,35 @@ TEST_F(HoardOfTolanRound, TheScoreStandsBelowTheMiddleOfTheScreen) {
     }
 }
 
+// Each count-up of a step's win runs its whole half second, the one after the multiplier too, though the step's
+// winners go and the score fades out before it is over: the shown win never rises faster than a steady count.
+TEST_F(HoardOfTolanRound, AMultipliedWinCountsOnAsTheScoreFades) {
+    Deal("multiplier-grows");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    double steepest = 0;
+    bool multiplied = false;
+    for (const top_reel_cascade::GameResult& step : Slot().steps) {
+        steepest = std::max({steepest, step.original_totalWin, step.count_totalWin - step.original_totalWin});
+        multiplied |= step.count_totalWin > step.original_totalWin;
+    }
+    ASSERT_TRUE(multiplied);
+    steepest /= StepScore::Target_Time;
+    double lastTime = Time::Now(), lastWin = MainUser().ArtWinCredit(), fastest = 0;
+    afterFrame = [&](double) {
+        const double now = Time::Now(), win = MainUser().ArtWinCredit();
+        if (now > lastTime && Slot()._S->Is<Slot_State_ScoreAnimation>()) {
+            fastest = std::max(fastest, (win - lastWin) / (now - lastTime));
+        }
+        lastTime = now;
+        lastWin = win;
+    };
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    afterFrame = nullptr;
+    EXPECT_GT(fastest, 0);
+    EXPECT_LE(fastest, steepest * 1.05);
+}
+
 // The score counts up in single precision: every figure in passing is one a float holds, and the last is the amount
 // itself. The shown win rises with it.
 TEST_F(HoardOfTolanRound, TheScoreCountsUpInSinglePrecisionAndEndsOnTheAmount) {
@@ -1082,6 +1111,75 @@ TEST_F(HoardOfTolanRound, AFreeSpinRestsOnChieftainsThatHaveCounted) {
     const double score = Time::Now();
     PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
     EXPECT_GE(Time::Now() - score, 0.5);
+    PlayOut();
+}
+
+// Chieftains fire column by column; in a column its rows fire from the top, and the top reel's cell over it last.
+TEST_F(HoardOfTolanRound, ChieftainsFireByColumnWithTheTopReelsCellLast) {
+    Deal("multiplier-grows");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    // Cell 5 is the top reel's over the second column, 8 and 7 are that column's third and second rows, 2 the first
+    // column's.
+    Slot().steps.at(0).newBoosters = {2, 5, 7, 8};
+    std::vector<Vec3> starts;
+    std::size_t bolts = 0;
+    afterFrame = [&](double) {
+        const std::vector<Node*> flying = Sight::FindAll("Bolt");
+        for (std::size_t index = bolts; index < flying.size(); ++index) {
+            starts.push_back(flying[index]->WorldPosition());
+        }
+        bolts = std::max(bolts, flying.size());
+    };
+    PlayUntil("the bolts", [&] { return starts.size() == 4; });
+    afterFrame = nullptr;
+    for (std::size_t index = 0; const int cell : {2, 7, 8, 5}) {
+        const Vec3 from = Slot().window->TileAt(cell).Body().WorldPosition();
+        EXPECT_NEAR(starts[index].x, from.x, 1) << "bolt " << index;
+        EXPECT_NEAR(starts[index].y, from.y, 1) << "bolt " << index;
+        ++index;
+    }
+    PlayOut();
+}
+
+// The tablet keeps what it shows over the steps of a spin, and over a free game: only a landing bolt changes it, by 2.
+// A later step that the chieftains' chain multiplies less, or not at all, leaves it standing until the next paid spin.
+TEST_F(HoardOfTolanRound, TheTabletKeepsItsValueOverTheSteps) {
+    const top_reel_cascade::MagnificationController& board = *Slot().magnificationController;
+    std::vector<int> shown;
+    afterFrame = [&](double) {
+        if (shown.empty() || shown.back() != board.Value()) {
+            shown.push_back(board.Value());
+        }
+    };
+    Deal("big-win");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    int bolts = 0;
+    bool lessLater = false;
+    for (const top_reel_cascade::GameResult& step : Slot().steps) {
+        bolts += 2 * static_cast<int>(step.newBoosters.size());
+        lessLater |= bolts > 0 && step.IsWin() && step.Multiplier < bolts;
+    }
+    ASSERT_TRUE(lessLater) << "the scenario has a step that the chain multiplies less than the tablet shows";
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_EQ(board.Value(), bolts);
+    for (std::size_t index = 1; index < shown.size(); ++index) {
+        EXPECT_EQ(shown[index] - shown[index - 1], 2) << "paid spin, change " << index;
+    }
+
+    shown.clear();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free game's tablet", [&] { return Slot().freeGame.bonusTime && board.Value() > 0; });
+    shown = {board.Value()};
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; });
+    afterFrame = nullptr;
+    ASSERT_GE(shown.size(), 3U);
+    EXPECT_EQ(shown.back(), 0) << "cleared as the free game ends";
+    for (std::size_t index = 1; index + 1 < shown.size(); ++index) {
+        EXPECT_EQ(shown[index] - shown[index - 1], 2) << "free game, change " << index;
+    }
     PlayOut();
 }
 

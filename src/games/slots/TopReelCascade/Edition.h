@@ -179,6 +179,10 @@ struct Edition {
     // A free spin whose last board wins nothing but holds boosters that have already counted rests half a second on
     // it; otherwise its show ends at once.
     bool restsOnSpentBoosters = false;
+    // The board keeps what it shows over the steps of a spin, and over a free game: each bolt adds to it, and nothing
+    // else changes it until the next paid spin clears it. A step whose win the boosters' chain multiplies less, or not
+    // at all, leaves it standing. Otherwise the board shows each step's own multiplier.
+    bool boardKeepsItsValue = false;
     // What runs past a spinning reel is drawn as the board is: the middle columns run tall symbols, some of them in
     // silver or gold frames (not those from the third scatter's reel on, when the spin wins the free game); a column
     // runs one booster at a time and no scatter, the top reel one booster and one scatter at a time. Otherwise single

@@ -222,6 +222,12 @@ Outcome CascadeGame::Evaluate(const Board& board) {
     }
     steps = cascade.Steps();
     lastMultiplier = freeGame.bonusTime ? cascade.Meter() : OnBoard(steps.back().Multiplier);
+    if (edition.boardKeepsItsValue && !freeGame.bonusTime) {
+        lastMultiplier = 0;
+        for (const GameResult& step : steps) {
+            lastMultiplier += kBoost * static_cast<int>(step.newBoosters.size());
+        }
+    }
     Outcome whole;
     whole.extra = cascade.Total();
     return whole;

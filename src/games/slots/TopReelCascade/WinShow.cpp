@@ -134,6 +134,7 @@ Routine CascadeGame::ShowWinningStep(int index) {
     co_await window->Reel_Down(step.removed, steps[std::min<std::size_t>(index + 1, steps.size() - 1)].board,
                                FakesAfter(index));
     co_await Seconds(edition.afterDrop);
+    bingoScoreManager->Finish();
 }
 
 // Column by column; a cell of the top reel goes with the column below it.
@@ -200,19 +201,25 @@ Routine CascadeGame::ChangeFrames(int index) {
 }
 
 // The board starts from what the step's new boosters add to, which after a step without boosters may be less than it
-// showed, and ends on what the step's win is multiplied by.
+// showed, and ends on what the step's win is multiplied by. With Edition::boardKeepsItsValue it goes on from what it
+// shows, and its bolts add to that.
 Routine CascadeGame::ApplyMultiplier(int index) {
     const GameResult& step = steps[index];
     MagnificationController& board = *magnificationController;
     const bool multiplied = step.count_totalWin != step.original_totalWin;
     const int bolts = kBoost * static_cast<int>(step.newBoosters.size());
-    board.Set(bolts > 0 ? std::max(step.Multiplier - bolts, 0) : OnBoard(step.Multiplier));
+    const bool keeps = edition.boardKeepsItsValue && (board.Value() > 0 || bolts > 0 || !multiplied);
+    if (!keeps) {
+        board.Set(bolts > 0 ? std::max(step.Multiplier - bolts, 0) : OnBoard(step.Multiplier));
+    }
     if (!step.newBoosters.empty()) {
         OnBoostersCount();
         co_await board.ToCentre();
         co_await PlayBoosters(step.newBoosters, true);
         co_await Until([&board] { return board.BoltsHaveLanded(); });
-        board.Amend(step.Multiplier);
+        if (!keeps) {
+            board.Amend(step.Multiplier);
+        }
         co_await Seconds(kAfterBolts);
         co_await board.CentreToScore();
     } else if (multiplied) {
