@@ -538,6 +538,14 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
     co_await Celebrate();
 }
 
+Routine GalleryCaper2_QvGM::Celebrate() {
+    if (freeGame.bonusTime || CheckFreeGame()) {
+        return HeistGame::Celebrate();
+    }
+    const double win = GetWinCredit_OnlySlot();
+    return CelebrateWin(GetAwardShowType(win) >= kFirstCelebratedType ? win : 0);
+}
+
 void GalleryCaper2_QvGM::ShowRoundWinText() {
     if (outcome.Total() > 0) {
         winShow->ShowAmount(GetWinCredit_OnlySlot());
