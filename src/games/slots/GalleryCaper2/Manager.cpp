@@ -543,7 +543,12 @@ Routine GalleryCaper2_QvGM::Celebrate() {
         return HeistGame::Celebrate();
     }
     const double win = GetWinCredit_OnlySlot();
-    return CelebrateWin(GetAwardShowType(win) >= kFirstCelebratedType ? win : 0);
+    if (GetAwardShowType(win) < kFirstCelebratedType) {
+        return CelebrateWin(0);
+    }
+    // The last respin spin's show writes the respin's Bonus.
+    const bool respinEnds = Place().IsRespinSpin() && Place().IsLast();
+    return CelebrateWin(win, respinEnds ? std::optional(Round().Bonus) : std::nullopt);
 }
 
 void GalleryCaper2_QvGM::ShowRoundWinText() {

@@ -61,7 +61,7 @@ private:
     Routine ShowPlainSpin() override;
     Routine ShowTriggerSpin();
     // Outside a free game only a win from the first celebrated kind on is celebrated and held for its time; a smaller
-    // one holds nothing.
+    // one holds nothing. The kind follows the round's win, and after a respin the show writes the respin's Bonus.
     Routine Celebrate() override;
     // The last free spin of a respin waits a while before the closing.
     Routine ShowFeatures() override;

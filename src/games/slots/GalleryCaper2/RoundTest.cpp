@@ -1453,6 +1453,26 @@ TEST_F(GalleryCaper2Round, AWinBelowTheCelebrationsEndsItsRoundWithoutAHold) {
     }
 }
 
+// The last respin spin celebrates the round's win by its kind and writes the respin's Bonus, which a server may send
+// apart from the round's win.
+TEST_F(GalleryCaper2Round, TheRespinsCelebrationWritesItsBonus) {
+    // Respins until one wins enough to be celebrated.
+    for (int tries = 0;; ++tries) {
+        ASSERT_LT(tries, 8) << "no respin won a celebration";
+        Deal("respin");
+        Stake();
+        PlayUntil("the last respin spin",
+                  [] { return Manager().Place().IsRespinSpin() && Manager().Place().IsLast(); });
+        if (GetAwardShowType(GetWinCredit_OnlySlot()) >= kFirstCelebratedType) break;
+        PlayOut();
+    }
+    Round().Bonus = GetWinCredit_OnlySlot() + 1;
+    PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    Wait(0.1);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("BigWinText")), ScoreText(Round().Bonus));
+    PlayOut();
+}
+
 // A steal darkens every cell that takes no part in it to a quarter; a respin spin darkens none.
 TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
     const auto tints = [] {
