@@ -104,6 +104,11 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
          .arrange = Put(Scatter, {1, 7, 13}),
          .fits = winsFreeSpinsWithLine,
          .then = {{.fits = IsSmallWin}}},
+        // Free spins won again on a free spin that pays on its lines as well.
+        {.name = "retrigger-and-line",
+         .arrange = Put(Scatter, {1, 7, 13}),
+         .fits = WinsFreeSpins,
+         .then = {{.fits = IsSmallWin}, {.arrange = Put(Scatter, {1, 7, 13}), .fits = winsFreeSpinsWithLine}}},
         {.name = "line-and-strongrooms",
          .arrange = Put(Strongroom, {4, 24}),
          .fits =

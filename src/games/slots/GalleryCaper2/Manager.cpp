@@ -488,8 +488,17 @@ Routine GalleryCaper2_QvGM::ShowPlainSpin() {
     const bool steal = Award().steal;
     if (steal) {
         co_await StealShow(false);
+    } else if (outcome.scatters.isWin) {
+        // The scatters' show takes the place of the lines' on their cells: the lines stay drawn, and only the scatters
+        // light on the darkened board.
+        for (const Win& win : outcome.wins) {
+            winShow->ShowLine(win.line);
+        }
+        winShow->ShowCells(outcome.scatters.cells);
     } else {
         winShow->ShowAll(outcome);
+    }
+    if (!steal) {
         if (!outcome.wins.empty()) {
             GameAudio().PlaySound(cues.win);
         }

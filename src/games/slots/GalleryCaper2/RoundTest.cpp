@@ -1473,6 +1473,24 @@ TEST_F(GalleryCaper2Round, TheRespinsCelebrationWritesItsBonus) {
     PlayOut();
 }
 
+// Free spins won again on a free spin that pays on its lines too: the scatters' show takes the place of the lines' on
+// their cells, so the lines stay drawn over a darkened board on which only the scatters light.
+TEST_F(GalleryCaper2Round, AFreeSpinThatWinsFreeSpinsAgainLightsOnlyItsScatters) {
+    Deal("retrigger-and-line");
+    Stake();
+    PlayUntil("the free spin that wins again",
+              [] { return IsFreeSpin() && Manager().outcome.scatters.isWin && !Manager().winShow->Lit().empty(); });
+    ASSERT_FALSE(Manager().outcome.wins.empty());
+    EXPECT_TRUE(LinesDrawn());
+    Cells lit = Manager().winShow->Lit();
+    Cells scatters = Manager().outcome.scatters.cells;
+    std::ranges::sort(lit);
+    std::ranges::sort(scatters);
+    EXPECT_EQ(lit, scatters);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A steal darkens every cell that takes no part in it to a quarter; a respin spin darkens none.
 TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
     const auto tints = [] {
