@@ -405,7 +405,7 @@ void GalleryCaper2_QvGM::WearRespinArt(bool on) {
 
 // A landing scatter sounds higher for each reel with a scatter told to stop so far, landed or not; a landing thief or
 // strongroom sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms
-// their own.
+// their own, unless a strongroom kept from the respin's first board stands on the cell.
 void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     using enum GalleryCaper2_Sound;
     HeistGame::OnReelLanded(reel);
@@ -413,9 +413,14 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
         return std::ranges::any_of(reels->CellsOf(each), [&](int cell) { return reels->mResult.at(cell) == symbol; });
     };
     const int respinStep = Place().runs ? Step() : 0;
+    // A strongroom kept from the board that started the respin still stands on its cell: what lands there lands
+    // unheard.
+    const auto keptStrongroom = [this](int cell) {
+        return std::ranges::count(kept_, cell) > 0 && Boards().front().at(cell) == Strongroom;
+    };
     std::set<int> landed;
     for (const int cell : reels->CellsOf(reel)) {
-        landed.insert(reels->mResult.at(cell));
+        if (!keptStrongroom(cell)) landed.insert(reels->mResult.at(cell));
     }
     if (landed.contains(Scatter) && HoldsForScatters()) {
         for (const int cell : reels->CellsOf(reel)) {

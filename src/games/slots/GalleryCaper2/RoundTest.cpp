@@ -1491,6 +1491,20 @@ TEST_F(GalleryCaper2Round, AFreeSpinThatWinsFreeSpinsAgainLightsOnlyItsScatters)
     ExpectCreditSettled();
 }
 
+// On the first respin spin the strongrooms of the board that started the respin stand where they were: one that
+// lands on such a cell lands on a strongroom already shown, and sounds nothing.
+TEST_F(GalleryCaper2Round, AStrongroomLandingWhereOneIsKeptSoundsNothing) {
+    Deal("kept-strongroom-respin");
+    Stake();
+    PlayUntil("the first respin spin", [] { return Manager().Place().IsRespinSpin(); });
+    ASSERT_EQ(Manager().reels->mResult.at(5), Strongroom);
+    SoundPlays plays;
+    PlayUntil("its score", [] { return Manager().reels->rollEnd == 5; });
+    EXPECT_EQ(plays.Of("snd_respin_appear"), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A steal darkens every cell that takes no part in it to a quarter; a respin spin darkens none.
 TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
     const auto tints = [] {
