@@ -104,6 +104,25 @@ DealerDescriptor DescribeGalleryCaper2Dealer() {
          .arrange = Put(Scatter, {1, 7, 13}),
          .fits = winsFreeSpinsWithLine,
          .then = {{.fits = IsSmallWin}}},
+        // Free spins won again on a free spin that pays on its lines as well.
+        {.name = "retrigger-and-line",
+         .arrange = Put(Scatter, {1, 7, 13}),
+         .fits = WinsFreeSpins,
+         .then = {{.fits = IsSmallWin}, {.arrange = Put(Scatter, {1, 7, 13}), .fits = winsFreeSpinsWithLine}}},
+        // A respin whose first respin spin brings its only strongroom onto the cell where the board that started
+        // it had one.
+        {.name = "kept-strongroom-respin",
+         .arrange = Both(Put(RedHeist, {13}), Put(Strongroom, {5})),
+         .fits =
+             [](const Spin& spin) {
+                 constexpr int kKept = 5;
+                 const std::size_t cells = spin.board.size();
+                 if (spin.info.SlotIcon.size() < 2 * cells) return false;
+                 for (std::size_t cell = 0; cell < cells; ++cell) {
+                     if ((spin.info.SlotIcon[cells + cell] == Strongroom) != (cell == kKept)) return false;
+                 }
+                 return true;
+             }},
         {.name = "line-and-strongrooms",
          .arrange = Put(Strongroom, {4, 24}),
          .fits =

@@ -405,7 +405,7 @@ void GalleryCaper2_QvGM::WearRespinArt(bool on) {
 
 // A landing scatter sounds higher for each reel with a scatter told to stop so far, landed or not; a landing thief or
 // strongroom sounds its appearance, in a respin spin only the blue thieves from the second spin on and the strongrooms
-// their own.
+// their own, unless a strongroom kept from the respin's first board stands on the cell.
 void GalleryCaper2_QvGM::OnReelLanded(int reel) {
     using enum GalleryCaper2_Sound;
     HeistGame::OnReelLanded(reel);
@@ -413,9 +413,14 @@ void GalleryCaper2_QvGM::OnReelLanded(int reel) {
         return std::ranges::any_of(reels->CellsOf(each), [&](int cell) { return reels->mResult.at(cell) == symbol; });
     };
     const int respinStep = Place().runs ? Step() : 0;
+    // A strongroom kept from the board that started the respin still stands on its cell: what lands there lands
+    // unheard.
+    const auto keptStrongroom = [this](int cell) {
+        return std::ranges::count(kept_, cell) > 0 && Boards().front().at(cell) == Strongroom;
+    };
     std::set<int> landed;
     for (const int cell : reels->CellsOf(reel)) {
-        landed.insert(reels->mResult.at(cell));
+        if (!keptStrongroom(cell)) landed.insert(reels->mResult.at(cell));
     }
     if (landed.contains(Scatter) && HoldsForScatters()) {
         for (const int cell : reels->CellsOf(reel)) {
@@ -488,8 +493,17 @@ Routine GalleryCaper2_QvGM::ShowPlainSpin() {
     const bool steal = Award().steal;
     if (steal) {
         co_await StealShow(false);
+    } else if (outcome.scatters.isWin) {
+        // The scatters' show takes the place of the lines' on their cells: the lines stay drawn, and only the scatters
+        // light on the darkened board.
+        for (const Win& win : outcome.wins) {
+            winShow->ShowLine(win.line);
+        }
+        winShow->ShowCells(outcome.scatters.cells);
     } else {
         winShow->ShowAll(outcome);
+    }
+    if (!steal) {
         if (!outcome.wins.empty()) {
             GameAudio().PlaySound(cues.win);
         }
@@ -536,6 +550,19 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
     HideStrongroomValues();
     co_await StateSeconds(kScattersBeforeOpening);
     co_await Celebrate();
+}
+
+Routine GalleryCaper2_QvGM::Celebrate() {
+    if (freeGame.bonusTime || CheckFreeGame()) {
+        return HeistGame::Celebrate();
+    }
+    const double win = GetWinCredit_OnlySlot();
+    if (GetAwardShowType(win) < kFirstCelebratedType) {
+        return CelebrateWin(0);
+    }
+    // The last respin spin's show writes the respin's Bonus.
+    const bool respinEnds = Place().IsRespinSpin() && Place().IsLast();
+    return CelebrateWin(win, respinEnds ? std::optional(Round().Bonus) : std::nullopt);
 }
 
 void GalleryCaper2_QvGM::ShowRoundWinText() {

@@ -60,6 +60,9 @@ private:
     // last free spin in steps of their own.
     Routine ShowPlainSpin() override;
     Routine ShowTriggerSpin();
+    // Outside a free game only a win from the first celebrated kind on is celebrated and held for its time; a smaller
+    // one holds nothing. The kind follows the round's win, and after a respin the show writes the respin's Bonus.
+    Routine Celebrate() override;
     // The last free spin of a respin waits a while before the closing.
     Routine ShowFeatures() override;
     // The round's win stands over the reels from its score to the next spin, where the calculator found a win of its

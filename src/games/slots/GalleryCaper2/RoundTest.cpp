@@ -54,16 +54,24 @@ protected:
 class SoundTimes : public Object {
 public:
     SoundTimes() {
-        SysAudio::onPlay.Subscribe(*this,
-                                   [this](const AudioInfo& info) { first_.try_emplace(info.clip.name, Time::Now()); });
+        SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+            first_.try_emplace(info.clip.name, Time::Now());
+            last_[info.clip.name] = Time::Now();
+        });
     }
     std::optional<double> Of(const std::string& name) const {
         const auto found = first_.find(name);
         return found != first_.end() ? std::optional(found->second) : std::nullopt;
     }
 
+    std::optional<double> LastOf(const std::string& name) const {
+        const auto found = last_.find(name);
+        return found != last_.end() ? std::optional(found->second) : std::nullopt;
+    }
+
 private:
     std::map<std::string, double> first_;
+    std::map<std::string, double> last_;
 };
 
 // The reels stop 0.3 s apart, 0.5 s in a free game; with scatters on the first two reels the reels after them are
@@ -1401,6 +1409,98 @@ TEST_F(GalleryCaper2Round, TheRespinClosesTwoSecondsAfterItsLastCollection) {
     PlayUntil("the closing", [] { return Sight::Find("RespinClosingBG") != nullptr; });
     ASSERT_TRUE(heard.Of("snd_bundle_fall_end") && heard.Of("snd_respin_ending"));
     EXPECT_NEAR(*heard.Of("snd_respin_ending") - *heard.Of("snd_bundle_fall_end"), 0.5 + 2, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A win under the first celebrated kind holds nothing: its round ends half a second after its score, a steal's as its
+// bags have splashed (and a big one's ending has stood its four seconds), a respin's as its closing has stood seven
+// and a half seconds.
+TEST_F(GalleryCaper2Round, AWinBelowTheCelebrationsEndsItsRoundWithoutAHold) {
+    const struct {
+        const char* scenario;
+        const char* from;  // the sound the wait is counted from; none for the last reel's landing
+        double wait;
+    } cases[] = {
+        {"win", nullptr, 0.5 + 0.05},  // and the few ticks that the score's steps take
+        {"steal", "snd_coin_end", 1.4},
+        {"respin", "snd_respin_ending", 7.5},
+    };
+    for (const auto& [scenario, from, wait] : cases) {
+        SCOPED_TRACE(scenario);
+        const int ends = GameEnds();
+        Deal(scenario);
+        Stake();
+        SoundTimes heard;
+        PlayUntil("the spin", [] { return Manager().reels->ReelAt(0).IsSpinning(); });
+        double landed = -1;
+        double ended = -1;
+        int seen = ends;
+        PlayUntil("the round's end", [&] {
+            if (Manager().reels->rollEnd == 5 && Manager()._S->Is<Slot_State_RollRun>()) landed = Time::Now();
+            if (GameEnds() > seen) {
+                seen = GameEnds();
+                ended = Time::Now();
+            }
+            return GameEnds() > ends && Game().IsAtRest() && !Manager().NextSpinIsFree();
+        });
+        ASSERT_LT(GetAwardShowType(GetWinCredit_OnlySlot()), kFirstCelebratedType);
+        const std::optional<double> start = from != nullptr ? heard.LastOf(from) : std::optional(landed);
+        ASSERT_TRUE(start.has_value());
+        const bool bigSteal = Manager().Award().steal && Manager().Award().blue.total >= 10 * MainUser().TotalBet;
+        EXPECT_NEAR(ended - *start, wait + (bigSteal ? 4 : 0), 0.1);
+        ExpectCreditSettled();
+    }
+}
+
+// The last respin spin celebrates the round's win by its kind and writes the respin's Bonus, which a server may send
+// apart from the round's win.
+TEST_F(GalleryCaper2Round, TheRespinsCelebrationWritesItsBonus) {
+    // Respins until one wins enough to be celebrated.
+    for (int tries = 0;; ++tries) {
+        ASSERT_LT(tries, 8) << "no respin won a celebration";
+        Deal("respin");
+        Stake();
+        PlayUntil("the last respin spin",
+                  [] { return Manager().Place().IsRespinSpin() && Manager().Place().IsLast(); });
+        if (GetAwardShowType(GetWinCredit_OnlySlot()) >= kFirstCelebratedType) break;
+        PlayOut();
+    }
+    Round().Bonus = GetWinCredit_OnlySlot() + 1;
+    PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+    Wait(0.1);
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("BigWinText")), ScoreText(Round().Bonus));
+    PlayOut();
+}
+
+// Free spins won again on a free spin that pays on its lines too: the scatters' show takes the place of the lines' on
+// their cells, so the lines stay drawn over a darkened board on which only the scatters light.
+TEST_F(GalleryCaper2Round, AFreeSpinThatWinsFreeSpinsAgainLightsOnlyItsScatters) {
+    Deal("retrigger-and-line");
+    Stake();
+    PlayUntil("the free spin that wins again",
+              [] { return IsFreeSpin() && Manager().outcome.scatters.isWin && !Manager().winShow->Lit().empty(); });
+    ASSERT_FALSE(Manager().outcome.wins.empty());
+    EXPECT_TRUE(LinesDrawn());
+    Cells lit = Manager().winShow->Lit();
+    Cells scatters = Manager().outcome.scatters.cells;
+    std::ranges::sort(lit);
+    std::ranges::sort(scatters);
+    EXPECT_EQ(lit, scatters);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// On the first respin spin the strongrooms of the board that started the respin stand where they were: one that
+// lands on such a cell lands on a strongroom already shown, and sounds nothing.
+TEST_F(GalleryCaper2Round, AStrongroomLandingWhereOneIsKeptSoundsNothing) {
+    Deal("kept-strongroom-respin");
+    Stake();
+    PlayUntil("the first respin spin", [] { return Manager().Place().IsRespinSpin(); });
+    ASSERT_EQ(Manager().reels->mResult.at(5), Strongroom);
+    SoundPlays plays;
+    PlayUntil("its score", [] { return Manager().reels->rollEnd == 5; });
+    EXPECT_EQ(plays.Of("snd_respin_appear"), 0);
     PlayOut();
     ExpectCreditSettled();
 }
