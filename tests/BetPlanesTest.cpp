@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/panel/BetPlanes.h"
 #include "slot/panel/BetSettingController.h"
@@ -101,7 +102,46 @@ TEST_F(PortraitPlaneTest, TheHandSwapsTheBetAndAutoButtonsAndTheLinesAndLineBet)
     expectPlaces(218.1f, -232.1f, {-114, -1.5f}, {128, -1.5f});
 }
 
-// The plane with a button per bet shows and hides its pop-ups at once, where the stepper planes slide theirs up.
+// A stepper plane's pop-ups rise into place as they open and sink away as they close, and only then are gone; one
+// that is closing may be opened again.
+TEST_F(BetPlanesTest, TheStepperPopUpsRiseAsTheyOpenAndSinkAsTheyClose) {
+    for (const char* name : {"BetSettingPlane", "AutoSettingPlane"}) {
+        const bool bet = std::string_view(name) == "BetSettingPlane";
+        const auto open = [&](bool isOpen) {
+            bet ? Plane().SwitchBetSettingPlane(isOpen) : Plane().SwitchAutoSettingPlane(isOpen);
+        };
+        open(true);
+        Frame();
+        Node& panel = *Scenes::FindNode(name);
+        const auto& animator = panel.Get<Animator>();
+        EXPECT_TRUE(animator.GetBool("IsOpen")) << name;
+        const float rising = Screen::RectOf(panel).min.y;
+        EXPECT_LT(panel.alpha, 1) << name;
+        Wait(0.5);
+        const float rest = Screen::RectOf(panel).min.y;
+        EXPECT_LT(rising, rest) << name;
+        EXPECT_EQ(panel.alpha, 1) << name;
+
+        open(false);
+        Frame();
+        EXPECT_FALSE(animator.GetBool("IsOpen")) << name;
+        ASSERT_TRUE(Shown(name)) << name << " sinks away first";
+        EXPECT_LT(Screen::RectOf(panel).min.y, rest) << name;
+        EXPECT_LT(panel.alpha, 1) << name;
+        open(true);
+        Wait(0.5);
+        EXPECT_TRUE(Shown(name)) << name << " opened again as it closed";
+        EXPECT_EQ(Screen::RectOf(panel).min.y, rest) << name;
+
+        open(false);
+        Wait(0.5);
+        EXPECT_FALSE(Shown(name)) << name;
+        open(false);
+        EXPECT_FALSE(Shown(name)) << name << " stays closed";
+    }
+}
+
+// The plane with a button per bet shows and hides its pop-ups at once, where the stepper planes slide theirs.
 class ButtonPlaneTest : public BetPlanesTest {
 protected:
     GameKind Slot() const override { return GameKind::TileTriumph; }

@@ -102,7 +102,8 @@ struct Bar {
     Button& turbo;
     Button& autoPlay;
     Button& spin;
-    // The pop-up planes slide up as they open; those of the plane with a button per bet are shown and hidden at once.
+    // The pop-up planes slide up as they open and down as they close; those of the plane with a button per bet are
+    // shown and hidden at once.
     bool popUpsSlide;
 };
 
@@ -161,11 +162,24 @@ Bar AddBar(Node& canvas, const BarLayout& layout) {
     return bar;
 }
 
+// A stepper plane's pop-up rises into place and fades in as its flag "IsOpen" is set, and sinks and fades out as it is
+// cleared, hiding itself at the end; one that is closing may be opened again.
+void AddOpenAndClose(Node& panel) {
+    constexpr double kSlideTime = 0.16;
+    constexpr Vec2 kDrop{0, -24};
+    panel.Add<Animator>()
+        .Add(Clip("Closed", kSlideTime).Fade(0, 0))
+        .Add(Clip("Open", kSlideTime).Slide(kDrop, {}).FadeIn())
+        .Add(Clip("Close", kSlideTime).Slide({}, kDrop, Ease::InQuad).FadeOut().SetActiveAt(kSlideTime, false))
+        .When(kAnyState, "Open", IsTrue("IsOpen"))
+        .When("Open", "Close", IsFalse("IsOpen"));
+}
+
 // Returns the panel, whose children are placed from its middle.
 Node& AddPopUp(const Bar& bar, std::string_view name, Vec2 size) {
     Node& panel = Hidden(look::AddPanel(bar.node, name, bar.layout.plane, size)).GetNode();
     panel.pivot = {0.5, 0};
-    if (bar.popUpsSlide) panel.Add<Animator>(Clip("Open", 0.16).Slide({0, -24}, {}).FadeIn());
+    if (bar.popUpsSlide) AddOpenAndClose(panel);
     bar.plane.FollowHand(panel, LeftShiftOf(bar.layout));
     return panel;
 }

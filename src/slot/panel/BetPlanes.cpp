@@ -4,6 +4,7 @@
 
 #include "core/Stores.h"
 #include "core/text/Phrase.h"
+#include "engine/motion/Animator.h"
 
 namespace gh {
 namespace {
@@ -20,15 +21,27 @@ void PlaneManager_H::ObjectChange() {
     settings->SettingInfo();
 }
 
-// The two planes share a place: the one opened last stands in front.
+// The two planes share a place: the one opened last stands in front. A plane with an animator is told by its flag
+// "IsOpen", and hides itself once it has closed; one that has not begun to open yet, or that nobody sees, goes at once.
+void PlaneManager_H::SwitchPlane(Node& plane, bool isOpen) {
+    auto* animator = plane.Find<Animator>();
+    if (isOpen) {
+        plane.SetActive(true);
+        plane.SetAsLastSibling();
+        if (animator) animator->SetBool("IsOpen", true);
+        return;
+    }
+    if (!plane.ActiveSelf()) return;
+    if (!animator || animator->IsIn("Closed") || !plane.ActiveInHierarchy()) return plane.SetActive(false);
+    animator->SetBool("IsOpen", false);
+}
+
 void PlaneManager_H::SwitchBetSettingPlane(bool isOpen) {
-    BetSetting_Plane->SetActive(isOpen);
-    if (isOpen) BetSetting_Plane->SetAsLastSibling();
+    SwitchPlane(*BetSetting_Plane, isOpen);
 }
 
 void PlaneManager_H::SwitchAutoSettingPlane(bool isOpen) {
-    AutoSetting_Plane->SetActive(isOpen);
-    if (isOpen) AutoSetting_Plane->SetAsLastSibling();
+    SwitchPlane(*AutoSetting_Plane, isOpen);
 }
 
 void PlaneManager_H::OnEnable() {

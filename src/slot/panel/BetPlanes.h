@@ -30,6 +30,9 @@ public:
     void OnEnable() override;
     void HandChanged() override;
 
+protected:
+    static void SwitchPlane(Node& plane, bool isOpen);
+
 private:
     struct Handed {
         Ref<Node> node;

@@ -156,10 +156,12 @@ TEST_F(BetPanel, TheAutoPlanesSwitchesOpenAndCloseItAndLeaveTheBetPlaneAsTheySho
     EXPECT_FALSE(display.IsAuto) << "the mix switch turns no switch on";
     EXPECT_TRUE(shows("AutoSwitch", "Bet_Off"));
     settings.SettingInfo();
+    Wait(0.2);
     EXPECT_FALSE(open("BetSettingPlane")) << "brought up to date, the panel closes the plane its flag has let go";
     EXPECT_TRUE(open("AutoSettingPlane"));
     settings.OpenMixSwitch();
     EXPECT_FALSE(display.IsAutoSetting);
+    Wait(0.2);
     EXPECT_FALSE(open("AutoSettingPlane"));
 
     settings.CloseSwitch();

@@ -490,11 +490,12 @@ TEST_F(TabbyRangerRound, TheBuyDialogLeavesAnOpenBetPlaneOpen) {
     EXPECT_TRUE(shown("BetSettingPlane"));
 
     Tap("BetButton");
+    Wait(0.2);
     ASSERT_FALSE(shown("BetSettingPlane"));
     Tap("AutoButton");
     ASSERT_TRUE(shown("AutoSettingPlane"));
     Tap("BuyButton");
-    Wait(0.1);
+    Wait(0.2);
     EXPECT_TRUE(shown("BuyDialog"));
     EXPECT_FALSE(shown("AutoSettingPlane"));
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto());
