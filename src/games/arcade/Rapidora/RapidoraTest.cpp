@@ -356,6 +356,28 @@ TEST_F(RapidoraTest, AShootThatGoesNowhereArrivesUnheard) {
     ExpectCreditSettled();
 }
 
+// The history strip stands on the bet panel: it is seen through the bet time and goes with the panel through the show,
+// the result and the wait for the next bet time.
+TEST_F(RapidoraTest, TheHistoryStripIsSeenOnlyWithTheBetPanel) {
+    Sit();
+    const auto seen = [this] { return game().mHistoryManager->GetNode().ActiveInHierarchy(); };
+    PlayTo<State_BetTime>();
+    EXPECT_TRUE(seen());
+    Deal("normal");
+    Stake();
+    PlayTo<State_OpenAward>();
+    EXPECT_FALSE(seen()) << "the lamp show";
+    PlayTo<State_ScoardBoard>();
+    EXPECT_FALSE(seen()) << "the score board";
+    PlayTo<State_RelutCalculation>();
+    EXPECT_FALSE(seen()) << "the result";
+    PlayTo<State_ArtReset>();
+    EXPECT_FALSE(seen()) << "the wait for the next bet time";
+    PlayTo<State_BetTime>();
+    EXPECT_TRUE(seen());
+    EXPECT_GT(game().mHistoryManager->ShownCount(), 0);
+}
+
 // With the developer's setting on, key H fills the strip with made-up rounds, in the lamp show as in bet time.
 TEST_F(RapidoraTest, ADevelopersKeyHFillsTheStripAtAnyMomentOfTheRound) {
     Sit();
