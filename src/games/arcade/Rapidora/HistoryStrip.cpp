@@ -48,10 +48,10 @@ std::string Badge(GameType kind) {
     return badge.empty() ? ArtSource::Prize(GameType::ShootLight) : badge;
 }
 
-std::vector<int> RandomSeats(int fewest, int most, const std::vector<int>& from) {
+std::vector<int> RandomSeats(int fewest, int below, const std::vector<int>& from) {
     std::vector<int> seats;
-    for (int count = Random::Range(fewest, most); count > 0; --count) {
-        seats.push_back(from.empty() ? Random::Range(1, kSeats + 1) : from[Random::Range(0, std::ssize(from))]);
+    for (int count = Random::Range(fewest, below); count > 0; --count) {
+        seats.push_back(from.empty() ? Random::Range(1, kSeats) : from[Random::Range(0, std::ssize(from))]);
     }
     return seats;
 }
@@ -92,16 +92,18 @@ HistoryObj HistoryObj::Of(const HistoryInfo& record) {
             .lottery = {record.Bonus3, seats("Lotto")}};
 }
 
+// Each figure is drawn below its upper bound: keys 1 to 11, kinds up to the bingo, multiples up to 3, two to ten
+// bingo seats of seats 1 to 15, one or two of them for the lottery, and one to ten further results.
 HistoryObj HistoryObj::RandomInfo() {
-    HistoryObj entry{.MainLight = Random::Range(1, kResultKeys + 1),
-                     .AwardKind = static_cast<GameType>(Random::Range(1, 9)),
-                     .jackpot = Random::Range(0, 5)};
-    entry.bonus.amount = Random::Range(100, 5000);
-    entry.bingo.amount = Random::Range(300, 1500);
-    entry.lottery.amount = Random::Range(3000, 50000);
-    entry.bingo.seats = RandomSeats(2, 12, {});
-    entry.lottery.seats = RandomSeats(1, 4, entry.bingo.seats);
-    entry.SubLightCount = Random::Range(1, 12);
+    HistoryObj entry{.MainLight = Random::Range(1, kResultKeys),
+                     .AwardKind = static_cast<GameType>(Random::Range(1, ToInt(GameType::Lottery))),
+                     .jackpot = Random::Range(0, 4)};
+    entry.bonus.amount = Random::Range(100, 4999);
+    entry.bingo.amount = Random::Range(300, 1499);
+    entry.lottery.amount = Random::Range(3000, 49999);
+    entry.bingo.seats = RandomSeats(2, 11, {});
+    entry.lottery.seats = RandomSeats(1, 3, entry.bingo.seats);
+    entry.SubLightCount = Random::Range(1, 11);
     return entry;
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <climits>
 #include <iterator>
 #include <sstream>
 
@@ -353,6 +354,28 @@ TEST_F(RapidoraTest, AShootThatGoesNowhereArrivesUnheard) {
     EXPECT_EQ(arrivals, 1) << heard;
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The history strip stands on the bet panel: it is seen through the bet time and goes with the panel through the show,
+// the result and the wait for the next bet time.
+TEST_F(RapidoraTest, TheHistoryStripIsSeenOnlyWithTheBetPanel) {
+    Sit();
+    const auto seen = [this] { return game().mHistoryManager->GetNode().ActiveInHierarchy(); };
+    PlayTo<State_BetTime>();
+    EXPECT_TRUE(seen());
+    Deal("normal");
+    Stake();
+    PlayTo<State_OpenAward>();
+    EXPECT_FALSE(seen()) << "the lamp show";
+    PlayTo<State_ScoardBoard>();
+    EXPECT_FALSE(seen()) << "the score board";
+    PlayTo<State_RelutCalculation>();
+    EXPECT_FALSE(seen()) << "the result";
+    PlayTo<State_ArtReset>();
+    EXPECT_FALSE(seen()) << "the wait for the next bet time";
+    PlayTo<State_BetTime>();
+    EXPECT_TRUE(seen());
+    EXPECT_GT(game().mHistoryManager->ShownCount(), 0);
 }
 
 // With the developer's setting on, key H fills the strip with made-up rounds, in the lamp show as in bet time.
@@ -803,6 +826,46 @@ TEST(RapidoraStrip, EntriesTakeTheRoomOfWhatTheyShowAndThoseBeyondTheEndAreHidde
                 ElementsAre(0.f, -380.f, -460.f, std::nullopt));
     EXPECT_THAT(PartPlaces(entry(GameType::Bingo, 2)), ElementsAre(0, -80, -160, -370, -545));
     EXPECT_TRUE(Arrangement({}).empty());
+}
+
+// A developer's made-up entries stay below each upper bound: no key 12, no lottery, no multiple of 4, no seat 16, and
+// at most ten bingo seats, two lottery seats and ten further results; the lower bounds are all reached.
+TEST_F(RapidoraTest, MadeUpStripEntriesStayBelowEachUpperBound) {
+    Sit();
+    struct Range {
+        const char* figure;
+        int lowest, highest;
+        int (*of)(const HistoryObj&);
+    };
+    const Range kRanges[] = {
+        {"main light", 1, 11, [](const HistoryObj& e) { return e.MainLight; }},
+        {"kind", 1, 7, [](const HistoryObj& e) { return ToInt(e.AwardKind); }},
+        {"multiple", 0, 3, [](const HistoryObj& e) { return e.jackpot; }},
+        {"bonus", 100, 4998, [](const HistoryObj& e) { return static_cast<int>(e.bonus.amount); }},
+        {"bingo", 300, 1498, [](const HistoryObj& e) { return static_cast<int>(e.bingo.amount); }},
+        {"lottery", 3000, 49998, [](const HistoryObj& e) { return static_cast<int>(e.lottery.amount); }},
+        {"bingo seats", 2, 10, [](const HistoryObj& e) { return static_cast<int>(e.bingo.seats.size()); }},
+        {"lottery seats", 1, 2, [](const HistoryObj& e) { return static_cast<int>(e.lottery.seats.size()); }},
+        {"further results", 1, 10, [](const HistoryObj& e) { return e.SubLightCount; }},
+        {"lowest bingo seat", 1, 15, [](const HistoryObj& e) { return std::ranges::min(e.bingo.seats); }},
+        {"highest bingo seat", 1, 15, [](const HistoryObj& e) { return std::ranges::max(e.bingo.seats); }},
+    };
+    std::vector<HistoryObj> entries;
+    for (int draw = 0; draw < 4000; ++draw) entries.push_back(HistoryObj::RandomInfo());
+    for (const Range& range : kRanges) {
+        SCOPED_TRACE(range.figure);
+        int lowest = INT_MAX, highest = INT_MIN;
+        for (const HistoryObj& entry : entries) {
+            lowest = std::min(lowest, range.of(entry));
+            highest = std::max(highest, range.of(entry));
+        }
+        EXPECT_GE(lowest, range.lowest);
+        EXPECT_LE(highest, range.highest);
+    }
+    for (const HistoryObj& entry : entries) {
+        for (const int seat : entry.lottery.seats) ASSERT_TRUE(std::ranges::count(entry.bingo.seats, seat) > 0);
+    }
+    EXPECT_EQ(std::ranges::max(entries, {}, [](const HistoryObj& e) { return e.MainLight; }).MainLight, 11);
 }
 
 TEST(RapidoraStrip, ARecordsSeatTextsAreItsLuckySeats) {

@@ -19,6 +19,8 @@ using Cue = Rapidora_Sound;
 constexpr Vec2 kDeckAt{0, -41};
 constexpr Vec2 kDeckSize{1350, 530};
 constexpr Vec2 kArenaSize{1066, 322};
+// The history strip's first slot, in the band at the top of the screen.
+constexpr Vec2 kHistoryAt{622, 274};
 
 // How much of a dark lamp its cover hides.
 constexpr float kLampCover = 140 / 255.f;
@@ -69,13 +71,12 @@ BoardLook Fields() {
     return board;
 }
 
-void AddScenery(Node& scene, QvGM& game) {
+void AddScenery(Node& scene) {
     AddBackdrop(scene, "Backdrop", "Backdrop");
     AddImage(scene, "Band", "Band", {0, 274}, {1366, 88});
     AddImage(scene, "Logo", "Logo", {-500, 274});
     AddBox(scene, "TopBar", Rgb(0x0A0712, 0.96f), {0, 351}, {1366, 66});
     for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});
-    game.mHistoryManager = HistoryStrip::AddTo(scene, {622, 274});
 }
 
 // The auto, cancel and repeat buttons are worded in Chinese under simplified Chinese alone, and in English under every
@@ -96,6 +97,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
             .Add<RapidoraBetPlane>(
                 BetCues{.bet = Cue::Rapidora_Bet, .chip = Cue::Rapidora_BetUnit, .feature = Cue::Rapidora_BetFunction});
     game.mBetPlaneController = panel;
+    // The history strip belongs to the panel: it stands in the band over it, and is seen only while the panel is.
+    game.mHistoryManager = HistoryStrip::AddTo(panel, kHistoryAt - kDeckAt);
     // The repeat button stands ready whenever last round had stakes; beyond the credit its press only sounds.
     panel.repeatShownBeyondCredit = true;
     panel.repeatChecksLastRound = true;
@@ -210,7 +213,7 @@ void BuildScene(Node& scene) {
     // Each round's reset moves on first, so the first round plays the first entry.
     game.mResultEditor->GameListIndex = -1;
 
-    AddScenery(scene, game);
+    AddScenery(scene);
     AddBetPanel(scene, game);
     AddLampShow(scene, game);
     game.ResultPlane = ResultPlaneController::AddTo(scene, kDeckAt, kDeckSize, Fields());
