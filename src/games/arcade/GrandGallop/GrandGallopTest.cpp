@@ -586,6 +586,24 @@ TEST_F(GrandGallopTest, TheResultPlaneWritesTheStakesOfTheSeatOnView) {
     PlayOut();
 }
 
+// The result plane writes a stake whole, in the score form, from 10,000 on too, where the bet panel shortens it.
+TEST_F(GrandGallopTest, TheResultPlaneWritesALargeStakeWhole) {
+    Server().account().balance = 30000;
+    Sit();
+    Room().MaxRateLimit = 20000;
+    Tap("Chip2");
+    TapPair(GGR_3_4);
+    for (int times = 0; times < 7; ++times) Tap("DoubleButton");
+    ASSERT_EQ(StakeOn(GGR_3_4), 12800);
+    PlayUntil("the result plane", [this] { return game().ResultPlane->GetNode().ActiveSelf(); }, 180);
+    Wait(0.1);
+    const Node& cell =
+        game().ResultPlane->GetNode().Child("ResultBoard").Child(fmt::format("Result{}", BetKeyOf(GGR_3_4)));
+    EXPECT_EQ(cell.Child("Stake").Get<Text>().GetText(), ScoreText(12800));
+    EXPECT_EQ(ScoreText(12800), "12,800.00");
+    PlayOut();
+}
+
 // The result plane writes the odds as bare numbers with separators, and the winners' odds go out and come back every
 // 0.6 s, starting 0.6 s after the plane opens, while the others stay.
 TEST_F(GrandGallopTest, TheResultPlaneBlinksTheWinnersOddsWrittenWithSeparators) {

@@ -49,12 +49,14 @@ int Shown(int step) {
 // In pair order, three to a column.
 BoardLook Pairs() {
     // On the result plane the odds are bare numbers with separators, and the winners' blink: nothing else marks them,
-    // no field is covered or framed, and no stake dimmed. On the bet panel they are bare numbers.
+    // no field is covered or framed, and no stake dimmed; the stakes are written whole, without "k". On the bet panel
+    // the odds are bare numbers.
     BoardLook board{.cellSize = {186, 104},
                     .shownOdds = Shown,
                     .seatLine = false,
                     .bareBettingOdds = true,
                     .plainResultStakes = true,
+                    .wholeResultStakes = true,
                     .groupedResultOdds = true,
                     .blinkWinningOdds = true,
                     .winnersByOddsAlone = true};
