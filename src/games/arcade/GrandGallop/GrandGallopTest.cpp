@@ -272,6 +272,35 @@ TEST_F(GrandGallopTest, RepeatWithNothingToRepeatClicksAndLeavesTheStakes) {
     ExpectCreditSettled();
 }
 
+// Cancel comes into sight with the odds, still until the first stake; the eraser taking the last stake off, or another
+// seat's view, puts it out of sight until the player stakes again.
+TEST_F(GrandGallopTest, CancelStandsStillFromTheOddsUntilTheFirstStake) {
+    Sit();
+    ASSERT_TRUE(Sight::Find("CancelButton")) << "in sight as the odds are in";
+    EXPECT_FALSE(Sight::FindTappable("CancelButton"));
+    TapPair(GGR_2_5);
+    EXPECT_TRUE(Sight::FindTappable("CancelButton"));
+    Tap("Eraser");
+    TapPair(GGR_2_5);
+    Wait(0.05);
+    EXPECT_FALSE(Sight::Find("CancelButton")) << "no stake left";
+    Tap("Chip0");
+    TapPair(GGR_2_5);
+    Wait(0.05);
+    EXPECT_TRUE(Sight::FindTappable("CancelButton"));
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_FALSE(Sight::Find("CancelButton")) << "taken back";
+    PlayToNextBetTime();
+    PlayUntil("the bet panel home", [this] { return game().camera->state() == RaceCamera::State::None; });
+    ASSERT_TRUE(Sight::Find("CancelButton")) << "in sight again as the next odds come";
+    Tap("SeatPage0");
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    Wait(0.05);
+    EXPECT_FALSE(Sight::Find("CancelButton")) << "back on the own seat without a stake";
+    PlayOut();
+}
+
 // On another seat's view, and once betting has closed, the chips and the tools take no tap and stay silent.
 TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
     Sit();

@@ -19,8 +19,14 @@ void GallopBetPlane::OnFrame() {
     PairBetPlane::OnFrame();
     const bool open = IsBet && OddsReady() && !UserInterfaceInfo().BackToWait;
     const bool own = open && TakesStakes();
+    const double total = MainUser().CalTotalBet();
+    if (!own) cancelInSight_ = false;
+    if (lastTotal_ > 0 && total <= 0) cancelInSight_ = false;
+    lastTotal_ = total;
+    if (std::exchange(wasOpen_, open) != open && open && own) cancelInSight_ = true;
+    if (own && total > 0) cancelInSight_ = true;
     const auto show = [this](std::string_view tool, bool shown) { GetNode().Child(tool).alpha = shown ? 1 : 0; };
-    show("CancelButton", own && MainUser().CalTotalBet() > 0);
+    show("CancelButton", cancelInSight_);
     show("DoubleButton", own);
     show("AutoButton", own);
     show("RepeatButton", open);
