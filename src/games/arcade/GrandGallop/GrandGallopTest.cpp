@@ -301,6 +301,25 @@ TEST_F(GrandGallopTest, CancelStandsStillFromTheOddsUntilTheFirstStake) {
     PlayOut();
 }
 
+// After the first round repeat takes a tap only while last round left stakes and the credit covers them: without
+// them it is still.
+TEST_F(GrandGallopTest, RepeatIsStillAfterARoundWithoutStakes) {
+    Sit();
+    const auto panelHome = [this] {
+        PlayUntil("the bet panel home", [this] { return game().camera->state() == RaceCamera::State::None; });
+    };
+    PlayToNextBetTime();
+    panelHome();
+    ASSERT_TRUE(Sight::FindTappable("DoubleButton"));
+    ASSERT_TRUE(Sight::Find("RepeatButton"));
+    EXPECT_FALSE(Sight::FindTappable("RepeatButton"));
+    TapPair(GGR_1_3);
+    PlayToNextBetTime();
+    panelHome();
+    EXPECT_TRUE(Sight::FindTappable("RepeatButton")) << "last round's stake is covered";
+    PlayOut();
+}
+
 // On another seat's view, and once betting has closed, the chips and the tools take no tap and stay silent.
 TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
     Sit();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
@@ -13,6 +16,14 @@ namespace gh::grand_gallop {
 
 bool GallopBetPlane::DoubleFits(double, double doubled) const {
     return CorrectionPrecision(doubled) <= CorrectionPrecision(MainUser().CurCredit());
+}
+
+// Before any round has closed nothing has locked repeat yet. After it, last round's stakes are those saved as its
+// betting closed, with the multipliers they were placed at.
+bool GallopBetPlane::RepeatTakesATap() const {
+    const bool saved = std::ranges::any_of(autoOdd, [](int multiplier) { return multiplier != 0; });
+    const double stakes = std::accumulate(autoBet.begin(), autoBet.end(), 0.0);
+    return !saved || (stakes > 0 && CorrectionPrecision(stakes) <= CorrectionPrecision(MainUser().CurCredit()));
 }
 
 void GallopBetPlane::OnFrame() {
@@ -32,8 +43,8 @@ void GallopBetPlane::OnFrame() {
     show("RepeatButton", open);
     // The eraser is labelled as the level of nothing, beside the units of the chips.
     if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ScoreText(0));
-    // Repeat takes a tap through the player's own betting, with nothing to repeat too: it clicks and places nothing.
-    GetNode().Child("RepeatButton").Get<Button>().interactable = own;
+    // In the first bet time repeat takes a tap with nothing to repeat too: it clicks and places nothing.
+    GetNode().Child("RepeatButton").Get<Button>().interactable = own && RepeatTakesATap();
 }
 
 namespace {
