@@ -323,6 +323,26 @@ TEST_F(EastwardTrekTest, TheOddsAreBareNumbersOnThePanelAndOnTheResult) {
     PlayOut();
 }
 
+// The result plane writes every stake at full strength: a winning field without a stake, which no cover lies over,
+// shows its 0 as brightly as the staked winner does its stake.
+TEST_F(EastwardTrekTest, TheResultPlaneWritesAStakeOfNothingAsBrightlyAsAnyOther) {
+    Sit();
+    Deal("banker");
+    PlayUntil("the pay table", [] { return !Room().MagnificationForm.empty(); });
+    Tap(fmt::format("Bet{}", kBankerField));
+    PlayTo<State_RelutCalculation>();
+    PlayFor(0.1);
+    int unstakedWinners = 0;
+    for (int field = 1; field <= kBetFieldCount; ++field) {
+        const Node& cell = WaitFor(fmt::format("Result{}", field));
+        if (cell.Child("Cover").ActiveSelf()) continue;
+        EXPECT_EQ(cell.Child("Stake").alpha, 1) << "field " << field;
+        if (StakeOn(field) <= 0) ++unstakedWinners;
+    }
+    EXPECT_GT(unstakedWinners, 0) << "the main lamp's field is won without a stake";
+    PlayOut();
+}
+
 // Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s, and leaves it off;
 // the other lamps stay covered. The special lamp of the round's first run ends uncovered but not lit, the won lamps
 // lit with their won pictures, and the next reset covers them all again.

@@ -33,7 +33,8 @@ BoardLook Fields() {
     // The characters' size by the art.
     const bool panda = TableVersion::Get().mRegionalVersion != RegionalVersion::Nomal;
     const Vec2 character = (panda ? Vec2(128, 128) : Vec2(108, 98)) * kToOurScreen;
-    BoardLook board{.bareResultOdds = true, .bareBettingOdds = true};
+    // The result plane writes a stake of 0 as brightly as any other: only the covers tell the fields that lost.
+    BoardLook board{.bareResultOdds = true, .bareBettingOdds = true, .plainResultStakes = true};
     for (int key = 1; key <= kResultKeys; ++key) {
         board.fields.push_back({ArtSource::Plate(key), ArtSource::Char(key),
                                 board.GridPlace(CharacterOf(key), ColourOf(key), kColumns), kKeyCaps[key - 1],

@@ -272,6 +272,54 @@ TEST_F(GrandGallopTest, RepeatWithNothingToRepeatClicksAndLeavesTheStakes) {
     ExpectCreditSettled();
 }
 
+// Cancel comes into sight with the odds, still until the first stake; the eraser taking the last stake off, or another
+// seat's view, puts it out of sight until the player stakes again.
+TEST_F(GrandGallopTest, CancelStandsStillFromTheOddsUntilTheFirstStake) {
+    Sit();
+    ASSERT_TRUE(Sight::Find("CancelButton")) << "in sight as the odds are in";
+    EXPECT_FALSE(Sight::FindTappable("CancelButton"));
+    TapPair(GGR_2_5);
+    EXPECT_TRUE(Sight::FindTappable("CancelButton"));
+    Tap("Eraser");
+    TapPair(GGR_2_5);
+    Wait(0.05);
+    EXPECT_FALSE(Sight::Find("CancelButton")) << "no stake left";
+    Tap("Chip0");
+    TapPair(GGR_2_5);
+    Wait(0.05);
+    EXPECT_TRUE(Sight::FindTappable("CancelButton"));
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_FALSE(Sight::Find("CancelButton")) << "taken back";
+    PlayToNextBetTime();
+    PlayUntil("the bet panel home", [this] { return game().camera->state() == RaceCamera::State::None; });
+    ASSERT_TRUE(Sight::Find("CancelButton")) << "in sight again as the next odds come";
+    Tap("SeatPage0");
+    Tap(fmt::format("SeatPage{}", MainUser().SeatID));
+    Wait(0.05);
+    EXPECT_FALSE(Sight::Find("CancelButton")) << "back on the own seat without a stake";
+    PlayOut();
+}
+
+// After the first round repeat takes a tap only while last round left stakes and the credit covers them: without
+// them it is still.
+TEST_F(GrandGallopTest, RepeatIsStillAfterARoundWithoutStakes) {
+    Sit();
+    const auto panelHome = [this] {
+        PlayUntil("the bet panel home", [this] { return game().camera->state() == RaceCamera::State::None; });
+    };
+    PlayToNextBetTime();
+    panelHome();
+    ASSERT_TRUE(Sight::FindTappable("DoubleButton"));
+    ASSERT_TRUE(Sight::Find("RepeatButton"));
+    EXPECT_FALSE(Sight::FindTappable("RepeatButton"));
+    TapPair(GGR_1_3);
+    PlayToNextBetTime();
+    panelHome();
+    EXPECT_TRUE(Sight::FindTappable("RepeatButton")) << "last round's stake is covered";
+    PlayOut();
+}
+
 // On another seat's view, and once betting has closed, the chips and the tools take no tap and stay silent.
 TEST_F(GrandGallopTest, ChipsAndToolsAreStillOutsideThePlayersOwnBetting) {
     Sit();
@@ -583,6 +631,24 @@ TEST_F(GrandGallopTest, TheResultPlaneWritesTheStakesOfTheSeatOnView) {
     game().mPlayerInfo->OpenPlayerInfo(own);
     Wait(0.05);
     expectStakes(MainUser().EastwardTrek_BetForm);
+    PlayOut();
+}
+
+// The result plane writes a stake whole, in the score form, from 10,000 on too, where the bet panel shortens it.
+TEST_F(GrandGallopTest, TheResultPlaneWritesALargeStakeWhole) {
+    Server().account().balance = 30000;
+    Sit();
+    Room().MaxRateLimit = 20000;
+    Tap("Chip2");
+    TapPair(GGR_3_4);
+    for (int times = 0; times < 7; ++times) Tap("DoubleButton");
+    ASSERT_EQ(StakeOn(GGR_3_4), 12800);
+    PlayUntil("the result plane", [this] { return game().ResultPlane->GetNode().ActiveSelf(); }, 180);
+    Wait(0.1);
+    const Node& cell =
+        game().ResultPlane->GetNode().Child("ResultBoard").Child(fmt::format("Result{}", BetKeyOf(GGR_3_4)));
+    EXPECT_EQ(cell.Child("Stake").Get<Text>().GetText(), ScoreText(12800));
+    EXPECT_EQ(ScoreText(12800), "12,800.00");
     PlayOut();
 }
 

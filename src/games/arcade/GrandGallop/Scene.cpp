@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include "core/BetFormulas.h"
 #include "core/Stores.h"
 #include "core/ui/Look.h"
@@ -15,19 +18,33 @@ bool GallopBetPlane::DoubleFits(double, double doubled) const {
     return CorrectionPrecision(doubled) <= CorrectionPrecision(MainUser().CurCredit());
 }
 
+// Before any round has closed nothing has locked repeat yet. After it, last round's stakes are those saved as its
+// betting closed, with the multipliers they were placed at.
+bool GallopBetPlane::RepeatTakesATap() const {
+    const bool saved = std::ranges::any_of(autoOdd, [](int multiplier) { return multiplier != 0; });
+    const double stakes = std::accumulate(autoBet.begin(), autoBet.end(), 0.0);
+    return !saved || (stakes > 0 && CorrectionPrecision(stakes) <= CorrectionPrecision(MainUser().CurCredit()));
+}
+
 void GallopBetPlane::OnFrame() {
     PairBetPlane::OnFrame();
     const bool open = IsBet && OddsReady() && !UserInterfaceInfo().BackToWait;
     const bool own = open && TakesStakes();
+    const double total = MainUser().CalTotalBet();
+    if (!own) cancelInSight_ = false;
+    if (lastTotal_ > 0 && total <= 0) cancelInSight_ = false;
+    lastTotal_ = total;
+    if (std::exchange(wasOpen_, open) != open && open && own) cancelInSight_ = true;
+    if (own && total > 0) cancelInSight_ = true;
     const auto show = [this](std::string_view tool, bool shown) { GetNode().Child(tool).alpha = shown ? 1 : 0; };
-    show("CancelButton", own && MainUser().CalTotalBet() > 0);
+    show("CancelButton", cancelInSight_);
     show("DoubleButton", own);
     show("AutoButton", own);
     show("RepeatButton", open);
     // The eraser is labelled as the level of nothing, beside the units of the chips.
     if (const Node* eraser = GetNode().FindChild("Eraser")) eraser->Child("Value").Get<Text>().SetText(ScoreText(0));
-    // Repeat takes a tap through the player's own betting, with nothing to repeat too: it clicks and places nothing.
-    GetNode().Child("RepeatButton").Get<Button>().interactable = own;
+    // In the first bet time repeat takes a tap with nothing to repeat too: it clicks and places nothing.
+    GetNode().Child("RepeatButton").Get<Button>().interactable = own && RepeatTakesATap();
 }
 
 namespace {
@@ -49,12 +66,14 @@ int Shown(int step) {
 // In pair order, three to a column.
 BoardLook Pairs() {
     // On the result plane the odds are bare numbers with separators, and the winners' blink: nothing else marks them,
-    // no field is covered or framed, and no stake dimmed. On the bet panel they are bare numbers.
+    // no field is covered or framed, and no stake dimmed; the stakes are written whole, without "k". On the bet panel
+    // the odds are bare numbers.
     BoardLook board{.cellSize = {186, 104},
                     .shownOdds = Shown,
                     .seatLine = false,
                     .bareBettingOdds = true,
                     .plainResultStakes = true,
+                    .wholeResultStakes = true,
                     .groupedResultOdds = true,
                     .blinkWinningOdds = true,
                     .winnersByOddsAlone = true};

@@ -49,6 +49,7 @@ BetBoard& BetBoard::AddTo(NodeArg parent, Vec2 at, const BoardLook& look, Use us
     board.blinkWinningOdds_ = use == Use::Result && look.blinkWinningOdds;
     board.timedWinFrames_ = use == Use::Result && look.timedWinFrames;
     board.winnersByOddsAlone_ = use == Use::Result && look.winnersByOddsAlone;
+    board.wholeResultStakes_ = use == Use::Result && look.wholeResultStakes;
     board.seatLine_ = look.seatLine && (use == Use::Betting || look.tableOnResult);
     board.largeSeatStake_ = look.largeSeatStake;
     board.smallSeatStakeFrom_ = look.smallSeatStakeFrom;
@@ -101,6 +102,7 @@ void BetBoard::AddCell(const FieldLook& look, Vec2 size, const std::string& hitF
         cell.seatStakeAt = cell.seatStake.text->GetNode().position;
     }
     cell.stake.fullSize = cell.stake.text->style.size;
+    cell.stake.whole = wholeResultStakes_;
     if (capped) AddText(cell.node, "Key", look.keyCap, capAt, {18, 18}, look::kLabel.Sized(14));
     cell.winMark = Hidden(AddImage(cell.node, "WinMark", "Table_WinMark", {}, size + Vec2(22, 22))).GetNode();
     if (!timedWinFrames_) cell.winMark->Add<Animator>(Clip("Blink", 0.6).Looping().Blink(1, 0.3f));
@@ -113,7 +115,7 @@ void BetBoard::Amount::Show(double amount) {
     if (amount == value && unitNow == unit) return;
     value = amount;
     unit = unitNow;
-    text->SetText(StakeText(amount));
+    text->SetText(whole ? ScoreText(amount) : StakeText(amount));
 }
 
 void BetBoard::Amount::SizeByLength(std::size_t longFrom, float longShare) const {

@@ -39,6 +39,8 @@ struct BoardLook {
     bool plainUnstakedFields = false;
     // The result plane writes a stake of 0 as brightly as any other.
     bool plainResultStakes = false;
+    // The result plane writes every stake in the score form, thousands separated, never shortened with "k".
+    bool wholeResultStakes = false;
     // The sign the bet panel writes before each odds, where it writes one.
     const char* bettingOddsSign = "×";
     // The result plane writes each odds with thousands separators and no sign ("1,000").
@@ -107,6 +109,7 @@ private:
         double value = -1;
         double unit = 0;
         float fullSize = 0;
+        bool whole = false;  // in the score form, never shortened with "k"
 
         void Show(double amount);
         void SizeByLength(std::size_t longFrom, float longShare) const;
@@ -135,6 +138,7 @@ private:
     bool blinkWinningOdds_ = false;
     bool timedWinFrames_ = false;
     bool winnersByOddsAlone_ = false;
+    bool wholeResultStakes_ = false;
     std::vector<int> winners_;
     BoardLook::LargeSeatStake largeSeatStake_{};
     float seatStakeSize_ = BoardLook::kSeatStakeSize;
