@@ -132,6 +132,26 @@ TEST_F(MaltPavilionMugs, TheMugsRockEverySixSecondsWhetherTheyWereShownOrNot) {
     rocksAgain(*Slot().baseMugs);
 }
 
+// A free game taken up on entering holds the seat's mugs for its boards: the base mugs it hands back at its end, which
+// were never set rocking, stand still, while those of the boards rock.
+TEST_F(MaltPavilionMugs, TheBaseMugsOfAFreeGameTakenUpOnEnteringStandStill) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("MaltPavilion");
+    const Animator& board = MugNode(*Slot().boardMugs.at(0), 0).Get<Animator>();
+    WaitUntil("a board's mug rocking", [&] { return board.IsIn("Loop") && board.NormalizedTime() < 1; }, 6.5);
+    PlayOut();
+    const Animator& base = MugNode(*Slot().baseMugs, 0).Get<Animator>();
+    constexpr float kLook = 0.1f;
+    for (float waited = 0; waited < 7; waited += kLook) {
+        Wait(kLook);
+        ASSERT_FALSE(base.IsIn("Loop") && base.NormalizedTime() < 1) << "after " << waited << " s";
+    }
+}
+
 // In the free game a mug that fills up counts again every Wild Prost reel on its first round, over all the boards and
 // not only its own; a Wild Prost reel further on in its count is left as it stands.
 TEST_F(MaltPavilionMugs, AMugThatFillsOnOneBoardCountsAgainTheNewWildProstReelsOfEveryBoard) {
