@@ -106,8 +106,9 @@ void MaltPavilion_QvGM::OnStart() {
     SlotGame::OnStart();
     started_ = true;
     if (!freeGame.bonusTime) baseMugs->Redraw(Malt().base);
-    // The base mugs that the seat's list holds rock now and then, and all those of the boards.
-    baseMugs->StartIdle(static_cast<int>(Malt().base.now.size()));
+    // The base mugs that the seat's list holds rock now and then, and all those of the boards. A free game taken up
+    // on entering gives its list to the boards alone: the base mugs that it hands back at its end stand still.
+    baseMugs->StartIdle(freeGame.bonusTime ? 0 : static_cast<int>(Malt().base.now.size()));
     for (const Ref<MugRow>& row : boardMugs) row->StartIdle(kReels);
 }
 

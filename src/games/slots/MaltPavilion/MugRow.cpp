@@ -155,6 +155,7 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
         const Mug mug = mugs.At(index);
         const Mug before = mugs.Before(index);
         if (!mug.IsKnown()) continue;
+        bool starting = false;  // the reel turns Wild Prost now: its overlay comes up with the mug's start
         switch (mug.Kind()) {
             case None:
                 if (freeGame) break;
@@ -183,7 +184,8 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
                     Fill(reel, 0);
                     Count(reel, std::nullopt);
                 }
-                Covers(reel) ? Reciprocal(reel) : StartProst(reel);
+                starting = !Covers(reel);
+                starting ? StartProst(reel) : Reciprocal(reel);
                 moved = true;
                 break;
             default: break;
@@ -195,7 +197,8 @@ bool MugRow::StartRound(const MugList& mugs, bool prostReset) {
             if (freeGame && Covers(reel)) LogDebug("第{}軸WildProst關閉", index);
             Fill(reel, prostReset ? 0 : before.level);
             Count(reel, std::nullopt);
-            EndCover(reel);
+            // An overlay only now coming up stays: its start fills the mug again.
+            if (!starting) EndCover(reel);
         }
     }
     return moved;

@@ -62,9 +62,9 @@ TEST_F(MaltPavilionMugs, ARedrawShowsEachMugAsItStands) {
 }
 
 // At a round's start, against the round before: a Wild Prost reel on its first round counts down from the full mug it
-// had, the reel after its last round ends, and a reset ends every Wild Prost reel; a mug that has emptied lifts its
-// cover over the base reels only, and against a list of the round before shorter than the row no reel ends. A cover
-// that comes up leaves its mug at the second level; one that goes plays its end first, over the reel's symbols.
+// had, the reel after its last round ends, and a reset ends every Wild Prost reel that stands; a mug that has emptied
+// lifts its cover over the base reels only, and against a list of the round before shorter than the row no reel ends. A
+// cover that comes up leaves its mug at the second level; one that goes plays its end first, over the reel's symbols.
 TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
     struct Case {
         const char* what;
@@ -91,6 +91,11 @@ TEST_F(MaltPavilionMugs, ARoundStartCountsDownAndEndsTheWildProstReels) {
         {"emptied on a board", true, with({1, 1}), with({0, 0}), false, 0, 0.42f, "1", true},
         {"after a short list", false, {1, 0}, with({0, 2}), false, 0, 0, std::nullopt, true},
         {"Wild Prost out of an empty mug", false, with({0, 0}), with({1, 3}), false, 0, 0.66f, std::nullopt, true},
+        // A reset ends the Wild Prost reels that stand, not one whose overlay is only now coming up: that one's count
+        // goes, and its start fills the mug again.
+        {"reset as it turns Wild Prost", false, with({0, 3}), with({1, 3}), true, 0, 0.66f, std::nullopt, true},
+        {"reset as it turns Wild Prost on its second level", false, with({0, 0}), with({1, 2}), true, 0, 0.66f,
+         std::nullopt, true},
     };
     constexpr float kClips = 0.5f;
     for (const Case& each : cases) {
@@ -125,6 +130,26 @@ TEST_F(MaltPavilionMugs, TheMugsRockEverySixSecondsWhetherTheyWereShownOrNot) {
     rocksAgain(*Slot().boardMugs.at(0));
     PlayOut();
     rocksAgain(*Slot().baseMugs);
+}
+
+// A free game taken up on entering holds the seat's mugs for its boards: the base mugs it hands back at its end, which
+// were never set rocking, stand still, while those of the boards rock.
+TEST_F(MaltPavilionMugs, TheBaseMugsOfAFreeGameTakenUpOnEnteringStandStill) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound == 2; });
+    KillClient();
+    SignIn();
+    TakeSeat("MaltPavilion");
+    const Animator& board = MugNode(*Slot().boardMugs.at(0), 0).Get<Animator>();
+    WaitUntil("a board's mug rocking", [&] { return board.IsIn("Loop") && board.NormalizedTime() < 1; }, 6.5);
+    PlayOut();
+    const Animator& base = MugNode(*Slot().baseMugs, 0).Get<Animator>();
+    constexpr float kLook = 0.1f;
+    for (float waited = 0; waited < 7; waited += kLook) {
+        Wait(kLook);
+        ASSERT_FALSE(base.IsIn("Loop") && base.NormalizedTime() < 1) << "after " << waited << " s";
+    }
 }
 
 // In the free game a mug that fills up counts again every Wild Prost reel on its first round, over all the boards and
