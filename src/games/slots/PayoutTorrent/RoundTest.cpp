@@ -928,6 +928,45 @@ TEST_F(PayoutTorrentRound, TheOverlayNamesEachStepWhileItsWaitRuns) {
     EXPECT_THAT(freeGame, IsSupersetOf({"Playing", "End"}));
 }
 
+// A free spin's win is held its three seconds only while the win box writes it otherwise than the server's win in
+// plain figures, as "0.50" against "0.5"; a win that the box writes the same, as "0.29", goes on a second after the
+// score. The state's clock runs at twice the wall clock.
+TEST_F(PayoutTorrentRound, AFreeSpinsWinIsHeldOnlyWhileTheBoxWritesItOtherwiseThanTheServer) {
+    Leave();
+    MachineNumberShow::Create();
+    Enter("PayoutTorrent");
+    Press(Key::LeftControl);
+    Frame();
+    const auto step = [this] {
+        const std::string text = TextOf("DebugText");
+        const std::size_t from = text.find("CurrentStep：") + std::string_view("CurrentStep：").size();
+        return text.substr(from, text.find('\n', from) - from);
+    };
+    std::map<bool, std::vector<double>> held;  // by whether the box writes the win as the server, each spin's hold
+    for (const char* scenario : {"roulette-2", "roulette-1"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the free spins", [] { return Slot().freeGame.bonusTime; });
+        while (Slot().freeGame.bonusTime && !IsLastFreeSpin()) {
+            PlayUntil("a free spin's play", [&] { return step() == "Playing" || !Slot().freeGame.bonusTime; });
+            if (!Slot().freeGame.bonusTime || IsLastFreeSpin()) break;
+            const bool won = Slot().LocalTotalWin > 0;
+            const std::string box = Scenes::FindNode("RoundWinText")->Get<Text>().GetText();
+            const bool same = box == FormatNumber(Slot().SeverTotalWin);
+            PlayUntil("its look at the win", [&] { return step() != "Playing"; });
+            const double ended = Time::Now();
+            PlayUntil("the next spin", [&] { return step() == "StartWait"; });
+            if (won) held[same].push_back(Time::Now() - ended);
+        }
+        PlayOut();
+    }
+    ASSERT_FALSE(held[true].empty()) << "no win written as the server writes it";
+    ASSERT_FALSE(held[false].empty()) << "no win written otherwise";
+    for (const double seconds : held[true]) EXPECT_NEAR(seconds, 0, 0.1);
+    for (const double seconds : held[false]) EXPECT_NEAR(seconds, (3 - 1) / 2.0, 0.1);
+}
+
 TEST_F(PayoutTorrentRound, OfflineItDealsBombsAndPlaysAFreeGameToItsEndWithoutTheServer) {
     Leave();
     MachineNumberShow::Create();

@@ -1,5 +1,6 @@
 // What follows the reels' stop: the lines, a burst, and the opening and the end of a free game. Waits are on the
 // state's clock unless they say otherwise.
+#include "base/Numbers.h"
 #include "core/audio/GameMusic.h"
 #include "engine/Scenes.h"
 #include "games/slots/PayoutTorrent/Manager.h"
@@ -313,26 +314,35 @@ Routine PayoutTorrent_QvGM::OpenFreeGame() {
     co_await StateSeconds(1);
 }
 
-// A win is shown for three seconds from the spin's score, six with the x3 count, which starts a second in.
+// A win is looked at a second after the spin's score. While the win box writes it otherwise than the server's win in
+// plain figures, it is shown for three seconds from the score, six with the x3 count, which starts then; a win that
+// the box already writes as the server does goes on at once. The last spin's settlement comes two seconds after the
+// score at the earliest.
 Routine PayoutTorrent_QvGM::EndFreeSpin(bool tripledAlready) {
     constexpr float kBeforeCount = 1;
     constexpr float kWinTime = 3;
     constexpr float kCountTime = 3;
+    constexpr float kBeforeSettlement = 2;
     phase_ = Phase::FreeGame;
     CurrentStep = "Playing";
     const bool last = IsLastFreeSpin();
+    float sinceScore = 0;  // of the wait before the settlement, already gone
     if (LocalTotalWin > 0 && !tripledAlready) {
         co_await StateSeconds(kBeforeCount);
-        const bool tripling = BuffMultiply();
-        CurrentStep = last ? "Exit" : "End";
-        co_await StateSeconds((tripling ? kCountTime : 0) + kWinTime - kBeforeCount);
+        sinceScore = kBeforeCount;
+        if (winBox_->Get<Text>().GetText() != FormatNumber(SeverTotalWin)) {
+            const bool tripling = BuffMultiply();
+            CurrentStep = last ? "Exit" : "End";
+            co_await StateSeconds((tripling ? kCountTime : 0) + kWinTime - kBeforeCount);
+            sinceScore = 0;
+        }
     }
     CurrentStep = last ? "Exit" : "End";
     freeGame.bonusWin = Round().FreeGameTotalWin;
     freeGame.Recount();
     LocalUpdate();
     if (last) {
-        co_await StateSeconds(2);
+        co_await StateSeconds(kBeforeSettlement - sinceScore);
         co_await ShowSettlement();
     }
 }
