@@ -219,6 +219,7 @@ void MiserFrostHoard_QvGM::StartRound() {
             MainPlaneManager::Instance()->LockExit(true);
         }
     }
+    HoldShownOver();
     // The round's own spin wears the base pictures; its respin steps their respin ones.
     respinArt_ = Step() > 0;
     changedToRespin_ = false;
@@ -418,8 +419,26 @@ void MiserFrostHoard_QvGM::TurnIntoBall(int cell) {
     After(kFlipTurn, [this, cell] { reels->Repaint(cell); });
 }
 
+void MiserFrostHoard_QvGM::HoldShownOver() {
+    reels->UnpinAll();
+    if (Step() < 1) return;
+    const Board& before = Boards().at(Step() - 1);
+    const Board& now = Boards().at(Step());
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (before.at(cell) < Scatter || now.at(cell) < Scatter) continue;
+        const CellView& shown = reels->Cell(cell);
+        CellView& held = reels->Pin(cell, shown.Symbol());
+        held.icon->SetSprite(shown.icon->sprite);
+        held.label->style = shown.label->style;
+        held.SetLabel(shown.label->GetNode().ActiveSelf() ? shown.label->GetText() : "");
+    }
+}
+
 void MiserFrostHoard_QvGM::OnReelLanded(int reel) {
     SlotGame::OnReelLanded(reel);
+    for (const int cell : reels->CellsOf(reel)) {
+        reels->Unpin(cell);
+    }
     int first = MiserFrostHoard_slotName::None;
     // One that stays on show from the step before lands no more.
     for (const int cell : reels->CellsOf(reel)) {

@@ -119,6 +119,9 @@ private:
     Routine ChangeToRespinArt();
     // The respin ball that drove the step turns into a ball.
     void TurnIntoBall(int cell);
+    // From a sequence's first stored step on, the balls, stars and respin balls that the new step has where the step
+    // before showed one stay on show as they were, over their turning reel, until it lands.
+    void HoldShownOver();
 
     MiserAward award_;
     StarTreeCount tree_;

@@ -525,6 +525,51 @@ TEST_F(MiserFrostHoardRound, WhatStaysOnShowFromTheStepBeforeLandsNoMore) {
     ExpectCreditSettled();
 }
 
+// While a respin step turns, what the step before showed stays on show where the step has it again, as it was shown,
+// over its turning reel: each stands until its own reel lands.
+TEST_F(MiserFrostHoardRound, WhatStaysFromTheStepBeforeStandsOverTheTurningReelsUntilTheyLand) {
+    Deal("respin-3");
+    Stake();
+    const Board all = SymbolsOf(Round().SlotInfo);
+    ASSERT_GE(std::ssize(all), 3 * kCells) << "the scenario's stored steps";
+    const auto stepShown = [&all] {
+        const Board& shown = Slot().reels->mResult;
+        for (int step = all.size() / kCells - 1; step >= 1; --step) {
+            if (std::equal(shown.begin(), shown.end(), all.begin() + step * kCells)) return step;
+        }
+        return 0;
+    };
+    // How each cell looks as the first respin step's show ends.
+    std::vector<std::pair<Sprite, std::string>> looks(kCells);
+    PlayUntil("the second respin step turning", [&] {
+        if (Slot().reels->AtRest() && stepShown() == 1) {
+            for (int cell = 0; cell < kCells; ++cell) {
+                const CellView& view = Slot().reels->Cell(cell);
+                looks[cell] = {view.icon->sprite, view.label->GetNode().ActiveSelf() ? view.label->GetText() : ""};
+            }
+        }
+        return !Slot().reels->AtRest() && stepShown() == 2;
+    });
+    int held = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const bool stays = all.at(kCells + cell) >= Scatter && all.at(2 * kCells + cell) >= Scatter;
+        const CellView& front = Slot().reels->Front(cell);
+        ASSERT_EQ(&front != &Slot().reels->Cell(cell), stays) << "cell " << cell;
+        if (!stays) continue;
+        ++held;
+        EXPECT_EQ(front.icon->sprite, looks.at(cell).first) << "cell " << cell;
+        EXPECT_EQ(front.label->GetNode().ActiveSelf() ? front.label->GetText() : "", looks.at(cell).second)
+            << "cell " << cell;
+    }
+    EXPECT_GT(held, 0);
+    PlayUntil("the step's reels landed", [] { return Slot().reels->AtRest(); });
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_EQ(&Slot().reels->Front(cell), &Slot().reels->Cell(cell)) << "cell " << cell << " has landed";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Once the reels have changed into their respin pictures, every ball writes its value, a ball of 1 too, until the
 // first respin step rolls.
 TEST_F(MiserFrostHoardRound, TheRespinPicturesWriteEveryBallsValueAOneToo) {
