@@ -59,7 +59,6 @@ void Mighty8_QvGM_Test::ShowWins() {
     BlurAwardCells();
     for (const Win& win : outcome.wins) {
         const bool sevens = IsSeven(reels->mResult.at(win.cells.front()));
-        LightAward(win.line > 0 ? LineKey(win.symbol) : win.symbol);
         if (win.line > 0) {
             numberedLines_.push_back(win.line);
         }

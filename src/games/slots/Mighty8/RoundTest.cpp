@@ -84,9 +84,9 @@ TEST_F(Mighty8Round, ATapInTheScoresFirstTenthEndsTheCelebrationAfterIt) {
     ExpectCreditSettled();
 }
 
-// Beside the reels only the numbers of the won lines show, while the award art marks them: the next spin hides them all
-// again.
-TEST_F(Mighty8Round, OnlyTheWonLinesNumbersShow) {
+// Beside the reels only the numbers of the won lines show, while the award art marks them, and no pay row lights up:
+// the next spin hides them all again.
+TEST_F(Mighty8Round, OnlyTheWonLinesNumbersShowAndNoPayRowLights) {
     const auto numbered = [] {
         std::vector<int> lines;
         const Node& marks = Slot().reels->GetNode().Child("LineMarks");
@@ -96,6 +96,17 @@ TEST_F(Mighty8Round, OnlyTheWonLinesNumbersShow) {
             }
         }
         return lines;
+    };
+    const auto litRows = [] {
+        int lit = 0;
+        for (const Ref<classic::AwardBoard>& board : Slot().boards) {
+            const Node& node = board->GetNode();
+            for (int row = 0; row < node.ChildCount(); ++row) {
+                const Node* light = node.Child(row).FindChild("Light");
+                lit += light != nullptr && light->ActiveSelf() ? 1 : 0;
+            }
+        }
+        return lit;
     };
     SignIn();
     Enter("Mighty8");
@@ -114,6 +125,7 @@ TEST_F(Mighty8Round, OnlyTheWonLinesNumbersShow) {
     std::ranges::sort(won);
     ASSERT_FALSE(won.empty());
     EXPECT_EQ(numbered(), won);
+    EXPECT_EQ(litRows(), 0);
     PlayOut();
     EXPECT_EQ(numbered(), won) << "until the next spin";
     Deal("lose");
