@@ -108,7 +108,10 @@ void BuildScene(Node& scene) {
     constexpr Vec2 kCounterSize{154, 68};
     auto& game = AddGameManager<Mighty8_QvGM_Test>(scene);
     // The lanes' usual shade would turn the ivory reels grey.
-    BuildClassicScene(scene, game).Child("ReelsWindow/Lanes").alpha = 0.3f;
+    BuildClassicScene(scene, game, kWindow, {}, ReelStyle::PerCell,
+                      [&game](int line) { return game.LineNumberShown(line); })
+        .Child("ReelsWindow/Lanes")
+        .alpha = 0.3f;
     game.boards = {AwardBoard::AddTo(scene, "SevenPays", {-kBoardX, 12}, {kBoardWidth, 376}, SevenPays()),
                    AwardBoard::AddTo(scene, "LinePays", {kBoardX, 36}, {kBoardWidth, 504}, LinePays())};
     game.any7_Last =

@@ -59,9 +59,8 @@ void Mighty8_QvGM_Test::ShowWins() {
     BlurAwardCells();
     for (const Win& win : outcome.wins) {
         const bool sevens = IsSeven(reels->mResult.at(win.cells.front()));
-        LightAward(win.line > 0 ? LineKey(win.symbol) : win.symbol);
         if (win.line > 0) {
-            MarkLine(win.line, true);
+            numberedLines_.push_back(win.line);
         }
         PlayOnce(IsNineDifferent() ? Mighty8_NineStrange : sevens ? Mighty8_Any7Bingo : Mighty8_NormalBingo);
         PlayOnce(Mighty8_Win);
@@ -72,7 +71,7 @@ void Mighty8_QvGM_Test::ShowWins() {
 // would otherwise ring on through every spin after it.
 void Mighty8_QvGM_Test::關閉中獎動畫() {
     ClassicSlot::關閉中獎動畫();
-    ClearLineMarks();
+    numberedLines_.clear();
     for (const auto& [cell, symbol] : std::exchange(blurredOnLines_, {})) {
         reels->Cell(cell).icon->SetSprite(SymbolSprite(symbol));
     }

@@ -30,6 +30,8 @@ public:
 
     void OnStart() override;
     void 關閉中獎動畫() override;
+    // The number beside the reels of a line that the award art marks as won; the others are hidden.
+    bool LineNumberShown(int line) const { return std::ranges::count(numberedLines_, line) > 0; }
 
 private:
     Outcome Evaluate(const Board& board) override { return CalAllBingoLines(board, stake); }
@@ -41,6 +43,7 @@ private:
     void BlurAwardCells();
 
     std::vector<std::pair<int, int>> blurredOnLines_;  // cell and symbol
+    std::vector<int> numberedLines_;
     bool IsNineDifferent() const { return classic::AllDifferent(reels->mResult); }
 };
 

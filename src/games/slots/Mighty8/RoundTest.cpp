@@ -84,23 +84,38 @@ TEST_F(Mighty8Round, ATapInTheScoresFirstTenthEndsTheCelebrationAfterIt) {
     ExpectCreditSettled();
 }
 
-// A won line's number stands out beside the reels until the next spin closes the award art.
-TEST_F(Mighty8Round, TheNumbersOfTheWonLinesStandOut) {
-    const auto marked = [] {
+// Beside the reels only the numbers of the won lines show, while the award art marks them, and no pay row lights up:
+// the next spin hides them all again.
+TEST_F(Mighty8Round, OnlyTheWonLinesNumbersShowAndNoPayRowLights) {
+    const auto numbered = [] {
         std::vector<int> lines;
         const Node& marks = Slot().reels->GetNode().Child("LineMarks");
         for (int line = 1; line <= marks.ChildCount(); ++line) {
-            if (marks.Child(line - 1).scale.x > 1) {
+            if (marks.Child(line - 1).ActiveSelf()) {
                 lines.push_back(line);
             }
         }
         return lines;
     };
+    const auto litRows = [] {
+        int lit = 0;
+        for (const Ref<classic::AwardBoard>& board : Slot().boards) {
+            const Node& node = board->GetNode();
+            for (int row = 0; row < node.ChildCount(); ++row) {
+                const Node* light = node.Child(row).FindChild("Light");
+                lit += light != nullptr && light->ActiveSelf() ? 1 : 0;
+            }
+        }
+        return lit;
+    };
     SignIn();
     Enter("Mighty8");
+    Wait(0.1);
+    EXPECT_TRUE(numbered().empty()) << "before any spin";
     Deal("any-seven");
     Stake();
     WaitUntil("the award art", [] { return Slot().winShow->bingoAnimPlay; });
+    Wait(0.1);
     std::vector<int> won;
     for (const Win& win : Slot().outcome.wins) {
         if (win.line > 0) {
@@ -109,13 +124,15 @@ TEST_F(Mighty8Round, TheNumbersOfTheWonLinesStandOut) {
     }
     std::ranges::sort(won);
     ASSERT_FALSE(won.empty());
-    EXPECT_EQ(marked(), won);
+    EXPECT_EQ(numbered(), won);
+    EXPECT_EQ(litRows(), 0);
     PlayOut();
-    EXPECT_EQ(marked(), won) << "until the next spin";
+    EXPECT_EQ(numbered(), won) << "until the next spin";
     Deal("lose");
     Stake();
     WaitForState<Slot_State_RollRun>();
-    EXPECT_TRUE(marked().empty());
+    Wait(0.1);
+    EXPECT_TRUE(numbered().empty());
     PlayOut();
 }
 
