@@ -196,6 +196,10 @@ DealerDescriptor DescribeBlazeWhirlDealer() {
         {.name = "any-7-line", .arrange = middleRow(Red7, Blue7, Red7)},
         // Four 7s, no three of them on a line: the count pays alone.
         {.name = "any-7-count", .arrange = Both(plainRest, Put(Red7, {0, 1, 5, 7}))},
+        // Three Bells and a Wild off every line: the Bells' count pays alone.
+        {.name = "wild-count", .arrange = PutBoard({Orange, Bell, Plum, Bell, Watermelon, Bell, Plum, Orange, Wild})},
+        // Three Red7 and a Wild, no three of them leading a line: the 7s' count pays alone.
+        {.name = "wild-sevens", .arrange = PutBoard({Red7, Red7, Plum, Plum, Orange, Red7, Watermelon, Wild, Bell})},
         {.name = "all-red", .arrange = PutBoard({Red7, Red7, Wild, Red7, Red7, Red7, Red7, Wild, Red7})},
         {.name = "all-blue", .arrange = Fill(Blue7)},
         {.name = "all-sevens", .arrange = FillFrom({Red7, Blue7})},

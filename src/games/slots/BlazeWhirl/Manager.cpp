@@ -127,6 +127,21 @@ int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool free
     return level;
 }
 
+Cells AwardArtCells(const Win& win, const Board& board, bool freeGameRuns) {
+    const bool sevens = win.symbol >= Any7CountKey(3) && win.symbol <= Any7xAll;
+    if (sevens) {
+        if (win.symbol == Any7xAll && AllOneSeven(board)) {
+            return AllCells();
+        }
+        return CellsIn(board, {Red7, Blue7});
+    }
+    if (IsCountAward(win)) {
+        const int symbol = win.symbol / 10;
+        return freeGameRuns ? CellsIn(board, {symbol, Wild}) : CellsIn(board, {symbol});
+    }
+    return win.cells;
+}
+
 BlazeWhirl_QvGM::BlazeWhirl_QvGM() {
     cues = {.normalSong = BlazeWhirl_Song::BZ_BGM_Normal,
             .freeSong = BlazeWhirl_Song::BZ_BGM_FreeGame,
@@ -722,9 +737,11 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
     const auto shown = [&prizes](const Win& win) {
         return !IsCountAward(win) || std::ranges::count(prizes, win.symbol / 10) > 0;
     };
+    const bool freeGameRuns = freeGame.bonusTime || IsFreeRound();
     for (const Win& win : wins.wins) {
         if (win.line == 0 && shown(win)) {
-            framed_.insert(framed_.end(), win.cells.begin(), win.cells.end());
+            const Cells cells = AwardArtCells(win, board, freeGameRuns);
+            framed_.insert(framed_.end(), cells.begin(), cells.end());
         }
     }
     for (const Win& win : wins.wins) {
@@ -738,7 +755,7 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
                 MarkLine(win.line, true);
             }
         } else {
-            winShow->ShowCells(win.cells);
+            winShow->ShowCells(AwardArtCells(win, board, freeGameRuns));
             const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
             gridBoard->Light(alike ? kNineAlikeRow : win.symbol);
         }

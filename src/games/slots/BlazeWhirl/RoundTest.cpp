@@ -98,6 +98,32 @@ TEST_F(BlazeWhirlRound, OnlyTheGridsAwardsFrameTheirCells) {
     }
 }
 
+// A count anywhere plays only the cells of its symbol, the 7s' counts only the Red7 and Blue7 cells: outside a free
+// game a Wild that the count takes in stays still and unframed. Three Bells and a Wild pay Bell x4, 18 line bets; three
+// Red7 and a Wild pay four 7s, 80.
+TEST_F(BlazeWhirlRound, ACountsWildStaysStillOutsideAFreeGame) {
+    const struct {
+        const char* scenario;
+        double rate;
+        Cells cells;
+    } kCases[] = {{"wild-count", 18, {1, 3, 5}}, {"wild-sevens", 80, {0, 1, 5}}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        PlayUntil("the win show",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        EXPECT_DOUBLE_EQ(Slot().outcome.Total(), each.rate * Room().GetBetUnitValue());
+        Cells lit = Slot().winShow->Lit();
+        std::ranges::sort(lit);
+        EXPECT_EQ(lit, each.cells);
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            EXPECT_EQ(Framed(cell), std::ranges::count(each.cells, cell) > 0) << "cell " << cell;
+        }
+        PlayOut();
+    }
+}
+
 // Four 7s off every line win alone, and sound as a Bar line does.
 TEST_F(BlazeWhirlRound, SevensAnywhereHaveTheirSound) {
     SoundPlays plays;
