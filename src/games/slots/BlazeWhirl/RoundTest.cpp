@@ -124,6 +124,14 @@ TEST_F(BlazeWhirlRound, ACountsWildStaysStillOutsideAFreeGame) {
     }
 }
 
+// The help has the game's three pages, the pay table, the awards anywhere and the features, and then the jackpots'.
+TEST_F(BlazeWhirlRound, TheHelpHasThreePagesOfItsOwn) {
+    Tap("MenuButton");
+    Tap("HelpButton");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 4");
+}
+
 // Four 7s off every line win alone, and sound as a Bar line does.
 TEST_F(BlazeWhirlRound, SevensAnywhereHaveTheirSound) {
     SoundPlays plays;
