@@ -728,8 +728,10 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
     winShow->dims = dark;
     dark_ = dark;
     Cells marked = CellsWith(board, Feature);
+    // The BlazeWhirl in the centre plays every BlazeWhirl of the grid, wherever it stands.
     if (OpensFreeGame(board)) {
-        marked.push_back(kCentre);
+        const Cells whirls = CellsWith(board, BlazeWhirl);
+        marked.insert(marked.end(), whirls.begin(), whirls.end());
     }
     framed_ = marked;
     // A count award whose symbol the art's three places no longer hold shows no cells of its own.

@@ -124,6 +124,18 @@ TEST_F(BlazeWhirlRound, ACountsWildStaysStillOutsideAFreeGame) {
     }
 }
 
+// The BlazeWhirl in the centre plays and frames every BlazeWhirl of the grid, one off the centre too.
+TEST_F(BlazeWhirlRound, TheTriggerPlaysEveryBlazeWhirlOfTheGrid) {
+    PlayToTheWinShow("free-two-whirls");
+    ASSERT_EQ(Slot().reels->mResult.at(0), BlazeWhirl);
+    const Cells& lit = Slot().winShow->Lit();
+    for (int cell : {0, 4}) {
+        EXPECT_GT(std::ranges::count(lit, cell), 0) << "cell " << cell;
+        EXPECT_TRUE(Framed(cell)) << "cell " << cell;
+    }
+    PlayOut();
+}
+
 // The help has the game's three pages, the pay table, the awards anywhere and the features, and then the jackpots'.
 TEST_F(BlazeWhirlRound, TheHelpHasThreePagesOfItsOwn) {
     Tap("MenuButton");
