@@ -757,9 +757,8 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
                 MarkLine(win.line, true);
             }
         } else {
+            // The awards anywhere light no row of their board: only the line pays do.
             winShow->ShowCells(AwardArtCells(win, board, freeGameRuns));
-            const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
-            gridBoard->Light(alike ? kNineAlikeRow : win.symbol);
         }
     }
     if (!marked.empty()) {

@@ -124,6 +124,22 @@ TEST_F(BlazeWhirlRound, ACountsWildStaysStillOutsideAFreeGame) {
     }
 }
 
+// A win anywhere on the grid plays its cells, and lights no row of the board of awards anywhere.
+TEST_F(BlazeWhirlRound, AWinAnywhereLightsNoRowOfItsBoard) {
+    for (const char* scenario : {"any-7-count", "nine-different", "nine-alike"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the win show",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        for (int key : kGridRows) {
+            EXPECT_FALSE(Slot().gridBoard->GetNode().Child(fmt::format("Award{}", key)).Child("Light").ActiveSelf())
+                << "row " << key;
+        }
+        PlayOut();
+    }
+}
+
 // The BlazeWhirl in the centre plays and frames every BlazeWhirl of the grid, one off the centre too.
 TEST_F(BlazeWhirlRound, TheTriggerPlaysEveryBlazeWhirlOfTheGrid) {
     PlayToTheWinShow("free-two-whirls");
