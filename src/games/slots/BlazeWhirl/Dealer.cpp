@@ -17,6 +17,8 @@ const std::array<std::string, kModeCount> kModeScenarios{"x2",           "x3",  
                                                          "two-features", "one-ray", "two-rays"};
 // One ray with two wild cells on the grid.
 const std::string kOneRayTwoWilds = "one-ray-two-wilds";
+// A trigger with a second BlazeWhirl off the centre.
+const std::string kTwoWhirls = "free-two-whirls";
 // Five free rounds, the last of them nine alike: four of the scenario's own, then the alike one.
 const std::string kAlikeAtTheEnd = "free-alike-end";
 constexpr int kAlikeAtTheEndRounds = 5;
@@ -48,12 +50,14 @@ private:
         spin.detail = detail;
     }
 
-    // The trigger only in the centre, and a Feature never there nor beside the trigger.
+    // The trigger only in the centre, unless the scenario puts a second one off it, and a Feature never there nor
+    // beside the trigger.
     void JudgeBaseRound(Spin& spin, BlazeSpin& detail) {
         Board& board = spin.board;
+        const bool secondWhirl = spin.scenario == kTwoWhirls;
         for (int cell = 0; cell < classic::kCellCount; ++cell) {
             const bool centre = cell == kCentre;
-            if ((board[cell] == BlazeWhirl && !centre) || (board[cell] == Feature && centre)) {
+            if ((board[cell] == BlazeWhirl && !centre && !secondWhirl) || (board[cell] == Feature && centre)) {
                 board[cell] = PlainSymbol();
             }
         }
@@ -172,6 +176,9 @@ Scenarios FreeGames() {
     scenarios.push_back({.name = "free-games", .arrange = trigger, .fits = WinsFreeSpins, .then = modes({1, 3, 5})});
     scenarios.push_back({.name = "free-5", .arrange = trigger, .then = modes({1, 2, 3, 4, 5})});
     scenarios.push_back({.name = "free-10", .arrange = trigger, .then = modes({6, 5, 4, 3, 2, 1})});
+    // A second BlazeWhirl off the centre, which the trigger's show plays as well.
+    scenarios.push_back(
+        {.name = kTwoWhirls, .arrange = Both(trigger, Put(BlazeWhirl, {0})), .then = modes({1, 2, 3, 4, 5})});
     scenarios.push_back({.name = "free-rays", .arrange = trigger, .then = {{.name = kOneRayTwoWilds}}});
     Scenarios alikeAtTheEnd = modes({1, 3, 5, 2});
     alikeAtTheEnd.push_back({.name = kModeScenarios.at(0), .arrange = Fill(Diamond)});
@@ -196,6 +203,10 @@ DealerDescriptor DescribeBlazeWhirlDealer() {
         {.name = "any-7-line", .arrange = middleRow(Red7, Blue7, Red7)},
         // Four 7s, no three of them on a line: the count pays alone.
         {.name = "any-7-count", .arrange = Both(plainRest, Put(Red7, {0, 1, 5, 7}))},
+        // Three Bells and a Wild off every line: the Bells' count pays alone.
+        {.name = "wild-count", .arrange = PutBoard({Orange, Bell, Plum, Bell, Watermelon, Bell, Plum, Orange, Wild})},
+        // Three Red7 and a Wild, no three of them leading a line: the 7s' count pays alone.
+        {.name = "wild-sevens", .arrange = PutBoard({Red7, Red7, Plum, Plum, Orange, Red7, Watermelon, Wild, Bell})},
         {.name = "all-red", .arrange = PutBoard({Red7, Red7, Wild, Red7, Red7, Red7, Red7, Wild, Red7})},
         {.name = "all-blue", .arrange = Fill(Blue7)},
         {.name = "all-sevens", .arrange = FillFrom({Red7, Blue7})},

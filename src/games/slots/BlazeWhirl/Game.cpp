@@ -85,8 +85,7 @@ std::vector<HelpPage> Help() {
             AwardsPage(Tr("classic.anywhere"), Anywhere, Tr("blaze.anywhere_note")),
             FeaturesPage({{{Feature}, Tr("blaze.feature"), Tr("blaze.feature_note")},
                           {{BlazeWhirl}, Tr("blaze.free_game"), Tr("blaze.free_note")},
-                          {{Wild}, Tr("blaze.fire_wheel"), Tr("blaze.fire_note")}}),
-            LinesPage(ThreeByThree(), EightLines(), Tr("classic.lines_note"))};
+                          {{Wild}, Tr("blaze.fire_wheel"), Tr("blaze.fire_note")}})};
 }
 
 // --- History: "kind;cells;lines;awards;five;six;seven" ---

@@ -127,6 +127,21 @@ int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool free
     return level;
 }
 
+Cells AwardArtCells(const Win& win, const Board& board, bool freeGameRuns) {
+    const bool sevens = win.symbol >= Any7CountKey(3) && win.symbol <= Any7xAll;
+    if (sevens) {
+        if (win.symbol == Any7xAll && AllOneSeven(board)) {
+            return AllCells();
+        }
+        return CellsIn(board, {Red7, Blue7});
+    }
+    if (IsCountAward(win)) {
+        const int symbol = win.symbol / 10;
+        return freeGameRuns ? CellsIn(board, {symbol, Wild}) : CellsIn(board, {symbol});
+    }
+    return win.cells;
+}
+
 BlazeWhirl_QvGM::BlazeWhirl_QvGM() {
     cues = {.normalSong = BlazeWhirl_Song::BZ_BGM_Normal,
             .freeSong = BlazeWhirl_Song::BZ_BGM_FreeGame,
@@ -713,8 +728,10 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
     winShow->dims = dark;
     dark_ = dark;
     Cells marked = CellsWith(board, Feature);
+    // The BlazeWhirl in the centre plays every BlazeWhirl of the grid, wherever it stands.
     if (OpensFreeGame(board)) {
-        marked.push_back(kCentre);
+        const Cells whirls = CellsWith(board, BlazeWhirl);
+        marked.insert(marked.end(), whirls.begin(), whirls.end());
     }
     framed_ = marked;
     // A count award whose symbol the art's three places no longer hold shows no cells of its own.
@@ -722,9 +739,11 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
     const auto shown = [&prizes](const Win& win) {
         return !IsCountAward(win) || std::ranges::count(prizes, win.symbol / 10) > 0;
     };
+    const bool freeGameRuns = freeGame.bonusTime || IsFreeRound();
     for (const Win& win : wins.wins) {
         if (win.line == 0 && shown(win)) {
-            framed_.insert(framed_.end(), win.cells.begin(), win.cells.end());
+            const Cells cells = AwardArtCells(win, board, freeGameRuns);
+            framed_.insert(framed_.end(), cells.begin(), cells.end());
         }
     }
     for (const Win& win : wins.wins) {
@@ -738,9 +757,8 @@ void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool
                 MarkLine(win.line, true);
             }
         } else {
-            winShow->ShowCells(win.cells);
-            const bool alike = win.symbol % 10 == 9 && win.symbol < Any7xAll;
-            gridBoard->Light(alike ? kNineAlikeRow : win.symbol);
+            // The awards anywhere light no row of their board: only the line pays do.
+            winShow->ShowCells(AwardArtCells(win, board, freeGameRuns));
         }
     }
     if (!marked.empty()) {

@@ -31,6 +31,10 @@ inline constexpr std::array kGridRows{89, 88, 87, 86, 85, 84, 83, 91, 9};
 inline constexpr int kNineAlikeRow = 9;
 // The win-sound level of a grid's wins, -1 for none: what the best of them sounds like.
 int SoundLevelOf(const Outcome& outcome, const Board& board, int mode, bool freeGame);
+// The cells that a whole-grid award plays: those of its symbol for a count anywhere, the Wilds among them only while a
+// free game runs; the Red7 and Blue7 cells for the 7s, every cell when all nine are 7s of one colour; every cell of
+// nine alike or nine different.
+Cells AwardArtCells(const Win& win, const Board& board, bool freeGameRuns);
 // What the bet-record window shows of a round.
 HistoryRound ReadRecord(const HistoryRow& row);
 

@@ -98,6 +98,68 @@ TEST_F(BlazeWhirlRound, OnlyTheGridsAwardsFrameTheirCells) {
     }
 }
 
+// A count anywhere plays only the cells of its symbol, the 7s' counts only the Red7 and Blue7 cells: outside a free
+// game a Wild that the count takes in stays still and unframed. Three Bells and a Wild pay Bell x4, 18 line bets; three
+// Red7 and a Wild pay four 7s, 80.
+TEST_F(BlazeWhirlRound, ACountsWildStaysStillOutsideAFreeGame) {
+    const struct {
+        const char* scenario;
+        double rate;
+        Cells cells;
+    } kCases[] = {{"wild-count", 18, {1, 3, 5}}, {"wild-sevens", 80, {0, 1, 5}}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.scenario);
+        Deal(each.scenario);
+        Stake();
+        PlayUntil("the win show",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        EXPECT_DOUBLE_EQ(Slot().outcome.Total(), each.rate * Room().GetBetUnitValue());
+        Cells lit = Slot().winShow->Lit();
+        std::ranges::sort(lit);
+        EXPECT_EQ(lit, each.cells);
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            EXPECT_EQ(Framed(cell), std::ranges::count(each.cells, cell) > 0) << "cell " << cell;
+        }
+        PlayOut();
+    }
+}
+
+// A win anywhere on the grid plays its cells, and lights no row of the board of awards anywhere.
+TEST_F(BlazeWhirlRound, AWinAnywhereLightsNoRowOfItsBoard) {
+    for (const char* scenario : {"any-7-count", "nine-different", "nine-alike"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the win show",
+                  [] { return Slot()._S->Is<Slot_State_ScoreAnimation>() && !Slot().winShow->Lit().empty(); });
+        for (int key : kGridRows) {
+            EXPECT_FALSE(Slot().gridBoard->GetNode().Child(fmt::format("Award{}", key)).Child("Light").ActiveSelf())
+                << "row " << key;
+        }
+        PlayOut();
+    }
+}
+
+// The BlazeWhirl in the centre plays and frames every BlazeWhirl of the grid, one off the centre too.
+TEST_F(BlazeWhirlRound, TheTriggerPlaysEveryBlazeWhirlOfTheGrid) {
+    PlayToTheWinShow("free-two-whirls");
+    ASSERT_EQ(Slot().reels->mResult.at(0), BlazeWhirl);
+    const Cells& lit = Slot().winShow->Lit();
+    for (int cell : {0, 4}) {
+        EXPECT_GT(std::ranges::count(lit, cell), 0) << "cell " << cell;
+        EXPECT_TRUE(Framed(cell)) << "cell " << cell;
+    }
+    PlayOut();
+}
+
+// The help has the game's three pages, the pay table, the awards anywhere and the features, and then the jackpots'.
+TEST_F(BlazeWhirlRound, TheHelpHasThreePagesOfItsOwn) {
+    Tap("MenuButton");
+    Tap("HelpButton");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("HelpPageNumber"), "1 / 4");
+}
+
 // Four 7s off every line win alone, and sound as a Bar line does.
 TEST_F(BlazeWhirlRound, SevensAnywhereHaveTheirSound) {
     SoundPlays plays;

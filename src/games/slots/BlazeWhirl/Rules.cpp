@@ -28,7 +28,7 @@ struct LineMatch {
     int count = 0;
 };
 
-// The leading match of a line's three symbols, wilds standing in as the Part of the game's rules has them.
+// The leading match of a line's three symbols, with the wilds standing in as the game's rules have them.
 LineMatch Lead(const Board& c) {
     if (IsCherryLike(c[0]) && IsCherryLike(c[1]) && IsCherryLike(c[2])) {
         return {Cherry, 3};
