@@ -586,6 +586,38 @@ TEST(ApeRegent2Strip, ARoundOfAnUnknownKindTakesABareSpecialCell) {
     EXPECT_EQ(places[1].y, likeAPrize[1].y);
 }
 
+// On the strip a past round of one character or one colour takes the prize of the character or colour of its first
+// further lamp; without a further lamp that tells which, it has no kind, and its cell stays bare.
+TEST_F(ApeRegent2Test, APastRoundOfOneCharacterOrColourIsToldByItsFirstFurtherLamp) {
+    Sit();
+    struct Case {
+        EGameType kind;
+        std::vector<int> subLamps;
+        std::string picture;
+    };
+    const Case cases[] = {{EGameType::腳色全中, {20, 1}, ArtSource::SpAward(GameType::悟淨全中)},
+                          {EGameType::顏色全中, {17}, ArtSource::SpAward(GameType::綠燈全中)},
+                          {EGameType::腳色全中, {}, ""},
+                          {EGameType::腳色全中, {25, 2}, ""},
+                          {EGameType::顏色全中, {0}, ""}};
+    std::vector<HistoryInfo> rounds;
+    for (const Case& c : cases) {
+        HistoryInfo& round = rounds.emplace_back();
+        round.PrizType = ToInt(c.kind);
+        round.MainLamp = {7};
+        round.SubLamp = c.subLamps;
+    }
+    game().ShowHistory(rounds);
+    WaitFor("Past4");
+    PlayFor(0.1f);
+    const Node& strip = *game().mHistoryManager->GetNode().FindChild("Slots");
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Image& picture = strip.Child(fmt::format("Past{}", index)).Child("Picture").Get<Image>();
+        const std::string& expected = cases[index].picture;
+        EXPECT_EQ(picture.sprite, expected.empty() ? Sprite() : FindSprite(expected)) << index;
+    }
+}
+
 // A plain round's picture is 60 at 1.5, as large as two plain rounds stand apart, and a special round's is larger by
 // the 18 at either end that make it end sooner. The well holds them all, a special round on top and a plain round at
 // the foot too.

@@ -40,14 +40,16 @@ GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp) {
         case 四連: return GameType::四連;
         case 仙女散花: return GameType::仙女散花;
         case 縱橫四海: return GameType::縱橫四海;
-        // A first further lamp that isn't a result names the first character, or the first colour.
+        // A first further lamp that isn't a result names no character and no colour, and so no kind.
         case 腳色全中:
-            return Offset(GameType::StoneSage全中, IsResult(firstSubLamp) ? ToInt(AnimalOf(firstSubLamp)) : 0);
+            return IsResult(firstSubLamp) ? Offset(GameType::StoneSage全中, ToInt(AnimalOf(firstSubLamp)))
+                                          : GameType::None;
         case 四大天王: return GameType::四大天王;
         case 四海歸一: return GameType::四海歸一;
         case 連線彩金: return GameType::連線彩金;
         case 半壁江山: return GameType::半壁江山;
-        case 顏色全中: return Offset(GameType::紅燈全中, IsResult(firstSubLamp) ? ColourOfResult(firstSubLamp) : 0);
+        case 顏色全中:
+            return IsResult(firstSubLamp) ? Offset(GameType::紅燈全中, ColourOfResult(firstSubLamp)) : GameType::None;
         case 點石成金: return GameType::點石成金;
         default: return GameType::None;
     }

@@ -33,8 +33,8 @@ constexpr EAnimalType AnimalOf(int result) {
     return static_cast<EAnimalType>(ring26::FigureOf(result));
 }
 
-// None for an unknown kind. One character or one colour takes the first further lamp's, or the first when that
-// lamp isn't a result.
+// None for an unknown kind. One character or one colour takes the first further lamp's; None when that lamp isn't a
+// result.
 GameType TransEGameTypeToGameType(EGameType kind, int firstSubLamp);
 // The key of a main light's odds in the room's table: its bet field's for an upper lamp (1 to 12), that less 12 for a
 // lower one.

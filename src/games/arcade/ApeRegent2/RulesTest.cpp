@@ -37,11 +37,12 @@ TEST(ApeRegent2Rules, PastRoundsSplitOneCharacterAndOneColourByTheFirstFurtherLa
     EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 1), GameType::StoneSage全中);
     EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 17), GameType::綠燈全中);
     EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 8), GameType::綠燈全中);
-    // Without a further lamp that tells the character or the colour, the first character or colour is taken.
-    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 0), GameType::紅燈全中);
-    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 25), GameType::紅燈全中);
-    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 0), GameType::StoneSage全中);
-    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 25), GameType::StoneSage全中);
+    // Without a further lamp that tells the character or the colour, the round has no kind to show.
+    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 0), GameType::None);
+    EXPECT_EQ(TransEGameTypeToGameType(顏色全中, 25), GameType::None);
+    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 0), GameType::None);
+    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, -1), GameType::None);
+    EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 25), GameType::None);
     EXPECT_EQ(TransEGameTypeToGameType(腳色全中, 24), GameType::牛魔王全中);
     EXPECT_EQ(TransEGameTypeToGameType(封神, 0), GameType::封神);
     EXPECT_EQ(TransEGameTypeToGameType(四海歸一, 0), GameType::四海歸一);
