@@ -219,6 +219,7 @@ TEST_F(LotusLadRisen2Round, TheFreeGamesBoxTellsTheGamesLeftAloneAndTheSceneryCh
     PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
     ASSERT_GT(Round().FreeGameMultiplier, 1);
     EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameBox")->scale.x, 1) << "the box comes up whole, with no pop";
     EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
     EXPECT_EQ(TextOf("FreeGameMultiplier"), "");
     const Node* scenery = Sight::Find("FreeBackdrop");
