@@ -28,6 +28,8 @@ void BuildScene(Node& scene) {
         scene, game,
         {.reels = {.grid = kGrid, .size = kPortraitWindow, .style = ReelStyle::PerCell, .plainSymbols = Lotuslad},
          .lines = kLines});
+    // The free games' indicator comes up as it is, without the box's pop.
+    game.freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>().SetController(nullptr);
     // Behind the stage: the scenery of a big win's show, the normal one or, after an all-of-a-kind board, its own.
     game.bigWinBackdrop = Hidden(AddBackdrop(scene, "BigWinBackdrop", "Backdrop")).GetNode();
     game.bigWinBackdrop->SetSiblingIndex(stage.SiblingIndex());

@@ -65,6 +65,11 @@ void LotusLadRisen2_QvGM::OnCreate() {
 
 void LotusLadRisen2_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(WaterBottle, Lotuslad + 1); };
+    // The free games' box tells the free games left and nothing else: the win counts up below, and no multiplier is
+    // told. Their scenery and frame come and go at once.
+    freeGamePanel->showsWin = false;
+    freeGamePanel->multiplierText = [](int) { return std::string(); };
+    freeGamePanel->sceneryFade = 0;
     SlotGame::OnStart();
     // A cell's stop sounds as its own symbol comes onto its strip, not as it has settled.
     reels->onMayStop.Subscribe(*this, [] { PlayOnce(LLR2_Stop); });

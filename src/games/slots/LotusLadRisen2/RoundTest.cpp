@@ -211,6 +211,26 @@ TEST_F(LotusLadRisen2Round, TheFreeGamesOpeningAndClosing) {
     ExpectCreditSettled();
 }
 
+// In free games the box tells the free games left alone, with neither their win nor their multiplier; the scenery
+// comes as the transition ends and goes as the end panel closes, each at once.
+TEST_F(LotusLadRisen2Round, TheFreeGamesBoxTellsTheGamesLeftAloneAndTheSceneryChangesAtOnce) {
+    Deal("free-games-7");
+    Stake();
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    ASSERT_GT(Round().FreeGameMultiplier, 1);
+    EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameBox")->scale.x, 1) << "the box comes up whole, with no pop";
+    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(TextOf("FreeGameMultiplier"), "");
+    const Node* scenery = Sight::Find("FreeBackdrop");
+    ASSERT_NE(scenery, nullptr);
+    EXPECT_EQ(scenery->alpha, 1);
+    PlayUntil("the end panel", [] { return !Slot().BonusTime && Slot().banner->IsOpen(); }, 600);
+    PlayUntil("its closing", [] { return !Slot().banner->IsOpen(); });
+    Wait(0.1);
+    EXPECT_EQ(Sight::Find("FreeBackdrop"), nullptr);
+}
+
 // A VeryBig change plays 24 s of the states' clock, which runs at twice the wall clock's pace, and taps don't cut it.
 TEST_F(LotusLadRisen2Round, AChangeCannotBeSkippedAndEndsOnTheFinalBoard) {
     Deal("change-very-big");

@@ -104,7 +104,6 @@ void LusterTokens_QvGM::OnFrame() {
     SlotGame::OnFrame();
     tiers = ChipTiers::At(MainUser().TotalBet, Round().JPGameInfo);
     chipPanel->SetActive(chipPanelShown_);
-    chipSpinsText->SetText(std::to_string(chipSpins));
     // The chip game's spins stand on the side away from the bet panel.
     if (MiniGameTime && !Screen::IsPortrait()) {
         const bool panelOnLeft = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
@@ -344,10 +343,14 @@ void LusterTokens_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The free game's box, and the chip game's spins once its opening is over.
+// The free game's box, and the chip game's spins once its opening is over. The count is written here alone: a count
+// given back by a full board stays as it was through the show, until the show's refresh.
 void LusterTokens_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
     chipPanelShown_ = MiniGameTime && MiniGameAnimEnd;
+    if (chipSpinsText) {
+        chipSpinsText->SetText(std::to_string(chipSpins));
+    }
 }
 
 // The chips that start the chip game are held back from the shown win and credit until it pays them.

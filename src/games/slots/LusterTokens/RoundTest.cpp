@@ -231,6 +231,24 @@ TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {
     ExpectCreditSettled();
 }
 
+// A full board gives the spins back, but the panel tells the new count only as the show ends and refreshes it.
+TEST_F(LusterTokensRound, AFullBoardsSpinsShowOnlyAsItsShowEnds) {
+    Deal("full-board");
+    Stake();
+    std::string shown;
+    PlayUntil("the full board's show", [&] {
+        if (Slot().chipAward.count_Chips == kGrid.CellCount() && Slot()._S->Is<Slot_State_Reset>()) return true;
+        shown = TextOf("ChipSpins");
+        return false;
+    });
+    Wait(0.5);
+    ASSERT_NE(std::to_string(Slot().chipSpins), shown) << "the count is given back as the show starts";
+    Wait(5);
+    EXPECT_EQ(TextOf("ChipSpins"), shown) << "through the show";
+    PlayUntil("the next chip spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(TextOf("ChipSpins"), std::to_string(Slot().chipSpins));
+}
+
 // The songs stop at once, with no fade: the base game's as the chip game opens, the chip game's before its closing
 // celebration.
 TEST_F(LusterTokensRound, TheChipGameStopsItsSongsAtOnce) {
