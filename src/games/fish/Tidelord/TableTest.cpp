@@ -2054,6 +2054,24 @@ TEST_F(TidelordTable, ABurstsAmountCountsOrPulsesFromItsUsualSize) {
     EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinJump_a), 1) << "once, while it plays";
 }
 
+// Every seat that the quit list names is vacated, the player's own too: its gun and panel go, and what it still had
+// queued is dropped.
+TEST_F(TidelordTable, TheQuitListVacatesTheOwnSeatToo) {
+    Server().FallSilent(server::LinkKind::Game);
+    PlayerController& own = *Table().MainPlayer;
+    const int seat = own.PlayerSeat;
+    Fish* fish = Script({.No = 9540, .FishType = 1, .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_NE(fish, nullptr);
+    Receive(CommandType::GetWin,
+            {.GunNum = seat, .GunType = 1, .BetCoin = 1, .FishNo = 9540, .Credit = 500, .Win = 10, .Info = ""});
+    FishGameInfoGlobal::Get().QuitNumber.push_back(seat);
+    Frame();
+    EXPECT_FALSE(own.havePlayer);
+    EXPECT_EQ(own.currentPlayerType, PlayerType::None);
+    EXPECT_FALSE(own.GetNode().ActiveSelf()) << "its gun is gone";
+    EXPECT_FALSE(fish->isDead) << "its queued catch was dropped";
+}
+
 TEST_F(TidelordTable, ABombCrabOutlivesItsCatcherByHalfASecond) {
     Server().FallSilent(server::LinkKind::Game);
     const int seat = Table().MainPlayer->PlayerSeat == 2 ? 3 : 2;

@@ -127,6 +127,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .betListStaysOpenOnItsButtonsAlone = true,
                                         .hasChangeWeaponButton = false,
                                         .hasTransition = true,
+                                        .ownSeatEmptiesOnQuit = true,
                                         .hasGiantCatchSound = false,
                                         .burstSoundsCoinJump = true,
                                         .burstCountsAtItsSize = true,
