@@ -253,6 +253,26 @@ TEST_P(TwinShapeRound, AFreeGameTakenUpAgainSettlesItsWholeWin) {
     ExpectCreditSettled();
 }
 
+// A free game taken up again opens on the base game's song, as the scene does, and its own song comes as the intro
+// ends, before the next free spin.
+TEST_P(TwinShapeRound, AFreeGameTakenUpAgainTakesItsSongAsTheIntroEnds) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free spin", [] { return Round().FreeGameRound >= 2; });
+    KillClient();
+    SignIn();
+    TakeSeat(EnumName(GetParam()));
+    Wait(0.5);
+    ASSERT_TRUE(Shows("BannerHeadline")) << "no intro";
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("NormalGame"));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("FreeGame"));
+    const int resumedAt = Round().FreeGameRound;
+    WaitUntil("the next free spin's request", [] { return Flags().WaitServerLock || Flags().IsOpenGame; });
+    EXPECT_EQ(Round().FreeGameRound, resumedAt);
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting("FreeGame")) << "not as the intro ended";
+    PlayOut();
+}
+
 // The last free spin settles the free game before the bonus game it brings: the bonus is still to play as the
 // settlement opens, the free game is over once the bonus asks for its first step, and the settled total already holds
 // the bonus, as the server paid it.

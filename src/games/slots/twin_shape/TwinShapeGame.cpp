@@ -192,17 +192,26 @@ void TwinShapeGame::Resume() {
 }
 
 // The song is chosen as the scene opens and as each round starts, so the song that a feature ended on plays on while
-// the game waits.
+// the game waits. The scene opens on the base game's song even where a free game is taken up: the free game's song
+// comes as its intro ends.
 void TwinShapeGame::OnIdle() {
-    if (!std::exchange(songChosen_, true) && !TsetStaticVar) {
+    if (std::exchange(songChosen_, true) || TsetStaticVar) {
+        return;
+    }
+    if (!resumed_) {
         CheckBGM();
+    } else if (!GameAudio().IsSpecialSongPlaying(cues.normalSong)) {
+        GameAudio().PlaySong(cues.normalSong);
     }
 }
 
 Routine TwinShapeGame::BeforeSpin() {
-    if (std::exchange(resumed_, false) && times.opening > 0) {
-        Routine intro = banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
-        co_await intro;
+    if (std::exchange(resumed_, false)) {
+        if (times.opening > 0) {
+            Routine intro = banner->Show(FreeSpinsWonText(freeGame.spins), times.opening);
+            co_await intro;
+        }
+        CheckBGM();
     }
     // The last free spin went through a jackpot game, which left the settlement to now.
     if (FreeGameEnd() && freeGame.bonusTime) {
