@@ -548,9 +548,9 @@ void StoneSage_QvGM::ShowScatters() {
     }
 }
 
-// The payout sound goes with a plain spin's line wins only.
+// The payout sound goes with a plain spin's line wins only; the last free spin lights its lines without it.
 AudioTag StoneSage_QvGM::WinSound() const {
-    return Place().runs || Award().steal || outcome.wins.empty() ? AudioTag() : cues.win;
+    return Place().runs || Award().steal || outcome.wins.empty() || IsLastFreeSpin() ? AudioTag() : cues.win;
 }
 
 // The round's win over the reels, with a burst of coins after a steal and on every respin spin. A respin spin shows

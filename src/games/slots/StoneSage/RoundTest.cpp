@@ -469,7 +469,7 @@ TEST_F(StoneSageRound, ARespinsFirstSpinLightsItsScattersAfterItsLines) {
 }
 
 // The last free spin's wins show as its reels rest and stand half a second before the count; the end panel follows half
-// a second after it.
+// a second after it. Its line wins light without the payout sound, and so without its end at the count.
 TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
     SoundPlays plays;
     Deal("free-games");
@@ -480,10 +480,13 @@ TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
     });
     const double rested = Time::Now();
     const bool steal = Slot().Award().steal;
+    const int payouts = plays.Of(SS_snd_payout_1) + plays.Of(SS_snd_payout_1_end);
     PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
     if (!steal) {
         // 0.1 s from the reels' rest to the shows, 0.5 s to the count, 0.5 s to the panel.
         EXPECT_NEAR(Time::Now() - rested, 1.1, 0.1);
+        ASSERT_FALSE(Slot().Award().outcome.wins.empty()) << "the scenario's last free spin wins on its lines";
+        EXPECT_EQ(plays.Of(SS_snd_payout_1) + plays.Of(SS_snd_payout_1_end), payouts);
     }
     PlayOut();
     ExpectCreditSettled();
