@@ -100,6 +100,7 @@ StoneSage_QvGM::StoneSage_QvGM() {
     heistTimes.respinWinsShown = 1;
     heistTimes.afterRespinCount = 1;
     heistTimes.climbRise = 1;
+    heistTimes.climbBy = 110;
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
     times.opening = kFreeGameStartPanel;

@@ -869,19 +869,35 @@ TEST_F(StoneSageRound, ARespinSpinIsDrawnInItsRespinPictures) {
     PlayOut();
 }
 
-// Between respin spins the red monkey rises to the row above over a second, and then takes his place there.
+// Between respin spins the red monkey rises 110 units over a second, and then takes his place on the row above.
 TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     SoundPlays plays;
     Deal("respin-3");
     Stake();
-    PlayUntil("the climb", [&] { return plays.Of(SS_snd_up) > 0; });
+    // Where he stands until the climb begins.
+    float from = 0;
+    PlayUntil("the climb", [&] {
+        if (plays.Of(SS_snd_up) > 0) {
+            return true;
+        }
+        if (const int red = Slot().Award().red.Cell(); red >= 0) {
+            from = Slot().reels->Front(red).GetNode().position.y;
+        }
+        return false;
+    });
     const int cell = Slot().Award().red.Cell();
     ASSERT_GT(heist::kGrid.RowOf(cell), 0);
-    const float from = Slot().reels->Front(cell).GetNode().position.y;
     const float height = Slot().reels->CellSize().y;
     PlayFor(0.5);
-    EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, height / 2, height / 4);
-    PlayFor(0.6);
+    // Easing out, he is some three quarters of the way up at half the time.
+    EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, 0.75 * 110, height / 8);
+    // The height he has risen by as he takes his place above.
+    float risen = 0;
+    for (int frame = 0; frame < 60 && Slot().reels->Front(cell - 1).Symbol() != RedStoneSage; ++frame) {
+        risen = Slot().reels->Front(cell).GetNode().position.y - from;
+        PlayFor(0.02);
+    }
+    EXPECT_NEAR(risen, 110, 0.5);
     EXPECT_EQ(Slot().reels->Front(cell - 1).Symbol(), RedStoneSage);
     PlayOut();
     ExpectCreditSettled();

@@ -313,7 +313,8 @@ Routine HeistGame::RespinStepShow() {
         if (rise > 0) {
             // Only the pinned thief moves: the reel's own cells keep their places.
             if (CellView& thief = reels->Front(cell); &thief != &reels->Cell(cell)) {
-                Tweens::MoveY(thief.GetNode(), thief.GetNode().position.y + CellSize().y, rise);
+                const float by = heistTimes.climbBy > 0 ? heistTimes.climbBy : CellSize().y;
+                Tweens::MoveY(thief.GetNode(), thief.GetNode().position.y + by, rise);
             }
             co_await StateSeconds(rise);
         }

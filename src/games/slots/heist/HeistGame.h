@@ -56,6 +56,8 @@ struct HeistTimes {
     float climb = 1.33f;
     // State: the red thief rises to the cell above in this time, within the climb's; 0 for a step at once.
     float climbRise = 0;
+    // The height it rises by in that time; 0 for a cell's.
+    float climbBy = 0;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
     // State: after the last respin spin's collection, before its end.
