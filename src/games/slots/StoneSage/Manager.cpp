@@ -777,6 +777,11 @@ Routine StoneSage_QvGM::Celebrate() {
     vibrationLead_ = !plain && !CheckFreeGame() ? heistTimes.respinExit : 0;
     if (GetAwardShowType(win) >= kFirstCelebratedType) {
         co_await HeistGame::Celebrate();
+        // Its time up, the celebration closes by itself; the round's wins stay lit until the next spin.
+        if (mBigWinArtController->IsOpen) {
+            mBigWinArtController->StopShow();
+            GameAudio().StopSound(cues.celebration);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/TestLog.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Presenter.h"
@@ -132,6 +133,24 @@ TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
     EXPECT_FALSE(GameAudio().IsSoundPlaying(StoneSage_Sound::SS_snd_coin_loop));
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Untouched, a big win's celebration closes by itself as its time is up, and the round ends a moment later; the money's
+// loop stops with it.
+TEST_F(StoneSageRound, ACelebrationClosesByItselfAsItsTimeIsUp) {
+    StoneSage_QvGM& slot = Slot();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
+    const double open = Time::Now();
+    const int type = GetAwardShowType(MainUser().ArtWinCredit());
+    ASSERT_GE(type, kFirstCelebratedType);
+    PlayUntil("its close", [&] { return !slot.mBigWinArtController->IsOpen; }, 60);
+    EXPECT_NEAR(Time::Now() - open, GetAwardShowTime(type), 0.1);
+    EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::MoneySound));
+    PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    EXPECT_LT(Time::Now() - open, GetAwardShowTime(type) + 0.25);
     ExpectCreditSettled();
 }
 
