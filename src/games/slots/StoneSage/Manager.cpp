@@ -101,6 +101,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     heistTimes.afterRespinCount = 1;
     heistTimes.climbRise = 1;
     heistTimes.climbBy = 110;
+    // The monkeys take the peaches on an undarkened grid.
+    stealDims = false;
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
     times.opening = kFreeGameStartPanel;

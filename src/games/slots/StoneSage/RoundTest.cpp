@@ -720,6 +720,22 @@ TEST_F(StoneSageRound, TheFreeGamesSceneryStandsUntilTheEndPanelGoesOut) {
     ExpectCreditSettled();
 }
 
+// The monkeys take the peaches, in a steal and on a respin spin, without darkening the cells that take no part.
+TEST_F(StoneSageRound, TheMonkeysTakeThePeachesOnAnUndarkenedGrid) {
+    for (const char* scenario : {"steal", "respin-3"}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the peaches' turns", [&] { return plays.Of(SS_snd_coin_move) > 0; });
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "cell " << cell;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;

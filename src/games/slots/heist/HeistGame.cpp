@@ -142,7 +142,7 @@ Routine HeistGame::StealShow(bool withRed) {
         const bool inPlay =
             std::ranges::count(takers, cell) > 0 ||
             std::ranges::any_of(award_.strongrooms, [cell](const Strongroom& s) { return s.cell == cell; });
-        reels->Front(cell).Dim(!inPlay && (!withRed || respinDims), stealDimming);
+        reels->Front(cell).Dim(!inPlay && stealDims && (!withRed || respinDims), stealDimming);
         reels->Front(cell).Frame(inPlay);
     }
     const auto goForTheValues = [&] {

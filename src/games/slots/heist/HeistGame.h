@@ -75,6 +75,8 @@ public:
     // How a steal darkens the cells that take no part in it; a respin spin's as well, unless `respinDims` is off.
     CellDimming stealDimming;
     bool respinDims = true;
+    // Off, a steal and a respin spin darken nothing: the cells that take no part stay as they are.
+    bool stealDims = true;
     // Settled, a free spin shows the free game's total so far and a respin's last spin the respin's whole win (one
     // inside a free game the free game's total), in place of the spin's own win.
     bool settlesOnWholeWins = false;
