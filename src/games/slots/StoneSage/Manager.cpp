@@ -539,6 +539,18 @@ void StoneSage_QvGM::ShowRespinStartLines() {
     }
 }
 
+// Once the line wins of the spin that starts a respin have stood, their paths go and their cells stay lit on the
+// darkened grid until the next spin; three scatters or more light alone in their place.
+void StoneSage_QvGM::ShowRespinStartScatters() {
+    if (outcome.scatters.Count() >= 3) {
+        ShowScatters();
+        return;
+    }
+    for (const Win& win : outcome.wins) {
+        winShow->ShowCells(win.cells);
+    }
+}
+
 // Three scatters or more light up, and every one past the second buzzes the device, a moment apart.
 void StoneSage_QvGM::ShowScatters() {
     const int count = outcome.scatters.Count();

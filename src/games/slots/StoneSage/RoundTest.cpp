@@ -736,6 +736,30 @@ TEST_F(StoneSageRound, TheMonkeysTakeThePeachesOnAnUndarkenedGrid) {
     }
 }
 
+// The spin that starts a respin: once its line wins have stood, their cells stay lit on the darkened grid as the red
+// monkey jumps, with the lines' paths gone.
+TEST_F(StoneSageRound, TheRespinStartsOverItsLitLineWins) {
+    SoundPlays plays;
+    Deal("lined-respin");
+    Stake();
+    PlayUntil("the red monkey's jump", [&] { return PlaysOfAny(plays, SS_snd_respinStart, 2) > 0; });
+    Cells won;
+    for (const Win& win : Slot().Award().outcome.wins) {
+        won.insert(won.end(), win.cells.begin(), win.cells.end());
+    }
+    ASSERT_FALSE(won.empty());
+    const int red = Slot().Award().red.Cell();
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        const bool lit = std::ranges::count(won, cell) > 0;
+        EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), cell) > 0, lit) << "cell " << cell;
+        if (cell != red) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color == kWhite, lit) << "cell " << cell;
+        }
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;
