@@ -75,6 +75,12 @@ DealerDescriptor DescribeStoneSageDealer() {
         {.name = "scattered-respin",
          .arrange = Both(Both(Put(RedStoneSage, {13}), Put(Peach, {5, 21})), Put(Scatter, {2, 17, 24})),
          .fits = [](const Spin& spin) { return spin.info.SlotIcon.size() > spin.board.size(); }},
+        {.name = "lined-respin",
+         .arrange = Both(Both(Put(RedStoneSage, {13}), Put(Peach, {5, 21})), Put(J, {4, 9, 14})),
+         .fits =
+             [](const Spin& spin) {
+                 return spin.info.SlotIcon.size() > spin.board.size() && !spin.outcome.wins.empty();
+             }},
         {.name = "stolen-free-games",
          .arrange =
              Both(Both(Put(Scatter, {1, 7, 13}), Put(J, {4, 9, 14})), Both(Put(StoneSage, {20}), Put(Peach, {23}))),

@@ -100,6 +100,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
     heistTimes.respinWinsShown = 1;
     heistTimes.afterRespinCount = 1;
     heistTimes.climbRise = 1;
+    heistTimes.climbBy = 110;
+    // The monkeys take the peaches on an undarkened grid.
+    stealDims = false;
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
     times.opening = kFreeGameStartPanel;
@@ -536,6 +539,18 @@ void StoneSage_QvGM::ShowRespinStartLines() {
     }
 }
 
+// Once the line wins of the spin that starts a respin have stood, their paths go and their cells stay lit on the
+// darkened grid until the next spin; three scatters or more light alone in their place.
+void StoneSage_QvGM::ShowRespinStartScatters() {
+    if (outcome.scatters.Count() >= 3) {
+        ShowScatters();
+        return;
+    }
+    for (const Win& win : outcome.wins) {
+        winShow->ShowCells(win.cells);
+    }
+}
+
 // Three scatters or more light up, and every one past the second buzzes the device, a moment apart.
 void StoneSage_QvGM::ShowScatters() {
     const int count = outcome.scatters.Count();
@@ -548,9 +563,9 @@ void StoneSage_QvGM::ShowScatters() {
     }
 }
 
-// The payout sound goes with a plain spin's line wins only.
+// The payout sound goes with a plain spin's line wins only; the last free spin lights its lines without it.
 AudioTag StoneSage_QvGM::WinSound() const {
-    return Place().runs || Award().steal || outcome.wins.empty() ? AudioTag() : cues.win;
+    return Place().runs || Award().steal || outcome.wins.empty() || IsLastFreeSpin() ? AudioTag() : cues.win;
 }
 
 // The round's win over the reels, with a burst of coins after a steal and on every respin spin. A respin spin shows
@@ -776,6 +791,11 @@ Routine StoneSage_QvGM::Celebrate() {
     vibrationLead_ = !plain && !CheckFreeGame() ? heistTimes.respinExit : 0;
     if (GetAwardShowType(win) >= kFirstCelebratedType) {
         co_await HeistGame::Celebrate();
+        // Its time up, the celebration closes by itself; the round's wins stay lit until the next spin.
+        if (mBigWinArtController->IsOpen) {
+            mBigWinArtController->StopShow();
+            GameAudio().StopSound(cues.celebration);
+        }
     }
 }
 

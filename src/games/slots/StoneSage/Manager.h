@@ -75,7 +75,7 @@ private:
     void ShowLinesAndScatters() override;
     void ShowScatters();
     void ShowRespinStartLines() override;
-    void ShowRespinStartScatters() override { ShowScatters(); }
+    void ShowRespinStartScatters() override;
     AudioTag WinSound() const override;
     void OnCounted() override;
     void ShowRoundWin(double amount, bool coins);

@@ -1,4 +1,5 @@
 #include "core/TestLog.h"
+#include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Presenter.h"
@@ -132,6 +133,24 @@ TEST_F(StoneSageRound, ABigWinIsCelebratedWithoutTheCoinLoop) {
     PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
     EXPECT_FALSE(GameAudio().IsSoundPlaying(StoneSage_Sound::SS_snd_coin_loop));
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// Untouched, a big win's celebration closes by itself as its time is up, and the round ends a moment later; the money's
+// loop stops with it.
+TEST_F(StoneSageRound, ACelebrationClosesByItselfAsItsTimeIsUp) {
+    StoneSage_QvGM& slot = Slot();
+    Deal("big-win");
+    Stake();
+    PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
+    const double open = Time::Now();
+    const int type = GetAwardShowType(MainUser().ArtWinCredit());
+    ASSERT_GE(type, kFirstCelebratedType);
+    PlayUntil("its close", [&] { return !slot.mBigWinArtController->IsOpen; }, 60);
+    EXPECT_NEAR(Time::Now() - open, GetAwardShowTime(type), 0.1);
+    EXPECT_FALSE(HallAudio().IsSoundPlaying(Sound::MoneySound));
+    PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    EXPECT_LT(Time::Now() - open, GetAwardShowTime(type) + 0.25);
     ExpectCreditSettled();
 }
 
@@ -469,7 +488,7 @@ TEST_F(StoneSageRound, ARespinsFirstSpinLightsItsScattersAfterItsLines) {
 }
 
 // The last free spin's wins show as its reels rest and stand half a second before the count; the end panel follows half
-// a second after it.
+// a second after it. Its line wins light without the payout sound, and so without its end at the count.
 TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
     SoundPlays plays;
     Deal("free-games");
@@ -480,10 +499,13 @@ TEST_F(StoneSageRound, TheLastFreeSpinsWinsStandHalfASecondBeforeTheEndPanel) {
     });
     const double rested = Time::Now();
     const bool steal = Slot().Award().steal;
+    const int payouts = plays.Of(SS_snd_payout_1) + plays.Of(SS_snd_payout_1_end);
     PlayUntil("the end panel", [&] { return plays.Of(SS_snd_FreeEnd) > 0; });
     if (!steal) {
         // 0.1 s from the reels' rest to the shows, 0.5 s to the count, 0.5 s to the panel.
         EXPECT_NEAR(Time::Now() - rested, 1.1, 0.1);
+        ASSERT_FALSE(Slot().Award().outcome.wins.empty()) << "the scenario's last free spin wins on its lines";
+        EXPECT_EQ(plays.Of(SS_snd_payout_1) + plays.Of(SS_snd_payout_1_end), payouts);
     }
     PlayOut();
     ExpectCreditSettled();
@@ -698,6 +720,46 @@ TEST_F(StoneSageRound, TheFreeGamesSceneryStandsUntilTheEndPanelGoesOut) {
     ExpectCreditSettled();
 }
 
+// The monkeys take the peaches, in a steal and on a respin spin, without darkening the cells that take no part.
+TEST_F(StoneSageRound, TheMonkeysTakeThePeachesOnAnUndarkenedGrid) {
+    for (const char* scenario : {"steal", "respin-3"}) {
+        SCOPED_TRACE(scenario);
+        SoundPlays plays;
+        Deal(scenario);
+        Stake();
+        PlayUntil("the peaches' turns", [&] { return plays.Of(SS_snd_coin_move) > 0; });
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "cell " << cell;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// The spin that starts a respin: once its line wins have stood, their cells stay lit on the darkened grid as the red
+// monkey jumps, with the lines' paths gone.
+TEST_F(StoneSageRound, TheRespinStartsOverItsLitLineWins) {
+    SoundPlays plays;
+    Deal("lined-respin");
+    Stake();
+    PlayUntil("the red monkey's jump", [&] { return PlaysOfAny(plays, SS_snd_respinStart, 2) > 0; });
+    Cells won;
+    for (const Win& win : Slot().Award().outcome.wins) {
+        won.insert(won.end(), win.cells.begin(), win.cells.end());
+    }
+    ASSERT_FALSE(won.empty());
+    const int red = Slot().Award().red.Cell();
+    for (int cell = 0; cell < heist::kCells; ++cell) {
+        const bool lit = std::ranges::count(won, cell) > 0;
+        EXPECT_EQ(std::ranges::count(Slot().winShow->Lit(), cell) > 0, lit) << "cell " << cell;
+        if (cell != red) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color == kWhite, lit) << "cell " << cell;
+        }
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // After a steal the round's win stands over the reels with a burst of coins, and no line is lit or sounds.
 TEST_F(StoneSageRound, AStealLeavesTheRoundsWinOverTheReelsWithABurstOfCoins) {
     SoundPlays plays;
@@ -866,19 +928,35 @@ TEST_F(StoneSageRound, ARespinSpinIsDrawnInItsRespinPictures) {
     PlayOut();
 }
 
-// Between respin spins the red monkey rises to the row above over a second, and then takes his place there.
+// Between respin spins the red monkey rises 110 units over a second, and then takes his place on the row above.
 TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     SoundPlays plays;
     Deal("respin-3");
     Stake();
-    PlayUntil("the climb", [&] { return plays.Of(SS_snd_up) > 0; });
+    // Where he stands until the climb begins.
+    float from = 0;
+    PlayUntil("the climb", [&] {
+        if (plays.Of(SS_snd_up) > 0) {
+            return true;
+        }
+        if (const int red = Slot().Award().red.Cell(); red >= 0) {
+            from = Slot().reels->Front(red).GetNode().position.y;
+        }
+        return false;
+    });
     const int cell = Slot().Award().red.Cell();
     ASSERT_GT(heist::kGrid.RowOf(cell), 0);
-    const float from = Slot().reels->Front(cell).GetNode().position.y;
     const float height = Slot().reels->CellSize().y;
     PlayFor(0.5);
-    EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, height / 2, height / 4);
-    PlayFor(0.6);
+    // Easing out, he is some three quarters of the way up at half the time.
+    EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, 0.75 * 110, height / 8);
+    // The height he has risen by as he takes his place above.
+    float risen = 0;
+    for (int frame = 0; frame < 60 && Slot().reels->Front(cell - 1).Symbol() != RedStoneSage; ++frame) {
+        risen = Slot().reels->Front(cell).GetNode().position.y - from;
+        PlayFor(0.02);
+    }
+    EXPECT_NEAR(risen, 110, 0.5);
     EXPECT_EQ(Slot().reels->Front(cell - 1).Symbol(), RedStoneSage);
     PlayOut();
     ExpectCreditSettled();

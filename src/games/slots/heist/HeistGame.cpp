@@ -142,7 +142,7 @@ Routine HeistGame::StealShow(bool withRed) {
         const bool inPlay =
             std::ranges::count(takers, cell) > 0 ||
             std::ranges::any_of(award_.strongrooms, [cell](const Strongroom& s) { return s.cell == cell; });
-        reels->Front(cell).Dim(!inPlay && (!withRed || respinDims), stealDimming);
+        reels->Front(cell).Dim(!inPlay && stealDims && (!withRed || respinDims), stealDimming);
         reels->Front(cell).Frame(inPlay);
     }
     const auto goForTheValues = [&] {
@@ -313,7 +313,8 @@ Routine HeistGame::RespinStepShow() {
         if (rise > 0) {
             // Only the pinned thief moves: the reel's own cells keep their places.
             if (CellView& thief = reels->Front(cell); &thief != &reels->Cell(cell)) {
-                Tweens::MoveY(thief.GetNode(), thief.GetNode().position.y + CellSize().y, rise);
+                const float by = heistTimes.climbBy > 0 ? heistTimes.climbBy : CellSize().y;
+                Tweens::MoveY(thief.GetNode(), thief.GetNode().position.y + by, rise);
             }
             co_await StateSeconds(rise);
         }

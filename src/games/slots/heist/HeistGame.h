@@ -56,6 +56,8 @@ struct HeistTimes {
     float climb = 1.33f;
     // State: the red thief rises to the cell above in this time, within the climb's; 0 for a step at once.
     float climbRise = 0;
+    // The height it rises by in that time; 0 for a cell's.
+    float climbBy = 0;
     float respinEnd = 4.5f;
     float respinExit = 4.2f;
     // State: after the last respin spin's collection, before its end.
@@ -73,6 +75,8 @@ public:
     // How a steal darkens the cells that take no part in it; a respin spin's as well, unless `respinDims` is off.
     CellDimming stealDimming;
     bool respinDims = true;
+    // Off, a steal and a respin spin darken nothing: the cells that take no part stay as they are.
+    bool stealDims = true;
     // Settled, a free spin shows the free game's total so far and a respin's last spin the respin's whole win (one
     // inside a free game the free game's total), in place of the spin's own win.
     bool settlesOnWholeWins = false;
