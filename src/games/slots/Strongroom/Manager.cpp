@@ -6,6 +6,7 @@
 #include "games/slots/Strongroom/Sounds.h"
 #include "games/slots/line_four/Records.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::strongroom {
@@ -159,6 +160,16 @@ void Strongroom_QvGM::OnStart() {
         GameAudio().PlaySound(Sound::BuyGameButton);
     });
     BoughtLineGame::OnStart();
+}
+
+void Strongroom_QvGM::點擊命令() {
+    if (_S && _S->Is<Slot_State_ScoreAnimation>() && !ReelsAtRest()) {
+        SkipShow();
+        Flags().跳過滾動紀錄 = true;
+        Flags().準備完成 = false;
+        return;
+    }
+    BoughtLineGame::點擊命令();
 }
 
 // --- The series ---

@@ -20,6 +20,9 @@ public:
     void BuildScene(Node& scene);
     void OnCreate() override;
     void OnStart() override;
+    // A press while the round is shown ends the win show; a bonus spin's reels turn on until the wheel has shown its
+    // award, whatever the player presses.
+    void 點擊命令() override;
 
     // One bonus spin as the round store gives it: its board, its award and its win.
     struct Strongroom_BonusInformation {

@@ -295,6 +295,23 @@ TEST_F(StrongroomRound, TheReelsStayFadedThroughTheBonusGame) {
     ExpectCreditSettled();
 }
 
+// A press of the spin button while a bonus spin turns ends the win show alone: the reels turn on until the wheel has
+// shown its award.
+TEST_F(StrongroomRound, APressDuringABonusSpinLeavesItsReelsTurning) {
+    Deal("bonus-x2");
+    Stake();
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    const Node& vault = *Scenes::FindNode("Vault", true);
+    const Node& wonSegment = *Scenes::FindNode("WonSegment", true);
+    WaitUntil("the bonus spin", [&] { return vault.ActiveSelf() && !game.reels->AtRest(); }, kRoundTimeout);
+    Tap("SpinButton");
+    ASSERT_TRUE(Flags().跳過滾動紀錄) << "the press reached the game";
+    WaitUntil("the wheel's award", [&] { return wonSegment.ActiveSelf(); }, kRoundTimeout);
+    EXPECT_FALSE(game.reels->AtRest()) << "the reels wait for the award";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The badge is away while the wheel turns, and each bonus spin's board brings up that spin's own win.
 TEST_F(StrongroomRound, EachBonusSpinsWinStandsOnTheBadgeOnceItsBoardIsDown) {
     Deal("bonus-x5");
