@@ -129,6 +129,9 @@ Vec3 BlurredScale(int tile) {
 // The wild stands 20 lower than its tile, on rows 134 apart, and a tenth taller; running past blurred too.
 constexpr float kWildDrop = 20.f / 134.f;
 
+// Every tile of a reel, those waiting above it and below it too, stands at 0.98 of its width and 0.9 of its height.
+constexpr Vec3 kTileScale{0.98f, 0.9f, 1};
+
 void DressWild(CellView& view) {
     const bool wild = view.Symbol() == kWild;
     Node& icon = view.icon->GetNode();
@@ -149,13 +152,28 @@ void TileGloryUltraSpread_QvGM::OnStart() {
         Image& picture = reels->ReelAt(reel).PasserAt(passer);
         const bool blurred = picture.sprite != SymbolSprite(symbol);
         Node& node = picture.GetNode();
-        node.scale = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+        const Vec3 look = blurred ? BlurredScale(symbol) : Vec3{1, 1, 1};
+        node.scale = {kTileScale.x * look.x, kTileScale.y * look.y, 1};
         // The reel places the picture by its pivot, which is raised so that the picture hangs lower by the drop.
-        const float drop = blurred && symbol == kWild ? kWildDrop * reels->CellSize().y : 0;
+        const float drop = blurred && symbol == kWild ? kWildDrop * kTileScale.y * reels->CellSize().y : 0;
         node.pivot.y = 0.5f + drop / std::max(node.size.y * node.scale.y, 1.f);
     };
+    ScaleTiles();
     StartRoutine(PaceDragons());
     Sys().OnAspectRatioChange.Subscribe(*this, &TileGloryUltraSpread_QvGM::PlaceEnergyBar);
+}
+
+void TileGloryUltraSpread_QvGM::ScaleTiles() {
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        reels->Cell(cell).GetNode().scale = kTileScale;
+    }
+    for (int reel = 0; reel < reels->ReelCount(); ++reel) {
+        for (int place = 0; place < reels->ReelAt(reel).Rows(); ++place) {
+            columns->Waiting(reel, place).GetNode().scale = kTileScale;
+        }
+        columns->Above(reel).GetNode().scale = kTileScale;
+        columns->Below(reel).GetNode().scale = kTileScale;
+    }
 }
 
 // Turned, the floating button is placed from the middle of the bottom edge; lying, from the middle of the screen.

@@ -48,6 +48,8 @@ private:
     void PlayLanding(int reel, int scatters) override;
     void OnStepLit(const tile_cascade::Step& step) override;
     void LocalUpdate() override;
+    // Every tile of the reels, in view and beyond them, at the tiles' own proportions.
+    void ScaleTiles();
     Routine Dragon_WIN();
     Routine PaceDragons();
     // Once the screen has turned.

@@ -935,9 +935,32 @@ TEST_F(TileGloryRound, TheLaddersRungsLightAsTheyAreReached) {
 
 // Running past blurred, a scatter is drawn at 1.2 of its tile, a super scatter at 1.025 by 1.120549 and a wild at 1 by
 // 1.1, the wild 20 lower on rows 134 apart; every other picture, and every sharp one, at its own size and place.
+// Every tile stands at 0.98 of its width and 0.9 of its height: on the board, above and below the reels, and after a
+// cascade has dropped them.
+TEST_F(TileGloryRound, EveryTileStandsAtItsOwnProportions) {
+    const Vec3 tile{0.98f, 0.9f, 1};
+    ReelSet& reels = *Slot().reels;
+    for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+        EXPECT_EQ(reels.Cell(cell).GetNode().scale, tile) << "cell " << cell;
+    }
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        for (int place = 0; place < reels.ReelAt(reel).Rows(); ++place) {
+            EXPECT_EQ(Slot().columns->Waiting(reel, place).GetNode().scale, tile) << reel << " waiting " << place;
+        }
+        EXPECT_EQ(Slot().columns->Above(reel).GetNode().scale, tile) << reel << " above";
+        EXPECT_EQ(Slot().columns->Below(reel).GetNode().scale, tile) << reel << " below";
+    }
+    Deal("long-cascade");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(reels.Cell(0).GetNode().scale, tile) << "after a cascade";
+    EXPECT_EQ(Slot().columns->Waiting(0, 0).GetNode().scale, tile) << "after a cascade";
+}
+
 TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
     Reel& reel = Slot().reels->ReelAt(2);
-    const float drop = 20.f / 134.f * Slot().reels->CellSize().y;
+    const Vec3 tile{0.98f, 0.9f, 1};
+    const float drop = 20.f / 134.f * tile.y * Slot().reels->CellSize().y;
     struct Case {
         int tile;
         Vec3 scale;
@@ -950,12 +973,12 @@ TEST_F(TileGloryRound, TheBlurredScattersAndWildRunLarger) {
                           Case{kWild, {1, 1.1f, 1}, drop}, Case{4, {1, 1, 1}}, Case{14, {1, 1, 1}}}) {
         reel.PasserAt(0).SetSprite(BlurredSymbolSprite(c.tile));
         Slot().reels->dressPasser(2, 0, c.tile);
-        EXPECT_EQ(picture.scale, c.scale) << c.tile;
+        EXPECT_EQ(picture.scale, (Vec3{tile.x * c.scale.x, tile.y * c.scale.y, 1})) << c.tile;
         EXPECT_NEAR(centre().y, home.y - c.lower, 0.5) << c.tile;
         EXPECT_NEAR(centre().x, home.x, 0.5) << c.tile;
         reel.PasserAt(0).SetSprite(SymbolSprite(c.tile));
         Slot().reels->dressPasser(2, 0, c.tile);
-        EXPECT_EQ(picture.scale, (Vec3{1, 1, 1})) << "sharp " << c.tile;
+        EXPECT_EQ(picture.scale, tile) << "sharp " << c.tile;
         EXPECT_NEAR(centre().y, home.y, 0.5) << "sharp " << c.tile;
     }
 }
