@@ -147,8 +147,9 @@ Routine IngotStack_QvGM::Roulette() {
     rouletteLayer_->SetActive(true);
     Animator& wheel = rouletteLayer_->Get<Animator>();
     wheel.Play("Enter");
-    GameAudio().PlaySound(BonusGame_Roll);
     co_await wheel.Finished();
+    // The wheel rattles as it starts to turn, once it is in place.
+    GameAudio().PlaySound(BonusGame_Roll);
     co_await TurnRoulette(RouletteAngle(sector_));
 
     rouletteScore_->SetText(ScoreText(Round().SlotSmallGameCredit));

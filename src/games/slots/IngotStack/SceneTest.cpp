@@ -256,6 +256,24 @@ TEST_F(IngotStackScene, TheWheelStopsOnTheAwardsSectorWhichLiftsOffWhileItsAward
     ExpectCreditSettled();
 }
 
+// The wheel rattles as it starts to turn, once its entrance has brought it in place, not as it comes in.
+TEST_F(IngotStackScene, TheRouletteRattlesAsTheWheelStartsToTurn) {
+    SoundPlays plays;
+    Deal("roulette-124");
+    Stake();
+    const PrizeWheel& wheel = Scenes::FindNode("Wheel", true)->Get<PrizeWheel>();
+    const Animator& entrance = Scenes::FindNode("Roulette", true)->Get<Animator>();
+    PlayUntil("the wheel's entrance", [&] { return entrance.IsIn("Enter"); });
+    const float still = wheel.Angle();
+    PlayUntil("the rattle", [&] { return plays.Of(IngotStack_Sound::BonusGame_Roll) > 0; });
+    EXPECT_FALSE(entrance.IsIn("Enter") && entrance.NormalizedTime() < 1) << "the rattle came as the wheel came in";
+    const double rattle = Time::Now();
+    PlayUntil("the wheel turning", [&] { return wheel.Angle() != still; });
+    EXPECT_LT(Time::Now() - rattle, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The roulette locks the exit as it starts. Once the wheel has left, the exit stays locked through the rest of the
 // round, and the player may leave again once the game is idle.
 TEST_F(IngotStackScene, TheRoulettesExitLockLastsTheRoundAndNoLonger) {
