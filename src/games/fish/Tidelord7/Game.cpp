@@ -100,7 +100,9 @@ fish::FishHistoryStyle HistoryStyle() {
 // The list marks the end it is scrolled to, once a former list held records. The window holds no record back, and
 // closing it starts its list again; a query's five seconds stop while it is closed, and a busy reply only frees the
 // search. A record's detail writes no serial number or time of its own. The page arrows turn even while a query is out,
-// and a reply is drawn at the page size chosen as it comes.
+// and a reply is drawn at the page size chosen as it comes. A reply without records leaves the page at 0 of the count
+// it gives, so the next-page arrow asks for the first page again; the arrows go on at the size of the page drawn last,
+// and otherwise start the search again.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .showsRoundInPlay = true,
@@ -110,7 +112,9 @@ HistoryDescriptor HistoryWindow() {
             .detailNamesNoRecord = true,
             .pagesTurnWhileAsking = true,
             .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true};
+            .marksAfterAFormerList = true,
+            .turnsAtTheDrawnSize = true,
+            .turnsOnFromAnEmptyPage = true};
 }
 
 }  // namespace tidelord7

@@ -208,6 +208,22 @@ TEST_F(Tidelord7HistoryWindow, ThePageArrowsTurnWhileAPageIsOnItsWay) {
     EXPECT_EQ(AskedPage(), 2) << "a search still waits for the page";
 }
 
+// A reply without records leaves the page at 0 of the one page the server counts: the next-page arrow asks for that
+// page again, the previous-page arrow does nothing.
+TEST_F(Tidelord7HistoryWindow, AfterAnEmptyReplyTheNextArrowAsksForTheFirstPage) {
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 0);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+    const std::size_t asked = Queries();
+    Ask("HistoryPreviousButton");
+    EXPECT_EQ(Queries(), asked);
+    Ask("HistoryNextButton");
+    ASSERT_EQ(Queries(), asked + 1);
+    EXPECT_EQ(AskedPage(), 1);
+    EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
+}
+
 // A page size chosen while a page is on its way is the size it is drawn at, and the page arrows go on from there.
 TEST_F(Tidelord7HistoryWindow, APageIsDrawnAtTheSizeChosenAsItComes) {
     Records(GameKind::Tidelord7, 120);
