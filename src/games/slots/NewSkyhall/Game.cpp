@@ -133,8 +133,6 @@ public:
         reels->spinSymbol = [this](int reel) { return 隨機_針對海豚(reels->CellsOf(reel).front()); };
         buyFreeSpin = BuyPanel::AddTo(scene, *this, {-kSideColumnX, -60});
         buyFreeSpin->formatPrice = false;
-        // The price that the purchase sends: the bet unit on every line the room has, as many times over as it buys.
-        buyFreeSpin->price = [] { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); };
         buyFreeSpin->priceScale = [this](std::size_t) {
             const float size = WearsBoughtFace() ? kPriceSize : PriceSize(buyFreeSpin->Price());
             return Vec2(size / kPriceSize, size / kPriceSize);
@@ -260,14 +258,22 @@ private:
 
     // A purchase goes to the server even while the other rounds are dealt here.
     Routine WaitServer() override {
+        if (PurchaseStands()) {
+            ArmPurchase(SentPrice());
+        }
         if (Sys().IsRealResult || !PurchaseStands()) {
             co_await IndepLineGame::WaitServer();
             co_return;
         }
-        purchase = buyFreeSpin->Price();
+        purchase = SentPrice();
         ArmPurchase(0);
         co_await SendPurchaseAndWait();
     }
+
+    // The button and the dialog show the total bet as many times over as the purchase buys, and a purchase is
+    // possible by that price; the request carries the bet unit on every line the room has as many times over, which
+    // is the same while the player bets all of the room's lines.
+    static double SentPrice() { return Room().GetBetUnitValue() * (Room().LineMaxLimit * Room().IndepGameBetMulti); }
 
     // A second into a celebration the buy dialog puts an end to it.
     bool CelebrationGivesWay() const override { return buyFreeSpin->IsOpen(); }

@@ -163,15 +163,20 @@ TEST_F(NewSkyhallRound, APurchaseGoesToTheServerWhileRoundsAreDealtHere) {
     PlayOut();
 }
 
-// The purchase is priced at the bet unit on every line the room has, though the game plays its twelve: the button
-// shows that price and the buying request carries it.
-TEST_F(NewSkyhallRound, APurchaseIsPricedOnTheRoomsLines) {
+// The button and the dialog show the total bet as many times over as the purchase buys, though the room has more
+// lines than the game plays; the buying request carries the bet unit on every line the room has.
+TEST_F(NewSkyhallRound, APurchaseShowsTheTotalBetsPriceAndSendsTheRoomsLines) {
     constexpr int kRoomLines = 20;
     Room().LineMaxLimit = kRoomLines;
     const double price = Room().GetBetUnitValue() * (kRoomLines * Room().IndepGameBetMulti);
-    ASSERT_NE(price, MainUser().TotalBet * Room().IndepGameBetMulti);
+    const double shown = MainUser().TotalBet * Room().IndepGameBetMulti;
+    ASSERT_NE(price, shown);
+    Tap("BuyButton");
+    const std::string written = UserInterfaceInfo().CreditConvertRatioForText_Symbol(shown, false, true, 100'000);
+    EXPECT_EQ(TextOf("BuyPrice"), written);
+    EXPECT_EQ(TextOf("BuyDialogPrice"), written);
     const std::size_t before = Server().requests().size();
-    Buy();
+    Tap("BuyConfirm");
     WaitUntil("the bought round", [] { return AtRound(1); });
     std::vector<double> bought;
     for (std::size_t k = before; k < Server().requests().size(); ++k) {
