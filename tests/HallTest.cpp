@@ -527,6 +527,16 @@ TEST_F(HallTest, ALinkForAnotherAccountSignsOutAndIsDroppedIfTheSamePlayerReturn
     EXPECT_THAT(LaunchRequests(), IsEmpty());
 }
 
+// The hall keeps what the links of one visit named: a link that names only a referral code, after one that named the
+// signed-in account, is still meant for that player and signs nobody out.
+TEST_F(HallTest, ALaterLinkKeepsTheAccountAnEarlierOneNamed) {
+    SignIn();
+    OpenLinkInApp("Account=player01");
+    OpenLinkInApp("ReferralCode=ABC123");
+    EXPECT_TRUE(MainUser().LoginStatus);
+    EXPECT_EQ(MainUser().Nickname, "player01");
+}
+
 TEST_F(HallTest, ADemoThatGoesNowhereLeavesTheScreenUsable) {
     options.link = "gamehall://open?DemoAccount=guest&DemoPassword=guest&GameType=9999";
     Server().Fail(OperationCode::Login);

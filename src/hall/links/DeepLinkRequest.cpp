@@ -42,12 +42,12 @@ void Apply(DeepLinkRequest& request, const std::string& name, const std::string&
 
 }  // namespace
 
-std::optional<DeepLinkRequest> ParseDeepLink(std::string_view address) {
+std::optional<DeepLinkRequest> ParseDeepLink(std::string_view address, const DeepLinkRequest& kept) {
     std::optional<DeepLinkRequest> request;
     for (const std::string& piece : SplitNonEmpty(QueryOf(Trim(address)), "&")) {
         const auto parts = Split(piece, '=');
         if (parts.size() != 2) continue;
-        if (!request) request.emplace();
+        if (!request) request = kept;
         Apply(*request, PercentDecode(parts[0]), WithoutBrackets(PercentDecode(parts[1])));
     }
     return request;

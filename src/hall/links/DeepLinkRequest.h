@@ -20,7 +20,8 @@ struct DeepLinkRequest {
     bool operator==(const DeepLinkRequest&) const = default;
 };
 
-// Takes a whole address or a bare query. Nothing when it holds no "name=value" piece.
-std::optional<DeepLinkRequest> ParseDeepLink(std::string_view address);
+// Takes a whole address or a bare query. Nothing when it holds no "name=value" piece. Each name the link gives
+// replaces that field of `kept`; the others keep what an earlier link set.
+std::optional<DeepLinkRequest> ParseDeepLink(std::string_view address, const DeepLinkRequest& kept = {});
 
 }  // namespace gh

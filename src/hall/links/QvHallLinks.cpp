@@ -31,7 +31,8 @@ void QvHall::GetDeepLinkValue() {
     const std::string address = std::exchange(Players().DeepLinkInfo.deeplinkURL, {});
     DemoMode& demo = Players().DemoPlay;
     if (address.empty() || demo.State != DemoModeState::Disable) return;
-    const auto request = ParseDeepLink(address);
+    // The hall keeps what the links of this visit asked for: a later link sets only the fields it names.
+    const auto request = ParseDeepLink(address, link_);
     if (!request) return;
 
     link_ = *request;
@@ -119,8 +120,11 @@ void QvHall::DeepLinkEnter() {
         gameHall_UIManager->ExitHome();
         Players().DemoPlay.State = DemoModeState::DemoReSignIn;
     } else if (link_.Account == Players().AccountID) {
-        DeepLinkEnterGame(link_.GameType);
-        if (!link_.H5LinkedGameInfo.empty()) LinkedGameManager->DeepLinkEnterH5Game(link_.H5LinkedGameInfo);
+        DeepLinkEnterGame(std::exchange(link_.GameType, 0));
+        // An outside game opens once: a later link that names none does not open it again.
+        if (const std::string outside = std::exchange(link_.H5LinkedGameInfo, {}); !outside.empty()) {
+            LinkedGameManager->DeepLinkEnterH5Game(outside);
+        }
     } else if (state == DeepLinkModeState::Enable) {
         // The link waits for the sign-in step, which asks for its account.
         gameHall_UIManager->ExitHome();
