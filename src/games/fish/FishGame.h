@@ -186,6 +186,9 @@ struct Edition {
     // waves begin, and the panel beats once as the last wave's great phoenix sets off; otherwise the counter bursts in,
     // the panel writes its 0 as it fades in, and the last wave starts without a beat.
     bool icePhoenixPanelCues = false;
+    // Each of the ice phoenix's blasts falls where its own draw puts it, over or beside another, and its flights start
+    // anywhere from their inner bounds to their outer ones; otherwise a blast keeps clear of the labels still showing.
+    bool icePhoenixBlastsFallFreely = false;
     // The ghost ship's hit panel fades in without its number, which it writes as the first ships set off; otherwise
     // it writes its 0 as it fades in.
     bool ghostShipPanelCues = false;

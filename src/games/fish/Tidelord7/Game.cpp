@@ -160,6 +160,7 @@ GameDescriptor DescribeTidelord7() {
                                 .rockSkullLightPoint = true,
                                 .rockSkullLightsFadeEvenly = true,
                                 .icePhoenixPanelCues = true,
+                                .icePhoenixBlastsFallFreely = true,
                                 .ghostShipPanelCues = true,
                                 .ghostShipLastShipLit = true,
                                 .ghostShipCountBeats = false,

@@ -53,6 +53,14 @@ Vec2 ScatteredCoinSpot(Chance& chance) {
     return {x, y};
 }
 
+Vec2 FreeBlastSpot(Chance& chance) {
+    int x = chance.Range(-500, 501);
+    const int y = chance.Range(-250, 251);
+    if (y >= 0 && x > 0 && x < 300) x = chance.Range(300, 501);
+    if (y >= 0 && x < 0 && x > -300) x = -chance.Range(300, 501);
+    return {x, y};
+}
+
 float CoinSpread::Clearance(Vec2 at) const {
     float clearance = std::numeric_limits<float>::infinity();
     for (const Shown& other : shown_) {

@@ -18,6 +18,10 @@ std::vector<Vec2> RainCells(Chance& chance, int count);
 // to 299 in the upper half moves out to 300..499, and one of -299 to -1 to -300..-499.
 Vec2 ScatteredCoinSpot(Chance& chance);
 
+// The same, with both ends of each range included: x from -500 to 500 and y from -250 to 250, where an x of 1 to 299
+// in the upper half is drawn again from 300..500, and one of -299 to -1 from -300..-500.
+Vec2 FreeBlastSpot(Chance& chance);
+
 // Places for bursts that follow one another while the labels of the earlier ones still show. Each place is drawn by
 // the show's own rule; a draw whose label would run into one still showing is drawn again, a few times, and the
 // clearest draw is kept.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -75,6 +76,32 @@ TEST(CoinRain, BurstsWithNoRoomLandWhereTheirRuleSays) {
         EXPECT_EQ(at.x, 120);
         EXPECT_EQ(at.y, -40);
     }
+}
+
+// Drawn on its own, a blast reaches both ends of each range, keeps out of the upper middle, and may fall right beside
+// the one before it.
+TEST(CoinRain, AFreeBlastReachesEveryEdgeAndMayFallBesideTheLast) {
+    Chance chance(11);
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool besideTheLast = false;
+    Vec2 last{1e6f, 1e6f};
+    for (int draw = 0; draw < 20000; ++draw) {
+        const Vec2 at = FreeBlastSpot(chance);
+        ASSERT_TRUE(at.x >= -500 && at.x <= 500 && at.y >= -250 && at.y <= 250) << at.x << ", " << at.y;
+        EXPECT_FALSE(at.y >= 0 && at.x != 0 && std::abs(at.x) < 300) << at.x << ", " << at.y;
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        bottom = std::min(bottom, at.y);
+        top = std::max(top, at.y);
+        besideTheLast |=
+            std::abs(at.x - last.x) < CoinSpread::kApart.x && std::abs(at.y - last.y) < CoinSpread::kApart.y;
+        last = at;
+    }
+    EXPECT_EQ(left, -500);
+    EXPECT_EQ(right, 500);
+    EXPECT_EQ(bottom, -250);
+    EXPECT_EQ(top, 250);
+    EXPECT_TRUE(besideTheLast);
 }
 
 }  // namespace

@@ -330,7 +330,10 @@ private:
     // A small phoenix and a beam, from one corner to the opposite one.
     void HitCount(int direction) {
         const Vec2 way(direction == 2 || direction == 3 ? 1 : -1, direction == 1 || direction == 2 ? -1 : 1);
-        const auto start = [way] { return -way * Vec2(Random::Range(301, 1201), Random::Range(101, 801)); };
+        const int inner = Game().edition.icePhoenixBlastsFallFreely ? 0 : 1;
+        const auto start = [way, inner] {
+            return -way * Vec2(Random::Range(300 + inner, 1201), Random::Range(100 + inner, 801));
+        };
         Node& bird = AddPicture(stage, FishIcon(awakening.kingType), {}, 220).GetNode();
         bird.rotation.z = way.Angle() - 90;
         Loop(bird, Clip("Soar", 0.5).Squash(0.12f));
@@ -345,7 +348,7 @@ private:
 
     void IceExplode(const AwakeningPlan::Wave& wave) {
         // Every blast's coins follow it by the same moment, so blasts kept apart keep their labels apart.
-        const Vec2 at = CoinSpot();
+        const Vec2 at = Game().edition.icePhoenixBlastsFallFreely ? FreeBlastSpot(Random::Source()) : CoinSpot();
         Blast(stage, at, 300, theme);
         After(0.35, [this, at, each = wave.win / wave.hits] {
             DisplayCoins(each, at);
