@@ -166,8 +166,10 @@ void State_RelutCalculation::Start() {
         game_.mBetPlaneController->SetActive(true);
     }
     if (const std::optional<TipStatus> tip = game_.ResultTip()) game_.Status->TipPlaneSet(*tip);
-    game_.ResultPlane->SetActive(true);
-    if (game_.resultPlaneWinnersAtResult) game_.ResultPlane->SetBetInfo(game_.WinningFields());
+    if (game_.resultPlaneAtResult) {
+        game_.ResultPlane->SetActive(true);
+        if (game_.resultPlaneWinnersAtResult) game_.ResultPlane->SetBetInfo(game_.WinningFields());
+    }
     transfer_.longest = game_.times.countUpCap;
     transfer_.stepSound = game_.cues.countStep;
     transfer_.endSound = game_.cues.countEnd;

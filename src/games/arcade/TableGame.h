@@ -119,6 +119,8 @@ public:
     // Off: the game gives the result plane the round's winners itself, as it learns them; on, they are given as the
     // result begins.
     bool resultPlaneWinnersAtResult = true;
+    // Off: the result plane is not opened as the result begins; the game's own board stands alone over its scene.
+    bool resultPlaneAtResult = true;
     // On: the result plane stays where it stands through the reset, for the game to move it away itself; off, it is
     // hidden as the round resets.
     bool resultPlaneThroughReset = false;

@@ -77,6 +77,8 @@ QuirkyLemurGM::QuirkyLemurGM() {
     times = {.resultWait = kResultShow, .afterCount = 3, .countUpCap = 5};
     // The result board stands alone over the race; no status tip comes with it.
     resultTip = std::nullopt;
+    // The result board stands over the finished race; the pairs come back lit on the bet panel after its end.
+    resultPlaneAtResult = false;
 }
 
 // With TsetStaticVar on, a developer sees a room of its own: units of 0.01 to 10, at most 20 a pair, credit to play

@@ -365,6 +365,27 @@ TEST_F(QuirkyLemurTest, TheResultShowsWholeUnderTheJackpotsAndAboveTheCredit) {
     PlayOut();
 }
 
+// Through the result show the board stands alone over the finished race: no board of the pairs covers the monkeys, and
+// the pairs come back, the winners lit, only with the bet panel after the board's end.
+TEST_F(QuirkyLemurTest, TheResultBoardStandsOverTheRaceUntilItsEnd) {
+    Sit();
+    Deal("win");
+    Press(Key::F4);
+    PlayUntil("the result board", [this] { return game().scoreBoard->GetNode().ActiveInHierarchy(); }, 120);
+    // Early in the show, halfway and near its sixth second.
+    for (const float wait : {0.1f, 2.5f, 2.5f}) {
+        Wait(wait);
+        ASSERT_FALSE(game().IsEnd);
+        EXPECT_FALSE(game().ResultPlane->GetNode().ActiveInHierarchy());
+        EXPECT_FALSE(game().betPlane->GetNode().ActiveInHierarchy());
+        EXPECT_TRUE(game().view->GetNode().ActiveInHierarchy());
+    }
+    PlayUntil("the board's end", [this] { return game().IsEnd; }, 120);
+    EXPECT_FALSE(game().ResultPlane->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(game().betPlane->GetNode().ActiveInHierarchy());
+    PlayOut();
+}
+
 // The board titles the win itself: no shade or tier word over the table, and the amount stands at once. A big win
 // brings the coins without fireworks or a sound; a super win the fireworks and the money's and jackpot lights' loops.
 // Each in a first round, whose odds the seed keeps.
