@@ -2459,6 +2459,38 @@ TEST_F(Tidelord8Table, TheRockSkullsLightPointShinesThroughEachAttackAndItsLongC
     WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
 }
 
+// Each amount of the rock skull's coin rain shows over its own coins, even where they fall under a seat's plate, the
+// winner's title or another amount.
+TEST_F(Tidelord8Table, TheRockSkullsAmountsShowOverTheirOwnCoins) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise(
+        {.kingType = King_RockSkull,
+         .awardPlayer = Table().MainPlayer,
+         .bet = 1,
+         .win = 600,
+         .plan = ReadAwakening(King_RockSkull, "6,10_100,10_100,10_100,10_100,10_100,10_100,60_600")});
+    Frame();
+    std::set<const AwardCoinManager*> seen;
+    float farthest = 0;
+    WaitUntil(
+        "its end",
+        [&] {
+            for (const auto& node : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                const Node* label = node->FindChild("AwardText");
+                if (!node->ActiveInHierarchy() || label == nullptr || !label->ActiveSelf()) continue;
+                const auto& burst = node->Get<AwardCoinManager>();
+                if (burst.win != 10) continue;
+                seen.insert(&burst);
+                farthest = std::max(farthest, Distance(label->WorldPosition().XY(), node->WorldPosition().XY()));
+            }
+            return manager.IsEnd();
+        },
+        80);
+    EXPECT_GE(seen.size(), 10U);
+    EXPECT_LT(farthest, 0.01f) << "an amount moved off its coins";
+}
+
 // The coins that the red dragon's super attack and the rock skull's strikes rain for show land on whole units of the
 // table, which seat three sees turned: from -7 to 8 across and -4 to 5 up for the dragon, from -6 to 7 and -4 to 5 for
 // the skull.
