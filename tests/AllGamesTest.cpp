@@ -1,4 +1,5 @@
 // Walks every built game and every scenario of its dealer through the real screens.
+#include <optional>
 #include <set>
 
 #include "base/Strings.h"
@@ -15,6 +16,7 @@
 #include "games/history/GameHistory.h"
 #include "player/floating/ButtonPlaces.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh {
 namespace {
@@ -128,6 +130,9 @@ using Scenario = GameTest;
 using EveryGame = GameTest;
 
 TEST_P(Scenario, PlaysToRest) {
+    // A climbing race's table short of its orders is the server's slip, told as an error.
+    std::optional<ExpectedErrors> shortTable;
+    if (GetParam().scenario == "short-pay-table") shortTable.emplace("獲取倍率表Error!");
     Deal(GetParam().scenario);
     if (GetParam().scenario == "no-round") {
         SCOPED_TRACE("a spin answered with an error and no round keeps the game waiting, and takes nothing");

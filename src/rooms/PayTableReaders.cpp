@@ -108,7 +108,7 @@ OddsTable ClimbingRace(const std::vector<int>& list) {
     constexpr int kRunners = 6;
     constexpr std::size_t kOddsAndFirstOrder = kPairBets + kRunners;
     if (list.size() < kOddsAndFirstOrder) {
-        LogWarning("獲取倍率表Error! {} values", list.size());
+        LogError("獲取倍率表Error!");
         return Room().MagnificationForm;
     }
     Round().WheelInfo = Slice(list, kPairBets, kRunners);

@@ -50,7 +50,10 @@ TEST_F(ReadersTest, PositionalTablesKeepTheirOrder) {
 
 TEST_F(ReadersTest, MalformedTablesStoreNothing) {
     EXPECT_ANY_THROW(Read(LadRegentHoard, {11, 5, 11, 6}));
-    EXPECT_EQ(Read(QuirkyLemur, Counting(20)), Room().MagnificationForm) << "a short climbing race keeps the table";
+    {
+        const ExpectedErrors shortClimb("獲取倍率表Error!");
+        EXPECT_EQ(Read(QuirkyLemur, Counting(20)), Room().MagnificationForm) << "a short climbing race keeps the table";
+    }
     EXPECT_ANY_THROW(Read(FrontierGulch, {150, 2}));
     EXPECT_TRUE(Round().WheelInfo.empty());
     EXPECT_TRUE(Round().LeftWild_X.empty());
@@ -69,6 +72,20 @@ TEST_F(ReadersTest, AHorseRaceShortOfItsCardChangesNothing) {
     EXPECT_THAT(lines, ElementsAre("獲取倍率表Error!"));
     EXPECT_EQ(RaceCard::Get().Weather, 18);
     EXPECT_THAT(RaceCard::Get().ranking_location, ElementsAre(19, 20, 21, 22, 23, 24, 25, 26));
+}
+
+// A climbing race's table short of its first order writes the error line alone and keeps the odds and the orders.
+TEST_F(ReadersTest, AClimbingRaceShortOfItsFirstOrderChangesNothing) {
+    Read(QuirkyLemur, Counting(27));
+    Room().MagnificationForm = {{0, 99}};
+    std::vector<std::string> lines;
+    const LogSink sink([&lines](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error || level == LogLevel::Warning) lines.emplace_back(line);
+    });
+    const ExpectedErrors shortTable("獲取倍率表Error!");
+    EXPECT_EQ(Read(QuirkyLemur, std::vector<int>(20, 5)), (OddsTable{{0, 99}}));
+    EXPECT_THAT(lines, ElementsAre("獲取倍率表Error!"));
+    EXPECT_THAT(Round().WheelInfo, ElementsAre(15, 16, 17, 18, 19, 20));
 }
 
 TEST_F(ReadersTest, AClimbingRaceCutShortInItsSecondOrderStillBringsTheOdds) {

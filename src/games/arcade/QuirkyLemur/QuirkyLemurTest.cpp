@@ -21,6 +21,7 @@
 #include "rooms/GameDescriptor.h"
 #include "slot/celebration/Slot_ArtWinController.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh {
@@ -502,6 +503,7 @@ TEST_F(QuirkyLemurTest, ALostRoundEndsThreeSecondsAfterTheBoard) {
 
 // With a table too short for the race's orders, bets can't be taken, and the bet time ends with its count all the same.
 TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt) {
+    const ExpectedErrors shortTable("獲取倍率表Error!");
     Sit();
     Deal("short-pay-table");
     Stake();
