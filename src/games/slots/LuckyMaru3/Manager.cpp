@@ -173,7 +173,9 @@ const Edition& MaruEdition() {
                                                           .upright = 1.2f,
                                                           .content = 1 / 1.2f,
                                                           .lyingContent = 0.5f / 0.8f,
-                                                          .advertsShareContent = false}}}};
+                                                          .advertsShareContent = false}},
+                                                        // Upright the pictures, drawn larger, are not cut off.
+                                                        {300, 500}}};
     return edition;
 }
 

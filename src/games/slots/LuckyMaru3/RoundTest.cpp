@@ -1924,6 +1924,20 @@ TEST_F(LuckyMaru3Information, ThePanelsOwnPagesAreSmallerThanItsPictures) {
     EXPECT_EQ(panel.basePanel->GetNode().size, Vec2(768, 1820));
 }
 
+// Upright the window the pages show through grows by 300 across and 500 down, so that the pictures drawn at 1.2 are
+// whole; lying down it is the page window again.
+TEST_F(LuckyMaru3Information, UprightThePagesWindowIsLarger) {
+    InformationPanelCtrl& panel = *Scenes::Find<LuckyMaru3_QvGM>()->information;
+    const Vec2 lying{InformationPanelCtrl::kPageWidth, InformationPanelCtrl::kPageSize.y};
+    EXPECT_EQ(panel.GetNode().size, lying);
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    EXPECT_EQ(panel.GetNode().size, lying + Vec2(300, 500));
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Wait(0.1);
+    EXPECT_EQ(panel.GetNode().size, lying);
+}
+
 class LuckyMaru3Opening : public ClientTest {
 protected:
     void SetUp() override {

@@ -262,6 +262,8 @@ struct Edition {
             bool advertsShareContent = true;
         };
         std::optional<PageScales> pageScales{};
+        // Upright the window the pages show through is this much wider and taller.
+        Vec2 uprightWindowGrowth{};
     };
     std::optional<InformationLayout> informationLayout{};
 };

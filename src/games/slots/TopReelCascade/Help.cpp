@@ -119,6 +119,8 @@ void PlaceTitleAndEnter(InformationPanelCtrl& panel, bool portrait, const Editio
     if (portrait) {
         panel.toggle_DSNT->GetNode().position = {0, -490};  // clear of the enter button, which stands lower
     }
+    const Vec2 window{InformationPanelCtrl::kPageWidth, InformationPanelCtrl::kPageSize.y};
+    panel.GetNode().size = portrait ? window + layout.uprightWindowGrowth : window;
 }
 
 }  // namespace
