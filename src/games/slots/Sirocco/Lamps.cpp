@@ -127,10 +127,12 @@ public:
         }
     }
 
-    // Speeds up from a standstill and slows into the next reel, then the flame fades.
+    // Speeds up from a standstill and slows into the next reel, then the flame fades. The fire slides through the
+    // flame as it brightens, and on while it fades.
     Routine Walk(int target) {
         glow->GetNode().SetActive(true);
         glow->GetNode().alpha = 0;
+        glow->textureOffset = {-0.82f, 0};
         float speed = -15;
         const float scale = ReelScale();
         const float goal = Place(target, 3).x;
@@ -144,11 +146,13 @@ public:
             GetNode().position.x -= speed * scale;
             const float c = std::clamp(1 - (GetNode().position.x - goal) / length, 0.f, 1.f);
             glow->GetNode().alpha = std::clamp(3.5f * c - 2.5f * c * c, 0.f, 1.f);
+            glow->textureOffset = {-0.06f + 0.37f * c - 0.05f * c * c, 0.02f};
             co_await Seconds(kStep);
         }
         GetNode().position = Place(reel, 3);
         for (int step = 1; step <= kFadeSteps; ++step) {
             glow->GetNode().alpha = 1 - static_cast<float>(step) / kFadeSteps;
+            glow->textureOffset = {0.26f + 0.03f * static_cast<float>(step) / kFadeSteps, 0.02f};
             co_await Seconds(kStep);
         }
         tuning.accLeft = 2;

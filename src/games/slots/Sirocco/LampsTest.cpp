@@ -62,6 +62,30 @@ TEST_F(SiroccoLamps, ASpriteFallsAtConstantSpeedUntilItsFirstAppearanceHasEnded)
     EXPECT_NEAR(second[1], 47.5f, 0.01f);
 }
 
+// The fire slides through the walking flame: on with the flame's light while it walks, and on a little more as the
+// flame fades at the next reel.
+TEST_F(SiroccoLamps, TheFireSlidesThroughTheFlameAsASpriteWalks) {
+    Pool().ActiveLampSprite(1, 3);
+    Wait(0.5);
+    Node& sprite = Sprite(1);
+    const Image& flame = sprite.Child("Flame").Get<Image>();
+    Pool().ReelRoll();
+    std::vector<float> walk;
+    while (flame.GetNode().ActiveSelf()) {
+        walk.push_back(flame.textureOffset.x);
+        EXPECT_FLOAT_EQ(flame.textureOffset.y, 0.02f);
+        Frame();
+    }
+    ASSERT_GE(walk.size(), 30u);
+    // At the reel's pitch from the next reel the light has not begun; at the next reel it is whole.
+    EXPECT_NEAR(walk.front(), -0.06f, 0.05f);
+    EXPECT_TRUE(std::ranges::is_sorted(walk));
+    EXPECT_FLOAT_EQ(walk.back(), 0.29f);
+    // The 24 steps of the fade, from 0.26 on.
+    const auto fading = std::ranges::count_if(walk, [](float x) { return x > 0.26f; });
+    EXPECT_EQ(fading, 24);
+}
+
 // Off the first reel a sprite slides 300 left, whole, under the window's mask, which is off again once it has gone.
 TEST_F(SiroccoLamps, ASpriteLeavingTheFirstReelSlidesOutUnderTheWindowsMask) {
     Pool().ActiveLampSprite(0, 3);
