@@ -249,5 +249,20 @@ TEST_F(HallWidgetsTest, TheNoticeShowsOnlyTheBlocksOfItsLanguages) {
     }
 }
 
+TEST_F(HallWidgetsTest, BuildSwitchShowsOrHidesOnlyForOneAndZero) {
+    struct Case {
+        bool placed;
+        int value;
+        bool shown;
+    };
+    for (const Case c : {Case{false, 1, true}, Case{true, 0, false}, Case{true, 2, true}, Case{false, 2, false},
+                         Case{false, -1, false}}) {
+        Node& node = AddNode(screen, "Switched", {}, {10, 10});
+        node.SetActive(c.placed);
+        ApplyBuildSwitch(node, c.value);
+        EXPECT_EQ(node.ActiveSelf(), c.shown) << c.placed << " " << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -47,4 +47,8 @@ void OnTap(Button& button, const Object& owner, std::function<void()> action) {
     });
 }
 
+void ApplyBuildSwitch(Node& node, int value) {
+    if (value == 0 || value == 1) node.SetActive(value == 1);
+}
+
 }  // namespace gh

@@ -22,4 +22,7 @@ Animator& AddLogoShine(Image& logo);
 // Has the button play the click sound, and do `action`.
 void OnTap(Button& button, const Object& owner, std::function<void()> action);
 
+// A build switch of the sign-in screen: 1 shows the object, 0 hides it, any other value leaves it as it stands.
+void ApplyBuildSwitch(Node& node, int value);
+
 }  // namespace gh

@@ -63,7 +63,7 @@ void BuildForm(Node& plane, Node& dialogs, QvHall& hall) {
     hall.AccountHelpButtons = help.GetNode();
     Button& registerButton = look::AddPill(help, "RegisterButton", Tr("hall.register"), {}, {170, 50}, Tone::Blue);
     OnTap(registerButton, hall, [&] { registration.Open(hall.ReferralCode()); });
-    registerButton.SetActive(Localization().BuildRegister != 0);
+    ApplyBuildSwitch(registerButton.GetNode(), Localization().BuildRegister);
     Button& forgot = look::AddPill(help, "ForgotPasswordButton", Tr("hall.forgot"), {}, {218, 50}, Tone::Dark);
     OnTap(forgot, hall, [&] { recovery.Open(); });
 }
@@ -126,7 +126,7 @@ void BuildSignInPlane(Node& plane, Node& dialogs, Node& languagePanel, QvHall& h
     Button& getApp =
         AddPictureButton(plane, "QRCodeButton", "Hall_Phone", Tr("hall.getApp"), {-558, -320}, kCornerButtonSize);
     getApp.onClick.Subscribe(screen, [&] { screen.SwitchPanel(qrCode); });
-    getApp.SetActive(Localization().BuildQRCode != 0);
+    ApplyBuildSwitch(getApp.GetNode(), Localization().BuildQRCode);
 }
 
 }  // namespace gh
