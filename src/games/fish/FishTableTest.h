@@ -9,9 +9,11 @@
 #include "core/store/FishGameInfoGlobal.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
+#include "engine/Presenter.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Text.h"
 #include "games/fish/Field.h"
@@ -30,6 +32,7 @@
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "net/SocketController.h"
 #include "player/ChangePageController.h"
@@ -855,6 +858,46 @@ protected:
         EXPECT_NE(Table().fishManager->FindFishNo(9430), nullptr) << "broken again within the leave";
         Wait(1);
         EXPECT_EQ(Table().fishManager->FindFishNo(9430), nullptr);
+    }
+
+    // Every seat's bullets come from the same pools: a neighbour's looks as the player's own does, in flight and as
+    // it opens into a net. Only the bullets are left in the sea, so that what shows through them is the same.
+    void ExpectANeighboursBulletsToLookAsThePlayersOwn() {
+        BulletManager& bullets = *Table().bulletManager;
+        for (const auto& part : Table().sea->ChildList()) {
+            if (part.get() != &bullets.GetNode()) part->SetActive(false);
+        }
+        const auto patchesOf = [&](bool hasHit) {
+            bullets.Clear();
+            for (const bool isMain : {true, false}) {
+                bullets.CreateBullet({.type = BulletType::Normal,
+                                      .isMain = isMain,
+                                      .position = {isMain ? -300.f : 300.f, -100},
+                                      .direction = {0, 1},
+                                      .hasHit = hasHit,
+                                      .timer = 0.05f});
+            }
+            Frame();
+            const Picture picture = Presenter::Get().TakePicture();
+            std::vector<std::vector<Color>> patches;
+            for (const Bullet& bullet : bullets.All()) {
+                const Vec2 pixel = Screen::ToWindow(Screen::FromLocal(bullets.GetNode(), bullet.position));
+                std::vector<Color>& patch = patches.emplace_back();
+                for (int dy = -40; dy <= 40; dy += 4) {
+                    for (int dx = -40; dx <= 40; dx += 4) {
+                        patch.push_back(picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy));
+                    }
+                }
+            }
+            return patches;
+        };
+        for (const bool hasHit : {false, true}) {
+            SCOPED_TRACE(hasHit ? "net" : "in flight");
+            const std::vector<std::vector<Color>> patches = patchesOf(hasHit);
+            ASSERT_EQ(patches.size(), 2u);
+            EXPECT_NE(patches[0], std::vector<Color>(patches[0].size(), Color{0, 0, 0, 1})) << "the bullet is drawn";
+            EXPECT_EQ(patches[0], patches[1]);
+        }
     }
 
     // The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,

@@ -307,48 +307,13 @@ TEST_F(Tidelord8Table, ALockBulletOnItsDyingFishBurstsAsItGoes) {
     }
 }
 
-// A bullet of no kind is refused with an error, and nothing flies.
-// Every seat's bullets come from the same pools: a neighbour's looks as the player's own does, in flight and as it
-// opens into a net. Only the bullets are left in the sea, so that what shows through them is the same.
+// Every seat's bullets are drawn alike, the player's and a neighbour's.
 TEST_F(Tidelord8Table, ANeighboursBulletsLookAsThePlayersOwn) {
     SitAt(1);
-    BulletManager& bullets = *Table().bulletManager;
-    for (const auto& part : Table().sea->ChildList()) {
-        if (part.get() != &bullets.GetNode()) part->SetActive(false);
-    }
-    const auto patchesOf = [&](bool hasHit) {
-        bullets.Clear();
-        for (const bool isMain : {true, false}) {
-            bullets.CreateBullet({.type = BulletType::Normal,
-                                  .isMain = isMain,
-                                  .position = {isMain ? -300.f : 300.f, -100},
-                                  .direction = {0, 1},
-                                  .hasHit = hasHit,
-                                  .timer = 0.05f});
-        }
-        Frame();
-        const Picture picture = Presenter::Get().TakePicture();
-        std::vector<std::vector<Color>> patches;
-        for (const Bullet& bullet : bullets.All()) {
-            const Vec2 pixel = Screen::ToWindow(Screen::FromLocal(bullets.GetNode(), bullet.position));
-            std::vector<Color>& patch = patches.emplace_back();
-            for (int dy = -40; dy <= 40; dy += 4) {
-                for (int dx = -40; dx <= 40; dx += 4) {
-                    patch.push_back(picture.At(static_cast<int>(pixel.x) + dx, static_cast<int>(pixel.y) + dy));
-                }
-            }
-        }
-        return patches;
-    };
-    for (const bool hasHit : {false, true}) {
-        SCOPED_TRACE(hasHit ? "net" : "in flight");
-        const std::vector<std::vector<Color>> patches = patchesOf(hasHit);
-        ASSERT_EQ(patches.size(), 2u);
-        EXPECT_NE(patches[0], std::vector<Color>(patches[0].size(), Color{0, 0, 0, 1})) << "the bullet is drawn";
-        EXPECT_EQ(patches[0], patches[1]);
-    }
+    ExpectANeighboursBulletsToLookAsThePlayersOwn();
 }
 
+// A bullet of no kind is refused with an error, and nothing flies.
 TEST_F(Tidelord8Table, ABulletOfNoKindIsNotMade) {
     SitAt(1);
     Table().bulletManager->Clear();
