@@ -381,13 +381,14 @@ void LeYunDaHao3_QvGM::NameOffer() {
 }
 
 // A figure drawn each frame from the room's range for the bet, until the reels have stopped; then the broadcast's.
-// Test mode draws below 10,000 and then stays at 10,000.
+// Test mode draws below 10,000 and then stays at 10,000. A purchase takes the bought game's range from its
+// confirmation on, before its spin has gone out.
 void LeYunDaHao3_QvGM::JackpotUpdate() {
     if (TsetStaticVar) {
         JpScore = IsRandomJp ? Random::Range(0, kTestJackpot) : kTestJackpot;
     } else if (IsRandomJp) {
         const GameInfoGlobal& round = Round();
-        const bool bought = IsBuy6Spin || IsBuy8Spin;
+        const bool bought = IsBuy6Spin || IsBuy8Spin || IsBuySpin();
         const double bonus = bought ? round.RBonus : round.LBonus;
         const double lower = bought ? round.RBonus_L : round.LBonus_L;
         const double upper = bought ? round.RBonus_U : round.LBonus_U;

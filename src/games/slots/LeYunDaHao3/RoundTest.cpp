@@ -586,6 +586,33 @@ TEST_F(LeYunDaHao3Round, AConfirmedOfferStaysUnmaskedUntilItsSpinStarts) {
     ExpectCreditSettled();
 }
 
+// Between spins the jackpot figure is drawn from the base game's range for the bet; once a purchase is confirmed, from
+// the bought game's, though its spin has not yet gone out.
+TEST_F(LeYunDaHao3Round, AConfirmedPurchaseDrawsTheJackpotFigureFromTheBoughtRange) {
+    const GameInfoGlobal& round = Round();
+    const auto bounds = [](double bonus, double lower, double upper) {
+        const double bet = MainUser().TotalBet;
+        return std::pair{RoundHalfEven(bet * bonus * lower, 0), RoundHalfEven(bet * bonus * upper, 0)};
+    };
+    const auto [baseLow, baseHigh] = bounds(round.LBonus, round.LBonus_L, round.LBonus_U);
+    const auto [boughtLow, boughtHigh] = bounds(round.RBonus, round.RBonus_L, round.RBonus_U);
+    ASSERT_LT(baseLow, boughtLow) << "the practice room's ranges tell one from the other";
+    const auto drawsWithin = [this](double low, double high, const char* what) {
+        for (int frame = 0; frame < 20; ++frame) {
+            Frame();
+            EXPECT_GE(Slot().JpScore, low) << what;
+            EXPECT_LT(Slot().JpScore, high) << what;
+        }
+    };
+    drawsWithin(baseLow, baseHigh, "between spins");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    ASSERT_FALSE(Flags().WaitServerLock) << "the bought spin is yet to go out";
+    drawsWithin(boughtLow, boughtHigh, "with the purchase confirmed");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A confirmed purchase brings the bought game's logo and the shine round the reels at once; the shine goes under the
 // falling curtain, and the logo and the bought game's mark stay until the closing curtain starts to rise. A free game
 // that was not bought shows none of them.
