@@ -109,6 +109,30 @@ TEST_P(StreakLineRound, TheSuspenseFrameStaysUntilTheFourthReelHasLanded) {
     PlayOut();
 }
 
+// With the fourth reel's suspense, QuiverCub's target comes over the reel and shakes through the hold, faded by its
+// end; PorpoiseLagoon's suspense is its frame alone.
+TEST_P(StreakLineRound, TheSuspenseBringsQuiverCubsTargetOverTheFourthReel) {
+    Deal("warning");
+    Stake();
+    const Node* piece = Scenes::FindNode("SuspensePiece", true);
+    if (GetParam() != GameKind::QuiverCub) {
+        EXPECT_EQ(piece, nullptr);
+        PlayOut();
+        return;
+    }
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Parent(), &Slot().reels->ReelAt(3).GetNode());
+    EXPECT_FALSE(piece->ActiveSelf()) << "before the suspense";
+    WaitUntil("the suspense", [] { return Scenes::FindNode("Reel3Hint", true)->ActiveSelf(); });
+    const Node& target = piece->Child("Target");
+    EXPECT_TRUE(piece->ActiveSelf());
+    Wait(2);
+    EXPECT_TRUE(target.ActiveInHierarchy()) << "through the hold";
+    Wait(3.2);
+    EXPECT_FALSE(target.ActiveInHierarchy()) << "played out by the hold's end";
+    PlayOut();
+}
+
 // The feature's totals hold the server's wins: the trigger's, and each feature spin's, even where the win worked out
 // here differs.
 TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {

@@ -67,6 +67,7 @@ void StreakGame::BuildScene(Node& scene) {
     }
     featureScreen_ = screen;
     BuildWildReelFrames();
+    if (twin_.suspensePiece) BuildSuspensePiece();
     if (Node* logo = scene.FindChild("Logo"); logo && twin_.featureTitle) logo_ = logo->Get<Image>();
     BuildTransition(scene);
     GameHistory::AddTo(scene, Records(twin_.kind));
@@ -79,6 +80,32 @@ void StreakGame::BuildWildReelFrames() {
         AddImage(frame, "Frame", "WinFrame", {}, reel.size + kWildReelGlow).GetNode().color = twin_.featureFrame;
         wildReelFrames_[index] = frame;
     }
+}
+
+// The target over the fourth reel: it comes in, shakes through the hold and has faded by its end. Shown once, it
+// stays so; each suspense plays it again.
+void StreakGame::BuildSuspensePiece() {
+    constexpr double kIn = 0.3;
+    constexpr double kOut = 0.4;
+    constexpr float kShake = 6;
+    constexpr int kShakes = 24;
+    Node& reel = reels->ReelAt(kStreakReels[1]).GetNode();
+    Node& piece = Hidden(AddNode(reel, "SuspensePiece"));
+    Image& target = AddImage(piece, "Target", "SuspenseTarget", {}, {reel.size.x * 0.9f, reel.size.x * 0.9f});
+    target.preserveAspect = true;
+    target.blocksPointer = false;
+    const double hold = kSuspenseSeconds;
+    piece.Add<Animator>(Clip("Play", hold)
+                            .On("Target")
+                            .During(0, kIn)
+                            .FadeIn()
+                            .During(kIn, hold - kOut)
+                            .Shake(kShake, kShakes)
+                            .During(hold - kOut, hold)
+                            .FadeOut()
+                            .SetActiveAt(0, true)
+                            .SetActiveAt(hold, false));
+    suspensePiece_ = piece;
 }
 
 // The transition in and out of the feature: a veil over the reels, the game's hero crossing it, and in QuiverCub the

@@ -10,8 +10,7 @@
 namespace gh::streak_line {
 namespace {
 
-// The suspense on the fourth reel while the wild stands on the second, and the stop gaps around it.
-constexpr float kSuspense = 5;
+// The stop gaps around the fourth reel's suspense.
 constexpr float kStopGap = 0.5f;
 constexpr float kFeatureStopGap = 0.1f;  // of the wild reels, on a feature spin
 constexpr float kTurboWait = 0.5f;
@@ -323,7 +322,11 @@ Routine StreakGame::ReelStop() {
         const bool streakReel = std::ranges::count(kStreakReels, reel) > 0;
         if (reel == kStreakReels[1] && judgement_.warning) {
             reels->ShowHint(reel, true);
-            co_await Seconds(kSuspense);
+            if (suspensePiece_) {
+                suspensePiece_->SetActive(true);
+                suspensePiece_->Get<Animator>().Play("Play");
+            }
+            co_await Seconds(kSuspenseSeconds);
         }
         co_await Seconds(feature && streakReel ? kFeatureStopGap : kStopGap);
         reels->Stop(reel);

@@ -17,6 +17,7 @@
 //   plain winning cells            lit, still                lit and moving
 //   feature panel's multiplier     "1"                       none
 //   reels                          192 apart                 186 apart
+//   the fourth reel's suspense     its frame                 its frame, and the target shaking over the reel
 //   title through the feature      the feature's             the game's
 #pragma once
 
@@ -31,6 +32,8 @@
 
 namespace gh::streak_line {
 
+// The hold of the fourth reel while the wild stands on the second.
+inline constexpr float kSuspenseSeconds = 5;
 // The arrow's way out of the target as the feature closes, after which the transition's screen goes.
 inline constexpr float kStrikeOutSeconds = 2;
 
@@ -94,6 +97,8 @@ struct Twin {
     float windowWidth = 930;
     // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
     bool featureTitle = false;
+    // The fourth reel's suspense also brings a piece of its own over the reel, which plays out through the hold.
+    bool suspensePiece = false;
 };
 
 class StreakGame : public SlotGame {
@@ -149,6 +154,7 @@ private:
     int SpinSymbol(int reel) const;
     void BuildTransition(Node& scene);
     void BuildWildReelFrames();
+    void BuildSuspensePiece();
 
     Twin twin_;
     Judgement judgement_;
@@ -162,6 +168,7 @@ private:
     Ref<Node> transition_;
     Ref<Animator> transitionClips_;
     Ref<Image> logo_;
+    Ref<Node> suspensePiece_;
 };
 
 // The twins decode alike, but log the free game each in its own way.
