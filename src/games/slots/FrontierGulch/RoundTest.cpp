@@ -483,18 +483,21 @@ TEST_F(FrontierGulchRound, TheFeaturesIronFrameStandsFromTheShotToTheReturnToNor
         EXPECT_FALSE(iron()) << scenario << ": gone with the box";
         PlayOut();
     }
-    Deal("free-games");
-    Stake();
-    PlayUntil("a free spin", [] { return Round().FreeGameRound == 1; });
-    KillClient();
-    SignIn();
-    TakeSeat("FrontierGulch");
-    Wait(1);
-    EXPECT_TRUE(iron()) << "a resumed feature";
-    PlayUntil("the end of the free game", [] { return !Slot().freeGame.bonusTime; });
-    EXPECT_FALSE(iron());
-    PlayOut();
-    Leave();
+    for (const char* scenario : {"free-games", "buy"}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the second spin", [] { return Round().FreeGameRound == 1 || Round().IndepGameThisRound == 2; });
+        KillClient();
+        SignIn();
+        TakeSeat("FrontierGulch");
+        Wait(1);
+        EXPECT_TRUE(iron()) << scenario << ": resumed";
+        PlayUntil("the end of the feature", [] { return !Slot().freeGame.bonusTime; });
+        EXPECT_FALSE(iron()) << scenario;
+        PlayOut();
+        Leave();
+        Enter("FrontierGulch");
+    }
 }
 
 // The end panel takes the spin's win from beside the buy button. The feature's box and backdrop go, and the barrels'
