@@ -70,6 +70,11 @@ void BuildScene(Node& scene) {
     game.BG02->GetNode().alpha = 0;
     game.BG01->GetNode().SetSiblingIndex(overScenery);
     game.BG02->GetNode().SetSiblingIndex(overScenery + 1);
+    // The feature's iron frame lies on the wooden one, as large.
+    const Node& wood = game.reels->GetNode().Parent()->Child("Frame");
+    Node& iron = Hidden(AddImage(*game.reels->GetNode().Parent(), "IronReel", "IronReel", {}, wood.size)).GetNode();
+    iron.SetSiblingIndex(wood.SiblingIndex() + 1);
+    game.IronReel = iron;
     game.BoomMoneyPanel = AddBarrelPrizes(scene, game);
     game.BigWinSpine = AddBigWinIntro(stage);
     game.Wood = AddPurchaseSign(stage);

@@ -191,6 +191,8 @@ void FrontierGulch_QvGM::LocalUpdate() {
     freeGamePanel->NameSpins(Tr(IsBought() ? "fgr.bought_spins" : "slot.free_spins"));
     IndepLineGame::LocalUpdate();
     BoomMoneyPanel->SetActive(!freeGame.bonusTime);
+    ironReelUp_ = ironReelUp_ && freeGame.bonusTime;
+    IronReel->SetActive(ironReelUp_);
 }
 
 void FrontierGulch_QvGM::SendBet() {
@@ -228,6 +230,8 @@ void FrontierGulch_QvGM::Resume() {
     if (freeGame.bonusTime && !IsBought()) {
         CheckBGMInFreeGame();
     }
+    ironReelUp_ = freeGame.bonusTime;
+    IronReel->SetActive(ironReelUp_);
 }
 
 // A purchase goes to the server even while the developer's own results stand in for its rounds.
@@ -459,8 +463,9 @@ Routine FrontierGulch_QvGM::RevealCoins() {
         coins->Item(coin).image->GetNode().color = coins->Item(coin).label->GetNode().color = kWhite;
     }
     Play({FGR_FreeGameOP});
-    // The feature's spins in all; the later rounds count them down.
+    // The feature's spins in all; the later rounds count them down. Its frame comes over the reels.
     freeGame.spins = IsBought() ? Round().IndepGameRestRound : Round().FreeGameRoundTotal;
+    ironReelUp_ = true;
     LocalUpdate();
     // The spins are written in the feature's box alone; the round ends eight seconds after the shot.
     co_await Seconds(3);

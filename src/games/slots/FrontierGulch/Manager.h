@@ -20,6 +20,7 @@ public:
     Ref<Node> BoomMoneyPanel;  // the barrels' prizes; the feature's box takes its place
     Ref<Node> BigWinSpine;     // announces a big win while the reels still turn
     Ref<Node> Wood;            // the sign that a purchase puts up
+    Ref<Node> IronReel;        // the feature's frame over the reels
     Ref<Text> TotalWinText;    // the spin's win, beside the buy button
     // The two backgrounds over the scenery; they take turns in front at each of the scene's swaps.
     Ref<Image> BG01, BG02;
@@ -91,6 +92,9 @@ private:
     // From just after a won free game's last stop order until its end panel has closed, the buy button is drawn
     // uncovered, though it takes no tap.
     bool buyUncovered_ = false;
+    // The feature's frame stands from the coins' reveal, or the feature's restore, to the return to normal play; a
+    // bought game that follows another keeps it through its own opening.
+    bool ironReelUp_ = false;
     int Bgindex = 0;  // 0: BG01 is in front
     int BgNum = 1;    // the picture shown, of kBackImages
 };

@@ -464,6 +464,42 @@ TEST_F(FrontierGulchRound, TheFeaturesBoxTakesInTheSpinsWinAsTheReelsStop) {
     ExpectCreditSettled();
 }
 
+// The feature's iron frame comes over the reels as the shot's spins are written, not with the opening, stays through
+// the feature's spins, and goes with the box as the barrels' prizes come back; a feature taken up with the seat wears
+// it at once.
+TEST_F(FrontierGulchRound, TheFeaturesIronFrameStandsFromTheShotToTheReturnToNormalPlay) {
+    const auto iron = [] { return Slot().IronReel->ActiveSelf(); };
+    for (const char* scenario : {"free-games", "buy"}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the coins", [] { return Slot().coins->WaitingItem() != nullptr; });
+        EXPECT_FALSE(iron()) << scenario << ": not with the opening";
+        Tap("Pick0");
+        WaitUntil("the frame", iron, 12);
+        EXPECT_FALSE(Slot().coins->WaitingItem()) << scenario;
+        PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+        EXPECT_TRUE(iron()) << scenario << ": through the spins";
+        PlayUntil("the barrels' prizes", [] { return Slot().BoomMoneyPanel->ActiveSelf(); });
+        EXPECT_FALSE(iron()) << scenario << ": gone with the box";
+        PlayOut();
+    }
+    for (const char* scenario : {"free-games", "buy"}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the second spin", [] { return Round().FreeGameRound == 1 || Round().IndepGameThisRound == 2; });
+        KillClient();
+        SignIn();
+        TakeSeat("FrontierGulch");
+        Wait(1);
+        EXPECT_TRUE(iron()) << scenario << ": resumed";
+        PlayUntil("the end of the feature", [] { return !Slot().freeGame.bonusTime; });
+        EXPECT_FALSE(iron()) << scenario;
+        PlayOut();
+        Leave();
+        Enter("FrontierGulch");
+    }
+}
+
 // The end panel takes the spin's win from beside the buy button. The feature's box and backdrop go, and the barrels'
 // prizes come back, as it closes, 5.3 s from the last stop order; a bought game gives the buy button back a second
 // later, before its total is celebrated.

@@ -67,7 +67,9 @@ public:
                    .formerListIsTheLastReply = true,
                    .turnsAtTheDrawnSize = true,
                    .turnsOnFromAnEmptyPage = true,
-                   .topMarkOverRows = kRowsUnderTheTopMark};
+                   .topMarkOverRows = kRowsUnderTheTopMark,
+                   // The window is made as it first opens: opened so during a round, it lists that round's record.
+                   .firstOpeningListsRoundInPlay = true};
         reelWidth = 5 * 204;  // the reels stand 204 apart, and the logo gives way to the line numbers beside them
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
         freeBox = Placement{.at = {614, 60}, .scale = 0.78f};

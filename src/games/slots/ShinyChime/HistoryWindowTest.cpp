@@ -86,6 +86,11 @@ TEST_F(ShinyChimeHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEachPage)
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::ShinyChime);
 }
 
+// The window is made as it first opens: opened so during a round, it lists that round's record till the round is over.
+TEST_F(ShinyChimeHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::ShinyChime);
+}
+
 // Rows stand 125 apart, and the round in play takes its record's whole row off the list.
 TEST_F(ShinyChimeHistoryWindow, RowsStand125ApartAndAHeldBackRecordTakesItsRowOff) {
     ExpectRowsApartInAContentTallerBy(GameKind::ShinyChime, 125, 0);

@@ -327,7 +327,10 @@ void TarmacMonarchPlus_QvGM::BuildScene(Node& scene) {
                                .formerListIsTheLastReply = true,
                                .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
-                               .topMarkOverRows = kRowsUnderTheTopMark});
+                               .topMarkOverRows = kRowsUnderTheTopMark,
+                               // The window is made as it first opens: opened so during a round, it lists that
+                               // round's record.
+                               .firstOpeningListsRoundInPlay = true});
 }
 
 void DecodeRound(const GameData& round) {

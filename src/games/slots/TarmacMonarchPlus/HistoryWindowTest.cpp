@@ -73,6 +73,11 @@ TEST_F(TarmacMonarchPlusHistoryWindow, TheRoundInPlayHoldsBackTheFirstRecordOfEa
     ExpectTheRoundInPlayHoldsBackTheFirstOfEveryPage(GameKind::TarmacMonarchPlus);
 }
 
+// The window is made as it first opens: opened so during a round, it lists that round's record till the round is over.
+TEST_F(TarmacMonarchPlusHistoryWindow, TheFirstOpeningDuringARoundListsItsRecord) {
+    ExpectTheFirstOpeningDuringARoundListsItsRecord(GameKind::TarmacMonarchPlus);
+}
+
 // Rows stand 125 apart, and the round in play takes its record's whole row off the list.
 TEST_F(TarmacMonarchPlusHistoryWindow, RowsStand125ApartAndAHeldBackRecordTakesItsRowOff) {
     ExpectRowsApartInAContentTallerBy(GameKind::TarmacMonarchPlus, 125, 0);
