@@ -338,6 +338,12 @@ Outcome BambooCub_QvGM::Evaluate(const Board& board) {
     Stake lines = stake;
     lines.multiplier = 1;
     Outcome result = bamboo_cub::Evaluate(judged, lines);
+    // A winning line lights as many of its cells as it counted, from the left: a wild that the line passed over
+    // before its symbol lights with them, and the last counted cell stays dark.
+    for (Win& win : result.wins) {
+        const PayLine& cells = kLines.at(static_cast<std::size_t>(win.line - 1));
+        win.cells.assign(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(win.count, std::ssize(cells)));
+    }
     jackpot_ = JackPotAwards(judged, FreePlay(), Round().Bonus);
     // The small game's credit comes with the round, but is counted in only after the small game.
     result.extra = jackpot_.JackPot_score;

@@ -292,6 +292,26 @@ TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime
     ExpectCreditSettled();
 }
 
+// A free spin's line that passes over the picked wild before its symbol lights as many cells as it counted, from the
+// left: the wild's cell with them, and not the last one it counted.
+TEST_F(BambooCubRound, ALineLightsAsManyCellsAsItCountedFromTheLeft) {
+    Deal("wild-passed-over-in-free-game");
+    Stake();
+    WaitForThePick();
+    Tap("Pick1");
+    PlayUntil("the free spin's win show", [] { return IsFreeSpin() && Slot().winShow->bingoAnimPlay; });
+    const auto middle = std::ranges::find_if(Slot().outcome.wins, [](const Win& win) { return win.line == 1; });
+    ASSERT_NE(middle, Slot().outcome.wins.end());
+    ASSERT_EQ(middle->symbol, Ace);
+    ASSERT_EQ(middle->count, 4);
+    EXPECT_EQ(middle->cells, (Cells{1, 4, kCentreCell, 10}));
+    const Cells& lit = Slot().winShow->Lit();
+    EXPECT_EQ(std::ranges::count(lit, kCentreCell), 1);
+    EXPECT_EQ(std::ranges::count(lit, 13), 0) << "the line's fifth cell";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // With Tai-Chi on reels 0, 2 and 4, the landing of reel 2 brings up reel 3's hint frame and the axis sound, which
 // stand through its slow stop; reel 3's landing hands them on to reel 4, and reel 4's lights the bowl.
 TEST_F(BambooCubRound, TheTaiChiHintFollowsTheLandings) {
