@@ -181,6 +181,18 @@ DealerDescriptor DescribeBambooCubFortuneDealer() {
          .then = {{.arrange = PutBoard({Crap, BambooCub, Lantem, Bamboo, BambooCub, Peony, Blue_WhitePorcelain, King,
                                         Quee, Jack, Ace, Ten, Crap, Ace, Lantem}),
                    .fits = [](const Spin& spin) { return spin.free; }}}},
+        // A free spin with five jackpot units, three of them the WILDx1 picked, that wins no jackpot: the server
+        // wants three units of jackpot symbols.
+        {.name = "units-without-jackpot-in-free-game",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {{.arrange = Put(JP2, {14}),
+                   .fits =
+                       [](const Spin& spin) {
+                           const JackPotInformation& jackpot = JudgedOf(spin).jackpot;
+                           return spin.free && !jackpot.awarded && jackpot.JackPot_count >= kBigJackpot &&
+                                  IsSmallWin(spin);
+                       }}}},
         // A reel of cubs, which land together.
         {.name = "cubs-on-one-reel",
          .arrange = Put(BambooCub, {3, 4, 5}),

@@ -442,13 +442,14 @@ Routine BambooCub_QvGM::ShowScore() {
     }
     co_await CountUp();
     // A big jackpot on the last free spin opens its settlement beside the free game's.
-    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
     co_await ShowJackpot();
-    // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
-    // the game still waits the celebration's time, except on the last free spin, whose settlement is up. The small
-    // game's credit is already left out of the slot's win.
-    if (!lastFreeSpin && (!inFreeGame || bigJackpot)) {
-        co_await CelebrateRound(GetWinCredit_OnlySlot(), !bigJackpot);
+    // A free spin, and a board of five jackpot units or more, have no celebration of their own; but after such a board
+    // the game still waits the celebration's time, whether its units won a jackpot or not (in a free spin the picked
+    // wild counts too), except on the last free spin, whose settlement is up. The small game's credit is already left
+    // out of the slot's win.
+    const bool manyUnits = jackpot_.JackPot_count >= kBigJackpot;
+    if (!lastFreeSpin && (!inFreeGame || manyUnits)) {
+        co_await CelebrateRound(GetWinCredit_OnlySlot(), !manyUnits);
     }
     if (smallGame) {
         co_await ShowSmallGame();

@@ -312,6 +312,27 @@ TEST_F(BambooCubRound, ALineLightsAsManyCellsAsItCountedFromTheLeft) {
     ExpectCreditSettled();
 }
 
+// A free spin whose board holds five jackpot units, the picked WILDx1's three among them, holds the celebration time
+// of its win without a celebration, though it won no jackpot.
+TEST_F(BambooCubRound, AFreeSpinOfFiveUnitsHoldsItsCelebrationTimeWithoutAJackpot) {
+    Deal("units-without-jackpot-in-free-game");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayUntil("the free spin's score", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_EQ(Slot().outcome.extra, 0) << "no jackpot";
+    const double hold = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+    ASSERT_GT(hold, 0);
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit() - 1e-9; });
+    const double counted = Time::Now();
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    constexpr double kGameEndAfter = 0.5;
+    EXPECT_NEAR(Time::Now() - counted, hold + kGameEndAfter, 0.15);
+    EXPECT_FALSE(Slot().winShow->AwardEnd) << "no celebration";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // With Tai-Chi on reels 0, 2 and 4, the landing of reel 2 brings up reel 3's hint frame and the axis sound, which
 // stand through its slow stop; reel 3's landing hands them on to reel 4, and reel 4's lights the bowl.
 TEST_F(BambooCubRound, TheTaiChiHintFollowsTheLandings) {
