@@ -571,14 +571,15 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     co_await Seconds(kAfterLastBlessing);
     LightGrade(level, true, Round().SlotSmallGameCredit);
     co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit, true);
-    // With its settlement up, the board stands while the credit counts in and for the celebration time of the round's
-    // win, both on the state's clock from the count's start.
+    // With its settlement up, the board stands while the credit counts in, and then for the celebration time of the
+    // round's win, on the state's clock from the count's end.
     Round().SubGameBonus = 0;
     LocalTotalWin += Round().SlotSmallGameCredit;
     AnimRunTime = 0;
     co_await EachTick([this] { return CheckArtWinCredit(false); });
     SettleWin();
     const float hold = GetAwardShowTime(GetAwardShowType());
+    EndStep();
     co_await Until([this, hold] { return AnimRunTime > hold; });
     sparkles.Stop();
     gradeBanner->Close();

@@ -263,7 +263,8 @@ TEST_F(BambooCubRound, ASmallGameRightAfterAFreeGameIsPlayedAndSettlesNothingAga
 }
 
 // The treasure bowl closes before the blessings open, and the hall's marquees stand down until they close again. With
-// its settlement up, the board stands while the credit counts in and for the celebration time of the round's win.
+// its settlement up, the board stands while the credit counts in, and then for the celebration time of the round's
+// win.
 TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime) {
     static std::optional<bool> marquees;
     static bool subscribed = false;
@@ -278,6 +279,7 @@ TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime
     EXPECT_FALSE(boardOpen());
     EXPECT_EQ(marquees, false);
     PlayUntil("the credit's count", [&] { return boardOpen() && Round().SubGameBonus == 0; });
+    WaitUntil("the credit counted in", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit() - 1e-9; });
     const double start = Time::Now();
     const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
     ASSERT_GT(hold, 1);
