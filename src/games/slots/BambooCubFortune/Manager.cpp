@@ -345,8 +345,9 @@ Outcome BambooCub_QvGM::Evaluate(const Board& board) {
         win.cells.assign(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(win.count, std::ssize(cells)));
     }
     jackpot_ = JackPotAwards(judged, FreePlay(), Round().Bonus);
-    // The small game's credit comes with the round, but is counted in only after the small game.
-    result.extra = jackpot_.JackPot_score;
+    // The small game's credit comes with the round, but is counted in only after the small game. The test mode's
+    // rounds pay their lines alone: the store's jackpot score is left from another round.
+    result.extra = TsetStaticVar ? 0 : jackpot_.JackPot_score;
     return result;
 }
 

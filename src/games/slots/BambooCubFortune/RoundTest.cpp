@@ -75,13 +75,16 @@ TEST_F(BambooCubRound, EachCoinComesDownAtItsOwnHeightAboutTheBowl) {
 }
 
 // In the test mode the round starts a tenth of a second after the press, on a board of symbols from the cub to the
-// jack drawn by the game itself, and the game pays what it works out; the room is the test room.
+// jack drawn by the game itself, and the game pays what its lines win, though jackpot symbols find a jackpot score
+// left in the store; the room is the test room.
 TEST_F(BambooCubRound, InTestModeItPlaysItsOwnBoardsInItsOwnRoom) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;
+    Round().Bonus = 5;
     const int dealt = RoundsDealt();
     std::set<int> seen;
     for (int spin = 0; spin < 6; ++spin) {
+        const double before = MainUser().CurCredit();
         Stake();
         const double pressed = Time::Now();
         WaitUntil("the round", [] { return Flags().IsOpenGame; });
@@ -90,7 +93,14 @@ TEST_F(BambooCubRound, InTestModeItPlaysItsOwnBoardsInItsOwnRoom) {
         const Board& board = Slot().reels->mResult;
         seen.insert(board.begin(), board.end());
         EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+        double lines = 0;
+        for (const Win& win : Slot().outcome.wins) {
+            lines += win.amount;
+        }
+        EXPECT_NEAR(MainUser().WinCredit(), lines, 1e-6) << spin;
+        EXPECT_NEAR(MainUser().CurCredit() - before, lines, 1e-6) << spin;
     }
+    Round().Bonus = 0;
     EXPECT_GT(seen.size(), 3u) << "the test boards are the fixed filler";
     EXPECT_TRUE(std::ranges::all_of(seen, [](int symbol) { return symbol >= BambooCub && symbol <= Jack; }));
     EXPECT_EQ(RoundsDealt(), dealt);
