@@ -173,6 +173,26 @@ DealerDescriptor DescribeBambooCubFortuneDealer() {
         {.name = "two-tai-chi", .arrange = Put(Tai_Chi, {0, 6}), .fits = IsPlain},
         // Three Tai-Chi slow the last reels down.
         {.name = "anticipation", .arrange = Put(Tai_Chi, {0, 6, 14}), .fits = FreeGameWon},
+        // A free spin whose middle line reads cub, cub, the picked wild, ace, ace: the wild is passed over, and the
+        // line pays four aces. No other line counts as far as the last reel's middle cell.
+        {.name = "wild-passed-over-in-free-game",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {{.arrange = PutBoard({Crap, BambooCub, Lantem, Bamboo, BambooCub, Peony, Blue_WhitePorcelain, King,
+                                        Quee, Jack, Ace, Ten, Crap, Ace, Lantem}),
+                   .fits = [](const Spin& spin) { return spin.free; }}}},
+        // A free spin with five jackpot units, three of them the WILDx1 picked, that wins no jackpot: the server
+        // wants three units of jackpot symbols.
+        {.name = "units-without-jackpot-in-free-game",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {{.arrange = Put(JP2, {14}),
+                   .fits =
+                       [](const Spin& spin) {
+                           const JackPotInformation& jackpot = JudgedOf(spin).jackpot;
+                           return spin.free && !jackpot.awarded && jackpot.JackPot_count >= kBigJackpot &&
+                                  IsSmallWin(spin);
+                       }}}},
         // A reel of cubs, which land together.
         {.name = "cubs-on-one-reel",
          .arrange = Put(BambooCub, {3, 4, 5}),

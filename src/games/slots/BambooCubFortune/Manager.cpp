@@ -338,9 +338,16 @@ Outcome BambooCub_QvGM::Evaluate(const Board& board) {
     Stake lines = stake;
     lines.multiplier = 1;
     Outcome result = bamboo_cub::Evaluate(judged, lines);
+    // A winning line lights as many of its cells as it counted, from the left: a wild that the line passed over
+    // before its symbol lights with them, and the last counted cell stays dark.
+    for (Win& win : result.wins) {
+        const PayLine& cells = kLines.at(static_cast<std::size_t>(win.line - 1));
+        win.cells.assign(cells.begin(), cells.begin() + std::min<std::ptrdiff_t>(win.count, std::ssize(cells)));
+    }
     jackpot_ = JackPotAwards(judged, FreePlay(), Round().Bonus);
-    // The small game's credit comes with the round, but is counted in only after the small game.
-    result.extra = jackpot_.JackPot_score;
+    // The small game's credit comes with the round, but is counted in only after the small game. The test mode's
+    // rounds pay their lines alone: the store's jackpot score is left from another round.
+    result.extra = TsetStaticVar ? 0 : jackpot_.JackPot_score;
     return result;
 }
 
@@ -436,13 +443,14 @@ Routine BambooCub_QvGM::ShowScore() {
     }
     co_await CountUp();
     // A big jackpot on the last free spin opens its settlement beside the free game's.
-    const bool bigJackpot = jackpot_.awarded && jackpot_.JackPot_count >= kBigJackpot;
     co_await ShowJackpot();
-    // A free spin, and a jackpot of five units or more, have no celebration of their own; but after such a jackpot
-    // the game still waits the celebration's time, except on the last free spin, whose settlement is up. The small
-    // game's credit is already left out of the slot's win.
-    if (!lastFreeSpin && (!inFreeGame || bigJackpot)) {
-        co_await CelebrateRound(GetWinCredit_OnlySlot(), !bigJackpot);
+    // A free spin, and a board of five jackpot units or more, have no celebration of their own; but after such a board
+    // the game still waits the celebration's time, whether its units won a jackpot or not (in a free spin the picked
+    // wild counts too), except on the last free spin, whose settlement is up. The small game's credit is already left
+    // out of the slot's win.
+    const bool manyUnits = jackpot_.JackPot_count >= kBigJackpot;
+    if (!lastFreeSpin && (!inFreeGame || manyUnits)) {
+        co_await CelebrateRound(GetWinCredit_OnlySlot(), !manyUnits);
     }
     if (smallGame) {
         co_await ShowSmallGame();
@@ -564,14 +572,15 @@ Routine BambooCub_QvGM::ShowSmallGame() {
     co_await Seconds(kAfterLastBlessing);
     LightGrade(level, true, Round().SlotSmallGameCredit);
     co_await ShowGradeSettlement(level, Round().SlotSmallGameCredit, true);
-    // With its settlement up, the board stands while the credit counts in and for the celebration time of the round's
-    // win, both on the state's clock from the count's start.
+    // With its settlement up, the board stands while the credit counts in, and then for the celebration time of the
+    // round's win, on the state's clock from the count's end.
     Round().SubGameBonus = 0;
     LocalTotalWin += Round().SlotSmallGameCredit;
     AnimRunTime = 0;
     co_await EachTick([this] { return CheckArtWinCredit(false); });
     SettleWin();
     const float hold = GetAwardShowTime(GetAwardShowType());
+    EndStep();
     co_await Until([this, hold] { return AnimRunTime > hold; });
     sparkles.Stop();
     gradeBanner->Close();

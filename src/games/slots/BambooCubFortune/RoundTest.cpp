@@ -75,13 +75,16 @@ TEST_F(BambooCubRound, EachCoinComesDownAtItsOwnHeightAboutTheBowl) {
 }
 
 // In the test mode the round starts a tenth of a second after the press, on a board of symbols from the cub to the
-// jack drawn by the game itself, and the game pays what it works out; the room is the test room.
+// jack drawn by the game itself, and the game pays what its lines win, though jackpot symbols find a jackpot score
+// left in the store; the room is the test room.
 TEST_F(BambooCubRound, InTestModeItPlaysItsOwnBoardsInItsOwnRoom) {
     Sys().IsRealResult = false;
     Slot().TsetStaticVar = true;
+    Round().Bonus = 5;
     const int dealt = RoundsDealt();
     std::set<int> seen;
     for (int spin = 0; spin < 6; ++spin) {
+        const double before = MainUser().CurCredit();
         Stake();
         const double pressed = Time::Now();
         WaitUntil("the round", [] { return Flags().IsOpenGame; });
@@ -90,7 +93,14 @@ TEST_F(BambooCubRound, InTestModeItPlaysItsOwnBoardsInItsOwnRoom) {
         const Board& board = Slot().reels->mResult;
         seen.insert(board.begin(), board.end());
         EXPECT_NEAR(Slot().LocalWin(), Slot().ServerWin(), 1e-6);
+        double lines = 0;
+        for (const Win& win : Slot().outcome.wins) {
+            lines += win.amount;
+        }
+        EXPECT_NEAR(MainUser().WinCredit(), lines, 1e-6) << spin;
+        EXPECT_NEAR(MainUser().CurCredit() - before, lines, 1e-6) << spin;
     }
+    Round().Bonus = 0;
     EXPECT_GT(seen.size(), 3u) << "the test boards are the fixed filler";
     EXPECT_TRUE(std::ranges::all_of(seen, [](int symbol) { return symbol >= BambooCub && symbol <= Jack; }));
     EXPECT_EQ(RoundsDealt(), dealt);
@@ -263,7 +273,8 @@ TEST_F(BambooCubRound, ASmallGameRightAfterAFreeGameIsPlayedAndSettlesNothingAga
 }
 
 // The treasure bowl closes before the blessings open, and the hall's marquees stand down until they close again. With
-// its settlement up, the board stands while the credit counts in and for the celebration time of the round's win.
+// its settlement up, the board stands while the credit counts in, and then for the celebration time of the round's
+// win.
 TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime) {
     static std::optional<bool> marquees;
     static bool subscribed = false;
@@ -278,6 +289,7 @@ TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime
     EXPECT_FALSE(boardOpen());
     EXPECT_EQ(marquees, false);
     PlayUntil("the credit's count", [&] { return boardOpen() && Round().SubGameBonus == 0; });
+    WaitUntil("the credit counted in", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit() - 1e-9; });
     const double start = Time::Now();
     const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
     ASSERT_GT(hold, 1);
@@ -288,6 +300,47 @@ TEST_F(BambooCubRound, TheSmallGameHoldsItsSettlementForTheRoundsCelebrationTime
     EXPECT_NEAR(Time::Now() - start, hold, 0.1);
     EXPECT_FALSE(Slot().gradeBanner->IsOpen());
     EXPECT_EQ(marquees, true);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin's line that passes over the picked wild before its symbol lights as many cells as it counted, from the
+// left: the wild's cell with them, and not the last one it counted.
+TEST_F(BambooCubRound, ALineLightsAsManyCellsAsItCountedFromTheLeft) {
+    Deal("wild-passed-over-in-free-game");
+    Stake();
+    WaitForThePick();
+    Tap("Pick1");
+    PlayUntil("the free spin's win show", [] { return IsFreeSpin() && Slot().winShow->bingoAnimPlay; });
+    const auto middle = std::ranges::find_if(Slot().outcome.wins, [](const Win& win) { return win.line == 1; });
+    ASSERT_NE(middle, Slot().outcome.wins.end());
+    ASSERT_EQ(middle->symbol, Ace);
+    ASSERT_EQ(middle->count, 4);
+    EXPECT_EQ(middle->cells, (Cells{1, 4, kCentreCell, 10}));
+    const Cells& lit = Slot().winShow->Lit();
+    EXPECT_EQ(std::ranges::count(lit, kCentreCell), 1);
+    EXPECT_EQ(std::ranges::count(lit, 13), 0) << "the line's fifth cell";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free spin whose board holds five jackpot units, the picked WILDx1's three among them, holds the celebration time
+// of its win without a celebration, though it won no jackpot.
+TEST_F(BambooCubRound, AFreeSpinOfFiveUnitsHoldsItsCelebrationTimeWithoutAJackpot) {
+    Deal("units-without-jackpot-in-free-game");
+    Stake();
+    WaitForThePick();
+    Tap("Pick0");
+    PlayUntil("the free spin's score", [] { return IsFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_EQ(Slot().outcome.extra, 0) << "no jackpot";
+    const double hold = GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot()));
+    ASSERT_GT(hold, 0);
+    WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() >= MainUser().GameWinCredit() - 1e-9; });
+    const double counted = Time::Now();
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    constexpr double kGameEndAfter = 0.5;
+    EXPECT_NEAR(Time::Now() - counted, hold + kGameEndAfter, 0.15);
+    EXPECT_FALSE(Slot().winShow->AwardEnd) << "no celebration";
     PlayOut();
     ExpectCreditSettled();
 }
