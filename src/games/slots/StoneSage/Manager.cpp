@@ -105,6 +105,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     stealDims = false;
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
+    // The red monkey stays as its jump left it until the respin panel has stood its time, and settles then.
+    redJumpHolds = true;
     times.opening = kFreeGameStartPanel;
     times.message = kEndPanelOut;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
@@ -646,8 +648,9 @@ Routine StoneSage_QvGM::RespinOpening() {
     respinCtrl->RespinIn();
     co_await StateSeconds(heistTimes.respinPanel);
     respinCtrl->ResetAnimCorou();
-    // The red monkey settles in a puff of smoke.
+    // The red monkey settles, looking about, in a puff of smoke.
     if (const int red = Award().red.Cell(); red >= 0) {
+        Pose(red, thiefPoses.redLook, thiefPoses.redLook);
         Fog(winShow->GetNode(), reels->CellPosition(red));
     }
 }

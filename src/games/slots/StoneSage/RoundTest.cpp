@@ -435,6 +435,31 @@ TEST_F(StoneSageRound, TheRespinPanelComesInAtEachStepOfARespin) {
     ExpectCreditSettled();
 }
 
+// The red monkey jumps as the respin starts and stays as its jump left it while the respin panel comes in and stands;
+// only then does it settle, looking about, in a puff of smoke with its sound, before the first respin spin.
+TEST_F(StoneSageRound, TheRedMonkeyHoldsItsJumpUntilTheRespinPanelHasStood) {
+    Deal("respin");
+    Stake();
+    const auto redPose = [] {
+        const int red = Slot().Award().red.Cell();
+        const Skeleton* figure = red >= 0 ? Slot().reels->Front(red).Figure() : nullptr;
+        return figure != nullptr ? std::string(figure->AnimationName()) : std::string();
+    };
+    PlayUntil("the red monkey's jump", [&] { return redPose() == "SS_Jump_Respin"; });
+    const double jumpedAt = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the respin panel", [] { return Slot().respinCtrl->fullbodyStoneSage->GetNode().ActiveInHierarchy(); });
+    PlayUntil("the red monkey settling", [&] {
+        EXPECT_TRUE(redPose() == "SS_Jump_Respin" || redPose() == "SS_Symbol_Look_Respin") << redPose();
+        return redPose() == "SS_Symbol_Look_Respin";
+    });
+    EXPECT_GT(Time::Now() - jumpedAt, 5) << "the monkey settled before the panel had stood its time";
+    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1) << "it settles in its own puff of smoke";
+    EXPECT_EQ(plays.Of(SS_snd_reel_spin_1), 0) << "it settles before the first respin spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The idle monkey that a steal sends off comes back as the next spin starts, but not as a respin starts; after a
 // respin it comes back only if its last spin was a steal.
 TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {

@@ -283,7 +283,11 @@ Routine HeistGame::RespinStartShow() {
     PinRedThief();
     if (award_.red.Cell() >= 0) {
         reels->Front(award_.red.Cell()).Land();
-        Pose(award_.red.Cell(), thiefPoses.redJump, thiefPoses.redLook);
+        if (redJumpHolds) {
+            PoseAndHold(award_.red.Cell(), thiefPoses.redJump);
+        } else {
+            Pose(award_.red.Cell(), thiefPoses.redJump, thiefPoses.redLook);
+        }
     }
     co_await StateSeconds(heistTimes.respinEntry);
     co_await RespinOpening();
