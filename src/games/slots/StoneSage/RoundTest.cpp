@@ -460,6 +460,64 @@ TEST_F(StoneSageRound, TheRedMonkeyHoldsItsJumpUntilTheRespinPanelHasStood) {
     ExpectCreditSettled();
 }
 
+// The red monkey jumps and eats as a big monkey, placed off its cell's middle, over the red background; as it looks
+// about, laughs or is a blue monkey it is its own picture again, at its cell's size, with no red background.
+TEST_F(StoneSageRound, TheRedMonkeyJumpsAndEatsAsABigMonkeyOverItsRedBackground) {
+    struct Dress {
+        bool red;
+        Sprite picture;
+        Vec2 at;
+    };
+    const auto dressOf = [](int cell) -> std::optional<Dress> {
+        const Skeleton* figure = Slot().reels->Front(cell).Figure();
+        if (figure == nullptr) return std::nullopt;
+        const Node& node = figure->GetNode();
+        const Node* back = node.FindChild("RedBack");
+        const Node& body = node.Child("Body");
+        return Dress{back != nullptr && back->ActiveSelf(), body.Get<Image>().sprite, body.position.XY()};
+    };
+    const auto posedRed = [&](std::string_view clip) {
+        const int red = Slot().Award().red.Cell();
+        const Skeleton* figure = red >= 0 ? Slot().reels->Front(red).Figure() : nullptr;
+        return figure != nullptr && figure->AnimationName() == clip;
+    };
+    Deal("respin");
+    Stake();
+    const struct {
+        const char* clip;
+        bool big;
+    } poses[] = {{"SS_Jump_Respin", true},
+                 {"SS_Symbol_Look_Respin", false},
+                 {"SS_Eat_Respin", true},
+                 {"SS_Symbol_Laugh_Respin", false}};
+    for (const auto& pose : poses) {
+        PlayUntil(pose.clip, [&] { return posedRed(pose.clip); });
+        const std::optional<Dress> dress = dressOf(Slot().Award().red.Cell());
+        ASSERT_TRUE(dress) << pose.clip;
+        EXPECT_EQ(dress->red, pose.big) << pose.clip;
+        EXPECT_TRUE(dress->picture == FindSprite(pose.big ? "IdleMonkey" : "Symbol15")) << pose.clip;
+        // Off its place by no more than the pose's own motion so far.
+        EXPECT_NEAR(dress->at.x, pose.big ? 16.4f : 0, 5) << pose.clip;
+    }
+    PlayOut();
+    Deal("steal");
+    Stake();
+    PlayUntil("a blue monkey eating", [&] {
+        for (const int cell : Slot().Award().blue.cells) {
+            if (const Skeleton* figure = Slot().reels->Front(cell).Figure();
+                figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat") {
+                const std::optional<Dress> dress = dressOf(cell);
+                EXPECT_FALSE(dress->red);
+                EXPECT_TRUE(dress->picture == FindSprite("Symbol14"));
+                return true;
+            }
+        }
+        return false;
+    });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The idle monkey that a steal sends off comes back as the next spin starts, but not as a respin starts; after a
 // respin it comes back only if its last spin was a steal.
 TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {

@@ -402,9 +402,9 @@ Skeleton* HeistGame::PoseFigure(int cell, const std::string& clip) {
     if (!figure) {
         figure = ThiefFigure(symbol, thiefPoses);
     }
-    OnPose(cell, clip);
     const std::string label = view.label->GetText();
     Skeleton& thief = view.ShowFigure(symbol, figure);
+    OnPose(cell, clip);
     thief.SetAnimation(0, clip, false);
     if (!label.empty()) {
         view.SetLabel(label);

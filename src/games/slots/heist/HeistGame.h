@@ -132,7 +132,7 @@ protected:
     virtual void ShowLinesAndScatters() { winShow->ShowAll(outcome); }
     // A heist sound; a game whose sounds come in variants picks one here.
     virtual void PlayCue(const AudioTag& sound) { GameAudio().PlaySound(sound); }
-    // A thief on this cell has just begun a pose.
+    // A thief on this cell is shown for a pose, which it begins right after: its figure may be dressed for it here.
     virtual void OnPose(int /*cell*/, const std::string& /*clip*/) {}
     // As the thieves come out: by default the steal's sound, or in a respin its collection's.
     virtual void PlayStealCues(bool withRed) { PlayCue(withRed ? heistCues.respinCollect : heistCues.steal); }
