@@ -262,6 +262,16 @@ void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
     }
 }
 
+void StoneSage_QvGM::ClimbRed() {
+    const int cell = Award().red.Cell();
+    if (cell < 0 || heist::kGrid.RowOf(cell) == 0) {
+        return HeistGame::ClimbRed();
+    }
+    const TextStyle look = reels->Front(cell).label->style;
+    HeistGame::ClimbRed();
+    reels->Front(cell - 1).label->style = look;
+}
+
 void StoneSage_QvGM::DressPose(int cell, bool big) {
     const Skeleton* figure = reels->Front(cell).Figure();
     if (!figure) {

@@ -518,6 +518,43 @@ TEST_F(StoneSageRound, TheRedMonkeyJumpsAndEatsAsABigMonkeyOverItsRedBackground)
     ExpectCreditSettled();
 }
 
+// As the red monkey climbs a row its take goes up with it as it was written, in silver or gold alike, through every
+// climb of a respin.
+TEST_F(StoneSageRound, TheRedMonkeysTakeKeepsItsColourAsItClimbs) {
+    Deal("respin-3");
+    Stake();
+    // The pinned red monkey: its cell, what its take reads, and in which colour.
+    struct Take {
+        int cell = -1;
+        std::string text;
+        TextStyle look;
+    };
+    const auto red = [] {
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const CellView& view = Slot().reels->Front(cell);
+            if (&view != &Slot().reels->Cell(cell) && view.Symbol() == RedStoneSage) {
+                return Take{cell, view.label->GetText(), view.label->style};
+            }
+        }
+        return Take{};
+    };
+    Take before = red();
+    int climbs = 0;
+    PlayUntil("the respin's end", [&] {
+        const Take now = red();
+        if (before.cell >= 0 && now.cell == before.cell - 1 && !before.text.empty()) {
+            ++climbs;
+            EXPECT_EQ(now.text, before.text);
+            EXPECT_EQ(now.look.color, before.look.color) << "climb " << climbs;
+            EXPECT_EQ(now.look.gradient, before.look.gradient) << "climb " << climbs;
+        }
+        before = now;
+        return Round().RightRollActor == 0 && Slot().IsAtRest();
+    });
+    EXPECT_EQ(climbs, 2);
+    ExpectCreditSettled();
+}
+
 // The idle monkey that a steal sends off comes back as the next spin starts, but not as a respin starts; after a
 // respin it comes back only if its last spin was a steal.
 TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {
