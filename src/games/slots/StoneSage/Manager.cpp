@@ -109,8 +109,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
     stealDims = false;
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
-    // The red monkey stays as its jump left it until the respin panel has stood its time, and settles then.
-    redJumpHolds = true;
+    // The red monkey stays as its jump left it until the respin panel has stood its time, and settles then; after a
+    // collection it stays as its laugh left it until it climbs.
+    redPosesHold = true;
     times.opening = kFreeGameStartPanel;
     times.message = kEndPanelOut;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the

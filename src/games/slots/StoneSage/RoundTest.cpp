@@ -460,6 +460,39 @@ TEST_F(StoneSageRound, TheRedMonkeyHoldsItsJumpUntilTheRespinPanelHasStood) {
     ExpectCreditSettled();
 }
 
+// After each collection the red monkey stays as its laugh left it until it has climbed; one row higher it looks about.
+TEST_F(StoneSageRound, TheRedMonkeyHoldsItsLaughUntilItClimbs) {
+    Deal("respin-3");
+    Stake();
+    const auto red = [] {
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const CellView& view = Slot().reels->Front(cell);
+            if (&view != &Slot().reels->Cell(cell) && view.Symbol() == RedStoneSage && view.Figure() != nullptr) {
+                return std::pair(cell, std::string(view.Figure()->AnimationName()));
+            }
+        }
+        return std::pair(-1, std::string());
+    };
+    int laughedAt = -1;
+    int climbs = 0;
+    PlayUntil("the respin's end", [&] {
+        const auto [cell, pose] = red();
+        if (pose == "SS_Symbol_Laugh_Respin") {
+            laughedAt = cell;
+        } else if (laughedAt >= 0 && cell == laughedAt) {
+            ADD_FAILURE() << "the red monkey went from its laugh to " << pose << " before it climbed";
+            laughedAt = -1;
+        } else if (laughedAt >= 0 && cell == laughedAt - 1) {
+            EXPECT_EQ(pose, "SS_Symbol_Look_Respin");
+            ++climbs;
+            laughedAt = -1;
+        }
+        return Round().RightRollActor == 0 && Slot().IsAtRest();
+    });
+    EXPECT_EQ(climbs, 2);
+    ExpectCreditSettled();
+}
+
 // The red monkey jumps and eats as a big monkey, placed off its cell's middle, over the red background; as it looks
 // about, laughs or is a blue monkey it is its own picture again, at its cell's size, with no red background.
 TEST_F(StoneSageRound, TheRedMonkeyJumpsAndEatsAsABigMonkeyOverItsRedBackground) {

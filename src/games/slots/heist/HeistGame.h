@@ -77,9 +77,10 @@ public:
     bool respinDims = true;
     // Off, a steal and a respin spin darken nothing: the cells that take no part stay as they are.
     bool stealDims = true;
-    // On, the red thief holds the end of its jump at a respin's start until the game settles it in its look itself;
-    // by default it looks about as soon as the jump is over.
-    bool redJumpHolds = false;
+    // On, the red thief holds the end of its jump at a respin's start until the game settles it in its look itself,
+    // and the end of its laugh after a collection until it climbs or the respin is over; by default it looks about as
+    // soon as either is over.
+    bool redPosesHold = false;
     // Settled, a free spin shows the free game's total so far and a respin's last spin the respin's whole win (one
     // inside a free game the free game's total), in place of the spin's own win.
     bool settlesOnWholeWins = false;
