@@ -41,6 +41,10 @@ constexpr float kPeachShown = 0.7f;
 constexpr float kPeachSplash = 0.5f;
 constexpr float kPeachLightOut = 0.3f;
 constexpr int kIngotLooks = 5;
+// The big monkey of the red monkey's jump and eat stands off its cell's middle, at the size it has beside the reels.
+constexpr Vec2 kBigMonkeyAt{16.4f, -46.4f};
+constexpr Vec2 kBigMonkeySize{170, 190};
+constexpr const char* kRedBack = "RedBack";
 // Seconds that the free game's start and end panels stand.
 constexpr float kFreeGameStartPanel = 6;
 constexpr float kFreeGameEndPanel = 7;
@@ -105,6 +109,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
     stealDims = false;
     // The monkeys eat once the full-body monkey's entry has stood its time.
     heistTimes.posesAfterEntry = true;
+    // The red monkey stays as its jump left it until the respin panel has stood its time, and settles then; after a
+    // collection it stays as its laugh left it until it climbs.
+    redPosesHold = true;
     times.opening = kFreeGameStartPanel;
     times.message = kEndPanelOut;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
@@ -247,11 +254,45 @@ void StoneSage_QvGM::ThievesBack() {
     }
 }
 
-// A monkey on the grid takes every pose in a puff of smoke, but for the look about as it arrives one row higher.
+// A monkey on the grid takes every pose in a puff of smoke, but for the look about as it arrives one row higher. The
+// red monkey jumps and eats as a big monkey over its red background; every other pose is its own picture again.
 void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
+    DressPose(cell, clip == thiefPoses.redJump || clip == thiefPoses.redCollect);
     if (clip != thiefPoses.redLook) {
         Fog(winShow->GetNode(), reels->CellPosition(cell));
     }
+}
+
+void StoneSage_QvGM::ClimbRed() {
+    const int cell = Award().red.Cell();
+    if (cell < 0 || heist::kGrid.RowOf(cell) == 0) {
+        return HeistGame::ClimbRed();
+    }
+    const TextStyle look = reels->Front(cell).label->style;
+    HeistGame::ClimbRed();
+    reels->Front(cell - 1).label->style = look;
+}
+
+void StoneSage_QvGM::DressPose(int cell, bool big) {
+    const Skeleton* figure = reels->Front(cell).Figure();
+    if (!figure) {
+        return;
+    }
+    Node& node = figure->GetNode();
+    Node* body = node.FindChild("Body");
+    Node* back = node.FindChild(kRedBack);
+    if (!body || (!big && !back)) {
+        return;
+    }
+    if (big && !back) {
+        back = &AddImage(node, kRedBack, "RedSymbolBG", {}, node.size).GetNode();
+        back->SetAsFirstSibling();
+    }
+    back->SetActive(big);
+    body->Get<Image>().SetSprite(big ? std::string("IdleMonkey")
+                                     : fmt::format("Symbol{}", reels->Front(cell).Symbol()));
+    body->position = big ? Vec3(kBigMonkeyAt.x, kBigMonkeyAt.y, 0) : Vec3();
+    body->size = big ? kBigMonkeySize : node.size;
 }
 
 // A puff of smoke; a monkey on the grid sounds its own, the idle one beside the grid comes and goes silently.
@@ -646,8 +687,9 @@ Routine StoneSage_QvGM::RespinOpening() {
     respinCtrl->RespinIn();
     co_await StateSeconds(heistTimes.respinPanel);
     respinCtrl->ResetAnimCorou();
-    // The red monkey settles in a puff of smoke.
+    // The red monkey settles, looking about, in a puff of smoke.
     if (const int red = Award().red.Cell(); red >= 0) {
+        Pose(red, thiefPoses.redLook, thiefPoses.redLook);
         Fog(winShow->GetNode(), reels->CellPosition(red));
     }
 }

@@ -50,6 +50,10 @@ private:
     void GiveValue(const heist::Strongroom& strongroom, bool withRed) override;
     void PlayPeach(int cell);
     void OnPose(int cell, const std::string& clip) override;
+    // The red monkey one row higher carries on its take in the colour it had.
+    void ClimbRed() override;
+    // Big: the red background under a big monkey; otherwise the figure's own picture at the cell's size.
+    void DressPose(int cell, bool big);
     void Fog(Node& parent, Vec2 at, bool sounds = true, float scale = 1);
 
     // The testers' mixed panel, when there is one, may switch the extra bet for this spin.

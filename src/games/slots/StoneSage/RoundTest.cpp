@@ -435,6 +435,159 @@ TEST_F(StoneSageRound, TheRespinPanelComesInAtEachStepOfARespin) {
     ExpectCreditSettled();
 }
 
+// The red monkey jumps as the respin starts and stays as its jump left it while the respin panel comes in and stands;
+// only then does it settle, looking about, in a puff of smoke with its sound, before the first respin spin.
+TEST_F(StoneSageRound, TheRedMonkeyHoldsItsJumpUntilTheRespinPanelHasStood) {
+    Deal("respin");
+    Stake();
+    const auto redPose = [] {
+        const int red = Slot().Award().red.Cell();
+        const Skeleton* figure = red >= 0 ? Slot().reels->Front(red).Figure() : nullptr;
+        return figure != nullptr ? std::string(figure->AnimationName()) : std::string();
+    };
+    PlayUntil("the red monkey's jump", [&] { return redPose() == "SS_Jump_Respin"; });
+    const double jumpedAt = Time::Now();
+    SoundPlays plays;
+    PlayUntil("the respin panel", [] { return Slot().respinCtrl->fullbodyStoneSage->GetNode().ActiveInHierarchy(); });
+    PlayUntil("the red monkey settling", [&] {
+        EXPECT_TRUE(redPose() == "SS_Jump_Respin" || redPose() == "SS_Symbol_Look_Respin") << redPose();
+        return redPose() == "SS_Symbol_Look_Respin";
+    });
+    EXPECT_GT(Time::Now() - jumpedAt, 5) << "the monkey settled before the panel had stood its time";
+    EXPECT_EQ(plays.Of(SS_snd_symbolSmoke), 1) << "it settles in its own puff of smoke";
+    EXPECT_EQ(plays.Of(SS_snd_reel_spin_1), 0) << "it settles before the first respin spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// After each collection the red monkey stays as its laugh left it until it has climbed; one row higher it looks about.
+TEST_F(StoneSageRound, TheRedMonkeyHoldsItsLaughUntilItClimbs) {
+    Deal("respin-3");
+    Stake();
+    const auto red = [] {
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const CellView& view = Slot().reels->Front(cell);
+            if (&view != &Slot().reels->Cell(cell) && view.Symbol() == RedStoneSage && view.Figure() != nullptr) {
+                return std::pair(cell, std::string(view.Figure()->AnimationName()));
+            }
+        }
+        return std::pair(-1, std::string());
+    };
+    int laughedAt = -1;
+    int climbs = 0;
+    PlayUntil("the respin's end", [&] {
+        const auto [cell, pose] = red();
+        if (pose == "SS_Symbol_Laugh_Respin") {
+            laughedAt = cell;
+        } else if (laughedAt >= 0 && cell == laughedAt) {
+            ADD_FAILURE() << "the red monkey went from its laugh to " << pose << " before it climbed";
+            laughedAt = -1;
+        } else if (laughedAt >= 0 && cell == laughedAt - 1) {
+            EXPECT_EQ(pose, "SS_Symbol_Look_Respin");
+            ++climbs;
+            laughedAt = -1;
+        }
+        return Round().RightRollActor == 0 && Slot().IsAtRest();
+    });
+    EXPECT_EQ(climbs, 2);
+    ExpectCreditSettled();
+}
+
+// The red monkey jumps and eats as a big monkey, placed off its cell's middle, over the red background; as it looks
+// about, laughs or is a blue monkey it is its own picture again, at its cell's size, with no red background.
+TEST_F(StoneSageRound, TheRedMonkeyJumpsAndEatsAsABigMonkeyOverItsRedBackground) {
+    struct Dress {
+        bool red;
+        Sprite picture;
+        Vec2 at;
+    };
+    const auto dressOf = [](int cell) -> std::optional<Dress> {
+        const Skeleton* figure = Slot().reels->Front(cell).Figure();
+        if (figure == nullptr) return std::nullopt;
+        const Node& node = figure->GetNode();
+        const Node* back = node.FindChild("RedBack");
+        const Node& body = node.Child("Body");
+        return Dress{back != nullptr && back->ActiveSelf(), body.Get<Image>().sprite, body.position.XY()};
+    };
+    const auto posedRed = [&](std::string_view clip) {
+        const int red = Slot().Award().red.Cell();
+        const Skeleton* figure = red >= 0 ? Slot().reels->Front(red).Figure() : nullptr;
+        return figure != nullptr && figure->AnimationName() == clip;
+    };
+    Deal("respin");
+    Stake();
+    const struct {
+        const char* clip;
+        bool big;
+    } poses[] = {{"SS_Jump_Respin", true},
+                 {"SS_Symbol_Look_Respin", false},
+                 {"SS_Eat_Respin", true},
+                 {"SS_Symbol_Laugh_Respin", false}};
+    for (const auto& pose : poses) {
+        PlayUntil(pose.clip, [&] { return posedRed(pose.clip); });
+        const std::optional<Dress> dress = dressOf(Slot().Award().red.Cell());
+        ASSERT_TRUE(dress) << pose.clip;
+        EXPECT_EQ(dress->red, pose.big) << pose.clip;
+        EXPECT_TRUE(dress->picture == FindSprite(pose.big ? "IdleMonkey" : "Symbol15")) << pose.clip;
+        // Off its place by no more than the pose's own motion so far.
+        EXPECT_NEAR(dress->at.x, pose.big ? 16.4f : 0, 5) << pose.clip;
+    }
+    PlayOut();
+    Deal("steal");
+    Stake();
+    PlayUntil("a blue monkey eating", [&] {
+        for (const int cell : Slot().Award().blue.cells) {
+            if (const Skeleton* figure = Slot().reels->Front(cell).Figure();
+                figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat") {
+                const std::optional<Dress> dress = dressOf(cell);
+                EXPECT_FALSE(dress->red);
+                EXPECT_TRUE(dress->picture == FindSprite("Symbol14"));
+                return true;
+            }
+        }
+        return false;
+    });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// As the red monkey climbs a row its take goes up with it as it was written, in silver or gold alike, through every
+// climb of a respin.
+TEST_F(StoneSageRound, TheRedMonkeysTakeKeepsItsColourAsItClimbs) {
+    Deal("respin-3");
+    Stake();
+    // The pinned red monkey: its cell, what its take reads, and in which colour.
+    struct Take {
+        int cell = -1;
+        std::string text;
+        TextStyle look;
+    };
+    const auto red = [] {
+        for (int cell = 0; cell < heist::kCells; ++cell) {
+            const CellView& view = Slot().reels->Front(cell);
+            if (&view != &Slot().reels->Cell(cell) && view.Symbol() == RedStoneSage) {
+                return Take{cell, view.label->GetText(), view.label->style};
+            }
+        }
+        return Take{};
+    };
+    Take before = red();
+    int climbs = 0;
+    PlayUntil("the respin's end", [&] {
+        const Take now = red();
+        if (before.cell >= 0 && now.cell == before.cell - 1 && !before.text.empty()) {
+            ++climbs;
+            EXPECT_EQ(now.text, before.text);
+            EXPECT_EQ(now.look.color, before.look.color) << "climb " << climbs;
+            EXPECT_EQ(now.look.gradient, before.look.gradient) << "climb " << climbs;
+        }
+        before = now;
+        return Round().RightRollActor == 0 && Slot().IsAtRest();
+    });
+    EXPECT_EQ(climbs, 2);
+    ExpectCreditSettled();
+}
+
 // The idle monkey that a steal sends off comes back as the next spin starts, but not as a respin starts; after a
 // respin it comes back only if its last spin was a steal.
 TEST_F(StoneSageRound, TheIdleMonkeyComesBackAfterAStealUnlessARespinStarts) {

@@ -244,8 +244,12 @@ Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
         reels->Front(taker).Pulse(true);
         const bool red = taker == award_.red.Cell();
         const double bets = stake.totalBet > 0 ? TakenBy(taker) / stake.totalBet : 0;
-        Pose(taker, ThiefPoses::ByTake(red ? thiefPoses.redCollected : thiefPoses.stolen, bets),
-             red ? thiefPoses.redLook : thiefPoses.idle);
+        const std::string& laugh = ThiefPoses::ByTake(red ? thiefPoses.redCollected : thiefPoses.stolen, bets);
+        if (red && redPosesHold) {
+            PoseAndHold(taker, laugh);
+        } else {
+            Pose(taker, laugh, red ? thiefPoses.redLook : thiefPoses.idle);
+        }
     }
     co_await Seconds(heistTimes.afterLaugh);
 }
@@ -283,7 +287,11 @@ Routine HeistGame::RespinStartShow() {
     PinRedThief();
     if (award_.red.Cell() >= 0) {
         reels->Front(award_.red.Cell()).Land();
-        Pose(award_.red.Cell(), thiefPoses.redJump, thiefPoses.redLook);
+        if (redPosesHold) {
+            PoseAndHold(award_.red.Cell(), thiefPoses.redJump);
+        } else {
+            Pose(award_.red.Cell(), thiefPoses.redJump, thiefPoses.redLook);
+        }
     }
     co_await StateSeconds(heistTimes.respinEntry);
     co_await RespinOpening();
@@ -398,9 +406,9 @@ Skeleton* HeistGame::PoseFigure(int cell, const std::string& clip) {
     if (!figure) {
         figure = ThiefFigure(symbol, thiefPoses);
     }
-    OnPose(cell, clip);
     const std::string label = view.label->GetText();
     Skeleton& thief = view.ShowFigure(symbol, figure);
+    OnPose(cell, clip);
     thief.SetAnimation(0, clip, false);
     if (!label.empty()) {
         view.SetLabel(label);

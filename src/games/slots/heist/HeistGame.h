@@ -77,6 +77,10 @@ public:
     bool respinDims = true;
     // Off, a steal and a respin spin darken nothing: the cells that take no part stay as they are.
     bool stealDims = true;
+    // On, the red thief holds the end of its jump at a respin's start until the game settles it in its look itself,
+    // and the end of its laugh after a collection until it climbs or the respin is over; by default it looks about as
+    // soon as either is over.
+    bool redPosesHold = false;
     // Settled, a free spin shows the free game's total so far and a respin's last spin the respin's whole win (one
     // inside a free game the free game's total), in place of the spin's own win.
     bool settlesOnWholeWins = false;
@@ -129,7 +133,7 @@ protected:
     virtual void ShowLinesAndScatters() { winShow->ShowAll(outcome); }
     // A heist sound; a game whose sounds come in variants picks one here.
     virtual void PlayCue(const AudioTag& sound) { GameAudio().PlaySound(sound); }
-    // A thief on this cell has just begun a pose.
+    // A thief on this cell is shown for a pose, which it begins right after: its figure may be dressed for it here.
     virtual void OnPose(int /*cell*/, const std::string& /*clip*/) {}
     // As the thieves come out: by default the steal's sound, or in a respin its collection's.
     virtual void PlayStealCues(bool withRed) { PlayCue(withRed ? heistCues.respinCollect : heistCues.steal); }
