@@ -219,6 +219,9 @@ struct Edition {
         Vec2 lateFreeTitle, lateFreeWay;
     };
     std::optional<RecordBadgeSizes> recordBadgeSizes;
+    // Otherwise, on: the detail's multipliers stand at their pictures' own size, beside the title and after the ways
+    // alike; off: in the usual boxes.
+    bool recordBadgesNative = false;
     // Changes the records window's ways from those that both games share.
     std::function<void(HistoryDescriptor& records)> tuneRecords;
     // For help and the information panel.

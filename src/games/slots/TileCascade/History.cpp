@@ -73,12 +73,14 @@ struct StepReader {
         }
         const int multiplier = fields.Int(kMultiplier);
         // The first step's badges keep the usual boxes; the later ones take the edition's, the wider from the fourth
-        // step of a free spin.
+        // step of a free spin. Or every badge stands at its picture's size.
         Vec2 titleBox, wayBox;
         if (const auto& sizes = edition.recordBadgeSizes; sizes && page > 0) {
             const bool late = freeSpin && page > 2;
             titleBox = late ? sizes->lateFreeTitle : sizes->title;
             wayBox = late ? sizes->lateFreeWay : sizes->way;
+        } else if (edition.recordBadgesNative && !badge.empty()) {
+            titleBox = wayBox = TryFindSprite(badge).size;
         }
         HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
         bool superPrize = false;
