@@ -211,9 +211,8 @@ struct Edition {
     bool freeThumbnailsSmaller = false;
     // Of the detail's title, beside the 30 points of every other.
     float recordTitleScale = 1;
-    // The boxes of the detail's multipliers, from its second step on, beside the title and after each way; from the
-    // fourth step of a free game's spin that has been played, the wider ones. The first step keeps the usual boxes.
-    // None: the usual boxes throughout.
+    // The boxes of the detail's multipliers, beside the title and after each way; from the fourth step of a free
+    // game's spin that has been played, the wider ones. None: the usual boxes.
     struct RecordBadgeSizes {
         Vec2 title, way;
         Vec2 lateFreeTitle, lateFreeWay;

@@ -72,10 +72,10 @@ struct StepReader {
             badge = fmt::format("Multiple{}", StepMultiplier(page, freeSpin));
         }
         const int multiplier = fields.Int(kMultiplier);
-        // The first step's badges keep the usual boxes; the later ones take the edition's, the wider from the fourth
-        // step of a free spin. Or every badge stands at its picture's size.
+        // The badges take the edition's boxes, the wider from the fourth step of a free spin; or else every badge
+        // stands at its picture's size.
         Vec2 titleBox, wayBox;
-        if (const auto& sizes = edition.recordBadgeSizes; sizes && page > 0) {
+        if (const auto& sizes = edition.recordBadgeSizes) {
             const bool late = freeSpin && page > 2;
             titleBox = late ? sizes->lateFreeTitle : sizes->title;
             wayBox = late ? sizes->lateFreeWay : sizes->way;

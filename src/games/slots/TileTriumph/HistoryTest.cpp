@@ -51,11 +51,11 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
         EXPECT_EQ(lines, c.badges) << c.mode;
         EXPECT_EQ(round.steps[0].lines[0].label.Str(), "X 4");
         EXPECT_EQ(round.steps[0].lines[0].count.Str(), "NUM = 1");
-        // From the second step the badges stand 53 x 32 beside the title and 50 x 30.5 after a way; from the fourth
-        // step of a played free spin 64 x 32 and 60 x 30. The first step's keep the usual boxes.
+        // The badges stand 53 x 32 beside the title and 50 x 30.5 after a way; from the fourth step of a played free
+        // spin 64 x 32 and 60 x 30.
         const bool wider = c.mode == "1_10_3";
-        EXPECT_EQ(round.steps[0].badgeSize, Vec2()) << c.mode;
-        EXPECT_EQ(round.steps[0].lines[0].badgeSize, Vec2()) << c.mode;
+        EXPECT_EQ(round.steps[0].badgeSize, Vec2(53, 32)) << c.mode;
+        EXPECT_EQ(round.steps[0].lines[0].badgeSize, c.badges[0].empty() ? Vec2() : Vec2(50, 30.5f)) << c.mode;
         EXPECT_EQ(round.steps[2].badgeSize, Vec2(53, 32)) << c.mode;
         EXPECT_EQ(round.steps[2].lines[0].badgeSize, Vec2(50, 30.5f)) << c.mode;
         EXPECT_EQ(round.steps[3].badgeSize, wider ? Vec2(64, 32) : Vec2(53, 32)) << c.mode;
@@ -144,8 +144,8 @@ TEST_F(TileTriumphHistoryWindow, ABusyReplyWaitsOutTheClock) {
 
 class TileTriumphPlayedHistoryWindow : public HistoryWindowTest {};
 
-// The detail's badges fill the boxes that the steps give them: on the second step 53 x 32 beside the title and
-// 50 x 30.5 after the way, on the fourth of a played free spin 64 x 32 and 60 x 30.
+// The detail's badges fill the boxes that the steps give them: 53 x 32 beside the title and 50 x 30.5 after the way,
+// on the fourth step of a played free spin 64 x 32 and 60 x 30.
 TEST_F(TileTriumphPlayedHistoryWindow, TheDetailsBadgesFillTheirBoxes) {
     SignIn();
     Enter("TileTriumph");
@@ -159,6 +159,7 @@ TEST_F(TileTriumphPlayedHistoryWindow, TheDetailsBadgesFillTheirBoxes) {
     Tap("HistorySearchButton");
     Wait(0.2);
     Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryStepTitle"), "(10-3)");
     const auto box = [](const char* path) {
         const Node* badge = Sight::Find(path);
         return badge == nullptr ? Vec2() : badge->size * badge->scale.XY();
@@ -167,6 +168,8 @@ TEST_F(TileTriumphPlayedHistoryWindow, TheDetailsBadgesFillTheirBoxes) {
         const Node* badge = Sight::Find(path);
         return badge != nullptr && !badge->Get<Image>().preserveAspect;
     };
+    EXPECT_EQ(box("Page/Multiple2"), Vec2(53, 32)) << "the first step of a played free spin";
+    EXPECT_EQ(box("HistoryLine0/Multiple2"), Vec2(50, 30.5f));
     Tap("HistoryNextStep");
     EXPECT_EQ(box("Page/Multiple4"), Vec2(53, 32));
     EXPECT_EQ(box("HistoryLine0/Multiple4"), Vec2(50, 30.5f));
