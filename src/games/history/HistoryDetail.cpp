@@ -129,19 +129,23 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
             whole &= AddRecordPicture(card, line.badges[index], {right + kBadge / 2, heights[index]}, {side, side});
         }
     } else {
-        right -= kBadge * line.badges.size();
+        const bool sized = line.badgeSize.x > 0 && line.badgeSize.y > 0;
+        const Vec2 box = sized ? line.badgeSize : Vec2{kBadge, kBadge};
+        right -= box.x * line.badges.size();
         // Where the badges carry the odds, they rise and the odds stand under them, a little wider than they are.
         constexpr float kOddsSize = 18;
         constexpr float kRisen = 12;
         const bool oddsUnder = line.oddsOnBadge;
-        float x = right + kBadge / 2;
+        float x = right + box.x / 2;
         for (const std::string& badge : line.badges) {
-            whole &= AddRecordPicture(card, badge, {x, oddsUnder ? kRisen : 0}, {kBadge, kBadge});
-            if (Node* picture = card.FindChild(badge)) picture->scale.x = line.badgeWidth;
-            x += kBadge;
+            const int before = card.ChildCount();
+            whole &= AddRecordPicture(card, badge, {x, oddsUnder ? kRisen : 0}, box);
+            if (sized && card.ChildCount() > before)
+                card.Child(card.ChildCount() - 1).Get<Image>().preserveAspect = false;
+            x += box.x;
         }
         if (oddsUnder && !line.badges.empty()) {
-            const float width = kBadge * static_cast<float>(line.badges.size());
+            const float width = box.x * static_cast<float>(line.badges.size());
             AddText(card, "BadgeOdds", line.odds, {right + width / 2, kRisen - kBadge / 2 - kOddsSize / 2 - 2},
                     {width + 24, kOddsSize + 4}, look::kValue.Sized(kOddsSize));
         }
@@ -394,11 +398,13 @@ bool HistoryDetail::DrawPage(Node& page, int index, bool swipe, bool withBoard, 
     }
     if (!step.badge.empty()) {
         // After the title's words, or in their place.
-        constexpr Vec2 kBadge{64, 38};
+        const bool sized = step.badgeSize.x > 0 && step.badgeSize.y > 0;
+        const Vec2 box = sized ? step.badgeSize : Vec2{64, 38};
         const float words = step.badgeClearsTitle ? title.PreferredWidth() / 2 + 8 : 36;
-        const float badgeX = step.title.Str().empty() ? x : x + words + kBadge.x / 2;
-        whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, kBadge);
-        if (Node* picture = page.FindChild(step.badge)) picture->scale.x = step.badgeWidth;
+        const float badgeX = step.title.Str().empty() ? x : x + words + box.x / 2;
+        const int before = page.ChildCount();
+        whole = AddRecordPicture(page, step.badge, {badgeX, layout.titleY}, box);
+        if (sized && page.ChildCount() > before) page.Child(page.ChildCount() - 1).Get<Image>().preserveAspect = false;
     }
     HistoryRound marks{.marks = round_.marks, .markPictures = round_.markPictures};
     marks.marks.insert(marks.marks.end(), round_.detailMarks.begin(), round_.detailMarks.end());

@@ -83,7 +83,8 @@ struct HistoryLine {
     // The count stands under the picture and the label, in the middle of their cell, and they rise to make room.
     bool countUnder = false;
     std::vector<std::string> badges{};  // small pictures after the label
-    float badgeWidth = 1;               // of the badges' pictures, across only: a wider one at the same height
+    // Each badge's box, which its picture fills; zero: the usual square, the picture fitted in it.
+    Vec2 badgeSize{};
     // The odds stand in a column of the badge's own, written over its picture, and the odds' column stays empty: the
     // odds of an award that a wild took part in. Off, the odds stay in their column.
     bool oddsOnBadge = false;
@@ -143,7 +144,7 @@ struct HistoryStep {
     float titleScale = 1;           // of the title's text
     std::string badge{};            // a small picture beside the title: the step's multiplier
     bool badgeClearsTitle = false;  // the badge stands after the title's words however long; off, at a fixed place
-    float badgeWidth = 1;           // of the badge's picture, across only
+    Vec2 badgeSize{};               // the badge's box, which its picture fills; zero: the usual, the picture fitted
     // Written at the board's upper right corner, at this share of a title's size: the step's multiplier, "X 4".
     std::string boardNote{};
     float boardNoteScale = 1;

@@ -211,9 +211,16 @@ struct Edition {
     bool freeThumbnailsSmaller = false;
     // Of the detail's title, beside the 30 points of every other.
     float recordTitleScale = 1;
-    // From the fourth step of a free game's spin that has been played, the detail's multipliers are drawn wider, at the
-    // same height: the title's by 64 / 53, the ways' by 60 / 50.
-    bool widensLateFreeBadges = false;
+    // The boxes of the detail's multipliers, beside the title and after each way; from the fourth step of a free
+    // game's spin that has been played, the wider ones. None: the usual boxes.
+    struct RecordBadgeSizes {
+        Vec2 title, way;
+        Vec2 lateFreeTitle, lateFreeWay;
+    };
+    std::optional<RecordBadgeSizes> recordBadgeSizes;
+    // Otherwise, on: the detail's multipliers stand at their pictures' own size, beside the title and after the ways
+    // alike; off: in the usual boxes.
+    bool recordBadgesNative = false;
     // Changes the records window's ways from those that both games share.
     std::function<void(HistoryDescriptor& records)> tuneRecords;
     // For help and the information panel.

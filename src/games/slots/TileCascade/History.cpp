@@ -16,8 +16,6 @@ constexpr int kManyWays = 1000;
 constexpr float kManyWaysScale = 18.f / 21.f;
 constexpr float kShrunkTile = 0.9f;
 constexpr float kOrdinaryThumbnail = 1.1f;
-constexpr float kWiderTitleBadge = 64.f / 53.f;
-constexpr float kWiderWayBadge = 60.f / 50.f;
 
 bool IsTile(const TileSet& tiles, int id) {
     return id == tiles.wild || tiles.IsPlain(id) || tiles.IsGold(id) || tiles.IsScatter(id);
@@ -74,7 +72,16 @@ struct StepReader {
             badge = fmt::format("Multiple{}", StepMultiplier(page, freeSpin));
         }
         const int multiplier = fields.Int(kMultiplier);
-        const bool widened = edition.widensLateFreeBadges && freeSpin && page > 2;
+        // The badges take the edition's boxes, the wider from the fourth step of a free spin; or else every badge
+        // stands at its picture's size.
+        Vec2 titleBox, wayBox;
+        if (const auto& sizes = edition.recordBadgeSizes) {
+            const bool late = freeSpin && page > 2;
+            titleBox = late ? sizes->lateFreeTitle : sizes->title;
+            wayBox = late ? sizes->lateFreeWay : sizes->way;
+        } else if (edition.recordBadgesNative && !badge.empty()) {
+            titleBox = wayBox = TryFindSprite(badge).size;
+        }
         HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
         bool superPrize = false;
         for (const RecordText& win : fields.Entries(kWins)) {
@@ -96,14 +103,14 @@ struct StepReader {
                                                              : "";
             if (!super && !lineBadge.empty()) {
                 line.badges.push_back(lineBadge);
-                if (widened) line.badgeWidth = kWiderWayBadge;
+                line.badgeSize = wayBox;
             }
             step.lines.push_back(std::move(line));
         }
         // A step that the super scatters pay is not totalled, nor does it show its multiplier.
         if (edition.stepBadges && !step.lines.empty() && !superPrize) {
             step.badge = badge;
-            if (widened) step.badgeWidth = kWiderTitleBadge;
+            step.badgeSize = titleBox;
         }
         step.untotalled = superPrize;
         return step;

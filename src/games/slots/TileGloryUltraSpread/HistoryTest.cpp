@@ -156,6 +156,15 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalF
     EXPECT_EQ(TextOf("HistoryStepTitle"), "R-1");
     EXPECT_NE(Sight::Find("Page/Multiple2"), nullptr);
     EXPECT_NE(Sight::Find("HistoryTotal"), nullptr);
+    // The badges stand at their picture's own size, beside the title and after the way alike.
+    const Vec2 native = TryFindSprite("Multiple2").size;
+    ASSERT_GT(native.x, 0);
+    for (const char* badge : {"Page/Multiple2", "HistoryLine0/Multiple2"}) {
+        const Node* picture = Sight::Find(badge);
+        ASSERT_NE(picture, nullptr) << badge;
+        EXPECT_EQ(picture->size * picture->scale.XY(), native) << badge;
+        EXPECT_FALSE(picture->Get<Image>().preserveAspect) << badge;
+    }
     Tap("HistoryNextStep");
     EXPECT_EQ(TextOf("HistoryStepTitle"), "R-2");
     EXPECT_NE(Sight::Find("HistoryLine0"), nullptr);

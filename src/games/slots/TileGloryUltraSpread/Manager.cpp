@@ -107,6 +107,7 @@ const Edition& GloryEdition() {
                                  .recordTilesShrink = true,
                                  .freeThumbnailsSmaller = true,
                                  .recordTitleScale = 40.f / 30.f,
+                                 .recordBadgesNative = true,
                                  .tuneRecords = TuneRecords,
                                  .wild = Tr("glory.ingot"),
                                  .scatter = Tr("glory.scatter"),

@@ -51,11 +51,15 @@ TEST(TileTriumphHistory, StepsShowTheirMultiplierAndTotalsNoBet) {
         EXPECT_EQ(lines, c.badges) << c.mode;
         EXPECT_EQ(round.steps[0].lines[0].label.Str(), "X 4");
         EXPECT_EQ(round.steps[0].lines[0].count.Str(), "NUM = 1");
-        // From the fourth step of a played free spin, the multipliers are drawn wider.
+        // The badges stand 53 x 32 beside the title and 50 x 30.5 after a way; from the fourth step of a played free
+        // spin 64 x 32 and 60 x 30.
         const bool wider = c.mode == "1_10_3";
-        EXPECT_FLOAT_EQ(round.steps[2].badgeWidth, 1) << c.mode;
-        EXPECT_FLOAT_EQ(round.steps[3].badgeWidth, wider ? 64.f / 53.f : 1) << c.mode;
-        EXPECT_FLOAT_EQ(round.steps[3].lines[0].badgeWidth, wider ? 60.f / 50.f : 1) << c.mode;
+        EXPECT_EQ(round.steps[0].badgeSize, Vec2(53, 32)) << c.mode;
+        EXPECT_EQ(round.steps[0].lines[0].badgeSize, c.badges[0].empty() ? Vec2() : Vec2(50, 30.5f)) << c.mode;
+        EXPECT_EQ(round.steps[2].badgeSize, Vec2(53, 32)) << c.mode;
+        EXPECT_EQ(round.steps[2].lines[0].badgeSize, Vec2(50, 30.5f)) << c.mode;
+        EXPECT_EQ(round.steps[3].badgeSize, wider ? Vec2(64, 32) : Vec2(53, 32)) << c.mode;
+        EXPECT_EQ(round.steps[3].lines[0].badgeSize, wider ? Vec2(60, 30) : Vec2(50, 30.5f)) << c.mode;
         EXPECT_EQ(round.steps[0].total->bet, 0) << c.mode;
         EXPECT_EQ(round.steps[1].title.Str(), c.title + "R-1") << c.mode;
         EXPECT_EQ(round.steps[0].title.Str(), c.title) << c.mode;
@@ -139,6 +143,44 @@ TEST_F(TileTriumphHistoryWindow, ABusyReplyWaitsOutTheClock) {
 }
 
 class TileTriumphPlayedHistoryWindow : public HistoryWindowTest {};
+
+// The detail's badges fill the boxes that the steps give them: 53 x 32 beside the title and 50 x 30.5 after the way,
+// on the fourth step of a played free spin 64 x 32 and 60 x 30.
+TEST_F(TileTriumphPlayedHistoryWindow, TheDetailsBadgesFillTheirBoxes) {
+    SignIn();
+    Enter("TileTriumph");
+    Play();
+    std::string cascade;
+    for (int step = 0; step < 4; ++step) {
+        cascade += Board() + "!1!84_3.5_1_7;";
+    }
+    Server().account().history[GameKind::TileTriumph].front().Result = cascade + Board() + "!5!;1_10_3";
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    Tap("HistoryRow0");
+    EXPECT_EQ(TextOf("HistoryStepTitle"), "(10-3)");
+    const auto box = [](const char* path) {
+        const Node* badge = Sight::Find(path);
+        return badge == nullptr ? Vec2() : badge->size * badge->scale.XY();
+    };
+    const auto filled = [](const char* path) {
+        const Node* badge = Sight::Find(path);
+        return badge != nullptr && !badge->Get<Image>().preserveAspect;
+    };
+    EXPECT_EQ(box("Page/Multiple2"), Vec2(53, 32)) << "the first step of a played free spin";
+    EXPECT_EQ(box("HistoryLine0/Multiple2"), Vec2(50, 30.5f));
+    Tap("HistoryNextStep");
+    EXPECT_EQ(box("Page/Multiple4"), Vec2(53, 32));
+    EXPECT_EQ(box("HistoryLine0/Multiple4"), Vec2(50, 30.5f));
+    EXPECT_TRUE(filled("Page/Multiple4"));
+    EXPECT_TRUE(filled("HistoryLine0/Multiple4"));
+    Tap("HistoryNextStep");
+    Tap("HistoryNextStep");
+    EXPECT_EQ(TextOf("HistoryStepTitle"), "(10-3)R-3");
+    EXPECT_EQ(box("Page/Multiple10"), Vec2(64, 32));
+    EXPECT_EQ(box("HistoryLine0/Multiple10"), Vec2(60, 30));
+}
 
 TEST_F(TileTriumphPlayedHistoryWindow, AQueryOutAsTheWindowClosesKeepsItBusy) {
     ExpectAQueryOutAsTheWindowClosesKeepsItBusy("TileTriumph");

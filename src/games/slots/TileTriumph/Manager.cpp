@@ -71,7 +71,11 @@ const Edition& TriumphEdition() {
         .totalsTheBet = false,
         .ingotForMode2 = true,
         .recordsBusyThroughClosing = true,
-        .widensLateFreeBadges = true,
+        // 53 x 32 beside the title and 50 x 30.5 after each way; from the fourth step of a played free spin 64 x 32
+        // and 60 x 30.
+        .recordBadgeSizes =
+            Edition::RecordBadgeSizes{
+                .title = {53, 32}, .way = {50, 30.5f}, .lateFreeTitle = {64, 32}, .lateFreeWay = {60, 30}},
         .wild = Tr("triumph.ingot"),
         .scatter = Tr("triumph.scatter")};
     return edition;
