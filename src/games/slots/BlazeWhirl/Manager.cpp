@@ -18,7 +18,7 @@ constexpr float kStopGap = 0.2f;
 constexpr std::array kStopOrder{0, 1, 2, 5, 8, 7, 6, 3};  // round the centre, which stops last
 constexpr float kTriggerHold = 2;
 constexpr float kEndWait = 0.67f;
-constexpr Color kDarkCell = Gray(1, 0.6f);    // a cell that doesn't win, under a win: see-through, not grey
+constexpr Color kDarkCell = Gray(1, 0.6f);    // every cell under a win: see-through, not grey
 constexpr Color kBlazeFrame = Rgb(0xFF8A2A);  // the frame of the BlazeWhirl symbol, unlike the others' border
 constexpr float kTurboEndWait = 0.5f;
 constexpr float kWinHold = 1.3f;
@@ -164,11 +164,14 @@ void BlazeWhirl_QvGM::OnStart() {
     BGMPlay();
     winShow->dimming = {.picture = kDarkCell, .label = kDarkCell};
     // A line's cells only play their symbol; the whole-grid awards, the Feature and the BlazeWhirl cells are framed
-    // too.
+    // too. Under a win every cell is dimmed, the winning ones as well: they play their symbol see-through.
     winShow->highlight = [this](CellView& view, int cell, bool on) {
         const bool framed = on && std::ranges::count(framed_, cell) > 0;
         view.Frame(framed, reels->mResult.at(cell) == BlazeWhirl ? kBlazeFrame : kWhite);
         view.Pulse(on);
+        if (on && dark_) {
+            view.Dim(true, winShow->dimming);
+        }
     };
     OddChange();
 }
@@ -723,7 +726,7 @@ void BlazeWhirl_QvGM::ShowWins() {
     LocalUpdate();
 }
 
-// `dark`: the round has won so far, so the cells dim, every one of them where none lights up.
+// `dark`: the round has won so far, so every cell dims, those that light up as well.
 void BlazeWhirl_QvGM::ShowGridWins(const Outcome& wins, const Board& board, bool dark) {
     winShow->dims = dark;
     dark_ = dark;

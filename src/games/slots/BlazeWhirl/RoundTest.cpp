@@ -61,14 +61,23 @@ protected:
     }
 };
 
-// Under a win the cells that don't win turn see-through, not grey; the winning ones stay as they are.
-TEST_F(BlazeWhirlRound, TheCellsThatDontWinFade) {
-    PlayToTheWinShow("cherry");
-    const Cells& lit = Slot().winShow->Lit();
-    ASSERT_FALSE(lit.empty());
+// Under a win every cell turns see-through, not grey: the winning ones too, which play their symbols so. The next
+// roll brings them all back.
+TEST_F(BlazeWhirlRound, EveryCellFadesUnderAWin) {
+    for (const char* scenario : {"cherry", "any-7-count", "nine-different"}) {
+        SCOPED_TRACE(scenario);
+        PlayToTheWinShow(scenario);
+        ASSERT_FALSE(Slot().winShow->Lit().empty());
+        for (int cell = 0; cell < classic::kCellCount; ++cell) {
+            EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, Gray(1, 0.6f)) << "cell " << cell;
+        }
+        PlayOut();
+    }
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     for (int cell = 0; cell < classic::kCellCount; ++cell) {
-        const Color expected = std::ranges::count(lit, cell) > 0 ? kWhite : Gray(1, 0.6f);
-        EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, expected) << "cell " << cell;
+        EXPECT_EQ(Slot().reels->Front(cell).icon->GetNode().color, kWhite) << "cell " << cell;
     }
     PlayOut();
 }
