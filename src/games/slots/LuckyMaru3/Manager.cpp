@@ -230,6 +230,10 @@ void LuckyMaru3_QvGM::OnStart() {
     buyPanel->onOpen.Subscribe(*this, click);
     buyPanel->onCancel.Subscribe(*this, click);
     window->top->onLanded.Subscribe(*this, [this] { WaveCats(kTopReel); });
+    for (int reel = kTopReel; reel <= kColumns; ++reel) {
+        Reel& turning = reel == kTopReel ? window->top->ReelAt(0) : window->columns->ReelAt(reel - 1);
+        turning.onMayStop.Subscribe(*this, [this, reel] { landing_.at(reel) = true; });
+    }
     // A panel shows what is left of the server's total; each free spin counts down from the coins' award.
     buyPanel->caption = [this]() -> std::optional<std::string> {
         if (!freeGame.bonusTime) {
@@ -267,6 +271,7 @@ bool LuckyMaru3_QvGM::CheckBGM() {
 
 void LuckyMaru3_QvGM::RollStart() {
     countsTheAward_ = freeGame.bonusTime;
+    landing_.fill(false);
     CascadeGame::RollStart();
     IsGameRunning = true;
 }
@@ -321,12 +326,13 @@ void LuckyMaru3_QvGM::QuickResult() {
     if (ReelsAtRest()) {
         return;
     }
-    // The reels that have landed wave their cats again where the last board still holds one.
+    // The reels that have begun to land, those still landing too, wave their cats again where the last board still
+    // holds one.
     std::vector<int> landed;
     for (int reel = kTopReel; reel <= kColumns; ++reel) {
         const bool spinning =
             reel == kTopReel ? !window->top->AtRest() : window->columns->ReelAt(reel - 1).IsSpinning();
-        if (!spinning) {
+        if (!spinning || landing_.at(reel)) {
             landed.push_back(reel);
         }
     }

@@ -70,6 +70,8 @@ private:
     int FreeGame_NowTatol_Times = 10;
     bool countsTheAward_ = false;
     bool celebrating_ = false;  // a big win's celebration was up when the tint was last asked for
+    // By reel, the top reel first: its stop has begun in this spin, so that a tap waves the cats it has landed with.
+    std::array<bool, top_reel_cascade::kColumns + 1> landing_{};
 };
 
 }  // namespace gh::lucky_maru3

@@ -510,18 +510,31 @@ TEST_F(LuckyMaru3Round, ATapUnderTheTeaseSoundsEveryColumnsStop) {
     }
 }
 
-// A tap lets the cats of the reels that have landed wave once more where the last board still holds one; the reels
-// that were still turning land without a wave.
+// A tap lets the cats of the reels that have begun to land wave once more where the last board still holds one, a
+// column still in its landing too; the reels that were still turning land without a wave.
 TEST_F(LuckyMaru3Round, ATapWavesTheCatsOfTheReelsThatHaveLanded) {
     using namespace top_reel_cascade;
     Deal("lose");
     Stake();
     WaitForState<Slot_State_RollRun>();
+    std::array<bool, kColumns> begun{};
+    Object probe;
+    for (int column = 0; column < kColumns; ++column) {
+        Slot().window->columns->ReelAt(column).onMayStop.Subscribe(probe, [&begun, column] { begun[column] = true; });
+    }
     PlayUntil("the first column's rest", [] { return !Slot().window->columns->ReelAt(0).IsSpinning(); });
-    ASSERT_TRUE(Slot().window->columns->ReelAt(kColumns - 1).IsSpinning());
+    int landingColumn = 0;
+    PlayUntil("a column's landing", [&] {
+        for (int column = 1; column < kColumns - 1; ++column) {
+            if (begun[column] && Slot().window->columns->ReelAt(column).IsSpinning()) landingColumn = column;
+        }
+        return landingColumn > 0;
+    });
+    ASSERT_FALSE(Slot().window->columns->ReelAt(kColumns - 1).IsToldToStop());
     const Piece cat{.symbol = kBooster};
-    const int landed = CellsOfReel(1).front(), turning = CellsOfReel(kColumns).front();
-    for (int cell : {landed, turning}) {
+    const int landed = CellsOfReel(1).front(), landing = CellsOfReel(landingColumn + 1).front(),
+              turning = CellsOfReel(kColumns).front();
+    for (int cell : {landed, landing, turning}) {
         Slot().steps.front().board.at(cell) = Slot().steps.back().board.at(cell) = cat;
         Slot().window->TileAt(cell).Play("Idle");
     }
@@ -529,6 +542,7 @@ TEST_F(LuckyMaru3Round, ATapWavesTheCatsOfTheReelsThatHaveLanded) {
     Tap("TouchArea");
     Wait(0.1);
     EXPECT_TRUE(waves(landed));
+    EXPECT_TRUE(waves(landing));
     EXPECT_FALSE(waves(turning));
     PlayOut();
 }
