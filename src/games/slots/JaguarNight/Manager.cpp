@@ -194,12 +194,13 @@ Routine JaguarNight_QvGM_Test::BeforeSpin() {
 }
 
 // The base song comes back with the settlement, which stands 6 s, and starts again as it closes; the game rests 6 s
-// more before the next round. The box goes as the settlement opens. The last round's win is already counted, and a
-// jackpot it won already shown, so the credit is left as it stands.
+// more before the next round. The box, refreshed as the settlement opens, stays up with its last figures until the
+// rest is over. The last round's win is already counted, and a jackpot it won already shown, so the credit is left as
+// it stands.
 Routine JaguarNight_QvGM_Test::ShowSettlement() {
     FreeGameClosing();
-    AnimEnd = false;
     LocalUpdate();
+    AnimEnd = false;
     GameAudio().PlaySong(cues.normalSong);
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));

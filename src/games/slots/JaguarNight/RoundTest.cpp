@@ -45,7 +45,8 @@ protected:
     }
 };
 
-// The box goes as the settlement opens; the base song starts again as the settlement closes.
+// The box stays up with its last figures through the settlement and the rest after it, and goes as the rest ends; the
+// base song starts again as the settlement closes.
 TEST_F(JaguarNightRound, TheSettlementBringsTheBaseSongBackAndTheGameRestsTwelveSeconds) {
     const auto boxShown = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
     Deal("free-games");
@@ -55,7 +56,8 @@ TEST_F(JaguarNightRound, TheSettlementBringsTheBaseSongBackAndTheGameRestsTwelve
     EXPECT_TRUE(boxShown());
     WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
     const double opened = Time::Now();
-    EXPECT_FALSE(boxShown());
+    EXPECT_TRUE(boxShown()) << "the box stays as the settlement opens";
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "0");
     SoundPlays plays;
     Wait(1.5);  // the free game's song fades out first
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(JaguarNight_Song::JN_NormalGameBGM));
@@ -68,7 +70,7 @@ TEST_F(JaguarNightRound, TheSettlementBringsTheBaseSongBackAndTheGameRestsTwelve
     const Node& scenery = *Slot().freeGamePanel->scenery;
     Wait(4.8);
     EXPECT_EQ(scenery.alpha, 1);
-    EXPECT_FALSE(boxShown());
+    EXPECT_TRUE(boxShown()) << "the box stays through the rest";
     Wait(0.7);
     EXPECT_LT(scenery.alpha, 0.75);
     WaitUntil("rest", [] { return Slot().IsAtRest(); });
@@ -351,7 +353,7 @@ TEST_F(JaguarNightRound, AFreeGameTakenUpWithNoRoundLeftSettlesTheStoredWins) {
     Scenes::Load(GameScense(GameKind::JaguarNight));
     WaitUntil("the scene", [&] { return loaded; });
     WaitUntil("the settlement", [] { return Slot().banner->IsOpen(); });
-    EXPECT_FALSE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy()) << "the box goes with the settlement";
+    EXPECT_TRUE(Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy()) << "the box stays through the settlement";
     EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
     std::vector<std::string> values;
     Node& card = *Scenes::FindNode("BannerCard");
