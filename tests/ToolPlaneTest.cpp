@@ -708,7 +708,7 @@ TEST_F(ToolPlaneTest, WithTurboOnTheExitLooksPressedAsTheGameCloses) {
 }
 
 // A game that turns with the device hangs its two buttons from the middle of a landscape screen, and from the top
-// corners of an upright one; the other games keep them in the corners.
+// corners of an upright one.
 TEST_F(ToolPlaneTest, TheButtonsOfATurningGameMoveWithTheTurn) {
     options.width = 768;
     options.height = 1366;
@@ -734,6 +734,30 @@ TEST_F(ToolPlaneTest, TheButtonsOfATurningGameMoveWithTheTurn) {
     EXPECT_EQ(menu.position.XY(), Vec2(691, 390));
     const Vec2 half = Screen::Size() / 2;
     EXPECT_EQ(WaitFor("ExitButton").WorldPosition().XY(), Vec2(42 - half.x, half.y - 42));
+}
+
+// A game always played upright hangs its two buttons from the middle of the screen, at their upright places.
+TEST_F(ToolPlaneTest, TheButtonsOfAnUprightGameStandAtTheirUprightPlaces) {
+    SitAt(GameKind::PayoutTorrent);
+    ASSERT_EQ(UserInterfaceInfo().GameOientation, Orientation::Vertical);
+    const Node& exit = WaitFor("ExitButtonPlace");
+    const Node& menu = WaitFor("MenuButtonPlace");
+    Wait(0.2);
+    EXPECT_EQ(exit.anchors.min, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(exit.pivot, Vec2(0, 1));
+    EXPECT_EQ(exit.position.XY(), Vec2(-380, 666));
+    EXPECT_EQ(menu.anchors.min, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(menu.pivot, Vec2(1, 1));
+    EXPECT_EQ(menu.position.XY(), Vec2(380, 666));
+    const Vec2 half = Screen::Size() / 2;
+    EXPECT_EQ(WaitFor("ExitButton").WorldPosition().XY(), Vec2(54 - half.x, half.y - 65));
+
+    // Its drop-down hangs under the button as in landscape: 11 below it, 3 beyond its right edge.
+    Tap("MenuButton");
+    const Rect button = WaitFor("MenuButton").WorldRect();
+    const Rect list = WaitFor("Menu").WorldRect();
+    EXPECT_FLOAT_EQ(button.min.y - list.max.y, 11);
+    EXPECT_FLOAT_EQ(list.max.x - button.max.x, 3);
 }
 
 // Leaving a game held upright turns it to landscape and takes up the landscape plane before the lobby loads.

@@ -10,6 +10,7 @@
 #include "core/text/CreditDisplay.h"
 #include "engine/Input.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Particles.h"
 #include "lobby/help/Instruction.h"
 #include "lobby/tool/ExitLock.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kMenuMotion = "MenuMotion";
 constexpr Vec2 kCentre = {0.5, 0.5};
 constexpr Vec2 kTopLeft = {0, 1};
 constexpr Vec2 kTopRight = {1, 1};
+constexpr Vec2 kLandscapeHalf = Vec2(1366, 768) / 2;
 constexpr double kLeYunExtraBet = 1.5;
 // The line under the records window's title: yellow, from its upper-left corner.
 constexpr Vec2 kHistoryHeaderSize = {475, 30};
@@ -100,6 +102,8 @@ Routine MainPlaneManager::Initial() {
 void MainPlaneManager::SetUp() {
     Sys().ToolB(showsBar);
     ShowSwitchIcons();
+    // A game held upright has turned before this: its two buttons take their upright places.
+    SetToolHV(seated_ && UserInterfaceInfo().GameOientation == Orientation::Vertical);
     if (seated_) SetUpSeat();
     MoneyUnitChange();
 }
@@ -178,6 +182,10 @@ void MainPlaneManager::SetToolHV(bool vertical) {
     const ToolBtnPosSetting& at = FixedToolBtnPos;
     PlaceButton(*OBtnRectransform, kCentre, kTopRight, vertical ? at.OtherBtnPosV : at.OtherBtnPosH);
     PlaceButton(*ExitBtnRectransform, kCentre, kTopLeft, vertical ? at.BackBtnPosV : at.BackBtnPosH);
+    // The landscape place is the button's corner place; an upright one stands further in and lower.
+    const Vec2 landscape = Vec2(at.OtherBtnPosH.x, at.OtherBtnPosH.y) - kLandscapeHalf;
+    const Vec3 other = vertical ? at.OtherBtnPosV : at.OtherBtnPosH;
+    HangMenu(Vec2(other.x, other.y) - Screen::Size() / 2 - landscape);
 }
 
 // Each button from its top corner, set in by the screen's shape alone. (The demo tips, which the flag is for, place
@@ -194,6 +202,11 @@ void MainPlaneManager::SetToolAnchorHV(bool) {
     }
     PlaceButton(*OBtnRectransform, kTopRight, kTopRight, upright ? table->OtherBtnPosV : table->OtherBtnPosH);
     PlaceButton(*ExitBtnRectransform, kTopLeft, kTopLeft, upright ? table->BackBtnPosV : table->BackBtnPosH);
+    HangMenu({});
+}
+
+void MainPlaneManager::HangMenu(Vec2 shift) {
+    menu_->position = {kMenuAt.x + shift.x, kMenuAt.y + shift.y, menu_->position.z};
 }
 
 void MainPlaneManager::UseBetPlane(PlaneManager& plane) {

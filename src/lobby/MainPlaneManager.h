@@ -28,6 +28,8 @@ struct ToolBtnPosSetting {
 class MainPlaneManager : public UIManager, public Singleton<MainPlaneManager> {
 public:
     static constexpr int kSortingOrder = 100;
+    // The drop-down's place from the top right corner, under the other button in its corner.
+    static constexpr Vec2 kMenuAt = {-8, -84};
 
     // Builds the plane for a machine lobby, or for a seat at that game. It sets itself up when the scene starts.
     static MainPlaneManager& AddTo(Node& scene, GameKind kind, bool seated);
@@ -133,6 +135,8 @@ private:
     void ToolPosSetting();
     void SetToolHV(bool vertical);
     void SetToolAnchorHV(bool vertical);
+    // The drop-down hangs under the other button: moved with it from the button's corner place by shift.
+    void HangMenu(Vec2 shift);
     // A tapped button looks pressed for WaitTime, then shows `lockedAfter`'s face. Only while the plane is shown.
     void PressedArt(const Ref<Button>& button, std::string_view name, bool lockedAfter = false);
     Routine ShowPressed(Ref<Button> button, bool lockedAfter);

@@ -108,7 +108,7 @@ void MainPlaneManager::BuildMenu(Node& corner) {
          &MainPlaneManager::autoSettingButton_},
     };
 
-    Image& panel = look::AddPanel(corner, "Menu", {-8, -2 * kInset}, {});
+    Image& panel = look::AddPanel(corner, "Menu", kMenuAt, {});
     panel.blocksPointer = true;
     menu_ = Hidden(panel).GetNode();
     menu_->pivot = {1, 1};
