@@ -232,8 +232,12 @@ Scenario::Arrange ScattersOn(Cells cells) {
     return Put(Scatter, std::move(cells));
 }
 
+// The rose's show alone: no way wins beside it, which would put it back to its symbol as they light.
 Scenario RoseScenario(std::string name, int symbol, Scenarios then = {}) {
-    return {.name = std::move(name), .arrange = Put(symbol, {7}), .then = std::move(then)};
+    return {.name = std::move(name),
+            .arrange = Put(symbol, {7}),
+            .fits = [](const Spin& spin) { return spin.outcome.wins.empty(); },
+            .then = std::move(then)};
 }
 
 }  // namespace
@@ -251,6 +255,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
         // Both scatters on the second reel.
         {.name = "two-scatters-on-one-reel", .arrange = ScattersOn({3, 4}), .fits = IsPlain},
         RoseScenario("rose-credit", BlueRose),
+        // A rose beside a way of ladies.
+        {.name = "rose-and-ways", .arrange = Both(Put(Lady, {0, 4, 8}), Put(BlueRose, {7})), .fits = IsSmallWin},
         RoseScenario("rose-jackpot-1", RedRose),
         RoseScenario("rose-jackpot-2", RedRose),
         RoseScenario("rose-jackpot-3", OrangeRose),

@@ -1386,5 +1386,51 @@ TEST_F(ThornChampionZRound, AWinningWildAndARoseInItsShowsAreDrawnAboveTheReels)
     PlayOut();
 }
 
+// A rose opens on its prize and holds it until the ways light: then it goes back to its symbol at rest, the prize and
+// its effects gone. In the scatter show a rose that paid opens again in its idle, its prize written.
+TEST_F(ThornChampionZRound, TheWaysPutAnOpenedRoseBackToItsSymbol) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto opened = [&](int cell) {
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        return figure && figure->Data() == BloomFigure() && game.reels->Cell(cell).label->GetNode().ActiveSelf();
+    };
+    const auto effects = [&](int cell) { return game.reels->Cell(cell).GetNode().Child("RoseFX").ActiveSelf(); };
+    struct Case {
+        std::string scenario;
+        std::string_view until;  // the sound by which the ways, or the scatters, have lit
+        bool openAgain;
+    };
+    for (const Case& test :
+         {Case{"rose-and-ways", "TCZ_win_base", false}, Case{"scatters-and-rose", "TCZ_scatter_show", true}}) {
+        Deal(test.scenario);
+        Heard heard;
+        Stake();
+        int rose = -1;
+        PlayUntil("the rose's prize", [&] {
+            for (const TCZ_RoseInfo& each : game.roseInfos) {
+                if (opened(each.pos)) rose = each.pos;
+            }
+            return rose >= 0;
+        });
+        EXPECT_TRUE(effects(rose)) << test.scenario;
+        if (test.scenario == "rose-and-ways") {
+            PlayUntil("the ways", [&] { return heard.First(test.until).has_value(); });
+            EXPECT_FALSE(opened(rose)) << "the rose is back at its symbol";
+            EXPECT_FALSE(effects(rose));
+            const Skeleton* figure = game.reels->Cell(rose).Figure();
+            ASSERT_NE(figure, nullptr);
+            EXPECT_EQ(figure->Data(), IconFigure(game.reels->mResult.at(rose)));
+            EXPECT_FALSE(game.reels->Cell(rose).label->GetNode().ActiveSelf()) << "its prize is gone";
+        } else {
+            PlayUntil("the scatter show", [&] { return heard.First(test.until).has_value(); });
+            EXPECT_EQ(opened(rose), test.openAgain) << "the rose that paid opens again";
+            EXPECT_TRUE(effects(rose));
+            EXPECT_EQ(game.reels->Cell(rose).Figure()->AnimationName(0), "idle");
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 }  // namespace
 }  // namespace gh::thorn_champion
