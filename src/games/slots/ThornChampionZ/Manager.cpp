@@ -410,11 +410,19 @@ void ThornChampionZ_QvGM::StoppingPlay(int cell) {
     }
 }
 
-// The ways' cells play their wins; the scatters wait for their own show. The roses, which have had theirs, and a logo
-// in no way go back to their symbols at rest as the ways light.
+// The ways' cells play their wins; the scatters wait for their own show. The roses, which have had theirs, the
+// scatters and a logo in no way go back to their symbols at rest as the ways light. A round that wins nothing on its
+// ways and has no rose puts its scatters and wilds at rest.
 void ThornChampionZ_QvGM::ShowWins() {
     if (!outcome.wins.empty()) {
         CloseFeatureCells(true, true);
+    } else if (roseInfos.empty()) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const int symbol = reels->mResult.at(cell);
+            if (symbol == Scatter || symbol == Wild) {
+                reels->Repaint(cell);
+            }
+        }
     }
     Outcome ways = outcome;
     ways.scatters.isWin = false;
@@ -1140,7 +1148,7 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
     }
 }
 
-void ThornChampionZ_QvGM::CloseFeatureCells(bool roses, bool logos) {
+void ThornChampionZ_QvGM::CloseFeatureCells(bool roses, bool others) {
     Cells inWays;
     for (const Win& win : outcome.wins) {
         inWays.insert(inWays.end(), win.cells.begin(), win.cells.end());
@@ -1152,7 +1160,7 @@ void ThornChampionZ_QvGM::CloseFeatureCells(bool roses, bool logos) {
         }
         if (roses && IsRose(symbol)) {
             RestRose(cell);
-        } else if (logos && symbol == Logo) {
+        } else if (others && (symbol == Logo || symbol == Scatter)) {
             reels->Repaint(cell);
         }
     }

@@ -1432,5 +1432,25 @@ TEST_F(ThornChampionZRound, TheWaysPutAnOpenedRoseBackToItsSymbol) {
     }
 }
 
+// Scatters that shake from their landing rest in their first pose once the award show of a round with no way win and
+// no rose begins.
+TEST_F(ThornChampionZRound, TheScattersRestAsTheAwardShowBegins) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_GE(game.outcome.scatters.cells.size(), 2U);
+    const int cell = game.outcome.scatters.cells.front();
+    WaitUntil("the reels at rest", [&] { return game.reels->AtRest(); });
+    const Skeleton* figure = game.reels->Cell(cell).Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->AnimationName(0), "jili");
+    Wait(0.3);
+    EXPECT_EQ(figure->AnimationName(0), "idle");
+    EXPECT_EQ(figure->timeScale, 0) << "held in the first pose of its idle";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::thorn_champion
