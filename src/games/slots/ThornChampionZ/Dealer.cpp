@@ -145,7 +145,7 @@ private:
         } else if (scenario.empty() && chance().OneIn(kJackpotRose)) {
             level = std::min(chance().Range(1, 4), chance().Range(1, 4));
         }
-        const bool freeGames = scenario == "rose-free-games" ||
+        const bool freeGames = scenario.starts_with("rose-free-games") ||
                                (scenario.empty() && type == TCZ_RoseType::OrangeRose && chance().OneIn(kFreeGameRose));
         if (level > 0) {
             deal.prizes[cell] = kFirstJackpotPrize + level - 1;
@@ -264,6 +264,10 @@ DealerDescriptor DescribeThornChampionZDealer() {
         RoseScenario("rose-jackpot-5", GoldenRose),
         RoseScenario("golden-rose", GoldenRose),
         RoseScenario("rose-free-games", OrangeRose, {{.arrange = Put(BlueRose, {4})}}),
+        // Two scatters beside it, too few for their own show.
+        {.name = "rose-free-games-two-scatters",
+         .arrange = Both(Put(OrangeRose, {7}), ScattersOn({0, 3})),
+         .fits = [](const Spin& spin) { return spin.outcome.wins.empty(); }},
         {.name = "extra-games", .arrange = trigger, .then = {extra}},
         // A rose beside the scatters that win the free game: its show comes between the reels and theirs.
         {.name = "scatters-and-rose", .arrange = Both(trigger, Put(BlueRose, {4}))},

@@ -847,6 +847,11 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
             PlayWin(cell);
         }
         Play(TCZ_scatter_show);
+    } else {
+        // Too few to show: they rest.
+        for (int cell : scatters.cells) {
+            reels->Repaint(cell);
+        }
     }
     Play(TCZ_free_jiesuan_res_free);
     for (const TCZ_RoseInfo& rose : roseInfos) {

@@ -1433,7 +1433,7 @@ TEST_F(ThornChampionZRound, TheWaysPutAnOpenedRoseBackToItsSymbol) {
 }
 
 // Scatters that shake from their landing rest in their first pose once the award show of a round with no way win and
-// no rose begins.
+// no rose begins, or, beside a rose, once the scatter show finds too few of them.
 TEST_F(ThornChampionZRound, TheScattersRestAsTheAwardShowBegins) {
     const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
     Deal("anticipation");
@@ -1448,6 +1448,21 @@ TEST_F(ThornChampionZRound, TheScattersRestAsTheAwardShowBegins) {
     Wait(0.3);
     EXPECT_EQ(figure->AnimationName(0), "idle");
     EXPECT_EQ(figure->timeScale, 0) << "held in the first pose of its idle";
+    PlayOut();
+    ExpectCreditSettled();
+
+    // Beside a rose the scatters shake on through its show, and rest as the scatter show finds too few of them.
+    Deal("rose-free-games-two-scatters");
+    Heard heard;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(game.outcome.scatters.cells.size(), 2U);
+    const int scatter = game.outcome.scatters.cells.front();
+    PlayUntil("the rose's show", [&] { return heard.First("TCZ_flower_pre").has_value(); });
+    EXPECT_EQ(game.reels->Cell(scatter).Figure()->AnimationName(0), "jili");
+    PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+    EXPECT_EQ(game.reels->Cell(scatter).Figure()->AnimationName(0), "idle");
+    EXPECT_EQ(game.reels->Cell(scatter).Figure()->timeScale, 0);
     PlayOut();
     ExpectCreditSettled();
 }
