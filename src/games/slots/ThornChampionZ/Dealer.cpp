@@ -269,6 +269,10 @@ DealerDescriptor DescribeThornChampionZDealer() {
          .arrange = Both(Put(OrangeRose, {7}), ScattersOn({0, 3})),
          .fits = [](const Spin& spin) { return spin.outcome.wins.empty(); }},
         {.name = "extra-games", .arrange = trigger, .then = {extra}},
+        // A way of ladies in the spin that wins the free game.
+        {.name = "free-games-and-ways",
+         .arrange = Both(trigger, Put(Lady, {0, 4, 8})),
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && !spin.outcome.wins.empty(); }},
         // A rose beside the scatters that win the free game: its show comes between the reels and theirs.
         {.name = "scatters-and-rose", .arrange = Both(trigger, Put(BlueRose, {4}))},
         {.name = "meter-full", .arrange = Put(Wild, {4, 10})},

@@ -834,6 +834,13 @@ Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
 
 // The ways put out, the scatters and the roses lit over reels gone grey; then the phone pulses, 0.3 s apart.
 Routine ThornChampionZ_QvGM::ScatterShow() {
+    // The ways' shows end: every cell but the scatters and the roses rests in its symbol.
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol != Scatter && !IsRose(symbol)) {
+            reels->Repaint(cell);
+        }
+    }
     goldenParticle->GetNode().SetActive(false);
     winShow->HideAmount();
     StopWinSounds();

@@ -1467,5 +1467,29 @@ TEST_F(ThornChampionZRound, TheScattersRestAsTheAwardShowBegins) {
     ExpectCreditSettled();
 }
 
+// In the spin that wins a free game the ways play their wins until the scatter show, which puts every cell but the
+// scatters and the roses back to rest.
+TEST_F(ThornChampionZRound, TheScatterShowEndsTheWaysShows) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    constexpr int kLady = 4;
+    Deal("free-games-and-ways");
+    Heard heard;
+    Stake();
+    PlayUntil("the ways", [&] { return heard.First("TCZ_win_base").has_value() || heard.First("TCZ_bigwin"); });
+    const Skeleton* figure = game.reels->Cell(kLady).Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->AnimationName(0), "show");
+    EXPECT_GT(figure->timeScale, 0);
+    PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+    figure = game.reels->Cell(kLady).Figure();
+    EXPECT_EQ(figure->AnimationName(0), "idle");
+    EXPECT_EQ(figure->timeScale, 0) << "at rest in the first pose of its idle";
+    for (int cell : game.outcome.scatters.cells) {
+        EXPECT_EQ(game.reels->Cell(cell).Figure()->AnimationName(0), "show") << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 }  // namespace
 }  // namespace gh::thorn_champion
