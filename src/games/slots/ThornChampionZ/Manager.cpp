@@ -874,9 +874,9 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
             RoseShowAward(rose.pos);
         }
     }
-    // A rose of free games that is back at its symbol is no lit cell.
-    for (int cell : restingRoses_) {
-        reels->Cell(cell).Frame(false);
+    // Only the scatters are lit: a rose stands above the grey without a frame.
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        reels->Cell(rose.pos).Frame(false);
     }
     // The grey lies over the base board, or, where a rose has won the free games, over the lit scatters alone: the
     // roses stand above it either way.

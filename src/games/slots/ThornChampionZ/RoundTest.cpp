@@ -980,6 +980,7 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) 
     const Particles& sparkle = overlay.GetNode().Child("ShowParticle").Get<Particles>();
     EXPECT_TRUE(sparkle.IsEmitting());
     EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "the reels' frame greys through the scatter show";
+    EXPECT_FALSE(game.reels->Cell(rose.pos).GetNode().Child("Frame").ActiveSelf()) << "only the scatters are lit";
     PlayUntil("the start board", [&] { return heard.First("TCZ_board_free_enter_open").has_value(); });
     EXPECT_EQ(figure->AnimationName(0), "idle");
     EXPECT_TRUE(overlay.IsIn("IdleLoop"));
