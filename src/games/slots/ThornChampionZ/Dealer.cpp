@@ -145,7 +145,7 @@ private:
         } else if (scenario.empty() && chance().OneIn(kJackpotRose)) {
             level = std::min(chance().Range(1, 4), chance().Range(1, 4));
         }
-        const bool freeGames = scenario == "rose-free-games" ||
+        const bool freeGames = scenario.starts_with("rose-free-games") ||
                                (scenario.empty() && type == TCZ_RoseType::OrangeRose && chance().OneIn(kFreeGameRose));
         if (level > 0) {
             deal.prizes[cell] = kFirstJackpotPrize + level - 1;
@@ -232,8 +232,12 @@ Scenario::Arrange ScattersOn(Cells cells) {
     return Put(Scatter, std::move(cells));
 }
 
+// The rose's show alone: no way wins beside it, which would put it back to its symbol as they light.
 Scenario RoseScenario(std::string name, int symbol, Scenarios then = {}) {
-    return {.name = std::move(name), .arrange = Put(symbol, {7}), .then = std::move(then)};
+    return {.name = std::move(name),
+            .arrange = Put(symbol, {7}),
+            .fits = [](const Spin& spin) { return spin.outcome.wins.empty(); },
+            .then = std::move(then)};
 }
 
 }  // namespace
@@ -251,6 +255,8 @@ DealerDescriptor DescribeThornChampionZDealer() {
         // Both scatters on the second reel.
         {.name = "two-scatters-on-one-reel", .arrange = ScattersOn({3, 4}), .fits = IsPlain},
         RoseScenario("rose-credit", BlueRose),
+        // A rose beside a way of ladies.
+        {.name = "rose-and-ways", .arrange = Both(Put(Lady, {0, 4, 8}), Put(BlueRose, {7})), .fits = IsSmallWin},
         RoseScenario("rose-jackpot-1", RedRose),
         RoseScenario("rose-jackpot-2", RedRose),
         RoseScenario("rose-jackpot-3", OrangeRose),
@@ -258,7 +264,15 @@ DealerDescriptor DescribeThornChampionZDealer() {
         RoseScenario("rose-jackpot-5", GoldenRose),
         RoseScenario("golden-rose", GoldenRose),
         RoseScenario("rose-free-games", OrangeRose, {{.arrange = Put(BlueRose, {4})}}),
+        // Two scatters beside it, too few for their own show.
+        {.name = "rose-free-games-two-scatters",
+         .arrange = Both(Put(OrangeRose, {7}), ScattersOn({0, 3})),
+         .fits = [](const Spin& spin) { return spin.outcome.wins.empty(); }},
         {.name = "extra-games", .arrange = trigger, .then = {extra}},
+        // A way of ladies in the spin that wins the free game.
+        {.name = "free-games-and-ways",
+         .arrange = Both(trigger, Put(Lady, {0, 4, 8})),
+         .fits = [](const Spin& spin) { return WinsFreeSpins(spin) && !spin.outcome.wins.empty(); }},
         // A rose beside the scatters that win the free game: its show comes between the reels and theirs.
         {.name = "scatters-and-rose", .arrange = Both(trigger, Put(BlueRose, {4}))},
         {.name = "meter-full", .arrange = Put(Wild, {4, 10})},

@@ -410,8 +410,20 @@ void ThornChampionZ_QvGM::StoppingPlay(int cell) {
     }
 }
 
-// The ways' cells play their wins; the scatters wait for their own show, and the roses have theirs.
+// The ways' cells play their wins; the scatters wait for their own show. The roses, which have had theirs, the
+// scatters and a logo in no way go back to their symbols at rest as the ways light. A round that wins nothing on its
+// ways and has no rose puts its scatters and wilds at rest.
 void ThornChampionZ_QvGM::ShowWins() {
+    if (!outcome.wins.empty()) {
+        CloseFeatureCells(true, true);
+    } else if (roseInfos.empty()) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const int symbol = reels->mResult.at(cell);
+            if (symbol == Scatter || symbol == Wild) {
+                reels->Repaint(cell);
+            }
+        }
+    }
     Outcome ways = outcome;
     ways.scatters.isWin = false;
     winShow->ShowAll(ways);
@@ -567,6 +579,7 @@ void ThornChampionZ_QvGM::ReelRoll() {
         effects.overlay->GetNode().SetActive(false);
     }
     goldenParticle->GetNode().SetActive(false);
+    restingRoses_.clear();
     reelFrame->color = kWhite;
     if (meter_.isBloom) {
         energyRoseController->HideComplete();
@@ -821,17 +834,31 @@ Routine ThornChampionZ_QvGM::ShowRoundWin(float hold, bool bigWin) {
 
 // The ways put out, the scatters and the roses lit over reels gone grey; then the phone pulses, 0.3 s apart.
 Routine ThornChampionZ_QvGM::ScatterShow() {
+    // The ways' shows end: every cell but the scatters and the roses rests in its symbol.
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        if (symbol != Scatter && !IsRose(symbol)) {
+            reels->Repaint(cell);
+        }
+    }
     goldenParticle->GetNode().SetActive(false);
     winShow->HideAmount();
     StopWinSounds();
     const Scatters& scatters = outcome.scatters;
     Cells standing;
     if (scatters.Count() > 2) {
+        // The roses go back to their symbols first; those that paid open again in their idle below.
+        CloseFeatureCells(true, false);
         standing = scatters.cells;
         for (int cell : scatters.cells) {
             PlayWin(cell);
         }
         Play(TCZ_scatter_show);
+    } else {
+        // Too few to show: they rest.
+        for (int cell : scatters.cells) {
+            reels->Repaint(cell);
+        }
     }
     Play(TCZ_free_jiesuan_res_free);
     for (const TCZ_RoseInfo& rose : roseInfos) {
@@ -846,6 +873,10 @@ Routine ThornChampionZ_QvGM::ScatterShow() {
         } else {
             RoseShowAward(rose.pos);
         }
+    }
+    // Only the scatters are lit: a rose stands above the grey without a frame.
+    for (const TCZ_RoseInfo& rose : roseInfos) {
+        reels->Cell(rose.pos).Frame(false);
     }
     // The grey lies over the base board, or, where a rose has won the free games, over the lit scatters alone: the
     // roses stand above it either way.
@@ -1129,13 +1160,54 @@ Routine ThornChampionZ_QvGM::RosePrizes() {
     }
 }
 
+void ThornChampionZ_QvGM::CloseFeatureCells(bool roses, bool others) {
+    Cells inWays;
+    for (const Win& win : outcome.wins) {
+        inWays.insert(inWays.end(), win.cells.begin(), win.cells.end());
+    }
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int symbol = reels->mResult.at(cell);
+        if (std::ranges::count(inWays, cell) > 0) {
+            continue;
+        }
+        if (roses && IsRose(symbol)) {
+            RestRose(cell);
+        } else if (others && (symbol == Logo || symbol == Scatter)) {
+            reels->Repaint(cell);
+        }
+    }
+}
+
+// The rose's symbol in the first pose of its idle, without its prize, its effects or their sparkle.
+void ThornChampionZ_QvGM::RestRose(int cell) {
+    reels->Repaint(cell);
+    RoseEffects& effects = roseEffects_.at(cell);
+    effects.overlay->GetNode().SetActive(false);
+    effects.show->Stop();
+    if (std::ranges::count(restingRoses_, cell) == 0) {
+        restingRoses_.push_back(cell);
+    }
+}
+
+// A rose at its symbol shows nothing of its prize's loop.
 void ThornChampionZ_QvGM::RoseShowAward(int cell) {
+    if (std::ranges::count(restingRoses_, cell) > 0) {
+        return;
+    }
     RoseClip(cell, "show");
     roseEffects_.at(cell).overlay->Play("ShowLoop");
     roseEffects_.at(cell).show->Play();
 }
 
 void ThornChampionZ_QvGM::RoseIdle(int cell) {
+    const auto rose = std::ranges::find(roseInfos, cell, &TCZ_RoseInfo::pos);
+    if (std::erase(restingRoses_, cell) > 0 && rose != roseInfos.end()) {
+        CellView& view = reels->Cell(cell);
+        Skeleton& bloom = view.ShowFigure(view.Symbol(), BloomFigure());
+        bloom.timeScale = 1;
+        bloom.SetSkin(RoseColour(rose->type));
+        view.SetLabel(PrizeLabel(*rose));
+    }
     reels->Cell(cell).Frame(false);
     RoseClip(cell, "idle");
     roseEffects_.at(cell).overlay->GetNode().SetActive(true);

@@ -139,9 +139,14 @@ private:
     void BloomRose(const TCZ_RoseInfo& rose);
     void BloomedRose(int cell, TCZ_RoseType type);
     void RoseClip(int cell, const std::string& clip, std::string_view then = {}, bool loop = true);
-    // A rose shows its prize in a loop, or rests in its idle.
+    // A rose shows its prize in a loop, or rests in its idle; a rose put back to its symbol opens again in its idle.
     void RoseShowAward(int cell);
     void RoseIdle(int cell);
+    // The ways take the reels: a rose, its prize with it, a scatter and a logo that plays in no way go back to their
+    // symbols at rest; the scatter show does so again for the roses before it lights its scatters.
+    void CloseFeatureCells(bool roses, bool others);
+    void RestRose(int cell);
+    std::vector<int> restingRoses_;
     // A winning wild and a rose in its shows are drawn above the reels, the one raised last over the others, until
     // the reels spin again.
     void UpLayer(int cell);

@@ -980,6 +980,7 @@ TEST_F(ThornChampionZRound, ARoseOfFreeGamesShowsItsPrizeThroughTheScatterShow) 
     const Particles& sparkle = overlay.GetNode().Child("ShowParticle").Get<Particles>();
     EXPECT_TRUE(sparkle.IsEmitting());
     EXPECT_EQ(game.reelFrame->color, Gray(0.5f)) << "the reels' frame greys through the scatter show";
+    EXPECT_FALSE(game.reels->Cell(rose.pos).GetNode().Child("Frame").ActiveSelf()) << "only the scatters are lit";
     PlayUntil("the start board", [&] { return heard.First("TCZ_board_free_enter_open").has_value(); });
     EXPECT_EQ(figure->AnimationName(0), "idle");
     EXPECT_TRUE(overlay.IsIn("IdleLoop"));
@@ -1384,6 +1385,111 @@ TEST_F(ThornChampionZRound, AWinningWildAndARoseInItsShowsAreDrawnAboveTheReels)
         if (!IsRose(game.reels->mResult.at(other))) EXPECT_TRUE(over(rose, other)) << other;
     }
     PlayOut();
+}
+
+// A rose opens on its prize and holds it until the ways light: then it goes back to its symbol at rest, the prize and
+// its effects gone. In the scatter show a rose that paid opens again in its idle, its prize written.
+TEST_F(ThornChampionZRound, TheWaysPutAnOpenedRoseBackToItsSymbol) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    const auto opened = [&](int cell) {
+        const Skeleton* figure = game.reels->Cell(cell).Figure();
+        return figure && figure->Data() == BloomFigure() && game.reels->Cell(cell).label->GetNode().ActiveSelf();
+    };
+    const auto effects = [&](int cell) { return game.reels->Cell(cell).GetNode().Child("RoseFX").ActiveSelf(); };
+    struct Case {
+        std::string scenario;
+        std::string_view until;  // the sound by which the ways, or the scatters, have lit
+        bool openAgain;
+    };
+    for (const Case& test :
+         {Case{"rose-and-ways", "TCZ_win_base", false}, Case{"scatters-and-rose", "TCZ_scatter_show", true}}) {
+        Deal(test.scenario);
+        Heard heard;
+        Stake();
+        int rose = -1;
+        PlayUntil("the rose's prize", [&] {
+            for (const TCZ_RoseInfo& each : game.roseInfos) {
+                if (opened(each.pos)) rose = each.pos;
+            }
+            return rose >= 0;
+        });
+        EXPECT_TRUE(effects(rose)) << test.scenario;
+        if (test.scenario == "rose-and-ways") {
+            PlayUntil("the ways", [&] { return heard.First(test.until).has_value(); });
+            EXPECT_FALSE(opened(rose)) << "the rose is back at its symbol";
+            EXPECT_FALSE(effects(rose));
+            const Skeleton* figure = game.reels->Cell(rose).Figure();
+            ASSERT_NE(figure, nullptr);
+            EXPECT_EQ(figure->Data(), IconFigure(game.reels->mResult.at(rose)));
+            EXPECT_FALSE(game.reels->Cell(rose).label->GetNode().ActiveSelf()) << "its prize is gone";
+        } else {
+            PlayUntil("the scatter show", [&] { return heard.First(test.until).has_value(); });
+            EXPECT_EQ(opened(rose), test.openAgain) << "the rose that paid opens again";
+            EXPECT_TRUE(effects(rose));
+            EXPECT_EQ(game.reels->Cell(rose).Figure()->AnimationName(0), "idle");
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// Scatters that shake from their landing rest in their first pose once the award show of a round with no way win and
+// no rose begins, or, beside a rose, once the scatter show finds too few of them.
+TEST_F(ThornChampionZRound, TheScattersRestAsTheAwardShowBegins) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("anticipation");
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_GE(game.outcome.scatters.cells.size(), 2U);
+    const int cell = game.outcome.scatters.cells.front();
+    WaitUntil("the reels at rest", [&] { return game.reels->AtRest(); });
+    const Skeleton* figure = game.reels->Cell(cell).Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->AnimationName(0), "jili");
+    Wait(0.3);
+    EXPECT_EQ(figure->AnimationName(0), "idle");
+    EXPECT_EQ(figure->timeScale, 0) << "held in the first pose of its idle";
+    PlayOut();
+    ExpectCreditSettled();
+
+    // Beside a rose the scatters shake on through its show, and rest as the scatter show finds too few of them.
+    Deal("rose-free-games-two-scatters");
+    Heard heard;
+    Stake();
+    WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    ASSERT_EQ(game.outcome.scatters.cells.size(), 2U);
+    const int scatter = game.outcome.scatters.cells.front();
+    PlayUntil("the rose's show", [&] { return heard.First("TCZ_flower_pre").has_value(); });
+    EXPECT_EQ(game.reels->Cell(scatter).Figure()->AnimationName(0), "jili");
+    PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+    EXPECT_EQ(game.reels->Cell(scatter).Figure()->AnimationName(0), "idle");
+    EXPECT_EQ(game.reels->Cell(scatter).Figure()->timeScale, 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// In the spin that wins a free game the ways play their wins until the scatter show, which puts every cell but the
+// scatters and the roses back to rest.
+TEST_F(ThornChampionZRound, TheScatterShowEndsTheWaysShows) {
+    const auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    constexpr int kLady = 4;
+    Deal("free-games-and-ways");
+    Heard heard;
+    Stake();
+    PlayUntil("the ways", [&] { return heard.First("TCZ_win_base").has_value() || heard.First("TCZ_bigwin"); });
+    const Skeleton* figure = game.reels->Cell(kLady).Figure();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->AnimationName(0), "show");
+    EXPECT_GT(figure->timeScale, 0);
+    PlayUntil("the scatter show", [&] { return heard.First("TCZ_free_jiesuan_res_free").has_value(); });
+    figure = game.reels->Cell(kLady).Figure();
+    EXPECT_EQ(figure->AnimationName(0), "idle");
+    EXPECT_EQ(figure->timeScale, 0) << "at rest in the first pose of its idle";
+    for (int cell : game.outcome.scatters.cells) {
+        EXPECT_EQ(game.reels->Cell(cell).Figure()->AnimationName(0), "show") << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 }  // namespace
