@@ -173,8 +173,9 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
     times.closingSong = kClosingSong;
-    // A tap ends a big win's celebration as soon as it has begun.
+    // A tap ends a big win's celebration as soon as it has begun; its time up, it closes by itself.
     times.skipGuard = 0;
+    celebrationClosesOnTime = true;
     // The score ends on the tick after its last step, with no hold of its own.
     times.endHold = 0;
     // Settled, a free spin shows the free game's total so far, and a respin's last spin its Bonus.

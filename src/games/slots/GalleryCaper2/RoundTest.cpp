@@ -789,6 +789,29 @@ TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBac
     ExpectCreditSettled();
 }
 
+// A big win's celebration closes as its time runs out; the round's lines stay drawn on their board until the next spin.
+TEST_F(GalleryCaper2Round, ABigWinsCelebrationClosesOnTimeAndLeavesTheLinesDrawn) {
+    for (const bool tapped : {false}) {
+        SCOPED_TRACE(tapped ? "tapped" : "on time");
+        Deal("big-win");
+        Stake();
+        PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+        if (tapped) {
+            Wait(1);
+            Tap("SpinButton");
+            Wait(0.2);
+        } else {
+            PlayUntil("its end", [] { return GameAudio().IsSoundPlaying("snd_payout_2_end"); });
+            Wait(0.2);
+        }
+        EXPECT_FALSE(Manager().mBigWinArtController->IsOpen) << "the celebration stands past its end";
+        EXPECT_TRUE(LinesDrawn()) << "the lines went with the celebration";
+        WaitUntil("the round's end", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+        EXPECT_TRUE(LinesDrawn());
+        ExpectCreditSettled();
+    }
+}
+
 // The spin that wins a free game stops the base game's song before the opening, which brings the free game's. Turbo and
 // auto play go off for the free spins and come back as the closing starts, before the free game's total is celebrated.
 // The closing stops the free game's song, and the base game's comes 4.33 s later.
