@@ -176,6 +176,8 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     // A tap ends a big win's celebration as soon as it has begun; its time up, it closes by itself.
     times.skipGuard = 0;
     celebrationClosesOnTime = true;
+    // Closing it puts out the celebration alone: the round's lines stay drawn on their board until the next spin.
+    closingKeepsWins = true;
     // The score ends on the tick after its last step, with no hold of its own.
     times.endHold = 0;
     // Settled, a free spin shows the free game's total so far, and a respin's last spin its Bonus.
@@ -326,6 +328,7 @@ void GalleryCaper2_QvGM::StartRound() {
 void GalleryCaper2_QvGM::RollStart() {
     const double shown = MainUser().ArtWinCredit();
     HeistGame::RollStart();
+    winShow->Clear();  // the last round's lines, which its celebration's closing left drawn
     const bool respinStarts = Round().FreeGameRound == 0 && Place().runs && Step() == 0;
     if ((Round().FreeGameAction || Place().runs) && !respinStarts) {
         MainUser().SetArtWinCredit(shown);

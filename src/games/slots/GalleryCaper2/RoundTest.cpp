@@ -789,9 +789,10 @@ TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBac
     ExpectCreditSettled();
 }
 
-// A big win's celebration closes as its time runs out; the round's lines stay drawn on their board until the next spin.
-TEST_F(GalleryCaper2Round, ABigWinsCelebrationClosesOnTimeAndLeavesTheLinesDrawn) {
-    for (const bool tapped : {false}) {
+// A big win's celebration closes as its time runs out, or at once at a tap; either way the round's lines stay drawn on
+// their board until the next spin.
+TEST_F(GalleryCaper2Round, ABigWinsCelebrationClosesOnTimeOrAtATapAndLeavesTheLinesDrawn) {
+    for (const bool tapped : {false, true}) {
         SCOPED_TRACE(tapped ? "tapped" : "on time");
         Deal("big-win");
         Stake();
@@ -1501,6 +1502,8 @@ TEST_F(GalleryCaper2Round, TheRespinsCelebrationWritesItsBonus) {
 TEST_F(GalleryCaper2Round, AFreeSpinThatWinsFreeSpinsAgainLightsOnlyItsScatters) {
     Deal("retrigger-and-line");
     Stake();
+    // The scatters of the spin that won the free game stay lit through its opening.
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && Manager()._S->Is<Slot_State_RollRun>(); });
     PlayUntil("the free spin that wins again",
               [] { return IsFreeSpin() && Manager().outcome.scatters.isWin && !Manager().winShow->Lit().empty(); });
     ASSERT_FALSE(Manager().outcome.wins.empty());
