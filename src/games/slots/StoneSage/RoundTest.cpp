@@ -172,16 +172,20 @@ TEST_F(StoneSageRound, ALineWinIsSetAtOnceAndStandsHalfASecond) {
     ExpectCreditSettled();
 }
 
-// A tap closes a big win's celebration at once, and its buzz with it.
+// A tap closes a big win's celebration at once, and its buzz with it; the lit lines stay on the darkened grid until the
+// next spin's clear-down.
 TEST_F(StoneSageRound, ATapClosesACelebrationAtOnce) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
     Deal("big-win");
     Stake();
     PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
     PlayFor(0.2);
+    const Cells lit = slot.winShow->Lit();
+    ASSERT_FALSE(lit.empty());
     Tap("SpinButton");
     PlayFor(0.1);
     EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
+    EXPECT_EQ(slot.winShow->Lit(), lit) << "the tap put the lines out";
     PlayOut();
     ExpectCreditSettled();
 }
