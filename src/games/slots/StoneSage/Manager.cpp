@@ -112,6 +112,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     // The red monkey stays as its jump left it until the respin panel has stood its time, and settles then; after a
     // collection it stays as its laugh left it until it climbs.
     redPosesHold = true;
+    // Every monkey stays eating until it laughs, and a blue one stays laughing until the grid is cleared.
+    takerPosesHold = true;
     times.opening = kFreeGameStartPanel;
     times.message = kEndPanelOut;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
