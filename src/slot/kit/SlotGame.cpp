@@ -428,10 +428,6 @@ Routine SlotGame::HoldCelebration(float seconds) {
         }
         return AnimRunTime > seconds && (HoldsOnStateClockAlone() || !winShow->AwardEnd || Flags().按鈕點擊紀錄);
     });
-    if (celebrationClosesOnTime && mBigWinArtController->IsOpen) {
-        mBigWinArtController->StopShow();
-        GameAudio().StopSound(cues.celebration);
-    }
     EndCelebrationSong();
     const float clock = AnimRunTime;
     EndStep();

@@ -126,9 +126,6 @@ public:
     // celebration, its song and its loop: the round's wins stay lit on their dimmed board until the next spin. Set in
     // the game's constructor.
     bool closingKeepsWins = false;
-    // A big win's celebration closes by itself as its time runs out, its wins still lit; otherwise its panel stands
-    // until something closes it. Set in the game's constructor.
-    bool celebrationClosesOnTime = false;
     // The celebration's loop plays in the test mode (TsetStaticVar) too; a game that keeps it silent there turns this
     // off. Set in the game's constructor.
     bool celebrationLoopsInTestMode = true;
