@@ -173,8 +173,10 @@ GalleryCaper2_QvGM::GalleryCaper2_QvGM()
     times.message = kFreeGameClosing;
     times.afterMessage = 0;  // the celebration of the free game's total follows the closing at once
     times.closingSong = kClosingSong;
-    // A tap ends a big win's celebration as soon as it has begun.
+    // A tap ends a big win's celebration as soon as it has begun; its time up, it closes by itself (Celebrate).
     times.skipGuard = 0;
+    // Closing it puts out the celebration alone: the round's lines stay drawn on their board until the next spin.
+    closingKeepsWins = true;
     // The score ends on the tick after its last step, with no hold of its own.
     times.endHold = 0;
     // Settled, a free spin shows the free game's total so far, and a respin's last spin its Bonus.
@@ -325,6 +327,7 @@ void GalleryCaper2_QvGM::StartRound() {
 void GalleryCaper2_QvGM::RollStart() {
     const double shown = MainUser().ArtWinCredit();
     HeistGame::RollStart();
+    winShow->Clear();  // the last round's lines, which its celebration's closing left drawn
     const bool respinStarts = Round().FreeGameRound == 0 && Place().runs && Step() == 0;
     if ((Round().FreeGameAction || Place().runs) && !respinStarts) {
         MainUser().SetArtWinCredit(shown);
@@ -554,15 +557,19 @@ Routine GalleryCaper2_QvGM::ShowTriggerSpin() {
 
 Routine GalleryCaper2_QvGM::Celebrate() {
     if (freeGame.bonusTime || CheckFreeGame()) {
-        return HeistGame::Celebrate();
+        co_await HeistGame::Celebrate();
+    } else if (const double win = GetWinCredit_OnlySlot(); GetAwardShowType(win) < kFirstCelebratedType) {
+        co_await CelebrateWin(0);
+    } else {
+        // The last respin spin's show writes the respin's Bonus.
+        const bool respinEnds = Place().IsRespinSpin() && Place().IsLast();
+        co_await CelebrateWin(win, respinEnds ? std::optional(Round().Bonus) : std::nullopt);
     }
-    const double win = GetWinCredit_OnlySlot();
-    if (GetAwardShowType(win) < kFirstCelebratedType) {
-        return CelebrateWin(0);
+    // Its time up, the celebration closes by itself; the round's lines stay drawn until the next spin.
+    if (mBigWinArtController->IsOpen) {
+        mBigWinArtController->StopShow();
+        GameAudio().StopSound(cues.celebration);
     }
-    // The last respin spin's show writes the respin's Bonus.
-    const bool respinEnds = Place().IsRespinSpin() && Place().IsLast();
-    return CelebrateWin(win, respinEnds ? std::optional(Round().Bonus) : std::nullopt);
 }
 
 void GalleryCaper2_QvGM::ShowRoundWinText() {

@@ -789,6 +789,30 @@ TEST_F(GalleryCaper2Round, ABigWinIsCelebratedToItsOwnSongAndTheBaseSongComesBac
     ExpectCreditSettled();
 }
 
+// A big win's celebration closes as its time runs out, or at once at a tap; either way the round's lines stay drawn on
+// their board until the next spin.
+TEST_F(GalleryCaper2Round, ABigWinsCelebrationClosesOnTimeOrAtATapAndLeavesTheLinesDrawn) {
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped ? "tapped" : "on time");
+        Deal("big-win");
+        Stake();
+        PlayUntil("the celebration", [] { return Manager().mBigWinArtController->IsOpen; });
+        if (tapped) {
+            Wait(1);
+            Tap("SpinButton");
+            Wait(0.2);
+        } else {
+            PlayUntil("its end", [] { return GameAudio().IsSoundPlaying("snd_payout_2_end"); });
+            Wait(0.2);
+        }
+        EXPECT_FALSE(Manager().mBigWinArtController->IsOpen) << "the celebration stands past its end";
+        EXPECT_TRUE(LinesDrawn()) << "the lines went with the celebration";
+        WaitUntil("the round's end", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+        EXPECT_TRUE(LinesDrawn());
+        ExpectCreditSettled();
+    }
+}
+
 // The spin that wins a free game stops the base game's song before the opening, which brings the free game's. Turbo and
 // auto play go off for the free spins and come back as the closing starts, before the free game's total is celebrated.
 // The closing stops the free game's song, and the base game's comes 4.33 s later.
@@ -1478,6 +1502,8 @@ TEST_F(GalleryCaper2Round, TheRespinsCelebrationWritesItsBonus) {
 TEST_F(GalleryCaper2Round, AFreeSpinThatWinsFreeSpinsAgainLightsOnlyItsScatters) {
     Deal("retrigger-and-line");
     Stake();
+    // The scatters of the spin that won the free game stay lit through its opening.
+    PlayUntil("the first free spin", [] { return IsFreeSpin() && Manager()._S->Is<Slot_State_RollRun>(); });
     PlayUntil("the free spin that wins again",
               [] { return IsFreeSpin() && Manager().outcome.scatters.isWin && !Manager().winShow->Lit().empty(); });
     ASSERT_FALSE(Manager().outcome.wins.empty());

@@ -112,6 +112,8 @@ StoneSage_QvGM::StoneSage_QvGM() {
     // The red monkey stays as its jump left it until the respin panel has stood its time, and settles then; after a
     // collection it stays as its laugh left it until it climbs.
     redPosesHold = true;
+    // Every monkey stays eating until it laughs, and a blue one stays laughing until the grid is cleared.
+    takerPosesHold = true;
     times.opening = kFreeGameStartPanel;
     times.message = kEndPanelOut;
     // The free game's song stops as its end panel opens, and the base game's comes as it closes, with the
@@ -122,6 +124,9 @@ StoneSage_QvGM::StoneSage_QvGM() {
     times.closingSongFades = false;
     // A tap closes a celebration at once, however soon it comes. The win is set as the shows end, without a count.
     times.skipGuard = 0;
+    // Closing it puts out the celebration alone: the lit lines stay on the darkened grid until the next spin's
+    // clear-down.
+    closingKeepsWins = true;
     times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
     times.highlight = 0;
     // The songs change at set moments of the shows; the music is checked only as the scene starts.
@@ -473,6 +478,7 @@ void StoneSage_QvGM::StartRound() {
 void StoneSage_QvGM::RollStart() {
     const double shown = MainUser().ArtWinCredit();
     HeistGame::RollStart();
+    winShow->Clear();  // the last round's lines, which its celebration's closing left lit
     if (Round().FreeGameAction && Round().FreeGameRound >= 1) {
         MainUser().SetArtWinCredit(shown);
     }

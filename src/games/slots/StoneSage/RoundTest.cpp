@@ -172,16 +172,20 @@ TEST_F(StoneSageRound, ALineWinIsSetAtOnceAndStandsHalfASecond) {
     ExpectCreditSettled();
 }
 
-// A tap closes a big win's celebration at once, and its buzz with it.
+// A tap closes a big win's celebration at once, and its buzz with it; the lit lines stay on the darkened grid until the
+// next spin's clear-down.
 TEST_F(StoneSageRound, ATapClosesACelebrationAtOnce) {
     const StoneSage_QvGM& slot = *Scenes::Find<StoneSage_QvGM>();
     Deal("big-win");
     Stake();
     PlayUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; });
     PlayFor(0.2);
+    const Cells lit = slot.winShow->Lit();
+    ASSERT_FALSE(lit.empty());
     Tap("SpinButton");
     PlayFor(0.1);
     EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
+    EXPECT_EQ(slot.winShow->Lit(), lit) << "the tap put the lines out";
     PlayOut();
     ExpectCreditSettled();
 }
@@ -300,7 +304,8 @@ TEST_F(StoneSageRound, ThePagesGreetThePlayerAndTheOpeningFollowsThem) {
 }
 
 // The blue monkeys eat as each peach opens on its plate and sends an ingot to every one of them; their takes count up
-// peach by peach to the sum of all, and they laugh once they have it.
+// peach by peach to the sum of all, and they laugh once they have it. Each stays eating until it laughs, and laughing
+// until the grid is cleared.
 TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
     const auto game = [] { return Scenes::Find<StoneSage_QvGM>(); };
     const auto posing = [&](std::string_view clip) {
@@ -312,10 +317,20 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
     };
     Deal("big-steal");
     Stake();
+    const auto posesOfBlue = [&] {
+        std::set<std::string> poses;
+        for (const int cell : game()->Award().blue.cells) {
+            const Skeleton* figure = game()->reels->Front(cell).Figure();
+            poses.insert(figure != nullptr ? std::string(figure->AnimationName()) : std::string());
+        }
+        return poses;
+    };
     PlayUntil("the monkeys eating", [&] { return posing("SS_Symbol_Eat"); });
     bool opened = false;
     std::set<std::string> counted;
+    std::set<std::string> beforeTheLaugh;
     PlayUntil("the monkeys laughing", [&] {
+        beforeTheLaugh.merge(posesOfBlue());
         opened = opened || Sight::Find("PeachBig") != nullptr;
         counted.insert(std::string(game()->reels->Front(game()->Award().blue.cells.front()).label->GetText()));
         return posing("SS_Symbol_Laugh");
@@ -329,6 +344,9 @@ TEST_F(StoneSageRound, TheMonkeysEatAndLaughThroughASteal) {
     for (const int cell : game()->Award().blue.cells) {
         EXPECT_EQ(game()->reels->Front(cell).label->GetText(), CellValueText(sum, 10000));
     }
+    EXPECT_FALSE(beforeTheLaugh.contains("SS_Symbol_Idle")) << "a monkey stopped eating before its laugh";
+    PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    EXPECT_EQ(posesOfBlue(), std::set<std::string>{"SS_Symbol_Laugh"}) << "a monkey stopped laughing";
     PlayOut();
     ExpectCreditSettled();
 }

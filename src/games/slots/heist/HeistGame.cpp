@@ -147,7 +147,12 @@ Routine HeistGame::StealShow(bool withRed) {
     }
     const auto goForTheValues = [&] {
         for (const int taker : takers) {
-            Pose(taker, taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal);
+            const std::string& collect = taker == award_.red.Cell() ? thiefPoses.redCollect : thiefPoses.steal;
+            if (takerPosesHold) {
+                PoseAndHold(taker, collect);
+            } else {
+                Pose(taker, collect);
+            }
         }
     };
     if (!heistTimes.posesAfterEntry) {
@@ -245,7 +250,7 @@ Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
         const bool red = taker == award_.red.Cell();
         const double bets = stake.totalBet > 0 ? TakenBy(taker) / stake.totalBet : 0;
         const std::string& laugh = ThiefPoses::ByTake(red ? thiefPoses.redCollected : thiefPoses.stolen, bets);
-        if (red && redPosesHold) {
+        if (red ? redPosesHold : takerPosesHold) {
             PoseAndHold(taker, laugh);
         } else {
             Pose(taker, laugh, red ? thiefPoses.redLook : thiefPoses.idle);

@@ -81,6 +81,9 @@ public:
     // and the end of its laugh after a collection until it climbs or the respin is over; by default it looks about as
     // soon as either is over.
     bool redPosesHold = false;
+    // On, every thief holds the end of its collect until it laughs, and a blue thief the end of its laugh until the
+    // board is cleared; by default each goes back to its idle as soon as either is over.
+    bool takerPosesHold = false;
     // Settled, a free spin shows the free game's total so far and a respin's last spin the respin's whole win (one
     // inside a free game the free game's total), in place of the spin's own win.
     bool settlesOnWholeWins = false;
