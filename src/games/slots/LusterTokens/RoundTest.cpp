@@ -231,6 +231,26 @@ TEST_F(LusterTokensRound, TheChipPanelWaitsForTheOpeningAndTheChipsEndGrey) {
     ExpectCreditSettled();
 }
 
+// The chips that start the chip game count into the shown win one step a frame, not a fixed step: each step adds a
+// hundredth of the win and a bet unit.
+TEST_F(LusterTokensRound, TheStartingChipsCountUpEveryFrame) {
+    Deal("chip-game");
+    Stake();
+    SoundPlays plays;
+    PlayUntil("the starting chips' jump", [&] { return plays.Of(LusterTokens_Sound::LTU_chip_getchip) > 0; });
+    const double held = MainUser().ArtWinCredit();
+    PlayUntil("their count-up", [&] { return MainUser().ArtWinCredit() > held; });
+    const double win = MainUser().GameWinCredit();
+    const double step = win / 100 + Room().GetBetUnitValue();
+    constexpr int kFrames = 30;
+    ASSERT_GT(win, (kFrames + 2) * step) << "the count-up lasts beyond the frames looked at";
+    const double from = MainUser().ArtWinCredit();
+    for (int frame = 0; frame < kFrames; ++frame) Frame();
+    EXPECT_NEAR(MainUser().ArtWinCredit() - from, kFrames * step, step / 2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A full board gives the spins back, but the panel tells the new count only as the show ends and refreshes it.
 TEST_F(LusterTokensRound, AFullBoardsSpinsShowOnlyAsItsShowEnds) {
     Deal("full-board");

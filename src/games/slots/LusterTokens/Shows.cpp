@@ -242,10 +242,10 @@ Routine LusterTokens_QvGM::MiniGameFlow_Start() {
     LocalUpdate();
 }
 
-// The chips that started the game are paid now: the win counts up to them.
+// The chips that started the game are paid now: the win counts up to them, a step every frame.
 Routine LusterTokens_QvGM::CountUpChips() {
     miniGameFirstHit = false;
-    co_await EachTick([] {
+    co_await Until([] {
         const double win = MainUser().GameWinCredit();
         PLGameData& player = MainUser();
         if (win <= player.ArtWinCredit()) {

@@ -40,10 +40,23 @@ std::array<int, 2> SplitDice(int total, int dice, int draw) {
         return {std::clamp(total, 1, kDieFaces), 0};
     }
     total = std::clamp(total, 2, kMostDice);
+    // A pair for a total that one die could show: a first face from 1 to 5 that is no more than the total; the whole
+    // total as the first face shows as the total less one and one.
+    if (total <= kDieFaces) {
+        const int first = 1 + std::max(draw, 0) % std::min(kDieFaces - 1, total);
+        return first == total ? std::array{total - 1, 1} : std::array{first, total - first};
+    }
     const int lowest = std::max(1, total - kDieFaces);
     const int highest = std::min(kDieFaces, total - 1);
     const int first = lowest + std::max(draw, 0) % (highest - lowest + 1);
     return {first, total - first};
+}
+
+std::optional<std::array<int, 2>> FacesShown(int total, int shownDice, int draw) {
+    if (shownDice < 2 && total > kDieFaces) {
+        return std::nullopt;
+    }
+    return SplitDice(total, shownDice < 2 ? 1 : 2, draw);
 }
 
 CartPay PayCarts(const std::vector<int>& carts, const std::vector<int>& values, const std::vector<int>& hit,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "slot/kit/rules/Lines.h"
 
@@ -69,6 +70,9 @@ inline int DiceFor(int total) {
 // `draw` (any number from 0) picks one, so the split never loops; a total that no face or pair can show is clamped
 // to the nearest that can.
 std::array<int, 2> SplitDice(int total, int dice, int draw);
+// The faces that a cart's dice fall on, as many as the cart shows: a pair drawn for a total that one die could show
+// splits it as well; one die shown for a total that needs two turns to no face (none).
+std::optional<std::array<int, 2>> FacesShown(int total, int shownDice, int draw);
 // A draw from 0 up to this picks every split of a total equally, for any number of splits that a total has.
 inline constexpr int kDiceDraws = 60;
 

@@ -152,6 +152,25 @@ TEST(MightyDiggerRules, DiceShowTheirTotalAndClampWhatNoDiceCanShow) {
     EXPECT_EQ(DiceFor(7), 2);
 }
 
+// The dice fall as many as the cart shows: a pair shown for a total up to 6 splits it, the whole total as the first
+// face reading as the total less one and one; one die shown for a total above 6 turns to no face.
+TEST(MightyDiggerRules, DiceFallAsManyAsTheCartShows) {
+    struct Case {
+        int total, shown, draw;
+        std::optional<std::array<int, 2>> faces;
+    };
+    const Case cases[] = {
+        {5, 2, 0, std::array{1, 4}}, {5, 2, 3, std::array{4, 1}}, {5, 2, 4, std::array{4, 1}},
+        {3, 2, 1, std::array{2, 1}}, {3, 2, 2, std::array{2, 1}}, {6, 2, 4, std::array{5, 1}},
+        {2, 2, 1, std::array{1, 1}}, {9, 2, 1, std::array{4, 5}}, {4, 1, 3, std::array{4, 0}},
+        {9, 1, 0, std::nullopt},     {12, 1, 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.total << " on " << c.shown << ", draw " << c.draw);
+        EXPECT_EQ(FacesShown(c.total, c.shown, c.draw), c.faces);
+    }
+}
+
 // Two dice fall on a first face drawn evenly from those that leave the second one a face: 8 shows 2 and 6, 3 and 5,
 // 4 and 4, 5 and 3, 6 and 2 equally often.
 TEST(MightyDiggerRules, EverySplitOfATotalComesUpEquallyOften) {

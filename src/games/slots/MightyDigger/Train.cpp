@@ -250,14 +250,16 @@ void MineTrain::ShowDice(int reel, int award, int total, int draw) {
     cart.Get<Animator>().SetBool("wild", award == Wilds);
     dice.Get<Animator>().Play(two ? "TwoDiceRoll_small" : "OneDiceRoll_small");
     PlayEffect(reel, "DiceRoll");
-    const int count = DiceFor(total);
-    const std::array<int, 2> faces = SplitDice(total, count, draw);
+    // The dice fall as the cart shows them, whatever the total would need.
+    const std::optional<std::array<int, 2>> faces = FacesShown(total, two ? 2 : 1, draw);
     // Each kind of dice falls on faces of its own colour.
     const auto face = [award](int value) { return fmt::format("Die{}_{}", award, std::clamp(value, 1, kDieFaces)); };
     // With two dice the first face is on the left.
-    dice.Child(count == 2 ? "Die0" : "Die1").Get<Image>().SetSprite(face(faces[0]));
-    if (count == 2) {
-        dice.Child("Die1").Get<Image>().SetSprite(face(faces[1]));
+    if (faces) {
+        dice.Child(two ? "Die0" : "Die1").Get<Image>().SetSprite(face((*faces)[0]));
+        if (two) {
+            dice.Child("Die1").Get<Image>().SetSprite(face((*faces)[1]));
+        }
     }
     ShowDiceText(reel, award == Multiplier ? fmt::format("X{}", total) : fmt::format("{}", total));
 }
