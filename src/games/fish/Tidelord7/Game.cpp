@@ -161,6 +161,7 @@ GameDescriptor DescribeTidelord7() {
                                 .rockSkullLightsFadeEvenly = true,
                                 .icePhoenixPanelCues = true,
                                 .icePhoenixBlastsFallFreely = true,
+                                .icePhoenixBeamsAndBlastsStay = true,
                                 .ghostShipPanelCues = true,
                                 .ghostShipLastShipLit = true,
                                 .ghostShipCountBeats = false,

@@ -343,18 +343,20 @@ private:
         Node& beam = AddLight(stage, "Beam", start(), {70, 620}, theme.light).GetNode();
         beam.rotation.z = way.Angle() - 90;
         Tweens::Move(beam, way * 1800, 1).SetRelative();
-        beam.DestroyAfter(1);
+        beam.DestroyAfter(Game().edition.icePhoenixBeamsAndBlastsStay ? 2 : 1);
     }
 
     void IceExplode(const AwakeningPlan::Wave& wave) {
         // Every blast's coins follow it by the same moment, so blasts kept apart keep their labels apart.
         const Vec2 at = Game().edition.icePhoenixBlastsFallFreely ? FreeBlastSpot(Random::Source()) : CoinSpot();
-        Blast(stage, at, 300, theme);
+        Blast(stage, at, 300, theme, Game().edition.icePhoenixBeamsAndBlastsStay ? kIceBlastTime : kBlastTime);
         After(0.35, [this, at, each = wave.win / wave.hits] {
             DisplayCoins(each, at);
             MusicMessage::Boss_Coin();
         });
     }
+
+    static constexpr double kIceBlastTime = 1;
 
     void FinishHurries() {
         for (Tween& hurry : hurries_) hurry.Complete();
