@@ -133,6 +133,11 @@ TEST_P(Scenario, PlaysToRest) {
     // A climbing race's table short of its orders is the server's slip, told as an error.
     std::optional<ExpectedErrors> shortTable;
     if (GetParam().scenario == "short-pay-table") shortTable.emplace("獲取倍率表Error!");
+    // Motrix writes the line "Error" on each verdict that the server gives on the player's bet.
+    std::optional<ExpectedErrors> verdicts;
+    const bool judged = GetParam().scenario == "refused" || GetParam().scenario == "over-balance";
+    if (GetParam().game == EnumName(GameKind::Motrix3D) && judged)
+        verdicts.emplace("Error", ExpectedErrors::Match::Whole);
     Deal(GetParam().scenario);
     if (GetParam().scenario == "no-round") {
         SCOPED_TRACE("a spin answered with an error and no round keeps the game waiting, and takes nothing");

@@ -126,7 +126,7 @@ void ArcadeRoom::UpdateBetInfoCompletedHandler(const GameData& notice) {
 void ArcadeRoom::VerificationUserBalanceCompletedHandler(const GameData& verdict) {
     // Motrix tells the log of every verdict, and of each bet it sends back.
     const bool tells = Kind() == GameKind::Motrix3D;
-    if (tells) LogWarning("Error");
+    if (tells) LogError("Error");
     if (verdict.errorCode == ErrorCode::InvalidMinStartRateLimit) {
         UserInterfaceInfo().BackToWait = true;
         if (tells) LogDebug("BACK");
