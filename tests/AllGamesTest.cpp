@@ -152,10 +152,11 @@ TEST_P(Scenario, PlaysToRest) {
     Stake();
     if (GetParam().scenario == "over-balance") {
         SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");
+        const double shownWithStake = MainUser().ArtCredit();
         EXPECT_TRUE(GoToTheMachineLobby(true));
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, kHalfCent);
-        EXPECT_NEAR(MainUser().ArtCredit(), Server().account().balance, kHalfCent)
-            << "the refused stake is shown spent";
+        // The table goes as it stood, its credit not written back; the lobby shows the balance.
+        EXPECT_NEAR(MainUser().ArtCredit(), shownWithStake, kHalfCent) << "the table's credit was written back";
         WaitUntil("the lobby's credit", [] { return Sight::Find("CreditText") != nullptr; });
         EXPECT_EQ(TextOf("CreditText"), LimitedCreditText(Server().account().balance)) << "the lobby's credit";
         EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";

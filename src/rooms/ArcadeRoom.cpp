@@ -131,11 +131,7 @@ void ArcadeRoom::VerificationUserBalanceCompletedHandler(const GameData& verdict
         UserInterfaceInfo().BackToWait = true;
         if (tells) LogDebug("BACK");
     }
-    if (verdict.errorCode == ErrorCode::IllegalUser) {
-        // The server has voided the stake: the credit shown on the way out is its balance again.
-        MainUser().SetArtCredit(MainUser().CurCredit());
-        ExitRoom();
-    }
+    if (verdict.errorCode == ErrorCode::IllegalUser) ExitRoom();
 }
 
 void ArcadeRoom::OnPause(bool paused) {
