@@ -1,9 +1,11 @@
 // Signing in, registering, recovering a password and the first sign-in, through the real screens.
 #include "account/AccountInfoInitSetting.h"
+#include "account/AccountInformation.h"
 #include "account/BankAccount.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/link/ClientConnect.h"
+#include "core/link/MyPlayerData_Enum.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
@@ -159,10 +161,33 @@ TEST_F(Account, TheInitialPasswordMustBeChangedAndAValidChoiceClosesThePlaneAsIt
 
     Server().account().phoneNumber = "5550100";
     SignIn();
-    for (const char* button : {"ToolButton", "AccountButton", "BankTab"}) Send(button);
+    for (const char* button : {"ToolButton", "AccountButton"}) Send(button);
+    const auto phoneRequests = [this] {
+        return std::ranges::count_if(Server().requests(), [](const AnyMessage& request) {
+            const auto* phone = std::get_if<PhoneNumberData>(&request);
+            return phone && phone->Type == "GetPhoneNumber";
+        });
+    };
+    const auto asked = phoneRequests();
+    Send("BankTab");
     EXPECT_EQ(TextOf("AccountBank"), BankList().front());
     EXPECT_EQ(TextOf("AccountBankNumber"), "0042");
-    EXPECT_EQ(TextOf("AccountPhone"), "5550100");
+    // The bank page only shows what was saved: it neither asks for the phone number nor writes it.
+    EXPECT_EQ(phoneRequests(), asked);
+    EXPECT_EQ(TextOf("AccountPhone"), "");
+
+    // Its phone routine writes the number once the flag says it came, and lowers the flag.
+    auto& form = *Scenes::Find<AccountInformation>(true);
+    auto& flag = MyPlayerData_Enum::Get().PhoneNumber;
+    flag = MyPlayerDataEnum::None;
+    MainUser().PhoneNumber = "5550123";
+    form.StartRoutine(form.waitRecivePhoneData());
+    Wait(0.2);
+    EXPECT_EQ(TextOf("AccountPhone"), "");
+    flag = MyPlayerDataEnum::GetData;
+    Wait(0.1);
+    EXPECT_EQ(TextOf("AccountPhone"), "5550123");
+    EXPECT_EQ(flag, MyPlayerDataEnum::None);
     MainUser().PlayerID = "another";
     EXPECT_EQ(SavedBankAccount().number, "");
 }

@@ -133,6 +133,11 @@ TEST_P(Scenario, PlaysToRest) {
     // A climbing race's table short of its orders is the server's slip, told as an error.
     std::optional<ExpectedErrors> shortTable;
     if (GetParam().scenario == "short-pay-table") shortTable.emplace("獲取倍率表Error!");
+    // Motrix writes the line "Error" on each verdict that the server gives on the player's bet.
+    std::optional<ExpectedErrors> verdicts;
+    const bool judged = GetParam().scenario == "refused" || GetParam().scenario == "over-balance";
+    if (GetParam().game == EnumName(GameKind::Motrix3D) && judged)
+        verdicts.emplace("Error", ExpectedErrors::Match::Whole);
     Deal(GetParam().scenario);
     if (GetParam().scenario == "no-round") {
         SCOPED_TRACE("a spin answered with an error and no round keeps the game waiting, and takes nothing");
@@ -147,10 +152,11 @@ TEST_P(Scenario, PlaysToRest) {
     Stake();
     if (GetParam().scenario == "over-balance") {
         SCOPED_TRACE("a stake refused as beyond the balance costs the seat, and nothing else");
+        const double shownWithStake = MainUser().ArtCredit();
         EXPECT_TRUE(GoToTheMachineLobby(true));
         EXPECT_NEAR(MainUser().CurCredit(), Server().account().balance, kHalfCent);
-        EXPECT_NEAR(MainUser().ArtCredit(), Server().account().balance, kHalfCent)
-            << "the refused stake is shown spent";
+        // The table goes as it stood, its credit not written back; the lobby shows the balance.
+        EXPECT_NEAR(MainUser().ArtCredit(), shownWithStake, kHalfCent) << "the table's credit was written back";
         WaitUntil("the lobby's credit", [] { return Sight::Find("CreditText") != nullptr; });
         EXPECT_EQ(TextOf("CreditText"), LimitedCreditText(Server().account().balance)) << "the lobby's credit";
         EXPECT_TRUE(Server().account().scenarios.empty()) << "the scenario was not dealt";

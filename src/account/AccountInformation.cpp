@@ -2,20 +2,15 @@
 
 #include "core/Stores.h"
 #include "core/link/MyPlayerData_Enum.h"
-#include "net/SocketController.h"
 
 namespace gh {
 
 void AccountInformation::OpenAccountInformationPlane() {
     bank.Show(SavedBankAccount());
-    phoneNumber->SetText(MainUser().PhoneNumber);
-    StopAllRoutines();
-    if (SocketController::SendGetPhoneData(MainUser().UniquelID)) StartRoutine(waitRecivePhoneData());
 }
 
 Routine AccountInformation::waitRecivePhoneData() {
     auto& flag = MyPlayerData_Enum::Get().PhoneNumber;
-    flag = MyPlayerDataEnum::None;
     while (flag != MyPlayerDataEnum::GetData) co_await NextFrame();
     phoneNumber->SetText(MainUser().PhoneNumber);
     flag = MyPlayerDataEnum::None;

@@ -13,12 +13,11 @@ public:
 
     Event<> Saved;
 
-    // Fills the page with the player's saved details, and asks the server for the phone number.
+    // Fills the bank, name and number with the player's saved details; the phone field is left as it is.
     void OpenAccountInformationPlane();
     // Saves them, empty values included.
     void AccountInformationConfirmButton();
-
-private:
+    // Waits, a frame at a time, for the phone number to arrive, then shows it and clears the flag.
     Routine waitRecivePhoneData();
 };
 

@@ -126,16 +126,12 @@ void ArcadeRoom::UpdateBetInfoCompletedHandler(const GameData& notice) {
 void ArcadeRoom::VerificationUserBalanceCompletedHandler(const GameData& verdict) {
     // Motrix tells the log of every verdict, and of each bet it sends back.
     const bool tells = Kind() == GameKind::Motrix3D;
-    if (tells) LogWarning("Error");
+    if (tells) LogError("Error");
     if (verdict.errorCode == ErrorCode::InvalidMinStartRateLimit) {
         UserInterfaceInfo().BackToWait = true;
         if (tells) LogDebug("BACK");
     }
-    if (verdict.errorCode == ErrorCode::IllegalUser) {
-        // The server has voided the stake: the credit shown on the way out is its balance again.
-        MainUser().SetArtCredit(MainUser().CurCredit());
-        ExitRoom();
-    }
+    if (verdict.errorCode == ErrorCode::IllegalUser) ExitRoom();
 }
 
 void ArcadeRoom::OnPause(bool paused) {

@@ -3,6 +3,7 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "engine/Engine.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SeatTest.h"
 
 namespace gh {
@@ -161,19 +162,25 @@ TEST_F(ArcadeRoomTest, ThePauseLimitIsTakenAsItsWholeSecondsPlusOne) {
 class ArcadeRoomVerdictLog : public ArcadeRoomTest, public testing::WithParamInterface<GameKind> {};
 
 TEST_P(ArcadeRoomVerdictLog, OnlyMotrixTellsTheVerdicts) {
+    const bool motrix = GetParam() == GameKind::Motrix3D;
     SitAt(GetParam());
-    std::vector<std::string> lines;
-    const LogSink sink([&lines](LogLevel, std::string_view line) {
-        if (line == "Error" || line == "BACK") lines.emplace_back(line);
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const LogSink sink([&lines](LogLevel level, std::string_view line) {
+        if (line == "Error" || line == "BACK") lines.emplace_back(level, line);
     });
+    std::optional<ExpectedErrors> told;
+    if (motrix) told.emplace("Error", ExpectedErrors::Match::Whole);
     for (const ErrorCode verdict : {ErrorCode::Ok, ErrorCode::InvalidMinStartRateLimit}) {
         GameData reply(OperationCode::VerificationUserBalance);
         reply.errorCode = verdict;
         Push(reply);
     }
     EXPECT_TRUE(UserInterfaceInfo().BackToWait);
-    const std::vector<std::string> motrix = {"Error", "Error", "BACK"};
-    EXPECT_EQ(lines, GetParam() == GameKind::Motrix3D ? motrix : std::vector<std::string>{});
+    // Each verdict is an error line, whatever it says.
+    const std::vector<std::pair<LogLevel, std::string>> motrixLines = {
+        {LogLevel::Error, "Error"}, {LogLevel::Error, "Error"}, {LogLevel::Debug, "BACK"}};
+    EXPECT_EQ(lines, motrix ? motrixLines : decltype(lines){});
+    if (motrix) EXPECT_EQ(told->Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, ArcadeRoomVerdictLog, testing::Values(GameKind::Motrix3D, GameKind::Corvane));

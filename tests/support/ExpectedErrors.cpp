@@ -14,7 +14,8 @@ std::vector<const ExpectedErrors*> expectations;
 
 }  // namespace
 
-ExpectedErrors::ExpectedErrors(std::string text) : text_(std::move(text)) {
+ExpectedErrors::ExpectedErrors(std::string text, Match match, Need need)
+    : text_(std::move(text)), match_(match), need_(need) {
     const std::lock_guard lock(mutex);
     expectations.push_back(this);
 }
@@ -22,13 +23,15 @@ ExpectedErrors::ExpectedErrors(std::string text) : text_(std::move(text)) {
 ExpectedErrors::~ExpectedErrors() {
     const std::lock_guard lock(mutex);
     std::erase(expectations, this);
-    EXPECT_GT(count_, 0) << "no error containing \"" << text_ << "\" was logged";
+    if (need_ == Need::AtLeastOne) EXPECT_GT(count_, 0) << "no error containing \"" << text_ << "\" was logged";
 }
 
 bool ExpectedErrors::Absorb(std::string_view error) {
     const std::lock_guard lock(mutex);
     for (const ExpectedErrors* expectation : expectations) {
-        if (!Contains(error, expectation->text_)) continue;
+        const bool matches =
+            expectation->match_ == Match::Whole ? error == expectation->text_ : Contains(error, expectation->text_);
+        if (!matches) continue;
         ++expectation->count_;
         return true;
     }

@@ -5,10 +5,14 @@
 
 namespace gh {
 
-// While it lives, errors that contain the text are allowed, and at least one must come.
+// While it lives, errors that contain the text (or, with `Whole`, that are the text and nothing else) are allowed, and
+// unless it is `Optional`, at least one must come.
 class ExpectedErrors {
 public:
-    explicit ExpectedErrors(std::string text);
+    enum class Match { Containing, Whole };
+    enum class Need { AtLeastOne, Optional };
+
+    explicit ExpectedErrors(std::string text, Match match = Match::Containing, Need need = Need::AtLeastOne);
     ~ExpectedErrors();
     ExpectedErrors(const ExpectedErrors&) = delete;
     ExpectedErrors& operator=(const ExpectedErrors&) = delete;
@@ -20,6 +24,8 @@ public:
 
 private:
     std::string text_;
+    Match match_;
+    Need need_;
     mutable int count_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "games/history/GameHistory.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::lamp24 {
@@ -62,6 +63,11 @@ TEST_P(LampHistoryWindow, ABusyReplyWaitsOutTheQuerysTime) {
 // window says that the server is busy once the rest of the five seconds has run; its reply draws nothing. A search
 // made at once after opening goes out and is drawn.
 TEST_P(LampHistoryWindow, AQueryOutAsTheWindowClosesIsToldBusyOnceItsTimeHasRunOpen) {
+    // The wait runs into bet times without a stake, on each of which Motrix writes the line "Error".
+    std::optional<ExpectedErrors> verdicts;
+    if (GetParam() == GameKind::Motrix3D) {
+        verdicts.emplace("Error", ExpectedErrors::Match::Whole, ExpectedErrors::Need::Optional);
+    }
     Record(3);
     Open();
     Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});

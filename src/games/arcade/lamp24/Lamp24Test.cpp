@@ -19,10 +19,18 @@
 #include "slot/jackpot/State_JPAward.h"
 #include "tests/support/BuiltKinds.h"
 #include "tests/support/ClientTest.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SoundPlays.h"
 
 namespace gh::lamp24 {
 namespace {
+
+// Motrix writes the line "Error" on each verdict on the player's bet: one at every bet time that ends without a stake.
+std::optional<ExpectedErrors> MotrixVerdicts(std::string_view game) {
+    if (game != EnumName(GameKind::Motrix3D)) return std::nullopt;
+    return std::optional<ExpectedErrors>(std::in_place, "Error", ExpectedErrors::Match::Whole,
+                                         ExpectedErrors::Need::Optional);
+}
 
 class Lamp24Test : public ClientTest {
 protected:
@@ -377,6 +385,7 @@ TEST_F(Lamp24Test, TheSchoolSwimsInSightAboveTheLowBetPanel) {
     SignIn();
     for (const char* name : {"MightyNugget", "Motrix3D", "Corvane"}) {
         SCOPED_TRACE(name);
+        const std::optional<ExpectedErrors> verdicts = MotrixVerdicts(name);
         Enter(name);
         PlayUntil("the bet time", [&] { return game()._s.Is<State_BetTime>(); });
         PlayFor(3);
@@ -778,6 +787,7 @@ TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
     SignIn();
     for (const char* name : {"MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
+        const std::optional<ExpectedErrors> verdicts = MotrixVerdicts(name);
         Enter(name);
         Deal("lose");
         Play();
@@ -864,6 +874,8 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Jackpots);
 class Lamp24SitOut : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
 
 TEST_P(Lamp24SitOut, IsLoggedByMotrixAlone) {
+    std::optional<ExpectedErrors> verdict;
+    if (GetParam() == GameKind::Motrix3D) verdict.emplace("Error", ExpectedErrors::Match::Whole);
     SignIn();
     Enter(std::string(EnumName(GetParam())));
     std::vector<std::string> lines;

@@ -3,6 +3,7 @@
 #include "games/history/LobbyRecords.h"
 #include "games/history/SlotRecords.h"
 #include "games/slots/LotusLadRisen/Manager.h"
+#include "games/slots/LotusLadRisen/MiniGamePanel.h"
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "rooms/DecoderSteps.h"
 #include "rooms/GameDescriptor.h"
@@ -69,6 +70,7 @@ void BuildScene(Node& scene) {
                                 .Add(Clip("FreeGaming", 0.6).Pulse(0.04f))
                                 .Then("FreeGaming", "Rest");
     }
+    LotusLad_MiniGamePanelControl::AddTo(*game.freeGamePanel, *game.banner);
     game.changeBackdrop = Hidden(AddImage(stage, "AllSame", "AllSame", {}, reels.GetNode().size)).GetNode();
     for (int reel = 0; reel < kGrid.Reels(); ++reel) {
         const float x = reels.CellPosition(kGrid.Cell(reel, 1)).x;

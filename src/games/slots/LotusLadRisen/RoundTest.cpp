@@ -632,5 +632,42 @@ TEST_F(LotusLadRound, TheHelpIsThreePagesOfTheGamesOwn) {
     EXPECT_THAT(counts, testing::UnorderedElementsAre("15×", "5×", "4×", "3×"));
 }
 
+// The free games' panel takes the layout of the way the game stands at the next frame: upright, its backing stretched
+// to 3.2 times its height, the box 265 under its middle, the title larger, above and to the left, and the settlement
+// card at full size; lying, all as drawn, the card at 0.8.
+TEST_F(LotusLadRound, TheFreeGamesPanelIsLaidOutForTheWayTheGameStands) {
+    PlayToTheFreeGamesBanner("free-games-x2", false);
+    const Node& panel = Slot().freeGamePanel->GetNode();
+    const Node& box = panel.Child("FreeGameBox");
+    const Node& backing = panel.Child("MiniGamePanelBG");
+    const Node& title = panel.Child("BonusTitle");
+    PlayUntil("the box", [&] { return box.ActiveSelf(); });
+    PlayFor(1);
+    const auto card = [] { return Scenes::FindNode("BannerCard", true); };
+    ASSERT_NE(card(), nullptr);
+    struct Layout {
+        Vec3 backingScale, boxAt, titleAt;
+        float titleScale, cardScale;
+    };
+    const auto expect = [&](const Layout& layout) {
+        EXPECT_TRUE(backing.ActiveSelf());
+        EXPECT_TRUE(title.ActiveSelf());
+        EXPECT_EQ(backing.scale, layout.backingScale);
+        EXPECT_EQ(backing.size, box.size);
+        EXPECT_EQ(box.position, layout.boxAt);
+        EXPECT_EQ(title.position, layout.titleAt);
+        EXPECT_EQ(title.scale, Vec3(layout.titleScale, layout.titleScale, layout.titleScale));
+        EXPECT_FLOAT_EQ(card()->scale.x, layout.cardScale);
+    };
+    const Layout lying{{1, 1, 1}, {0, 0, 0}, {0, 242, 0}, 1, 0.8f};
+    expect(lying);
+    UserInterfaceInfo().GameOientation = Orientation::Vertical;
+    PlayFor(0.02);
+    expect({{1, 3.2f, 1}, {0, -265, 0}, {-139, 421, 0}, 1.2f, 1});
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    PlayFor(0.02);
+    expect(lying);
+}
+
 }  // namespace
 }  // namespace gh::lotus_lad
