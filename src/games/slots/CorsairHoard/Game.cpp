@@ -40,6 +40,8 @@ public:
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
         TimeFreeGameMessages();
+        // A spin whose wins show before the free game's frame has faded is not celebrated.
+        quietUntilFrameFades = true;
         // Closing the show puts out the paths' marks with the lines, and the right-hand marks come up only with them;
         // the round's win stays until the next spin.
         closingUnmarksPaths = true;

@@ -102,18 +102,35 @@ TEST_F(CorsairHoardRound, AFiveRunInAFreeSpinAddsOnceToTheFreeGamesWin) {
     PlayOut();
 }
 
-// The spin after a free game celebrates its big win, though the free game's closing is not yet over.
-TEST_F(CorsairHoardRound, TheSpinAfterAFreeGameCelebratesItsBigWin) {
+// Until eleven seconds after the settlement opens, as the free game's frame fades, its closing still runs: the spin
+// after the free game shows its big win then without a celebration, with no big-win show, song or award time, and a
+// spin after those eleven seconds is celebrated again.
+TEST_F(CorsairHoardRound, NoSpinIsCelebratedUntilTheFreeGamesClosingIsOver) {
     constexpr double kClosing = 11;
     Deal("free-games");
     Stake();
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
     const double start = Time::Now();
     PlayOut();
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    bool celebrated = false;
+    double shown = 0;
+    PlayUntil("the big win's round", [&] {
+        celebrated = celebrated || Slot().winShow->AwardEnd || Slot().mBigWinArtController->IsOpen;
+        if (shown == 0 && !Slot().winShow->Lit().empty()) {
+            shown = Time::Now();
+        }
+        return shown > 0 && Slot()._S->Is<Slot_State_Reset>();
+    });
+    ASSERT_LT(shown, start + kClosing) << "the wins came after the closing";
+    EXPECT_FALSE(celebrated) << "celebrated while the free game's closing ran";
+    EXPECT_EQ(plays.Of("CHO_megawin"), 0);
+    Wait(std::max(start + kClosing + 0.2 - Time::Now(), 0.0));
     Deal("big-win");
     Stake();
     WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd && Slot().mBigWinArtController->IsOpen; });
-    EXPECT_LT(Time::Now(), start + kClosing) << "the closing was over";
     PlayOut();
 }
 

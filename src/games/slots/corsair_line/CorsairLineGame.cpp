@@ -123,7 +123,7 @@ Routine CorsairLineGame::Celebrate() {
     const bool inFreeGame = freeGame.bonusTime || IsFreeSpin();
     if (inFreeGame && (!CelebratesEachFreeSpin() || IsLastFreeSpin())) {
         co_await SlotGame::Celebrate();
-    } else {
+    } else if (!(quietUntilFrameFades && frameHeld_)) {
         co_await CelebrateOwnWin();
     }
 }

@@ -31,6 +31,10 @@ protected:
     // The free game's own backdrop, its frame, stands through the free game and fades so long after the settlement
     // opens, whenever the round and the box are over; 0: it goes with the box.
     float frameAfterSettlement = 0;
+    // Until the frame fades (frameAfterSettlement) the free game's closing still runs, and no spin is celebrated but
+    // the last free spin, by the free game's total: a spin after the free game shows its wins without a celebration,
+    // a big one too. By default the spins after the free game are celebrated as any other.
+    bool quietUntilFrameFades = false;
     // The box counts the free spins that a retrigger adds only when the wait after its banner is over; by default as
     // the banner closes.
     bool recountsAfterRetrigger = false;
