@@ -516,8 +516,22 @@ TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {
         const double opened = Time::Now();
         EXPECT_EQ(Requests(ActorUpdataCode::UpdateGameState), Requests(ActorUpdataCode::UpdateBetInfo))
             << "every round shown has been reported";
-        PlayUntil("the next idle", [&game] { return game.IsAtRest(); }, 20);
+        const Button& buy = *game.indepGameManager->button;
+        double buyable = -1;
+        const auto seeBuyable = [&] {
+            if (buyable < 0 && buy.interactable) buyable = Time::Now();
+        };
+        PlayUntil(
+            "the next idle",
+            [&] {
+                seeBuyable();
+                return game.IsAtRest();
+            },
+            20);
         EXPECT_NEAR(Time::Now() - opened, 8.5, 0.1);
+        Wait(0.1);
+        seeBuyable();
+        EXPECT_NEAR(buyable - opened, 8.5, 0.15) << "buying comes back with the exit, not with the base game's panel";
         EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(NovaLounge_Song::NL_NormalGameBGM));
         PlayOut();
         ExpectCreditSettled();
