@@ -536,12 +536,12 @@ Routine NovaLounge_QvGM::FillCups() {
     }
 }
 
-// A skip ends the show at once, with every cup of the spin counted.
+// A skip ends the show at once, with every cup of the spin counted; the cups that had not filled yet stay empty.
 void NovaLounge_QvGM::SkipShow() {
     SlotGame::SkipShow();
     if (cupsFilling_.IsRunning()) {
         cupsFilling_.Stop();
-        ShowCups(Round().Prize);
+        ShowCups(Round().Prize, false);
     }
 }
 

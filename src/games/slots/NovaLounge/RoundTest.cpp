@@ -246,6 +246,20 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     Leave();
 }
 
+// A tap before a spin's cups have filled ends the show: the counter takes them all, and the cups stay as they stood.
+TEST_F(NovaLoungeRound, ASkipCountsTheCupsAndLeavesThemUnfilled) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("cups-over-a-chain");
+    Stake();
+    PlayUntil("the first spin's show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(TextOf("Collected"), "2");
+    EXPECT_EQ(game.cups->Lit(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A spin without a win or a cup shows its result for 1.6 s before the round ends.
 TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
