@@ -128,7 +128,9 @@ void NovaLounge_QvGM::OnStart() {
     reels->spinSymbol = [](int) { return Random::Range(Q, CoffeePot); };
     // A confirmed purchase can't be bought again; from it to the end of the free game it bought the button stands
     // unmasked, though it does nothing.
-    indepGameManager->offered = [this] { return !freeGame.bonusTime && !CheckDeepLine() && !IsBuySpin(); };
+    indepGameManager->offered = [this] {
+        return !freeGame.bonusTime && !closingFreeGame_ && !CheckDeepLine() && !IsBuySpin();
+    };
     indepGameManager->litWhileLocked = [this] { return boughtLook_; };
     // A round that ends a chain outside free games may be bought from as its show starts, unless it was bought; and on
     // from the round's end, without a frame's break, until the next spin is asked for.
@@ -310,9 +312,11 @@ Routine NovaLounge_QvGM::BeforeSpin() {
     FreeRunEnd();
     lineWinShown_ = false;
     MainPlaneManager::Instance()->LockExit(true);
+    closingFreeGame_ = true;
     // As routines of their own, so that a failure doesn't leave the state held.
     co_await StartRoutine(ShowSettlement());
     co_await StartRoutine(CelebrateFreeGame());
+    closingFreeGame_ = false;
     MainPlaneManager::Instance()->LockExit(false);
     _S->NextStep();
     LocalUpdate();
@@ -532,12 +536,12 @@ Routine NovaLounge_QvGM::FillCups() {
     }
 }
 
-// A skip ends the show at once, with every cup of the spin counted.
+// A skip ends the show at once, with every cup of the spin counted; the cups that had not filled yet stay empty.
 void NovaLounge_QvGM::SkipShow() {
     SlotGame::SkipShow();
     if (cupsFilling_.IsRunning()) {
         cupsFilling_.Stop();
-        ShowCups(Round().Prize);
+        ShowCups(Round().Prize, false);
     }
 }
 

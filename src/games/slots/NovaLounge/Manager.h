@@ -103,6 +103,8 @@ private:
     bool firstBoard_ = false;   // the board the scene opens on is being shown
     std::int64_t birdCycle_ = -1;  // of the game's time, in which a bird last had its chance
     bool boughtLook_ = false;
+    // From the settlement's opening until half a second into the free game's celebration: nothing may be bought yet.
+    bool closingFreeGame_ = false;
     // From a purchase's confirmation until the settlement of the free game it bought.
     bool boughtSeries_ = false;
     bool freeReelBackWaits_ = false;  // the free game's panel is up, its reels' background not yet

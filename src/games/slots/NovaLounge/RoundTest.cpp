@@ -246,6 +246,20 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     Leave();
 }
 
+// A tap before a spin's cups have filled ends the show: the counter takes them all, and the cups stay as they stood.
+TEST_F(NovaLoungeRound, ASkipCountsTheCupsAndLeavesThemUnfilled) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("cups-over-a-chain");
+    Stake();
+    PlayUntil("the first spin's show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    Tap("SpinButton");
+    Wait(1);
+    EXPECT_EQ(TextOf("Collected"), "2");
+    EXPECT_EQ(game.cups->Lit(), 0);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A spin without a win or a cup shows its result for 1.6 s before the round ends.
 TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
@@ -516,8 +530,22 @@ TEST_F(NovaLoungeRound, TheSettlementFollowsTheEndOfTheLastFreeSpinsRound) {
         const double opened = Time::Now();
         EXPECT_EQ(Requests(ActorUpdataCode::UpdateGameState), Requests(ActorUpdataCode::UpdateBetInfo))
             << "every round shown has been reported";
-        PlayUntil("the next idle", [&game] { return game.IsAtRest(); }, 20);
+        const Button& buy = *game.indepGameManager->button;
+        double buyable = -1;
+        const auto seeBuyable = [&] {
+            if (buyable < 0 && buy.interactable) buyable = Time::Now();
+        };
+        PlayUntil(
+            "the next idle",
+            [&] {
+                seeBuyable();
+                return game.IsAtRest();
+            },
+            20);
         EXPECT_NEAR(Time::Now() - opened, 8.5, 0.1);
+        Wait(0.1);
+        seeBuyable();
+        EXPECT_NEAR(buyable - opened, 8.5, 0.15) << "buying comes back with the exit, not with the base game's panel";
         EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(NovaLounge_Song::NL_NormalGameBGM));
         PlayOut();
         ExpectCreditSettled();
