@@ -376,8 +376,8 @@ Routine SunnyShore_QvGM::CountUp() {
 }
 
 // The board holds 5 s and closes with a quicker wave; a second later the series is over, and a second after that it
-// is celebrated by what its free spins won, showing that with the spin that won them. The next spin may be asked for
-// a second into the celebration.
+// is celebrated by what its free spins won, showing that with the spin that won them. Buying opens as the celebration
+// starts, and the next spin may be asked for a second into it.
 Routine SunnyShore_QvGM::ShowSettlement() {
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
@@ -401,7 +401,8 @@ Routine SunnyShore_QvGM::ShowSettlement() {
         mBetController->PanelButten();
     }
     IsBoughtSeries = false;
-    LocalUpdate();  // the counters give way to what wins free games as the celebration starts
+    LocalUpdate();      // the counters give way to what wins free games as the celebration starts
+    settling_ = false;  // a new series may be bought from here on
     co_await Seconds(kCelebrationLead);
 }
 

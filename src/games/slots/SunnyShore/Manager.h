@@ -32,7 +32,7 @@ public:
     // The numbers beside the reels of the lines that a win lights, while they are lit; none otherwise.
     bool ShowsLineMark(int line) const;
     // From the end of a spin's show until the next spin is asked for, in auto play too; not while a series is
-    // settled.
+    // settled, until its celebration starts.
     bool CanBuyGame() const;
 
 private:
