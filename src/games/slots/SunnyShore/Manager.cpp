@@ -101,7 +101,7 @@ void SunnyShore_QvGM::WireBuyPanel() {
     IndepGameManager->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstop); });
     IndepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(PB_BuySpin);
-        IsBoughtSeries = true;
+        IsBoughtSeries = BoughtLook = true;
         Round().SCWild_X = 1;
     });
 }
@@ -154,7 +154,7 @@ Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
 void SunnyShore_QvGM::OnIdle() {
     SlotGame::OnIdle();
     if (!IsBuySpin() && !CheckFreeGame()) {
-        IsBoughtSeries = false;
+        IsBoughtSeries = BoughtLook = false;
         Round().SCWild_X = 0;
     }
 }
@@ -400,7 +400,7 @@ Routine SunnyShore_QvGM::ShowSettlement() {
     } else if (IsBoughtSeries && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }
-    IsBoughtSeries = false;
+    IsBoughtSeries = BoughtLook = false;
     LocalUpdate();      // the counters give way to what wins free games as the celebration starts
     settling_ = false;  // a new series may be bought from here on
     co_await Seconds(kCelebrationLead);

@@ -380,6 +380,34 @@ TEST_F(SunnyShoreRound, ANewSeriesMayBeBoughtAsTheLastOneIsCelebrated) {
     ExpectCreditSettled();
 }
 
+// A seat taken inside a bought series puts the series' mark in the buy button's place, and keeps the usual shore
+// without the shine round the reels, which come with a purchase's confirmation alone.
+TEST_F(SunnyShoreRound, ASeatTakenInsideABoughtSeriesShowsItsMarkAlone) {
+    const auto boughtShore = [] { return Scenes::Current().FindDescendant("BoughtScenery")->alpha; };
+    Server().Deal(Server().account("player01"), "buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1);
+    EXPECT_GT(boughtShore(), 0);
+    EXPECT_TRUE(Slot().indepTransitional->ActiveInHierarchy());
+    Stake();
+    PlayUntil("the first free spin", [] { return IsFreeSpin(); });
+    KillClient();
+    SignIn();
+    TakeSeat("SunnyShore");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    Wait(1);
+    EXPECT_TRUE(Slot().IsBoughtSeries);
+    EXPECT_TRUE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
+    EXPECT_FALSE(BuyButtonShown());
+    EXPECT_FALSE(Slot().indepTransitional->ActiveInHierarchy());
+    EXPECT_EQ(boughtShore(), 0);
+    PlayOut();
+    EXPECT_FALSE(Slot().IsBoughtSeries);
+    EXPECT_TRUE(BuyButtonShown());
+    ExpectCreditSettled();
+}
+
 // Every spin request of a bought series goes out in buy mode with the price, its free spins too; the spin after the
 // series' settlement is an ordinary one again.
 TEST_F(SunnyShoreRound, EverySpinOfABoughtSeriesAsksInBuyMode) {
