@@ -159,7 +159,8 @@ void SunnyShore_QvGM::OnIdle() {
     }
 }
 
-// The spin's lights stay on behind the banner that opens a series or brings more games.
+// The spin's lights stay on behind the banner that opens a series or brings more games, and the loop of the big win
+// that opened it sounds on under the banner.
 void SunnyShore_QvGM::FreeRunStart() {
     LogInfo("進入免費遊戲");
     keepsLights_ = true;
@@ -169,8 +170,7 @@ void SunnyShore_QvGM::FreeRunStart() {
 
 void SunnyShore_QvGM::關閉中獎動畫() {
     if (keepsLights_) {
-        Slot_QvGM_Base::關閉中獎動畫();
-        GameAudio().StopSound(cues.celebration);
+        Slot_QvGM_Base::關閉中獎動畫();  // the big win's loop plays on until the next spin
         winShow->EndAnimState();
         return;
     }

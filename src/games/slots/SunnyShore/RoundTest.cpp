@@ -127,6 +127,20 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
 }
 
+// The loop of a big win on the spin that wins a series sounds on under the start banner, until the first free spin.
+TEST_F(SunnyShoreRound, ABigWinsLoopSoundsOnUnderTheStartBanner) {
+    const AudioTag& loop = Slot().cues.celebration;
+    Deal("big-win-free-games");
+    Stake();
+    WaitUntil("the big win", [&] { return GameAudio().IsSoundPlaying(loop); });
+    WaitUntil("the start banner", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "the show itself closes";
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(loop));
+    WaitUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(loop));
+    PlayOut();
+}
+
 // The free games' box writes the spins left and the series' win, and never the multiplier.
 TEST_F(SunnyShoreRound, TheFreeGamesBoxWritesNoMultiplier) {
     Deal("multiplier");
