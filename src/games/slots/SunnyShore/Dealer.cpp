@@ -72,6 +72,11 @@ DealerDescriptor DescribeSunnyShoreDealer() {
         {.name = "free-games-15", .arrange = Put(Starfish, {1, 6, 14, 19}), .fits = Lands(4), .then = {win}},
         {.name = "free-games-20", .arrange = Put(Starfish, {1, 6, 10, 14, 19}), .fits = Lands(5), .then = {win}},
         {.name = "multiplier", .arrange = trigger, .fits = Lands(3), .then = {win, win}},
+        // Sevens across the top line beside the starfish: a big win on the spin that wins the free games.
+        {.name = "big-win-free-games",
+         .arrange = Both(Put(R7, {0, 4, 8, 12, 16}), trigger),
+         .fits = [](const Spin& spin) { return spin.outcome.scatters.Count() == 3 && spin.Rate() >= 50; },
+         .then = {win}},
         {.name = "buy", .fits = WinsFreeSpins, .then = {win}},
     };
     RoomInfo room = DefaultRoom(std::ssize(kLines));

@@ -28,7 +28,8 @@ void DecodeRound(const GameData& round) {
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
 
-// A bought series has a shore of its own, from the confirmation of the purchase until the series is settled.
+// A bought series has a shore of its own, from the confirmation of the purchase until the series is settled; a seat
+// taken inside one keeps the usual shore.
 class BoughtScenery : public Component {
 public:
     explicit BoughtScenery(const SunnyShore_QvGM& game) : game_(game) {}
@@ -36,7 +37,7 @@ public:
     void OnFrame() override {
         constexpr float kFadeTime = 0.8f;
         Node& node = GetNode();
-        node.alpha = std::clamp(node.alpha + (game_.IsBoughtSeries ? 1 : -1) * Time::Delta() / kFadeTime, 0.f, 1.f);
+        node.alpha = std::clamp(node.alpha + (game_.BoughtLook ? 1 : -1) * Time::Delta() / kFadeTime, 0.f, 1.f);
         node.Child(0).SetActive(node.alpha > 0);
     }
 
@@ -57,7 +58,8 @@ Animator& AddWave(Node& scene) {
     return animator;
 }
 
-// While a bought series runs its mark stands in the buy button's place, and the shine round the reels goes with it.
+// While a bought series runs its mark stands in the buy button's place, and the shine round the reels goes with it
+// from the purchase's confirmation on.
 class BoughtButton : public Component {
 public:
     explicit BoughtButton(const SunnyShore_QvGM& game) : game_(game) {}
@@ -65,7 +67,7 @@ public:
     void OnFrame() override {
         game_.IndepGameManager->button->GetNode().SetActive(!game_.IsBoughtSeries);
         game_.buyGameInFreeGameUI->SetActive(game_.IsBoughtSeries);
-        game_.indepTransitional->SetActive(game_.IsBoughtSeries);
+        game_.indepTransitional->SetActive(game_.BoughtLook);
     }
 
 private:

@@ -101,7 +101,7 @@ void SunnyShore_QvGM::WireBuyPanel() {
     IndepGameManager->onCancel.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstop); });
     IndepGameManager->onConfirm.Subscribe(*this, [this] {
         GameAudio().PlaySound(PB_BuySpin);
-        IsBoughtSeries = true;
+        IsBoughtSeries = BoughtLook = true;
         Round().SCWild_X = 1;
     });
 }
@@ -154,12 +154,13 @@ Outcome SunnyShore_QvGM::Evaluate(const Board& board) {
 void SunnyShore_QvGM::OnIdle() {
     SlotGame::OnIdle();
     if (!IsBuySpin() && !CheckFreeGame()) {
-        IsBoughtSeries = false;
+        IsBoughtSeries = BoughtLook = false;
         Round().SCWild_X = 0;
     }
 }
 
-// The spin's lights stay on behind the banner that opens a series or brings more games.
+// The spin's lights stay on behind the banner that opens a series or brings more games, and the loop of the big win
+// that opened it sounds on under the banner.
 void SunnyShore_QvGM::FreeRunStart() {
     LogInfo("進入免費遊戲");
     keepsLights_ = true;
@@ -169,8 +170,7 @@ void SunnyShore_QvGM::FreeRunStart() {
 
 void SunnyShore_QvGM::關閉中獎動畫() {
     if (keepsLights_) {
-        Slot_QvGM_Base::關閉中獎動畫();
-        GameAudio().StopSound(cues.celebration);
+        Slot_QvGM_Base::關閉中獎動畫();  // the big win's loop plays on until the next spin
         winShow->EndAnimState();
         return;
     }
@@ -376,8 +376,8 @@ Routine SunnyShore_QvGM::CountUp() {
 }
 
 // The board holds 5 s and closes with a quicker wave; a second later the series is over, and a second after that it
-// is celebrated by what its free spins won, showing that with the spin that won them. The next spin may be asked for
-// a second into the celebration.
+// is celebrated by what its free spins won, showing that with the spin that won them. Buying opens as the celebration
+// starts, and the next spin may be asked for a second into it.
 Routine SunnyShore_QvGM::ShowSettlement() {
     GameAudio().PlaySound(cues.settlement);
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
@@ -400,8 +400,9 @@ Routine SunnyShore_QvGM::ShowSettlement() {
     } else if (IsBoughtSeries && mBetController->NowMode == BetButtonMode::AutoStop) {
         mBetController->PanelButten();
     }
-    IsBoughtSeries = false;
-    LocalUpdate();  // the counters give way to what wins free games as the celebration starts
+    IsBoughtSeries = BoughtLook = false;
+    LocalUpdate();      // the counters give way to what wins free games as the celebration starts
+    settling_ = false;  // a new series may be bought from here on
     co_await Seconds(kCelebrationLead);
 }
 

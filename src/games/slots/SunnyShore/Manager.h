@@ -28,11 +28,14 @@ public:
     Ref<Animator> Wave;
     // From the confirmation of a purchase, or a seat taken inside a bought series, until that series is settled.
     bool IsBoughtSeries = false;
+    // The shine round the reels and the bought shore: from the confirmation of a purchase until its series is
+    // settled. A seat taken inside a bought series shows its mark alone.
+    bool BoughtLook = false;
 
     // The numbers beside the reels of the lines that a win lights, while they are lit; none otherwise.
     bool ShowsLineMark(int line) const;
     // From the end of a spin's show until the next spin is asked for, in auto play too; not while a series is
-    // settled.
+    // settled, until its celebration starts.
     bool CanBuyGame() const;
 
 private:

@@ -72,7 +72,7 @@ TEST_F(SunnyShoreRound, TheSpinButtonShowsStopFromTheTapUntilTheReelsHaveStopped
 // out before the settlement, which holds 5 s; the wave follows, the celebration 2 s after it, and the next spin may be
 // asked for a second into the celebration. The free games' song gives way to the celebration's, or plays on until the
 // next spin has been shown. The title's card of what wins free games gives way to the counters, and nothing can be
-// bought while the series is settled.
+// bought while the series is settled, until its celebration starts.
 TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     ASSERT_TRUE(Playing(Slot().cues.normalSong));
     Deal("teaser");
@@ -112,7 +112,7 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     EXPECT_FALSE(CountersShown());
     EXPECT_TRUE(StarfishPaysShown());
-    EXPECT_FALSE(Slot().IndepGameManager->CanBuy());
+    EXPECT_TRUE(Slot().IndepGameManager->CanBuy()) << "buying opens with the celebration";
     WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
     EXPECT_NEAR(Time::Now() - settled, 5 + 1 + 1 + 1, 0.3);
     EXPECT_EQ(Slot().mBigWinArtController->IsOpen, celebrated) << "a big win is celebrated on into the idle game";
@@ -125,6 +125,20 @@ TEST_F(SunnyShoreRound, ASeriesOpensAndClosesBehindTheWave) {
     Play();
     Wait(1);
     EXPECT_TRUE(Playing(Slot().cues.normalSong));
+}
+
+// The loop of a big win on the spin that wins a series sounds on under the start banner, until the first free spin.
+TEST_F(SunnyShoreRound, ABigWinsLoopSoundsOnUnderTheStartBanner) {
+    const AudioTag& loop = Slot().cues.celebration;
+    Deal("big-win-free-games");
+    Stake();
+    WaitUntil("the big win", [&] { return GameAudio().IsSoundPlaying(loop); });
+    WaitUntil("the start banner", [] { return Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen) << "the show itself closes";
+    EXPECT_TRUE(GameAudio().IsSoundPlaying(loop));
+    WaitUntil("the first free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(GameAudio().IsSoundPlaying(loop));
+    PlayOut();
 }
 
 // The free games' box writes the spins left and the series' win, and never the multiplier.
@@ -350,6 +364,61 @@ TEST_F(SunnyShoreRound, APurchaseWaitsForTheSpinButton) {
     EXPECT_TRUE(BuyButtonShown());
     EXPECT_FALSE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
     EXPECT_NEAR(*ServerBalance(), balance - price + Slot().freeGame.bonusWin, 0.005) << "the price is paid once";
+    ExpectCreditSettled();
+}
+
+// A series may be bought as the last one's celebration starts: the purchase puts the celebration out, waits for the
+// spin button and buys.
+TEST_F(SunnyShoreRound, ANewSeriesMayBeBoughtAsTheLastOneIsCelebrated) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_FALSE(Slot().IndepGameManager->CanBuy()) << "not while the board is up";
+    WaitUntil("the celebration", [] { return !CountersShown(); });
+    const double celebrated = Time::Now();
+    Server().Deal(Server().account("player01"), "buy");
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().IndepGameManager->IsOpen());
+    EXPECT_LT(Time::Now() - celebrated, 0.5) << "the button is open from the celebration's start";
+    EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+    Tap("BuyConfirm");
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_EQ(Round().SCWild_X, 1);
+    WaitUntil("the next spin to be open", [] { return Slot().IsAtRest(); });
+    EXPECT_TRUE(Slot().IsBoughtSeries) << "the purchase stands through the end of the settlement";
+    EXPECT_TRUE(Slot().indepTransitional->ActiveInHierarchy());
+    Stake();
+    EXPECT_EQ(Round().IndepGameMode, 1);
+    PlayOut();
+    EXPECT_FALSE(Slot().IsBoughtSeries);
+    ExpectCreditSettled();
+}
+
+// A seat taken inside a bought series puts the series' mark in the buy button's place, and keeps the usual shore
+// without the shine round the reels, which come with a purchase's confirmation alone.
+TEST_F(SunnyShoreRound, ASeatTakenInsideABoughtSeriesShowsItsMarkAlone) {
+    const auto boughtShore = [] { return Scenes::Current().FindDescendant("BoughtScenery")->alpha; };
+    Server().Deal(Server().account("player01"), "buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1);
+    EXPECT_GT(boughtShore(), 0);
+    EXPECT_TRUE(Slot().indepTransitional->ActiveInHierarchy());
+    Stake();
+    PlayUntil("the first free spin", [] { return IsFreeSpin(); });
+    KillClient();
+    SignIn();
+    TakeSeat("SunnyShore");
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    Wait(1);
+    EXPECT_TRUE(Slot().IsBoughtSeries);
+    EXPECT_TRUE(Slot().buyGameInFreeGameUI->ActiveInHierarchy());
+    EXPECT_FALSE(BuyButtonShown());
+    EXPECT_FALSE(Slot().indepTransitional->ActiveInHierarchy());
+    EXPECT_EQ(boughtShore(), 0);
+    PlayOut();
+    EXPECT_FALSE(Slot().IsBoughtSeries);
+    EXPECT_TRUE(BuyButtonShown());
     ExpectCreditSettled();
 }
 
