@@ -69,10 +69,14 @@ TEST_F(SiroccoLamps, TheFireSlidesThroughTheFlameAsASpriteWalks) {
     Wait(0.5);
     Node& sprite = Sprite(1);
     const Image& flame = sprite.Child("Flame").Get<Image>();
+    std::vector<gh::Sprite> flames;
+    for (int frame = 0; frame < 8; ++frame) flames.push_back(FindSprite(fmt::format("LampFlame{}", frame)));
     Pool().ReelRoll();
     std::vector<float> walk;
+    std::vector<long> shown;  // the flame's frame at each step
     while (flame.GetNode().ActiveSelf()) {
         walk.push_back(flame.textureOffset.x);
+        shown.push_back(std::ranges::find(flames, flame.sprite) - flames.begin());
         EXPECT_FLOAT_EQ(flame.textureOffset.y, 0.02f);
         Frame();
     }
@@ -84,6 +88,11 @@ TEST_F(SiroccoLamps, TheFireSlidesThroughTheFlameAsASpriteWalks) {
     // The 24 steps of the fade, from 0.26 on.
     const auto fading = std::ranges::count_if(walk, [](float x) { return x > 0.26f; });
     EXPECT_EQ(fading, 24);
+    // Each step of the walk shows the flame's next frame, the first again after the eighth; the fade keeps the last.
+    const std::size_t walking = shown.size() - 24;
+    EXPECT_EQ(shown.front(), 1);
+    for (std::size_t step = 1; step < walking; ++step) EXPECT_EQ(shown[step], (shown[step - 1] + 1) % 8) << step;
+    for (std::size_t step = walking; step < shown.size(); ++step) EXPECT_EQ(shown[step], shown[walking - 1]) << step;
 }
 
 // Off the first reel a sprite slides 300 left, whole, under the window's mask, which is off again once it has gone.
