@@ -303,17 +303,18 @@ constexpr int kPopFrames = 24;
 constexpr float kPopStep = CollectLampPool::kLampSize / kPopFrames;
 constexpr double kLampFrameTime = 0.125;
 constexpr int kLampFrames = 15;
-// The lamp's frames: its glow brightens and fades through them.
-constexpr float kLampGlow = 0.25f;
 
 }  // namespace
 
 CollectLampPool& CollectLampPool::AddTo(NodeArg parent, Vec2 at, int count, float pitch, float scale) {
     CollectLampPool& pool = AddNode(parent, "CollectedLamps", at).Add<CollectLampPool>();
     pool.GetNode().SetScale(scale);
+    for (int frame = 0; frame < kLampFrames; ++frame) {
+        pool.frames_.push_back(FindSprite(fmt::format("CollectLamp{}", frame)));
+    }
     for (int lamp = 0; lamp < count; ++lamp) {
         Node& socket = AddNode(pool, "Lamp", {(lamp - (count - 1) / 2.f) * pitch / scale, 0});
-        Image& image = Hidden(AddImage(socket, "On", "LampIcon", {}, {kLampSize, kLampSize}));
+        Image& image = Hidden(AddImage(socket, "On", "CollectLamp0", {}, {kLampSize, kLampSize}));
         pool.lamps_.push_back({.image = image});
     }
     return pool;
@@ -346,7 +347,6 @@ void CollectLampPool::OnFrame() {
         timer_ -= kLampFrameTime;
         frame_ = (frame_ + 1) % kLampFrames;
     }
-    const float glow = 1 - kLampGlow * std::abs(frame_ - kLampFrames / 2.f) / (kLampFrames / 2.f);
     std::vector<Lamp*> order;
     for (Lamp& lamp : lamps_) order.push_back(&lamp);
     std::ranges::sort(order, {}, &Lamp::started);
@@ -364,7 +364,7 @@ void CollectLampPool::OnFrame() {
                 frameRate_ = 1;
             }
         }
-        if (node.ActiveSelf()) node.color = Gray(glow);
+        if (node.ActiveSelf()) lamp.image->SetSprite(frames_[frame_]);
     }
 }
 

@@ -168,6 +168,30 @@ TEST_F(SiroccoLamps, CollectedLampsPopInAndOutFrameByFrame) {
     Wait(1);
 }
 
+// A shown lamp plays its fifteen frames in turn, eight a second, and the first again after the last.
+TEST_F(SiroccoLamps, ACollectedLampFlickersThroughItsFramesEightASecond) {
+    CollectLampPool& lamps = *Slot().CollectLampPool;
+    lamps.RemoveFroActivePool(lamps.Count());
+    Wait(1);
+    lamps.AddToActivePool(1);
+    Wait(0.5);
+    std::vector<gh::Sprite> frames;
+    for (int frame = 0; frame < 15; ++frame) frames.push_back(FindSprite(fmt::format("CollectLamp{}", frame)));
+    const Image& lamp = lamps.Socket(0).Child("On").Get<Image>();
+    const auto shown = [&] { return std::ranges::find(frames, lamp.sprite) - frames.begin(); };
+    std::vector<double> changes;
+    for (long last = shown(); changes.size() < 20; Frame()) {
+        ASSERT_LT(shown(), 15);
+        if (shown() == last) continue;
+        EXPECT_EQ(shown(), (last + 1) % 15);
+        last = shown();
+        changes.push_back(Time::Now());
+    }
+    EXPECT_NEAR((changes.back() - changes.front()) / (changes.size() - 1), 0.125, 0.005);
+    lamps.RemoveFroActivePool(1);
+    Wait(1);
+}
+
 // A trail curves through a point drawn about the middle of its way: half way it stands within 100 across and 25 up or
 // down of that middle (a quarter of the draw's room each way), and no two trails take the same curve.
 TEST_F(SiroccoLamps, ALightTrailCurvesThroughAPointDrawnAboutItsMiddle) {
