@@ -318,6 +318,9 @@ struct Edition {
     // it goes its own way at once (a bomb crab ends there), and the seat keeps its weapon and title. Otherwise its
     // weapon waits for that one to end and then plays too.
     bool sameWeaponGrantLapses = false;
+    // A caught crab spins, glides and fades from its catch, also while its weapon waits for another to end; faded, it
+    // stays unseen until its weapon has been handed over. Otherwise its show starts as its weapon comes.
+    bool crabsGoTheirWayFromTheCatch = false;
     // A caught hammer crab's second of rest before it fades starts as it comes within a tenth of a table unit of the
     // middle, near the end of its eased trip there; otherwise once the one-second trip is over.
     bool hammerCrabRestsFromNearTheMiddle = false;

@@ -194,6 +194,7 @@ GameDescriptor DescribeTidelord7() {
                                 .seatNamesKeepToTheirEdge = true,
                                 .bombCrabLingersAfterItsSeat = true,
                                 .sameWeaponGrantLapses = true,
+                                .crabsGoTheirWayFromTheCatch = true,
                                 .hammerCrabRestsFromNearTheMiddle = true,
                                 .hammerLightningDiesAway = true,
                                 .lightningKeepsTheGunStill = true,

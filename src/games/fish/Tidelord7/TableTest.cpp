@@ -1891,7 +1891,8 @@ TEST_F(Tidelord7Table, TheRockSkullStandsAtItsPlaceOnEverySeatsScreen) {
 
 // A crab or the jellyfish caught while the catcher's weapon of the same kind runs gives no second one: the crab spins
 // its three seconds and fades, a bomb crab goes at once, the jellyfish strikes and fades, and the seat keeps the
-// weapon it holds. One of another kind waits for the running weapon, so that each ends with its own report.
+// weapon it holds. One of another kind goes its way from its catch, and its weapon waits for the running one, so that
+// each ends with its own report.
 TEST_F(Tidelord7Table, ACatchOfTheWeaponThatRunsGivesNoSecondOne) {
     // All in sight before the server lets them go, so that none swims off.
     const auto inSight = [this](std::vector<EFishType> types) {
@@ -1910,18 +1911,33 @@ TEST_F(Tidelord7Table, ACatchOfTheWeaponThatRunsGivesNoSecondOne) {
         MainSeatCatches(fish.uuid, 0, info);
         Frame();
     };
-    const std::vector<Ref<Fish>> crabs = inSight({RainbowGunCrab, RainbowGunCrab, HammerCrab});
-    Fish &first = *crabs[0], &second = *crabs[1], &hammer = *crabs[2];
+    const std::vector<Ref<Fish>> crabs = inSight({RainbowGunCrab, RainbowGunCrab, HammerCrab, DrillCrab});
+    Fish &first = *crabs[0], &second = *crabs[1], &hammer = *crabs[2], &drill = *crabs[3];
     caught(first);
     WaitUntil("the rainbow gun", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; }, 5);
     const Ref<Weapon> running = Table().MainPlayer->weaponController->currentWeapon;
     caught(second);
     caught(hammer);
-    Wait(3.6);
+    caught(drill);
+    // Those of another kind go their way from their catch while their weapons wait.
+    const double caughtAt = Time::Now();
+    WaitUntil("the hammer crab's glide", [&] { return hammer.GetNode().position.XY().Length() < 0.1f * kUnit; }, 1);
+    Wait(1.15);
+    EXPECT_LT(hammer.GetNode().alpha, 1) << "it rests a second in the middle and fades";
+    Wait(2.8 - (Time::Now() - caughtAt));
+    EXPECT_FLOAT_EQ(drill.GetNode().alpha, 1);
+    Wait(0.35);
+    EXPECT_LT(drill.GetNode().alpha, 1) << "it spun three seconds from its catch and fades";
+    Wait(0.45);
     EXPECT_TRUE(second.isDestroy) << "it went its own way";
-    EXPECT_FALSE(hammer.isDestroy) << "it waits for the running weapon";
+    EXPECT_FALSE(hammer.isDestroy || drill.isDestroy) << "faded, they wait for their weapons";
     EXPECT_EQ(Table().MainPlayer->weaponController->currentWeapon, running);
+    WaitUntil("the hammer", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Hammer; }, 40);
+    EXPECT_TRUE(drill.GetNode().alpha < 0.01f && !drill.isDestroy) << "unseen, the drill crab waits its turn";
+    WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 40);
+    EXPECT_TRUE(hammer.isDestroy);
     PlayOut();
+    EXPECT_TRUE(drill.isDestroy);
 
     const std::vector<Ref<Fish>> bombs = inSight({BoomCrab, BoomCrab});
     Fish &bomb = *bombs[0], &secondBomb = *bombs[1];
@@ -1942,7 +1958,7 @@ TEST_F(Tidelord7Table, ACatchOfTheWeaponThatRunsGivesNoSecondOne) {
     PlayOut();
     std::vector<int> ended;
     for (const GunActionInfo& ok : Sent("SFOk")) ended.push_back(ok.GunType);
-    EXPECT_EQ(ended, (std::vector<int>{5, 7, 4, 9}));
+    EXPECT_EQ(ended, (std::vector<int>{5, 7, 6, 4, 9}));
 }
 
 // A caught hammer crab rests its second from when it has nearly reached the middle, not from the end of its trip.

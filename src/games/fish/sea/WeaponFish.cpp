@@ -67,21 +67,30 @@ void Crab::Dead(PlayerController& AwardPlayer, double caughtWin, double caughtBe
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     SetLayer(order::kDeadFish);
     MusicMessage::Dead(type);
-    // It spins where it was caught until its weapon comes.
+    // It spins where it was caught until its weapon comes, or, in an edition where its show starts at the catch, goes
+    // its way at once and waits for its weapon unseen.
     waitsForWeapon_ = true;
+    if (Game().edition.crabsGoTheirWayFromTheCatch) GoItsWay();
     Ref<Crab> self = this;
-    AwardPlayer.weaponController->Grant(GiftOf(type).weapon, bet, *this, info, [self, &AwardPlayer](bool isArmed) {
-        if (self) self->Arm(AwardPlayer, isArmed);
-    });
+    AwardPlayer.weaponController->Grant(GiftOf(type).weapon, bet, *this, info,
+                                        [self, no = uuid, &AwardPlayer](bool isArmed) {
+                                            if (self && self->uuid == no) self->Arm(AwardPlayer, isArmed);
+                                        });
 }
 
 void Crab::Arm(PlayerController& AwardPlayer, bool isArmed) {
     waitsForWeapon_ = false;
     if (type == EFishType::BoomCrab) {
         if (isArmed) bomb_ = AwardPlayer.weaponController->currentWeapon;
-    } else if (type == EFishType::HammerCrab) {
+    } else if (!Game().edition.crabsGoTheirWayFromTheCatch) {
+        GoItsWay();
+    }
+}
+
+void Crab::GoItsWay() {
+    if (type == EFishType::HammerCrab) {
         StartRoutine(TravelToTheMiddle());
-    } else {
+    } else if (type != EFishType::BoomCrab) {
         StartRoutine(FadeAfter(kSpinTime));
     }
 }
@@ -101,6 +110,8 @@ Routine Crab::FadeAfter(double seconds, bool fades) {
     if (Game().edition.crabsStopSpinningToFade) isLeaving_ = true;
     if (fades) PlayFadeOut(kFadeTime);
     co_await Seconds(kFadeTime);
+    // Its weapon, waiting for another, is handed over from the crab.
+    if (waitsForWeapon_) co_await Until([this] { return !waitsForWeapon_; });
     FishEnd();
 }
 

@@ -17,6 +17,9 @@ public:
 
 private:
     void Arm(PlayerController& AwardPlayer, bool isArmed);
+    // Its show after the catch: a glide and a rest for the hammer crab, three seconds' spin for the others, then the
+    // fade. The bomb crab's bomb ends it.
+    void GoItsWay();
     Routine FadeAfter(double seconds, bool fades = true);
     Routine TravelToTheMiddle();
 

@@ -16,6 +16,8 @@ constexpr double kStep = 1.0 / 60;
 constexpr float kReelPitch = 204;
 constexpr float kRowPitch = 136;
 constexpr int kFadeSteps = 24;
+// The walking flame's frames, one a step, from the first again after the last.
+constexpr int kFlameFrames = 8;
 constexpr int kSlideFrames = 15;
 constexpr float kSlidePerFrame = 20;
 constexpr float kMaxFall = 60;
@@ -38,6 +40,7 @@ class LampSprite : public Component {
 public:
     Ref<LampSpritePool> pool;
     Ref<Image> glow;  // the flame shown while it walks
+    std::vector<Sprite> flames;
     int reel = 0;
     int row = 3;
     Tuning tuning;
@@ -128,23 +131,28 @@ public:
     }
 
     // Speeds up from a standstill and slows into the next reel, then the flame fades. The fire slides through the
-    // flame as it brightens, and on while it fades.
+    // flame as it brightens, and on while it fades; the flame's frames play one a step while it walks, and the last
+    // stays as it fades.
     Routine Walk(int target) {
         glow->GetNode().SetActive(true);
         glow->GetNode().alpha = 0;
         glow->textureOffset = {-0.82f, 0};
+        std::size_t flame = 0;
+        glow->SetSprite(flames[flame]);
         float speed = -15;
         const float scale = ReelScale();
         const float goal = Place(target, 3).x;
         const float length = Place(target + 1, 3).x - goal;
         for (float distance = GetNode().position.x - goal; distance >= 10 * scale;
              distance = GetNode().position.x - goal) {
+            flame = (flame + 1) % flames.size();
             speed = std::clamp(speed + tuning.accLeft, -1.f, 15.f);
             if (distance < 50 * scale) {
                 speed = distance / scale / 100 * 15 + 0.2f;
             }
             GetNode().position.x -= speed * scale;
             const float c = std::clamp(1 - (GetNode().position.x - goal) / length, 0.f, 1.f);
+            glow->SetSprite(flames[flame]);
             glow->GetNode().alpha = std::clamp(3.5f * c - 2.5f * c * c, 0.f, 1.f);
             glow->textureOffset = {-0.06f + 0.37f * c - 0.05f * c * c, 0.02f};
             co_await Seconds(kStep);
@@ -188,7 +196,10 @@ LampSpritePool& LampSpritePool::AddTo(ReelSet& reels) {
         Node& node = Hidden(AddNode(pool, "LampSprite", {}, size));
         LampSprite& sprite = node.Add<LampSprite>();
         sprite.pool = pool;
-        sprite.glow = Hidden(AddImage(node, "Flame", "LampFlame", {size.x * 0.45f, 0}, {size.x * 0.7f, size.y}));
+        sprite.glow = Hidden(AddImage(node, "Flame", "LampFlame0", {size.x * 0.45f, 0}, {size.x * 0.7f, size.y}));
+        for (int frame = 0; frame < kFlameFrames; ++frame) {
+            sprite.flames.push_back(FindSprite(fmt::format("LampFlame{}", frame)));
+        }
         AddImage(node, "Figure", "LampSprite", {}, size);
         node.Add<Animator>()
             .Add(Clip("Idle", kWinLength).Pulse(0.08f))
@@ -292,17 +303,18 @@ constexpr int kPopFrames = 24;
 constexpr float kPopStep = CollectLampPool::kLampSize / kPopFrames;
 constexpr double kLampFrameTime = 0.125;
 constexpr int kLampFrames = 15;
-// The lamp's frames: its glow brightens and fades through them.
-constexpr float kLampGlow = 0.25f;
 
 }  // namespace
 
 CollectLampPool& CollectLampPool::AddTo(NodeArg parent, Vec2 at, int count, float pitch, float scale) {
     CollectLampPool& pool = AddNode(parent, "CollectedLamps", at).Add<CollectLampPool>();
     pool.GetNode().SetScale(scale);
+    for (int frame = 0; frame < kLampFrames; ++frame) {
+        pool.frames_.push_back(FindSprite(fmt::format("CollectLamp{}", frame)));
+    }
     for (int lamp = 0; lamp < count; ++lamp) {
         Node& socket = AddNode(pool, "Lamp", {(lamp - (count - 1) / 2.f) * pitch / scale, 0});
-        Image& image = Hidden(AddImage(socket, "On", "LampIcon", {}, {kLampSize, kLampSize}));
+        Image& image = Hidden(AddImage(socket, "On", "CollectLamp0", {}, {kLampSize, kLampSize}));
         pool.lamps_.push_back({.image = image});
     }
     return pool;
@@ -335,7 +347,6 @@ void CollectLampPool::OnFrame() {
         timer_ -= kLampFrameTime;
         frame_ = (frame_ + 1) % kLampFrames;
     }
-    const float glow = 1 - kLampGlow * std::abs(frame_ - kLampFrames / 2.f) / (kLampFrames / 2.f);
     std::vector<Lamp*> order;
     for (Lamp& lamp : lamps_) order.push_back(&lamp);
     std::ranges::sort(order, {}, &Lamp::started);
@@ -353,7 +364,7 @@ void CollectLampPool::OnFrame() {
                 frameRate_ = 1;
             }
         }
-        if (node.ActiveSelf()) node.color = Gray(glow);
+        if (node.ActiveSelf()) lamp.image->SetSprite(frames_[frame_]);
     }
 }
 

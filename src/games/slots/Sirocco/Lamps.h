@@ -76,6 +76,7 @@ private:
     int frameRate_ = 1;
     double timer_ = 0;
     int frame_ = 0;
+    std::vector<Sprite> frames_;  // of a shown lamp, in turn
 };
 
 }  // namespace gh::sirocco

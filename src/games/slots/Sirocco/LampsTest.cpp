@@ -69,10 +69,14 @@ TEST_F(SiroccoLamps, TheFireSlidesThroughTheFlameAsASpriteWalks) {
     Wait(0.5);
     Node& sprite = Sprite(1);
     const Image& flame = sprite.Child("Flame").Get<Image>();
+    std::vector<gh::Sprite> flames;
+    for (int frame = 0; frame < 8; ++frame) flames.push_back(FindSprite(fmt::format("LampFlame{}", frame)));
     Pool().ReelRoll();
     std::vector<float> walk;
+    std::vector<long> shown;  // the flame's frame at each step
     while (flame.GetNode().ActiveSelf()) {
         walk.push_back(flame.textureOffset.x);
+        shown.push_back(std::ranges::find(flames, flame.sprite) - flames.begin());
         EXPECT_FLOAT_EQ(flame.textureOffset.y, 0.02f);
         Frame();
     }
@@ -84,6 +88,11 @@ TEST_F(SiroccoLamps, TheFireSlidesThroughTheFlameAsASpriteWalks) {
     // The 24 steps of the fade, from 0.26 on.
     const auto fading = std::ranges::count_if(walk, [](float x) { return x > 0.26f; });
     EXPECT_EQ(fading, 24);
+    // Each step of the walk shows the flame's next frame, the first again after the eighth; the fade keeps the last.
+    const std::size_t walking = shown.size() - 24;
+    EXPECT_EQ(shown.front(), 1);
+    for (std::size_t step = 1; step < walking; ++step) EXPECT_EQ(shown[step], (shown[step - 1] + 1) % 8) << step;
+    for (std::size_t step = walking; step < shown.size(); ++step) EXPECT_EQ(shown[step], shown[walking - 1]) << step;
 }
 
 // Off the first reel a sprite slides 300 left, whole, under the window's mask, which is off again once it has gone.
@@ -156,6 +165,30 @@ TEST_F(SiroccoLamps, CollectedLampsPopInAndOutFrameByFrame) {
     EXPECT_FLOAT_EQ(side(5), 92) << "at the single rate again";
     lamps.RemoveFroActivePool(10);
     EXPECT_EQ(lamps.GetActivePoolCount(), 0);
+    Wait(1);
+}
+
+// A shown lamp plays its fifteen frames in turn, eight a second, and the first again after the last.
+TEST_F(SiroccoLamps, ACollectedLampFlickersThroughItsFramesEightASecond) {
+    CollectLampPool& lamps = *Slot().CollectLampPool;
+    lamps.RemoveFroActivePool(lamps.Count());
+    Wait(1);
+    lamps.AddToActivePool(1);
+    Wait(0.5);
+    std::vector<gh::Sprite> frames;
+    for (int frame = 0; frame < 15; ++frame) frames.push_back(FindSprite(fmt::format("CollectLamp{}", frame)));
+    const Image& lamp = lamps.Socket(0).Child("On").Get<Image>();
+    const auto shown = [&] { return std::ranges::find(frames, lamp.sprite) - frames.begin(); };
+    std::vector<double> changes;
+    for (long last = shown(); changes.size() < 20; Frame()) {
+        ASSERT_LT(shown(), 15);
+        if (shown() == last) continue;
+        EXPECT_EQ(shown(), (last + 1) % 15);
+        last = shown();
+        changes.push_back(Time::Now());
+    }
+    EXPECT_NEAR((changes.back() - changes.front()) / (changes.size() - 1), 0.125, 0.005);
+    lamps.RemoveFroActivePool(1);
     Wait(1);
 }
 
