@@ -205,6 +205,15 @@ bool EndsRespins(const Spin& spin) {
     return spin.respin && !spin.respinFollows;
 }
 
+// A plain round with a line that no Buffalo_B stands on, wilds of a held reel aside.
+bool HasPlainLine(const Spin& spin) {
+    const Board lines = LineBoard(spin.board, std::any_cast<const Judged&>(spin.detail).feature);
+    const auto plain = [&lines](const Win& win) {
+        return std::ranges::none_of(win.cells, [&lines](int cell) { return lines.at(cell) == Buffalo_B; });
+    };
+    return !spin.feature && !spin.respinFollows && std::ranges::any_of(spin.outcome.wins, plain);
+}
+
 bool FreeGameWon(const Spin& spin) {
     return spin.freeSpinsWon > 0 && !spin.feature;
 }
@@ -230,6 +239,11 @@ DealerDescriptor DescribePrairieBisonDealer() {
     };
     const Scenarios own{
         {.name = "free-games", .arrange = trigger, .fits = FreeGameWon, .then = {win, win}},
+        // A free spin whose line runs through the held middle reel and no Buffalo_B.
+        {.name = "plain-line-in-free-game",
+         .arrange = trigger,
+         .fits = FreeGameWon,
+         .then = {{.arrange = Put(Ten, {0, 4}), .fits = HasPlainLine}}},
         // Two bonus symbols on the first reel, and one on each of the next two.
         {.name = "two-bonus-on-a-reel", .arrange = Put(Bonus, {1, 2, 5, 9}), .fits = FreeGameWon},
         {.name = "respin-buffalo-a",

@@ -756,8 +756,13 @@ void PrairieBison_QvGM::PlayAwardSounds() {
     if (big_._bigWildCnt == kAllReels) {
         return;
     }
-    const bool wildLines = std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds > 0; });
-    const bool plainLines = std::ranges::any_of(outcome.wins, [](const Win& win) { return win.wilds == 0; });
+    // A line is a buffalo's when a Buffalo_B stands among its cells: the free game's middle reel and the held reels
+    // of Buffalo_B substitute, yet a line through them alone still rings the normal win's sound.
+    const auto throughBuffalo = [this](const Win& win) {
+        return std::ranges::any_of(win.cells, [this](int cell) { return reels->mResult.at(cell) == Buffalo_B; });
+    };
+    const bool wildLines = std::ranges::any_of(outcome.wins, throughBuffalo);
+    const bool plainLines = !std::ranges::all_of(outcome.wins, throughBuffalo);
     const bool holds =
         (big_.StartsRespins() && Round().SlotSmallGameLevel != Round().SpinsGameRound) || big_.isWildLineAnim == 1;
     if (wildLines || holds) {

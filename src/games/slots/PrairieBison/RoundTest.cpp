@@ -504,6 +504,22 @@ TEST_F(PrairieBisonRound, BuffaloLinesAndPlainLinesRingTheirOwnSounds) {
     ExpectCreditSettled();
 }
 
+// In the free game every line runs through the middle reel's buffalo, yet one that no Buffalo_B stands on still
+// rings the normal win's sound.
+TEST_F(PrairieBisonRound, AFreeSpinsLineWithoutABuffaloRingsTheNormalWin) {
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    Deal("plain-line-in-free-game");
+    Stake();
+    WaitUntil("the free game", [] { return Slot().freeGame.bonusTime; }, kRoundTimeout);
+    const SoundPlays plays;
+    WaitUntil(
+        "the first free spin's wins", [&plays] { return plays.Of(PrairieBison_Sound::PB_symbol_wild) > 0; },
+        kRoundTimeout);
+    EXPECT_EQ(plays.Of(PrairieBison_Sound::PB_symbol_normal), 1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A big win's fanfare silences the game's song, which comes back at the next spin.
 TEST_F(PrairieBisonRound, ABigWinsFanfareSilencesTheSong) {
     WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
