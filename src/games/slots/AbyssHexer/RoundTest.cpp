@@ -152,6 +152,43 @@ TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheir
     ExpectCreditSettled();
 }
 
+// A scatter or an orb that comes to rest lights a glow behind its cell, the purple orb one of its own; the glows
+// stand through the orb feature and go as the next spin starts.
+TEST_F(AbyssHexerRound, ScattersAndOrbsLightAGlowBehindTheirCellsAsTheyLand) {
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    const auto backing = [&](int cell) -> const Image& {
+        return *game.reels->FrontCell(cell).GetNode().FindChild("Backing")->Find<Image>();
+    };
+    for (int cell = 0; cell < kCells; ++cell) {
+        ASSERT_NE(game.reels->FrontCell(cell).GetNode().FindChild("Backing"), nullptr)
+            << "no glow behind cell " << cell;
+    }
+    Deal("purple-orb");
+    Stake();
+    PlayUntil("the orb feature", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    const Board& board = game.reels->mResult;
+    ASSERT_GT(std::ranges::count(board, PBall), 0);
+    for (int cell = 0; cell < kCells; ++cell) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell << ", symbol " << board[cell]);
+        const bool lit = board[cell] == Scatter || IsOrb(board[cell]);
+        EXPECT_EQ(backing(cell).GetNode().ActiveSelf(), lit);
+        if (lit) {
+            EXPECT_EQ(backing(cell).sprite, FindSprite(board[cell] == PBall ? "PurpleBacking" : "OrbBacking"));
+        }
+    }
+    PlayOut();
+    const int purple = static_cast<int>(std::ranges::find(board, PBall) - board.begin());
+    EXPECT_TRUE(backing(purple).GetNode().ActiveSelf()) << "the glow went before the next spin";
+    Deal("lose");
+    Stake();
+    PlayUntil("the next roll", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_FALSE(backing(cell).GetNode().ActiveSelf()) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Three scatters in the base game: the figure plays its free-spin pose once, it doesn't loop it.
 TEST_F(AbyssHexerRound, TheFigurePlaysItsFreeSpinPoseOnceOnThreeScatters) {
     SoundPlays plays;

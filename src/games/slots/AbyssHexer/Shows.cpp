@@ -28,6 +28,7 @@ constexpr Color kLit = kWhite;
 constexpr Color kSpent = Gray(0.6f);
 constexpr auto& kClassColors = kMultiplierColors;
 constexpr float kClassSizes[] = {0.24f, 0.26f, 0.28f, 0.31f, 0.34f};
+constexpr float kBackingShare = 1.25f;  // of a cell's height: the glow shows round the symbol
 
 struct SlotLook {
     const char* sprite;
@@ -236,7 +237,23 @@ AbyssHexer_BingoArtControl& AbyssHexer_BingoArtControl::AddTo(Node& parent, Reel
     art.panel_ = panel;
     art.addSlot_ = addSlot;
     art.celebration_ = celebration;
+    for (int cell = 0; cell < kCells; ++cell) {
+        CellView& front = reels.FrontCell(cell);
+        const float side = front.GetNode().size.y * kBackingShare;
+        Image& backing = Hidden(AddImage(front, "Backing", "OrbBacking", {}, {side, side}));
+        backing.additive = true;
+        backing.GetNode().SetSiblingIndex(0);
+        backing.GetNode().Add<Animator>(Clip("On", 0.3).Pop());
+        art.backings_.emplace_back(backing);
+    }
     return art;
+}
+
+void AbyssHexer_BingoArtControl::LightBacking(int cell, bool purple) {
+    Image& backing = *backings_.at(cell);
+    backing.SetSprite(purple ? "PurpleBacking" : "OrbBacking");
+    backing.SetActive(true);
+    backing.GetNode().Get<Animator>().Play("On", 0);
 }
 
 void AbyssHexer_BingoArtControl::WriteMultiplier(CellView& front, int multiplier) {
@@ -282,15 +299,18 @@ void AbyssHexer_BingoArtControl::Appear(int cell) {
     CellView& front = reels_->FrontCell(cell);
     const int symbol = grid.symbols.at(cell);
     if (symbol == Scatter) {
+        LightBacking(cell, false);
         front.Land();
         StartRoutine([this, cell]() -> Routine {
             co_await Seconds(0.67);
             reels_->FrontCell(cell).Pulse(true);
         });
     } else if (symbol == BBall) {
+        LightBacking(cell, false);
         front.Land();
     } else if (symbol == PBall) {
         panel_->Filter->SetActive(true);
+        LightBacking(cell, true);
         front.Land();
         panel_->PurpleLook(true);
         StopAllRoutines();
@@ -559,6 +579,7 @@ void AbyssHexer_BingoArtControl::Allclose() {
     for (int cell = 0; cell < kCells; ++cell) {
         CellView& front = reels_->FrontCell(cell);
         front.Calm();
+        backings_.at(cell)->SetActive(false);
         if (cell < std::ssize(grid.symbols)) {
             PaintSpecial(front, grid.symbols[cell], Multiplier(cell));
         }

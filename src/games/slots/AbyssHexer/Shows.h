@@ -122,6 +122,8 @@ private:
     int Frame() const { return grid.orbs.purplePostion < 0 ? 1 : 2; }
     int Figure() const { return grid.orbs.purplePostion < 0 ? 6 : 7; }
     int Multiplier(int cell) const;
+    // The glow behind a cell whose scatter or orb has come to rest, the purple orb's of its own, until the wins close.
+    void LightBacking(int cell, bool purple);
     // The orb of the largest multiplier stands over its neighbours while the orbs pay.
     void DrawInFront(int cell);
     void DrawInPlace();
@@ -132,6 +134,7 @@ private:
     Ref<AbyssHexer_AddRoulette> addSlot_;
     Ref<Slot_ArtWinController> celebration_;
     std::vector<std::pair<Ref<Node>, int>> inFront_;  // raised nodes and their places before
+    std::vector<Ref<Image>> backings_;                // one behind each cell, in cell order
 };
 
 }  // namespace gh::abyss_hexer
