@@ -189,6 +189,23 @@ TEST_F(AbyssHexerRound, ScattersAndOrbsLightAGlowBehindTheirCellsAsTheyLand) {
     ExpectCreditSettled();
 }
 
+// The free games' banner goes as the opening ends, also when the presentation's routines are stopped under it (as a
+// purple orb landing on the first free spin does), instead of standing over the reels through the free game.
+TEST_F(AbyssHexerRound, TheFreeGamesBannerGoesInItsTimeWhenTheOpeningIsCutShort) {
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [&] { return plays.Of(AbyssHexer_Sound::snd_bonus_opening_1) > 0; });
+    EXPECT_TRUE(panel.Shown(11));
+    game.bingoArtController->StopAllRoutines();
+    Wait(5.1);
+    EXPECT_FALSE(panel.Shown(11)) << "the banner stayed";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Three scatters in the base game: the figure plays its free-spin pose once, it doesn't loop it.
 TEST_F(AbyssHexerRound, TheFigurePlaysItsFreeSpinPoseOnceOnThreeScatters) {
     SoundPlays plays;

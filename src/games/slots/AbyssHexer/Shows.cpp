@@ -24,6 +24,7 @@ constexpr float kAddTop = 96;
 constexpr double kSpinInterval = 0.07;
 constexpr double kSettleInterval = 0.25;
 constexpr Vec2 kBannerSize{560, 130};
+constexpr float kBannerTime = 6;  // the free games' banner, as long as the opening
 constexpr Color kLit = kWhite;
 constexpr Color kSpent = Gray(0.6f);
 constexpr auto& kClassColors = kMultiplierColors;
@@ -130,6 +131,7 @@ void AbyssHexer_PanelControl::AddOverFront(Node& stage) {
 void AbyssHexer_PanelControl::Play(int slot, const std::string& animation, bool loop, bool shown) {
     Node& node = *GOskeletons.at(slot);
     playing_[slot] = animation;
+    hides_.at(slot).Stop();
     switch (slot) {
         case 10: SetPhrase(*captions_[slot], Tr("ah.free_total")); break;
         case 11: SetPhrase(*captions_[slot], Tr("ah.free_games", Round().FreeGameRoundTotal)); break;
@@ -140,6 +142,10 @@ void AbyssHexer_PanelControl::Play(int slot, const std::string& animation, bool 
     if (shown) {
         node.Get<Animator>().Play(animation == "out" ? "out" : loop || Loops(animation) ? "loop" : "hit", 0);
     }
+}
+
+void AbyssHexer_PanelControl::HideAfter(int slot, float seconds) {
+    hides_.at(slot) = After(seconds, [node = GOskeletons.at(slot)] { node->SetActive(false); });
 }
 
 void AbyssHexer_PanelControl::SlowSlot(int slot, float speed) {
@@ -593,6 +599,8 @@ Routine AbyssHexer_BingoArtControl::Trans1() {
     AbyssHexer_PanelControl& panel = *panel_;
     bingoAnimPlay = false;
     panel.Play(11, TotalAnimation());
+    // The banner's clip is the panel's: a routine of the presentation that stops cuts the opening short, not it.
+    panel.HideAfter(11, kBannerTime);
     EffectMusic(snd_scatter_hit);
     co_await Seconds(1);
     EffectMusic(snd_bonus_opening_1);
@@ -601,7 +609,6 @@ Routine AbyssHexer_BingoArtControl::Trans1() {
     panel.free_Text->SetText(fmt::format("{}/{}", Round().FreeGameRound, Round().FreeGameRoundTotal));
     panel.free->SetActive(true);
     co_await Seconds(2);
-    panel.Hide(11);
     panel.Play(6, "stay", true);
     bingoAnimPlay = false;
 }

@@ -40,6 +40,8 @@ public:
     // Slot i plays an animation and is shown; `shown` false plays it hidden.
     void Play(int slot, const std::string& animation, bool loop = false, bool shown = true);
     void Hide(int slot) { GOskeletons.at(slot)->SetActive(false); }
+    // Hides the slot after its clip's `seconds`, whatever becomes of the routine that played it.
+    void HideAfter(int slot, float seconds);
     bool Shown(int slot) const { return GOskeletons.at(slot)->ActiveSelf(); }
     const std::string& Playing(int slot) const { return playing_.at(slot); }
     void SlowSlot(int slot, float speed);
@@ -49,6 +51,7 @@ public:
 private:
     Vec2 window_;
     std::vector<std::string> playing_ = std::vector<std::string>(kSlots);
+    std::vector<RoutineHandle> hides_ = std::vector<RoutineHandle>(kSlots);
     std::vector<Ref<Text>> captions_;
 };
 
