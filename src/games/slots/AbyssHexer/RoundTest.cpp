@@ -206,6 +206,45 @@ TEST_F(AbyssHexerRound, TheFreeGamesBannerGoesInItsTimeWhenTheOpeningIsCutShort)
     ExpectCreditSettled();
 }
 
+// Three scatters in a free spin settle the free game as its last spin does: its ending and the celebration of its
+// total. While the server still owes free spins, the free game then opens again on those scatters and plays on by
+// itself, each spin free; on the last spin it only ends.
+TEST_F(AbyssHexerRound, ScattersInAFreeSpinSettleTheFreeGameAndOpenItAgainWhileSpinsRemain) {
+    using enum AbyssHexer_Sound;
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    SoundPlays plays;
+    // The practice server deals no third scatter in a free spin: the shown spin is given three.
+    const auto threeScatters = [&] {
+        game.count_Scatter = kFewestScatters;
+        game.bingoArtController->grid.scatters = {0, 4, 8};
+    };
+    Deal("free-games-ending-quietly");
+    Stake();
+    PlayUntil("a free spin's score", [&] {
+        return game._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction && Round().FreeGameRound == 2;
+    });
+    threeScatters();
+    PlayUntil("the ending", [&] { return plays.Of(snd_bonus_ending_1) > 0; });
+    PlayUntil("the opening again", [&] { return plays.Of(snd_bonus_opening_1) > 1; }, 30);
+    PlayUntil("the next free spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Round().FreeGameRound, 3) << "the server's next free spin";
+    EXPECT_EQ(panel.free_Text->GetText(), fmt::format("3/{}", Round().FreeGameRoundTotal));
+    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit(), 0.005) << "a free spin costs nothing";
+
+    PlayUntil("the last free spin's score", [&] {
+        return game._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction &&
+               Round().FreeGameRound == Round().FreeGameRoundTotal;
+    });
+    threeScatters();
+    const int endings = plays.Of(snd_bonus_ending_1);
+    PlayOut();
+    EXPECT_EQ(plays.Of(snd_bonus_ending_1), endings + 1);
+    EXPECT_EQ(plays.Of(snd_bonus_opening_1), 2) << "a finished free game opened again";
+    EXPECT_FALSE(game.freeGame.bonusTime);
+    ExpectCreditSettled();
+}
+
 // Three scatters in the base game: the figure plays its free-spin pose once, it doesn't loop it.
 TEST_F(AbyssHexerRound, TheFigurePlaysItsFreeSpinPoseOnceOnThreeScatters) {
     SoundPlays plays;
