@@ -85,7 +85,8 @@ bool AbyssHexer_QvGM::CheckBGM() {
 // --- The free-game state ---
 
 // Three scatters open a free game that the server runs, and during one they settle it at once, as its last round
-// does. The scatters of the screen are cleared at either end, so that none is taken twice.
+// does. Settled by scatters while the server still owes free spins, the free game then opens again on those scatters
+// and plays the rest. The scatters of the screen are cleared after that, so that none is taken twice.
 Routine AbyssHexer_QvGM::BeforeSpin() {
     const bool bonus = freeGame.bonusTime;
     const bool scatters = count_Scatter >= kFewestScatters;
@@ -93,6 +94,9 @@ Routine AbyssHexer_QvGM::BeforeSpin() {
     const bool ends = bonus && (scatters || FreeGameEnd());
     if (opens || ends) {
         co_await AsFreeGameState(opens ? OpenFreeGame() : EndFreeGame());
+        if (ends && scatters && Round().FreeGameRound < Round().FreeGameRoundTotal) {
+            co_await AsFreeGameState(OpenFreeGame());
+        }
         count_Scatter = 0;
         bingoArtController->grid.scatters.clear();
     }
@@ -102,6 +106,8 @@ Routine AbyssHexer_QvGM::OpenFreeGame() {
     AbyssHexer_BingoArtControl& art = *bingoArtController;
     co_await StateSeconds(kOpening);
     freeGame.Begin(GetWinCredit_OnlySlot(), Round().FreeGameTotalWin);
+    // Also where it opens again after the scatters settled it, which put the round store's free-game flag down.
+    freeGame.bonusTime = true;
     shownRound = Round().FreeGameRound;
     art.StillScatter();
     art.PlaySC(art.Trans1());

@@ -152,6 +152,99 @@ TEST_F(AbyssHexerRound, ThePurpleSceneryTurnsAtOnceAndTheOrbsPayByTheSizeOfTheir
     ExpectCreditSettled();
 }
 
+// A scatter or an orb that comes to rest lights a glow behind its cell, the purple orb one of its own; the glows
+// stand through the orb feature and go as the next spin starts.
+TEST_F(AbyssHexerRound, ScattersAndOrbsLightAGlowBehindTheirCellsAsTheyLand) {
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    const auto backing = [&](int cell) -> const Image& {
+        return *game.reels->FrontCell(cell).GetNode().FindChild("Backing")->Find<Image>();
+    };
+    for (int cell = 0; cell < kCells; ++cell) {
+        ASSERT_NE(game.reels->FrontCell(cell).GetNode().FindChild("Backing"), nullptr)
+            << "no glow behind cell " << cell;
+    }
+    Deal("purple-orb");
+    Stake();
+    PlayUntil("the orb feature", [&] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+    const Board& board = game.reels->mResult;
+    ASSERT_GT(std::ranges::count(board, PBall), 0);
+    for (int cell = 0; cell < kCells; ++cell) {
+        SCOPED_TRACE(testing::Message() << "cell " << cell << ", symbol " << board[cell]);
+        const bool lit = board[cell] == Scatter || IsOrb(board[cell]);
+        EXPECT_EQ(backing(cell).GetNode().ActiveSelf(), lit);
+        if (lit) {
+            EXPECT_EQ(backing(cell).sprite, FindSprite(board[cell] == PBall ? "PurpleBacking" : "OrbBacking"));
+        }
+    }
+    PlayOut();
+    const int purple = static_cast<int>(std::ranges::find(board, PBall) - board.begin());
+    EXPECT_TRUE(backing(purple).GetNode().ActiveSelf()) << "the glow went before the next spin";
+    Deal("lose");
+    Stake();
+    PlayUntil("the next roll", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    for (int cell = 0; cell < kCells; ++cell) {
+        EXPECT_FALSE(backing(cell).GetNode().ActiveSelf()) << "cell " << cell;
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The free games' banner goes as the opening ends, also when the presentation's routines are stopped under it (as a
+// purple orb landing on the first free spin does), instead of standing over the reels through the free game.
+TEST_F(AbyssHexerRound, TheFreeGamesBannerGoesInItsTimeWhenTheOpeningIsCutShort) {
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [&] { return plays.Of(AbyssHexer_Sound::snd_bonus_opening_1) > 0; });
+    EXPECT_TRUE(panel.Shown(11));
+    game.bingoArtController->StopAllRoutines();
+    Wait(5.1);
+    EXPECT_FALSE(panel.Shown(11)) << "the banner stayed";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Three scatters in a free spin settle the free game as its last spin does: its ending and the celebration of its
+// total. While the server still owes free spins, the free game then opens again on those scatters and plays on by
+// itself, each spin free; on the last spin it only ends.
+TEST_F(AbyssHexerRound, ScattersInAFreeSpinSettleTheFreeGameAndOpenItAgainWhileSpinsRemain) {
+    using enum AbyssHexer_Sound;
+    AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    SoundPlays plays;
+    // The practice server deals no third scatter in a free spin: the shown spin is given three.
+    const auto threeScatters = [&] {
+        game.count_Scatter = kFewestScatters;
+        game.bingoArtController->grid.scatters = {0, 4, 8};
+    };
+    Deal("free-games-ending-quietly");
+    Stake();
+    PlayUntil("a free spin's score", [&] {
+        return game._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction && Round().FreeGameRound == 2;
+    });
+    threeScatters();
+    PlayUntil("the ending", [&] { return plays.Of(snd_bonus_ending_1) > 0; });
+    PlayUntil("the opening again", [&] { return plays.Of(snd_bonus_opening_1) > 1; }, 30);
+    PlayUntil("the next free spin", [&] { return game._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(Round().FreeGameRound, 3) << "the server's next free spin";
+    EXPECT_EQ(panel.free_Text->GetText(), fmt::format("3/{}", Round().FreeGameRoundTotal));
+    EXPECT_NEAR(MainUser().ArtCredit(), MainUser().CurCredit(), 0.005) << "a free spin costs nothing";
+
+    PlayUntil("the last free spin's score", [&] {
+        return game._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction &&
+               Round().FreeGameRound == Round().FreeGameRoundTotal;
+    });
+    threeScatters();
+    const int endings = plays.Of(snd_bonus_ending_1);
+    PlayOut();
+    EXPECT_EQ(plays.Of(snd_bonus_ending_1), endings + 1);
+    EXPECT_EQ(plays.Of(snd_bonus_opening_1), 2) << "a finished free game opened again";
+    EXPECT_FALSE(game.freeGame.bonusTime);
+    ExpectCreditSettled();
+}
+
 // Three scatters in the base game: the figure plays its free-spin pose once, it doesn't loop it.
 TEST_F(AbyssHexerRound, TheFigurePlaysItsFreeSpinPoseOnceOnThreeScatters) {
     SoundPlays plays;

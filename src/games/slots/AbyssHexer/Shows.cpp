@@ -24,10 +24,12 @@ constexpr float kAddTop = 96;
 constexpr double kSpinInterval = 0.07;
 constexpr double kSettleInterval = 0.25;
 constexpr Vec2 kBannerSize{560, 130};
+constexpr float kBannerTime = 6;  // the free games' banner, as long as the opening
 constexpr Color kLit = kWhite;
 constexpr Color kSpent = Gray(0.6f);
 constexpr auto& kClassColors = kMultiplierColors;
 constexpr float kClassSizes[] = {0.24f, 0.26f, 0.28f, 0.31f, 0.34f};
+constexpr float kBackingShare = 1.25f;  // of a cell's height: the glow shows round the symbol
 
 struct SlotLook {
     const char* sprite;
@@ -129,6 +131,7 @@ void AbyssHexer_PanelControl::AddOverFront(Node& stage) {
 void AbyssHexer_PanelControl::Play(int slot, const std::string& animation, bool loop, bool shown) {
     Node& node = *GOskeletons.at(slot);
     playing_[slot] = animation;
+    hides_.at(slot).Stop();
     switch (slot) {
         case 10: SetPhrase(*captions_[slot], Tr("ah.free_total")); break;
         case 11: SetPhrase(*captions_[slot], Tr("ah.free_games", Round().FreeGameRoundTotal)); break;
@@ -139,6 +142,10 @@ void AbyssHexer_PanelControl::Play(int slot, const std::string& animation, bool 
     if (shown) {
         node.Get<Animator>().Play(animation == "out" ? "out" : loop || Loops(animation) ? "loop" : "hit", 0);
     }
+}
+
+void AbyssHexer_PanelControl::HideAfter(int slot, float seconds) {
+    hides_.at(slot) = After(seconds, [node = GOskeletons.at(slot)] { node->SetActive(false); });
 }
 
 void AbyssHexer_PanelControl::SlowSlot(int slot, float speed) {
@@ -236,7 +243,23 @@ AbyssHexer_BingoArtControl& AbyssHexer_BingoArtControl::AddTo(Node& parent, Reel
     art.panel_ = panel;
     art.addSlot_ = addSlot;
     art.celebration_ = celebration;
+    for (int cell = 0; cell < kCells; ++cell) {
+        CellView& front = reels.FrontCell(cell);
+        const float side = front.GetNode().size.y * kBackingShare;
+        Image& backing = Hidden(AddImage(front, "Backing", "OrbBacking", {}, {side, side}));
+        backing.additive = true;
+        backing.GetNode().SetSiblingIndex(0);
+        backing.GetNode().Add<Animator>(Clip("On", 0.3).Pop());
+        art.backings_.emplace_back(backing);
+    }
     return art;
+}
+
+void AbyssHexer_BingoArtControl::LightBacking(int cell, bool purple) {
+    Image& backing = *backings_.at(cell);
+    backing.SetSprite(purple ? "PurpleBacking" : "OrbBacking");
+    backing.SetActive(true);
+    backing.GetNode().Get<Animator>().Play("On", 0);
 }
 
 void AbyssHexer_BingoArtControl::WriteMultiplier(CellView& front, int multiplier) {
@@ -282,15 +305,18 @@ void AbyssHexer_BingoArtControl::Appear(int cell) {
     CellView& front = reels_->FrontCell(cell);
     const int symbol = grid.symbols.at(cell);
     if (symbol == Scatter) {
+        LightBacking(cell, false);
         front.Land();
         StartRoutine([this, cell]() -> Routine {
             co_await Seconds(0.67);
             reels_->FrontCell(cell).Pulse(true);
         });
     } else if (symbol == BBall) {
+        LightBacking(cell, false);
         front.Land();
     } else if (symbol == PBall) {
         panel_->Filter->SetActive(true);
+        LightBacking(cell, true);
         front.Land();
         panel_->PurpleLook(true);
         StopAllRoutines();
@@ -559,6 +585,7 @@ void AbyssHexer_BingoArtControl::Allclose() {
     for (int cell = 0; cell < kCells; ++cell) {
         CellView& front = reels_->FrontCell(cell);
         front.Calm();
+        backings_.at(cell)->SetActive(false);
         if (cell < std::ssize(grid.symbols)) {
             PaintSpecial(front, grid.symbols[cell], Multiplier(cell));
         }
@@ -572,6 +599,8 @@ Routine AbyssHexer_BingoArtControl::Trans1() {
     AbyssHexer_PanelControl& panel = *panel_;
     bingoAnimPlay = false;
     panel.Play(11, TotalAnimation());
+    // The banner's clip is the panel's: a routine of the presentation that stops cuts the opening short, not it.
+    panel.HideAfter(11, kBannerTime);
     EffectMusic(snd_scatter_hit);
     co_await Seconds(1);
     EffectMusic(snd_bonus_opening_1);
@@ -580,7 +609,6 @@ Routine AbyssHexer_BingoArtControl::Trans1() {
     panel.free_Text->SetText(fmt::format("{}/{}", Round().FreeGameRound, Round().FreeGameRoundTotal));
     panel.free->SetActive(true);
     co_await Seconds(2);
-    panel.Hide(11);
     panel.Play(6, "stay", true);
     bingoAnimPlay = false;
 }

@@ -40,6 +40,8 @@ public:
     // Slot i plays an animation and is shown; `shown` false plays it hidden.
     void Play(int slot, const std::string& animation, bool loop = false, bool shown = true);
     void Hide(int slot) { GOskeletons.at(slot)->SetActive(false); }
+    // Hides the slot after its clip's `seconds`, whatever becomes of the routine that played it.
+    void HideAfter(int slot, float seconds);
     bool Shown(int slot) const { return GOskeletons.at(slot)->ActiveSelf(); }
     const std::string& Playing(int slot) const { return playing_.at(slot); }
     void SlowSlot(int slot, float speed);
@@ -49,6 +51,7 @@ public:
 private:
     Vec2 window_;
     std::vector<std::string> playing_ = std::vector<std::string>(kSlots);
+    std::vector<RoutineHandle> hides_ = std::vector<RoutineHandle>(kSlots);
     std::vector<Ref<Text>> captions_;
 };
 
@@ -122,6 +125,8 @@ private:
     int Frame() const { return grid.orbs.purplePostion < 0 ? 1 : 2; }
     int Figure() const { return grid.orbs.purplePostion < 0 ? 6 : 7; }
     int Multiplier(int cell) const;
+    // The glow behind a cell whose scatter or orb has come to rest, the purple orb's of its own, until the wins close.
+    void LightBacking(int cell, bool purple);
     // The orb of the largest multiplier stands over its neighbours while the orbs pay.
     void DrawInFront(int cell);
     void DrawInPlace();
@@ -132,6 +137,7 @@ private:
     Ref<AbyssHexer_AddRoulette> addSlot_;
     Ref<Slot_ArtWinController> celebration_;
     std::vector<std::pair<Ref<Node>, int>> inFront_;  // raised nodes and their places before
+    std::vector<Ref<Image>> backings_;                // one behind each cell, in cell order
 };
 
 }  // namespace gh::abyss_hexer
