@@ -70,6 +70,8 @@ void LotusLadRisen2_QvGM::OnStart() {
     freeGamePanel->showsWin = false;
     freeGamePanel->multiplierText = [](int) { return std::string(); };
     freeGamePanel->sceneryFade = 0;
+    // The round's win stays on the reels through the close of the win show, a jackpot's included, until the next spin.
+    winShow->clearsAmount = false;
     SlotGame::OnStart();
     // A cell's stop sounds as its own symbol comes onto its strip, not as it has settled.
     reels->onMayStop.Subscribe(*this, [] { PlayOnce(LLR2_Stop); });
@@ -174,6 +176,7 @@ Board LotusLadRisen2_QvGM::SetResult() const {
 // In free games the shown win stays and nothing is taken.
 void LotusLadRisen2_QvGM::RollStart() {
     GameAudio().StopSound(LLR2_Motorcycle);
+    winShow->HideAmount();
     allOfKind->SetActive(false);
     character->SetActive(false);
     paytable->SetActive(!BonusTime);

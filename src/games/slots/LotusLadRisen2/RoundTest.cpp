@@ -91,6 +91,26 @@ TEST_F(LotusLadRisen2Round, AnAllOfAKindBoardShowsItsFifteenLines) {
     EXPECT_FALSE(Slot().bigWinBackdrop->ActiveSelf()) << "until the next spin";
 }
 
+// Closing the win show, as the jackpot's show does before it starts, takes the lines and their frames away but leaves
+// the round's win on the reels; the next spin takes it away as it starts.
+TEST_F(LotusLadRisen2Round, TheRoundsWinOutlastsTheCloseOfItsShowUntilTheNextSpin) {
+    Deal("both-ways");
+    Stake();
+    PlayOut();
+    ASSERT_TRUE(WinText().ActiveSelf());
+    const std::string shown = TextOf("RoundWinText");
+    Slot().關閉中獎動畫();
+    EXPECT_TRUE(Slot().winShow->Lit().empty());
+    EXPECT_EQ(Paths(), 0);
+    EXPECT_TRUE(WinText().ActiveSelf());
+    EXPECT_EQ(TextOf("RoundWinText"), shown);
+    Deal("lose");
+    Stake();
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(WinText().ActiveSelf()) << "the spin's start takes it away";
+    PlayOut();
+}
+
 // Any other big win's show stands over the normal scenery, which its close takes away again.
 TEST_F(LotusLadRisen2Round, ABigWinShowsOverTheNormalScenery) {
     // Three StoneSage wilds multiply a line win into a big one.
