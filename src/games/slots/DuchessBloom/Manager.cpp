@@ -212,6 +212,8 @@ void DuchessBloom_QvGM::StartRound() {
         crl_Panel->Hide(view);
     }
     StartSpin();
+    // The free game's multiplier prices the lines as the server sends it, 0 as well.
+    stake.multiplier = Round().FreeGameAction ? Round().FreeGameMultiplier : 1;
     ReadMailRoom();
     if (TsetStaticVar) {
         fResult.assign(mResult.size(), kOfflineMultiplier);
