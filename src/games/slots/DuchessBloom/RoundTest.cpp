@@ -16,6 +16,11 @@
 namespace gh::duchess_bloom {
 namespace {
 
+// The landing sound of the n-th reel with a rose, from 1.
+DuchessBloom_Sound NthRoseAppear(int n) {
+    return static_cast<DuchessBloom_Sound>(ToInt(DuchessBloom_Sound::snd_rose_appear_1) + std::min(n, 5) - 1);
+}
+
 // The free-game fields of a round that a test sends.
 struct SentFreeGame {
     int action = 0;
@@ -136,6 +141,26 @@ TEST_F(DuchessBloomRound, ATapStopsTheRespinsRollButNotItsAward) {
     WaitUntil("the respin's landing", [&] { return game.reels->AtRest(); });
     // In their turn the reels land a second after the roll began.
     EXPECT_LT(Time::Now() - tapped, 0.6) << "the tap stops every reel at once";
+    EXPECT_TRUE(Flags().跳過滾動紀錄);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Up to the score, a tap in the respin's roll stops its reels as the base roll does, once they have landed too: the
+// stop and the landings of the roses sound again.
+TEST_F(DuchessBloomRound, ATapAfterTheRespinsReelsHaveLandedSoundsTheirStop) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("respin");
+    Stake();
+    PlayUntil("the respin's roll", [&] { return game.Respin && !game.reels->AtRest(); });
+    WaitUntil("the respin's landing", [&] { return game.reels->AtRest(); });
+    const SoundPlays plays;
+    Tap("SpinButton");
+    Wait(0.05f);
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_reel_stop), 1);
+    const auto roseReels = std::ranges::count(game.FlowerAwardInfo.bools, true);
+    ASSERT_GE(roseReels, 3);
+    EXPECT_EQ(plays.Of(NthRoseAppear(static_cast<int>(roseReels))), 1);
     EXPECT_TRUE(Flags().跳過滾動紀錄);
     PlayOut();
     ExpectCreditSettled();
