@@ -101,12 +101,11 @@ bool DuchessBloom_QvGM::CheckBGM() {
 
 // --- The spin button ---
 
-// Nothing happens through a respin's award; its roll stops at a tap, as any roll does.
+// Nothing happens through a respin's award; its roll stops at a tap, as any roll does, up to the score: a tap after
+// the reels have landed sounds their stop and landings again.
 void DuchessBloom_QvGM::點擊命令() {
     if (respinRolls_) {
-        if (!ReelsAtRest()) {
-            QuickResult();
-        }
+        QuickResult();
         Flags().跳過滾動紀錄 = true;
         Flags().準備完成 = false;
         return;
@@ -212,6 +211,8 @@ void DuchessBloom_QvGM::StartRound() {
         crl_Panel->Hide(view);
     }
     StartSpin();
+    // The free game's multiplier prices the lines as the server sends it, 0 as well.
+    stake.multiplier = Round().FreeGameAction ? Round().FreeGameMultiplier : 1;
     ReadMailRoom();
     if (TsetStaticVar) {
         fResult.assign(mResult.size(), kOfflineMultiplier);

@@ -16,6 +16,19 @@
 namespace gh::duchess_bloom {
 namespace {
 
+// The landing sound of the n-th reel with a rose, from 1.
+DuchessBloom_Sound NthRoseAppear(int n) {
+    return static_cast<DuchessBloom_Sound>(ToInt(DuchessBloom_Sound::snd_rose_appear_1) + std::min(n, 5) - 1);
+}
+
+// The free-game fields of a round that a test sends.
+struct SentFreeGame {
+    int action = 0;
+    int total = 0;
+    int played = 0;
+    int multiplier = 0;
+};
+
 class DuchessBloomRound : public ClientTest {
 protected:
     void SetUp() override {
@@ -24,7 +37,7 @@ protected:
     }
 
     // Spins, and answers the bet with a round of one screen that the test gives, every cell of one multiplier.
-    void SpinOnto(const Board& board, int multiplier) {
+    void SpinOnto(const Board& board, int multiplier, SentFreeGame free = {}) {
         Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
         Tap("SpinButton");
         WaitUntil("the bet", [] { return Flags().WaitServerLock; });
@@ -33,6 +46,10 @@ protected:
         round.userData = Server().account().ToUserData();
         round.gameInfo = GameInfo{.SlotIcon = board,
                                   .WildMultiplier = std::vector<int>(kCellsPerScreen, multiplier),
+                                  .FreeGameAction = free.action,
+                                  .FreeGameTotalRound = free.total,
+                                  .FreeGameRound = free.played,
+                                  .FreeGameMultiplier = free.multiplier,
                                   .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
                                   .ExtData2 = std::vector{0.0, 0.0}};
         Server().account().gameLink->Send(round);
@@ -61,6 +78,18 @@ TEST_F(DuchessBloomRound, ALineWinShowsItsLineAndNoFrames) {
         EXPECT_FALSE(game.reels->FrontCell(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
     }
     PlayOut();
+}
+
+// A round of a free game that the server prices at a multiplier of 0 shows its lines at nothing: they light, and the
+// payout cue of lines stays silent.
+TEST_F(DuchessBloomRound, AFreeGameMultiplierOfZeroPricesTheLinesAtNothing) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    const SoundPlays plays;
+    SpinOnto(BoardFromRows({{Beauty, Beauty, Beauty, Q, K}, {Q, K, A, K, Q}, {K, A, Q, A, K}}), 2,
+             {.action = 1, .total = 5, .played = 5, .multiplier = 0});
+    ASSERT_FALSE(game.outcome.wins.empty()) << "the top row's Beauty x3 wins";
+    EXPECT_EQ(game.outcome.Total(), 0);
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_payout_1), 0);
 }
 
 // A round whose respin rose lies on a run of three rose reels, but which brings no second screen, ends without a
@@ -112,6 +141,26 @@ TEST_F(DuchessBloomRound, ATapStopsTheRespinsRollButNotItsAward) {
     WaitUntil("the respin's landing", [&] { return game.reels->AtRest(); });
     // In their turn the reels land a second after the roll began.
     EXPECT_LT(Time::Now() - tapped, 0.6) << "the tap stops every reel at once";
+    EXPECT_TRUE(Flags().跳過滾動紀錄);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// Up to the score, a tap in the respin's roll stops its reels as the base roll does, once they have landed too: the
+// stop and the landings of the roses sound again.
+TEST_F(DuchessBloomRound, ATapAfterTheRespinsReelsHaveLandedSoundsTheirStop) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("respin");
+    Stake();
+    PlayUntil("the respin's roll", [&] { return game.Respin && !game.reels->AtRest(); });
+    WaitUntil("the respin's landing", [&] { return game.reels->AtRest(); });
+    const SoundPlays plays;
+    Tap("SpinButton");
+    Wait(0.05f);
+    EXPECT_EQ(plays.Of(DuchessBloom_Sound::snd_reel_stop), 1);
+    const auto roseReels = std::ranges::count(game.FlowerAwardInfo.bools, true);
+    ASSERT_GE(roseReels, 3);
+    EXPECT_EQ(plays.Of(NthRoseAppear(static_cast<int>(roseReels))), 1);
     EXPECT_TRUE(Flags().跳過滾動紀錄);
     PlayOut();
     ExpectCreditSettled();

@@ -25,12 +25,19 @@ bool IsRose(int symbol) {
 }
 
 // A line that opens with wilds reads on as the first other symbol, or pays as the wilds alone when that pays more.
+// A line that reads three or more wins, and is shown, even where the stake prices it at nothing.
 Outcome Evaluate(const Board& screen, const Stake& stake) {
-    return {.wins = JudgeLines(kLines, stake.lines, [&](const PayLine& line) {
-                Win run = WalkBestRun(screen, line, kRoles, kPays);
-                run.amount = run.pay * stake.LineBet() * stake.multiplier;
-                return run;
-            })};
+    Outcome outcome;
+    for (int line = 1; line <= std::min<int>(stake.lines, std::ssize(kLines)); ++line) {
+        Win run = WalkBestRun(screen, kLines[line - 1], kRoles, kPays);
+        if (run.pay <= 0) {
+            continue;
+        }
+        run.line = line;
+        run.amount = run.pay * stake.LineBet() * stake.multiplier;
+        outcome.wins.push_back(std::move(run));
+    }
+    return outcome;
 }
 
 Roses FlowerCal(const Board& screen, const std::vector<int>& multipliers) {

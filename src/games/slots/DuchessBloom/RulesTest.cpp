@@ -65,6 +65,12 @@ TEST(DuchessBloomRules, EveryPlayedLineAddsUpAtTheLineBetAndTheFreeGamesMultipli
     const Outcome outcome = Evaluate(board, {.totalBet = 50, .lines = 25, .multiplier = 3});
     EXPECT_EQ(outcome.Total(), (10 + 500 + 10) * 2 * 3);
     EXPECT_EQ(Evaluate(board, {.totalBet = 2, .lines = 1}).Total(), 0) << "only line 1 is played";
+    // A free game's multiplier of 0 prices every line at nothing, and the lines still win.
+    const Outcome nothing = Evaluate(board, {.totalBet = 50, .lines = 25, .multiplier = 0});
+    EXPECT_EQ(nothing.Total(), 0);
+    ASSERT_EQ(nothing.wins.size(), std::size_t{3});
+    EXPECT_EQ(nothing.wins[1].line, 3);
+    EXPECT_EQ(nothing.wins[1].count, 5);
 }
 
 TEST(DuchessBloomRules, RosesCountOnTheRunOfReelsFromTheFirst) {
