@@ -249,8 +249,9 @@ Routine LotusLad_QvGM::ShowScore() {
         LocalUpdate();
         co_await ExitShow();
         co_await FinalCelebration();
-    } else if (!(freeRound && evaluation.allOfKind != none)) {
-        // The spin that opens free games is scored as their rounds are, without a celebration of its own.
+    } else if (!(FreeGamesCounted() && evaluation.allOfKind != none)) {
+        // The spin that opens free games is scored as their rounds are, without a celebration of its own; like them, it
+        // ends with its all-of-a-kind show.
         co_await CountAndCelebrate(FreeGamesCounted());
     }
     co_await HoldEnd();
