@@ -368,7 +368,8 @@ TEST_F(LotusLadRound, ATapThatStoppedTheReelsSkipsTheCelebrationOnceTheScoreHasR
 }
 
 // The spin that opens free games counts as one of them: when it is also an all-of-a-kind, its round ends with the
-// all-of-a-kind show, with no count-up or celebration after it, in auto play or not.
+// all-of-a-kind show, with no count-up or celebration after it, in auto play or not; and the show gives way to the free
+// games' song, not the base game's.
 TEST_F(LotusLadRound, AnOpeningAllOfAKindEndsItsRoundWithItsShow) {
     for (const bool autoPlay : {false, true}) {
         SCOPED_TRACE(autoPlay ? "auto play" : "no auto play");
@@ -382,6 +383,8 @@ TEST_F(LotusLadRound, AnOpeningAllOfAKindEndsItsRoundWithItsShow) {
         const double shown = Time::Now();
         WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
         EXPECT_LT(Time::Now() - shown, 0.2);
+        Wait(1.5);  // the song's change; the opening's own song comes 3.5 s into it
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame));
         UserInterfaceInfo().AutoReset();
         PlayOut();
         ExpectCreditSettled();

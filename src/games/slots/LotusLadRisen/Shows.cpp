@@ -287,7 +287,8 @@ Routine LotusLad_QvGM::AllOfKindShow() {
     co_await Seconds(kAllOfKindTime);
     allOfKind->SetActive(false);
     if (GameAudio().IsSpecialSongPlaying(LotusLad_Allofkind)) {
-        GameAudio().PlaySong(freeGame.bonusTime ? LotusLad_BGM_Freegame : LotusLad_BGM_Normal);
+        // The spin that opens free games counts as one of them.
+        GameAudio().PlaySong(FreeGamesCounted() ? LotusLad_BGM_Freegame : LotusLad_BGM_Normal);
     }
 }
 
