@@ -43,6 +43,13 @@ Cells Turned(const std::string& scenario, const Board& first, Chance& chance) {
     if (scenario == "change-two-reels") return reels(chance.Range(0, 4), 2);
     if (scenario == "change-three-reels") return reels(chance.Range(0, 3), 3);
     if (scenario == "run-of-four") return reels(0, 3);
+    if (scenario == "opening-all-of-a-kind") {
+        Cells lotuses;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            if (IsLotus(first[cell])) lotuses.push_back(cell);
+        }
+        return lotuses;
+    }
     const bool hasLotus = std::ranges::any_of(first, IsLotus);
     if (scenario == "red-turns-gold" || !hasLotus) return {};
     if (scenario != "change-cells" && chance.Unit() >= kChanceOfChange) return {};
@@ -73,8 +80,10 @@ private:
     void Judge(Player&, Spin& spin) override {
         const Board first = spin.board;
         Board final = Settled(first);
+        // Lotuses keep their cells, but for the scenario whose lotuses all turn.
+        const bool lotusesTurn = spin.scenario == "opening-all-of-a-kind";
         for (const int cell : Turned(spin.scenario, first, chance())) {
-            if (!IsLotus(final[cell])) final[cell] = Mr_Lee;
+            if (lotusesTurn || !IsLotus(final[cell])) final[cell] = Mr_Lee;
         }
         spin.info.WildMultiplier = first;
         spin.info.SlotIcon = final;
@@ -179,6 +188,12 @@ DealerDescriptor DescribeLotusLadRisenDealer() {
         {.name = "free-games-x2", .arrange = lotuses(2), .fits = multiplies(2), .then = {small}},
         {.name = "free-games-x4", .arrange = lotuses(1), .fits = multiplies(4), .then = {small}},
         {.name = "free-all-of-a-kind", .arrange = lotuses(2), .fits = multiplies(2), .then = {small, allOfAKind}},
+        // Free games opened by a spin whose three lotuses all turn wild, leaving a board of one symbol.
+        {.name = "opening-all-of-a-kind",
+         .arrange = PutBoard(Board{Boss, Lotus_Glod, Boss, Boss, Lotus_Red, Boss, Boss, Lotus_Red, Boss, Boss, Boss,
+                                   Boss, Boss, Boss, Boss}),
+         .fits = WinsFreeSpins,
+         .then = {small}},
         {.name = "red-retrigger", .arrange = lotuses(1), .fits = WinsFreeSpins, .then = {small, redAgain}},
         // Free games opened by a spin that wins big on its top and bottom rows.
         {.name = "big-opening",

@@ -367,6 +367,30 @@ TEST_F(LotusLadRound, ATapThatStoppedTheReelsSkipsTheCelebrationOnceTheScoreHasR
     ExpectCreditSettled();
 }
 
+// The spin that opens free games counts as one of them: when it is also an all-of-a-kind, its round ends with the
+// all-of-a-kind show, with no count-up or celebration after it, in auto play or not; and the show gives way to the free
+// games' song, not the base game's.
+TEST_F(LotusLadRound, AnOpeningAllOfAKindEndsItsRoundWithItsShow) {
+    for (const bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay ? "auto play" : "no auto play");
+        Deal("opening-all-of-a-kind");
+        Stake();
+        if (autoPlay) UserInterfaceInfo().AutoStart_LOOP();
+        PlayUntil("the all-of-a-kind show", [] { return Slot().allOfKind->ActiveInHierarchy(); });
+        ASSERT_FALSE(Slot().freeGame.bonusTime);
+        ASSERT_TRUE(Round().FreeGameAction);
+        PlayUntil("its end", [] { return !Slot().allOfKind->ActiveInHierarchy(); });
+        const double shown = Time::Now();
+        WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        EXPECT_LT(Time::Now() - shown, 0.2);
+        Wait(1.5);  // the song's change; the opening's own song comes 3.5 s into it
+        EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(LotusLad_BGM_Freegame));
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // The run of four's scenery stays through the base game's rounds after it, and the free game's opening changes it.
 TEST_F(LotusLadRound, TheRunOfFoursSceneryStaysUntilTheFreeGameOpens) {
     Deal("run-of-four");

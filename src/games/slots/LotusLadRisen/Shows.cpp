@@ -249,8 +249,9 @@ Routine LotusLad_QvGM::ShowScore() {
         LocalUpdate();
         co_await ExitShow();
         co_await FinalCelebration();
-    } else if (!(freeRound && evaluation.allOfKind != none)) {
-        // The spin that opens free games is scored as their rounds are, without a celebration of its own.
+    } else if (!(FreeGamesCounted() && evaluation.allOfKind != none)) {
+        // The spin that opens free games is scored as their rounds are, without a celebration of its own; like them, it
+        // ends with its all-of-a-kind show.
         co_await CountAndCelebrate(FreeGamesCounted());
     }
     co_await HoldEnd();
@@ -286,7 +287,8 @@ Routine LotusLad_QvGM::AllOfKindShow() {
     co_await Seconds(kAllOfKindTime);
     allOfKind->SetActive(false);
     if (GameAudio().IsSpecialSongPlaying(LotusLad_Allofkind)) {
-        GameAudio().PlaySong(freeGame.bonusTime ? LotusLad_BGM_Freegame : LotusLad_BGM_Normal);
+        // The spin that opens free games counts as one of them.
+        GameAudio().PlaySong(FreeGamesCounted() ? LotusLad_BGM_Freegame : LotusLad_BGM_Normal);
     }
 }
 

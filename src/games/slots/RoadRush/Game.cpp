@@ -190,6 +190,7 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     // The seated player's window puts its dates, period and page size back each time it opens and closes.
     HistoryDescriptor records = MachineHallLobbyRecords(ReadRecord);
     records.filtersResetOnOpen = true;
+    records.datesResetOnOpen = true;  // dates picked under today's period too
     GameHistory::AddTo(scene, std::move(records));
 }
 
