@@ -39,7 +39,8 @@ constexpr float kHistoryRoomBeyondLines = 3;
 // stops, lit, as its show ends: a free spin's after its second, a side's settlement after it has closed, or at a tap;
 // the celebration after it finds nothing blinking. In the history a line
 // that the octopus doubled shows its picture and "X2", an unreadable entry ends the page, and a side's count is written
-// as the record gives it. Upright, the free game's box takes the place of the title's lettering, over its rays.
+// as the record gives it. Upright, the free game's box takes the place of the title's lettering, over its rays. The
+// box, its spins left and its win, stays through the settlement until the decoration has faded out.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .nets = true,
                                           .freeGameIn = 2,
@@ -55,7 +56,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .historySideCountAsRecorded = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
-                                          .boxOnTitleBack = true};
+                                          .boxOnTitleBack = true,
+                                          .boxThroughSettlement = true};
 
 // The records window of the line slots that wait out a query's five seconds.
 void DescribeHarborHistory(HistoryDescriptor& history) {

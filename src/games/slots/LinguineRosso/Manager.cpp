@@ -741,6 +741,8 @@ BannerText LinguineRosso_QvGM::FeatureWinText(int multiple, double total) const 
 Routine LinguineRosso_QvGM::OpenRespinGame() {
     bonus = {
         .spins = kRespins, .mutiplier = bonus.mutiplier, .bonusTime = true, .yellowTomatoAnim = bonus.yellowTomatoAnim};
+    // The respins left are the counter's alone: the feature's panel writes only its win.
+    ShowRespinCount(false);
     GameAudio().StopSong(Song::LGR_NormalGameBGM, kNoFade);
     GameAudio().PlaySound(LGR_FreeGame_title);
     PlayTomatoes(Pick::All, TomatoPhase::Opening, "hit", false);
@@ -815,6 +817,8 @@ Routine LinguineRosso_QvGM::OpenFourBoardGame() {
     }
     ShowFeatureBoards(true);
     PlaceBoards(true);
+    // The four boards' count of respins comes with them.
+    ShowRespinCount(true);
     GameAudio().PlaySong(Song::LGR_SmallGameBGM);
     LocalUpdate();
     co_await Seconds(kFourBoardOpening[2]);

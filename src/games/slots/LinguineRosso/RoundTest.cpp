@@ -302,6 +302,27 @@ TEST_F(LinguineRossoRound, TheRespinCounterCountsDownNumberByNumber) {
     PlayOut();
 }
 
+// The respin game counts its respins on its counter alone, its panel writing only the feature's win; the four boards'
+// count of respins comes with them, after a respin game too.
+TEST_F(LinguineRossoRound, TheRespinGameCountsItsRespinsOnItsCounterAlone) {
+    for (const char* scenario : {"respin-game", "four-board-in-respin"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the first respin", [] { return Slot().bonus.bonusTime && Slot().bonus.Totalspins == 1; });
+        EXPECT_NE(Sight::Find("FreeGameWin"), nullptr);
+        EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+        EXPECT_EQ(Sight::Find("FreeSpinsLeftCaption"), nullptr);
+        if (std::string_view(scenario) == "four-board-in-respin") {
+            PlayUntil("the four boards' first respin",
+                      [] { return Slot().bonus.smallbonusTime && Slot().bonus.Totalspins == 1; });
+            EXPECT_NE(Sight::Find("FreeSpinsLeft"), nullptr);
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // A respin that lands a tomato brings the 3 back in, and it stands again 0.3 s later, even when the next respin has
 // taken it out by then.
 TEST_F(LinguineRossoRound, ARespinThatLandsATomatoBringsTheThreeBackIn) {

@@ -314,14 +314,11 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
 
     PlayUntil("the settlement", [] { return Slot().chk_FGSettlement; });
     const double settled = Time::Now();
-    if (Harbor()) {
-        EXPECT_FALSE(Shown("FreeGameBox")) << "the title is back with the settlement";
-    } else {
-        // The box stays through the settlement's 4 s and 2 s more, until the decoration has faded in 1 s.
-        EXPECT_TRUE(Shown("FreeGameBox"));
-        WaitUntil("the title back", [] { return !Shown("FreeGameBox"); });
-        EXPECT_NEAR(Time::Now() - settled, 4 + 2 + 1, 0.15);
-    }
+    // The box stays through the settlement's 4 s (HarborSkipper: 6 s) and 2 s (5 s) more, until the decoration has
+    // faded in 1 s.
+    EXPECT_TRUE(Shown("FreeGameBox"));
+    WaitUntil("the title back", [] { return !Shown("FreeGameBox"); });
+    EXPECT_NEAR(Time::Now() - settled, Harbor() ? 6 + 5 + 1 : 4 + 2 + 1, 0.15);
     WaitUntil("the state re-armed", [] { return !Slot().chk_FGSettlement; });
     EXPECT_FALSE(Slot().YouWinState);
     Wait(0.2);
