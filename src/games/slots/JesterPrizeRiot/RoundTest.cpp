@@ -703,6 +703,38 @@ TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
     Room().IndepMaxRateLimit = limit;
 }
 
+// The buy button breathes while it can be bought and stands still while it can't: for want of credit, through a round.
+// A press gives under the finger and goes back to breathing 0.183 s later.
+TEST_F(JesterPrizeRiotRound, TheBuyButtonBreathesWhileItCanBeBoughtAndGivesUnderAPress) {
+    const BuyPanel& panel = *Slot().indepMgr;
+    const Animator& look = panel.button->GetNode().Get<Animator>();
+    const double credit = MainUser().CurCredit();
+    Frame();
+    EXPECT_TRUE(look.IsIn("stay"));
+    MainUser().SetCurCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_TRUE(look.IsIn("off"));
+    MainUser().SetCurCredit(credit);
+    Frame();
+    EXPECT_TRUE(look.IsIn("stay"));
+
+    Tap("BuyButton");
+    EXPECT_TRUE(look.IsIn("click"));
+    Wait(0.1);
+    EXPECT_TRUE(look.IsIn("click"));
+    Wait(0.15);
+    EXPECT_TRUE(look.IsIn("stay"));
+    Tap("BuyCancel");
+
+    Deal("lose");
+    Stake();
+    Frame();
+    EXPECT_TRUE(look.IsIn("off"));
+    PlayOut();
+    Frame();
+    EXPECT_TRUE(look.IsIn("stay"));
+}
+
 // The dialog does not grey the button under it, which stays lit through a confirmed purchase until its round starts.
 TEST_F(JesterPrizeRiotRound, TheBuyButtonStaysLitUnderItsDialogUntilTheRoundStarts) {
     const Node& button = Slot().indepMgr->button->GetNode();
