@@ -208,6 +208,26 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
 }
 
+// The free game's whole win is celebrated after its end board, in full; but a tap made while the last spin's score
+// or the end board stood cuts it short as it comes.
+TEST_F(JesterPrizeRiotRound, ATapDuringTheEndBoardCutsTheFreeGamesCelebrationShort) {
+    const auto celebration = [] { return Slot().mBigWinArtController->IsOpen; };
+    for (const bool tapped : {false, true}) {
+        Deal("free-games");
+        Stake();
+        PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+        if (tapped) {
+            Wait(1);
+            Tap("SpinButton");
+        }
+        ASSERT_GE(GetAwardShowType(Round().FreeGameTotalWin), kFirstCelebratedType);
+        WaitUntil("the end board's end", [] { return !Slot().banner->IsOpen(); });
+        Wait(0.2);
+        EXPECT_EQ(celebration(), !tapped) << "tapped " << tapped;
+        PlayOut();
+    }
+}
+
 // Every board writes the multiplier, and the end board the total with it; none counts the spins.
 TEST_F(JesterPrizeRiotRound, TheBoardsWriteTheMultiplierButNoCountOfSpins) {
     const double before = Balance() - MainUser().TotalBet;
