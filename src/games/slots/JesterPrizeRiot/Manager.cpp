@@ -31,6 +31,12 @@ constexpr float kScatterBeat = 0.8f;
 constexpr std::string_view kRoundWinShows = "Show";
 constexpr std::string_view kRoundWinHides = "Hide";
 constexpr float kRoundWinHideTime = 0.25f;
+// The buy button's looks: lit, still, and pressed, the press giving way to the lit look.
+constexpr std::string_view kBuyButtonLit = "stay";
+constexpr std::string_view kBuyButtonOff = "off";
+constexpr std::string_view kBuyButtonPress = "click";
+constexpr float kBuyButtonPressTime = 0.183f;
+constexpr float kBuyButtonBreath = 1.2f;
 
 }  // namespace
 
@@ -69,6 +75,13 @@ void JesterPrizeRiot_QvGM::OnStart() {
 }
 
 void JesterPrizeRiot_QvGM::WireBuyPanel() {
+    indepMgr->button->GetNode()
+        .Add<Animator>(Clip(std::string(kBuyButtonOff), 1))
+        .Add(Clip(std::string(kBuyButtonLit), kBuyButtonBreath).Looping().Breathe(0.04f, Ease::InOutQuad))
+        .Add(Clip(std::string(kBuyButtonPress), kBuyButtonPressTime).Squash(0.1f))
+        .Then(std::string(kBuyButtonPress), std::string(kBuyButtonLit));
+    indepMgr->button->onClick.Subscribe(*this,
+                                        [this] { indepMgr->button->GetNode().Get<Animator>().Play(kBuyButtonPress); });
     indepMgr->onOpen.Subscribe(*this, [this] {
         Tweens::Kill(*indepMgr->dialog.root);
         indepMgr->dialog.root->alpha = 1;
@@ -92,6 +105,25 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
         });
         After(kBuyDialogStays, [this] { indepMgr->EndPurchase(); });
     });
+}
+
+void JesterPrizeRiot_QvGM::OnFrame() {
+    SingleBetGame::OnFrame();
+    AnimateBuyButton();
+}
+
+// The button under its dialog counts as lit, as it is drawn.
+void JesterPrizeRiot_QvGM::AnimateBuyButton() {
+    const bool lit = indepMgr->CanBuy() || (indepMgr->litWhileLocked && indepMgr->litWhileLocked());
+    if (std::exchange(buyButtonLit_, lit) == lit) {
+        return;
+    }
+    Animator& animator = indepMgr->button->GetNode().Get<Animator>();
+    if (!lit) {
+        animator.Play(kBuyButtonOff);
+    } else if (!animator.IsIn(kBuyButtonPress)) {
+        animator.Play(kBuyButtonLit);
+    }
 }
 
 // A board of nothing but J stands for a seat without a last round.

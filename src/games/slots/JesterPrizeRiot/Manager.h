@@ -25,6 +25,7 @@ public:
     void ReelRoll() override;
     void QuickResult() override;
     void 關閉中獎動畫() override;
+    void OnFrame() override;
 
 private:
     void RollDecoy(int reel, int passer);
@@ -33,6 +34,8 @@ private:
 
     // --- The spin ---
     void WireBuyPanel();
+    // The buy button breathes while it can be bought, stands still while it can't, and gives under a press.
+    void AnimateBuyButton();
     void ShowFirstBoard() override;
     void OnIdle() override;
     void SendBet() override;
@@ -90,6 +93,7 @@ private:
     Ref<Animator> roundWinAnimator_;
     RoutineHandle startBoard_;
     bool isNoSpin_ = false;
+    bool buyButtonLit_ = false;
     // The spin that wins the free game keeps the buy button up as its box comes in, until the start board does.
     bool buyButtonUntilStart_ = false;
     int curAxis_ = 0;  // the most scatters counted yet as this spin's reels stop

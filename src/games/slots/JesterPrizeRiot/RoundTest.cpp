@@ -208,6 +208,26 @@ TEST_F(JesterPrizeRiotRound, ScattersRaiseTheMultiplierAndTheEndBoardHasTheWhole
     EXPECT_EQ(TextOf("WinText"), ScoreText(Balance() - before));
 }
 
+// The free game's whole win is celebrated after its end board, in full; but a tap made while the last spin's score
+// or the end board stood cuts it short as it comes.
+TEST_F(JesterPrizeRiotRound, ATapDuringTheEndBoardCutsTheFreeGamesCelebrationShort) {
+    const auto celebration = [] { return Slot().mBigWinArtController->IsOpen; };
+    for (const bool tapped : {false, true}) {
+        Deal("free-games");
+        Stake();
+        PlayUntil("the end board", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+        if (tapped) {
+            Wait(1);
+            Tap("SpinButton");
+        }
+        ASSERT_GE(GetAwardShowType(Round().FreeGameTotalWin), kFirstCelebratedType);
+        WaitUntil("the end board's end", [] { return !Slot().banner->IsOpen(); });
+        Wait(0.2);
+        EXPECT_EQ(celebration(), !tapped) << "tapped " << tapped;
+        PlayOut();
+    }
+}
+
 // Every board writes the multiplier, and the end board the total with it; none counts the spins.
 TEST_F(JesterPrizeRiotRound, TheBoardsWriteTheMultiplierButNoCountOfSpins) {
     const double before = Balance() - MainUser().TotalBet;
@@ -701,6 +721,38 @@ TEST_F(JesterPrizeRiotRound, ALockedBuyButtonIsGreyedButItsPriceIsNot) {
     Frame();
     EXPECT_FALSE(panel.button->interactable);
     Room().IndepMaxRateLimit = limit;
+}
+
+// The buy button breathes while it can be bought and stands still while it can't: for want of credit, through a round.
+// A press gives under the finger and goes back to breathing 0.183 s later.
+TEST_F(JesterPrizeRiotRound, TheBuyButtonBreathesWhileItCanBeBoughtAndGivesUnderAPress) {
+    const BuyPanel& panel = *Slot().indepMgr;
+    const Animator& look = panel.button->GetNode().Get<Animator>();
+    const double credit = MainUser().CurCredit();
+    Frame();
+    EXPECT_TRUE(look.IsIn("stay"));
+    MainUser().SetCurCredit(panel.Price() - 0.01);
+    Frame();
+    EXPECT_TRUE(look.IsIn("off"));
+    MainUser().SetCurCredit(credit);
+    Frame();
+    EXPECT_TRUE(look.IsIn("stay"));
+
+    Tap("BuyButton");
+    EXPECT_TRUE(look.IsIn("click"));
+    Wait(0.1);
+    EXPECT_TRUE(look.IsIn("click"));
+    Wait(0.15);
+    EXPECT_TRUE(look.IsIn("stay"));
+    Tap("BuyCancel");
+
+    Deal("lose");
+    Stake();
+    Frame();
+    EXPECT_TRUE(look.IsIn("off"));
+    PlayOut();
+    Frame();
+    EXPECT_TRUE(look.IsIn("stay"));
 }
 
 // The dialog does not grey the button under it, which stays lit through a confirmed purchase until its round starts.

@@ -100,8 +100,8 @@ Routine JesterPrizeRiot_QvGM::ShowLastFreeSpin() {
     music::PayoutSoundEnd();
     co_await EndFreeGame();
     CheckBGM();
-    // A tap during the end board is not meant for the celebration.
-    EndStep();
+    // A tap made since this spin's score began, the end board's time included, cuts the celebration short.
+    AnimRunTime = 0;
     co_await CelebrateAndClose(GetAwardShowType(Round().FreeGameTotalWin), Round().FreeGameTotalWin);
 }
 
