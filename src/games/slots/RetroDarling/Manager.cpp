@@ -70,6 +70,11 @@ void RetroDarling_QvGM::BuildScene(Node& scene) {
 void RetroDarling_QvGM::OnStart() {
     LineFourGame::OnStart();
     winShow->drawsPaths = false;  // a line win is shown on its cells alone
+    // A lit car plays its animation without the win frame that the cells of a line take.
+    winShow->highlight = [](CellView& view, int, bool on) {
+        view.Frame(on && view.Symbol() != 跑車);
+        view.Pulse(on);
+    };
     stamps_->onChange.Subscribe(*this, [] { PlayOnce(Sound::StampEffect); });
     // The sticky wilds of a free game left unfinished come back with its stamps.
     const GameInfoGlobal& store = Round();

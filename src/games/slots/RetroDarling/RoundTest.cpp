@@ -51,6 +51,23 @@ TEST_F(RetroDarlingRound, CarsLitWithoutALineWinEndTheRoundAtOnce) {
     PlayOut();
 }
 
+// A lit car plays its animation without a frame; a line's cells, lips and darlings alike, are framed.
+TEST_F(RetroDarlingRound, ALitCarTakesNoWinFrame) {
+    const auto& game = *Scenes::Find<SlotGame>();
+    const auto framed = [&](int cell) { return game.reels->Front(cell).GetNode().Child("Frame").ActiveSelf(); };
+    for (const auto& [scenario, car] : {std::pair{"anticipation", true}, std::pair{"wild-line", false}}) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the show", [&] { return !game.winShow->Lit().empty(); }, kRoundTimeout);
+        for (const int cell : game.winShow->Lit()) {
+            const bool isCar = game.reels->Front(cell).Symbol() == retro_darling::跑車;
+            EXPECT_EQ(framed(cell), !isCar) << scenario << " cell " << cell;
+            if (car) EXPECT_TRUE(isCar) << scenario << " lights its cars alone";
+        }
+        PlayOut();
+    }
+}
+
 // The award reads every value followed by "*", a 1 too, which the stamp itself leaves blank.
 TEST_F(RetroDarlingRound, AFullCounterWritesEveryStampsValueOnItsLips) {
     Deal("stamp-award-all");
