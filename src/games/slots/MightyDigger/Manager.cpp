@@ -878,6 +878,9 @@ Routine MightyDigger_QvGM::RevealCarts() {
     isMincartAward_ = true;
     FlyBombs();
     co_await Seconds(kBombFlight);
+    for (const int reel : hit_) {
+        train->StartAward(reel);
+    }
     SetStatus("RespinGame入場動畫流程開始");
 
     // The carts blown up turn over their awards together, and hold them before the game goes on.

@@ -1101,9 +1101,10 @@ TEST_F(MightyDiggerRound, TheDiceRollAsTheyFallOnTheirFaces) {
     ExpectCreditSettled();
 }
 
-// A blown-up cart opens with the clip of its award: an amount, a die or a pair. A dice cart's dice then turn up and
-// stand lit until they shake; they roll out, one die or two, as they fall, and a wilds cart's count fades in again as
-// its wilds land.
+// A blown-up cart, once the bomb has flown up to it, shows its win title and starts to show its award, a pair of dice
+// with a clip of its own; it then opens with the clip of its award: an amount, a die or a pair. A dice cart's dice
+// then turn up and stand lit until they shake; they roll out, one die or two, as they fall, and a wilds cart's count
+// fades in again as its wilds land.
 TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
     struct Case {
         const char* scenario;
@@ -1111,14 +1112,14 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
         std::vector<std::string> dice;
     };
     for (const Case& test : {
-             Case{"cart-small", {"Glow", "Minecart_AwardEndAni"}, {}},
+             Case{"cart-small", {"Glow", "Minecart_AwardAni", "Minecart_AwardEndAni"}, {}},
              Case{"die-wilds",
-                  {"Glow", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni", "TwoDiceShake",
-                   "Minecart_AwardDiceAwardAni"},
+                  {"Glow", "Minecart_AwardAni", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni",
+                   "TwoDiceShake", "Minecart_AwardDiceAwardAni"},
                   {"TwoDiceTurn", "OneDiceRoll_small", "DiceTxtFadIn_wild_end2"}},
              Case{"two-dice",
-                  {"Glow", "Minecart_AwardTwoDiceEndAni", "Minecart_AwardTwoDiceAwardEndLoopAni", "TwoDiceShake",
-                   "Minecart_AwardTwoDiceAwardAni"},
+                  {"Glow", "Minecart_AwardAni_twoDice", "Minecart_AwardTwoDiceEndAni",
+                   "Minecart_AwardTwoDiceAwardEndLoopAni", "TwoDiceShake", "Minecart_AwardTwoDiceAwardAni"},
                   {"TwoDiceTurn", "TwoDiceRoll_small"}},
          }) {
         SCOPED_TRACE(test.scenario);
@@ -1134,9 +1135,20 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
             if (now == "Idle" || now == "Blast" || (clips.empty() && now == before)) return;
             if (clips.empty() || clips.back() != now) clips.push_back(now);
         };
+        // As the award starts to show, the title; and the cart's clip as the status text names that step.
+        bool titled = false;
+        std::string clipAtStatus;
         const auto noteBoth = [&] {
+            const std::size_t before = cartClips.size();
             note(cartClips, cart.Get<Animator>(), cartBefore);
             note(diceClips, cart.Child("Dice").Get<Animator>(), diceBefore);
+            if (cartClips.size() > before && cartClips.back().starts_with("Minecart_AwardAni")) {
+                const Node& title = cart.Child("DiceTitle");
+                titled = title.ActiveInHierarchy() && title.Get<Animator>().IsIn("DiceWinTitle");
+            }
+            if (clipAtStatus.empty() && Slot().StartReciprocalText->GetText() == "RespinGame入場動畫流程開始") {
+                clipAtStatus = cart.Get<Animator>().StateName();
+            }
         };
         PlayUntil("the clips", [&] {
             noteBoth();
@@ -1149,7 +1161,10 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
         });
         EXPECT_EQ(cartClips, test.cart);
         EXPECT_EQ(diceClips, test.dice);
+        EXPECT_TRUE(titled) << "the win title shows as the award starts to show";
+        EXPECT_TRUE(clipAtStatus.starts_with("Minecart_AwardAni")) << clipAtStatus;
         PlayOut();
+        EXPECT_FALSE(cart.Child("DiceTitle").ActiveSelf()) << "a new train shows no title";
     }
     ExpectCreditSettled();
 }
