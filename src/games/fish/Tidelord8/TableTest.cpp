@@ -34,6 +34,7 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awakening/CoinRain.h"
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
@@ -1824,6 +1825,42 @@ TEST_F(Tidelord8Table, TheIcePhoenixsBeamsStayASecondAfterTheirRunAndItsBlastsSh
         10);
     EXPECT_NEAR(beam.gone - beam.born, 2, 0.1) << "a one-second run, then a second where it ends";
     EXPECT_NEAR(blast.gone - blast.born, 1, 0.1 + 1.0 / 60);
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+}
+
+// The ice phoenix's blasts each fall where their one draw puts them: of the last wave's fifteen, all at once, some
+// fall over or beside another.
+TEST_F(Tidelord8Table, TheIcePhoenixsBlastsFallWhereTheirOneDrawPutsThem) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_IcePhoenix, "1,2_15_40,15_40")});
+    const Node& show = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    std::vector<Vec2> blasts;
+    WaitUntil(
+        "the last wave's blasts",
+        [&] {
+            blasts.clear();
+            for (const Node* child : stage.Children()) {
+                if (child->name == "Blast") blasts.push_back(child->position.XY());
+            }
+            return blasts.size() >= 15;
+        },
+        20);
+    int near = 0;
+    for (std::size_t i = 0; i < blasts.size(); ++i) {
+        const Vec2 at = blasts[i];
+        EXPECT_TRUE(at.x >= -500 && at.x <= 499 && at.y >= -250 && at.y <= 249) << at.x << ", " << at.y;
+        for (std::size_t j = i + 1; j < blasts.size(); ++j) {
+            const Vec2 gap = at - blasts[j];
+            near += std::abs(gap.x) < CoinSpread::kApart.x && std::abs(gap.y) < CoinSpread::kApart.y;
+        }
+    }
+    EXPECT_GT(near, 0) << "none kept clear of another";
     WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
 }
 
