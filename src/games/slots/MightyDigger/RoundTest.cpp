@@ -1112,42 +1112,49 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
         std::vector<std::string> dice;
     };
     for (const Case& test : {
-             Case{"cart-small", {"Glow", "Minecart_AwardAni", "Minecart_AwardEndAni"}, {}},
+             Case{"cart-small", {"Minecart_AwardAni", "Minecart_AwardEndAni"}, {}},
              Case{"die-wilds",
-                  {"Glow", "Minecart_AwardAni", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni",
-                   "TwoDiceShake", "Minecart_AwardDiceAwardAni"},
+                  {"Minecart_AwardAni", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni", "TwoDiceShake",
+                   "Minecart_AwardDiceAwardAni"},
                   {"TwoDiceTurn", "OneDiceRoll_small", "DiceTxtFadIn_wild_end2"}},
              Case{"two-dice",
-                  {"Glow", "Minecart_AwardAni_twoDice", "Minecart_AwardTwoDiceEndAni",
+                  {"Minecart_AwardAni", "Minecart_AwardAni_twoDice", "Minecart_AwardTwoDiceEndAni",
                    "Minecart_AwardTwoDiceAwardEndLoopAni", "TwoDiceShake", "Minecart_AwardTwoDiceAwardAni"},
                   {"TwoDiceTurn", "TwoDiceRoll_small"}},
          }) {
         SCOPED_TRACE(test.scenario);
         const Node& cart = Slot().train->CartOver(2);
-        std::vector<std::string> cartClips, diceClips;
+        std::vector<std::string> cartClips, diceClips, frameClips;
         Deal(test.scenario);
         Stake();
         // What the last round left playing is no clip of this one's.
         const std::string cartBefore{cart.Get<Animator>().StateName()};
         const std::string diceBefore{cart.Child("Dice").Get<Animator>().StateName()};
+        const std::string frameBefore{cart.Child("FrameEffect").Get<Animator>().StateName()};
+        int starBursts = 0;
+        bool starBursting = false;
         const auto note = [](std::vector<std::string>& clips, const Animator& animator, const std::string& before) {
             const std::string now{animator.StateName()};
             if (now == "Idle" || now == "Blast" || (clips.empty() && now == before)) return;
             if (clips.empty() || clips.back() != now) clips.push_back(now);
         };
-        // As the award starts to show, the title; and the cart's clip as the status text names that step.
+        // The title and the cart's clip as the status text names the step where the award starts to show.
         bool titled = false;
         std::string clipAtStatus;
         const auto noteBoth = [&] {
-            const std::size_t before = cartClips.size();
             note(cartClips, cart.Get<Animator>(), cartBefore);
             note(diceClips, cart.Child("Dice").Get<Animator>(), diceBefore);
-            if (cartClips.size() > before && cartClips.back().starts_with("Minecart_AwardAni")) {
-                const Node& title = cart.Child("DiceTitle");
-                titled = title.ActiveInHierarchy() && title.Get<Animator>().IsIn("DiceWinTitle");
-            }
+            note(frameClips, cart.Child("FrameEffect").Get<Animator>(), frameBefore);
+            // A star bursts at the dynamite as it goes off and again as the blast ends.
+            const Node* star = Scenes::Current().FindDescendant("BombStar");
+            const bool bursting = star != nullptr && star->Get<Animator>().IsIn("BombStar") &&
+                                  star->Get<Animator>().NormalizedTime() < 0.5;
+            starBursts += bursting && !starBursting;
+            starBursting = bursting;
             if (clipAtStatus.empty() && Slot().StartReciprocalText->GetText() == "RespinGame入場動畫流程開始") {
                 clipAtStatus = cart.Get<Animator>().StateName();
+                const Node& title = cart.Child("DiceTitle");
+                titled = title.ActiveInHierarchy() && title.Get<Animator>().IsIn("DiceWinTitle");
             }
         };
         PlayUntil("the clips", [&] {
@@ -1162,6 +1169,8 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
         EXPECT_EQ(cartClips, test.cart);
         EXPECT_EQ(diceClips, test.dice);
         EXPECT_TRUE(titled) << "the win title shows as the award starts to show";
+        EXPECT_EQ(frameClips, (std::vector<std::string>{"MincartAwardBombEffect", "MincartAwardEffect"}));
+        EXPECT_EQ(starBursts, 2);
         EXPECT_TRUE(clipAtStatus.starts_with("Minecart_AwardAni")) << clipAtStatus;
         PlayOut();
         EXPECT_FALSE(cart.Child("DiceTitle").ActiveSelf()) << "a new train shows no title";

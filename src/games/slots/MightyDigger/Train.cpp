@@ -28,6 +28,7 @@ constexpr float kCountStep = 0.4f;  // the count on a cart's dice stepping down
 constexpr Vec2 kTitle{150, 40};
 constexpr float kTitleY = -58;
 constexpr float kTitleTime = 0.6f;
+constexpr float kFrameFlash = 0.6f;
 // A pair of dice stands with its left die 14 to the left of the middle and its right die 17.5 to the right; a die alone
 // stands 31.5 to the right.
 constexpr float kLeftDieX = -14;
@@ -108,6 +109,13 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
                      .Fade(Curve{{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}})
                      .SetActiveAt(kFireTime, false));
         effect.SetActive(false);
+        // The cart's frame flashes as its dynamite goes off, and again as the blast leaves it lit.
+        Node& frame = AddImage(cart, "FrameEffect", "CartFrame", {0, -8}, kCart + Vec2{24, 24}).GetNode();
+        frame.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("MincartAwardBombEffect", kFrameFlash).Zoom(0.8f, 1.15f).Fade(Curve{{0, 1}, {0.6f, 1}, {1, 0}}))
+            .Add(Clip("MincartAwardEffect", kFrameFlash).Pulse(0.1f).Fade(Curve{{0, 0}, {0.3f, 1}, {1, 0}}));
+        frame.alpha = 0;
+        frame.SetActive(false);
         Node& title = AddImage(cart, "DiceTitle", "CartWinTitle", {0, kTitleY}, kTitle).GetNode();
         title.Add<Animator>(Clip("Idle", 1)).Add(Clip("DiceWinTitle", kTitleTime).Pop());
         title.SetActive(false);
@@ -227,6 +235,16 @@ Routine MineTrain::Explode(int reel) {
     animator.Play("Blast");
     co_await animator.Finished();
     Light(reel, true);
+}
+
+void MineTrain::FlashFrame(int reel, std::string_view clip) {
+    Node& frame = CartOver(reel).Child("FrameEffect");
+    frame.SetActive(true);
+    frame.Get<Animator>().Play(clip);
+}
+
+void MineTrain::PlayAward(int reel) {
+    CartOver(reel).Get<Animator>().Play("Minecart_AwardAni");
 }
 
 void MineTrain::StartAward(int reel) {
