@@ -189,6 +189,9 @@ struct Edition {
     // Each of the ice phoenix's blasts falls where its own draw puts it, over or beside another, and its flights start
     // anywhere from their inner bounds to their outer ones; otherwise a blast keeps clear of the labels still showing.
     bool icePhoenixBlastsFallFreely = false;
+    // Each of the ice phoenix's blasts falls where its one draw of the display coins' places puts it, over or beside
+    // another; otherwise (and unless they fall freely) a blast keeps clear of the labels still showing.
+    bool icePhoenixBlastsTakeOneDraw = false;
     // Each of the ice phoenix's beams stays a second where its run ends, and each of its blasts shows for a second;
     // otherwise a beam goes as its run ends and a blast shows for the usual blast's time.
     bool icePhoenixBeamsAndBlastsStay = false;

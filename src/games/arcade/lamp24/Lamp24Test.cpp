@@ -7,6 +7,7 @@
 #include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
@@ -804,13 +805,29 @@ TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
     }
 }
 
-// Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next.
+// Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next;
+// before the first bet time there is no round to repeat.
 TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
     SignIn();
+    // Every frame drawn from the table's opening to its first bet time.
+    Object watch;
+    int framesBefore = 0, readyBefore = 0;
+    Engine::Current().layout.Subscribe(watch, [&] {
+        auto* table = dynamic_cast<Lamp24Game*>(Sight::Game());
+        if (table == nullptr || !table->mBetPlaneController || table->mBetPlaneController->IsBet) return;
+        const Node* repeat = table->mBetPlaneController->GetNode().FindDescendant("RepeatButton");
+        if (repeat == nullptr || !repeat->ActiveInHierarchy()) return;
+        ++framesBefore;
+        readyBefore += repeat->Get<Button>().interactable;
+    });
     Enter("Corvane");
+    Engine::Current().layout.Unsubscribe(watch);
+    EXPECT_GT(framesBefore, 0);
+    EXPECT_EQ(readyBefore, 0) << "ready before the first bet time, with no round to repeat";
     const auto ready = [&] {
         return game().mBetPlaneController->GetNode().FindDescendant("RepeatButton")->Get<Button>().interactable;
     };
+    EXPECT_FALSE(ready()) << "with no round before";
     Deal("lose");
     Stake();
     EXPECT_FALSE(ready());

@@ -236,7 +236,7 @@ private:
     Ref<Button> repeat_;
     Ref<Button> double_;
     bool toolsAvailable_ = true;  // until the first bet time, as the buttons are made
-    bool repeatReady_ = true;     // with `repeatReadyFromBetTime`, as the last bet time opened it
+    bool repeatReady_ = false;  // with `repeatReadyFromBetTime`, as the last bet time opened it: none before the first
     Ref<MoneyController> coins_;
     struct Slide {
         Ref<Button> open, close;

@@ -125,6 +125,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .rockSkullLightPoint = true,
                                                   .rockSkullLightsFadeEvenly = true,
                                                   .icePhoenixPanelCues = true,
+                                                  .icePhoenixBlastsTakeOneDraw = true,
+                                                  .icePhoenixBeamsAndBlastsStay = true,
                                                   .ghostShipPanelCues = true,
                                                   .phoenixPanelCues = true,
                                                   .phoenixFliesAlone = true,

@@ -34,6 +34,7 @@
 #include "games/fish/Sounds.h"
 #include "games/fish/Tidelord8/History.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awakening/CoinRain.h"
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
@@ -1785,6 +1786,82 @@ TEST_F(Tidelord8Table, TheHitPanelsWriteTheirCountAsTheWavesBegin) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 120);
         Wait(1);
     }
+}
+
+// Each of the ice phoenix's beams stays a second where its one-second run ends, and each ice blast shows for a second.
+TEST_F(Tidelord8Table, TheIcePhoenixsBeamsStayASecondAfterTheirRunAndItsBlastsShowASecond) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 30,
+                                .plan = ReadAwakening(King_IcePhoenix, "2,3_4_20,1_2_10,6_30")});
+    const Node& show = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+    WaitUntil("the ice frame", [&] { return show.FindDescendant("Frame") != nullptr; }, 10);
+    // How long the first of each is seen: until it goes, or until it (or its `part`) has faded out.
+    struct Seen {
+        const char* name;
+        const char* part;
+        Ref<Node> first;
+        double born = 0, gone = 0;
+    };
+    Seen beam{"Beam", nullptr}, blast{"Blast", "Glow"};
+    WaitUntil(
+        "the first beam and blast gone",
+        [&] {
+            for (Seen* seen : {&beam, &blast}) {
+                if (seen->gone > 0) continue;
+                if (seen->born == 0) {
+                    seen->first = show.FindDescendant(seen->name);
+                    if (seen->first) seen->born = Time::Now();
+                } else if (!seen->first ||
+                           (seen->part ? seen->first->FindChild(seen->part) : seen->first.Get())->alpha <= 0.01f) {
+                    seen->gone = Time::Now();
+                }
+            }
+            return beam.gone > 0 && blast.gone > 0;
+        },
+        10);
+    EXPECT_NEAR(beam.gone - beam.born, 2, 0.1) << "a one-second run, then a second where it ends";
+    EXPECT_NEAR(blast.gone - blast.born, 1, 0.1 + 1.0 / 60);
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+}
+
+// The ice phoenix's blasts each fall where their one draw puts them: of the last wave's fifteen, all at once, some
+// fall over or beside another.
+TEST_F(Tidelord8Table, TheIcePhoenixsBlastsFallWhereTheirOneDrawPutsThem) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_IcePhoenix, "1,2_15_40,15_40")});
+    const Node& show = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    std::vector<Vec2> blasts;
+    WaitUntil(
+        "the last wave's blasts",
+        [&] {
+            blasts.clear();
+            for (const Node* child : stage.Children()) {
+                if (child->name == "Blast") blasts.push_back(child->position.XY());
+            }
+            return blasts.size() >= 15;
+        },
+        20);
+    int near = 0;
+    for (std::size_t i = 0; i < blasts.size(); ++i) {
+        const Vec2 at = blasts[i];
+        EXPECT_TRUE(at.x >= -500 && at.x <= 499 && at.y >= -250 && at.y <= 249) << at.x << ", " << at.y;
+        for (std::size_t j = i + 1; j < blasts.size(); ++j) {
+            const Vec2 gap = at - blasts[j];
+            near += std::abs(gap.x) < CoinSpread::kApart.x && std::abs(gap.y) < CoinSpread::kApart.y;
+        }
+    }
+    EXPECT_GT(near, 0) << "none kept clear of another";
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
 }
 
 // The thunder dragon's attacks shake the sea and swell the counter while only its dragons cross: no lightning

@@ -348,7 +348,10 @@ private:
 
     void IceExplode(const AwakeningPlan::Wave& wave) {
         // Every blast's coins follow it by the same moment, so blasts kept apart keep their labels apart.
-        const Vec2 at = Game().edition.icePhoenixBlastsFallFreely ? FreeBlastSpot(Random::Source()) : CoinSpot();
+        const Edition& edition = Game().edition;
+        const Vec2 at = edition.icePhoenixBlastsFallFreely    ? FreeBlastSpot(Random::Source())
+                        : edition.icePhoenixBlastsTakeOneDraw ? ScatteredCoinSpot(Random::Source())
+                                                              : CoinSpot();
         Blast(stage, at, 300, theme, Game().edition.icePhoenixBeamsAndBlastsStay ? kIceBlastTime : kBlastTime);
         After(0.35, [this, at, each = wave.win / wave.hits] {
             DisplayCoins(each, at);

@@ -30,6 +30,10 @@ constexpr float kBombFlight = 0.9f;  // up to the carts and back
 constexpr float kBombTurn = 90;      // degrees, one way up and the other way down
 constexpr float kBombDrop = 30;      // above the dynamite that it falls back to
 constexpr float kBombSize = 72;
+// The star of a blast bursts as the dynamite goes off and again as the blast ends.
+constexpr float kStarSize = 160;
+constexpr float kStarTime = 0.6f;
+constexpr float kStarLingers = 2;
 constexpr float kCartReveal = 3;
 constexpr float kCartHold = 3;
 constexpr float kBeforeTitle = 0.6f;
@@ -869,6 +873,9 @@ Routine MightyDigger_QvGM::RevealCarts() {
                 GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
             }
         }
+        // A star bursts where the dynamite went off, and the cart's frame flashes.
+        ShowBombStar(reel);
+        train->FlashFrame(reel, "MincartAwardBombEffect");
         blasts.push_back(StartRoutine(BlowUp(reel)));
     }
     for (const RoutineHandle& blast : blasts) {
@@ -878,6 +885,9 @@ Routine MightyDigger_QvGM::RevealCarts() {
     isMincartAward_ = true;
     FlyBombs();
     co_await Seconds(kBombFlight);
+    for (const int reel : hit_) {
+        train->StartAward(reel);
+    }
     SetStatus("RespinGame入場動畫流程開始");
 
     // The carts blown up turn over their awards together, and hold them before the game goes on.
@@ -907,6 +917,12 @@ Routine MightyDigger_QvGM::RevealCarts() {
 // A cart blows up, and what the blast leaves of its reel's dynamites stays in sight.
 Routine MightyDigger_QvGM::BlowUp(int reel) {
     co_await train->Explode(reel);
+    // As the blast ends its star bursts again and the cart starts to show its award; its frame flashes once more.
+    if (bombStars_.at(static_cast<std::size_t>(reel))) {
+        bombStars_.at(static_cast<std::size_t>(reel))->Get<Animator>().Play("BombStar");
+    }
+    train->PlayAward(reel);
+    train->FlashFrame(reel, "MincartAwardEffect");
     for (const int cell : reels->CellsOf(reel)) {
         if (reels->mResult.at(cell) == Dynamite) {
             ShowBombEnd(cell);
@@ -976,6 +992,24 @@ void MightyDigger_QvGM::FlyBombs() {
             Tweens::Rotate(bomb, kBombTurn, kBombFlight / 2);
             break;
         }
+    }
+}
+
+// The star of a reel's blast, at the dynamite that the bomb rises from: the lower one of two.
+void MightyDigger_QvGM::ShowBombStar(int reel) {
+    Ref<Node>& star = bombStars_.at(static_cast<std::size_t>(reel));
+    if (star) star->Destroy();
+    const Cells cells = reels->CellsOf(reel);
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+        if (reels->mResult.at(*it) != Dynamite) continue;
+        Node& node = AddNode(Scenes::Current(), "BombStar", reels->Cell(*it).GetNode().WorldPosition().XY());
+        SetSorting(node, SortingLayer::Default, kFeatureOrder + 1);
+        AddImage(node, "Picture", "CartStar", {}, {kStarSize, kStarSize});
+        node.Add<Animator>(Clip("BombStar", kStarTime).Pop().Spin(0.25f).Fade(Curve{{0, 1}, {0.6f, 1}, {1, 0}}));
+        node.Get<Animator>().Play("BombStar");
+        node.DestroyAfter(kStarLingers);
+        star = node;
+        return;
     }
 }
 

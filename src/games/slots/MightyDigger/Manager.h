@@ -5,6 +5,7 @@
 // Every landing wild sends a coin to the treasure bowl, which shows the server's level.
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "games/slots/MightyDigger/Rules.h"
@@ -57,7 +58,8 @@ public:
     // One for each cell, over it: what a blast leaves of its dynamite. It smoulders while its reel is held, until the
     // carts' award is over or their dice roll.
     std::vector<Ref<Node>> bombEnds;
-    Ref<Node> stage;  // shaken by the blasts
+    std::array<Ref<Node>, kReels> bombStars_;  // the star of each reel's last blast, while it shows
+    Ref<Node> stage;                           // shaken by the blasts
     // Over the reels, the name of the step that the game's flow is in.
     Ref<Text> StartReciprocalText;
     // While a feature runs, its total takes the credit's place.
@@ -126,6 +128,7 @@ private:
     void ResumeAward();
     void FlyBombs();
     void ShowBombEnd(int cell);
+    void ShowBombStar(int reel);
     // Of the reels given, or of all.
     void HideBombEnds(const std::vector<int>& which = {0, 1, 2, 3, 4});
     Routine MarkRespinBonus();

@@ -1101,9 +1101,10 @@ TEST_F(MightyDiggerRound, TheDiceRollAsTheyFallOnTheirFaces) {
     ExpectCreditSettled();
 }
 
-// A blown-up cart opens with the clip of its award: an amount, a die or a pair. A dice cart's dice then turn up and
-// stand lit until they shake; they roll out, one die or two, as they fall, and a wilds cart's count fades in again as
-// its wilds land.
+// A blown-up cart, once the bomb has flown up to it, shows its win title and starts to show its award, a pair of dice
+// with a clip of its own; it then opens with the clip of its award: an amount, a die or a pair. A dice cart's dice
+// then turn up and stand lit until they shake; they roll out, one die or two, as they fall, and a wilds cart's count
+// fades in again as its wilds land.
 TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
     struct Case {
         const char* scenario;
@@ -1111,32 +1112,50 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
         std::vector<std::string> dice;
     };
     for (const Case& test : {
-             Case{"cart-small", {"Glow", "Minecart_AwardEndAni"}, {}},
+             Case{"cart-small", {"Minecart_AwardAni", "Minecart_AwardEndAni"}, {}},
              Case{"die-wilds",
-                  {"Glow", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni", "TwoDiceShake",
+                  {"Minecart_AwardAni", "Minecart_AwardDiceEndAni", "Minecart_AwardDiceAwardEndLoopAni", "TwoDiceShake",
                    "Minecart_AwardDiceAwardAni"},
                   {"TwoDiceTurn", "OneDiceRoll_small", "DiceTxtFadIn_wild_end2"}},
              Case{"two-dice",
-                  {"Glow", "Minecart_AwardTwoDiceEndAni", "Minecart_AwardTwoDiceAwardEndLoopAni", "TwoDiceShake",
-                   "Minecart_AwardTwoDiceAwardAni"},
+                  {"Minecart_AwardAni", "Minecart_AwardAni_twoDice", "Minecart_AwardTwoDiceEndAni",
+                   "Minecart_AwardTwoDiceAwardEndLoopAni", "TwoDiceShake", "Minecart_AwardTwoDiceAwardAni"},
                   {"TwoDiceTurn", "TwoDiceRoll_small"}},
          }) {
         SCOPED_TRACE(test.scenario);
         const Node& cart = Slot().train->CartOver(2);
-        std::vector<std::string> cartClips, diceClips;
+        std::vector<std::string> cartClips, diceClips, frameClips;
         Deal(test.scenario);
         Stake();
         // What the last round left playing is no clip of this one's.
         const std::string cartBefore{cart.Get<Animator>().StateName()};
         const std::string diceBefore{cart.Child("Dice").Get<Animator>().StateName()};
+        const std::string frameBefore{cart.Child("FrameEffect").Get<Animator>().StateName()};
+        int starBursts = 0;
+        bool starBursting = false;
         const auto note = [](std::vector<std::string>& clips, const Animator& animator, const std::string& before) {
             const std::string now{animator.StateName()};
             if (now == "Idle" || now == "Blast" || (clips.empty() && now == before)) return;
             if (clips.empty() || clips.back() != now) clips.push_back(now);
         };
+        // The title and the cart's clip as the status text names the step where the award starts to show.
+        bool titled = false;
+        std::string clipAtStatus;
         const auto noteBoth = [&] {
             note(cartClips, cart.Get<Animator>(), cartBefore);
             note(diceClips, cart.Child("Dice").Get<Animator>(), diceBefore);
+            note(frameClips, cart.Child("FrameEffect").Get<Animator>(), frameBefore);
+            // A star bursts at the dynamite as it goes off and again as the blast ends.
+            const Node* star = Scenes::Current().FindDescendant("BombStar");
+            const bool bursting = star != nullptr && star->Get<Animator>().IsIn("BombStar") &&
+                                  star->Get<Animator>().NormalizedTime() < 0.5;
+            starBursts += bursting && !starBursting;
+            starBursting = bursting;
+            if (clipAtStatus.empty() && Slot().StartReciprocalText->GetText() == "RespinGame入場動畫流程開始") {
+                clipAtStatus = cart.Get<Animator>().StateName();
+                const Node& title = cart.Child("DiceTitle");
+                titled = title.ActiveInHierarchy() && title.Get<Animator>().IsIn("DiceWinTitle");
+            }
         };
         PlayUntil("the clips", [&] {
             noteBoth();
@@ -1149,7 +1168,12 @@ TEST_F(MightyDiggerRound, ACartPlaysTheClipsOfItsAwardAndItsDice) {
         });
         EXPECT_EQ(cartClips, test.cart);
         EXPECT_EQ(diceClips, test.dice);
+        EXPECT_TRUE(titled) << "the win title shows as the award starts to show";
+        EXPECT_EQ(frameClips, (std::vector<std::string>{"MincartAwardBombEffect", "MincartAwardEffect"}));
+        EXPECT_EQ(starBursts, 2);
+        EXPECT_TRUE(clipAtStatus.starts_with("Minecart_AwardAni")) << clipAtStatus;
         PlayOut();
+        EXPECT_FALSE(cart.Child("DiceTitle").ActiveSelf()) << "a new train shows no title";
     }
     ExpectCreditSettled();
 }

@@ -24,6 +24,11 @@ constexpr float kStarTime = 0.9f;
 constexpr float kRollTime = 1.2f;
 constexpr float kFireTime = 1.6f;
 constexpr float kCountStep = 0.4f;  // the count on a cart's dice stepping down
+// Under a cart blown up, on the rails, its win title as it starts to show its award.
+constexpr Vec2 kTitle{150, 40};
+constexpr float kTitleY = -58;
+constexpr float kTitleTime = 0.6f;
+constexpr float kFrameFlash = 0.6f;
 // A pair of dice stands with its left die 14 to the left of the middle and its right die 17.5 to the right; a die alone
 // stands 31.5 to the right.
 constexpr float kLeftDieX = -14;
@@ -104,11 +109,32 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
                      .Fade(Curve{{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}})
                      .SetActiveAt(kFireTime, false));
         effect.SetActive(false);
+        // The cart's frame flashes as its dynamite goes off, and again as the blast leaves it lit.
+        Node& frame = AddImage(cart, "FrameEffect", "CartFrame", {0, -8}, kCart + Vec2{24, 24}).GetNode();
+        frame.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("MincartAwardBombEffect", kFrameFlash).Zoom(0.8f, 1.15f).Fade(Curve{{0, 1}, {0.6f, 1}, {1, 0}}))
+            .Add(Clip("MincartAwardEffect", kFrameFlash).Pulse(0.1f).Fade(Curve{{0, 0}, {0.3f, 1}, {1, 0}}));
+        frame.alpha = 0;
+        frame.SetActive(false);
+        Node& title = AddImage(cart, "DiceTitle", "CartWinTitle", {0, kTitleY}, kTitle).GetNode();
+        title.Add<Animator>(Clip("Idle", 1)).Add(Clip("DiceWinTitle", kTitleTime).Pop());
+        title.SetActive(false);
         // The cart opens on its award; its dice stand lit, shake, and fall on their faces.
         Node& leftDie = dice.Child("Die0");
         Node& rightDie = dice.Child("Die1");
         cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
             .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f))
+            // As it starts to show its award, the cart rocks in its glow, and a pair of dice rattles with it.
+            .Add(Clip("Minecart_AwardAni", 0.8).Looping().Bob({0, 5}).On("Glow").Pulse(0.15f))
+            .Add(Clip("Minecart_AwardAni_twoDice", 0.8)
+                     .Looping()
+                     .Bob({0, 5})
+                     .On("Glow")
+                     .Pulse(0.15f)
+                     .On(leftDie)
+                     .Shake(3, 4)
+                     .On(rightDie)
+                     .Shake(3, 4))
             .Add(Clip("Minecart_AwardEndAni", 0.5).Hop(26))
             .Add(Clip("Minecart_AwardDiceEndAni", 0.5).Hop(26))
             .Add(Clip("Minecart_AwardTwoDiceEndAni", 0.5).Hop(26))
@@ -141,6 +167,7 @@ void MineTrain::Paint(const std::vector<int>& carts, const std::vector<int>& val
 }
 
 void MineTrain::PaintCart(Node& cart, int award, int value) {
+    cart.Child("DiceTitle").SetActive(false);
     cart.Child("Award").Get<Image>().SetSprite(AwardSprite(award));
     Node& dice = cart.Child("Dice");
     dice.SetActive(IsDice(award));
@@ -208,6 +235,24 @@ Routine MineTrain::Explode(int reel) {
     animator.Play("Blast");
     co_await animator.Finished();
     Light(reel, true);
+}
+
+void MineTrain::FlashFrame(int reel, std::string_view clip) {
+    Node& frame = CartOver(reel).Child("FrameEffect");
+    frame.SetActive(true);
+    frame.Get<Animator>().Play(clip);
+}
+
+void MineTrain::PlayAward(int reel) {
+    CartOver(reel).Get<Animator>().Play("Minecart_AwardAni");
+}
+
+void MineTrain::StartAward(int reel) {
+    Node& cart = CartOver(reel);
+    Node& title = cart.Child("DiceTitle");
+    title.SetActive(true);
+    title.Get<Animator>().Play("DiceWinTitle");
+    cart.Get<Animator>().Play(ShowsTwoDice(reel) ? "Minecart_AwardAni_twoDice" : "Minecart_AwardAni");
 }
 
 bool MineTrain::ShowsTwoDice(int reel) const {

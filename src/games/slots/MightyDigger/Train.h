@@ -25,6 +25,13 @@ public:
     void LightNone();
     // The blast over a reel; the cart shakes open.
     Routine Explode(int reel);
+    // The cart's frame flashes: "MincartAwardBombEffect" as its dynamite goes off, "MincartAwardEffect" as the blast
+    // leaves it.
+    void FlashFrame(int reel, std::string_view clip);
+    // As its blast ends, the cart starts to show its award.
+    void PlayAward(int reel);
+    // Once the bomb has flown up to it, a blown-up cart shows its win title and starts to show its award.
+    void StartAward(int reel);
     // A blown-up cart opens on its award.
     void ShowAward(int reel);
     // A dice cart's dice turn up, and stand lit.
