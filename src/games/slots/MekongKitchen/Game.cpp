@@ -51,6 +51,8 @@ public:
         // Its spins, multiplier and win are three captioned figures.
         captionsMultiplier = true;
         quietTestMode = true;
+        // A line passes over an empty cell until its symbol is fixed.
+        passesOverLeadingEmpty = true;
     }
 
 private:
