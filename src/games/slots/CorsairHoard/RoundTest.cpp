@@ -102,38 +102,6 @@ TEST_F(CorsairHoardRound, AFiveRunInAFreeSpinAddsOnceToTheFreeGamesWin) {
     PlayOut();
 }
 
-// Until eleven seconds after the settlement opens, as the free game's frame fades, its closing still runs: the spin
-// after the free game shows its big win then without a celebration, with no big-win show, song or award time, and a
-// spin after those eleven seconds is celebrated again.
-TEST_F(CorsairHoardRound, NoSpinIsCelebratedUntilTheFreeGamesClosingIsOver) {
-    constexpr double kClosing = 11;
-    Deal("free-games");
-    Stake();
-    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
-    const double start = Time::Now();
-    PlayOut();
-    SoundPlays plays;
-    Deal("big-win");
-    Stake();
-    bool celebrated = false;
-    double shown = 0;
-    PlayUntil("the big win's round", [&] {
-        celebrated = celebrated || Slot().winShow->AwardEnd || Slot().mBigWinArtController->IsOpen;
-        if (shown == 0 && !Slot().winShow->Lit().empty()) {
-            shown = Time::Now();
-        }
-        return shown > 0 && Slot()._S->Is<Slot_State_Reset>();
-    });
-    ASSERT_LT(shown, start + kClosing) << "the wins came after the closing";
-    EXPECT_FALSE(celebrated) << "celebrated while the free game's closing ran";
-    EXPECT_EQ(plays.Of("CHO_megawin"), 0);
-    Wait(std::max(start + kClosing + 0.2 - Time::Now(), 0.0));
-    Deal("big-win");
-    Stake();
-    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd && Slot().mBigWinArtController->IsOpen; });
-    PlayOut();
-}
-
 // The free game's own backdrop stands through its spins and fades eleven seconds after the settlement opens, though
 // the round is over before.
 TEST_F(CorsairHoardRound, TheFreeGamesFrameFadesElevenSecondsAfterTheSettlementOpens) {

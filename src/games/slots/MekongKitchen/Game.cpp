@@ -42,6 +42,8 @@ public:
         songAgainAtSettlement = true;
         songLeftThroughBonusTime = true;
         TimeFreeGameMessages();
+        // A spin whose wins show before the free game's frame has faded is not celebrated.
+        quietUntilFrameFades = true;
         // The reels stand 204 apart, and the logo and the free game's box give way to the line markers beside them.
         reelWidth = 5 * 204;
         logoBeside = Placement{.at = {-612, 0}, .scale = 0.72f};
@@ -49,6 +51,8 @@ public:
         // Its spins, multiplier and win are three captioned figures.
         captionsMultiplier = true;
         quietTestMode = true;
+        // A line passes over an empty cell until its symbol is fixed.
+        passesOverLeadingEmpty = true;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/BuiltKinds.h"
+#include "tests/support/ExpectedErrors.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -74,6 +75,28 @@ TEST_P(TwoWayRound, TheFreeGamesBoxWritesItsMultiplierBareAndPutsTheTitlesBackAw
 }
 
 const auto kKindName = [](const testing::TestParamInfo<GameKind>& kind) { return std::string(EnumName(kind.param)); };
+// A line passes over an empty cell before its symbol is fixed: the game prices a board that holds one by that rule.
+TEST_P(TwoWayRound, ALinePassesOverAnEmptyCellBeforeItsSymbol) {
+    constexpr int None = 0;
+    // The server priced the board it dealt, not this one.
+    const ExpectedErrors mismatch("伺服器分數有異", ExpectedErrors::Match::Containing, ExpectedErrors::Need::Optional);
+    Deal("lose");
+    Stake();
+    PlayUntil("the result", [] { return Flags().IsOpenGame && Slot()._S->Is<Slot_State_Reset>(); });
+    // Down the middle row: an empty cell, three aces and a king; the rows above and below win nothing.
+    const Board board =
+        BoardFromRows({{牌J, 牌Q, 牌J, 牌Q, 牌J}, {None, 牌A, 牌A, 牌A, 牌K}, {牌Q, 牌J, 牌Q, 牌J, 牌Q}});
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        Round().SlotInfo[cell] = board[cell];
+    }
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    const auto& stake = Slot().stake;
+    ASSERT_EQ(對獎規則試算(board, stake, false).outcome.Total(), 0) << "the empty cell would end the line";
+    // Three aces from the left pay 10 line bets; the king alone from the right pays nothing.
+    EXPECT_NEAR(Slot().outcome.Total(), 10 * stake.totalBet / stake.lines, 1e-9);
+    PlayOut();
+}
+
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TwoWayRound);
 INSTANTIATE_TEST_SUITE_P(Built, TwoWayRound,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::CorsairHoard, GameKind::MekongKitchen,
@@ -234,6 +257,38 @@ TEST_P(TwoWaySettlement, KeepsTheBoxUpThroughTheTotalsCelebration) {
     PlayOut();
     EXPECT_FALSE(boxUp());
     ExpectCreditSettled();
+}
+
+// Until eleven seconds after the settlement opens, as the free game's frame fades, its closing still runs: the spin
+// after the free game shows its big win then without a celebration, with no big-win show, song or award time, and a
+// spin after those eleven seconds is celebrated again.
+TEST_P(TwoWaySettlement, NoSpinIsCelebratedUntilTheFreeGamesClosingIsOver) {
+    constexpr double kClosing = 11;
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double start = Time::Now();
+    PlayOut();
+    SoundPlays plays;
+    Deal("big-win");
+    Stake();
+    bool celebrated = false;
+    double shown = 0;
+    PlayUntil("the big win's round", [&] {
+        celebrated = celebrated || Slot().winShow->AwardEnd || Slot().mBigWinArtController->IsOpen;
+        if (shown == 0 && !Slot().winShow->Lit().empty()) {
+            shown = Time::Now();
+        }
+        return shown > 0 && Slot()._S->Is<Slot_State_Reset>();
+    });
+    ASSERT_LT(shown, start + kClosing) << "the wins came after the closing";
+    EXPECT_FALSE(celebrated) << "celebrated while the free game's closing ran";
+    EXPECT_EQ(plays.Of(GetParam() == GameKind::CorsairHoard ? "CHO_megawin" : "MK_megawin"), 0);
+    Wait(std::max(start + kClosing + 0.2 - Time::Now(), 0.0));
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd && Slot().mBigWinArtController->IsOpen; });
+    PlayOut();
 }
 
 // On a landscape screen the free game's box holds its three figures, each under its caption, the multiplier last.
