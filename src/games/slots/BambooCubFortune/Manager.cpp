@@ -18,6 +18,9 @@ constexpr Color kFaded = Gray(1, 75 / 255.f);  // a still symbol behind a winnin
 constexpr float kStopGap = 0.5f;
 constexpr float kSlowStopGap = 1.4f;  // after the second of three Tai-Chi
 constexpr int kTaiChiToFollow = 2;    // landed, before the reels after them are watched
+// What runs past a spinning reel: the cub, the Tai-Chi, the jackpot symbols and the four highest symbols, blurred. The
+// board at first holds the others.
+constexpr int kLastSpinSymbol = Peony;
 constexpr float kTurboWait = 1;
 constexpr float kScoreAfterStop = 0.5f;  // from the fifth reel's stop to the score
 constexpr float kGameEndAfter = 0.5f;    // the round's end, before the game end goes out
@@ -111,6 +114,7 @@ void BambooCub_QvGM::OnStart() {
     winShow->drawsPaths = false;
     winShow->dimming = {.picture = kFaded, .label = kFaded};
     reels->hintsUntilLanded = true;
+    reels->spinSymbol = [](int) { return Random::Range(BambooCub, kLastSpinSymbol + 1); };
     // The free game's spins and total come up with the bamboo picked.
     freeGamePanel->boxUp = [this](const FreeGameTracker& shown) { return shown.bonusTime && !picking_; };
     StartRoutine(UpdatJpScore());

@@ -74,6 +74,34 @@ TEST_F(BambooCubRound, EachCoinComesDownAtItsOwnHeightAboutTheBowl) {
     PlayOut();
 }
 
+// The reels run the cub, the Tai-Chi, the jackpot symbols and the four highest symbols past as they spin, every one of
+// them in time; the board first shows the crap to the jack.
+TEST_F(BambooCubRound, TheReelsRunTheCubTaiChiJackpotsAndHighSymbolsPast) {
+    for (const int symbol : Slot().reels->mResult) {
+        EXPECT_THAT(symbol, testing::AllOf(testing::Ge(Crap), testing::Le(Jack))) << "on the first board";
+    }
+    std::set<int> passed;
+    for (int round = 0; round < 3; ++round) {
+        Deal("lose");
+        Stake();
+        PlayUntil("the reels' rest", [&] {
+            for (int index = 0; index < Slot().reels->ReelCount(); ++index) {
+                const Reel& reel = Slot().reels->ReelAt(index);
+                for (int passer = 0; reel.IsSpinning() && passer < reel.PasserCount(); ++passer) {
+                    const Image& picture = reel.PasserAt(passer);
+                    for (int symbol = BambooCub; picture.GetNode().ActiveInHierarchy() && symbol <= WILDx5; ++symbol) {
+                        if (picture.sprite == BlurredSymbolSprite(symbol)) passed.insert(symbol);
+                    }
+                }
+            }
+            return Game().IsAtRest();
+        });
+        PlayOut();
+    }
+    EXPECT_THAT(passed, testing::Each(testing::AllOf(testing::Ge(BambooCub), testing::Le(Peony))));
+    EXPECT_TRUE(passed.contains(BambooCub) && passed.contains(Tai_Chi) && passed.contains(JP3)) << "of nine";
+}
+
 // In the test mode the round starts a tenth of a second after the press, on a board of symbols from the cub to the
 // jack drawn by the game itself, and the game pays what its lines win, though jackpot symbols find a jackpot score
 // left in the store; the room is the test room.
