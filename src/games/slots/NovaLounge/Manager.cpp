@@ -500,10 +500,12 @@ Routine NovaLounge_QvGM::ShowScore() {
     lineWinShown_ = lineWin_ > 0;
     LocalUpdate();
     Flags().跳過滾動紀錄 = false;
+    cupsFilled_ = 0;
     cupsFilling_ = StartRoutine(FillCups());
     co_await CountUp();
-    // The show keeps its time, a spin without a win or a cup included, unless it is skipped.
-    co_await Until([this] { return !cupsFilling_.IsRunning() && !winShow->bingoAnimPlay; });
+    // The round goes on once the win has counted up and the spin's cups have filled; the lines' show and a full
+    // board's taking in run on by themselves until the next spin closes them.
+    co_await Until([this, found] { return cupsFilled_ >= found; });
     cupsBefore_ = Round().Prize;
     cupsLastSpin_ = found;
     ShowCups(cupsBefore_, false);
@@ -528,6 +530,7 @@ Routine NovaLounge_QvGM::FillCups() {
         }
         next += batch;
         collected += static_cast<int>(batch);
+        cupsFilled_ += static_cast<int>(batch);
         ShowCups(collected);
         if (collected % kCupsPerBoard == 0) {
             co_await StateSeconds(kBoardTime - kCupFills);
@@ -539,10 +542,17 @@ Routine NovaLounge_QvGM::FillCups() {
 // A skip ends the show at once, with every cup of the spin counted; the cups that had not filled yet stay empty.
 void NovaLounge_QvGM::SkipShow() {
     SlotGame::SkipShow();
+    cupsFilled_ = static_cast<int>(std::ssize(outcome.scatters.cells));
     if (cupsFilling_.IsRunning()) {
         cupsFilling_.Stop();
         ShowCups(Round().Prize, false);
     }
+}
+
+// Closing the win show ends the cups' show too: a full board that was still to be taken in stays as it stands.
+void NovaLounge_QvGM::關閉中獎動畫() {
+    cupsFilling_.Stop();
+    SlotGame::關閉中獎動畫();
 }
 
 // The win counts up to the server's win of the round, and ends on the credit that the server reported with it.

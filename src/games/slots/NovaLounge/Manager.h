@@ -75,6 +75,7 @@ private:
     Routine ShowScore() override;
     Routine FillCups();
     void SkipShow() override;
+    void 關閉中獎動畫() override;
     void CollectBoard();
     // The win counts up to the round's so far: a chain's, and in a free game everything since its chain began.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
@@ -95,6 +96,7 @@ private:
     int cupsBefore_ = 0;  // collected in the chain before this spin
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
+    int cupsFilled_ = 0;  // of the spin's cups, those that have filled
     double chainWin_ = 0;
     double roundWin_ = 0;       // the chain's so far, or the free game's and the chain's that won it
     double lineWin_ = 0;        // this spin's lines, known as its reels start

@@ -238,9 +238,13 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     const double full = Time::Now();
     EXPECT_EQ(TextOf("Collected"), "3");
     EXPECT_EQ(TextOf("SpinsToWin"), "6 FREE GAMES") << "as it read when the respin began";
-    PlayUntil("the board taken in", [&game] { return game.cups->Lit() == 0; });
-    EXPECT_NEAR(Time::Now() - full, 0.9, 0.05);
-    EXPECT_TRUE(game.collectBoard->Get<Animator>().IsIn("CollectKanban"));
+    // The chain ends on its fill, and the free game's opening closes the show before the full board is taken in:
+    // it stands full until the first free spin empties it.
+    PlayUntil("the free game's board", [&game] { return game.banner->IsOpen(); });
+    EXPECT_LT(Time::Now() - full, 0.5);
+    EXPECT_EQ(game.cups->Lit(), 3);
+    PlayUntil("the board emptied", [&game] { return game.cups->Lit() == 0; });
+    EXPECT_TRUE(game.freeGame.bonusTime);
     PlayOut();
     ExpectCreditSettled();
     Leave();
@@ -260,15 +264,16 @@ TEST_F(NovaLoungeRound, ASkipCountsTheCupsAndLeavesThemUnfilled) {
     ExpectCreditSettled();
 }
 
-// A spin without a win or a cup shows its result for 1.6 s before the round ends.
-TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
+// A spin without a win or a cup has nothing to count up or fill: its round ends a tenth of a second into the show,
+// and the result stays lit on its own time.
+TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupEndsItsRoundAtOnce) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     Deal("lose");
     Stake();
     PlayUntil("the show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
     const double shown = Time::Now();
     PlayUntil("the end", [&game] { return !game._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_NEAR(Time::Now() - shown, 1.6 + 0.1, 0.15);
+    EXPECT_NEAR(Time::Now() - shown, 0.1, 0.1);
     PlayOut();
     ExpectCreditSettled();
 }
