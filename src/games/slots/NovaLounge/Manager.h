@@ -61,6 +61,8 @@ private:
     // The box flares as its spins rise from 0 to 1.
     void LocalUpdate() override;
     bool SpinsByItself() const override { return CheckDeepLine() || freeGame.bonusTime; }
+    // A respin that is owed goes out before auto play is looked at: it costs nothing, so auto play goes on through it.
+    bool CheckAutoContinue() override { return CheckDeepLine() || SlotGame::CheckAutoContinue(); }
     bool NextSpinIsFree() const override { return CheckDeepLine() || SlotGame::NextSpinIsFree(); }
     void RollStart() override;
     Board ResultBoard() const override { return TsetStaticVar ? SetResult() : SlotGame::ResultBoard(); }

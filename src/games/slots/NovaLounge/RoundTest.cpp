@@ -213,6 +213,28 @@ TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) 
     Leave();
 }
 
+// A respin costs nothing: it goes out before auto play is looked at, so auto play runs on through a chain whatever
+// the credit, and ends with it once the credit no longer covers a bet.
+TEST_F(NovaLoungeRound, AutoPlayRunsOnThroughAChainThatTheCreditNoLongerCovers) {
+    Deal("respin-chain");
+    Stake();
+    PlayOut();
+    Server().account().balance = MainUser().TotalBet;
+    Leave();
+    Enter("NovaLounge");
+    const NovaLounge_QvGM& again = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("respin-chain");
+    Stake();
+    UserInterfaceInfo().AutoStart_LOOP();
+    PlayUntil("the first spin's show", [&again] { return again._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_LT(MainUser().CurCredit(), MainUser().TotalBet) << "the credit no longer covers a bet";
+    PlayUntil("the respin", [&again] { return again.respin && !again.reels->AtRest(); });
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto()) << "auto play goes on through the chain";
+    UserInterfaceInfo().AutoReset();  // so that a failure doesn't play on for ever
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The cups of one board fill together, 0.7 s after their symbols light; a board they fill is taken in 1.6 s after its
 // symbols lit. A respun reel lands without the reel stop's sound.
 TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
