@@ -334,7 +334,13 @@ void NovaLounge_QvGM::SendBet() {
 }
 
 // A bought spin that has brought no free game, and owes no respin, ends its series.
+// Between rounds the credit shown is the one the server reported with the round of this game that has ended. The
+// store may still hold another game's figure until the first round here, and after a jackpot's show the credit stays
+// the balance, which holds the jackpot that the reported credit lacks.
 void NovaLounge_QvGM::OnIdle() {
+    if (creditReported_ && Round().JPGameGrandShow != 0) {
+        MainUser().SetArtCredit(Round().JPGameGrandShow);
+    }
     SlotGame::OnIdle();
     if (!IsBuySpin() && !Round().FreeGameAction && !CheckDeepLine()) {
         boughtSeries_ = false;
@@ -493,6 +499,7 @@ void NovaLounge_QvGM::CollectBoard() {
 // The settlement follows the last free spin once its win has counted up and its respins are over.
 Routine NovaLounge_QvGM::ShowScore() {
     Flags().CanQuickClick = false;
+    creditReported_ = !CheckJackPocket();
     const int found = std::ssize(outcome.scatters.cells);
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;

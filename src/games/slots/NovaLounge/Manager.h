@@ -104,7 +104,8 @@ private:
     double lineWin_ = 0;        // this spin's lines, known as its reels start
     bool lineWinShown_ = true;  // the box shows lineWin_: from the win show of a spin whose lines win, to the next spin
     int shownSpins_ = 0;        // the box's count of spins, as it last read in a free game
-    bool firstBoard_ = false;   // the board the scene opens on is being shown
+    bool creditReported_ = false;  // the round that has ended here was reported with its credit, and won no jackpot
+    bool firstBoard_ = false;      // the board the scene opens on is being shown
     std::int64_t birdCycle_ = -1;  // of the game's time, in which a bird last had its chance
     bool boughtLook_ = false;
     // From the settlement's opening until half a second into the free game's celebration: nothing may be bought yet.

@@ -213,6 +213,34 @@ TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) 
     Leave();
 }
 
+// Between rounds the credit shown is the one the server reported with the round; until a round has been played here,
+// and after a jackpot, it is the balance.
+TEST_F(NovaLoungeRound, BetweenRoundsTheCreditShownIsTheOneReportedWithTheRound) {
+    Round().JPGameGrandShow = 123;  // another game's figure
+    Leave();
+    Enter("NovaLounge");
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+
+    for (const char* scenario : {"win", "jackpot"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        const double reported = MainUser().CurCredit() + 5;
+        Round().JPGameGrandShow = reported;
+        PlayUntil("the next round's wait", [&game] { return game._S->Is<Slot_State_Reset>(); });
+        if (std::string_view(scenario) == "win") {
+            EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), reported);
+            Round().JPGameGrandShow = MainUser().CurCredit();
+        } else {
+            PlayOut();
+            EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+        }
+    }
+    ExpectCreditSettled();
+}
+
 // A respin costs nothing: it goes out before auto play is looked at, so auto play runs on through a chain whatever
 // the credit, and ends with it once the credit no longer covers a bet.
 TEST_F(NovaLoungeRound, AutoPlayRunsOnThroughAChainThatTheCreditNoLongerCovers) {
