@@ -481,11 +481,13 @@ void NovaLounge_QvGM::ShowSpinsToWin() {
     SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(cupsBefore_)));
 }
 
+// A full board that has not been taken in stays full: a cup that falls to it fills one that is full already.
 void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
     horizontalScatter->SetText(std::to_string(collected));
     if (lamps) {
         const int onBoard = collected % kCupsPerBoard;
-        cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
+        boardFull_ = collected > 0 && (boardFull_ || onBoard == 0);
+        cups->Show(boardFull_ ? kCupsPerBoard : onBoard);
     }
 }
 
@@ -493,6 +495,7 @@ void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
 void NovaLounge_QvGM::CollectBoard() {
     collectBoard->Get<Animator>().Play("CollectKanban");
     cups->Show(0);
+    boardFull_ = false;
 }
 
 // The lines light and the cups fill while the win counts up; the show goes on once both are done and its time is up.

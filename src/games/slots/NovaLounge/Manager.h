@@ -98,7 +98,8 @@ private:
     int cupsBefore_ = 0;  // collected in the chain before this spin
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
-    int cupsFilled_ = 0;  // of the spin's cups, those that have filled
+    int cupsFilled_ = 0;      // of the spin's cups, those that have filled
+    bool boardFull_ = false;  // the board's three cups are full and it has not taken them in
     double chainWin_ = 0;
     double roundWin_ = 0;       // the chain's so far, or the free game's and the chain's that won it
     double lineWin_ = 0;        // this spin's lines, known as its reels start

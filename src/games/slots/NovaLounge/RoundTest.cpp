@@ -300,6 +300,19 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     Leave();
 }
 
+// A board that a respin's cup fills is taken in only if the round stays on it: the next respin closes the show first,
+// and the full board stands until it is taken in or a new spin empties it.
+TEST_F(NovaLoungeRound, AFullBoardThatTheNextRespinCutsShortStandsFull) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("board-filled-mid-chain");
+    Stake();
+    PlayUntil("the third cup", [&game] { return game.cups->Lit() == 3; });
+    PlayUntil("the fourth", [this] { return TextOf("Collected") == "4"; });
+    EXPECT_EQ(game.cups->Lit(), 3) << "the board was not taken in";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A tap before a spin's cups have filled ends the show: the counter takes them all, and the cups stay as they stood.
 TEST_F(NovaLoungeRound, ASkipCountsTheCupsAndLeavesThemUnfilled) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
