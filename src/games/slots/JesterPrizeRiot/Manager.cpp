@@ -85,11 +85,14 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
     indepMgr->onOpen.Subscribe(*this, [this] {
         Tweens::Kill(*indepMgr->dialog.root);
         indepMgr->dialog.root->alpha = 1;
+        FTA_R->SetActive(false);
+        FTA_L->SetActive(false);
         music::Play(JPR_snd_buy_open);
     });
     indepMgr->onCancel.Subscribe(*this, [this] {
         music::Play(JPR_snd_buy_close);
         decor.indepReelFX->SetActive(false);
+        ShowSidePieces();
     });
     indepMgr->onConfirm.Subscribe(*this, [this] {
         music::Play(JPR_snd_buy);
@@ -103,8 +106,18 @@ void JesterPrizeRiot_QvGM::WireBuyPanel() {
                 ArmPurchase(0);  // nothing went out
             }
         });
-        After(kBuyDialogStays, [this] { indepMgr->EndPurchase(); });
+        After(kBuyDialogStays, [this] {
+            indepMgr->EndPurchase();
+            ShowSidePieces();
+        });
     });
+    ShowSidePieces();
+}
+
+void JesterPrizeRiot_QvGM::ShowSidePieces() {
+    const bool leftHand = UserInterfaceInfo().BetUIOientation == BetUIKind::Left;
+    FTA_L->SetActive(leftHand);
+    FTA_R->SetActive(!leftHand);
 }
 
 void JesterPrizeRiot_QvGM::OnFrame() {

@@ -18,6 +18,9 @@ public:
     // forward again under it ("bg_return").
     Ref<Animator> boardZoom;
     Ref<BuyPanel> indepMgr;
+    // Beside the bet panel, on its right or its left side; both stand down while the buy dialog is up.
+    Ref<Node> FTA_R;
+    Ref<Node> FTA_L;
     int curScatterTimes = 0;  // collected in the running free game
 
     void OnStart() override;
@@ -36,6 +39,8 @@ private:
     void WireBuyPanel();
     // The buy button breathes while it can be bought, stands still while it can't, and gives under a press.
     void AnimateBuyButton();
+    // The side piece of the bet panel's side shows, the other hides.
+    void ShowSidePieces();
     void ShowFirstBoard() override;
     void OnIdle() override;
     void SendBet() override;

@@ -668,6 +668,31 @@ TEST_F(JesterPrizeRiotRound, TheBuyDialogStandsUntilThePurchasesSpinIsOut) {
     Tap("BuyCancel");
 }
 
+// The side piece of the bet panel's side stands beside it, and both stand down while the buy dialog is up: through a
+// cancel, and through a purchase until its dialog closes.
+TEST_F(JesterPrizeRiotRound, TheSidePiecesStandDownWhileTheBuyDialogIsUp) {
+    const JesterPrizeRiot_QvGM& game = Slot();
+    const auto shown = [&game] { return std::pair{game.FTA_L->ActiveSelf(), game.FTA_R->ActiveSelf()}; };
+    EXPECT_EQ(shown(), std::pair(false, true)) << "the bet panel is on the right";
+    Tap("BuyButton");
+    EXPECT_EQ(shown(), std::pair(false, false));
+    UserInterfaceInfo().BetUIOientation = BetUIKind::Left;
+    EXPECT_EQ(shown(), std::pair(false, false)) << "a change of side waits for the dialog to close";
+    Tap("BuyCancel");
+    EXPECT_EQ(shown(), std::pair(true, false));
+    UserInterfaceInfo().BetUIOientation = BetUIKind::Right;
+
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(1.2);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "the dialog still stands";
+    Wait(0.1);
+    EXPECT_EQ(shown(), std::pair(false, true));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A purchase that the credit no longer covers as its spin goes out is dropped for an ordinary spin at the bet, without
 // the sound of a cancel.
 TEST_F(JesterPrizeRiotRound, APurchaseTheCreditNoLongerCoversGoesOutAsAnOrdinarySpin) {

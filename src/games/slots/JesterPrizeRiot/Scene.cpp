@@ -6,6 +6,9 @@
 namespace gh::jester_prize_riot {
 namespace {
 
+constexpr float kSidePieceY = -150;
+constexpr Vec2 kSidePieceSize{100, 104};
+
 Animator& AddBoardZoom(Node& scene, Node& stage) {
     // The backdrop swells as the reels draw back, so that its edges stay out of sight.
     constexpr float kReelsDrawnBack = 0.92f, kBackdropSwollen = 1.06f;
@@ -41,6 +44,11 @@ void BuildScene(Node& scene) {
     game.freeGamePanel->showsWin = false;
     game.freeGamePanel->multiplierText = [](int) { return std::string(); };
     game.boardZoom = AddBoardZoom(scene, stage);
+    // The side pieces stand over the bet panel's ends, by the spin button on the right and under the buy button on
+    // the left.
+    game.FTA_R = AddImage(scene, "FTA_R", "SidePiece", {kSideColumnX, kSidePieceY}, kSidePieceSize).GetNode();
+    game.FTA_L = AddImage(scene, "FTA_L", "SidePiece", {-kSideColumnX, kSidePieceY}, kSidePieceSize).GetNode();
+    game.FTA_L->scale.x = -1;
     game.indepMgr = AddBuyPanel(scene, game, {-kSideColumnX + 14, -70}, std::nullopt);
     // Half grey and half clear while it can't be pressed; the price keeps its colour.
     game.indepMgr->lockedTint = Gray(0.5f, 0.5f);

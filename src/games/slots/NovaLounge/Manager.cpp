@@ -334,7 +334,13 @@ void NovaLounge_QvGM::SendBet() {
 }
 
 // A bought spin that has brought no free game, and owes no respin, ends its series.
+// Between rounds the credit shown is the one the server reported with the round of this game that has ended. The
+// store may still hold another game's figure until the first round here, and after a jackpot's show the credit stays
+// the balance, which holds the jackpot that the reported credit lacks.
 void NovaLounge_QvGM::OnIdle() {
+    if (creditReported_ && Round().JPGameGrandShow != 0) {
+        MainUser().SetArtCredit(Round().JPGameGrandShow);
+    }
     SlotGame::OnIdle();
     if (!IsBuySpin() && !Round().FreeGameAction && !CheckDeepLine()) {
         boughtSeries_ = false;
@@ -475,11 +481,13 @@ void NovaLounge_QvGM::ShowSpinsToWin() {
     SetPhrase(*horizontalTitleSpin, Tr("nl.spins_to_win", FreeGamesFor(cupsBefore_)));
 }
 
+// A full board that has not been taken in stays full: a cup that falls to it fills one that is full already.
 void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
     horizontalScatter->SetText(std::to_string(collected));
     if (lamps) {
         const int onBoard = collected % kCupsPerBoard;
-        cups->Show(collected > 0 && onBoard == 0 ? kCupsPerBoard : onBoard);
+        boardFull_ = collected > 0 && (boardFull_ || onBoard == 0);
+        cups->Show(boardFull_ ? kCupsPerBoard : onBoard);
     }
 }
 
@@ -487,12 +495,14 @@ void NovaLounge_QvGM::ShowCups(int collected, bool lamps) {
 void NovaLounge_QvGM::CollectBoard() {
     collectBoard->Get<Animator>().Play("CollectKanban");
     cups->Show(0);
+    boardFull_ = false;
 }
 
 // The lines light and the cups fill while the win counts up; the show goes on once both are done and its time is up.
 // The settlement follows the last free spin once its win has counted up and its respins are over.
 Routine NovaLounge_QvGM::ShowScore() {
     Flags().CanQuickClick = false;
+    creditReported_ = !CheckJackPocket();
     const int found = std::ssize(outcome.scatters.cells);
     const int boards = (cupsBefore_ + found) / kCupsPerBoard - cupsBefore_ / kCupsPerBoard;
     times.highlight = (freeGame.bonusTime ? kFreeShowLead : 0) + kShowTime + kBoardTime * boards;
@@ -500,10 +510,12 @@ Routine NovaLounge_QvGM::ShowScore() {
     lineWinShown_ = lineWin_ > 0;
     LocalUpdate();
     Flags().跳過滾動紀錄 = false;
+    cupsFilled_ = 0;
     cupsFilling_ = StartRoutine(FillCups());
     co_await CountUp();
-    // The show keeps its time, a spin without a win or a cup included, unless it is skipped.
-    co_await Until([this] { return !cupsFilling_.IsRunning() && !winShow->bingoAnimPlay; });
+    // The round goes on once the win has counted up and the spin's cups have filled; the lines' show and a full
+    // board's taking in run on by themselves until the next spin closes them.
+    co_await Until([this, found] { return cupsFilled_ >= found; });
     cupsBefore_ = Round().Prize;
     cupsLastSpin_ = found;
     ShowCups(cupsBefore_, false);
@@ -528,6 +540,7 @@ Routine NovaLounge_QvGM::FillCups() {
         }
         next += batch;
         collected += static_cast<int>(batch);
+        cupsFilled_ += static_cast<int>(batch);
         ShowCups(collected);
         if (collected % kCupsPerBoard == 0) {
             co_await StateSeconds(kBoardTime - kCupFills);
@@ -539,10 +552,17 @@ Routine NovaLounge_QvGM::FillCups() {
 // A skip ends the show at once, with every cup of the spin counted; the cups that had not filled yet stay empty.
 void NovaLounge_QvGM::SkipShow() {
     SlotGame::SkipShow();
+    cupsFilled_ = static_cast<int>(std::ssize(outcome.scatters.cells));
     if (cupsFilling_.IsRunning()) {
         cupsFilling_.Stop();
         ShowCups(Round().Prize, false);
     }
+}
+
+// Closing the win show ends the cups' show too: a full board that was still to be taken in stays as it stands.
+void NovaLounge_QvGM::關閉中獎動畫() {
+    cupsFilling_.Stop();
+    SlotGame::關閉中獎動畫();
 }
 
 // The win counts up to the server's win of the round, and ends on the credit that the server reported with it.

@@ -61,6 +61,8 @@ private:
     // The box flares as its spins rise from 0 to 1.
     void LocalUpdate() override;
     bool SpinsByItself() const override { return CheckDeepLine() || freeGame.bonusTime; }
+    // A respin that is owed goes out before auto play is looked at: it costs nothing, so auto play goes on through it.
+    bool CheckAutoContinue() override { return CheckDeepLine() || SlotGame::CheckAutoContinue(); }
     bool NextSpinIsFree() const override { return CheckDeepLine() || SlotGame::NextSpinIsFree(); }
     void RollStart() override;
     Board ResultBoard() const override { return TsetStaticVar ? SetResult() : SlotGame::ResultBoard(); }
@@ -75,6 +77,7 @@ private:
     Routine ShowScore() override;
     Routine FillCups();
     void SkipShow() override;
+    void 關閉中獎動畫() override;
     void CollectBoard();
     // The win counts up to the round's so far: a chain's, and in a free game everything since its chain began.
     bool CheckArtWinCredit(bool End, double SlowTime = 1) override;
@@ -95,12 +98,15 @@ private:
     int cupsBefore_ = 0;  // collected in the chain before this spin
     int cupsLastSpin_ = 0;
     RoutineHandle cupsFilling_;
+    int cupsFilled_ = 0;      // of the spin's cups, those that have filled
+    bool boardFull_ = false;  // the board's three cups are full and it has not taken them in
     double chainWin_ = 0;
     double roundWin_ = 0;       // the chain's so far, or the free game's and the chain's that won it
     double lineWin_ = 0;        // this spin's lines, known as its reels start
     bool lineWinShown_ = true;  // the box shows lineWin_: from the win show of a spin whose lines win, to the next spin
     int shownSpins_ = 0;        // the box's count of spins, as it last read in a free game
-    bool firstBoard_ = false;   // the board the scene opens on is being shown
+    bool creditReported_ = false;  // the round that has ended here was reported with its credit, and won no jackpot
+    bool firstBoard_ = false;      // the board the scene opens on is being shown
     std::int64_t birdCycle_ = -1;  // of the game's time, in which a bird last had its chance
     bool boughtLook_ = false;
     // From the settlement's opening until half a second into the free game's celebration: nothing may be bought yet.

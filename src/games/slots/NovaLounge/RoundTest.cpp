@@ -213,6 +213,56 @@ TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) 
     Leave();
 }
 
+// Between rounds the credit shown is the one the server reported with the round; until a round has been played here,
+// and after a jackpot, it is the balance.
+TEST_F(NovaLoungeRound, BetweenRoundsTheCreditShownIsTheOneReportedWithTheRound) {
+    Round().JPGameGrandShow = 123;  // another game's figure
+    Leave();
+    Enter("NovaLounge");
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+
+    for (const char* scenario : {"win", "jackpot"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
+        const double reported = MainUser().CurCredit() + 5;
+        Round().JPGameGrandShow = reported;
+        PlayUntil("the next round's wait", [&game] { return game._S->Is<Slot_State_Reset>(); });
+        if (std::string_view(scenario) == "win") {
+            EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), reported);
+            Round().JPGameGrandShow = MainUser().CurCredit();
+        } else {
+            PlayOut();
+            EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), MainUser().CurCredit());
+        }
+    }
+    ExpectCreditSettled();
+}
+
+// A respin costs nothing: it goes out before auto play is looked at, so auto play runs on through a chain whatever
+// the credit, and ends with it once the credit no longer covers a bet.
+TEST_F(NovaLoungeRound, AutoPlayRunsOnThroughAChainThatTheCreditNoLongerCovers) {
+    Deal("respin-chain");
+    Stake();
+    PlayOut();
+    Server().account().balance = MainUser().TotalBet;
+    Leave();
+    Enter("NovaLounge");
+    const NovaLounge_QvGM& again = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("respin-chain");
+    Stake();
+    UserInterfaceInfo().AutoStart_LOOP();
+    PlayUntil("the first spin's show", [&again] { return again._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_LT(MainUser().CurCredit(), MainUser().TotalBet) << "the credit no longer covers a bet";
+    PlayUntil("the respin", [&again] { return again.respin && !again.reels->AtRest(); });
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto()) << "auto play goes on through the chain";
+    UserInterfaceInfo().AutoReset();  // so that a failure doesn't play on for ever
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The cups of one board fill together, 0.7 s after their symbols light; a board they fill is taken in 1.6 s after its
 // symbols lit. A respun reel lands without the reel stop's sound.
 TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
@@ -238,12 +288,29 @@ TEST_F(NovaLoungeRound, TheCupsOfABoardFillTogetherAndAFullBoardIsTakenIn) {
     const double full = Time::Now();
     EXPECT_EQ(TextOf("Collected"), "3");
     EXPECT_EQ(TextOf("SpinsToWin"), "6 FREE GAMES") << "as it read when the respin began";
-    PlayUntil("the board taken in", [&game] { return game.cups->Lit() == 0; });
-    EXPECT_NEAR(Time::Now() - full, 0.9, 0.05);
-    EXPECT_TRUE(game.collectBoard->Get<Animator>().IsIn("CollectKanban"));
+    // The chain ends on its fill, and the free game's opening closes the show before the full board is taken in:
+    // it stands full until the first free spin empties it.
+    PlayUntil("the free game's board", [&game] { return game.banner->IsOpen(); });
+    EXPECT_LT(Time::Now() - full, 0.5);
+    EXPECT_EQ(game.cups->Lit(), 3);
+    PlayUntil("the board emptied", [&game] { return game.cups->Lit() == 0; });
+    EXPECT_TRUE(game.freeGame.bonusTime);
     PlayOut();
     ExpectCreditSettled();
     Leave();
+}
+
+// A board that a respin's cup fills is taken in only if the round stays on it: the next respin closes the show first,
+// and the full board stands until it is taken in or a new spin empties it.
+TEST_F(NovaLoungeRound, AFullBoardThatTheNextRespinCutsShortStandsFull) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    Deal("board-filled-mid-chain");
+    Stake();
+    PlayUntil("the third cup", [&game] { return game.cups->Lit() == 3; });
+    PlayUntil("the fourth", [this] { return TextOf("Collected") == "4"; });
+    EXPECT_EQ(game.cups->Lit(), 3) << "the board was not taken in";
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A tap before a spin's cups have filled ends the show: the counter takes them all, and the cups stay as they stood.
@@ -260,15 +327,16 @@ TEST_F(NovaLoungeRound, ASkipCountsTheCupsAndLeavesThemUnfilled) {
     ExpectCreditSettled();
 }
 
-// A spin without a win or a cup shows its result for 1.6 s before the round ends.
-TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupShowsItsResultForItsTime) {
+// A spin without a win or a cup has nothing to count up or fill: its round ends a tenth of a second into the show,
+// and the result stays lit on its own time.
+TEST_F(NovaLoungeRound, ASpinWithoutAWinOrACupEndsItsRoundAtOnce) {
     const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
     Deal("lose");
     Stake();
     PlayUntil("the show", [&game] { return game._S->Is<Slot_State_ScoreAnimation>(); });
     const double shown = Time::Now();
     PlayUntil("the end", [&game] { return !game._S->Is<Slot_State_ScoreAnimation>(); });
-    EXPECT_NEAR(Time::Now() - shown, 1.6 + 0.1, 0.15);
+    EXPECT_NEAR(Time::Now() - shown, 0.1, 0.1);
     PlayOut();
     ExpectCreditSettled();
 }
