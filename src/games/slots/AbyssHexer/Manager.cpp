@@ -35,6 +35,8 @@ AbyssHexer_QvGM::AbyssHexer_QvGM() {
     // The last spin's lines and veil stand through the free game's opening and end, and the total's celebration after
     // it, until the next spin closes them.
     freeGameStateCloses = false;
+    // Each free spin moves on only the spins played; the spins granted stand as the opening wrote them.
+    freeSpinKeepsTotal = true;
     symbols = {.first = J,
                .lastPlain = Wild,
                .last = PBall,

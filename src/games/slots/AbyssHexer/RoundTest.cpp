@@ -245,6 +245,27 @@ TEST_F(AbyssHexerRound, ScattersInAFreeSpinSettleTheFreeGameAndOpenItAgainWhileS
     ExpectCreditSettled();
 }
 
+// A free spin moves the counter's figure before its slash on by one; what stands after the slash is left as the
+// opening wrote it, even where the store's count of spins granted has changed.
+TEST_F(AbyssHexerRound, AFreeSpinMovesOnOnlyTheSpinsPlayedOfTheCounter) {
+    const AbyssHexer_QvGM& game = *Scenes::Find<AbyssHexer_QvGM>();
+    const AbyssHexer_PanelControl& panel = *Scenes::Find<AbyssHexer_PanelControl>();
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin's score", [&] {
+        return game._S->Is<Slot_State_ScoreAnimation>() && Round().FreeGameAction && Round().FreeGameRound == 1;
+    });
+    const int total = Round().FreeGameRoundTotal;
+    ASSERT_GT(total, 2);
+    EXPECT_EQ(panel.free_Text->GetText(), fmt::format("1/{}", total));
+    const std::string granted = fmt::format("/{}", total + 5);
+    panel.free_Text->SetText("1" + granted);
+    PlayUntil("the second free spin", [&] { return game._S->Is<Slot_State_RollRun>() && Round().FreeGameRound == 2; });
+    EXPECT_EQ(panel.free_Text->GetText(), "2" + granted);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Three scatters in the base game: the figure plays its free-spin pose once, it doesn't loop it.
 TEST_F(AbyssHexerRound, TheFigurePlaysItsFreeSpinPoseOnceOnThreeScatters) {
     SoundPlays plays;
