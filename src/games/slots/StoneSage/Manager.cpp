@@ -41,6 +41,8 @@ constexpr float kPeachShown = 0.7f;
 constexpr float kPeachSplash = 0.5f;
 constexpr float kPeachLightOut = 0.3f;
 constexpr int kIngotLooks = 5;
+// An ingot waits over its peach's middle, and leaves from there.
+constexpr Vec2 kIngotHome{0, 73.4f};
 // The big monkey of the red monkey's jump and eat stands off its cell's middle, at the size it has beside the reels.
 constexpr Vec2 kBigMonkeyAt{16.4f, -46.4f};
 constexpr Vec2 kBigMonkeySize{170, 190};
@@ -140,12 +142,14 @@ StoneSage_QvGM::StoneSage_QvGM() {
                   .redCollect = "SS_Eat_Respin",
                   .redCollected = {"SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin"},
                   .redLook = "SS_Symbol_Look_Respin"};
-    // Ingots of five looks in turn, flying a second to each monkey; a monkey's take keeps "k" from 10,000 once counted.
+    // Ingots of five looks in turn, waiting over their peach and flying a second to each monkey; a monkey's take keeps
+    // "k" from 10,000 once counted.
     flights = {.look = [](int place) { return fmt::format("YuanBao{}", place % kIngotLooks + 1); },
                .size = 64,
                .countDown = kPeachDown,
                .flight = 1,
                .countUp = 0.2f,
+               .leaveFrom = kIngotHome,
                .countedShortenFrom = 10000};
     // Settled, a free spin shows the free game's total so far, and a respin's last spin the respin's whole award; a
     // respin inside a free game shows the free game's total.

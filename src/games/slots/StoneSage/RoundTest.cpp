@@ -1133,6 +1133,20 @@ TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     ExpectCreditSettled();
 }
 
+// A peach's ingots wait over its middle, and each flies from there to its monkey.
+TEST_F(StoneSageRound, APeachsIngotsLeaveFromOverItsMiddle) {
+    Deal("steal");
+    Stake();
+    PlayUntil("the first ingot", [] { return Sight::Find("HeistCoin") != nullptr; });
+    const Node& ingot = *Sight::Find("HeistCoin");
+    const Node& peach = Slot().reels->Front(Slot().Award().strongrooms.front().cell).GetNode();
+    const Vec2 home = peach.ToWorld({0, 73.4f});
+    EXPECT_NEAR(ingot.WorldPosition().x, home.x, 0.5);
+    EXPECT_NEAR(ingot.WorldPosition().y, home.y, 0.5);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A peach that rolls by carries a made-up value of one to ten total bets and a tenth.
 TEST_F(StoneSageRound, RollingPeachesCarryValues) {
     const double bet = MainUser().TotalBet;
