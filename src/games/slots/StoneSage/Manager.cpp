@@ -41,6 +41,10 @@ constexpr float kPeachShown = 0.7f;
 constexpr float kPeachSplash = 0.5f;
 constexpr float kPeachLightOut = 0.3f;
 constexpr int kIngotLooks = 5;
+// An ingot waits over its peach's middle, and leaves from there.
+constexpr Vec2 kIngotHome{0, 73.4f};
+// A monkey's take is written under its middle.
+constexpr Vec2 kTakeAt{0, -28.5f};
 // The big monkey of the red monkey's jump and eat stands off its cell's middle, at the size it has beside the reels.
 constexpr Vec2 kBigMonkeyAt{16.4f, -46.4f};
 constexpr Vec2 kBigMonkeySize{170, 190};
@@ -140,12 +144,15 @@ StoneSage_QvGM::StoneSage_QvGM() {
                   .redCollect = "SS_Eat_Respin",
                   .redCollected = {"SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin", "SS_Symbol_Laugh_Respin"},
                   .redLook = "SS_Symbol_Look_Respin"};
-    // Ingots of five looks in turn, flying a second to each monkey; a monkey's take keeps "k" from 10,000 once counted.
+    // Ingots of five looks in turn, waiting over their peach and flying a second to each monkey; a monkey's take keeps
+    // "k" from 10,000 once counted.
     flights = {.look = [](int place) { return fmt::format("YuanBao{}", place % kIngotLooks + 1); },
                .size = 64,
                .countDown = kPeachDown,
                .flight = 1,
                .countUp = 0.2f,
+               .leaveFrom = kIngotHome,
+               .takeAt = kTakeAt,
                .countedShortenFrom = 10000};
     // Settled, a free spin shows the free game's total so far, and a respin's last spin the respin's whole award; a
     // respin inside a free game shows the free game's total.
@@ -212,6 +219,10 @@ void StoneSage_QvGM::AddRollingValues() {
 
 void StoneSage_QvGM::PaintCell(CellView& view, int cell) {
     HeistGame::PaintCell(view, cell);
+    // A monkey's take stands under its middle; every other value on the grid in it.
+    const int painted = reels->mResult.at(cell);
+    const Vec2 valueAt = painted == StoneSage || painted == RedStoneSage ? kTakeAt : Vec2{};
+    view.label->GetNode().position = Vec3(valueAt.x, valueAt.y, 0);
     if (!RespinPictures()) {
         return;
     }

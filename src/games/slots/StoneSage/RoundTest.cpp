@@ -1133,6 +1133,48 @@ TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     ExpectCreditSettled();
 }
 
+// A peach's ingots wait over its middle, and each flies from there to its monkey.
+TEST_F(StoneSageRound, APeachsIngotsLeaveFromOverItsMiddle) {
+    Deal("steal");
+    Stake();
+    PlayUntil("the first ingot", [] { return Sight::Find("HeistCoin") != nullptr; });
+    const Node& ingot = *Sight::Find("HeistCoin");
+    const Node& peach = Slot().reels->Front(Slot().Award().strongrooms.front().cell).GetNode();
+    const Vec2 home = peach.ToWorld({0, 73.4f});
+    EXPECT_NEAR(ingot.WorldPosition().x, home.x, 0.5);
+    EXPECT_NEAR(ingot.WorldPosition().y, home.y, 0.5);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A monkey's take is written 28.5 under its middle, from its first count up to its climb one row higher; a peach's
+// value stays in the middle.
+TEST_F(StoneSageRound, AMonkeysTakeStandsUnderItsMiddle) {
+    const auto takeAt = [](int cell) { return Slot().reels->Front(cell).label->GetNode().position; };
+    Deal("steal");
+    Stake();
+    PlayUntil("the round's end", [] { return !UserInterfaceInfo().IsPlaying; });
+    for (const int cell : Slot().Award().blue.cells) {
+        ASSERT_FALSE(Slot().reels->Front(cell).label->GetText().empty());
+        EXPECT_EQ(takeAt(cell), Vec3(0, -28.5f, 0)) << "blue monkey at " << cell;
+    }
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the peaches of the respin's start", [] { return Slot().Place().runs; });
+    for (const heist::Strongroom& peach : Slot().Award().strongrooms) {
+        EXPECT_EQ(takeAt(peach.cell), Vec3()) << "peach at " << peach.cell;
+    }
+    SoundPlays plays;
+    PlayUntil("the climb", [&] { return plays.Of(SS_snd_up) > 0; });
+    const int red = Slot().Award().red.Cell();
+    ASSERT_GT(heist::kGrid.RowOf(red), 0);
+    EXPECT_EQ(takeAt(red), Vec3(0, -28.5f, 0));
+    PlayUntil("the red monkey one row higher", [&] { return Slot().reels->Front(red - 1).Symbol() == RedStoneSage; });
+    EXPECT_EQ(takeAt(red - 1), Vec3(0, -28.5f, 0));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A peach that rolls by carries a made-up value of one to ten total bets and a tenth.
 TEST_F(StoneSageRound, RollingPeachesCarryValues) {
     const double bet = MainUser().TotalBet;

@@ -28,7 +28,8 @@ void ShowCount(CellView& view, double value, bool gold, double shortenFrom, bool
 }  // namespace
 
 Tween FlyCoin(const HeistFlights& flights, int place, Node& from, Node& to) {
-    Node& coin = AddNode(Scenes::Current(), kCoin, from.WorldPosition().XY());
+    const Vec2 start = flights.leaveFrom == Vec2{} ? from.WorldPosition().XY() : from.ToWorld(flights.leaveFrom);
+    Node& coin = AddNode(Scenes::Current(), kCoin, start);
     SetSorting(coin, SortingLayer::Default, kFeatureOrder + 1);
     AddImage(coin, "Picture", flights.look(place), {}, {flights.size, flights.size}).preserveAspect = true;
     if (!flights.coinsStay) {

@@ -20,6 +20,10 @@ struct HeistFlights {
     float countUp = 0.2f;
     // Where on the receiving cell a coin lands, as a fraction of the cell's size from its centre (+y up).
     Vec2 landAt{};
+    // Where on the giving cell a coin waits and leaves from, in units from its centre (+y up).
+    Vec2 leaveFrom{};
+    // Where a thief's take is written, in units from its cell's centre (+y up).
+    Vec2 takeAt{};
     // While a take counts it is shortened to thousands from 1000 on; once counted, from this.
     double countedShortenFrom = 1000;
     // A take counts up in gold once it held more than three total bets before the coin; with this, from exactly three.

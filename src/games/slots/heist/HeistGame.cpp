@@ -232,6 +232,7 @@ void HeistGame::CountTakeUp(int taker, int turn) {
     const double before = TakenBy(taker) - award_.strongrooms.at(turn).value;
     CellView& view = reels->Front(taker);
     const bool gold = flights.goldFromThree ? before >= goldAbove() : before > goldAbove();
+    PlaceTake(view);
     std::function<void()> counted;
     if (flights.amountPopsWhenCounted) {
         counted = [amount = Ref<Node>(view.label->GetNode())] {
@@ -241,6 +242,12 @@ void HeistGame::CountTakeUp(int taker, int turn) {
     CountValue(view, before, TakenBy(taker), flights.countUp, gold, 1000, flights.countedShortenFrom,
                flights.plainCounts, std::move(counted));
     if (!flights.amountPopsWhenCounted) view.Land();
+}
+
+void HeistGame::PlaceTake(CellView& view) const {
+    if (flights.takeAt != Vec2{}) {
+        view.label->GetNode().position = Vec3(flights.takeAt.x, flights.takeAt.y, 0);
+    }
 }
 
 Routine HeistGame::AfterCollect(bool /*withRed*/, const Cells& takers) {
@@ -376,6 +383,7 @@ CellView& HeistGame::MoveRedUp(int cell, const std::string& pose) {
     reels->Unpin(cell);
     CellView& climbed = reels->Pin(cell - 1, TheCast().red);
     climbed.Frame(true);
+    PlaceTake(climbed);
     climbed.SetLabel(amount);
     climbed.Land();
     Pose(cell - 1, pose, pose);

@@ -203,6 +203,8 @@ protected:
     void RunValueDown(const Strongroom& strongroom);
     // The take of the thief on this cell counts up by the value of this turn's strongroom.
     void CountTakeUp(int taker, int turn);
+    // The take's text on the thief's cell goes to its place (HeistFlights::takeAt).
+    void PlaceTake(CellView& view) const;
 
 private:
     // Shows the thief's figure on the cell playing `clip` once; null where the game poses no thieves.
