@@ -437,6 +437,9 @@ struct Edition {
     // A fish looked for by its kind is the first of them in the order in which they swam in, a newcomer taking the
     // place of the last to have left; otherwise the one with the lowest number.
     bool findsFishInSpawnOrder = false;
+    // The floating energy button is brought up to date every frame once any catch has come to the table, so that
+    // stars, energy or a red envelope from any reply show at once; otherwise only on the frames that bring a catch.
+    bool energyButtonEveryFrame = false;
     // The developers' auto-test panel comes with the table, to be shown when the settings ask for it.
     bool hasAutoTestPanel = true;
     // The kinds that auto fishing offers, in the order in which it prefers them; none for a game without it.

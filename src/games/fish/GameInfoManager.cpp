@@ -57,6 +57,12 @@ std::vector<SeatAction> ReciveChooseAllGunActions(CommandType kind) {
     return actions;
 }
 
+bool HasSeatList(CommandType kind) {
+    const auto& queues = FishGameInfoGlobal::Get().ReciveCommond;
+    const auto seats = queues.find(EnumName(kind));
+    return seats != queues.end() && !seats->second.empty();
+}
+
 void ClearReciveChooseGunAction(int seat, CommandType kind) {
     if (auto* queue = QueueOf(seat, kind)) queue->clear();
 }

@@ -53,6 +53,8 @@ namespace GameInfoManager {
 std::optional<SeatAction> ReciveChooseGunAction(int seat, CommandType kind);
 // Seat by seat.
 std::vector<SeatAction> ReciveChooseAllGunActions(CommandType kind);
+// True once a seat's action of this kind has been queued since the room was set up.
+bool HasSeatList(CommandType kind);
 void ClearReciveChooseGunAction(int seat, CommandType kind);
 // The seats that were left. Their New, Move and Fire actions are dropped.
 std::vector<int> ReciveQuitPlayer();

@@ -220,6 +220,7 @@ GameDescriptor DescribeTidelord7() {
                                 .wheelCatchWritesItsBet = true,
                                 .jackpotMarkOfAnyWord = true,
                                 .findsFishInSpawnOrder = true,
+                                .energyButtonEveryFrame = true,
                                 .autoTargets = fish::FishTypes(King_IcePhoenix, PufferFish),
                                 .awardLightsHoldStill = true,
                                 .awardRingsEaseEachLeg = true,

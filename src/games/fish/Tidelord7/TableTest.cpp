@@ -157,6 +157,21 @@ TEST_F(Tidelord7Table, SeatActionsComeOldestFirstAndAJackpotKeepsItsWholeAmount)
 }
 
 // The row of the credit, the bet and the win at the top is put away as the player sits down.
+// Once a catch has come to the table, the floating energy button follows the player's energy every frame: energy
+// that a reply brings shows at once, with no catch of its own.
+TEST_F(Tidelord7Table, TheEnergyButtonFollowsTheEnergyOnceACatchHasCome) {
+    const Node* button = Sight::Find("浮動按鈕/EnergyBar");
+    ASSERT_NE(button, nullptr);
+    const Image& ring = button->Get<Image>();
+    Receive(CommandType::GetWin, {.GunNum = 2, .FishNo = 99999});  // of a fish that isn't there
+    Frame();
+    for (const int energy : {0, 60, 0, 60}) {
+        MainUser().Energy = energy;
+        Frame();
+        EXPECT_FLOAT_EQ(ring.fillAmount, EnergyFill(energy)) << energy;
+    }
+}
+
 TEST_F(Tidelord7Table, TheTopInfoRowIsPutAwayAsThePlayerSits) {
     EXPECT_FALSE(Table().mUIManager->UpPlaneInfomation->ActiveSelf());
 }

@@ -159,7 +159,9 @@ void FishManager::ApplyCatches() {
         CallDeadFish(action);
         if (Game().Seat(action.Seat).IsMain()) Game().UpdateEnergyAndGameRedEnvelope(action);
     }
-    if (!catches.empty()) Game().能量條.更新能量條內容();
+    const bool refreshes = !catches.empty() ||
+                           (Game().edition.energyButtonEveryFrame && GameInfoManager::HasSeatList(CommandType::GetWin));
+    if (refreshes) Game().能量條.更新能量條內容();
 }
 
 void FishManager::CallDeadFish(SeatAction action) {
