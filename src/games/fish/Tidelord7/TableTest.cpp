@@ -1951,8 +1951,8 @@ TEST_F(Tidelord7Table, ACatchOfTheWeaponThatRunsGivesNoSecondOne) {
     EXPECT_TRUE(drill.GetNode().alpha < 0.01f && !drill.isDestroy) << "unseen, the drill crab waits its turn";
     WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 40);
     EXPECT_TRUE(hammer.isDestroy);
+    WaitUntil("the drill crab to go as its weapon is handed over", [&] { return drill.isDestroy; }, 1);
     PlayOut();
-    EXPECT_TRUE(drill.isDestroy);
 
     const std::vector<Ref<Fish>> bombs = inSight({BoomCrab, BoomCrab});
     Fish &bomb = *bombs[0], &secondBomb = *bombs[1];
