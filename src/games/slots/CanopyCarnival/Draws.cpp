@@ -108,6 +108,9 @@ Routine CanopyCarnival_BonusGameManager::Play(std::function<void()> introEnded) 
 
     co_await Seconds(kIntroMusicAt);
     game_->CloseSongs();
+    // The bonus song may still wait for the base game's to fade out: the intro's song takes its place, and the songs
+    // asked for after it are not held behind it.
+    GameAudio().DropWaitingSong(BonusGame);
     GameAudio().PlaySong(BonusGame_Start);
     co_await Seconds(kDoorAt - kIntroMusicAt);
     GameAudio().PlaySound(RockDoor);

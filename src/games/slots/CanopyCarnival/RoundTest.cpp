@@ -58,6 +58,23 @@ TEST_F(CanopyCarnivalRound, TheIntroSongPlaysThroughTheDraws) {
     ExpectCreditSettled();
 }
 
+// The bonus song that the intro's song replaced holds no song back: the round after the bonus brings the base game's
+// song again.
+TEST_F(CanopyCarnivalRound, TheBaseSongComesBackWithTheRoundAfterTheBonus) {
+    Deal("bonus");
+    Stake();
+    PlayOut();
+    EXPECT_FALSE(GameAudio().IsSongPlayingOnOrWaiting("BonusGame"));
+    Deal("lose");
+    Stake();
+    Wait(1);
+    EXPECT_TRUE(GameAudio().IsSongPlayingOnOrWaiting("NormalGame"));
+    PlayOut();
+    Wait(3);
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying("NormalGame"));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying("BonusGame_Start"));
+}
+
 // The jackpot counts up by a hundredth of the amount and a tenth of the bet unit a step: the step that passes the
 // amount writes the sum it reached, and the next one the amount itself.
 TEST_F(CanopyCarnivalRound, TheJackpotCountsUpPastItsAmountAndThenShowsIt) {
