@@ -85,6 +85,9 @@ TileTriumph_QvGM::TileTriumph_QvGM() : TileCascadeGame(TriumphEdition()) {
     extraBet = false;
     // A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin.
     lapsedPurchaseSpinsPlain = true;
+    // A free spin goes on by itself before auto play is looked at: auto play that has run out as the free game was won
+    // stands, and the panel stays locked, until the free game is over.
+    spinsByItselfBeforeAutoCheck = true;
 }
 
 // The buy button shows the price in the base game. Once a free game's opening is over it counts the free spins left,

@@ -78,6 +78,22 @@ TEST_F(TileTriumphRound, ThreeScattersWinTwelveFreeSpins) {
     ExpectCreditSettled();
 }
 
+// Auto play whose last round wins the free game stands through the free spins, and ends once the free game is over.
+TEST_F(TileTriumphRound, AutoPlayThatRunsOutOnTheTriggerStandsThroughTheFreeGame) {
+    Deal("free-games");
+    Stake();
+    // As its last counted round has been taken.
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 0;
+    WaitUntil("the free game", [] { return Round().FreeGameRound >= 1; }, 60);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto()) << "at the first free spin";
+    WaitUntil("the last free spin", [] { return Round().FreeGameRound >= kFreeSpins - 1; }, 120);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto()) << "through the free spins";
+    PlayOut();
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "after the free game";
+    ExpectCreditSettled();
+}
+
 // Each winning tile of a step throws up its coins as the step pays.
 TEST_F(TileTriumphRound, EachWinningTileThrowsUpCoins) {
     TileTriumph_QvGM& game = *Scenes::Find<TileTriumph_QvGM>();
