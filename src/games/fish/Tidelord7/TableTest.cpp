@@ -898,41 +898,7 @@ TEST_F(Tidelord7Table, TheIcePhoenixsPanelWritesItsCountAsTheWavesBeginAndBeatsA
 
 // Each of the ice phoenix's beams stays a second where its one-second run ends, and each ice blast shows for a second.
 TEST_F(Tidelord7Table, TheIcePhoenixsBeamsStayASecondAfterTheirRunAndItsBlastsShowASecond) {
-    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    Table().onAwakenKing.Raise({.kingType = King_IcePhoenix,
-                                .awardPlayer = Table().MainPlayer,
-                                .bet = 1,
-                                .win = 30,
-                                .plan = ReadAwakening(King_IcePhoenix, "2,3_4_20,1_2_10,6_30")});
-    const Node& show = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
-    WaitUntil("the ice frame", [&] { return show.FindDescendant("Frame") != nullptr; }, 10);
-    // How long the first of each is seen: until it goes, or until it (or its `part`) has faded out.
-    struct Seen {
-        const char* name;
-        const char* part;
-        Ref<Node> first;
-        double born = 0, gone = 0;
-    };
-    Seen beam{"Beam", nullptr}, blast{"Blast", "Glow"};
-    WaitUntil(
-        "the first beam and blast gone",
-        [&] {
-            for (Seen* seen : {&beam, &blast}) {
-                if (seen->gone > 0) continue;
-                if (seen->born == 0) {
-                    seen->first = show.FindDescendant(seen->name);
-                    if (seen->first) seen->born = Time::Now();
-                } else if (!seen->first ||
-                           (seen->part ? seen->first->FindChild(seen->part) : seen->first.Get())->alpha <= 0.01f) {
-                    seen->gone = Time::Now();
-                }
-            }
-            return beam.gone > 0 && blast.gone > 0;
-        },
-        10);
-    EXPECT_NEAR(beam.gone - beam.born, 2, 0.1) << "a one-second run, then a second where it ends";
-    EXPECT_NEAR(blast.gone - blast.born, 1, 0.1 + 1.0 / 60);
-    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+    ExpectTheIcePhoenixsBeamsAndBlastsToStay();
 }
 
 // While an awakening's title is up, a neighbour's catch shows its amount where its fish died, under the title as well
