@@ -32,7 +32,7 @@ LotusLad_MiniGamePanelControl& LotusLad_MiniGamePanelControl::AddTo(FreeGamePane
     control.bg = backing.GetNode();
     control.shell = box;
     control.bonusTitle =
-        Hidden(look::AddLabel(root, "BonusTitle", Tr("ll.bonus"), kLyingTitle.XY(), {150, 36}, look::kTitle.Sized(26)))
+        Hidden(look::AddLabel(root, "BonusTitle", Tr("ll.bonus"), kLyingTitle.XY(), {130, 30}, look::kTitle.Sized(20)))
             .GetNode();
     settlement.lying.card = kLyingSettlement;
     settlement.upright.card = 1;
