@@ -346,11 +346,16 @@ TEST_F(EastwardTrekTest, TheResultPlaneWritesAStakeOfNothingAsBrightlyAsAnyOther
 // Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s, and leaves it off;
 // the other lamps stay covered. The special lamp of the round's first run ends uncovered but not lit, the won lamps
 // lit with their won pictures, and the next reset covers them all again.
+// The covers are the ring's dark: a lamp whose cover is off is lit, and one a light has stopped on stays so until the
+// next reset.
 TEST_F(EastwardTrekTest, EachStopBlinksItsLampsCoverAndLeavesItOff) {
     Sit();
     LampBoard& board = *game().mLampControl.board;
     const auto dark = [&board](int lamp) {
-        return board.GetNode().Child(fmt::format("Lamp{}", lamp)).Child("Picture").color.r < 0.31f;
+        const Node& node = board.GetNode().Child(fmt::format("Lamp{}", lamp));
+        const Node& cover = node.Child("Cover");
+        const bool underBlack = cover.ActiveSelf() && cover.color.r < 0.01f && cover.color.a > 0.69f;
+        return node.Child("Picture").color.r < 0.31f || underBlack;
     };
     const auto covered = [&board] {
         std::vector<int> lamps;
@@ -384,6 +389,7 @@ TEST_F(EastwardTrekTest, EachStopBlinksItsLampsCoverAndLeavesItOff) {
     }
     at(2);
     EXPECT_EQ(covered(), allBut({stop}));
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_EQ(dark(lamp), lamp != stop) << "lamp " << lamp;
     PlayOut();
 
     Deal("two-lamps");
@@ -395,7 +401,7 @@ TEST_F(EastwardTrekTest, EachStopBlinksItsLampsCoverAndLeavesItOff) {
     for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
         const bool wins = std::ranges::count(won, lamp) > 0;
         EXPECT_EQ(board.IsCovered(lamp), !wins && lamp != kLowerSpecialLamp) << "lamp " << lamp;
-        EXPECT_EQ(dark(lamp), !wins) << "lamp " << lamp;
+        EXPECT_EQ(dark(lamp), !wins && lamp != kLowerSpecialLamp) << "lamp " << lamp;
     }
     // A won lamp takes its won picture until the ring is reset.
     const auto& [wonKey, wonHalf] = *Round().MainLamp.begin();

@@ -125,8 +125,10 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     LampBoard& ring = *game.mLampControl.board;
-    // Every reset covers every lamp, and a stop's blink leaves its lamp uncovered.
+    // Every reset covers every lamp, and a stop's blink leaves its lamp uncovered: the covers are the ring's dark, so
+    // that a lamp a light has stopped on stays lit.
     ring.AddCovers(kLampCover);
+    ring.coversDarken = true;
     for (int key = 1; key <= kResultKeys; ++key) {
         for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
     }

@@ -219,6 +219,12 @@ void LampBoard::OnLateFrame() {
         float shade = lamp.held ? 0 : 1;
         for (const auto& light : run->mLampManager.GetLamps()) shade = std::min(shade, light->ShadeAt(index));
         if (lamp.covered) shade = 1;
+        if (coversDarken && lamp.cover) {
+            lamp.mask->color = kWhite;
+            lamp.cover->color = Gray(0, darkness * shade);
+            lamp.glow->alpha = (1 - shade) * (1 - shade);
+            continue;
+        }
         if (lamp.veil) {
             lamp.veil->alpha = darkness * shade;
         } else {

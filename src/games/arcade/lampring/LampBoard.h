@@ -54,6 +54,10 @@ public:
     bool shootOfNoWayArrives = true;
     // On: a shoot's arrival flashes where the last stop's flash stood, the flash not moved onto the shoot's lamp.
     bool shootFlashStaysPut = false;
+    // On, with covers: the covers are the lamps' dark. A shown cover is black, as deep as its lamp is darkened away
+    // from the lights, over the lamp's own colours; a lamp whose cover is off, as a stop's blink leaves it, stays
+    // bright until the next reset, wherever the lights are.
+    bool coversDarken = false;
 
     // All idle and dark.
     void ResetLamp();
