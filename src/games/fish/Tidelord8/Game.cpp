@@ -89,7 +89,8 @@ GameDescriptor DescribeTidelord8() {
     // vortex's titles count their win unseen in the second after they open. The rock skull's lights fade evenly from
     // lit to dark in each breath and each blink. A quit that names the player's own seat empties it. A crit fish swims
     // in a drift of motes, and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s
-    // into the catch.
+    // into the catch. A crab caught while another weapon of its catcher's runs spins, glides and fades from its catch
+    // all the same, and waits unseen for its weapon.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -161,6 +162,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .seatCreditFollowsTheLimit = true,
                                                   .seatNamesKeepToTheirEdge = true,
                                                   .bombCrabLingersAfterItsSeat = true,
+                                                  .crabsGoTheirWayFromTheCatch = true,
                                                   .hammerCrabRestsFromNearTheMiddle = true,
                                                   .lightningKeepsTheGunStill = true,
                                                   .neighboursDrillFiresWhereItIs = true,

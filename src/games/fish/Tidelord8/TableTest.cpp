@@ -764,6 +764,33 @@ TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsWaitsForItAndARefusedOneEndsAt
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
+// While the bomb runs, a caught hammer crab still glides to the middle and fades a second later, and a caught drill
+// crab still fades three seconds after its catch; faded, both wait for their weapons.
+TEST_F(Tidelord8Table, ACrabCaughtWhileAWeaponRunsGoesItsWayFromItsCatch) {
+    SitAt(1);
+    Fish &bomb = BringIntoSight(BoomCrab), &hammer = BringIntoSight(HammerCrab), &drill = BringIntoSight(DrillCrab);
+    Catch(bomb, "9");
+    Catch(hammer, "");
+    Catch(drill, "");
+    const double caughtAt = Time::Now();
+    WaitUntil(
+        "the hammer crab in the middle", [&] { return hammer.GetNode().position.XY().Length() < 0.1f * kUnit; }, 1.1);
+    Wait(1.15);
+    EXPECT_LT(hammer.GetNode().alpha, 1) << "it rests a second in the middle and fades";
+    Wait(2.9 - (Time::Now() - caughtAt));
+    EXPECT_FLOAT_EQ(drill.GetNode().alpha, 1);
+    Wait(0.25);
+    EXPECT_LT(drill.GetNode().alpha, 1) << "it spun three seconds from its catch and fades";
+    Wait(0.5);
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Bomb);
+    EXPECT_LT(hammer.GetNode().alpha + drill.GetNode().alpha, 0.02f);
+    EXPECT_FALSE(hammer.isDestroy || drill.isDestroy) << "faded, they wait for their weapons";
+    const int hammerNo = hammer.uuid, drillNo = drill.uuid;
+    PlayOut();
+    EXPECT_EQ(Table().fishManager->FindFishNo(hammerNo), nullptr);
+    EXPECT_EQ(Table().fishManager->FindFishNo(drillNo), nullptr);
+}
+
 // A caught crab stands still as it fades, and a caught jellyfish keeps its beat while it strikes.
 TEST_F(Tidelord8Table, ACaughtCrabStandsStillAsItFadesAndACaughtJellyfishKeepsItsBeat) {
     SitAt(1);
