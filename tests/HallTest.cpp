@@ -182,6 +182,16 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
 }
 
+TEST_F(HallTest, ACategoryIsChosenInSilence) {
+    SignIn();
+    SoundPlays plays;
+    for (const char* category : {"Category_Slots", "Category_Recent", "Category_Partners", "Category_All"}) {
+        Tap(category);
+        EXPECT_NE(Sight::Find(fmt::format("{}/Chosen", category)), nullptr) << category;
+    }
+    EXPECT_EQ(plays.Of(Sound::ButtonClick) + plays.Of(Sound::ButtonCancle), 0);
+}
+
 // A category that no plane of this build carries leaves the hall on all the games, not on no plane at all.
 TEST_F(HallTest, AStoredCategoryOfAnotherBuildOpensAllTheGames) {
     StartClient();

@@ -173,7 +173,8 @@ void AddCategoryButton(CategoryColumn& categories, GamePlaneObj& plane) {
                                       fmt::format("Hall_Category_{}", category),
                                       Tr(fmt::format("hall.category.{}", category)), {}, kCategoryButtonSize);
     plane.chosenMark = AddChosenMark(button);
-    OnTap(button, categories, [&categories, category] { categories.ChoiceGameKind(category); });
+    // A category is chosen in silence.
+    button.onClick.Subscribe(categories, [&categories, category] { categories.ChoiceGameKind(category); });
 }
 
 }  // namespace
