@@ -509,6 +509,16 @@ TEST_F(HallTest, AProviderOpensInTheBrowserAndTheServerHearsOfTheReturn) {
     EXPECT_EQ(LaunchRequests().size(), 2u);
 }
 
+TEST_F(HallTest, AProviderTileAsksInSilence) {
+    SignIn();
+    Tap("Category_Partners");
+    SoundPlays plays;
+    Tap("Linked_JILIGameFg");
+    Wait(0.5);
+    EXPECT_EQ(LaunchRequests().size(), 1u);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick) + plays.Of(Sound::ButtonCancle), 0);
+}
+
 // No browser would ever hand the player back: the hall is not left muted, waiting for one.
 TEST_F(HallTest, AProviderThatNoBrowserOpensLeavesThePlayerInTheHall) {
     SignIn();
