@@ -182,6 +182,16 @@ TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     EXPECT_THAT(OpenedLinks(), ElementsAre("https://example.com/w"));
 }
 
+TEST_F(HallTest, ACategoryIsChosenInSilence) {
+    SignIn();
+    SoundPlays plays;
+    for (const char* category : {"Category_Slots", "Category_Recent", "Category_Partners", "Category_All"}) {
+        Tap(category);
+        EXPECT_NE(Sight::Find(fmt::format("{}/Chosen", category)), nullptr) << category;
+    }
+    EXPECT_EQ(plays.Of(Sound::ButtonClick) + plays.Of(Sound::ButtonCancle), 0);
+}
+
 // A category that no plane of this build carries leaves the hall on all the games, not on no plane at all.
 TEST_F(HallTest, AStoredCategoryOfAnotherBuildOpensAllTheGames) {
     StartClient();
@@ -497,6 +507,16 @@ TEST_F(HallTest, AProviderOpensInTheBrowserAndTheServerHearsOfTheReturn) {
     // Nothing of that link is left for the next.
     OpenLinkInApp("Account=player01");
     EXPECT_EQ(LaunchRequests().size(), 2u);
+}
+
+TEST_F(HallTest, AProviderTileAsksInSilence) {
+    SignIn();
+    Tap("Category_Partners");
+    SoundPlays plays;
+    Tap("Linked_JILIGameFg");
+    Wait(0.5);
+    EXPECT_EQ(LaunchRequests().size(), 1u);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick) + plays.Of(Sound::ButtonCancle), 0);
 }
 
 // No browser would ever hand the player back: the hall is not left muted, waiting for one.

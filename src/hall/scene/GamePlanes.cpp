@@ -122,7 +122,8 @@ LinkedGameButton& AddProviderTile(Node& row, const Provider& provider) {
                                {}, kTileSize);
     AddText(button, "Title", provider.title, kTileTitlePosition, kTileTitleSize, look::kTitle.Sized(28));
     AddImage(button, "LanguageMark", "Hall_Language", {88, 84}, {32, 32});
-    OnTap(button, linked, [&linked, game = std::string(provider.game)] {
+    // The tap itself is silent; the hall mutes as it leaves for the provider.
+    button.onClick.Subscribe(linked, [&linked, game = std::string(provider.game)] {
         if (!linked.LobbyName.empty()) {
             linked.LinkedGameBtn_LobbyNameType(game);
         } else if (!game.empty()) {
@@ -173,7 +174,8 @@ void AddCategoryButton(CategoryColumn& categories, GamePlaneObj& plane) {
                                       fmt::format("Hall_Category_{}", category),
                                       Tr(fmt::format("hall.category.{}", category)), {}, kCategoryButtonSize);
     plane.chosenMark = AddChosenMark(button);
-    OnTap(button, categories, [&categories, category] { categories.ChoiceGameKind(category); });
+    // A category is chosen in silence.
+    button.onClick.Subscribe(categories, [&categories, category] { categories.ChoiceGameKind(category); });
 }
 
 }  // namespace
