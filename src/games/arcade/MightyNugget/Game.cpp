@@ -61,6 +61,7 @@ const lamp24::Lamp24Row& Row() {
         .stripWhileWaiting = true,
         .loadingCover = true,
         .soundsEndWithTheirStep = true,
+        .framesOutBeforeJackpot = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,
                  .shootLightRun = MightyNugget_ShootLightRun,

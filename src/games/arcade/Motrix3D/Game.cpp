@@ -75,6 +75,7 @@ const lamp24::Lamp24Row& Row() {
         .loadingCover = true,
         .loadingCar = "LoadingCar",
         .soundsEndWithTheirStep = true,
+        .framesOutBeforeJackpot = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,
                  .shootLightRun = Motrix3D_ShootLightRun,

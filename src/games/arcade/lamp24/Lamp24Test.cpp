@@ -1434,11 +1434,13 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     ExpectCreditSettled();
 }
 
-// Corvane puts the result plane's win frames out as its count ends, before the jackpot's show, where they would still
+// Each game puts the result plane's win frames out as its count ends, before the jackpot's show, where they would still
 // blink.
-TEST_F(Lamp24Test, CorvanesWinFramesGoOutBeforeTheJackpot) {
+class Lamp24JackpotFrames : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24JackpotFrames, GoOutBeforeTheJackpot) {
     SignIn();
-    Enter("Corvane");
+    Enter(std::string(EnumName(GetParam())));
     Deal("jackpot");
     Stake();
     PlayUntil("the result's count", [&] { return game()._s.Is<State_RelutCalculation>(); });
@@ -1453,6 +1455,12 @@ TEST_F(Lamp24Test, CorvanesWinFramesGoOutBeforeTheJackpot) {
     PlayOut();
     ExpectCreditSettled();
 }
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24JackpotFrames,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24JackpotFrames);
 
 // Corvane's ring takes its bonus frames for the lightning's run, once the board has gone, and all prizes' at the end
 // of their chase; the flame keeps the plain ones, and the plain ones are back by the result. The lightning and all
