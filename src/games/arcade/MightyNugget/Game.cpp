@@ -60,6 +60,7 @@ const lamp24::Lamp24Row& Row() {
         .jackpotsByShare = true,
         .stripWhileWaiting = true,
         .loadingCover = true,
+        .allPrizesFramesAwaitBlink = true,
         .soundsEndWithTheirStep = true,
         .framesOutBeforeJackpot = true,
         .cues = {.lampRun = MightyNugget_LampRun,

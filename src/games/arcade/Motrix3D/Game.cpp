@@ -74,6 +74,7 @@ const lamp24::Lamp24Row& Row() {
         .stripWhileWaiting = true,
         .loadingCover = true,
         .loadingCar = "LoadingCar",
+        .allPrizesFramesAwaitBlink = true,
         .soundsEndWithTheirStep = true,
         .framesOutBeforeJackpot = true,
         .cues = {.lampRun = Motrix3D_LampRun,

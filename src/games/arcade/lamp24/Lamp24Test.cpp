@@ -1408,11 +1408,13 @@ TEST_F(Lamp24Test, CorvanesRecordsNameBetFields) {
     ExpectCreditSettled();
 }
 
-// Corvane's result plane frames every winning field, staked or not, and blinks them till 5.3 s, and again from 6 s.
-// All prizes' frames stay dark for the first half second, which the other kinds' winners stand framed.
-TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
+// Each game's result plane frames every winner of all prizes and blinks them till 5.3 s, and again from 6 s. The
+// frames stay dark for the first half second, where the other kinds' winners stand framed.
+class Lamp24AllPrizesFrames : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24AllPrizesFrames, WaitForTheFirstBlink) {
     SignIn();
-    Enter("Corvane");
+    Enter(std::string(EnumName(GetParam())));
     Deal("all-prizes");
     Stake();
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
@@ -1433,6 +1435,12 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     PlayOut();
     ExpectCreditSettled();
 }
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24AllPrizesFrames,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24AllPrizesFrames);
 
 // Each game puts the result plane's win frames out as its count ends, before the jackpot's show, where they would still
 // blink.
