@@ -63,6 +63,8 @@ const lamp24::Lamp24Row& Row() {
         .allPrizesFramesAwaitBlink = true,
         .soundsEndWithTheirStep = true,
         .framesOutBeforeJackpot = true,
+        .planeStakesAtZero = true,
+        .planeStakesPlain = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,
                  .shootLightRun = MightyNugget_ShootLightRun,

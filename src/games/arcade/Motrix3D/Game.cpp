@@ -77,6 +77,8 @@ const lamp24::Lamp24Row& Row() {
         .allPrizesFramesAwaitBlink = true,
         .soundsEndWithTheirStep = true,
         .framesOutBeforeJackpot = true,
+        .planeStakesAtZero = true,
+        .planeStakesPlain = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,
                  .shootLightRun = Motrix3D_ShootLightRun,

@@ -1719,7 +1719,8 @@ TEST_F(Lamp24Test, TheChipButtonStepsThroughTheUnits) {
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
-// extra added to every field and the all-prizes multiplier on each. Each field writes the player's stake on it.
+// extra added to every field and the all-prizes multiplier on each. Each field writes 0 as its stake, whatever the
+// player staked on it.
 TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     const auto shownOdds = [this] {
         std::vector<std::string> texts;
@@ -1751,7 +1752,7 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     for (int field = 1; field <= kResultKeys; ++field) {
         const Node& stake =
             game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
-        EXPECT_EQ(Sight::TextOf(stake), StakeText(MainUser().EastwardTrek_BetForm[field])) << field;
+        EXPECT_EQ(Sight::TextOf(stake), StakeText(0)) << field;
     }
     EXPECT_GT(MainUser().EastwardTrek_BetForm[1], 0);
     PlayOut();
@@ -1774,22 +1775,34 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     ExpectCreditSettled();
 }
 
-// Corvane's result plane writes 0 as each field's stake, where MightyNugget's writes the player's own.
-TEST_F(Lamp24Test, CorvanesResultPlaneWritesNoStakes) {
+// Each game's result plane writes 0 as every field's stake, at the full brightness of a stake, whatever the player
+// staked.
+class Lamp24ResultStakes : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24ResultStakes, AreWrittenAsZero) {
     SignIn();
-    Enter("Corvane");
+    Enter(std::string(EnumName(GetParam())));
     Deal("normal");
     Stake();
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
     EXPECT_GT(MainUser().CalTotalBet(), 0);
+    const std::vector<int> winners = game().WinningFields();
     for (int field = 1; field <= kResultKeys; ++field) {
         const Node& stake =
             game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
         EXPECT_EQ(Sight::TextOf(stake), StakeText(0)) << field;
+        // Only a lost field's cover fades it.
+        if (std::ranges::count(winners, field) > 0) EXPECT_EQ(stake.alpha, 1) << field;
     }
     PlayOut();
     ExpectCreditSettled();
 }
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24ResultStakes,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24ResultStakes);
 
 // MightyNugget's and Motrix's bet panels slide down out of sight for the lamp show only, with a click, taking the whole
 // tool plane with them and the floating button to its second place, and slide back up with the result plane and the
