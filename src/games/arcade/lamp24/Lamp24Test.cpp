@@ -1408,11 +1408,13 @@ TEST_F(Lamp24Test, CorvanesRecordsNameBetFields) {
     ExpectCreditSettled();
 }
 
-// Corvane's result plane frames every winning field, staked or not, and blinks them till 5.3 s, and again from 6 s.
-// All prizes' frames stay dark for the first half second, which the other kinds' winners stand framed.
-TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
+// Each game's result plane frames every winner of all prizes and blinks them till 5.3 s, and again from 6 s. The
+// frames stay dark for the first half second, where the other kinds' winners stand framed.
+class Lamp24AllPrizesFrames : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24AllPrizesFrames, WaitForTheFirstBlink) {
     SignIn();
-    Enter("Corvane");
+    Enter(std::string(EnumName(GetParam())));
     Deal("all-prizes");
     Stake();
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
@@ -1434,11 +1436,19 @@ TEST_F(Lamp24Test, CorvanesResultPlaneFramesEveryWinnerInTwoTimedBlinks) {
     ExpectCreditSettled();
 }
 
-// Corvane puts the result plane's win frames out as its count ends, before the jackpot's show, where they would still
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24AllPrizesFrames,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24AllPrizesFrames);
+
+// Each game puts the result plane's win frames out as its count ends, before the jackpot's show, where they would still
 // blink.
-TEST_F(Lamp24Test, CorvanesWinFramesGoOutBeforeTheJackpot) {
+class Lamp24JackpotFrames : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24JackpotFrames, GoOutBeforeTheJackpot) {
     SignIn();
-    Enter("Corvane");
+    Enter(std::string(EnumName(GetParam())));
     Deal("jackpot");
     Stake();
     PlayUntil("the result's count", [&] { return game()._s.Is<State_RelutCalculation>(); });
@@ -1453,6 +1463,12 @@ TEST_F(Lamp24Test, CorvanesWinFramesGoOutBeforeTheJackpot) {
     PlayOut();
     ExpectCreditSettled();
 }
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24JackpotFrames,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24JackpotFrames);
 
 // Corvane's ring takes its bonus frames for the lightning's run, once the board has gone, and all prizes' at the end
 // of their chase; the flame keeps the plain ones, and the plain ones are back by the result. The lightning and all
@@ -1703,7 +1719,8 @@ TEST_F(Lamp24Test, TheChipButtonStepsThroughTheUnits) {
 }
 
 // The result plane writes bare odds: MightyNugget the pay table's, Motrix those of its round, the super bonus's
-// extra added to every field and the all-prizes multiplier on each. Each field writes the player's stake on it.
+// extra added to every field and the all-prizes multiplier on each. Each field writes 0 as its stake, whatever the
+// player staked on it.
 TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     const auto shownOdds = [this] {
         std::vector<std::string> texts;
@@ -1735,7 +1752,7 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     for (int field = 1; field <= kResultKeys; ++field) {
         const Node& stake =
             game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
-        EXPECT_EQ(Sight::TextOf(stake), StakeText(MainUser().EastwardTrek_BetForm[field])) << field;
+        EXPECT_EQ(Sight::TextOf(stake), StakeText(0)) << field;
     }
     EXPECT_GT(MainUser().EastwardTrek_BetForm[1], 0);
     PlayOut();
@@ -1758,22 +1775,34 @@ TEST_F(Lamp24Test, TheResultPlaneShowsTheOddsOfItsGame) {
     ExpectCreditSettled();
 }
 
-// Corvane's result plane writes 0 as each field's stake, where MightyNugget's writes the player's own.
-TEST_F(Lamp24Test, CorvanesResultPlaneWritesNoStakes) {
+// Each game's result plane writes 0 as every field's stake, at the full brightness of a stake, whatever the player
+// staked.
+class Lamp24ResultStakes : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24ResultStakes, AreWrittenAsZero) {
     SignIn();
-    Enter("Corvane");
+    Enter(std::string(EnumName(GetParam())));
     Deal("normal");
     Stake();
     PlayUntil("the result", [&] { return game()._s.Is<State_RelutCalculation>(); });
     EXPECT_GT(MainUser().CalTotalBet(), 0);
+    const std::vector<int> winners = game().WinningFields();
     for (int field = 1; field <= kResultKeys; ++field) {
         const Node& stake =
             game().ResultPlane->GetNode().FindDescendant(fmt::format("Result{}", field))->Child("Stake");
         EXPECT_EQ(Sight::TextOf(stake), StakeText(0)) << field;
+        // Only a lost field's cover fades it.
+        if (std::ranges::count(winners, field) > 0) EXPECT_EQ(stake.alpha, 1) << field;
     }
     PlayOut();
     ExpectCreditSettled();
 }
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24ResultStakes,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24ResultStakes);
 
 // MightyNugget's and Motrix's bet panels slide down out of sight for the lamp show only, with a click, taking the whole
 // tool plane with them and the floating button to its second place, and slide back up with the result plane and the
