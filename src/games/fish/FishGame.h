@@ -296,6 +296,9 @@ struct Edition {
     bool lockIconOutlivesItsGun = false;
     // A stage change hides a running rainbow gun, drill or wheel, whose steps go on; otherwise they stay in sight.
     bool stageChangeHidesSpecialWeapons = false;
+    // A special weapon that ends leaves its title to shrink away as the gun comes back: only the seat's own change of
+    // weapon puts the title out at once. Otherwise every change of weapon does.
+    bool weaponEndLetsItsTitleShrink = false;
     // A fish that comes to the end of its path is gone at once; otherwise it lingers for a moment and a half first.
     bool fishLeaveAtTheirPathsEnd = false;
     // A caught crab stops spinning as it fades; otherwise it spins on until it is gone.

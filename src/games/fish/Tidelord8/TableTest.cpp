@@ -1047,6 +1047,26 @@ TEST_F(Tidelord8Table, TheHammersAndTheBombsCoinsFlyFromTheGun) {
     EXPECT_TRUE(CrabsCoinsFlyFromTheGun("bomb-crab-1", WeaponType::Bomb));
 }
 
+// The hammer gives the seat its gun back 0.2 s into its title's half-second shrink, and the title shrinks on to
+// nothing.
+TEST_F(Tidelord8Table, TheHammersTitleShrinksAwayAfterTheGunIsBack) {
+    SitAt(1);
+    PlayerController& seat = *Table().MainPlayer;
+    const Node& title = *TitlesOf(seat).GetNode().FindDescendant("SpecialWeaponTitle");
+    Catch(BringIntoSight(HammerCrab), "");
+    WaitUntil("the hammer", [&] { return seat.GetWeaponType() == WeaponType::Hammer; }, 30);
+    WaitUntil("the title shrinking", [&] { return title.ActiveInHierarchy() && !title.Get<TitleCard>().IsOpen(); }, 30);
+    const float closingFrom = title.scale.x;
+    Wait(0.35);
+    EXPECT_EQ(seat.GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    EXPECT_LT(title.scale.x, closingFrom);
+    EXPECT_GT(title.scale.x, 0);
+    Wait(0.25);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+    PlayOut();
+}
+
 // The drill spins up as it grows out of its crab, waits in front of the gun, flies a third larger than it waited,
 // shrinks back to that once its ten seconds are over, and lies under its burst until the burst ends.
 TEST_F(Tidelord8Table, TheDrillFliesLargerThanItWaitsAndShrinksToTumble) {

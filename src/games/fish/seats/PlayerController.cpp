@@ -11,7 +11,9 @@ WeaponType PlayerController::GetWeaponType() const {
 }
 
 bool PlayerController::ChangeWeapon(WeaponType type, double bet, Fish* from, const std::string& extraInfo) {
-    return type != GetWeaponType() && weaponController->ChangeWeapon(type, bet, from, extraInfo);
+    if (type == GetWeaponType()) return false;
+    if (Game().edition.weaponEndLetsItsTitleShrink) awardTitleControler->SpecialWeaponTitleReset();
+    return weaponController->ChangeWeapon(type, bet, from, extraInfo);
 }
 
 void PlayerController::LockWeapon(bool state) {

@@ -81,7 +81,7 @@ bool WeaponController::ChangeWeapon(WeaponType type, double bet, Fish* from, con
         return false;
     }
 
-    PlayerCtrl.awardTitleControler->SpecialWeaponTitleReset();
+    if (!Game().edition.weaponEndLetsItsTitleShrink) PlayerCtrl.awardTitleControler->SpecialWeaponTitleReset();
     if (lockPlatform_) lockPlatform_->SetActive(type == WeaponType::Lock);
     if (lightningPlatform_) lightningPlatform_->SetActive(type == WeaponType::Lightning);
     if (currentWeapon) {
