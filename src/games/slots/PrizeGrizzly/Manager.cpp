@@ -106,6 +106,7 @@ Routine PrizeGrizzly_QvGM::OpenFreeGame() {
     panelIn_ = false;
     const double triggerWin = outcome.Total() - outcome.extra;
     freeGame.Begin(triggerWin, triggerWin);
+    GameAudio().StopSong(cues.normalSong, false);  // cut, as the title rings
     CheckBGM();
     GameAudio().PlaySound(cues.freeGameStart);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
@@ -233,8 +234,9 @@ Routine PrizeGrizzly_QvGM::ShowSettlement() {
 void PrizeGrizzly_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        // Both songs are cut as the big win's loop starts.
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().StopSong(cues.freeSong, false);
     }
 }
 

@@ -181,6 +181,32 @@ TEST_F(PrizeGrizzlyRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
     PlayOut();
 }
 
+// The songs are cut, not faded: the base game's as the free game's title rings, both as a big win's loop starts.
+TEST_F(PrizeGrizzlyRound, TheSongsAreCutAsTheFreeGamesTitleAndABigWinBegin) {
+    using enum PrizeGrizzly_Song;
+    using enum PrizeGrizzly_Sound;
+    const auto sounding = [](PrizeGrizzly_Song song) {
+        const auto now = GameAudio().Player().SoundingNow(AudioInfo::AudioType::music);
+        return std::ranges::any_of(now, [&](const auto& each) { return each.name == EnumName(song); });
+    };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the title", [&] { return plays.Of(PZ_FreeGame_title) > 0; }, kRoundTimeout);
+    EXPECT_FALSE(sounding(PZ_NormalGameBGM)) << "neither playing nor fading out";
+    PlayOut();
+    ExpectCreditSettled();
+
+    plays.Clear();
+    Deal("mega-win");
+    Stake();
+    WaitUntil("the big win", [&] { return plays.Of(PZ_megawin) > 0; }, kRoundTimeout);
+    EXPECT_FALSE(sounding(PZ_NormalGameBGM));
+    EXPECT_FALSE(sounding(PZ_FreeGameBGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The retriggering spin's scatters pay, but its wild reels outshine them, and the free game's win leaves them out.
 TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithoutTheRetriggersScatters) {
     Deal("retrigger-with-scatters");
