@@ -181,6 +181,15 @@ TEST_F(PrizeGrizzlyRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
     PlayOut();
 }
 
+// The reels stand at their own places across the window, not evenly.
+TEST_F(PrizeGrizzlyRound, TheReelsStandAtTheirPlaces) {
+    constexpr std::array<float, 5> kAt{-382, -189.5f, 3, 195.5f, 388};
+    const ReelSet& reels = *Slot().reels;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_FLOAT_EQ(reels.ReelAt(reel).GetNode().position.x, kAt.at(reel)) << reel;
+    }
+}
+
 // The songs are cut, not faded: the base game's as the free game's title rings, both as a big win's loop starts.
 TEST_F(PrizeGrizzlyRound, TheSongsAreCutAsTheFreeGamesTitleAndABigWinBegin) {
     using enum PrizeGrizzly_Song;
