@@ -1,5 +1,7 @@
 #include "games/slots/PrizeGrizzly/Manager.h"
 
+#include <set>
+
 #include "core/ui/Look.h"
 #include "games/slots/PrizeGrizzly/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -23,6 +25,19 @@ constexpr Vec2 kBoxSlide{260, 0};
 int SpinSymbol(int reel) {
     const int symbol = Random::Range(巡山員, Wild + 1);
     return symbol == Wild && reel % 2 == 0 ? Scatter : symbol;
+}
+
+// The wilds' or the scatters' cells are framed in cell order, as many as the reels that show the symbol: a reel with
+// two of them takes a later reel's turn.
+Cells FirstOnes(Cells cells, int reels) {
+    cells.resize(std::min<std::size_t>(cells.size(), std::max(reels, 0)));
+    return cells;
+}
+
+int MiddleWildReels(const Board& board) {
+    std::set<int> reels;
+    for (int cell : MiddleWilds(board)) reels.insert(kGrid.ReelOf(cell));
+    return static_cast<int>(reels.size());
 }
 
 void Highlight(CellView& view, int, bool on) {
@@ -137,17 +152,18 @@ void PrizeGrizzly_QvGM::ShowWins() {
     }
     Cells tagged;
     const bool threeWildReels = HasThreeWildReels(reels->mResult);
+    const Cells wilds = FirstOnes(MiddleWilds(reels->mResult), MiddleWildReels(reels->mResult));
     if (threeWildReels) {
-        winShow->ShowCells(MiddleWilds(reels->mResult));
+        winShow->ShowCells(wilds);
         GameAudio().PlaySound(PZ_symbol_freegame);
     } else if (outcome.scatters.isWin) {
-        winShow->ShowCells(outcome.scatters.cells);
+        winShow->ShowCells(FirstOnes(outcome.scatters.cells, outcome.scatters.Reels()));
         ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         GameAudio().PlaySound(PZ_symbol_smallgame);
     } else if (!outcome.wins.empty()) {
         GameAudio().PlaySound(PZ_symbol_normal);
         if (outcome.HasWildWin()) {
-            winShow->ShowCells(MiddleWilds(reels->mResult));
+            winShow->ShowCells(wilds);
             GameAudio().PlaySound(PZ_symbol_wild);
         }
     }

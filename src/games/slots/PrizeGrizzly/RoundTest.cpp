@@ -181,6 +181,21 @@ TEST_F(PrizeGrizzlyRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
     PlayOut();
 }
 
+// The scatters are framed in cell order, as many as the reels that show one: a reel with two takes a later reel's turn.
+TEST_F(PrizeGrizzlyRound, AReelWithTwoScattersTakesTheFrameOfALaterOne) {
+    Deal("scatters-stacked");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); }, kRoundTimeout);
+    ASSERT_EQ(game.outcome.scatters.cells, (Cells{0, 1, 6}));
+    ASSERT_TRUE(game.outcome.scatters.isWin);
+    const Cells& lit = game.winShow->Lit();
+    EXPECT_EQ(std::ranges::count(lit, 0) + std::ranges::count(lit, 1), 2);
+    EXPECT_EQ(std::ranges::count(lit, 6), 0) << "the third scatter stands on the second of two reels";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The reels stand at their own places across the window, not evenly.
 TEST_F(PrizeGrizzlyRound, TheReelsStandAtTheirPlaces) {
     constexpr std::array<float, 5> kAt{-382, -189.5f, 3, 195.5f, 388};
