@@ -76,6 +76,7 @@ DealerDescriptor DescribePrizeGrizzlyDealer() {
     const Scenarios own{
         {.name = "wild", .arrange = Both(Put(餐籃, {1, 7}), Put(Wild, {4})), .fits = IsSmallWin},
         {.name = "scatter-pair", .arrange = Put(Scatter, {0, 5}), .fits = IsPlain},
+        {.name = "scatters-stacked", .arrange = Put(Scatter, {0, 1, 6}), .fits = IsPlain},
         {.name = "wild-anticipation", .arrange = Put(Wild, {3, 8}), .fits = IsPlain},
         miniGame,
         {.name = "mini-game-in-free-spin", .arrange = wilds, .then = {miniGame}},

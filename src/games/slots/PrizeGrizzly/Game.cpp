@@ -23,9 +23,12 @@ void DecodeRound(const GameData& round) {
     decode::SentCells(round);
 }
 
+// The reels' middles across, from the window's: they stand a little right of even.
+const std::vector<float> kColumnX{-382, -189.5f, 3, 195.5f, 388};
+
 void BuildScene(Node& scene) {
     auto& game = AddGameManager<PrizeGrizzly_QvGM>(scene);
-    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Nine}, .lines = kLines});
+    BuildSlotScene(scene, game, {.reels = {.grid = kGrid, .plainSymbols = Nine, .columnX = kColumnX}, .lines = kLines});
     AddLineMarks(*game.reels, kLines);
     game.lineNumber = game.reels->GetNode().FindChild("LineMarks");
     game.miniGame_Controller = PrizeGrizzly_MiniGame::AddTo(scene);

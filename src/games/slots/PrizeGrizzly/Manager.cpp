@@ -1,5 +1,7 @@
 #include "games/slots/PrizeGrizzly/Manager.h"
 
+#include <set>
+
 #include "core/ui/Look.h"
 #include "games/slots/PrizeGrizzly/Sounds.h"
 #include "lobby/MainPlaneManager.h"
@@ -23,6 +25,19 @@ constexpr Vec2 kBoxSlide{260, 0};
 int SpinSymbol(int reel) {
     const int symbol = Random::Range(巡山員, Wild + 1);
     return symbol == Wild && reel % 2 == 0 ? Scatter : symbol;
+}
+
+// The wilds' or the scatters' cells are framed in cell order, as many as the reels that show the symbol: a reel with
+// two of them takes a later reel's turn.
+Cells FirstOnes(Cells cells, int reels) {
+    cells.resize(std::min<std::size_t>(cells.size(), std::max(reels, 0)));
+    return cells;
+}
+
+int MiddleWildReels(const Board& board) {
+    std::set<int> reels;
+    for (int cell : MiddleWilds(board)) reels.insert(kGrid.ReelOf(cell));
+    return static_cast<int>(reels.size());
 }
 
 void Highlight(CellView& view, int, bool on) {
@@ -106,6 +121,7 @@ Routine PrizeGrizzly_QvGM::OpenFreeGame() {
     panelIn_ = false;
     const double triggerWin = outcome.Total() - outcome.extra;
     freeGame.Begin(triggerWin, triggerWin);
+    GameAudio().StopSong(cues.normalSong, false);  // cut, as the title rings
     CheckBGM();
     GameAudio().PlaySound(cues.freeGameStart);
     co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
@@ -136,17 +152,18 @@ void PrizeGrizzly_QvGM::ShowWins() {
     }
     Cells tagged;
     const bool threeWildReels = HasThreeWildReels(reels->mResult);
+    const Cells wilds = FirstOnes(MiddleWilds(reels->mResult), MiddleWildReels(reels->mResult));
     if (threeWildReels) {
-        winShow->ShowCells(MiddleWilds(reels->mResult));
+        winShow->ShowCells(wilds);
         GameAudio().PlaySound(PZ_symbol_freegame);
     } else if (outcome.scatters.isWin) {
-        winShow->ShowCells(outcome.scatters.cells);
+        winShow->ShowCells(FirstOnes(outcome.scatters.cells, outcome.scatters.Reels()));
         ShowScoreOnOwnCell(*winShow, tagged, outcome.scatters.cells, outcome.scatters.amount);
         GameAudio().PlaySound(PZ_symbol_smallgame);
     } else if (!outcome.wins.empty()) {
         GameAudio().PlaySound(PZ_symbol_normal);
         if (outcome.HasWildWin()) {
-            winShow->ShowCells(MiddleWilds(reels->mResult));
+            winShow->ShowCells(wilds);
             GameAudio().PlaySound(PZ_symbol_wild);
         }
     }
@@ -233,8 +250,9 @@ Routine PrizeGrizzly_QvGM::ShowSettlement() {
 void PrizeGrizzly_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
     if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        // Both songs are cut as the big win's loop starts.
+        GameAudio().StopSong(cues.normalSong, false);
+        GameAudio().StopSong(cues.freeSong, false);
     }
 }
 

@@ -181,6 +181,56 @@ TEST_F(PrizeGrizzlyRound, TheCelebrationWritesTheWinWholeFromItsFirstFrame) {
     PlayOut();
 }
 
+// The scatters are framed in cell order, as many as the reels that show one: a reel with two takes a later reel's turn.
+TEST_F(PrizeGrizzlyRound, AReelWithTwoScattersTakesTheFrameOfALaterOne) {
+    Deal("scatters-stacked");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); }, kRoundTimeout);
+    ASSERT_EQ(game.outcome.scatters.cells, (Cells{0, 1, 6}));
+    ASSERT_TRUE(game.outcome.scatters.isWin);
+    const Cells& lit = game.winShow->Lit();
+    EXPECT_EQ(std::ranges::count(lit, 0) + std::ranges::count(lit, 1), 2);
+    EXPECT_EQ(std::ranges::count(lit, 6), 0) << "the third scatter stands on the second of two reels";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The reels stand at their own places across the window, not evenly.
+TEST_F(PrizeGrizzlyRound, TheReelsStandAtTheirPlaces) {
+    constexpr std::array<float, 5> kAt{-382, -189.5f, 3, 195.5f, 388};
+    const ReelSet& reels = *Slot().reels;
+    for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+        EXPECT_FLOAT_EQ(reels.ReelAt(reel).GetNode().position.x, kAt.at(reel)) << reel;
+    }
+}
+
+// The songs are cut, not faded: the base game's as the free game's title rings, both as a big win's loop starts.
+TEST_F(PrizeGrizzlyRound, TheSongsAreCutAsTheFreeGamesTitleAndABigWinBegin) {
+    using enum PrizeGrizzly_Song;
+    using enum PrizeGrizzly_Sound;
+    const auto sounding = [](PrizeGrizzly_Song song) {
+        const auto now = GameAudio().Player().SoundingNow(AudioInfo::AudioType::music);
+        return std::ranges::any_of(now, [&](const auto& each) { return each.name == EnumName(song); });
+    };
+    SoundPlays plays;
+    Deal("free-games");
+    Stake();
+    WaitUntil("the title", [&] { return plays.Of(PZ_FreeGame_title) > 0; }, kRoundTimeout);
+    EXPECT_FALSE(sounding(PZ_NormalGameBGM)) << "neither playing nor fading out";
+    PlayOut();
+    ExpectCreditSettled();
+
+    plays.Clear();
+    Deal("mega-win");
+    Stake();
+    WaitUntil("the big win", [&] { return plays.Of(PZ_megawin) > 0; }, kRoundTimeout);
+    EXPECT_FALSE(sounding(PZ_NormalGameBGM));
+    EXPECT_FALSE(sounding(PZ_FreeGameBGM));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The retriggering spin's scatters pay, but its wild reels outshine them, and the free game's win leaves them out.
 TEST_F(PrizeGrizzlyRound, FreeSpinsWaitForATapNeedNoCreditAndSettleWithoutTheRetriggersScatters) {
     Deal("retrigger-with-scatters");
