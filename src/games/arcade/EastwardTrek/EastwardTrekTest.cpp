@@ -460,7 +460,8 @@ TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
     EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
-// The main lamp's board is framed and filled in the colour of the round's main result.
+// The main lamp's board is framed and filled in the colour of the round's main result, and holds its character alone,
+// not the ring's lamp with a rim of its own.
 TEST_F(EastwardTrekTest, TheMainLampsBoardTakesItsResultsColour) {
     Sit();
     for (const char* scenario : {"lose", "two-lamps", "linked-bonus"}) {
@@ -470,6 +471,7 @@ TEST_F(EastwardTrekTest, TheMainLampsBoardTakesItsResultsColour) {
         PlayTo<State_ScoreBoard>();
         const char* const kBoards[] = {"BoardRed", "BoardGreen", "BoardYellow"};
         EXPECT_EQ(WaitFor("MainLight").Get<Image>().sprite, FindSprite(kBoards[ColourOf(game().MainLight())]));
+        EXPECT_EQ(WaitFor("MainLamp").Get<Image>().sprite, FindSprite(ArtSource::Char(game().MainLight())));
         EXPECT_EQ(game().mScoreBoardController->GetNode().Child("AwardBoard").Get<Image>().sprite, FindSprite("Board"))
             << "the prize's board keeps its own";
         PlayOut();
