@@ -478,6 +478,34 @@ TEST_F(EastwardTrekTest, TheMainLampsBoardTakesItsResultsColour) {
     }
 }
 
+// The hero's places and speeds along the scenery were drawn for a screen 1920 wide, and are brought to ours as the
+// boards' are: he rests at 430, leaps left at 1500 a second to -1500, comes back in at 980 and walks at 200 a second.
+TEST_F(EastwardTrekTest, TheHeroRidesTheSceneryAtPlacesBroughtToOurScreen) {
+    constexpr float kToOurs = 1366.f / 1920;
+    Sit();
+    Node& hero = WaitFor("WukoungObject");
+    // The bet time has begun: he stands at rest, a frame's walk past it at most.
+    EXPECT_LE(hero.position.x, 430 * kToOurs);
+    EXPECT_GT(hero.position.x, 430 * kToOurs - 200 * kToOurs * 0.05);
+    UpSceneControl& scenery = *game().mUpSceneControler;
+    scenery.mMonKeyState = MonkeyState::ToFight;
+    PlayFor(0.05);
+    const float leapFrom = hero.position.x;
+    PlayFor(0.5);
+    EXPECT_NEAR(leapFrom - hero.position.x, 0.5 * 1500 * kToOurs, 1500 * kToOurs * 0.05);
+    PlayFor(2);
+    EXPECT_LT(hero.position.x, -1500 * kToOurs);
+    EXPECT_GT(hero.position.x, -1500 * kToOurs - 1500 * kToOurs * 0.05) << "he stops once past the exit";
+    scenery.mMonKeyState = MonkeyState::ToNomal;
+    PlayFor(0.02);
+    EXPECT_NEAR(hero.position.x, 980 * kToOurs, 200 * kToOurs * 0.05);
+    PlayFor(1);
+    EXPECT_NEAR(hero.position.x, (980 - 200) * kToOurs, 200 * kToOurs * 0.1);
+    PlayFor(5);
+    EXPECT_LT(hero.position.x, 430 * kToOurs);
+    EXPECT_GT(hero.position.x, 430 * kToOurs - 200 * kToOurs * 0.05) << "he stops once at rest";
+}
+
 // The boards stand where they were placed for a screen 1920 wide, brought to ours: the main lamp's low in the middle,
 // the prize's low on the left, and the bonus's higher on the right.
 TEST_F(EastwardTrekTest, TheBoardsStandInTheirPlaces) {
