@@ -460,7 +460,8 @@ TEST_F(EastwardTrekTest, TheBoardsShowOnlyTheLampItsOddsAndThePrizesTitle) {
     EXPECT_EQ(Sight::Find("Newest"), nullptr);
 }
 
-// The main lamp's board is framed and filled in the colour of the round's main result.
+// The main lamp's board is framed and filled in the colour of the round's main result, and holds its character alone,
+// not the ring's lamp with a rim of its own.
 TEST_F(EastwardTrekTest, TheMainLampsBoardTakesItsResultsColour) {
     Sit();
     for (const char* scenario : {"lose", "two-lamps", "linked-bonus"}) {
@@ -470,10 +471,39 @@ TEST_F(EastwardTrekTest, TheMainLampsBoardTakesItsResultsColour) {
         PlayTo<State_ScoreBoard>();
         const char* const kBoards[] = {"BoardRed", "BoardGreen", "BoardYellow"};
         EXPECT_EQ(WaitFor("MainLight").Get<Image>().sprite, FindSprite(kBoards[ColourOf(game().MainLight())]));
+        EXPECT_EQ(WaitFor("MainLamp").Get<Image>().sprite, FindSprite(ArtSource::Char(game().MainLight())));
         EXPECT_EQ(game().mScoreBoardController->GetNode().Child("AwardBoard").Get<Image>().sprite, FindSprite("Board"))
             << "the prize's board keeps its own";
         PlayOut();
     }
+}
+
+// The hero's places and speeds along the scenery were drawn for a screen 1920 wide, and are brought to ours as the
+// boards' are: he rests at 430, leaps left at 1500 a second to -1500, comes back in at 980 and walks at 200 a second.
+TEST_F(EastwardTrekTest, TheHeroRidesTheSceneryAtPlacesBroughtToOurScreen) {
+    constexpr float kToOurs = 1366.f / 1920;
+    Sit();
+    Node& hero = WaitFor("WukoungObject");
+    // The bet time has begun: he stands at rest, a frame's walk past it at most.
+    EXPECT_LE(hero.position.x, 430 * kToOurs);
+    EXPECT_GT(hero.position.x, 430 * kToOurs - 200 * kToOurs * 0.05);
+    UpSceneControl& scenery = *game().mUpSceneControler;
+    scenery.mMonKeyState = MonkeyState::ToFight;
+    PlayFor(0.05);
+    const float leapFrom = hero.position.x;
+    PlayFor(0.5);
+    EXPECT_NEAR(leapFrom - hero.position.x, 0.5 * 1500 * kToOurs, 1500 * kToOurs * 0.05);
+    PlayFor(2);
+    EXPECT_LT(hero.position.x, -1500 * kToOurs);
+    EXPECT_GT(hero.position.x, -1500 * kToOurs - 1500 * kToOurs * 0.05) << "he stops once past the exit";
+    scenery.mMonKeyState = MonkeyState::ToNomal;
+    PlayFor(0.02);
+    EXPECT_NEAR(hero.position.x, 980 * kToOurs, 200 * kToOurs * 0.05);
+    PlayFor(1);
+    EXPECT_NEAR(hero.position.x, (980 - 200) * kToOurs, 200 * kToOurs * 0.1);
+    PlayFor(5);
+    EXPECT_LT(hero.position.x, 430 * kToOurs);
+    EXPECT_GT(hero.position.x, 430 * kToOurs - 200 * kToOurs * 0.05) << "he stops once at rest";
 }
 
 // The boards stand where they were placed for a screen 1920 wide, brought to ours: the main lamp's low in the middle,

@@ -126,7 +126,8 @@ std::string QvGM::Unshowable() const {
 
 void QvGM::WriteSaveInfo() {
     const auto odds = Room().MagnificationForm.find(MainLight() - 1);
-    mScoreBoardController->SetMainBoard(ArtSource::Lamp(MainLight()),
+    // The board shows the main result's character alone, on the fill of its colour.
+    mScoreBoardController->SetMainBoard(ArtSource::Char(MainLight()),
                                         odds == Room().MagnificationForm.end() ? 0 : odds->second);
     // The main lamp's board takes the colour of its result; an unknown result leaves it as it was.
     if (IsResultKey(MainLight())) mScoreBoardController->SetMainBase(ArtSource::ColourBoard(MainLight()));

@@ -50,7 +50,7 @@ BoardLook Fields() {
 void AddScenery(Node& scene, QvGM& game) {
     AddBackdrop(scene, "Backdrop", "Backdrop");
     AddImage(scene, "GreatLogo", "GreatLogo", {0, 90});
-    game.mUpSceneControler = UpSceneControl::AddTo(scene, {0, 274}, {1366, 88});
+    game.mUpSceneControler = UpSceneControl::AddTo(scene, {0, 274}, {1366, 88}, {.screensWide = 1 / kToOurScreen});
     AddImage(scene, "Logo", "Logo", {-470, 272});
     AddBox(scene, "TopBar", Rgb(0x160608, 0.96f), {0, 351}, {1366, 66});
     for (const float y : {318, 230}) AddBox(scene, "Rail", look::kGold, {0, y}, {1366, 2});

@@ -21,12 +21,13 @@ constexpr double kShadowGap = 0.001;
 UpSceneControl& UpSceneControl::AddTo(NodeArg parent, Vec2 at, Vec2 size, UpSceneCast cast) {
     auto& scene = AddMask(parent, "UpScene", at, size).Add<UpSceneControl>();
     scene.heroName_ = cast.hero;
+    scene.toOurs_ = 1 / cast.screensWide;
     // A picture and its mirror image follow each other without a seam.
     for (const float mirror : {1.f, -1.f}) {
         scene.maps_.emplace_back(AddImage(scene, "Map", "Map1", {}, {size.x + 2, 0}));
         scene.maps_.back()->GetNode().scale.x = mirror;
     }
-    scene.hero_ = AddNode(scene, "WukoungObject", {kRestX, 0});
+    scene.hero_ = AddNode(scene, "WukoungObject", {kRestX * scene.toOurs_, 0});
     for (std::size_t index = 0; index < cast.shadows.size(); ++index) {
         Node& shadow = AddNode(scene.hero_, "Shadow", {kShadowStep * static_cast<float>(index + 1), 0});
         AddImage(shadow, "Cloud", "HeroCloud", {8, size.y * -0.3f}, Vec2(1.2f, 0.4f) * size.y).GetNode().alpha = 0.7f;
@@ -42,8 +43,8 @@ UpSceneControl& UpSceneControl::AddTo(NodeArg parent, Vec2 at, Vec2 size, UpScen
         .Add(Clip("Fight", 0.3).Turn(0, 20))
         .Add(Clip("MonkeyMonster_Look", 1.1).Turn(0, -25).Shake(4));
     if (!cast.moneyMonster.empty()) {
-        Image& monster =
-            AddImage(scene, "MoneyMonster", cast.moneyMonster, {kRestX - 170, 0}, Vec2(0.9f, 0.9f) * size.y);
+        Image& monster = AddImage(scene, "MoneyMonster", cast.moneyMonster, {kRestX * scene.toOurs_ - 170, 0},
+                                  Vec2(0.9f, 0.9f) * size.y);
         monster.GetNode().Add<Animator>(Clip("Surprised02", 0.5).Pop().Shake(6));
         scene.moneyMonster_ = Hidden(monster.GetNode());
     }
@@ -86,8 +87,8 @@ void UpSceneControl::OnFrame() {
     if (IsPause) return;
     if (mMonKeyState != entered_) return EnterState();
     float& x = hero_->position.x;
-    if (entered_ == MonkeyState::ToFight && x >= kExitX) x -= kLeapSpeed * Time::Delta();
-    if (entered_ == MonkeyState::ToNomal && x >= kRestX) x -= kWalkSpeed * Time::Delta();
+    if (entered_ == MonkeyState::ToFight && x >= kExitX * toOurs_) x -= kLeapSpeed * toOurs_ * Time::Delta();
+    if (entered_ == MonkeyState::ToNomal && x >= kRestX * toOurs_) x -= kWalkSpeed * toOurs_ * Time::Delta();
 }
 
 void UpSceneControl::Scroll() {
@@ -109,7 +110,7 @@ void UpSceneControl::EnterState() {
     } else if (mMonKeyState == MonkeyState::ToNomal) {
         rider.Play("Nomal");
         for (const Ref<Node>& shadow : shadows_) shadow->Get<Animator>().Play("IdleFly");
-        if (entered_ == MonkeyState::ToFight) hero_->position.x = kEntranceX;
+        if (entered_ == MonkeyState::ToFight) hero_->position.x = kEntranceX * toOurs_;
     }
     entered_ = mMonKeyState;
 }

@@ -18,6 +18,9 @@ struct UpSceneCast {
     std::vector<std::string> shadows{};
     // Empty for none.
     std::string moneyMonster{};
+    // The hero's places and speeds along the strip (rest 430, entrance 980, exit -1500, walk 200 and leap 1500 a
+    // second) are drawn for a screen this many times as wide as ours; 1 takes them as they stand.
+    float screensWide = 1;
 };
 
 class UpSceneControl : public Component {
@@ -44,6 +47,7 @@ private:
 
     std::vector<Ref<Image>> maps_;
     std::string heroName_;
+    float toOurs_ = 1;  // the hero's places and speeds, brought to our screen
     Ref<Node> hero_;
     std::vector<Ref<Node>> shadows_;
     Ref<Node> moneyMonster_;
