@@ -1960,6 +1960,32 @@ TEST_F(Tidelord8Table, TheGhostShipsCoinsLandWhereTheirOneDrawPutsThem) {
     EXPECT_GT(near, 0) << "none kept clear of another";
 }
 
+// Of the ghost ship's ships only the last, great one carries its light across.
+TEST_F(Tidelord8Table, OnlyTheGhostShipsLastShipIsLit) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_GhostShip,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_GhostShip, "30_60")});
+    std::size_t litBeforeTheEnd = 0, mostLit = 0;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (manager.IsEnd()) return true;
+            const Node* count = manager.GetNode().FindDescendant("AwakenHits");
+            const std::size_t lit = Sight::FindAll("ShipLight").size();
+            if (count != nullptr && count->Find<Text>()->GetText() != "30") {
+                litBeforeTheEnd = std::max(litBeforeTheEnd, lit);
+            }
+            mostLit = std::max(mostLit, lit);
+            return manager.IsEnd();
+        },
+        60);
+    EXPECT_EQ(litBeforeTheEnd, 0U) << "a ship of the waves is lit";
+    EXPECT_EQ(mostLit, 1U);
+}
+
 TEST_F(Tidelord8Table, TheGhostShipCountsPlainlyAndTheIcePhoenixBeatsAtItsLastWave) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
