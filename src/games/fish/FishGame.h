@@ -210,6 +210,9 @@ struct Edition {
     bool ghostShipLastShipLit = false;
     // The ghost ship's count swells with every hit it counts; otherwise it only rises.
     bool ghostShipCountBeats = true;
+    // Each of the ghost ship's display coin bursts lands where its one draw puts it, over or beside another;
+    // otherwise a burst keeps clear of the labels still showing.
+    bool ghostShipCoinsTakeOneDraw = false;
     // A count of hits run fast (the ice phoenix's wave past its hits one by one, each of the rock skull's attacks) runs
     // on to its end beside the counts that follow it; otherwise the next count first finishes it at once.
     bool fastHitCountsRunOn = false;

@@ -30,67 +30,68 @@ GameDescriptor DescribeTidelord8() {
     using namespace tidelord8;
     using fish::FishIcon;
     // The lock multiple's button writes only the bet a lock shot makes, the crab's tip has no sound of its own, and a
-    // big win's coins fall towards their seat. A "Title" read while the table awaits its first "Start" names that
-    // scene and sea at once. The crabs' weapons strike without shaking the sea, a caught whale pays
-    // with its coin burst alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus
-    // counts its multiplier up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure
-    // red, a caught whale lies straight before it turns to its seat, the lightning gun sways idly only on cue and
-    // stands straight out from its seat while its beam holds a fish, and the crab wheel writes its win as the credit is
-    // shown. The rainbow gun's and the drill's coins fly from the gun, and every seat's bullets look alike. The
-    // hammer's and the bomb's coins fly from the gun too, and the bomb tells the seat its credit with its win as it
-    // ends. A tap with the lock or lightning gun takes only the fish at its point. The bomb's warning sounds on through
-    // every hop and fuse, and each of its bursts glows on until the crab reaches its next place, the last one until the
-    // bomb ends. A drill that its count-down fires lets its waiting sound ring out, the count-down coming to "h0" as it
-    // fires, the dragon turtle stands whole at each spin, the mermaid's counter comes in bare and its plate shows once
-    // it is in the middle, and the red dragon's bar stands as its counter sets off, while the plate under the count
-    // grows in, its light spot riding a little above the bar's middle; the full bar's
-    // flash closes on it and stretches out again, and a ring of fire opens the super attack. The rock skull's lights
-    // breathe four times and stand lit, a light point shines on the skull through each attack's strikes, each attack's
-    // hits count on beside the next one's, and the skull stays to the end of its show. The ice phoenix's counter grows
-    // in without a blast, and its hit panel and the ghost ship's write their number only as the waves begin; the ghost
-    // ship's count rises without a beat, and the ice phoenix's panel beats as its great phoenix sets off and leaves
-    // snow and smoke. The phoenix that flies with every twentieth hit is one bird, which each flight sets off afresh,
-    // and each feather lies where it lands for 0.6 s. The coins that the red dragon and the rock skull rain for show
-    // fall on the table's own places, the skull's amounts each over its own coins. The crocodile's caves part from
-    // -200 and 215 to -800 and 840, shaking in place, and only in the crocodile's own scene. The octopus's sea fades in
-    // over its first second as it turns, and the orb of the kings that build a multiplier comes up in 0.2 s; the two
-    // spider crabs make their last strike with a two-handed attack, each striking in its attack look and swimming again
-    // once its attack has played through, and they are drawn whole where they stand. The last attack of the octopus and
-    // of the spider crabs bursts without lightning. The accumulate frame is written "0" as it shows or hides, and a
-    // reset of its total leaves its text. The rainbow gun and the drill set off for the seat as they nearly stand at
-    // their fullest. The row of the credit, the bet and the win is put away as the player sits down. A fish sought by
-    // its kind is the first of them in the order in which they swam in. A star award shows its own kind only for the
-    // giant fish, the general lobster, the ice phoenix, the ice dragon, the golden spider crab and the red dragon; any
-    // other's star is the giant clown fish's. The player's jackpot shows its amount low on its title only as its count
-    // sets off, under flashes that only change their colours, easing into each; its explosion is put out as the title
-    // opens, which opens lit and blinks from then on. Another seat's grows in plain from nothing on a bare "0", and the
-    // jackpot bar's sign flickers. The vampire's awakening opens his frame title at the seat, which stays there after
-    // his show, and the player's seat shows the nine dots as soon as the credit reaches the display limit, also a limit
-    // just lowered. The normal gun is taken up standing straight out, swaying a fifth of a second in, and the lock
-    // gun's opening gives way to its sway a fifth of a second in; both sway again as the player lets go or switches
-    // auto fire, the lock gun holding each shot's pose until then after a recoil twice as quick and discharging at its
-    // muzzle, and its shot at the next fish of its kind leaves before the gun turns. The lock icon stays as it stood
-    // with the normal gun. A special weapon's title shrinks away whole as the gun comes back. The rainbow gun stands
-    // ready as it nears the gun, the drill as it nears its place before the gun, and a neighbour's rainbow gun or drill
-    // fired on its way fires from where it is. No touch reaches the gun while the player-data panel is open, not even
-    // one held from before; beside the floating button's open menu a tap fires. The crabs cast black shadows and stand
-    // still as they fade, a caught jellyfish keeps its beat and its bolts run on 10 past their fish, a bomb crab whose
-    // catcher leaves stands still for half a second before it goes, and a hammer crab's rest starts as it nears the
-    // middle. Auto fishing's panel closes with its cancel sound as the table is set up, and a held plus or minus steps
-    // once more as it is let go. The general lobster swims over its magic circle. The crab tip's pulse shakes its frame
-    // alone, and a tip told again runs over the one that shows. A counting amount keeps its size, hovering coins stop
-    // one step into their fall, and an amount that starts off the screen stays there. A seat's "+win" rises in white
-    // and its name keeps to the outer end of its plate. The special award's rings hold still, both setting off from red
-    // as the banner starts and easing into each colour, and the banner sets off where a caught king stands, as do a
-    // king's star award's coins. The burst under a king's award ball stays lit behind it until the ball sets off. In
-    // the octopus's scene every turn that a "Start" brings turns its holes, on any sea. The crab's tip slides in to
-    // 600, its frame standing a little left of that place so that it shows whole. The squid's and the dragon boat's
-    // power-up titles hold their ribbon still as their win shows, and the squid's opens under a light that rises and
-    // goes out as the title grows. The lightning chain's and the vortex's titles count their win unseen in the second
-    // after they open. The rock skull's lights fade evenly from lit to dark in each breath and each blink. A quit that
-    // names the player's own seat empties it. A crit fish swims in a drift of motes, and its catch's ring stands under
-    // the dying fish; the motes and the explosion go out 0.4 s into the catch. A crab caught while another weapon of
-    // its catcher's runs spins, glides and fades from its catch all the same, and waits unseen for its weapon.
+    // big win's coins fall towards their seat. A "Title" read while the table awaits its first "Start" names that scene
+    // and sea at once. The crabs' weapons strike without shaking the sea, a caught whale pays with its coin burst
+    // alone, and only the ghost ship's and the ice phoenix's awakenings dim the sea. The octopus counts its multiplier
+    // up itself, and the developers' auto-test panel is not offered. A hit turns a fish pure red, a caught whale lies
+    // straight before it turns to its seat, the lightning gun sways idly only on cue and stands straight out from its
+    // seat while its beam holds a fish, and the crab wheel writes its win as the credit is shown. The rainbow gun's and
+    // the drill's coins fly from the gun, and every seat's bullets look alike. The hammer's and the bomb's coins fly
+    // from the gun too, and the bomb tells the seat its credit with its win as it ends. A tap with the lock or
+    // lightning gun takes only the fish at its point. The bomb's warning sounds on through every hop and fuse, and each
+    // of its bursts glows on until the crab reaches its next place, the last one until the bomb ends. A drill that its
+    // count-down fires lets its waiting sound ring out, the count-down coming to "h0" as it fires, the dragon turtle
+    // stands whole at each spin, the mermaid's counter comes in bare and its plate shows once it is in the middle, and
+    // the red dragon's bar stands as its counter sets off, while the plate under the count grows in, its light spot
+    // riding a little above the bar's middle; the full bar's flash closes on it and stretches out again, and a ring of
+    // fire opens the super attack. The rock skull's lights breathe four times and stand lit, a light point shines on
+    // the skull through each attack's strikes, each attack's hits count on beside the next one's, and the skull stays
+    // to the end of its show. The ice phoenix's counter grows in without a blast, and its hit panel and the ghost
+    // ship's write their number only as the waves begin; the ghost ship's count rises without a beat, its coins landing
+    // each where its one draw puts it and its last ship alone lit, and the ice phoenix's panel beats as its great
+    // phoenix sets off and leaves snow and smoke. The phoenix that flies with every twentieth hit is one bird, which
+    // each flight sets off afresh, and each feather lies where it lands for 0.6 s. The coins that the red dragon and
+    // the rock skull rain for show fall on the table's own places, the skull's amounts each over its own coins. The
+    // crocodile's caves part from -200 and 215 to -800 and 840, shaking in place, and only in the crocodile's own
+    // scene. The octopus's sea fades in over its first second as it turns, and the orb of the kings that build a
+    // multiplier comes up in 0.2 s; the two spider crabs make their last strike with a two-handed attack, each striking
+    // in its attack look and swimming again once its attack has played through, and they are drawn whole where they
+    // stand. The last attack of the octopus and of the spider crabs bursts without lightning. The accumulate frame is
+    // written "0" as it shows or hides, and a reset of its total leaves its text. The rainbow gun and the drill set off
+    // for the seat as they nearly stand at their fullest. The row of the credit, the bet and the win is put away as the
+    // player sits down. A fish sought by its kind is the first of them in the order in which they swam in. A star award
+    // shows its own kind only for the giant fish, the general lobster, the ice phoenix, the ice dragon, the golden
+    // spider crab and the red dragon; any other's star is the giant clown fish's. The player's jackpot shows its amount
+    // low on its title only as its count sets off, under flashes that only change their colours, easing into each; its
+    // explosion is put out as the title opens, which opens lit and blinks from then on. Another seat's grows in plain
+    // from nothing on a bare "0", and the jackpot bar's sign flickers. The vampire's awakening opens his frame title at
+    // the seat, which stays there after his show, and the player's seat shows the nine dots as soon as the credit
+    // reaches the display limit, also a limit just lowered. The normal gun is taken up standing straight out, swaying a
+    // fifth of a second in, and the lock gun's opening gives way to its sway a fifth of a second in; both sway again as
+    // the player lets go or switches auto fire, the lock gun holding each shot's pose until then after a recoil twice
+    // as quick and discharging at its muzzle, and its shot at the next fish of its kind leaves before the gun turns.
+    // The lock icon stays as it stood with the normal gun. A special weapon's title shrinks away whole as the gun comes
+    // back. The rainbow gun stands ready as it nears the gun, the drill as it nears its place before the gun, and a
+    // neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches the gun while the
+    // player-data panel is open, not even one held from before; beside the floating button's open menu a tap fires. The
+    // crabs cast black shadows and stand still as they fade, a caught jellyfish keeps its beat and its bolts run on 10
+    // past their fish, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer
+    // crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel sound as the table is set
+    // up, and a held plus or minus steps once more as it is let go. The general lobster swims over its magic circle.
+    // The crab tip's pulse shakes its frame alone, and a tip told again runs over the one that shows. A counting amount
+    // keeps its size, hovering coins stop one step into their fall, and an amount that starts off the screen stays
+    // there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special award's rings
+    // hold still, both setting off from red as the banner starts and easing into each colour, and the banner sets off
+    // where a caught king stands, as do a king's star award's coins. The burst under a king's award ball stays lit
+    // behind it until the ball sets off. In the octopus's scene every turn that a "Start" brings turns its holes, on
+    // any sea. The crab's tip slides in to 600, its frame standing a little left of that place so that it shows whole.
+    // The squid's and the dragon boat's power-up titles hold their ribbon still as their win shows, and the squid's
+    // opens under a light that rises and goes out as the title grows. The lightning chain's and the vortex's titles
+    // count their win unseen in the second after they open. The rock skull's lights fade evenly from lit to dark in
+    // each breath and each blink. A quit that names the player's own seat empties it. A crit fish swims in a drift of
+    // motes, and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
+    // A crab caught while another weapon of its catcher's runs spins, glides and fades from its catch all the same, and
+    // waits unseen for its weapon.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -132,7 +133,9 @@ GameDescriptor DescribeTidelord8() {
                                                   .phoenixPanelCues = true,
                                                   .phoenixFliesAlone = true,
                                                   .phoenixFeathersRest = true,
+                                                  .ghostShipLastShipLit = true,
                                                   .ghostShipCountBeats = false,
+                                                  .ghostShipCoinsTakeOneDraw = true,
                                                   .fastHitCountsRunOn = true,
                                                   .showCoinsOnTheTable = true,
                                                   .rockSkullTitleShowsTheTotal = true,

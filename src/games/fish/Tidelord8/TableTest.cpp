@@ -1958,6 +1958,81 @@ TEST_F(Tidelord8Table, ThePhoenixsFeathersLieWhereTheyLand) {
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
+// The ghost ship's display coins land each where its one draw puts it: anywhere but the upper middle, and of the
+// bursts that show together, some over or beside another.
+TEST_F(Tidelord8Table, TheGhostShipsCoinsLandWhereTheirOneDrawPutsThem) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_GhostShip,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_GhostShip, "300_3000")});
+    struct Landed {
+        Vec2 at;
+        double since;
+    };
+    std::vector<Landed> landed;
+    // A pooled burst lands afresh when it shows again, or somewhere else.
+    std::map<const AwardCoinManager*, Vec2> showing;
+    WaitUntil(
+        "its end",
+        [&] {
+            for (const auto& node : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                const auto& burst = node->Get<AwardCoinManager>();
+                if (!node->ActiveInHierarchy() || burst.win != 10) {
+                    showing.erase(&burst);
+                    continue;
+                }
+                const Vec2 at = node->position.XY();
+                const auto known = showing.find(&burst);
+                if (known != showing.end() && known->second == at) continue;
+                showing[&burst] = at;
+                landed.push_back({at, Time::Now()});
+            }
+            return manager.IsEnd();
+        },
+        90);
+    ASSERT_GE(landed.size(), 30U);
+    int near = 0;
+    for (std::size_t i = 0; i < landed.size(); ++i) {
+        const Vec2 at = landed[i].at;
+        EXPECT_TRUE(at.x >= -500 && at.x <= 499 && at.y >= -250 && at.y <= 249) << at.x << ", " << at.y;
+        EXPECT_FALSE(at.y >= 0 && std::abs(at.x) > 0 && std::abs(at.x) < 300) << at.x << ", " << at.y;
+        for (std::size_t j = i + 1; j < landed.size(); ++j) {
+            const Vec2 gap = at - landed[j].at;
+            near += std::abs(landed[i].since - landed[j].since) < kAwardTextTime &&
+                    std::abs(gap.x) < CoinSpread::kApart.x && std::abs(gap.y) < CoinSpread::kApart.y;
+        }
+    }
+    EXPECT_GT(near, 0) << "none kept clear of another";
+}
+
+// Of the ghost ship's ships only the last, great one carries its light across.
+TEST_F(Tidelord8Table, OnlyTheGhostShipsLastShipIsLit) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_GhostShip,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_GhostShip, "30_60")});
+    std::size_t litBeforeTheEnd = 0, mostLit = 0;
+    WaitUntil(
+        "its end",
+        [&] {
+            if (manager.IsEnd()) return true;
+            const Node* count = manager.GetNode().FindDescendant("AwakenHits");
+            const std::size_t lit = Sight::FindAll("ShipLight").size();
+            if (count != nullptr && count->Find<Text>()->GetText() != "30") {
+                litBeforeTheEnd = std::max(litBeforeTheEnd, lit);
+            }
+            mostLit = std::max(mostLit, lit);
+            return manager.IsEnd();
+        },
+        60);
+    EXPECT_EQ(litBeforeTheEnd, 0U) << "a ship of the waves is lit";
+    EXPECT_EQ(mostLit, 1U);
+}
+
 TEST_F(Tidelord8Table, TheGhostShipCountsPlainlyAndTheIcePhoenixBeatsAtItsLastWave) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();

@@ -178,7 +178,10 @@ private:
         // a wave ring as one. Asked once, a sound that finds the mixer full waits once, not once for each hit.
         if (hits > 0) MusicMessage::Boss_Coin();
         ShakeLightly();
-        for (int burst = 0; burst < 2; ++burst) DisplayCoins(Plan().award / totalTimes, CoinSpot());
+        const bool oneDraw = Game().edition.ghostShipCoinsTakeOneDraw;
+        for (int burst = 0; burst < 2; ++burst) {
+            DisplayCoins(Plan().award / totalTimes, oneDraw ? ScatteredCoinSpot(Random::Source()) : CoinSpot());
+        }
         // The number stands on the panel, which counts at its own counting size.
         constexpr float kSwollen = kBeatScale / kCountingScale;
         Node& count = timesText->GetNode();
