@@ -1913,6 +1913,45 @@ TEST_F(Tidelord8Table, TheThunderDragonsAttacksFlashNothingButItsDragons) {
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
+// Each group of thunder dragons crosses its own way: the second from the left to the right, the third from the upper
+// left to the lower right and the fourth from the lower left to the upper right.
+TEST_F(Tidelord8Table, TheThunderDragonsGroupsCrossTheirOwnWays) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    // The first attack sends group 2 alone; the second, pattern 6, groups 3 and 4.
+    Table().onAwakenKing.Raise({.kingType = King_ThunderDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_ThunderDragon, "2,3;2,6")});
+    const Node& stage = *manager.GetNode().FindDescendant("King_ThunderDragonAwakening")->FindChild("Stage");
+    std::map<const Node*, std::pair<Vec2, Vec2>> heads;
+    WaitUntil(
+        "both attacks' dragons",
+        [&] {
+            for (const Node* child : stage.Children()) {
+                if (child->name != "Serpent") continue;
+                const Vec2 at = child->FindChild("Head")->position.XY();
+                auto [known, isNew] = heads.try_emplace(child, at, at);
+                known->second.second = at;
+            }
+            return heads.size() == 3 &&
+                   std::ranges::none_of(stage.Children(), [](const Node* child) { return child->name == "Serpent"; });
+        },
+        15);
+    std::vector<Vec2> ways;
+    for (const auto& [serpent, ends] : heads) ways.push_back(ends.second - ends.first);
+    ASSERT_EQ(ways.size(), 3u);
+    // From the one that falls to the one that rises: groups 3, 2 and 4.
+    std::ranges::sort(ways, {}, [](Vec2 way) { return way.y; });
+    EXPECT_GT(ways[0].x, 0) << "group 3 goes right";
+    EXPECT_LT(ways[0].y, 0) << "and down";
+    EXPECT_GT(ways[1].x, 0) << "group 2 goes right";
+    EXPECT_NEAR(ways[1].y, 0, std::abs(ways[1].x) / 10) << "and stays level";
+    EXPECT_GT(ways[2].x, 0) << "group 4 goes right";
+    EXPECT_GT(ways[2].y, 0) << "and up";
+    WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
+}
+
 // The ghost ship's count rises without beating; the ice phoenix's panel beats once as the great phoenix of its last
 // wave sets off, still showing the count it had, and snow and smoke stay as its show ends.
 // The phoenix of every twentieth hit is one bird: a hundred hits send it off at hits 20, 40 and 60, each flight setting

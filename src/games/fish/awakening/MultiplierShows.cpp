@@ -9,7 +9,9 @@
 namespace gh::fish {
 namespace {
 
-// The line along which each of the four groups crosses: up and down, left and right, and the two diagonals.
+// The way each of the four groups crosses: from the top down, from the left to the right, from the upper left to the
+// lower right, and from the lower left to the upper right. The octopus's arms lash along the same lines, from both
+// ends.
 constexpr std::array<float, 4> kGroupAngles{-90, 0, -32, 32};
 
 class MultiplierShow : public AwakenKingAnimCtrl {
@@ -140,8 +142,7 @@ public:
         while (curTimes < totalTimes) {
             const int attack = curTimes++;
             for (const int group : ThunderDragonGroups(curTimes, Plan().patterns.at(attack))) {
-                const float angle = kGroupAngles.at(group - 1) + (group % 2 == 0 ? 180.f : 0.f);
-                SendSerpent(*stage, awakening.kingType, angle, 0, 1.7);
+                SendSerpent(*stage, awakening.kingType, kGroupAngles.at(group - 1), 0, 1.7);
             }
             co_await Seconds(0.5);
             // Only the dragons cross; the attack itself shakes the sea and swells the counter.
