@@ -430,6 +430,10 @@ TEST_F(ApeRegent2Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
 }
 
+TEST_F(ApeRegent2Test, TheStakedFieldsLightAsTheBetsAreAllIn) {
+    ExpectStakedFieldsLightAsTheBetsAreAllIn<State_OpenAward>();
+}
+
 // Each tip gives the banner its own size: the wait for the other players the wide one, the wait for the table the
 // narrow one, and the closed bets the middle one. The result plane comes without a tip.
 TEST_F(ApeRegent2Test, EachTipHasItsBannersSizeAndTheResultHasNone) {
