@@ -69,6 +69,26 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
     ExpectRecordsRead(std::ssize(kScenarios));
 }
 
+// Each character's moves on the score board swell and shake the main lamp's picture about its size while the lamp
+// keeps its own pulse: the picture stays in view, however long the moves loop.
+TEST_F(ApeRegent2Test, TheMainLampKeepsItsSizeThroughEveryCharactersMoves) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_ScoardBoard>();
+    const Node& lamp = game().mScoreBoardController->GetNode().Child("MainLight").Child("MainLamp");
+    for (const char* clip : {"StoneSageBoard", "ChildBoard", "WuJingBoard", "MoWangBoard"}) {
+        SCOPED_TRACE(clip);
+        game().mScoreBoardController->PlayChaAnim(clip);
+        for (int step = 0; step < 15; ++step) {
+            PlayFor(0.1f);
+            EXPECT_GT(lamp.scale.x, 0.7f);
+            EXPECT_LT(lamp.scale.x, 1.4f);
+        }
+    }
+    PlayOut();
+}
+
 // Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s while the light still
 // stands on it, and leaves it off; the other lamps stay covered, and the next reset covers the stopped one again.
 TEST_F(ApeRegent2Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
