@@ -69,6 +69,26 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
     ExpectRecordsRead(std::ssize(kScenarios));
 }
 
+// A developer's own room counts ten seconds of bet time, whatever the room's, and sounds them as the server's count:
+// a tick at each of the last five seconds and the zero call, betting closing as the count reads 0.
+TEST_F(ApeRegent2Test, TheTestModeCountsTenSecondsAloud) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    Sit();
+    // The first bet time may have begun as the player sat down: the second is counted whole.
+    PlayTo<State_BetTime>();
+    PlayTo<State_ArtReset>();
+    PlayTo<State_BetTime>();
+    const double opened = Time::Now();
+    // The first frame still sounds the room's bet time, as the server gave it.
+    PlayFor(0.05f);
+    SoundPlays plays;
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    EXPECT_NEAR(Time::Now() - opened, 9.5, 0.1);
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Time5), 5);
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Time0), 1);
+    PlayOut();
+}
+
 // Each character's moves on the score board swell and shake the main lamp's picture about its size while the lamp
 // keeps its own pulse: the picture stays in view, however long the moves loop.
 TEST_F(ApeRegent2Test, TheMainLampKeepsItsSizeThroughEveryCharactersMoves) {

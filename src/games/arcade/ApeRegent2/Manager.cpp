@@ -84,6 +84,8 @@ std::vector<Vec2> StripPlaces(const std::vector<StripEntry>& rounds) {
 QvGM::QvGM() {
     // The staked fields light their lamps as betting closes, for a seat sent back to wait too, and at a fast table.
     betLightsWithAllBetsIn = true;
+    // A developer's own room counts ten seconds of bet time aloud, and goes on a second into each wait that follows.
+    ownClock = OwnBetClock{};
     resetTip = TipStatus::ConnectSystem;
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;
