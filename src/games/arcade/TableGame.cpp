@@ -57,6 +57,7 @@ void State_BetTime::Start() {
 
     game_.mBetPlaneController->SetActive(true);
     nowTime_ = Room().BetTime;
+    if (OwnClock()) ownTime_ = OwnClock()->seconds;
     game_.mBetClock->Restart();
     game_.mBetClock->SetTime(static_cast<int>(nowTime_));
     game_.mBetPlaneController->OpenBetting();
@@ -74,16 +75,20 @@ void State_BetTime::Update(float dt) {
         case Step::BetsClosing:
             timer += dt;
             if (timer < game_.times.betsClosedWait) return;
+            timer = 0;
             game_.Status->TipPlaneSet(game_.betsClosedTip);
             step_ = Step::ConnetInterNet_BetInfo;
             return;
         case Step::ConnetInterNet_BetInfo:
-            if (Room().state < GameStateCode::GetAllBetInfo) return;
+            timer += dt;
+            if (Room().state < GameStateCode::GetAllBetInfo && !(OwnClock() && timer > OwnClock()->wait)) return;
+            timer = 0;
             game_.Status->TipPlaneSet(game_.allBetsInTip);
             step_ = Step::ConnetInterNet_SameStatus;
             return;
         case Step::ConnetInterNet_SameStatus:
-            if (Room().state < GameStateCode::SetGameInfo) return;
+            timer += dt;
+            if (Room().state < GameStateCode::SetGameInfo && !(OwnClock() && timer > OwnClock()->wait)) return;
             game_.OnResultIn();
             timer = 0;
             step_ = Step::SetBonusAndJackpot;
@@ -105,7 +110,7 @@ void State_BetTime::TakeBets(float dt) {
     // Stakes taken back before the bets close leave the round unpaid for.
     const bool paid = MainUser().TotalBet > 0 && IsCommittedToRound();
     if (std::exchange(game_.roundCounted_, paid) != paid) game_.paidRounds_ += paid ? 1 : -1;
-    if (game_.followsServerClock && game_.SoundsTheCount()) Sound(static_cast<int>(nowTime_));
+    if ((game_.followsServerClock || OwnClock()) && game_.SoundsTheCount()) Sound(static_cast<int>(nowTime_));
     // Betting closes with the count even where the round's odds never came and no stake could be taken: a table that
     // waited for them would hold the round in bet time for good, with no result and no game end.
     if (nowTime_ <= 0) {
@@ -116,6 +121,7 @@ void State_BetTime::TakeBets(float dt) {
             timer = 0;
             step_ = Step::BetsClosing;
         } else {
+            timer = 0;
             game_.Status->TipPlaneSet(game_.betsClosedTip);
             step_ = Step::ConnetInterNet_BetInfo;
         }
@@ -127,7 +133,15 @@ void State_BetTime::TakeBets(float dt) {
 
 float State_BetTime::SecondsLeft(float dt) {
     if (game_.followsServerClock) return static_cast<float>(Room().BetTime);
+    if (OwnClock()) {
+        ownTime_ -= dt;
+        return std::nearbyint(ownTime_);
+    }
     return std::max(0.f, nowTime_ - dt);
+}
+
+const OwnBetClock* State_BetTime::OwnClock() const {
+    return !game_.followsServerClock && game_.ownClock ? &*game_.ownClock : nullptr;
 }
 
 void State_BetTime::Sound(int seconds) {

@@ -20,6 +20,14 @@ namespace gh {
 
 class TableGame;
 
+// A game's own clock of bet time, announced: it counts down from `seconds` whatever the room's bet time, in whole
+// seconds rounded to the nearest (half to even), sounds them as the server's count is sounded, and each of the two
+// waits once betting has closed also ends after `wait` seconds without the server's state.
+struct OwnBetClock {
+    float seconds = 10;
+    float wait = 1;
+};
+
 // Waits for the next bet time.
 class State_ArtReset : public State {
 public:
@@ -55,9 +63,13 @@ private:
     void Sound(int seconds);
     void Leave();
 
+    // The game's own clock, announced, that counts bet time down here and ends the waits (`TableGame::ownClock`).
+    const OwnBetClock* OwnClock() const;
+
     TableGame& game_;
     Step step_ = Step::BetPress;
     float nowTime_ = 0;
+    float ownTime_ = 0;
     std::optional<int> soundedTime_;
 };
 
@@ -111,6 +123,8 @@ public:
     // Off: bet time is counted down here from the server's seconds at its start, unannounced, and betting closes when
     // that count ends. For developers; the round still moves on with the server's states.
     bool followsServerClock = true;
+    // With the game's own clock (followsServerClock off), set: that clock is announced (`OwnBetClock`).
+    std::optional<OwnBetClock> ownClock;
     // Off: the count's end leaves the exit alone, and the game locks it itself once the round is joined.
     bool locksExitAsBetsClose = true;
     // On: the bet panel comes back with the result plane and stays up while the next bet time is awaited; off, it is

@@ -69,6 +69,46 @@ TEST_F(ApeRegent2Test, EveryPrizeShowsWhatTheServerDealt) {
     ExpectRecordsRead(std::ssize(kScenarios));
 }
 
+// A developer's own room counts ten seconds of bet time, whatever the room's, and sounds them as the server's count:
+// a tick at each of the last five seconds and the zero call, betting closing as the count reads 0.
+TEST_F(ApeRegent2Test, TheTestModeCountsTenSecondsAloud) {
+    UseAsset("settings.json", R"({"TsetStaticVar": true})");
+    Sit();
+    // The first bet time may have begun as the player sat down: the second is counted whole.
+    PlayTo<State_BetTime>();
+    PlayTo<State_ArtReset>();
+    PlayTo<State_BetTime>();
+    const double opened = Time::Now();
+    // The first frame still sounds the room's bet time, as the server gave it.
+    PlayFor(0.05f);
+    SoundPlays plays;
+    PlayUntil("betting to close", [&] { return !game().mBetPlaneController->IsBet; });
+    EXPECT_NEAR(Time::Now() - opened, 9.5, 0.1);
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Time5), 5);
+    EXPECT_EQ(plays.Of(ApeRegent2_Sound::Time0), 1);
+    PlayOut();
+}
+
+// Each character's moves on the score board swell and shake the main lamp's picture about its size while the lamp
+// keeps its own pulse: the picture stays in view, however long the moves loop.
+TEST_F(ApeRegent2Test, TheMainLampKeepsItsSizeThroughEveryCharactersMoves) {
+    Sit();
+    Deal("lose");
+    Stake();
+    PlayTo<State_ScoardBoard>();
+    const Node& lamp = game().mScoreBoardController->GetNode().Child("MainLight").Child("MainLamp");
+    for (const char* clip : {"StoneSageBoard", "ChildBoard", "WuJingBoard", "MoWangBoard"}) {
+        SCOPED_TRACE(clip);
+        game().mScoreBoardController->PlayChaAnim(clip);
+        for (int step = 0; step < 15; ++step) {
+            PlayFor(0.1f);
+            EXPECT_GT(lamp.scale.x, 0.7f);
+            EXPECT_LT(lamp.scale.x, 1.4f);
+        }
+    }
+    PlayOut();
+}
+
 // Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s while the light still
 // stands on it, and leaves it off; the other lamps stay covered, and the next reset covers the stopped one again.
 TEST_F(ApeRegent2Test, AStopBlinksItsLampsCoverAndLeavesItOff) {
@@ -428,6 +468,10 @@ TEST_F(ApeRegent2Test, TheWaitForTheNextBetTimeTellsWhetherTheSeatSatOut) {
 // Once betting has closed the tip says the bets are being gathered, and then that the result is being drawn.
 TEST_F(ApeRegent2Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
+}
+
+TEST_F(ApeRegent2Test, TheStakedFieldsLightAsTheBetsAreAllIn) {
+    ExpectStakedFieldsLightAsTheBetsAreAllIn<State_OpenAward>();
 }
 
 // Each tip gives the banner its own size: the wait for the other players the wide one, the wait for the table the

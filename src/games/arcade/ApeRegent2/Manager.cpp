@@ -82,6 +82,10 @@ std::vector<Vec2> StripPlaces(const std::vector<StripEntry>& rounds) {
 // Back at the table, a seat is told it is connecting; one that sat the round out waits for the other players. Once
 // betting has closed the bets are gathered, and then the result is drawn. The result plane comes without a tip.
 QvGM::QvGM() {
+    // The staked fields light their lamps as betting closes, for a seat sent back to wait too, and at a fast table.
+    betLightsWithAllBetsIn = true;
+    // A developer's own room counts ten seconds of bet time aloud, and goes on a second into each wait that follows.
+    ownClock = OwnBetClock{};
     resetTip = TipStatus::ConnectSystem;
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;

@@ -26,13 +26,12 @@ constexpr Color kJade = Rgb(0x0B2A22);
 constexpr Color kLampCover = Gray(1, 140 / 255.f);
 
 // The main lamp's moves, by character: StoneSage leaps and swings, the child flickers like his fire, WuJing rocks like
-// the river, and the demon king looms and shakes. On the node `lamp`, or on the player's own node.
-std::vector<Clip> CharacterClips(const std::string& lamp) {
-    const auto on = [&](Clip clip) -> Clip { return lamp.empty() ? clip : std::move(clip.On(lamp)); };
-    return {on(Clip("StoneSageBoard", 1.2).Looping()).Hop(26, 2).Sway(10, 2),
-            on(Clip("ChildBoard", 0.9).Looping()).Pulse(0.1f, 3).Shake(3, 6),
-            on(Clip("WuJingBoard", 2).Looping()).Bob({0, 10}, 1).Sway(6, 1),
-            on(Clip("MoWangBoard", 1.6).Looping()).Zoom(Curve{{0, 1}, {0.5f, 1.16f}, {1, 1}}).Shake(4, 10)};
+// the river, and the demon king looms and shakes. On the lamp's picture itself.
+std::vector<Clip> CharacterClips() {
+    return {Clip("StoneSageBoard", 1.2).Looping().Hop(26, 2).Sway(10, 2),
+            Clip("ChildBoard", 0.9).Looping().Pulse(0.1f, 3).Shake(3, 6),
+            Clip("WuJingBoard", 2).Looping().Bob({0, 10}, 1).Sway(6, 1),
+            Clip("MoWangBoard", 1.6).Looping().Zoom(Curve{{0, 1}, {0.5f, 1.16f}, {1, 1}}).Shake(4, 10)};
 }
 
 BoardLook Fields() {
@@ -106,7 +105,7 @@ void AddLampShow(Node& scene, QvGM& game) {
     // The main lamp in the middle, the prize on its left and the linked bonus on its right, a little higher.
     game.mScoreBoardController->places =
         ScoreBoardController::Places{.main = {0, 0}, .award = {-325, 0}, .lottery = {350, 20}};
-    game.mScoreBoardController->AddCharacterClips(CharacterClips("MainLamp"));
+    game.mScoreBoardController->AddCharacterClips(CharacterClips());
 
     AddLitFrame(deck, kArenaSize);
     game.mLampControl.board =
@@ -133,7 +132,7 @@ void AddWinBoard(Node& scene, QvGM& game) {
     AddImage(board, "MainLightBase", "BoardRed", {-222, 0}, {84, 84});
     Node& lamp = AddImage(board, "MainLamp", "", {-222, 0}, {72, 72}).GetNode();
     auto& moves = lamp.Add<Animator>(Clip("Idle", 1));
-    for (const Clip& clip : CharacterClips("")) moves.Add(clip);
+    for (const Clip& clip : CharacterClips()) moves.Add(clip);
     AddText(board, "MainOdds", "", {-130, 0}, {100, 56}, look::kGoldValue.Sized(38));
     look::AddLabel(board, "Caption", Tr("ape.you_win"), {70, 20}, {300, 30}, look::kTitle.Sized(22));
     AddText(board, "Win", "", {70, -14}, {330, 48}, look::kGoldValue.Sized(40));

@@ -429,6 +429,10 @@ TEST_F(Goalfest2022Test, OnceBettingHasClosedTheTipsFollowTheBetsAndTheResult) {
     ExpectClosedBetsTips(TipStatus::SameStatus, TipStatus::OpenAward);
 }
 
+TEST_F(Goalfest2022Test, TheStakedFieldsLightAsTheBetsAreAllIn) {
+    ExpectStakedFieldsLightAsTheBetsAreAllIn<State_OpenAward>();
+}
+
 TEST_F(Goalfest2022Test, ACancelSendsTheEmptyFormFromTheSeatsRecordAndThenFromTheForm) {
     ExpectCancelSendsTheEmptyForm(2);
 }

@@ -57,6 +57,10 @@ QvGM::QvGM() {
     cues = {.lastSeconds = Goalfest2022_BetIn5, .timeUp = Goalfest2022_BetIn5, .eachSecond = Goalfest2022_BetOut5};
     times = {.resultWait = 5, .afterCount = 4, .countUpCap = 3};
     fastTableSkipsShow = false;
+    // The staked fields light their lamps as betting closes, for a seat sent back to wait too.
+    betLightsWithAllBetsIn = true;
+    // A developer's own room counts ten seconds of bet time aloud, and goes on a second into each wait that follows.
+    ownClock = OwnBetClock{};
     // Once betting has closed the bets are gathered, and then the result is drawn.
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;

@@ -7,6 +7,7 @@
 #include "games/arcade/lampring/LampBoard.h"
 #include "games/arcade/lampring/LampRun.h"
 #include "games/arcade/lampring/LampStates.h"
+#include "games/arcade/lampring/rules/Results.h"
 
 namespace gh {
 
@@ -38,6 +39,27 @@ protected:
         this->PlayOut();
         this->template PlayTo<State_BetTime>();
         EXPECT_TRUE(board.IsCovered(stop));
+    }
+
+    // The staked fields light their two lamps as betting closes, before the stakes of a player whose bet the server
+    // refused are cleared: he sees them lit through the show. `OpenAward` is the table's first state of the show.
+    template <class OpenAward>
+    void ExpectStakedFieldsLightAsTheBetsAreAllIn() {
+        this->Sit();
+        for (const char* scenario : {"refused", "lose"}) {
+            SCOPED_TRACE(scenario);
+            this->Deal(scenario);
+            this->Stake();
+            std::size_t staked = 0;
+            for (const auto& [field, stake] : MainUser().EastwardTrek_BetForm) {
+                if (stake > 0 && field <= kResultKeys) ++staked;
+            }
+            ASSERT_GT(staked, 0u);
+            this->template PlayTo<OpenAward>();
+            if (std::string(scenario) == "refused") EXPECT_EQ(MainUser().TotalBet, 0) << "the stakes stand";
+            EXPECT_EQ(Sight::FindAll("BetLight").size(), 2 * staked) << "a lamp for each half of a staked field";
+            this->PlayOut();
+        }
     }
 };
 

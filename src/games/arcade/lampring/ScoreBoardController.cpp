@@ -102,16 +102,17 @@ std::string ScoreBoardController::LotteryText() const {
 }
 
 void ScoreBoardController::AddCharacterClips(const std::vector<Clip>& clips) {
-    auto& animator = main_->Add<Animator>(Clip("Idle", 1));
+    auto& animator = lamp_->GetNode().Get<Animator>();
     for (const Clip& clip : clips) animator.Add(clip);
+    hasCharacterClips_ = true;
 }
 
 void ScoreBoardController::PlayChaAnim(std::string_view clip) {
-    if (auto* animator = main_->Find<Animator>(); animator != nullptr && !clip.empty()) animator->Play(clip);
+    if (hasCharacterClips_ && !clip.empty()) lamp_->GetNode().Get<Animator>().Play(clip);
 }
 
 std::string_view ScoreBoardController::ChaAnim() const {
-    const auto* animator = main_->Find<Animator>();
+    const auto* animator = hasCharacterClips_ ? lamp_->GetNode().Find<Animator>() : nullptr;
     return animator != nullptr ? animator->StateName() : std::string_view();
 }
 

@@ -48,7 +48,8 @@ public:
     // The picture under the main lamp, in place of the board's own, until it is set again.
     void SetMainBase(const std::string& picture);
     void SetAwrdBoard(const Award& award, double lotteryBonus = 0);
-    // Clips of the main lamp's board, one for each figure, that move its lamp ("MainLamp"); and the one to play.
+    // Clips of the main lamp, one for each figure, that move the lamp's picture itself; and the one to play. They take
+    // the place of the lamp's own pulse while they play, so that the two never scale the picture over each other.
     void AddCharacterClips(const std::vector<Clip>& clips);
     void PlayChaAnim(std::string_view clip);
     std::string_view ChaAnim() const;
@@ -65,6 +66,7 @@ private:
 
     Ref<Node> main_;
     Ref<Image> lamp_;
+    bool hasCharacterClips_ = false;
     Ref<Image> outcome_;
     Ref<Text> odds_;
     Ref<Node> awardBoard_;
