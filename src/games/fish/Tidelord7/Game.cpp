@@ -185,6 +185,7 @@ GameDescriptor DescribeTidelord7() {
                                 .lockGunHoldsItsShots = true,
                                 .lockShotsRecoilTwiceAsFast = true,
                                 .lockIconOutlivesItsGun = true,
+                                .weaponEndLetsItsTitleShrink = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabsStopSpinningToFade = true,
                                 .crabShadow = Color{0, 0, 0, 1},

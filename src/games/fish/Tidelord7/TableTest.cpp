@@ -1947,6 +1947,25 @@ TEST_F(Tidelord7Table, ACaughtHammerCrabRestsASecondFromWhenItNearsTheMiddle) {
     ExpectACaughtHammerCrabToRestFromNearTheMiddle();
 }
 
+// The hammer gives the seat its gun back 0.2 s into its title's half-second shrink, and the title shrinks on to
+// nothing.
+TEST_F(Tidelord7Table, TheHammersTitleShrinksAwayAfterTheGunIsBack) {
+    PlayerController& seat = *Table().MainPlayer;
+    const Node& title = *TitlesOf(seat).GetNode().FindDescendant("SpecialWeaponTitle");
+    CaughtInSight(EFishType::HammerCrab);
+    WaitUntil("the hammer", [&] { return seat.GetWeaponType() == WeaponType::Hammer; }, 30);
+    WaitUntil("the title shrinking", [&] { return title.ActiveInHierarchy() && !title.Get<TitleCard>().IsOpen(); }, 30);
+    const float closingFrom = title.scale.x;
+    Wait(0.35);
+    EXPECT_TRUE(IsBasicGun(seat.GetWeaponType()));
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    EXPECT_LT(title.scale.x, closingFrom);
+    EXPECT_GT(title.scale.x, 0);
+    Wait(0.25);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+    PlayOut();
+}
+
 // The hammer's lightning plays through its four seconds of charging, then plays its end, dying away over the half
 // second before the swing.
 TEST_F(Tidelord7Table, TheHammersLightningDiesAwayBeforeTheSwing) {
