@@ -208,8 +208,9 @@ TEST_F(MightyJokerRound, TheMultiplierBadgeIsDrawnInDigits) {
         }
         return digits;
     };
-    for (const auto& [scenario, values] : {std::pair{"cascade-5", std::set<std::string>{"2", "3", "5"}},
-                                           std::pair{"free-games", std::set<std::string>{"2", "4", "6", "10"}}}) {
+    for (const auto& [scenario, values, top] :
+         {std::tuple{"cascade-5", std::set<std::string>{"2", "3", "5"}, "5"},
+          std::tuple{"free-games-15", std::set<std::string>{"2", "4", "6", "10"}, "10"}}) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
@@ -218,8 +219,8 @@ TEST_F(MightyJokerRound, TheMultiplierBadgeIsDrawnInDigits) {
             if (game.multiplyBot->ActiveSelf()) seen.insert(drawn());
             return game.IsAtRest() && !Round().FreeGameAction;
         });
-        EXPECT_FALSE(seen.empty());
         EXPECT_THAT(seen, testing::IsSubsetOf(values));
+        EXPECT_TRUE(seen.contains(top)) << "the ladder's top";
         EXPECT_EQ(game.multiplyBot->FindChild("MulNum")->Get<Image>().sprite, game.mulNum->sprite);
         ExpectCreditSettled();
     }
