@@ -346,7 +346,7 @@ Routine GhostRover_RespinGameManager::ShowBigAward(BigAward kind, double award, 
     music::Play(jackpot_board);
     // The multiplier's label comes up once the board has appeared.
     game_->banner->Open(
-        {.title = Tr(look.title), .headline = ScoreText(award), .note = mult > 0 ? fmt::format("×{}", mult) : ""});
+        {.title = Tr(look.title), .headline = ScoreText(award), .note = mult > 0 ? std::to_string(mult) : ""});
     Node* multLabel = mult > 0 ? NewestNote(game_->banner->GetNode()) : nullptr;
     if (multLabel) {
         multLabel->SetActive(false);

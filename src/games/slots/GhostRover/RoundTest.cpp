@@ -153,7 +153,7 @@ TEST_F(GhostRoverRound, TheTireThatFillsTheBoardGoesStraightOnToTheBoost) {
 }
 
 // A multiplied jackpot's board comes up with its amount; its multiplier's label follows, alone, as the board has
-// appeared.
+// appeared, and writes the bare figure.
 TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
     Deal("respin-boost");
     Stake();
@@ -162,7 +162,8 @@ TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {
     const Node& label = root.Child(root.ChildCount() - 1).Child("BannerNote");
     EXPECT_FALSE(label.ActiveSelf());
     WaitUntil("the label", [&] { return label.ActiveSelf(); }, 0.5);
-    EXPECT_TRUE(Sight::TextOf(label).starts_with("×")) << Sight::TextOf(label);
+    const std::string figure = Sight::TextOf(label);
+    EXPECT_TRUE(figure == "2" || figure == "3" || figure == "4" || figure == "5") << figure;
     PlayOut();
 }
 

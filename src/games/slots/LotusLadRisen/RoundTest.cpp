@@ -97,7 +97,7 @@ TEST_F(LotusLadRound, TwoGoldLotusesQuadrupleTheFreeRounds) {
 
 // The last free round ends once its score state has run 2 s, or 6 s in auto play, counted from the state's start and
 // not from the end of the exit show: without auto play the round ends as soon as that show has, and in auto play at
-// most the rest of the 6 s later. The show ends 0.5 s, or 1.5 s for a celebrated total, after its settlement closes.
+// most the rest of the 6 s later. The show ends 4.5 s, or 5.5 s for a celebrated total, after its settlement opens.
 TEST_F(LotusLadRound, TheLastFreeRoundEndsOnceItsScoreStateHasRunTwoSecondsOrSixInAutoPlay) {
     for (const bool autoPlay : {false, true}) {
         SCOPED_TRACE(autoPlay ? "auto play" : "no auto play");
@@ -109,19 +109,17 @@ TEST_F(LotusLadRound, TheLastFreeRoundEndsOnceItsScoreStateHasRunTwoSecondsOrSix
         });
         if (autoPlay) UserInterfaceInfo().AutoStart_LOOP();
         const double start = Time::Now();
-        double settled = -1;
-        bool settling = false;
+        double opened = -1;
         WaitUntil("the round's end", [&] {
-            settling = settling || Slot().banner->IsOpen();
-            if (settling && settled < 0 && !Slot().banner->IsOpen()) settled = Time::Now() - start;
+            if (opened < 0 && Slot().banner->IsOpen()) opened = Time::Now() - start;
             return !Slot()._S->Is<Slot_State_ScoreAnimation>();
         });
-        ASSERT_GT(settled, 0);
+        ASSERT_GT(opened, 0);
         const double hold = autoPlay ? 6 : 2;
         constexpr double kEndHold = 0.1;
         const double ended = Time::Now() - start;
-        EXPECT_GE(ended, std::max(settled + 0.5, hold) + kEndHold - 0.01);
-        EXPECT_LE(ended, std::max(settled + 1.5, hold) + kEndHold + 0.05);
+        EXPECT_GE(ended, std::max(opened + 4.5, hold) + kEndHold - 0.01);
+        EXPECT_LE(ended, std::max(opened + 5.5, hold) + kEndHold + 0.05);
         UserInterfaceInfo().AutoReset();
         PlayOut();
         ExpectCreditSettled();
@@ -179,7 +177,12 @@ TEST_F(LotusLadRound, TheOpeningWaitsHalfASecondMoreAfterASpinThatWonLines) {
         PlayUntil("the idle", [] { return Slot()._S->Is<Slot_State_Reset>(); });
         const double idle = Time::Now();
         const bool wonLines = !Slot().evaluation.outcome.wins.empty();
-        PlayUntil("the opening", [] { return Slot().banner->IsOpen(); });
+        // The settlement of the free games before stays up until the opening takes it down.
+        bool down = false;
+        PlayUntil("the opening", [&] {
+            down = down || !Slot().banner->IsOpen();
+            return down && Slot().banner->IsOpen();
+        });
         EXPECT_NEAR(Time::Now() - idle, (wonLines ? 0.5 : 0) + 0.5, 0.05) << (wonLines ? "lines won" : "no line");
         PlayOut();
     }
@@ -508,20 +511,22 @@ TEST_F(LotusLadRound, FreeGamesTakenUpAgainAreSilentUntilTheirOpeningBringsTheir
     ExpectCreditSettled();
 }
 
-// After its settlement the closing waits 1.5 s when the free games' total, as an amount, reaches the third of the
-// celebration steps, and 0.5 s otherwise, whatever the total is to the bet.
+// 4 s after its settlement opens the closing waits 1.5 s when the free games' total, as an amount, reaches the third
+// of the celebration steps, and 0.5 s otherwise, whatever the total is to the bet. The settlement stays up over the
+// base game after the closing.
 TEST_F(LotusLadRound, TheClosingWaitsByTheTotalsAmountNotItsRatioToTheBet) {
     Deal("free-games-x4");
     Stake();
     PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
     const double total = Slot().freeGame.bonusWin;
     ASSERT_GE(CalculateAwardRate(total), PLGameData::CelebrateBet[2]) << "a total that its ratio would celebrate";
-    WaitUntil("the settlement's close", [] { return !Slot().banner->IsOpen(); });
-    const double closed = Time::Now();
     WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     constexpr double kEndHold = 0.1;
     const double wait = total >= PLGameData::CelebrateBet[2] ? 1.5 : 0.5;
-    EXPECT_NEAR(Time::Now() - closed, wait + kEndHold, 0.05) << "a total of " << total;
+    EXPECT_NEAR(Time::Now() - opened, 4 + wait + kEndHold, 0.05) << "a total of " << total;
+    ASSERT_TRUE(Slot().banner->IsOpen()) << "the settlement stays";
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("BannerTitle")), Tr("slot.total_win").Str()) << "the settlement's words";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -314,11 +314,13 @@ Routine LotusLad_QvGM::CountAndCelebrate(bool freeRound) {
 // --- Free games ---
 
 // The multiplier that the gold lotuses fixed, the spins to play, and the free games' own scenery at once, with a
-// boom; the motorcycle roars in a second later, and their box and song come 3 s after the boom.
+// boom; the motorcycle roars in a second later, and their box and song come 3 s after the boom. A settlement still up
+// from earlier free games goes at once.
 Routine LotusLad_QvGM::EntryShow() {
     constexpr float kMotorcycleAfterBoom = 1;
     bonusUiUp_ = false;
     baffle->SetActive(true);
+    banner->Close();
     co_await Seconds(0.5f);
     changeBackdrop->SetActive(false);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
@@ -337,7 +339,8 @@ Routine LotusLad_QvGM::EntryShow() {
     banner->Close();
 }
 
-// The settlement, then the base game's look and song again.
+// The settlement, then the base game's look and song again. The settlement stays up over the base game until the next
+// free games' opening takes it down.
 Routine LotusLad_QvGM::ExitShow() {
     baffle->SetActive(true);
     CheckArtWinCredit(true);
@@ -348,7 +351,6 @@ Routine LotusLad_QvGM::ExitShow() {
     freeGame.bonusTime = false;
     LocalUpdate();
     co_await Seconds(1);
-    banner->Close();
     const bool celebrated = Celebrated(TypeOfAmount(freeGame.bonusWin));
     if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
     GameAudio().PlaySong(LotusLad_BGM_Normal);

@@ -361,6 +361,26 @@ TEST_F(MaltPavilionRound, TheGoldenCounterShowsTheFreeGamesTotalWhenTheSpinsStar
     ExpectCreditSettled();
 }
 
+// The golden counter, where the stars end, stands right of the reels; upright, at the top in the middle.
+TEST_F(MaltPavilionRound, TheGoldenCounterStandsRightOfTheReelsOrAtTheTopUpright) {
+    Deal("four-boards");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    ASSERT_TRUE(Slot().goldenCounter->ActiveInHierarchy());
+    for (const auto& [upright, place] : {std::pair{false, Vec2{685, -85.9f}}, std::pair{true, Vec2{0, 500}}}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(upright);
+        Wait(0.1);
+        const Vec3 at = Slot().goldenCounter->WorldPosition();
+        EXPECT_NEAR(at.x, place.x, 0.5);
+        EXPECT_NEAR(at.y, place.y, 0.5);
+    }
+    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    Screen::SetPortrait(false);
+    PlayOut();
+}
+
 // The songs change only as a round starts: a big win's song plays on after its round, and after the free game's
 // closing sound no song plays until the next spin.
 TEST_F(MaltPavilionRound, TheMusicChangesOnlyAsARoundStarts) {

@@ -9,7 +9,11 @@ namespace {
 
 constexpr Vec2 kWindow{900, 420};
 constexpr float kBoardScale = 0.4f;
-constexpr Vec2 kGoldenCounterUpright{-290, 290};
+// The golden counter, where the stars end: right of the reels, at the screen's edge, its badge standing in from the
+// edge; upright, at the top in the middle, its badge round the end.
+constexpr Vec2 kGoldenCounter{685, -85.9f};
+constexpr Vec2 kGoldenCounterUpright{0, 500};
+constexpr Vec2 kGoldenBadge{140, 140};
 // Upright, the boards take the width of the screen and the room below the logo.
 constexpr Placement kBoardsUpright{{0, 8}, 1.15f};
 // The free game's four boards, two by two.
@@ -47,11 +51,12 @@ void BuildScene(Node& scene) {
     PlaceByOrientation(free, {}, kBoardsUpright);
     game.freeStage = free;
 
-    // Under the logo, clear of the free-game box and the spin button; upright, above the reels, across from the box.
-    Node& counter = Hidden(AddImage(scene, "GoldenCounter", "GoldenBadge", {}, {140, 140})).GetNode();
-    PlaceByOrientation(counter, {{-kSideColumnX, -30}}, {kGoldenCounterUpright, 0.8f});
+    Node& counter = Hidden(AddNode(scene, "GoldenCounter"));
+    PlaceByOrientation(counter, {kGoldenCounter}, {kGoldenCounterUpright, 0.8f});
     counter.Add<Animator>(Clip("Hit", 0.4).Pop());
-    game.goldenCount = AddText(counter, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
+    Node& badge = AddImage(counter, "Badge", "GoldenBadge", {}, kGoldenBadge).GetNode();
+    PlaceByOrientation(badge, {{-kGoldenBadge.x / 2, 0}}, {});
+    game.goldenCount = AddText(badge, "GoldenCount", "0", {0, -92}, {150, 50}, look::kGoldValue.Sized(40));
     game.goldenCounter = counter;
     // The detail's total row gives the list's bet read back as a plain number. Rows 125 apart, the round in play held
     // back on every page, a busy reply waited out to the end of its five seconds, which stop while the window is

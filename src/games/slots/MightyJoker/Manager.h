@@ -52,7 +52,8 @@ public:
     Ref<DailyOpening> opening;
     Ref<StepScore> roundWin;  // the step's win, over the reels
     Ref<Node> multiplyBot;    // the step's multiplier beside it
-    Ref<Text> mulNum;
+    Ref<Image> mulNum;        // the multiplier's digit
+    Ref<Image> mulNum10;      // the "0" after it, for 10
     Ref<Animator> mulAnimator;
     Ref<Node> combo;
     Ref<Text> comboText;

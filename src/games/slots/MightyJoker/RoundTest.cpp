@@ -192,6 +192,41 @@ TEST_F(MightyJokerRound, TheStepsWinIsWrittenWholeAndThenMultiplied) {
     Leave();
 }
 
+// The step's multiplier badge is drawn in digit pictures: the ladder's value, and a free game's 10 as a "1" with the
+// extra "0" after it.
+TEST_F(MightyJokerRound, TheMultiplierBadgeIsDrawnInDigits) {
+    auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    const auto drawn = [&game] {
+        std::string digits;
+        for (int digit = 0; digit <= 9; ++digit) {
+            if (game.mulNum->sprite == FindSprite(fmt::format("MulNum{}", digit))) digits = std::to_string(digit);
+        }
+        if (game.mulNum10->GetNode().ActiveSelf()) {
+            EXPECT_EQ(game.mulNum10->sprite, FindSprite("MulNum0"));
+            EXPECT_GT(game.mulNum10->GetNode().position.x, game.mulNum->GetNode().position.x) << "the 0 after the 1";
+            digits += "0";
+        }
+        return digits;
+    };
+    for (const auto& [scenario, values, top] :
+         {std::tuple{"cascade-5", std::set<std::string>{"2", "3", "5"}, "5"},
+          std::tuple{"free-games-15", std::set<std::string>{"2", "4", "6", "10"}, "10"}}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        std::set<std::string> seen;
+        PlayUntil("the round's show", [&] {
+            if (game.multiplyBot->ActiveSelf()) seen.insert(drawn());
+            return game.IsAtRest() && !Round().FreeGameAction;
+        });
+        EXPECT_THAT(seen, testing::IsSubsetOf(values));
+        EXPECT_TRUE(seen.contains(top)) << "the ladder's top";
+        EXPECT_EQ(game.multiplyBot->FindChild("MulNum")->Get<Image>().sprite, game.mulNum->sprite);
+        ExpectCreditSettled();
+    }
+    Leave();
+}
+
 // The game opens on the last screen its seat stored, where a scatter plays its idle once; a first screen of nothing
 // but diamonds is none the server dealt, and the game opens on cards at random instead, also when the stored round
 // cascaded on from it.

@@ -17,6 +17,7 @@ constexpr Vec2 kReelsSize{640, 512};
 constexpr float kLadderY = 326;  // on the stage, above the reels
 constexpr float kDeckY = 272;    // over each reel's top
 constexpr float kStepWinY = -190;
+constexpr Vec2 kMulDigit{44, 68};
 constexpr float kTopRowY = 440;  // the logo's row, in the middle of the screen's upper part
 constexpr Vec2 kBuyPlace{-283, kTopRowY};
 constexpr float kBoughtMarkY = 532;  // over the free games' box
@@ -102,7 +103,9 @@ void AddStepWin(Node& stage, MightyJoker_QvGM& game) {
     game.roundWin->credits = false;
     Node& badge = Hidden(AddNode(stage, "MultiplyBot", {250, kStepWinY}));
     AddImage(badge, "Plate", "ComboBadge", {}, {130, 86});
-    game.mulNum = AddText(badge, "MulNum", "", {}, {120, 70}, look::kGoldValue.Sized(52));
+    // The multiplier is drawn in digits: one, or for 10 a "1" with its "0" after it.
+    game.mulNum = AddImage(badge, "MulNum", "MulNum1", {}, kMulDigit);
+    game.mulNum10 = Hidden(AddImage(badge, "MulNum10", "MulNum0", {kMulDigit.x - 6, 0}, kMulDigit));
     game.mulAnimator = badge.Add<Animator>(Clip("MulAdd", 0.6).Pop());
     game.multiplyBot = badge;
 }

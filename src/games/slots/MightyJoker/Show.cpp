@@ -57,6 +57,11 @@ bool Contains(const Cells& cells, int cell) {
     return std::ranges::find(cells, cell) != cells.end();
 }
 
+// The sprite of a multiplier digit.
+std::string MultiplyNum(int digit) {
+    return fmt::format("MulNum{}", digit);
+}
+
 }  // namespace
 
 // --- The round's show ---
@@ -290,7 +295,10 @@ Routine MightyJoker_QvGM::MultiplyText(int curMul) {
         co_return;
     }
     multiplyBot->SetActive(true);
-    mulNum->SetText(fmt::format("x{}", value));
+    // A free round's 10 is its "1" and the extra "0"; any other value is its own digit.
+    const bool ten = IsFreeRound() && value == 10;
+    mulNum->SetSprite(MultiplyNum(ten ? 1 : value));
+    mulNum10->GetNode().SetActive(ten);
     mulAnimator->Play("MulAdd");
     co_await NextFrame();
     co_await Until([this] { return mulAnimator->NormalizedTime() >= kMultiplierLands; });

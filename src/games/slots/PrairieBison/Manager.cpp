@@ -49,6 +49,8 @@ constexpr float kBonusReelsHold = 3;
 // Into the titles, in seconds: the buffalo smashes into the reels it takes, which break under it.
 constexpr float kFreeGameSmash = 0.8f;
 constexpr float kRespinSmash = 0.6f;
+// The respin game's title lights the rope frame round the held reels, and the round's celebration starts.
+constexpr float kRespinTitleEvent = 1;
 constexpr float kShakeLevel = 3;
 constexpr float kHerdReach = 700;
 constexpr float kHerdRun = 1500;
@@ -679,7 +681,7 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         // Its words and its multiple.
         GameAudio().PlaySound(PB_Respin_textWild);
         GameAudio().PlaySound(PB_Respin_textMuti);
-        const RoutineHandle title = StartRoutine(
+        respinTitle_ = StartRoutine(
             banner->Show({.title = Tr("pb.respin"), .headline = fmt::format("×{}", big_._bigWildCnt)}, kTitleTime));
         co_await Seconds(kRespinSmash);
         std::vector<int> covered;
@@ -687,8 +689,10 @@ Routine PrairieBison_QvGM::ShowFeatures() {
         BreakReels(covered);
         StartRespins();
         CallBuffalos(covered);
-        co_await title;
+        co_await Seconds(kRespinTitleEvent - kRespinSmash);
         PlayRopeFrame("Winloop");
+        // A window of buffalos shows its jackpot once the title is over.
+        if (big_.AllWild()) co_await respinTitle_;
     }
     if (big_.AllWild()) {
         const bool fiveReels = big_._bigWildCnt == kAllReels;
@@ -719,6 +723,10 @@ Routine PrairieBison_QvGM::CountUpAfterJackpot() {
 // celebration that runs its time out closes its show, unless a window of buffalos or five held reels go on to their
 // jackpot or a respin is still owed; a tap leaves it up until the next spin.
 Routine PrairieBison_QvGM::Celebrate() {
+    if (respinTitle_.IsRunning()) {
+        co_await CelebrateUnderTitle();
+        co_return;
+    }
     if (freeGame.bonusTime && big_.StartsRespins() && !big_.AllWild()) {
         co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
         co_return;
@@ -728,6 +736,36 @@ Routine PrairieBison_QvGM::Celebrate() {
     if (!Flags().跳過滾動紀錄 && !jackpot && mini_.respins == 0 && mBigWinArtController->IsOpen) {
         mBigWinArtController->StopShow();
     }
+}
+
+// The round whose title opens or widens the respin game starts its celebration at the title's event; its time counts
+// from the score's start, and the round ends once that time and the title are both over. In the free game there is no
+// celebration, only its time, and with auto play the round skips it: its wins go out at once, and it ends with the
+// title.
+Routine PrairieBison_QvGM::CelebrateUnderTitle() {
+    bool out = Round().FreeGameAction && UserInterfaceInfo().CheckAuto();
+    if (out) {
+        關閉中獎動畫();
+    } else {
+        const bool restarts = std::exchange(times.celebrationRestartsClock, false);
+        if (freeGame.bonusTime) {
+            co_await HoldCelebration(GetAwardShowTime(GetAwardShowType(GetWinCredit_OnlySlot())));
+        } else {
+            co_await SlotGame::Celebrate();
+        }
+        times.celebrationRestartsClock = restarts;
+        out = Flags().跳過滾動紀錄;
+    }
+    // Until the title is over a tap still puts the wins out.
+    Flags().準備完成 = true;
+    co_await Until([this, &out] {
+        if (!out && Flags().跳過滾動紀錄) {
+            out = true;
+            關閉中獎動畫();
+        }
+        return !respinTitle_.IsRunning();
+    });
+    Flags().準備完成 = false;
 }
 
 float PrairieBison_QvGM::CelebrationLonger() const {

@@ -79,6 +79,7 @@ private:
     Routine CountUp() override;
     Routine CountUpAfterJackpot();
     Routine Celebrate() override;
+    Routine CelebrateUnderTitle();
     // Bonus symbols on three reels hold the celebration, and its show, 3 s longer, unless the round opens the respin
     // game.
     float CelebrationLonger() const override;
@@ -125,6 +126,8 @@ private:
     float FakeOdds = 1;
     double jpScore_ = 0;
     bool opens_ = false;
+    // The respin game's title, which runs on past its event that starts the round's celebration.
+    RoutineHandle respinTitle_;
     bool starting_ = true;  // no round has started since the scene did
     RoutineHandle shake_;
 };

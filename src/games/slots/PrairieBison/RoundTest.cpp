@@ -255,6 +255,52 @@ TEST_F(PrairieBisonRound, ARespinGamesRoundsWriteTheirWinsAtOnce) {
     ExpectCreditSettled();
 }
 
+// The round that opens the respin game settles its win and starts its celebration at its title's event, 1 s in, as
+// the rope frame lights; the celebration's time counts from the score's start, and the round ends once that time and
+// the 2 s title are both over. In the free game with auto play the round ends with its title.
+TEST_F(PrairieBisonRound, TheRespinGamesOpeningCelebratesFromItsTitlesEvent) {
+    constexpr double kTitle = 2;
+    constexpr double kEvent = 1;
+    const auto scoring = [] { return Slot()._S->Is<Slot_State_ScoreAnimation>(); };
+    const auto winloop = [] {
+        return Slot().ropeFrame->ActiveSelf() && Slot().ropeFrame->Get<Animator>().StateName().ends_with("Winloop");
+    };
+    WaitUntil("the opening's end", [] { return !Slot().OpeningPlays(); });
+    {
+        SCOPED_TRACE("base game");
+        Deal("respin-buffalo-b");
+        Stake();
+        PlayUntil("the score", scoring);
+        const double start = Time::Now();
+        const float hold = GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit()));
+        ASSERT_GT(hold, 0);
+        WaitUntil("the title's event", winloop);
+        EXPECT_NEAR(Time::Now() - start, kEvent, 0.05);
+        EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), MainUser().GameWinCredit());
+        WaitUntil("the round's end", [&] { return !scoring(); }, kRoundTimeout);
+        constexpr double kEndHold = 0.1;
+        EXPECT_NEAR(Time::Now() - start, std::max<double>(kTitle, hold) + kEndHold, 0.1);
+        PlayOut();
+    }
+    {
+        SCOPED_TRACE("free game with auto play");
+        Deal("respin-in-free-game");
+        Stake();
+        PlayUntil("the respin game's opening", [&] {
+            return scoring() && Slot().freeGame.bonusTime && Slot().banner->IsOpen() && !Slot().MiniGame().respinTime;
+        });
+        ASSERT_GT(GetAwardShowTime(GetAwardShowType(MainUser().GameWinCredit())), 0);
+        UserInterfaceInfo().AutoStart_LOOP();
+        const double start = Time::Now();
+        WaitUntil("the round's end", [&] { return !scoring(); }, kRoundTimeout);
+        constexpr double kEndHoldInAuto = 1;
+        EXPECT_NEAR(Time::Now() - start, kTitle + kEndHoldInAuto, 0.1);
+        UserInterfaceInfo().AutoReset();
+        PlayOut();
+    }
+    ExpectCreditSettled();
+}
+
 // A respin that is owed goes out with a tap even when the credit no longer covers the bet; a paid spin still needs it.
 TEST_F(PrairieBisonRound, AnOwedRespinGoesOutWhateverTheCredit) {
     Deal("respin-buffalo-b");
