@@ -493,7 +493,10 @@ TEST_F(PlayerPanelTest, ABagWithoutItsContentKeepsTheLastTextAndCountsNothing) {
 TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     const auto colorIn = [](std::string_view scene) { return CreditStandInOf(scene).value().style.value().color; };
     EXPECT_FALSE(CreditStandInOf(kHallScene)->style) << "the hall keeps the look";
-    EXPECT_FALSE(CreditStandInOf(GameScense(GameKind::Tidelord5))->style) << "the fish halls too";
+    // The fish halls only place it, and keep their own display in sight.
+    for (const GameKind kind : {GameKind::Tidelord, GameKind::Tidelord5, GameKind::Tidelord8}) {
+        EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
+    }
     EXPECT_EQ(colorIn(kSlotLobbyScene), kWhite);
     EXPECT_EQ(colorIn(GameScense(GameKind::PrizeGrizzly)), kWhite);
     EXPECT_EQ(colorIn(GameScense(GameKind::GrandGallop)), Color(1, 1, 0, 1));
@@ -540,7 +543,6 @@ TEST(RunningCreditTest, TakesTheSizeOfTheScenesRow) {
         {GameScense(GameKind::VRQ_EastwardTrek), {1, 1, 1}},
         {std::string(kSlotLobbyScene), {1, 1, 1}},
         {std::string(kHallScene), {1, 1, 1}},
-        {GameScense(GameKind::Tidelord8), {1, 1, 1}},
     };
     for (const auto& [scene, scale] : kCases) EXPECT_EQ(CreditStandInOf(scene).value().scale, scale) << scene;
     EXPECT_EQ(CreditStandInOf(GameScense(GameKind::Mighty8))->textScale, Vec3(1.3f, 1.3f, 1));
