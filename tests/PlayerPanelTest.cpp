@@ -1,4 +1,7 @@
 // The player-data panel, the floating button and the lobby bonus, through the real screens.
+#include <functional>
+#include <set>
+
 #include "core/EnergyBar.h"
 #include "core/SceneNames.h"
 #include "core/Stores.h"
@@ -137,13 +140,14 @@ protected:
         EXPECT_FALSE(Sys().IsLoadTipShown());
     }
 
-    // Every amount that a presentation shows, in order.
-    std::vector<std::string> AmountsOf(const std::string& show) {
+    // Every amount that a presentation shows, in order, looking at each of its frames as well where asked.
+    std::vector<std::string> AmountsOf(const std::string& show, const std::function<void()>& eachFrame = {}) {
         std::vector<std::string> amounts;
         WaitFor(show);
         while (const Node* node = Sight::Find(show)) {
             const std::string amount = node->Child("Content/RewardAmount").Get<Text>().GetText();
             if (amounts.empty() || amounts.back() != amount) amounts.push_back(amount);
+            if (eachFrame) eachFrame();
             Frame();
         }
         return amounts;
@@ -385,7 +389,12 @@ TEST_F(PlayerPanelTest, PresentsEachKindOfQuestRewardAndTheChest) {
     Tap("QuestsButton");
     Tap("Quest0/ClaimButton");
     EXPECT_EQ(TextOf("RunningCreditText"), "10,000.00");
-    EXPECT_THAT(AmountsOf("RedEnvelopes"), ElementsAre("8", "18", "28"));
+    // The running credit takes each envelope's amount as it stands, without a jump.
+    const Node& running = *Scenes::FindNode("RunningCreditText", true);
+    std::set<std::string> scales;
+    const auto lookAtRunning = [&] { scales.insert(fmt::format("{}", running.scale.x)); };
+    EXPECT_THAT(AmountsOf("RedEnvelopes", lookAtRunning), ElementsAre("8", "18", "28"));
+    EXPECT_THAT(scales, ElementsAre("1"));
     Tap("Quest1/ClaimButton");
     EXPECT_THAT(AmountsOf("LuckyBags"), ElementsAre("5", "58", "*2"));
     Tap("Quest2/ClaimButton");
@@ -493,7 +502,10 @@ TEST_F(PlayerPanelTest, ABagWithoutItsContentKeepsTheLastTextAndCountsNothing) {
 TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     const auto colorIn = [](std::string_view scene) { return CreditStandInOf(scene).value().style.value().color; };
     EXPECT_FALSE(CreditStandInOf(kHallScene)->style) << "the hall keeps the look";
-    EXPECT_FALSE(CreditStandInOf(GameScense(GameKind::Tidelord5))->style) << "the fish halls too";
+    // The fish halls only place it, and keep their own display in sight.
+    for (const GameKind kind : {GameKind::Tidelord, GameKind::Tidelord5, GameKind::Tidelord8}) {
+        EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
+    }
     EXPECT_EQ(colorIn(kSlotLobbyScene), kWhite);
     EXPECT_EQ(colorIn(GameScense(GameKind::PrizeGrizzly)), kWhite);
     EXPECT_EQ(colorIn(GameScense(GameKind::GrandGallop)), Color(1, 1, 0, 1));
@@ -540,7 +552,6 @@ TEST(RunningCreditTest, TakesTheSizeOfTheScenesRow) {
         {GameScense(GameKind::VRQ_EastwardTrek), {1, 1, 1}},
         {std::string(kSlotLobbyScene), {1, 1, 1}},
         {std::string(kHallScene), {1, 1, 1}},
-        {GameScense(GameKind::Tidelord8), {1, 1, 1}},
     };
     for (const auto& [scene, scale] : kCases) EXPECT_EQ(CreditStandInOf(scene).value().scale, scale) << scene;
     EXPECT_EQ(CreditStandInOf(GameScense(GameKind::Mighty8))->textScale, Vec3(1.3f, 1.3f, 1));

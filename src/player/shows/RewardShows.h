@@ -44,7 +44,7 @@ public:
     Routine SetRedEnvelopes(const RewardClass& reward, RunningCredit& credit);
 
 private:
-    void Reveal() override { credit_->Count(opening_); }
+    void Reveal() override { credit_->Count(opening_, false); }
 
     Ref<RunningCredit> credit_;
     double opening_ = 0;

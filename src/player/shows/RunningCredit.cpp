@@ -34,7 +34,7 @@ constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,  GameKind::Motrix
 // Upright, these write it from the left.
 constexpr GameKind kTurningGames[] = {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread,
                                       GameKind::StoneSage};
-// The fish halls place it without restyling it.
+// The fish halls only place it: their own display stays, and the running one is not shown.
 constexpr GameKind kFishHalls[] = {GameKind::Tidelord,  GameKind::Tidelord2, GameKind::Tidelord3, GameKind::Tidelord4,
                                    GameKind::Tidelord5, GameKind::Tidelord6, GameKind::Tidelord7, GameKind::Tidelord8};
 
@@ -98,7 +98,7 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation
     if (scene == kHallScene) return CreditStandIn{};
     const bool lobby = scene == kSlotLobbyScene || scene == kArcadeLobbyScene;
     if (!lobby && (!scene.starts_with("Scean005_") || IsSceneOf(scene, kOwnCreditGames))) return std::nullopt;
-    if (IsSceneOf(scene, kFishHalls)) return CreditStandIn{};
+    if (IsSceneOf(scene, kFishHalls)) return std::nullopt;
     CreditStandIn standIn{.scale = StandInScaleOf(scene)};
 
     // The running text hangs from the top of its box, across its middle.
