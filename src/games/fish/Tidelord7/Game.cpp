@@ -171,7 +171,8 @@ GameDescriptor DescribeTidelord7() {
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
                                 .caughtJellyfishKeepsItsBeat = true,
-                                .jellyfishBoltsOverreach = 10,
+                                // Ten units of the seat canvases, in which the bolts are laid out.
+                                .jellyfishBoltsOverreach = 10 * fish::kCanvasUnit,
                                 .squidCastsNoShadow = true,
                                 .critExplosionEndsEarly = true,
                                 .critRingUnderTheFish = true,

@@ -2218,9 +2218,10 @@ TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWe
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
-// The jellyfish strikes every small fish about it and draws at most ten bolts, each running on 10 past its fish. Its
-// weapon holds the seat's title while the bolts last, closes it as they end and, a second later, sends one SFOk of the
-// jellyfish's own; all the while the seat's gun stands straight up, shown, and takes no shot.
+// The jellyfish strikes every small fish about it and draws at most ten bolts, each running on 10 units of the seat
+// canvases past its fish. Its weapon holds the seat's title while the bolts last, closes it as they end and, a second
+// later, sends one SFOk of the jellyfish's own; all the while the seat's gun stands straight up, shown, and takes no
+// shot.
 TEST_F(Tidelord7Table, TheJellyfishsWeaponHoldsItsTitleThroughTheBoltsAndEndsASecondLater) {
     Deal("jellyfish-crowd");
     Stake();
@@ -2243,7 +2244,8 @@ TEST_F(Tidelord7Table, TheJellyfishsWeaponHoldsItsTitleThroughTheBoltsAndEndsASe
     ASSERT_NE(bolts, nullptr);
     EXPECT_EQ(bolts->ChildList().size(), 10u);
     for (const auto& bolt : bolts->ChildList()) {
-        EXPECT_FLOAT_EQ(bolt->Get<LightningBeam>().overreach, 10) << "each bolt runs on 10 past its fish";
+        EXPECT_FLOAT_EQ(bolt->Get<LightningBeam>().overreach, 10 * kCanvasUnit)
+            << "each bolt runs on 10 canvas units past its fish";
     }
     std::set<int> struck;
     for (const GunActionInfo& hit : Sent("Hit")) {
