@@ -980,6 +980,28 @@ TEST_F(GrandGallopTest, ARaceBeforeAnyBetTimeHasNoGunAndNoSongs) {
     }
 }
 
+// The home-stretch song takes the music channel as the first horse enters the stretch: the race song ends at once,
+// with no fade, and so do the songs after it as the next comes in.
+TEST_F(GrandGallopTest, TheRaceSongsGiveWayAtOnce) {
+    Sit();
+    Stake();
+    const auto music = [] {
+        std::vector<std::string> names;
+        for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            names.push_back(song.fadingOut ? song.name + " fading" : song.name);
+        }
+        return names;
+    };
+    using enum GrandGallop_Song;
+    for (const GrandGallop_Song next : {GrandGallop_HourceRun, GrandGallop_GrayScreenBGM}) {
+        SCOPED_TRACE(EnumName(next));
+        SoundPlays plays;
+        PlayUntil("the song", [&] { return plays.Of(next) > 0; }, 120);
+        Wait(0.1);
+        EXPECT_THAT(music(), ElementsAre(EnumName(next)));
+    }
+}
+
 // Each lane table, with the lanes by running order or by horse, runs through the scene and its camera to the finish.
 TEST_F(GrandGallopTest, EveryTrackAndPlayerModeRunsToTheServersFinish) {
     Sit();

@@ -134,6 +134,13 @@ GrandGallopGM::GrandGallopGM() {
 // board's own odds and no predictions. IsRealResult off counts the bet time down here.
 void GrandGallopGM::OnCreate() {
     TableGame::OnCreate();
+    // The race's songs end at once, whether stopped or put off the music channel by the next: the home-stretch song
+    // comes in as the first horse enters the stretch, and the race song ends there.
+    for (int song = ToInt(Song::GrandGallop_BetBGM_slow); song <= ToInt(Song::GrandGallop_Sk8board_cut); ++song) {
+        if (AudioInfo* record = GameAudio().GetAudioInfo(static_cast<Song>(song), MusicType::BGM)) {
+            record->isFadeOut = false;
+        }
+    }
     followsServerClock = Sys().IsRealResult;
     latest->showsPredictions = resultRounds->showsPredictions = betPlane->followsTable = !TsetStaticVar;
     if (TsetStaticVar) {
