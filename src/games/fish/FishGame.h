@@ -130,6 +130,9 @@ struct Edition {
     bool vampireTitleOutlivesItsShow = false;
     // The vampire's own win title flies to the seat at its size; otherwise it shrinks on the way.
     bool vampireTitleKeepsItsSize = false;
+    // The vampire's stage, his slot and the veil over the sea stay as his title flies to the seat, until his show
+    // ends; otherwise they fade away as the title sets off.
+    bool vampireStageStaysToTheEnd = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.

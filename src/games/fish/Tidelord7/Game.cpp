@@ -145,6 +145,8 @@ GameDescriptor DescribeTidelord7() {
                                 .burstAmountsStayAtTheCatch = true,
                                 .vampireFrameTitle = true,
                                 .vampireTitleOutlivesItsShow = true,
+                                .vampireTitleKeepsItsSize = true,
+                                .vampireStageStaysToTheEnd = true,
                                 .lockShotFlashes = true,
                                 .lockShotDischarges = true,
                                 .lockTapTakesTheTopFish = true,

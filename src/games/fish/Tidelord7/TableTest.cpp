@@ -1104,6 +1104,32 @@ TEST_F(Tidelord7Table, TheVampiresFrameTitleStaysAtTheSeatAfterHisShow) {
     EXPECT_FALSE(titles.ActiveInHierarchy());
 }
 
+// The vampire's own title flies to the seat at its size, and his stage, slot and veil stay in sight as it flies and
+// for the seconds after, until his show ends; the failed show's stage stays so too.
+TEST_F(Tidelord7Table, TheVampiresTitleFliesAtItsSizeAndHisStageStaysToTheEnd) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const char* plan : {"50,3", "50,0"}) {
+        SCOPED_TRACE(plan);
+        Table().onAwakenKing.Raise({.kingType = King_Vampire,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 300,
+                                    .plan = ReadAwakening(King_Vampire, plan)});
+        Frame();
+        const Node& title = *manager.GetNode().FindDescendant("VampireAwardTitle");
+        const Node& stage = *manager.GetNode().FindDescendant("Stage");
+        const Vec2 seat = Table().MainPlayer->AwardPosition();
+        WaitUntil("the title at the seat", [&] { return (title.WorldPosition().XY() - seat).Length() < 1; }, 60);
+        EXPECT_FLOAT_EQ(title.scale.x, 1);
+        Wait(2.3);
+        EXPECT_FALSE(manager.IsEnd());
+        EXPECT_TRUE(stage.ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(stage.alpha, 1);
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+        Wait(1);
+    }
+}
+
 // Up to five attacks are all breaths and fill the bar to five sixths at most; from six on, the last is the super
 // attack, the bar is full after the fifth breath, and a reward title closes the show.
 TEST_F(Tidelord7Table, ARedDragonOfFiveBreathsNeverFillsItsBarAndOfSixEndsWithItsRewardTitle) {
