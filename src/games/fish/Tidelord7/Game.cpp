@@ -155,6 +155,7 @@ GameDescriptor DescribeTidelord7() {
                                 .crabWeaponsShake = false,
                                 .turtleStandsAtOnce = true,
                                 .redDragonBarAtTheMove = true,
+                                .redDragonBallAtTheMiddle = true,
                                 .redDragonSparkRise = 7,
                                 .redDragonShapedFlashes = true,
                                 .redDragonLastBreathStrikesOnce = true,
