@@ -130,6 +130,9 @@ struct Edition {
     bool vampireTitleOutlivesItsShow = false;
     // The vampire's own win title flies to the seat at its size; otherwise it shrinks on the way.
     bool vampireTitleKeepsItsSize = false;
+    // The vampire's stage, his slot and the veil over the sea stay as his title flies to the seat, until his show
+    // ends; otherwise they fade away as the title sets off.
+    bool vampireStageStaysToTheEnd = false;
     // The auto button clicks as it is pressed.
     bool clicksAuto = true;
     // Turning the lock or lightning gun off also stops the auto fire.
@@ -160,6 +163,10 @@ struct Edition {
     // The red dragon's power bar stands at once as its counter sets off for the middle, and the plate under the count
     // grows in on the way; otherwise the bar grows in before the counter sets off, and the count has no plate.
     bool redDragonBarAtTheMove = false;
+    // The red dragon's fire ball stands in the middle of the sea, apart from its counter: it grows in there over a
+    // second as the counter grows in where the king was caught, with a burst around it, and swells at each strike;
+    // otherwise the ball is the counter's own, and it grows in and swells where the counter is.
+    bool redDragonBallAtTheMiddle = false;
     // How far above the middle of the red dragon's power bar the light spot on its fill's edge rides.
     float redDragonSparkRise = 0;
     // The red dragon's full bar flashes with a white light that closes on it from ten by six times its size in a fifth

@@ -30,6 +30,7 @@
 #include "games/fish/tides/Rules.h"
 #include "games/fish/tides/Tidelord.h"
 #include "games/fish/titles/AwardTitleManager.h"
+#include "games/fish/titles/TitleCard.h"
 #include "games/fish/weapons/BulletManager.h"
 #include "games/fish/weapons/WeaponController.h"
 #include "tests/support/SoundPlays.h"
@@ -222,6 +223,25 @@ TEST_F(TidelordTable, AJellyfishAmongMoreFishThanItHasBoltsReportsEveryOneAndEnd
     ASSERT_EQ(Sent("SFOk").size(), 1u);
     EXPECT_EQ(Sent("SFOk").back().FishNo, 28);
     ExpectCreditSettled();
+}
+
+// The hammer gives the seat its gun back 0.2 s into its title's half-second shrink, and the title shrinks on to
+// nothing: only the seat's own change of weapon puts a title out at once.
+TEST_F(TidelordTable, TheHammersTitleShrinksAwayAfterTheGunIsBack) {
+    PlayerController& seat = *Table().MainPlayer;
+    const Node& title = *TitlesOf(seat).GetNode().FindDescendant("SpecialWeaponTitle");
+    CaughtInSight(EFishType::HammerCrab);
+    WaitUntil("the hammer", [&] { return seat.GetWeaponType() == WeaponType::Hammer; }, 30);
+    WaitUntil("the title shrinking", [&] { return title.ActiveInHierarchy() && !title.Get<TitleCard>().IsOpen(); }, 30);
+    const float closingFrom = title.scale.x;
+    Wait(0.35);
+    EXPECT_EQ(seat.GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    EXPECT_LT(title.scale.x, closingFrom);
+    EXPECT_GT(title.scale.x, 0);
+    Wait(0.25);
+    EXPECT_FALSE(title.ActiveInHierarchy());
+    PlayOut();
 }
 
 // The hammer's lightning plays through its four seconds of charging, then plays its end over the half second before

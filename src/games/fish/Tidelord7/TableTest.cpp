@@ -1104,6 +1104,62 @@ TEST_F(Tidelord7Table, TheVampiresFrameTitleStaysAtTheSeatAfterHisShow) {
     EXPECT_FALSE(titles.ActiveInHierarchy());
 }
 
+// The red dragon's fire ball grows in over a second in the middle of the sea while the counter grows in where the
+// king was caught; the counter then comes to rest on it, and the ball swells to 1.5 at each breath's strike.
+TEST_F(Tidelord7Table, TheRedDragonsFireBallGrowsInTheMiddleAndSwellsAtEachStrike) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    const Node& counter = *show.FindDescendant("Counter");
+    const Node* ball = show.FindDescendant("FireBall");
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->WorldPosition().XY(), show.WorldPosition().XY());
+    EXPECT_FALSE(counter.FindChild("Orb")->ActiveInHierarchy());
+    Wait(0.5);
+    EXPECT_GT(ball->scale.x, 0.3f);
+    EXPECT_LT(ball->scale.x, 0.9f);
+    EXPECT_EQ(counter.position.XY(), Vec2(300, 200));
+    WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
+    EXPECT_FLOAT_EQ(ball->scale.x, 1);
+    float peak = 1;
+    WaitUntil("a swell", [&] { return (peak = std::max(peak, ball->scale.x)) > 1.45f; }, 5);
+    Wait(1);
+    EXPECT_FLOAT_EQ(ball->scale.x, 1);
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+}
+
+// The vampire's own title flies to the seat at its size, and his stage, slot and veil stay in sight as it flies and
+// for the seconds after, until his show ends; the failed show's stage stays so too.
+TEST_F(Tidelord7Table, TheVampiresTitleFliesAtItsSizeAndHisStageStaysToTheEnd) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const char* plan : {"50,3", "50,0"}) {
+        SCOPED_TRACE(plan);
+        Table().onAwakenKing.Raise({.kingType = King_Vampire,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 300,
+                                    .plan = ReadAwakening(King_Vampire, plan)});
+        Frame();
+        const Node& title = *manager.GetNode().FindDescendant("VampireAwardTitle");
+        const Node& stage = *manager.GetNode().FindDescendant("Stage");
+        const Vec2 seat = Table().MainPlayer->AwardPosition();
+        WaitUntil("the title at the seat", [&] { return (title.WorldPosition().XY() - seat).Length() < 1; }, 60);
+        EXPECT_FLOAT_EQ(title.scale.x, 1);
+        Wait(2.3);
+        EXPECT_FALSE(manager.IsEnd());
+        EXPECT_TRUE(stage.ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(stage.alpha, 1);
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+        Wait(1);
+    }
+}
+
 // Up to five attacks are all breaths and fill the bar to five sixths at most; from six on, the last is the super
 // attack, the bar is full after the fifth breath, and a reward title closes the show.
 TEST_F(Tidelord7Table, ARedDragonOfFiveBreathsNeverFillsItsBarAndOfSixEndsWithItsRewardTitle) {

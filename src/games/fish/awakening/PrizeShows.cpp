@@ -110,8 +110,10 @@ public:
 
         EndMusic();
         odds != 0 ? MusicMessage::Boss_Vampire_Slot(3) : MusicMessage::Boss_Vampire_UI(2);
-        Tweens::Fade(*stage, 0, 1);
-        DimTheSea(0);
+        if (!Game().edition.vampireStageStaysToTheEnd) {
+            Tweens::Fade(*stage, 0, 1);
+            DimTheSea(0);
+        }
         const float atSeat = Game().edition.vampireTitleKeepsItsSize ? 1 : kTitleAtSeat;
         Tweens::Scale(*title_, atSeat, 1);
         KeepLabelsOff(*title_, atSeat);

@@ -25,7 +25,12 @@ public:
         StartMusic();
         DimTheSea();
         AddCounter(std::to_string(curTimes));
-        co_await ZoomInTimesObj();
+        if (Game().edition.redDragonBallAtTheMiddle) {
+            AddFireBall();
+            co_await ScaleIn(timesObj, 1);
+        } else {
+            co_await ZoomInTimesObj();
+        }
         AddPowerBar();
         if (Game().edition.redDragonBarAtTheMove) {
             GrowTimeBase();
@@ -69,6 +74,25 @@ public:
     }
 
 private:
+    // The ball in the middle, which the counter comes to rest on, in place of the counter's own.
+    void AddFireBall() {
+        orb->SetActive(false);
+        fireBall_ = AddNode(stage, "FireBall");
+        AddAura(fireBall_, {}, 440, theme.light);
+        AddPicture(fireBall_, theme.orb, {}, 200);
+        Loop(AddLight(fireBall_, "Show_MagicCircle", {}, {300, 300}, kWhite), Clip("Turn", 9).Spin());
+        fireBall_->SetScale(0);
+        Tweens::Scale(*fireBall_, 1, 1);
+        Blast(stage, {}, 620, theme);
+    }
+
+    // The fire ball swells as the sea shakes.
+    void Swell() {
+        if (!fireBall_) return Impact();
+        ShakeHard();
+        Throb(fireBall_, 1.5f, 0.1, 0.9);
+    }
+
     void AddPowerBar() {
         bar_ = AddNode(front, "PowerBar", {0, -112});
         AddImage(bar_, "Track", "Show_Plate", {}, kBarSize + Vec2(22, 16));
@@ -140,12 +164,12 @@ private:
                 if (allTogether || side * at.x > 0) KingAttackArea(kHalfSea, {side * kHalfSea.x / 2, 0});
             }
             MusicMessage::Boss_RedDragon_DragonBall();
-            Impact();
+            Swell();
         }
         if (strikesOnce) {
             for (const int side : {-1, 1}) KingAttackArea(kHalfSea, {side * kHalfSea.x / 2, 0});
             MusicMessage::Boss_RedDragon_DragonBall();
-            Impact();
+            Swell();
         }
         MusicMessage::Boss_RedDragon_BreatheFire();
         if (Game().edition.redDragonBreathsRingCoins) PlayCoinSound();
@@ -204,7 +228,7 @@ private:
 
         curTimes = totalTimes;
         UpdateTimesText();
-        Throb(timesObj, 2, 0.1, 2);
+        Throb(fireBall_ ? *fireBall_ : *timesObj, 2, 0.1, 2);
         if (Game().edition.redDragonShapedFlashes) {
             constexpr float kRingSize = 200, kRingGrowth = 8;
             Blast(stage, {}, 520, theme);
@@ -255,7 +279,7 @@ private:
     }
 
     int barSteps_ = 1;
-    Ref<Node> bar_, lightPoint_, superBar_;
+    Ref<Node> bar_, lightPoint_, superBar_, fireBall_;
     Ref<Image> fill_;
     Ref<Text> score_;
 };

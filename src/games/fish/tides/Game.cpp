@@ -167,6 +167,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockShotsRecoilTwiceAsFast = true,
                                         .normalShotsRecoilTwiceAsFast = true,
                                         .stageChangeHidesSpecialWeapons = true,
+                                        .weaponEndLetsItsTitleShrink = true,
                                         .fishLeaveAtTheirPathsEnd = true,
                                         .crabsStopSpinningToFade = true,
                                         .crabShadow = Color{0, 0, 0, 1},
