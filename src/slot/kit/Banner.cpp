@@ -22,8 +22,8 @@ constexpr double kFadeTime = 0.3;
 
 float HeightOf(const BannerText& text) {
     const std::size_t rows = (text.rowPlaces.empty() ? text.rows.size() : 2) + !text.note.IsEmpty();
-    return 2 * kMargin + kTitleHeight + rows * kRowHeight + (text.headline.IsEmpty() ? 0 : kHeadlineHeight) +
-           (text.button.IsEmpty() ? 0 : kButtonHeight);
+    return 2 * kMargin + (text.untitled ? 0 : kTitleHeight) + rows * kRowHeight +
+           (text.headline.IsEmpty() ? 0 : kHeadlineHeight) + (text.button.IsEmpty() ? 0 : kButtonHeight);
 }
 
 void AddFrame(Node& card, float height, const std::string& crown, const std::string& panel) {
@@ -101,8 +101,8 @@ void Banner::Open(const BannerText& text) {
 
     float top = height / 2 - kMargin;
     const auto next = [&top](float room) { return Vec2(0, (top -= room) + room / 2); };
-    look::AddLabel(card, "BannerTitle", text.title, next(kTitleHeight), {kTextWidth, kTitleHeight},
-                   look::kTitle.Sized(52));
+    look::AddLabel(card, "BannerTitle", text.untitled ? Phrase() : text.title, next(text.untitled ? 0 : kTitleHeight),
+                   {kTextWidth, kTitleHeight}, look::kTitle.Sized(52));
     if (!text.headline.IsEmpty()) {
         const float scale = text.headlineScale;
         Text& headline = look::AddLabel(card, "BannerHeadline", text.headline, next(kHeadlineHeight),

@@ -28,6 +28,7 @@ struct BannerText {
     Phrase button = {};       // for a banner that waits for the player; the button is "BannerButton"
     std::string emblem = {};  // a sprite to crown it in place of the game's "Emblem"
     std::string panel = {};   // a sprite to draw it on in place of the game's "BannerPanel"
+    bool untitled = false;    // no title, and no room for one: the headline stands at the top
 };
 
 // "15 FREE SPINS", with the multiplier if it is above 1; "+15 FREE SPINS"; the three wins of a free game; one amount.

@@ -202,18 +202,16 @@ Routine Q12Prize_QvGM_Test::ShowScore() {
         // The win counts up first; the dedicated panel comes once it is whole, or the count-up was cut short.
         co_await CountUp();
         Flags().準備完成 = false;
-        // The dedicated panel, under its spotlight: the server's win whole, on the back plane of the tiers the reveal
-        // lit, or under the grid's symbol in gold.
+        // The dedicated panel, under its spotlight: the server's win whole, with no title, on the back plane of the
+        // tiers the reveal lit, or under the grid's symbol in gold.
         const Win award = outcome.wins.front();
         const bool tiered = scoring_.tiers != Q12_BonusState::None;
         const int tierArt = static_cast<int>(scoring_.tiers) - 1;
-        banner->Open({.title = award.symbol == AnyFruit_All     ? Tr("q12.all_fruit")
-                               : award.symbol == AnyDiamond_All ? Tr("q12.all_diamonds")
-                                                                : Tr("classic.nine_alike"),
-                      .headline = ScoreText(SeverTotalWin),
+        banner->Open({.headline = ScoreText(SeverTotalWin),
                       .emblem = tiered ? fmt::format("TierBadge{}", tierArt)
                                        : fmt::format("GoldIcon{}", SymbolOfAward(award.symbol)),
-                      .panel = tiered ? fmt::format("TierPlane{}", tierArt) : std::string()});
+                      .panel = tiered ? fmt::format("TierPlane{}", tierArt) : std::string(),
+                      .untitled = true});
         spotlight->SetActive(true);
         GameAudio().StopSong(Q12Prize_Song::Q12Prize_BG);
         PlayOnce(Q12Prize_SpotlightControler);

@@ -1,5 +1,6 @@
 // Q12Prize takes a tap once its win show has run a tenth of a second, counted from the show's start and not from the
 // celebration's: a tap just after the celebration begins ends it, and with it the wait for a tap after a reveal.
+#include "engine/Scenes.h"
 #include "games/slots/Q12Prize/Manager.h"
 #include "rooms/DecoderSteps.h"
 #include "tests/support/SlotRoundTest.h"
@@ -199,6 +200,7 @@ TEST_F(Q12PrizeRound, AWholeGridCountsUpBeforeItsPanelAndItsLightsGoOutWithTheSh
     WaitUntil("the panel", [] { return Slot().banner->IsOpen(); });
     EXPECT_DOUBLE_EQ(MainUser().ArtWinCredit(), Slot().SeverTotalWin);
     EXPECT_EQ(Slot().banner->Headline()->GetText(), ScoreText(Slot().SeverTotalWin));
+    EXPECT_EQ(Scenes::FindNode("BannerTitle")->Get<Text>().GetText(), "") << "the panel writes the win alone";
     EXPECT_TRUE(Slot().spotlight->ActiveSelf());
     PlayOut();
     EXPECT_FALSE(Slot().spotlight->ActiveSelf());
