@@ -299,6 +299,9 @@ struct Edition {
     bool lockIconOutlivesItsGun = false;
     // A stage change hides a running rainbow gun, drill or wheel, whose steps go on; otherwise they stay in sight.
     bool stageChangeHidesSpecialWeapons = false;
+    // Without the transition's scene commands, the stage change itself puts every seat's weapon back as a new stage
+    // asks (the beam and the aim marks put out, and the special weapons hidden as above); otherwise it leaves them.
+    bool stageChangeResetsWeapons = false;
     // A special weapon that ends leaves its title to shrink away as the gun comes back: only the seat's own change of
     // weapon puts the title out at once. Otherwise every change of weapon does.
     bool weaponEndLetsItsTitleShrink = false;

@@ -185,6 +185,9 @@ GameDescriptor DescribeTidelord7() {
                                 .lockGunHoldsItsShots = true,
                                 .lockShotsRecoilTwiceAsFast = true,
                                 .lockIconOutlivesItsGun = true,
+                                // A stage change hides a rainbow gun, drill or wheel at work; its steps go on.
+                                .stageChangeHidesSpecialWeapons = true,
+                                .stageChangeResetsWeapons = true,
                                 .weaponEndLetsItsTitleShrink = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabsStopSpinningToFade = true,

@@ -1566,6 +1566,33 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
+// A stage change hides a wheel at work, whose steps go on to its end.
+TEST_F(Tidelord7Table, AStageChangeHidesTheWheelWhileItGoesOn) {
+    const auto endTheStage = [this](const char* next) {
+        Dealer().EndStageIn(0);
+        Dealer().SendScript();
+        for (const char* word : {"Title", "Start"}) {
+            WaitUntil(next, [word] {
+                const auto& command = GameInfoManager::ReciveFishCommond();
+                return command && command->starts_with(word);
+            });
+        }
+    };
+    endTheStage("the first scene");
+    Wait(3);
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 5, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;1;5");
+    WaitUntil("the wheel", [] { return Sight::Find("Wheel") != nullptr; }, 5);
+    const Node& wheel = *Sight::Find("Wheel");
+    ASSERT_TRUE(wheel.ActiveSelf());
+    endTheStage("the next scene");
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_FALSE(wheel.ActiveSelf());
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Wheel) << "the wheel goes on";
+    WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
+}
+
 // The next ring takes over in the frame in which the one before has rested on its stop for more than 1.2 s, and turns
 // in the frame after, already at the speed its first frame of speeding up gives it.
 TEST_F(Tidelord7Table, TheWheelsNextRingTurnsInTheFrameAfterTheLastHasRested) {
