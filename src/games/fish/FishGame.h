@@ -226,6 +226,9 @@ struct Edition {
     // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
     // wins in two seconds; otherwise it stands at that sum.
     bool rockSkullTitleShowsTheTotal = false;
+    // As the rock skull's count lands, the text's total win is written on the plain awakened-king title, and the
+    // frame title runs once more to the sum of the attacks' wins, where it stands.
+    bool rockSkullTotalOnTheKingTitle = false;
     // The amounts of the rock skull's coins show over their own coins, whatever they fall on; otherwise each moves
     // clear of the seats' plates, the titles, the count and the amounts before it.
     bool rockSkullAmountsStayWithTheirCoins = false;

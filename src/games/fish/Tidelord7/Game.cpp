@@ -167,6 +167,7 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipCountBeats = false,
                                 .fastHitCountsRunOn = true,
                                 .rockSkullCoinsOnTheTable = true,
+                                .rockSkullTotalOnTheKingTitle = true,
                                 .rockSkullAmountsStayWithTheirCoins = true,
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,

@@ -663,7 +663,7 @@ TEST_F(Tidelord7Table, TheAwardBallsBurstStaysLitUntilTheBallSetsOff) {
 }
 
 // The rock skull's frame title counts up the wins of its attacks and stands at their sum to the end, even where the
-// text's total says otherwise: the total goes to the credit, not to the title.
+// text's total says otherwise: the total goes to the credit and to the plain title, not to the frame title.
 TEST_F(Tidelord7Table, TheRockSkullsTitleStandsAtTheSumOfItsAttacks) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_RockSkull,
@@ -692,6 +692,9 @@ TEST_F(Tidelord7Table, TheRockSkullsTitleStandsAtTheSumOfItsAttacks) {
         40);
     EXPECT_LT(most, 45.01);
     EXPECT_EQ(last, Score(45));
+    // The text's total is written on the plain title, which the rock skull does not open.
+    const Node& plain = *TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenTitle");
+    EXPECT_EQ(plain.FindDescendant("AwakenTitleWin")->Get<Text>().GetText(), "w " + Score(50));
 }
 
 // The rock skull's coins land each on a place of its own, so that two of one rain may stand side by side in a row;
