@@ -34,6 +34,13 @@ HistoryBoard BoardOf(const TileSet& tiles, std::vector<int> ids) {
     return HistoryBoard::Of(ids, heights);
 }
 
+// A way's tile in the detail: the records' own picture of a plain tile or a scatter where the edition has them, else
+// the reels'.
+std::string LineTile(const Edition& edition, int tile) {
+    const bool own = !edition.recordLineTiles.empty() && (edition.tiles.IsPlain(tile) || edition.tiles.IsScatter(tile));
+    return fmt::format("{}{}", own ? edition.recordLineTiles : "Symbol", tile);
+}
+
 struct Award {
     int tile = 0;
     int count = 0;
@@ -89,7 +96,7 @@ struct StepReader {
             const bool super = award.tile == tiles.superScatter && tiles.superScatter != 0;
             superPrize = superPrize || super;
             const int ways = win.Int(kWays);
-            HistoryLine line{.icon = IsTile(tiles, award.tile) ? fmt::format("Symbol{}", award.tile) : "",
+            HistoryLine line{.icon = IsTile(tiles, award.tile) ? LineTile(edition, award.tile) : "",
                              .iconScale = edition.recordTilesShrink && !super ? kShrunkTile : 1,
                              .label = fmt::format("X {}", award.count),
                              .count = fmt::format("NUM = {}", ways),
