@@ -1401,9 +1401,8 @@ TEST_F(Tidelord7Table, TheRainbowGunLeavesNearlyGrownAndShowsItsRangeNearTheGun)
     WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
 }
 
-// A stage change leaves the guns as they are: a rainbow cannon waiting at the gun stays in sight over the new scene,
-// and plays on to its report.
-TEST_F(Tidelord7Table, AStageChangeLeavesTheRainbowGunInSight) {
+// A stage change hides a rainbow cannon waiting at the gun, which plays on out of sight to its report.
+TEST_F(Tidelord7Table, AStageChangeHidesTheRainbowGunWhileItPlaysOn) {
     ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
               nullptr);
     MainSeatCatches(9001, 0, "");
@@ -1416,7 +1415,7 @@ TEST_F(Tidelord7Table, AStageChangeLeavesTheRainbowGunInSight) {
     const std::size_t reported = Sent("SFOk").size();
     SendCommand(fmt::format("Start,{},{}", ToInt(next.background), ToInt(next.king)));
     ASSERT_EQ(Table().mSceneType, FishTypeTransSceneType(next.king));
-    EXPECT_TRUE(cannon.ActiveInHierarchy());
+    EXPECT_FALSE(cannon.ActiveInHierarchy());
     WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
     EXPECT_EQ(Sent("SFOk").size(), reported + 1);
 }
