@@ -91,10 +91,12 @@ struct StepReader {
         }
         HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
         bool superPrize = false;
+        double won = 0;
         for (const RecordText& win : fields.Entries(kWins)) {
             const Award award = ReadKey(edition, win[kKey]);
             const bool super = award.tile == tiles.superScatter && tiles.superScatter != 0;
             superPrize = superPrize || super;
+            won += win.Number(kAmount);
             const int ways = win.Int(kWays);
             HistoryLine line{.icon = IsTile(tiles, award.tile) ? LineTile(edition, award.tile) : "",
                              .iconScale = edition.recordTilesShrink && !super ? kShrunkTile : 1,
@@ -119,7 +121,8 @@ struct StepReader {
             step.badge = badge;
             step.badgeSize = titleBox;
         }
-        step.untotalled = superPrize;
+        // Nor is a step whose wins come to nothing.
+        step.untotalled = superPrize || won <= 0;
         return step;
     }
 };

@@ -119,6 +119,12 @@ TEST(TileGloryUltraSpreadHistory, ScatterKeysAndASuperPrize) {
     EXPECT_THAT(super.lines[0].badges, testing::IsEmpty());
     EXPECT_EQ(super.badge, "");
     EXPECT_TRUE(super.untotalled);
+
+    // A step whose wins come to nothing has no total line either.
+    row.result = Board("9") + "!1!134_0_1_0;" + Board("9") + "!1!;0_0_0";
+    const HistoryRound nothing = tile_cascade::ReadRecord(row, GloryEdition());
+    ASSERT_EQ(nothing.steps.at(0).lines.size(), 1u);
+    EXPECT_TRUE(nothing.steps[0].untotalled);
 }
 
 class TileGloryUltraSpreadHistoryWindow : public HistoryWindowTest {};
