@@ -215,6 +215,9 @@ void FishGame::ChangeStage(SceneType scene, BackgroundType background, bool boss
     }
     backgroundManager->BackgroundChange(background);
     octopusRootTransCtrl->Reset();
+    if (edition.stageChangeResetsWeapons) {
+        for (const Ref<PlayerController>& seat : Players) seat->weaponController->ChangeStageReset();
+    }
 }
 
 Vec3 FishGame::紅包錨點位置(bool) const {

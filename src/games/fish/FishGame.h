@@ -233,6 +233,9 @@ struct Edition {
     // As the rock skull's count lands, its title shows the text's total win, and then runs to the sum of its attacks'
     // wins in two seconds; otherwise it stands at that sum.
     bool rockSkullTitleShowsTheTotal = false;
+    // As the rock skull's count lands, the text's total win is written on the plain awakened-king title, and the
+    // frame title runs once more to the sum of the attacks' wins, where it stands.
+    bool rockSkullTotalOnTheKingTitle = false;
     // The amounts of the rock skull's coins show over their own coins, whatever they fall on; otherwise each moves
     // clear of the seats' plates, the titles, the count and the amounts before it.
     bool rockSkullAmountsStayWithTheirCoins = false;
@@ -306,6 +309,9 @@ struct Edition {
     bool lockIconOutlivesItsGun = false;
     // A stage change hides a running rainbow gun, drill or wheel, whose steps go on; otherwise they stay in sight.
     bool stageChangeHidesSpecialWeapons = false;
+    // Without the transition's scene commands, the stage change itself puts every seat's weapon back as a new stage
+    // asks (the beam and the aim marks put out, and the special weapons hidden as above); otherwise it leaves them.
+    bool stageChangeResetsWeapons = false;
     // A special weapon that ends leaves its title to shrink away as the gun comes back: only the seat's own change of
     // weapon puts the title out at once. Otherwise every change of weapon does.
     bool weaponEndLetsItsTitleShrink = false;

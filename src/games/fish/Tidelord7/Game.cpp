@@ -170,6 +170,7 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipCountBeats = false,
                                 .fastHitCountsRunOn = true,
                                 .rockSkullCoinsOnTheTable = true,
+                                .rockSkullTotalOnTheKingTitle = true,
                                 .rockSkullAmountsStayWithTheirCoins = true,
                                 .whalesFountCoins = false,
                                 .caughtWhalesSquareUp = true,
@@ -189,6 +190,9 @@ GameDescriptor DescribeTidelord7() {
                                 .lockGunHoldsItsShots = true,
                                 .lockShotsRecoilTwiceAsFast = true,
                                 .lockIconOutlivesItsGun = true,
+                                // A stage change hides a rainbow gun, drill or wheel at work; its steps go on.
+                                .stageChangeHidesSpecialWeapons = true,
+                                .stageChangeResetsWeapons = true,
                                 .weaponEndLetsItsTitleShrink = true,
                                 .fishLeaveAtTheirPathsEnd = true,
                                 .crabsStopSpinningToFade = true,

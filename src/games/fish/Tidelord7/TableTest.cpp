@@ -663,7 +663,7 @@ TEST_F(Tidelord7Table, TheAwardBallsBurstStaysLitUntilTheBallSetsOff) {
 }
 
 // The rock skull's frame title counts up the wins of its attacks and stands at their sum to the end, even where the
-// text's total says otherwise: the total goes to the credit, not to the title.
+// text's total says otherwise: the total goes to the credit and to the plain title, not to the frame title.
 TEST_F(Tidelord7Table, TheRockSkullsTitleStandsAtTheSumOfItsAttacks) {
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise({.kingType = King_RockSkull,
@@ -692,6 +692,9 @@ TEST_F(Tidelord7Table, TheRockSkullsTitleStandsAtTheSumOfItsAttacks) {
         40);
     EXPECT_LT(most, 45.01);
     EXPECT_EQ(last, Score(45));
+    // The text's total is written on the plain title, which the rock skull does not open.
+    const Node& plain = *TitlesOf(*Table().MainPlayer).GetNode().FindDescendant("AwakenTitle");
+    EXPECT_EQ(plain.FindDescendant("AwakenTitleWin")->Get<Text>().GetText(), "w " + Score(50));
 }
 
 // The rock skull's coins land each on a place of its own, so that two of one rain may stand side by side in a row;
@@ -1454,9 +1457,8 @@ TEST_F(Tidelord7Table, TheRainbowGunLeavesNearlyGrownAndShowsItsRangeNearTheGun)
     WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
 }
 
-// A stage change leaves the guns as they are: a rainbow cannon waiting at the gun stays in sight over the new scene,
-// and plays on to its report.
-TEST_F(Tidelord7Table, AStageChangeLeavesTheRainbowGunInSight) {
+// A stage change hides a rainbow cannon waiting at the gun, which plays on out of sight to its report.
+TEST_F(Tidelord7Table, AStageChangeHidesTheRainbowGunWhileItPlaysOn) {
     ASSERT_NE(Script({.No = 9001, .FishType = ToInt(RainbowGunCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
               nullptr);
     MainSeatCatches(9001, 0, "");
@@ -1469,7 +1471,7 @@ TEST_F(Tidelord7Table, AStageChangeLeavesTheRainbowGunInSight) {
     const std::size_t reported = Sent("SFOk").size();
     SendCommand(fmt::format("Start,{},{}", ToInt(next.background), ToInt(next.king)));
     ASSERT_EQ(Table().mSceneType, FishTypeTransSceneType(next.king));
-    EXPECT_TRUE(cannon.ActiveInHierarchy());
+    EXPECT_FALSE(cannon.ActiveInHierarchy());
     WaitUntil("the rainbow gun's end", [&] { return !isHeld(); }, 40);
     EXPECT_EQ(Sent("SFOk").size(), reported + 1);
 }
@@ -1619,6 +1621,33 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     EXPECT_LT(Time::Now() - start, 3.85);
     EXPECT_GT(Time::Now() - start, 3.3);
     EXPECT_NEAR(wheel->scale.x, 1, 0.01f) << "its size by the gun";
+    WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
+}
+
+// A stage change hides a wheel at work, whose steps go on to its end.
+TEST_F(Tidelord7Table, AStageChangeHidesTheWheelWhileItGoesOn) {
+    const auto endTheStage = [this](const char* next) {
+        Dealer().EndStageIn(0);
+        Dealer().SendScript();
+        for (const char* word : {"Title", "Start"}) {
+            WaitUntil(next, [word] {
+                const auto& command = GameInfoManager::ReciveFishCommond();
+                return command && command->starts_with(word);
+            });
+        }
+    };
+    endTheStage("the first scene");
+    Wait(3);
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 5, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;1;5");
+    WaitUntil("the wheel", [] { return Sight::Find("Wheel") != nullptr; }, 5);
+    const Node& wheel = *Sight::Find("Wheel");
+    ASSERT_TRUE(wheel.ActiveSelf());
+    endTheStage("the next scene");
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_FALSE(wheel.ActiveSelf());
+    EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Wheel) << "the wheel goes on";
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 

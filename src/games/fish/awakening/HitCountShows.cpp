@@ -520,6 +520,9 @@ public:
         if (Game().edition.rockSkullTitleShowsTheTotal) {
             Titles().AwakenKingFrameTitleSetWinText(Plan().award);
             RunWinText(totalWin, 2);
+        } else if (Game().edition.rockSkullTotalOnTheKingTitle) {
+            Titles().AwakenKingTitleSetWinText(Plan().award);
+            RunWinText(totalWin, 2);
         }
         EndMusic();
         Tweens::Fade(*HitObj, 0, 1.5);

@@ -207,6 +207,10 @@ struct Edition {
     bool recordsBusyThroughClosing = false;
     // The records' detail draws a way's tile at 90 %, a super scatter's at its full size.
     bool recordTilesShrink = false;
+    // The records' detail draws a way's tile from small pictures of its own, named by this and the tile's number, as
+    // tall as a line's picture: each stands at its own size, as recordTilesShrink scales it. None: the reels' tiles,
+    // fitted in the line's picture.
+    std::string recordLineTiles{};
     // The list's thumbnail of a free game's spin is drawn at 1 / 1.1 the size of an ordinary spin's.
     bool freeThumbnailsSmaller = false;
     // Of the detail's title, beside the 30 points of every other.

@@ -34,6 +34,13 @@ HistoryBoard BoardOf(const TileSet& tiles, std::vector<int> ids) {
     return HistoryBoard::Of(ids, heights);
 }
 
+// A way's tile in the detail: the records' own picture of a plain tile or a scatter where the edition has them, else
+// the reels'.
+std::string LineTile(const Edition& edition, int tile) {
+    const bool own = !edition.recordLineTiles.empty() && (edition.tiles.IsPlain(tile) || edition.tiles.IsScatter(tile));
+    return fmt::format("{}{}", own ? edition.recordLineTiles : "Symbol", tile);
+}
+
 struct Award {
     int tile = 0;
     int count = 0;
@@ -84,12 +91,14 @@ struct StepReader {
         }
         HistoryStep step{.board = BoardOf(tiles, fields.Cut(kTiles, ',').Ints())};
         bool superPrize = false;
+        double won = 0;
         for (const RecordText& win : fields.Entries(kWins)) {
             const Award award = ReadKey(edition, win[kKey]);
             const bool super = award.tile == tiles.superScatter && tiles.superScatter != 0;
             superPrize = superPrize || super;
+            won += win.Number(kAmount);
             const int ways = win.Int(kWays);
-            HistoryLine line{.icon = IsTile(tiles, award.tile) ? fmt::format("Symbol{}", award.tile) : "",
+            HistoryLine line{.icon = IsTile(tiles, award.tile) ? LineTile(edition, award.tile) : "",
                              .iconScale = edition.recordTilesShrink && !super ? kShrunkTile : 1,
                              .label = fmt::format("X {}", award.count),
                              .count = fmt::format("NUM = {}", ways),
@@ -112,7 +121,8 @@ struct StepReader {
             step.badge = badge;
             step.badgeSize = titleBox;
         }
-        step.untotalled = superPrize;
+        // Nor is a step whose wins come to nothing.
+        step.untotalled = superPrize || won <= 0;
         return step;
     }
 };

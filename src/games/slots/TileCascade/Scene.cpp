@@ -11,7 +11,6 @@ namespace {
 constexpr float kLadderAbove = 50;
 constexpr float kScoreBelow = 6;  // the step's win sits on the window's lower edge
 constexpr Vec2 kSweepSize{640, 420};
-constexpr float kSpotlightStrength = 0.4f;
 constexpr Color kGoldSpotlight{1, 1, 0};
 constexpr Vec2 kTeaseFrameRim{56, 56};  // round the reels' own frame
 constexpr float kTeaseShadeAlpha = 0.6f;
@@ -51,7 +50,7 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
         const Vec2 size{middle.GetNode().size.x, game.reels->GetNode().size.y};
         Image& glow = Hidden(AddImage(stage, "GoldGlow", "TeaseSpotlight", middleAt, size + Vec2(30, 30)));
         glow.additive = true;
-        glow.GetNode().color = kGoldSpotlight.WithAlpha(kSpotlightStrength);
+        glow.GetNode().color = kGoldSpotlight;
         game.goldGlow = glow.GetNode();
     } else {
         Image& glow = Hidden(AddImage(stage, "GoldGlow", "GoldGlow", middleAt, middle.GetNode().size + Vec2(24, 24)));
@@ -71,7 +70,7 @@ void AddMarks(Node& stage, TileCascadeGame& game, const TileLayout& layout) {
             const Vec2 size{column.size.x, over.size.y};
             Image& light = Hidden(AddImage(over, "Spotlight", "TeaseSpotlight", at, size + Vec2(30, 30)));
             light.additive = true;
-            light.GetNode().color = kWhite.WithAlpha(kSpotlightStrength);
+            light.GetNode().color = kWhite;
             SetSorting(light, kSpotlightOrder).SetEnabled(false);
             game.spotlights.push_back(light.GetNode());
         }

@@ -33,8 +33,9 @@ TEST(TileGloryUltraSpreadHistory, ReadsStepsPrizesAndUnknownTiles) {
     EXPECT_EQ(round.steps[0].board.cells[0].sprite, "");
     EXPECT_EQ(round.steps[1].board.cells[0].sprite, "Symbol21");
     ASSERT_EQ(round.steps[0].lines.size(), 2u);
-    EXPECT_EQ(round.steps[0].lines[0].icon, "Symbol9");
-    EXPECT_EQ(round.steps[0].lines[1].icon, "Symbol21");
+    // A way's tile is the records' own picture, not the reels'.
+    EXPECT_EQ(round.steps[0].lines[0].icon, "RecordTile9");
+    EXPECT_EQ(round.steps[0].lines[1].icon, "RecordTile21");
     EXPECT_EQ(round.steps[0].lines[1].label.Str(), "X 3");
     EXPECT_EQ(round.steps[0].lines[1].count.Str(), "NUM = 1");
     // A free game's counts stand before the step's number in the detail's title, and beside the list's thumbnail.
@@ -104,7 +105,7 @@ TEST(TileGloryUltraSpreadHistory, ScatterKeysAndASuperPrize) {
     ASSERT_EQ(round.steps.size(), 2u);
     const HistoryStep& paid = round.steps[0];
     ASSERT_EQ(paid.lines.size(), 2u);
-    EXPECT_EQ(paid.lines[1].icon, "Symbol20");
+    EXPECT_EQ(paid.lines[1].icon, "RecordTile20");
     EXPECT_EQ(paid.lines[1].label.Str(), "X 4");
     EXPECT_FLOAT_EQ(paid.lines[1].iconScale, 0.9f) << "a way's tile is drawn smaller than a super scatter's";
     EXPECT_EQ(paid.badge, "Multiple2");
@@ -112,12 +113,18 @@ TEST(TileGloryUltraSpreadHistory, ScatterKeysAndASuperPrize) {
 
     const HistoryStep& super = round.steps[1];
     ASSERT_EQ(super.lines.size(), 1u);
-    EXPECT_EQ(super.lines[0].icon, "Symbol21");
+    EXPECT_EQ(super.lines[0].icon, "RecordTile21");
     EXPECT_EQ(super.lines[0].label.Str(), "X 3");
     EXPECT_FLOAT_EQ(super.lines[0].iconScale, 1);
     EXPECT_THAT(super.lines[0].badges, testing::IsEmpty());
     EXPECT_EQ(super.badge, "");
     EXPECT_TRUE(super.untotalled);
+
+    // A step whose wins come to nothing has no total line either.
+    row.result = Board("9") + "!1!134_0_1_0;" + Board("9") + "!1!;0_0_0";
+    const HistoryRound nothing = tile_cascade::ReadRecord(row, GloryEdition());
+    ASSERT_EQ(nothing.steps.at(0).lines.size(), 1u);
+    EXPECT_TRUE(nothing.steps[0].untotalled);
 }
 
 class TileGloryUltraSpreadHistoryWindow : public HistoryWindowTest {};
@@ -156,6 +163,12 @@ TEST_F(TileGloryUltraSpreadHistoryWindow, TheDetailShowsTheStepsBadgeAndNoTotalF
     EXPECT_EQ(TextOf("HistoryStepTitle"), "R-1");
     EXPECT_NE(Sight::Find("Page/Multiple2"), nullptr);
     EXPECT_NE(Sight::Find("HistoryTotal"), nullptr);
+    // A way's tile stands at nine tenths of its picture's own size.
+    const Node* tile = Sight::Find("HistoryLine0/RecordTile9");
+    ASSERT_NE(tile, nullptr);
+    const Vec2 own = TryFindSprite("RecordTile9").size;
+    const float fitted = std::min(tile->size.x / own.x, tile->size.y / own.y);
+    EXPECT_NEAR(fitted * tile->scale.y, 0.9f, 0.001f);
     // The badges stand at their picture's own size, beside the title and after the way alike.
     const Vec2 native = TryFindSprite("Multiple2").size;
     ASSERT_GT(native.x, 0);

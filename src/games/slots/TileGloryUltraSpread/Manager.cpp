@@ -105,6 +105,7 @@ const Edition& GloryEdition() {
                                  .recordsWaitSilently = true,
                                  .recordsBusyThroughClosing = true,
                                  .recordTilesShrink = true,
+                                 .recordLineTiles = "RecordTile",
                                  .freeThumbnailsSmaller = true,
                                  .recordTitleScale = 40.f / 30.f,
                                  .recordBadgesNative = true,

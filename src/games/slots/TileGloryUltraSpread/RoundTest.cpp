@@ -597,6 +597,7 @@ TEST_F(TileGloryRound, TheTeasedReelSlowsAndItsLightFadesEvenly) {
     Object probe;
     column.onCellsIn.Subscribe(probe, [&landed] { landed = Time::Now(); });
     const Node& light = *Slot().spotlights[reel];
+    EXPECT_EQ(light.color, kWhite) << "lit opaque white";
     WaitUntil("the tiles to reach their rows", [&landed] { return landed.has_value(); }, 10);
     EXPECT_TRUE(column.IsSpinning()) << "it settles still";
     WaitUntil("the light to fade", [&light] { return light.alpha < 1; });
@@ -1225,7 +1226,7 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
     const double shown = Time::Now();
     // The reel's own spotlight, lit yellow, rising evenly over half a second and fading out evenly likewise.
     EXPECT_EQ(glow.Get<Image>().sprite, Slot().spotlights.at(2)->Get<Image>().sprite);
-    EXPECT_EQ(glow.color.WithAlpha(1), (Color{1, 1, 0}));
+    EXPECT_EQ(glow.color, (Color{1, 1, 0, 1})) << "opaque yellow";
     WaitUntil("half the glow's rise", [&] { return Time::Now() >= shown + 0.25; });
     EXPECT_NEAR(glow.alpha, (Time::Now() - shown) / 0.5, 0.06);
     const Node& dragon = *Slot().goldDragon;
