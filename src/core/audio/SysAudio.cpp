@@ -137,6 +137,17 @@ void SysAudio::DropWaiting(const AudioInfo& info) {
     }
 }
 
+void SysAudio::DropWaiting(AudioInfo::AudioType type) {
+    Pool& pool = type == AudioInfo::AudioType::music ? music_ : sounds_;
+    pool.queue.clear();
+    pool.beingFreed.reset();
+}
+
+bool SysAudio::HasIdleChannel(AudioInfo::AudioType type) const {
+    return std::ranges::any_of((type == AudioInfo::AudioType::music ? music_ : sounds_).channels,
+                               &AudioChannel::IsIdle);
+}
+
 void SysAudio::AllStop(bool canPlayAudio, bool cleanWaitAudio) {
     canPlayAudio_ = canPlayAudio;
     ForEachChannel([](AudioChannel& channel) { channel.StopAllPlays(); });

@@ -54,6 +54,10 @@ public:
     void StopAudio(const AudioInfo& info, bool fadeOutStop);
     // Takes the record out of its kind's queue: asked for no more, it will not play when a channel comes free.
     void DropWaiting(const AudioInfo& info);
+    // Empties the kind's queue: nothing that waits there will play.
+    void DropWaiting(AudioInfo::AudioType type);
+    // A play asked for now starts at once, on a channel of that kind that is idle.
+    bool HasIdleChannel(AudioInfo::AudioType type) const;
     // Without `canPlayAudio`, fades, repeats and queues stand still until it is allowed again.
     void AllStop(bool canPlayAudio = true, bool cleanWaitAudio = true);
     // Judged by the first channel that holds the record.

@@ -71,6 +71,10 @@ public:
 
     // A song asked for while the one before it fades out is asked for no more; one on the channel plays on.
     void DropWaitingSong(const AudioTag& tag);
+    // Every song that waits for the music channel is asked for no more.
+    void DropWaitingSongs() { player_.DropWaiting(AudioInfo::AudioType::music); }
+    // A song asked for now plays at once.
+    bool IsMusicChannelFree() const { return player_.HasIdleChannel(AudioInfo::AudioType::music); }
 
     bool IsSoundPlaying(const AudioTag& tag) const;
     bool IsSpecialSongPlaying(const AudioTag& tag) const;

@@ -95,7 +95,13 @@ void PlayEntry(std::initializer_list<Cue> cues, int index, FishSound otherwise =
 }
 
 void PlaySong(FishSong song) {
-    if (!GameAudio().IsSpecialSongPlaying(song)) GameAudio().PlaySong(song);
+    SysAudioHelper& audio = GameAudio();
+    if (audio.IsSpecialSongPlaying(song)) return;
+    // A song that finds the channel free, because the one before it was cut off, takes it at once. The songs asked
+    // for before it would wait for that channel for good, and leave this song playing over the scenes and kings
+    // that come after: they are over, and the song asked for last is the one heard.
+    if (audio.IsMusicChannelFree()) audio.DropWaitingSongs();
+    audio.PlaySong(song);
 }
 
 void StopSong(FishSong song) {

@@ -188,6 +188,37 @@ TEST_F(TidelordTable, AnEndedSceneChangesOnlyOnceItsSeaIsEmptyAndTheScreenStaysU
     EXPECT_FALSE(ScreenIsUp());
 }
 
+// A change of scene that cuts off a song while another waits to follow it: the change's song takes the channel, and
+// the scene's song, the king's two songs and the song after them are still each heard in turn.
+TEST_F(TidelordTable, TheSongsOfASceneThatComesAtOnceAfterTheOpeningAreHeard) {
+    using enum FishSong;
+    const auto isHeard = [](FishSong song) { return GameAudio().IsSpecialSongPlaying(song); };
+    // The opening: its song, and the scene's song asked for twice (the title's and the scene's), the same one.
+    MusicMessage::BgSwitchBGM(true);
+    MusicMessage::PlayNormalBGM(3);
+    Frame();
+    MusicMessage::PlayNormalBGM(3);
+    Wait(1.5);
+    ASSERT_TRUE(isHeard(Tidelord_Scene_Normal_BGM03)) << "the first of the two, fading for the second";
+
+    // The next scene comes at once.
+    MusicMessage::BgSwitchBGM(true);
+    Frame();
+    EXPECT_TRUE(isHeard(Tidelord_BgSwitch_BGM));
+    MusicMessage::PlayNormalBGM(5);
+    Wait(2.5);
+    EXPECT_TRUE(isHeard(Tidelord_Scene_Normal_BGM05)) << "the scene's song";
+    MusicMessage::PlayBossOutBGM(King_RedDragon, false);
+    Wait(2.5);
+    EXPECT_TRUE(isHeard(Tidelord_BossOut_RedDragon_BGM_Start)) << "the awakening's song";
+    MusicMessage::PlayBossOutBGM(King_RedDragon, true);
+    Wait(0.5);
+    EXPECT_TRUE(isHeard(Tidelord_BossOut_RedDragon_BGM_End)) << "its end";
+    MusicMessage::PlayNormalBGM(2);
+    Wait(2.5);
+    EXPECT_TRUE(isHeard(Tidelord_Scene_Normal_BGM02)) << "the scene's song after the king";
+}
+
 TEST_F(TidelordTable, ABombThatRunsWhenTheSceneEndsPlaysOnThroughTheChangeToItsOwnSFOk) {
     Deal("bomb-crab");
     Stake();
