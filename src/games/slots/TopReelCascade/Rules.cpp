@@ -35,7 +35,11 @@ Piece DecodeCell(int id) {
         case kGoldBooster: return {.symbol = kBooster, .box = Box::Gold};
         default: break;
     }
-    if (id < 1) {
+    // 0 reads as 10 without a frame, by the same rule as 10, 20, 30 and 40; below it nothing is drawn.
+    if (id == 0) {
+        return {.symbol = kPlainSymbols};
+    }
+    if (id < 0) {
         return {};
     }
     const int box = (id - 1) / kIdsPerBox;

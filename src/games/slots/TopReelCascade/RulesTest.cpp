@@ -62,6 +62,11 @@ TEST(TopReelCascadeRules, DecodesFramesTallSymbolsAndWholeStepsOnly) {
     EXPECT_TRUE(tooLong[9].IsHead());
     EXPECT_FALSE(tooLong[10].IsHead());
     EXPECT_EQ(DecodeSteps(std::vector(2 * kCellCount + 33, 1)).size(), 2);
+
+    // A value ending in 0 is a 10 of the frame below it: 0 a 10 without one. Nothing is drawn below 0.
+    const Pieces tens = BoardWith({{0, 0}, {1, 20}, {2, 30}, {3, -3}});
+    EXPECT_THAT(std::vector(tens.begin(), tens.begin() + 4),
+                ElementsAre(Piece{10}, Piece{10, 1, 1, Box::Copper}, Piece{10, 1, 1, Box::Silver}, Piece{}));
 }
 
 // As the records read a step, a run grows on past four: from five cells on, those before the new one stand alone, but
