@@ -125,5 +125,29 @@ TEST_F(LuckyMaru3HistoryWindow, APaidRoundsPictureIsATenthLarger) {
     }
 }
 
+// A step's run of five cells is drawn as five single symbols; one of three as one tall symbol.
+TEST_F(LuckyMaru3HistoryWindow, ARecordedRunOfFiveCellsIsDrawnAsFiveSymbols) {
+    SignIn();
+    Enter("LuckyMaru3");
+    const auto drawn = [](const std::string& run) {
+        std::string cells = "1";
+        for (int cell = 1; cell < top_reel_cascade::kCellCount; ++cell) {
+            cells += cell >= 6 && cell <= 10 ? run.substr(2 * (cell - 6), 1) == "T" ? ",14" : ",2" : ",1";
+        }
+        const HistoryRound round = Read(fmt::format("{}!1!;0_0_0", cells));
+        Node& area = AddNode(Scenes::Root(), "Drawn", {}, {600, 400});
+        round.steps.at(0).picture(area);
+        int pictures = 0;
+        for (int index = 0; index < area.Child("Board").ChildCount(); ++index) {
+            pictures += area.Child("Board").Child(index).name == "Picture";
+        }
+        area.Destroy();
+        return pictures;
+    };
+    const int cells = top_reel_cascade::kCellCount;
+    EXPECT_EQ(drawn("2 T T T T"), cells) << "five single symbols";
+    EXPECT_EQ(drawn("2 T T 2 2"), cells - 2) << "one of three";
+}
+
 }  // namespace
 }  // namespace gh::lucky_maru3

@@ -150,13 +150,15 @@ const Edition& MaruEdition() {
         // The score stands 245 below the middle lying down, and upright 510.836 above the bottom edge.
         .scorePlaces = Edition::ScorePlaces{{0, -245}, {0, 510.836f - kPortraitSize.y / 2}},
         .firstBoard = [] { return DrawnFirstBoard(MaruEdition()); },
-        // The list draws a round outside the free game a tenth larger; a step has a total line only for a win.
+        // The list draws a round outside the free game a tenth larger; a step has a total line only for a win. A run of
+        // five cells or more is drawn cell by cell, but in a step's first five cells as one of four and one alone.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
                     .paidThumbnailScale = 1.1f,
                     .boardOnBackdrop = true,
                     .totalsOnlyAWin = true,
+                    .runsGrowPastFour = true,
                     .boughtPicture = "Yuanbao"},
         .historyWindow = RecordsWindow(),
         .booster = Tr("maru.cat"),
