@@ -322,17 +322,20 @@ TEST_P(StreakLineRound, ThePorpoisesReelsStandTheirOwnWayApart) {
 
 // PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the
 // porpoise's leap, and the closing is over 2 s after its 5 s wait, the result panel going only then.
-TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong) {
+TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundOnlyTheLeapUnderTheGamesSong) {
     Deal("free-games");
     Stake();
     PlayUntil("the opening", [] { return Playing("ScatterWin"); });
     EXPECT_TRUE(Playing("ExpandingReelExit"));
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    SoundPlays plays;
     PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
     const double start = Time::Now();
     WaitUntil("the leap back", [] { return Playing("ScatterWin"); }, 6);
     EXPECT_NEAR(Time::Now() - start, 5, 0.1);
     EXPECT_TRUE(Playing("ExpandingReelExit"));
+    // The result panel comes up silently: the leap back is the closing's first sound.
+    EXPECT_EQ(plays.Of(AudioTag("Settlement")), 0);
     Wait(1.8);
     EXPECT_TRUE(Slot().banner->IsOpen()) << "through the leap back";
     WaitUntil("the closing's end", [] { return !Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 4);
