@@ -303,6 +303,29 @@ TEST_P(StreakLineRound, AFeatureSpinsLinesFrameTheWildReelsTheyReach) {
     EXPECT_EQ(logo.sprite, TryFindSprite("Logo"));
 }
 
+// A feature spin's win show: QuiverCub closes it as the round ends, PorpoiseLagoon keeps it until the next spin.
+TEST_P(StreakLineRound, AFeatureSpinsWinShowStaysForTheNextSpinOnlyInPorpoiseLagoon) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    Deal("free-games");
+    Stake();
+    const Node& second = *Scenes::FindNode("Reel1WinFrame", true);
+    bool framed = false;
+    for (int spin = 1; !framed && spin <= 5; ++spin) {
+        PlayUntil("a feature spin's win show",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.2);
+        framed = second.ActiveInHierarchy();
+    }
+    ASSERT_TRUE(framed);
+    ASSERT_FALSE(FreeGameEnd()) << "a feature spin with one more to come";
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(0.1);
+    EXPECT_EQ(second.ActiveSelf(), porpoise);
+    EXPECT_EQ(Slot().winShow->Lit().empty(), !porpoise) << "the winning cells";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // QuiverCub's close of a win show silences the arrow's landing; PorpoiseLagoon's lets the porpoise's ring out.
 TEST_P(StreakLineRound, ClosingTheWinShowSilencesTheWildsLandingOnlyInQuiverCub) {
     const AudioTag& wildLand = Slot().twin().sounds.wildLand;

@@ -94,6 +94,7 @@ void StreakGame::Resume() {
 
 Routine StreakGame::BeforeSpin() {
     const bool reopens = std::exchange(reopens_, false);
+    if (twin_.freeRoundsCloseWins && CheckFreeGame()) 關閉中獎動畫();
     if (FreeGameEnd()) {
         FreeRunEnd();
         co_await StartRoutine(CloseFeature());

@@ -15,6 +15,7 @@
 //   a resumed feature's opening    the next spin may go      holds the spin; silent until the strike's song
 //   frame of a feature spin's win  green                     cyan
 //   plain winning cells            lit, still                lit and moving
+//   a feature spin's win show      stays until the next spin goes as the spin ends
 //   feature panel's multiplier     "1"                       none
 //   reels                          192 apart                 186 apart
 //   the fourth reel's suspense     its frame                 its frame, and the target shaking over the reel
@@ -93,6 +94,9 @@ struct Twin {
     std::string_view multiplierText;
     // Closing a win show silences the wild's landing too.
     bool closeStopsWildLand = false;
+    // While the server's free game runs, each round's win show closes as the round ends, before the next spin is
+    // asked for; else it stays until the next spin.
+    bool freeRoundsCloseWins = false;
     // The reels' window is this wide; its five reels stand side by side across it.
     float windowWidth = 930;
     // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
