@@ -36,6 +36,7 @@ public:
                       .featureFrame = {0, 1, 0, 1},
                       .plainCellsMove = false,
                       .multiplierText = "1",
+                      .totalAtNextSpin = true,
                       .windowWidth = 960,
                       .featureTitle = true}) {}
 };

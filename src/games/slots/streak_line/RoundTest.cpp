@@ -148,7 +148,8 @@ TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {
             round = Round().FreeGameRound;
             spins += SendOtherWin(Slot());
         }
-        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_Reset>();
+        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_Reset>() &&
+               Slot().banner->IsOpen();
     });
     EXPECT_NEAR(Slot().freeGame.FeatureWin, trigger, 1e-9);
     EXPECT_NEAR(Slot().freeGame.GameWin(), spins, 1e-9);
@@ -638,6 +639,31 @@ TEST_P(StreakLineRound, TheFeaturesTotalTakesASpinsWinAfterItsShow) {
     WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; });
     EXPECT_EQ(shown(), before) << "while the win counts up";
     WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    Wait(0.1);
+    EXPECT_NE(shown(), before);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A feature spin's win comes into the feature panel's total as its show ends in QuiverCub, and in PorpoiseLagoon only
+// as the next spin starts.
+TEST_P(StreakLineRound, TheFeaturesTotalTakesAWinAtTheNextSpinOnlyInPorpoiseLagoon) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    const auto shown = [] { return Scenes::FindNode("FreeGameWin", true)->Get<Text>().GetText(); };
+    Deal("free-games");
+    Stake();
+    bool won = false;
+    for (int spin = 1; !won && spin < 5; ++spin) {
+        PlayUntil("a feature spin's win show",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        won = Slot().SeverTotalWin > 0 && !FreeGameEnd();
+    }
+    ASSERT_TRUE(won);
+    const std::string before = shown();
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(0.2);
+    EXPECT_EQ(shown() == before, porpoise) << "at the round's end";
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_NE(shown(), before);
     PlayOut();
     ExpectCreditSettled();

@@ -166,6 +166,7 @@ Routine StreakGame::CloseFeature() {
     // button stays dead until the closing's celebration, or until the closing is over.
     Round().IgnoreBetCheck = false;
     closing_ = true;
+    TakeHeldWin();
     LocalUpdate();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     // The result panel pops up over the bet bar, which its upright place reaches; its shade dims only the game.
@@ -296,6 +297,15 @@ void StreakGame::LocalUpdate() {
 
 // --- The round ---
 
+void StreakGame::StartRound() {
+    TakeHeldWin();
+    SlotGame::StartRound();
+}
+
+void StreakGame::TakeHeldWin() {
+    freeGame.BonusWinAdd(std::exchange(heldWin_, 0));
+}
+
 Board StreakGame::ResultBoard() const {
     Board board = SlotGame::ResultBoard();
     return FeatureSpins() && std::ssize(board) == kGrid.CellCount() ? WithStreakReelsWild(std::move(board)) : board;
@@ -374,6 +384,10 @@ AudioTag StreakGame::WinSound() const {
 // takes a spin's win, as the server sent it, only once the spin's count-up and celebration are over.
 Routine StreakGame::Celebrate() {
     if (twin_.celebratesFeatureSpins || !CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
+    if (twin_.totalAtNextSpin) {
+        if (freeGame.bonusTime) heldWin_ += SeverTotalWin;
+        co_return;
+    }
     freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
 }
