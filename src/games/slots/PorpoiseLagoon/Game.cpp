@@ -37,6 +37,7 @@ public:
                       .plainCellsMove = false,
                       .multiplierText = "1",
                       .totalAtNextSpin = true,
+                      .panelAtOpeningEnd = true,
                       .windowWidth = 960,
                       .featureTitle = true}) {}
 };

@@ -370,6 +370,22 @@ TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundOnlyTheLeapUnderTheGamesS
     ExpectCreditSettled();
 }
 
+// PorpoiseLagoon's feature panel and title come with the feature screen as the leap ends, not as it starts.
+TEST_P(PorpoiseLagoonRound, TheFeaturePanelAndTitleComeAsTheOpeningEnds) {
+    const Image& logo = Scenes::FindNode("Logo")->Get<Image>();
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Playing("ScatterWin"); });
+    EXPECT_FALSE(box.ActiveInHierarchy());
+    EXPECT_EQ(logo.sprite, TryFindSprite("Logo"));
+    WaitUntil("the feature screen", [] { return Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 3);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    EXPECT_EQ(logo.sprite, TryFindSprite("FreeLogo"));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // PorpoiseLagoon's closing is its opening played back from the end: the leap's last pulse first, then the way back
 // down, the title fading over the opening's second 1.2 s and the veil over its first 0.6 s, each at the other end.
 TEST_P(PorpoiseLagoonRound, TheClosingPlaysTheLeapBackFromItsEnd) {

@@ -56,6 +56,11 @@ void StreakGame::OnStart() {
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     // The fourth reel's suspense frame goes as the reel reports its stop, not as it is told to stop.
     reels->hintsUntilLanded = true;
+    if (twin_.panelAtOpeningEnd) {
+        const auto up = [this](const FreeGameTracker& game) { return game.bonusTime && !opening_; };
+        freeGamePanel->boxUp = up;
+        freeGamePanel->sceneryUp = up;
+    }
     if (!twin_.multiplierText.empty()) {
         freeGamePanel->multiplierText = [text = std::string(twin_.multiplierText)](int) { return text; };
     }
@@ -115,6 +120,8 @@ Routine StreakGame::BeforeSpin() {
 }
 
 Routine StreakGame::OpenFeature() {
+    // A feature taken up again as the scene opens has its panel up already.
+    opening_ = twin_.panelAtOpeningEnd && !freeGame.bonusTime;
     // The trigger's win, as everything the feature's totals hold, is the server's.
     if (!freeGame.bonusTime) freeGame.Begin(SeverTotalWin, SeverTotalWin);
     // The feature spins are the player's whatever the credit: their bet is not checked again.
@@ -133,6 +140,8 @@ Routine StreakGame::OpenFeature() {
     co_await Seconds(twin_.openingSeconds);
     StandStreakReels(true);
     ShowFeatureScreen(true);
+    opening_ = false;
+    LocalUpdate();
     if (twin_.strikeSeconds > 0) {
         transitionClips_->Play("Strike");
         GameAudio().PlaySound(twin_.sounds.featureHit);
@@ -292,7 +301,7 @@ void StreakGame::ShowFeatureScreen(bool shown) {
 
 void StreakGame::LocalUpdate() {
     SlotGame::LocalUpdate();
-    if (logo_) logo_->SetSprite(freeGame.bonusTime ? "FreeLogo" : "Logo");
+    if (logo_) logo_->SetSprite(freeGame.bonusTime && !opening_ ? "FreeLogo" : "Logo");
 }
 
 // --- The round ---

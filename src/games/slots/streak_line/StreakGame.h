@@ -17,6 +17,7 @@
 //   plain winning cells            lit, still                lit and moving
 //   a feature spin's win show      stays until the next spin goes as the spin ends
 //   a feature spin's win in total  as the next spin starts   as the spin's show ends
+//   feature panel and title        as the opening ends       as the opening starts
 //   feature panel's multiplier     "1"                       none
 //   reels                          192 apart                 186 apart
 //   the fourth reel's suspense     its frame                 its frame, and the target shaking over the reel
@@ -101,6 +102,8 @@ struct Twin {
     // A feature spin's win reaches the feature panel's total as the next spin starts, or as the feature closes; else
     // as the spin's show ends.
     bool totalAtNextSpin = false;
+    // The feature panel and the feature's title come as the opening ends, with the feature screen; else as it starts.
+    bool panelAtOpeningEnd = false;
     // The reels' window is this wide; its five reels stand side by side across it.
     float windowWidth = 930;
     // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
@@ -174,6 +177,7 @@ private:
     bool spinAfterClose_ = false;  // the press has asked for the next spin, which is yet to go
     bool reopens_ = false;         // the scene opened inside the feature: its screen comes in again
     double heldWin_ = 0;           // the last feature spin's win, not yet in the feature's total
+    bool opening_ = false;         // the opening runs, and the feature panel waits for its end
 
     Ref<Node> featureScreen_;  // frames the wild reels while feature spins run
     std::array<Ref<Node>, std::size(kStreakReels)> wildReelFrames_;
