@@ -160,12 +160,12 @@ TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {
 TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     Deal("big-win");
     Stake();
-    WaitForState<Slot_State_ScoreAnimation>();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
     const double start = Time::Now();
     const int type = GetAwardShowType(GetWinCredit_OnlySlot());
     ASSERT_GE(type, kFirstCelebratedType);
     WaitForState<Slot_State_Reset>();
-    // The score state's clock runs through the count-up and the celebration; the round's end holds 0.1 s after.
+    // The celebration's time counts from its own start, after the count-up; the round's end holds 0.1 s after.
     EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) - 0.4 + 0.1, 0.1);
     PlayOut();
 }
@@ -195,6 +195,24 @@ TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQ
     WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
     const double whole = GetAwardShowTime(type) - 0.4;
     EXPECT_NEAR(Time::Now() - start, GetParam() == GameKind::QuiverCub ? 1 : whole, 0.25);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The spin button is dead through a celebration's first second: a press then neither ends the celebration nor is
+// kept for later.
+TEST_P(StreakLineRound, APressInTheCelebrationsFirstSecondIsLost) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    const double start = Time::Now();
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GE(type, kFirstCelebratedType);
+    Wait(0.5);
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("SpinButton");
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) - 0.4, 0.25);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -48,6 +48,9 @@ StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
     times.countUpSlow = 0.5;
     times.noAutoCut = 0.4f;
     times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
+    // The spin button goes dead as a celebration starts, and a press before it is forgotten; the button wakes after
+    // the celebration's first second.
+    times.celebrationRestartsClock = true;
     times.opening = 0;
 }
 
