@@ -77,6 +77,8 @@ MaltPavilion_QvGM::MaltPavilion_QvGM() {
     tick = Tick::Both;
     times.settle = 0.5f;
     times.endHold = 0.5f;
+    // A celebration's time counts from its own start; the spin button is dead through its first second.
+    times.celebrationRestartsClock = true;
     times.opening = 0;
     // The music is checked as a round starts and as the free game comes in: a win's song plays on until the next
     // spin, and the free game's closing is quiet until then.
@@ -430,7 +432,9 @@ void MaltPavilion_QvGM::ShowWins() {
     if (!outcome.wins.empty()) PlayOnce(cues.win);
     if (!freeGame.bonusTime) {
         winShow->ShowAll(outcome);
-        winShow->HighlightFor(times.highlight);
+        // The lines show until the celebration is over or the player ends the show: the count-up runs to its end,
+        // and the celebration keeps its own time.
+        winShow->bingoAnimPlay = true;
         // Each scatter of the three or more that open the free game stops the music and starts the entry sound.
         if (outcome.scatters.isWin) {
             for (std::size_t scatter = 0; scatter < outcome.scatters.cells.size(); ++scatter) {

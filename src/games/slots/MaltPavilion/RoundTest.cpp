@@ -11,6 +11,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/MaltPavilion/Manager.h"
+#include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "slot/kit/Reel.h"
 #include "tests/support/ClientTest.h"
@@ -45,6 +46,25 @@ TEST_F(MaltPavilionRound, TheWindowOpensOnThePayingSymbolsAndTheWild) {
     std::set<int> expected;
     for (int symbol = Ham; symbol <= Wild; ++symbol) expected.insert(symbol);
     EXPECT_EQ(seen, expected);
+}
+
+// A celebration runs its whole time from its own start, after the beer and the count-up, and the round ends as the
+// state's clock, which runs on every frame and every physics step, passes 0.5 s. The spin button is dead until that
+// clock passes 1 s, so a press before then is lost.
+TEST_F(MaltPavilionRound, ACelebrationRunsItsWholeTimeAndTakesNoPressAtItsStart) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    const double start = Time::Now();
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GE(type, kFirstCelebratedType);
+    Wait(0.25);
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("SpinButton");
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) + 0.25, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // The settlement's free-spin win adds each free spin's win as the server sent it, also where the boards judged here

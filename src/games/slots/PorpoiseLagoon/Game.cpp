@@ -26,8 +26,7 @@ public:
                                  .celebration = Porpoise_Sound::Pola_MegaWin,
                                  .featureOpen = Porpoise_Sound::ScatterWin,
                                  .featureChange = Porpoise_Sound::ExpandingReelExit,
-                                 .featureClose = Porpoise_Sound::ScatterWin,
-                                 .settlement = Porpoise_Sound::Settlement},
+                                 .featureClose = Porpoise_Sound::ScatterWin},
                       .streakBlurTop = streak_line::Wild,
                       .celebratesFeatureSpins = true,
                       .panelThroughClosing = true,
@@ -37,6 +36,8 @@ public:
                       .featureFrame = {0, 1, 0, 1},
                       .plainCellsMove = false,
                       .multiplierText = "1",
+                      .totalAtNextSpin = true,
+                      .panelAtOpeningEnd = true,
                       .windowWidth = 960,
                       .featureTitle = true}) {}
 };

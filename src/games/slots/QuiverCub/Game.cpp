@@ -51,6 +51,7 @@ public:
                                  .chest = {215 / 255.f, 11 / 255.f, 35 / 255.f, 1}},
                       .featureFrame = {0, 1, 1, 1},
                       .closeStopsWildLand = true,
+                      .freeRoundsCloseWins = true,
                       .suspensePiece = true}) {
         // A tap in the celebration's first second is kept, and ends the celebration once that second has passed.
         times.guardDropsSkip = false;

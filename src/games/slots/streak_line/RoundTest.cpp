@@ -148,7 +148,8 @@ TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {
             round = Round().FreeGameRound;
             spins += SendOtherWin(Slot());
         }
-        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_Reset>();
+        return round > 0 && round == Round().FreeGameRoundTotal && Slot()._S->Is<Slot_State_Reset>() &&
+               Slot().banner->IsOpen();
     });
     EXPECT_NEAR(Slot().freeGame.FeatureWin, trigger, 1e-9);
     EXPECT_NEAR(Slot().freeGame.GameWin(), spins, 1e-9);
@@ -159,12 +160,12 @@ TEST_P(StreakLineRound, TheFeatureTotalsTheServersWinsOfItsTriggerAndItsSpins) {
 TEST_P(PorpoiseLagoonRound, ACelebrationWithoutAutoPlayIsCutShort) {
     Deal("big-win");
     Stake();
-    WaitForState<Slot_State_ScoreAnimation>();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
     const double start = Time::Now();
     const int type = GetAwardShowType(GetWinCredit_OnlySlot());
     ASSERT_GE(type, kFirstCelebratedType);
     WaitForState<Slot_State_Reset>();
-    // The score state's clock runs through the count-up and the celebration; the round's end holds 0.1 s after.
+    // The celebration's time counts from its own start, after the count-up; the round's end holds 0.1 s after.
     EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) - 0.4 + 0.1, 0.1);
     PlayOut();
 }
@@ -194,6 +195,24 @@ TEST_P(StreakLineRound, ATapBeforeTheCelebrationEndsItAfterItsFirstSecondOnlyInQ
     WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
     const double whole = GetAwardShowTime(type) - 0.4;
     EXPECT_NEAR(Time::Now() - start, GetParam() == GameKind::QuiverCub ? 1 : whole, 0.25);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The spin button is dead through a celebration's first second: a press then neither ends the celebration nor is
+// kept for later.
+TEST_P(StreakLineRound, APressInTheCelebrationsFirstSecondIsLost) {
+    Deal("big-win");
+    Stake();
+    WaitUntil("the celebration", [] { return Slot().mBigWinArtController->_WinKind != WinKind::None; });
+    const double start = Time::Now();
+    const int type = GetAwardShowType(GetWinCredit_OnlySlot());
+    ASSERT_GE(type, kFirstCelebratedType);
+    Wait(0.5);
+    EXPECT_FALSE(Flags().準備完成);
+    Tap("SpinButton");
+    WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    EXPECT_NEAR(Time::Now() - start, GetAwardShowTime(type) - 0.4, 0.25);
     PlayOut();
     ExpectCreditSettled();
 }
@@ -303,6 +322,29 @@ TEST_P(StreakLineRound, AFeatureSpinsLinesFrameTheWildReelsTheyReach) {
     EXPECT_EQ(logo.sprite, TryFindSprite("Logo"));
 }
 
+// A feature spin's win show: QuiverCub closes it as the round ends, PorpoiseLagoon keeps it until the next spin.
+TEST_P(StreakLineRound, AFeatureSpinsWinShowStaysForTheNextSpinOnlyInPorpoiseLagoon) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    Deal("free-games");
+    Stake();
+    const Node& second = *Scenes::FindNode("Reel1WinFrame", true);
+    bool framed = false;
+    for (int spin = 1; !framed && spin <= 5; ++spin) {
+        PlayUntil("a feature spin's win show",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        Wait(0.2);
+        framed = second.ActiveInHierarchy();
+    }
+    ASSERT_TRUE(framed);
+    ASSERT_FALSE(FreeGameEnd()) << "a feature spin with one more to come";
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(0.1);
+    EXPECT_EQ(second.ActiveSelf(), porpoise);
+    EXPECT_EQ(Slot().winShow->Lit().empty(), !porpoise) << "the winning cells";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // QuiverCub's close of a win show silences the arrow's landing; PorpoiseLagoon's lets the porpoise's ring out.
 TEST_P(StreakLineRound, ClosingTheWinShowSilencesTheWildsLandingOnlyInQuiverCub) {
     const AudioTag& wildLand = Slot().twin().sounds.wildLand;
@@ -322,23 +364,42 @@ TEST_P(StreakLineRound, ThePorpoisesReelsStandTheirOwnWayApart) {
 
 // PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the
 // porpoise's leap, and the closing is over 2 s after its 5 s wait, the result panel going only then.
-TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundTheLeapUnderTheGamesSong) {
+TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundOnlyTheLeapUnderTheGamesSong) {
     Deal("free-games");
     Stake();
     PlayUntil("the opening", [] { return Playing("ScatterWin"); });
     EXPECT_TRUE(Playing("ExpandingReelExit"));
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    SoundPlays plays;
     PlayUntil("the closing", [] { return Slot().banner->IsOpen(); });
     const double start = Time::Now();
     WaitUntil("the leap back", [] { return Playing("ScatterWin"); }, 6);
     EXPECT_NEAR(Time::Now() - start, 5, 0.1);
     EXPECT_TRUE(Playing("ExpandingReelExit"));
+    // The result panel comes up silently: the leap back is the closing's first sound.
+    EXPECT_EQ(plays.Of(AudioTag("Settlement")), 0);
     Wait(1.8);
     EXPECT_TRUE(Slot().banner->IsOpen()) << "through the leap back";
     WaitUntil("the closing's end", [] { return !Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 4);
     EXPECT_NEAR(Time::Now() - start, 7, 0.1);
     EXPECT_FALSE(Slot().banner->IsOpen());
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// PorpoiseLagoon's feature panel and title come with the feature screen as the leap ends, not as it starts.
+TEST_P(PorpoiseLagoonRound, TheFeaturePanelAndTitleComeAsTheOpeningEnds) {
+    const Image& logo = Scenes::FindNode("Logo")->Get<Image>();
+    const Node& box = *Scenes::FindNode("FreeGameBox", true);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the opening", [] { return Playing("ScatterWin"); });
+    EXPECT_FALSE(box.ActiveInHierarchy());
+    EXPECT_EQ(logo.sprite, TryFindSprite("Logo"));
+    WaitUntil("the feature screen", [] { return Scenes::FindNode("FeatureScreen", true)->ActiveSelf(); }, 3);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    EXPECT_EQ(logo.sprite, TryFindSprite("FreeLogo"));
     PlayOut();
     ExpectCreditSettled();
 }
@@ -612,6 +673,31 @@ TEST_P(StreakLineRound, TheFeaturesTotalTakesASpinsWinAfterItsShow) {
     WaitUntil("the count-up", [] { return MainUser().ArtWinCredit() > 0; });
     EXPECT_EQ(shown(), before) << "while the win counts up";
     WaitUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); }, 40);
+    Wait(0.1);
+    EXPECT_NE(shown(), before);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A feature spin's win comes into the feature panel's total as its show ends in QuiverCub, and in PorpoiseLagoon only
+// as the next spin starts.
+TEST_P(StreakLineRound, TheFeaturesTotalTakesAWinAtTheNextSpinOnlyInPorpoiseLagoon) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    const auto shown = [] { return Scenes::FindNode("FreeGameWin", true)->Get<Text>().GetText(); };
+    Deal("free-games");
+    Stake();
+    bool won = false;
+    for (int spin = 1; !won && spin < 5; ++spin) {
+        PlayUntil("a feature spin's win show",
+                  [spin] { return Round().FreeGameRound == spin && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+        won = Slot().SeverTotalWin > 0 && !FreeGameEnd();
+    }
+    ASSERT_TRUE(won);
+    const std::string before = shown();
+    PlayUntil("the round's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(0.2);
+    EXPECT_EQ(shown() == before, porpoise) << "at the round's end";
+    PlayUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
     EXPECT_NE(shown(), before);
     PlayOut();
     ExpectCreditSettled();

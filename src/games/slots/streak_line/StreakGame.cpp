@@ -48,6 +48,9 @@ StreakGame::StreakGame(Twin twin) : twin_(std::move(twin)) {
     times.countUpSlow = 0.5;
     times.noAutoCut = 0.4f;
     times.endHoldTakesPress = true;  // a press that is still recorded ends the round at once
+    // The spin button goes dead as a celebration starts, and a press before it is forgotten; the button wakes after
+    // the celebration's first second.
+    times.celebrationRestartsClock = true;
     times.opening = 0;
 }
 
@@ -56,6 +59,11 @@ void StreakGame::OnStart() {
     winShow->highlight = [this](CellView& view, int cell, bool on) { Highlight(view, cell, on); };
     // The fourth reel's suspense frame goes as the reel reports its stop, not as it is told to stop.
     reels->hintsUntilLanded = true;
+    if (twin_.panelAtOpeningEnd) {
+        const auto up = [this](const FreeGameTracker& game) { return game.bonusTime && !opening_; };
+        freeGamePanel->boxUp = up;
+        freeGamePanel->sceneryUp = up;
+    }
     if (!twin_.multiplierText.empty()) {
         freeGamePanel->multiplierText = [text = std::string(twin_.multiplierText)](int) { return text; };
     }
@@ -94,6 +102,7 @@ void StreakGame::Resume() {
 
 Routine StreakGame::BeforeSpin() {
     const bool reopens = std::exchange(reopens_, false);
+    if (twin_.freeRoundsCloseWins && CheckFreeGame()) 關閉中獎動畫();
     if (FreeGameEnd()) {
         FreeRunEnd();
         co_await StartRoutine(CloseFeature());
@@ -114,6 +123,8 @@ Routine StreakGame::BeforeSpin() {
 }
 
 Routine StreakGame::OpenFeature() {
+    // A feature taken up again as the scene opens has its panel up already.
+    opening_ = twin_.panelAtOpeningEnd && !freeGame.bonusTime;
     // The trigger's win, as everything the feature's totals hold, is the server's.
     if (!freeGame.bonusTime) freeGame.Begin(SeverTotalWin, SeverTotalWin);
     // The feature spins are the player's whatever the credit: their bet is not checked again.
@@ -132,6 +143,8 @@ Routine StreakGame::OpenFeature() {
     co_await Seconds(twin_.openingSeconds);
     StandStreakReels(true);
     ShowFeatureScreen(true);
+    opening_ = false;
+    LocalUpdate();
     if (twin_.strikeSeconds > 0) {
         transitionClips_->Play("Strike");
         GameAudio().PlaySound(twin_.sounds.featureHit);
@@ -165,6 +178,7 @@ Routine StreakGame::CloseFeature() {
     // button stays dead until the closing's celebration, or until the closing is over.
     Round().IgnoreBetCheck = false;
     closing_ = true;
+    TakeHeldWin();
     LocalUpdate();
     banner->Open(SettlementText(freeGame.GameWin(), freeGame.FeatureWin));
     // The result panel pops up over the bet bar, which its upright place reaches; its shade dims only the game.
@@ -290,10 +304,19 @@ void StreakGame::ShowFeatureScreen(bool shown) {
 
 void StreakGame::LocalUpdate() {
     SlotGame::LocalUpdate();
-    if (logo_) logo_->SetSprite(freeGame.bonusTime ? "FreeLogo" : "Logo");
+    if (logo_) logo_->SetSprite(freeGame.bonusTime && !opening_ ? "FreeLogo" : "Logo");
 }
 
 // --- The round ---
+
+void StreakGame::StartRound() {
+    TakeHeldWin();
+    SlotGame::StartRound();
+}
+
+void StreakGame::TakeHeldWin() {
+    freeGame.BonusWinAdd(std::exchange(heldWin_, 0));
+}
 
 Board StreakGame::ResultBoard() const {
     Board board = SlotGame::ResultBoard();
@@ -373,6 +396,10 @@ AudioTag StreakGame::WinSound() const {
 // takes a spin's win, as the server sent it, only once the spin's count-up and celebration are over.
 Routine StreakGame::Celebrate() {
     if (twin_.celebratesFeatureSpins || !CheckFreeGame()) co_await CelebrateWin(GetWinCredit_OnlySlot());
+    if (twin_.totalAtNextSpin) {
+        if (freeGame.bonusTime) heldWin_ += SeverTotalWin;
+        co_return;
+    }
     freeGame.BonusWinAdd(SeverTotalWin);
     LocalUpdate();
 }

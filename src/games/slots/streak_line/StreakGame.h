@@ -15,6 +15,9 @@
 //   a resumed feature's opening    the next spin may go      holds the spin; silent until the strike's song
 //   frame of a feature spin's win  green                     cyan
 //   plain winning cells            lit, still                lit and moving
+//   a feature spin's win show      stays until the next spin goes as the spin ends
+//   a feature spin's win in total  as the next spin starts   as the spin's show ends
+//   feature panel and title        as the opening ends       as the opening starts
 //   feature panel's multiplier     "1"                       none
 //   reels                          192 apart                 186 apart
 //   the fourth reel's suspense     its frame                 its frame, and the target shaking over the reel
@@ -93,6 +96,14 @@ struct Twin {
     std::string_view multiplierText;
     // Closing a win show silences the wild's landing too.
     bool closeStopsWildLand = false;
+    // While the server's free game runs, each round's win show closes as the round ends, before the next spin is
+    // asked for; else it stays until the next spin.
+    bool freeRoundsCloseWins = false;
+    // A feature spin's win reaches the feature panel's total as the next spin starts, or as the feature closes; else
+    // as the spin's show ends.
+    bool totalAtNextSpin = false;
+    // The feature panel and the feature's title come as the opening ends, with the feature screen; else as it starts.
+    bool panelAtOpeningEnd = false;
     // The reels' window is this wide; its five reels stand side by side across it.
     float windowWidth = 930;
     // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
@@ -122,6 +133,7 @@ protected:
     Routine BeforeSpin() override;
     // A feature spin waits for the player, or for auto play.
     bool SpinsByItself() const override { return false; }
+    void StartRound() override;
     Board ResultBoard() const override;
     bool IsIdle() const override;
     Outcome Evaluate(const Board& board) override;
@@ -152,6 +164,8 @@ private:
     // from four.
     void FrameWildReels(bool on);
     int SpinSymbol(int reel) const;
+    // The feature's total takes the win that a spin held back for it.
+    void TakeHeldWin();
     void BuildTransition(Node& scene);
     void BuildWildReelFrames();
     void BuildSuspensePiece();
@@ -162,6 +176,8 @@ private:
     bool closeToShow_ = true;      // the closing press has yet to show the closing
     bool spinAfterClose_ = false;  // the press has asked for the next spin, which is yet to go
     bool reopens_ = false;         // the scene opened inside the feature: its screen comes in again
+    double heldWin_ = 0;           // the last feature spin's win, not yet in the feature's total
+    bool opening_ = false;         // the opening runs, and the feature panel waits for its end
 
     Ref<Node> featureScreen_;  // frames the wild reels while feature spins run
     std::array<Ref<Node>, std::size(kStreakReels)> wildReelFrames_;
