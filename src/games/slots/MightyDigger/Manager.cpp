@@ -287,6 +287,8 @@ void MightyDigger_QvGM::Resume() {
         return;
     }
     awarded_ = HeldReels();
+    cartOrder_ = CartsTakenUp(Round().RightWild_X, At(respins, 0) - At(respins, 1), At(respins, 2),
+                              !Round().EnemyFightMove.empty());
     // The dice carts that the bonus runs on are taken by what they give, blown up or not: the respins' while respins
     // remain, the multiplier's from 2 up, and the wilds' while their wilds stand. They alone are labelled and lit: a
     // cart blown up beside them, or one whose dice give nothing any more, keeps its plain look, its reel still held.
@@ -329,6 +331,7 @@ void MightyDigger_QvGM::ResumeAward() {
         LocalUpdate();
     }
     awarded_ = HeldReels();
+    cartOrder_ = awarded_;
     owed_ = awarded_;
     owedUnknown_ = awarded_.size() > 1;
     awardByItself_ = false;
@@ -537,7 +540,7 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
         result.extra = 0;
         result.extra = std::max(GetWinCredit_OnlySlot() - result.Total(), 0.0);
     }
-    result.scatters.isWin = DynamitesWin(board, awarded_);
+    result.scatters.isWin = DynamitesWin(board, cartOrder_);
     return result;
 }
 
@@ -882,6 +885,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
         co_await blast;
     }
     awarded_.insert(awarded_.end(), hit_.begin(), hit_.end());
+    cartOrder_.insert(cartOrder_.end(), hit_.begin(), hit_.end());
     isMincartAward_ = true;
     FlyBombs();
     co_await Seconds(kBombFlight);
@@ -1343,6 +1347,7 @@ std::vector<int> MightyDigger_QvGM::RespinCarts() const {
 
 void MightyDigger_QvGM::EndCartAward() {
     awarded_.clear();
+    cartOrder_.clear();
     resumedDice_.clear();
     isMincartAward_ = false;
 }

@@ -164,11 +164,14 @@ private:
     MightyDigger_BonusInformation bonus_;
     std::vector<int> awarded_;      // reels whose carts have been blown up in the feature running
     std::vector<int> resumedDice_;  // dice carts that a respin bonus taken up runs on, blown up or not
-    std::vector<int> hit_;          // those this round blows up
-    std::vector<int> owed_;         // those blown up by the last round, which the next round pays
-    std::vector<int> paid_;         // those that the round on screen pays, as the award round
-    bool awardByItself_ = false;    // the award round starts without a tap, as it does but when taken up again
-    bool awardRound_ = false;       // the round on screen is an award round, which costs nothing and holds its reels
+    // The carts of the feature in the order they were awarded, whose last decides whether the dynamites win: those
+    // blown up, and of a respin bonus taken up only its dice carts.
+    std::vector<int> cartOrder_;
+    std::vector<int> hit_;        // those this round blows up
+    std::vector<int> owed_;       // those blown up by the last round, which the next round pays
+    std::vector<int> paid_;       // those that the round on screen pays, as the award round
+    bool awardByItself_ = false;  // the award round starts without a tap, as it does but when taken up again
+    bool awardRound_ = false;     // the round on screen is an award round, which costs nothing and holds its reels
     // Taken up with several carts blown up and their award owed, the game can't tell which of them are still to pay:
     // the round that pays them then takes their pay from the server's win.
     bool owedUnknown_ = false;

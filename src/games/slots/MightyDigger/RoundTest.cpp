@@ -1612,6 +1612,43 @@ TEST_F(MightyDiggerRound, TheDynamitesSoundUnlessTheirHighestReelHoldsTheCartAwa
     ExpectCreditSettled();
 }
 
+// A respin bonus taken up counts only the dice carts it runs on as awarded: the ore cart blown up beside the respins'
+// cart, over reel 4, is not the cart awarded last, so a dynamite standing on its reel sounds as the wins are shown.
+TEST_F(MightyDiggerRound, ARespinBonusTakenUpSoundsTheDynamitesOverTheOreCartBesideIt) {
+    Deal("dice-beside-ore-dynamite");
+    Stake();
+    PlayUntil(
+        "the ore cart held in the respins",
+        [] {
+            const std::vector<int>& respins = Round().LeftWild_X;
+            return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>() && !Round().OpenPrizeType &&
+                   respins.size() >= 2 && respins[0] > respins[1] && std::ssize(Round().WheelInfo) > 4 &&
+                   Round().WheelInfo.at(4) == 1;
+        },
+        3 * kRoundTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    ASSERT_TRUE(Slot().Bonus().respinTime);
+    ASSERT_EQ(Round().RightWild_X.at(3), WinSpins);
+    ASSERT_EQ(Round().RightWild_X.at(5), Ore);
+    // The respin dealt before the client went away comes first; the one after it lands the dynamite.
+    SoundPlays plays;
+    WaitUntil("the second respin's score", [] {
+        return Round().LeftWild_X.size() >= 2 && Round().LeftWild_X[1] >= 2 &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    const std::vector<int> reels = DynamiteReels(Slot().reels->mResult);
+    ASSERT_FALSE(reels.empty()) << ::testing::PrintToString(Slot().reels->mResult) << " respins "
+                                << ::testing::PrintToString(Round().LeftWild_X) << " wheel "
+                                << ::testing::PrintToString(Round().WheelInfo);
+    ASSERT_EQ(reels.back(), 4);
+    EXPECT_TRUE(Slot().outcome.scatters.isWin);
+    WaitUntil("the dynamites' sound", [&] { return plays.Of(MightyDigger_Sound::MD_symbol_scatter) > 0; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A big win's loop silences both songs until the next idle.
 TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;

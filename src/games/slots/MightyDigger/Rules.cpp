@@ -109,6 +109,25 @@ bool DynamitesWin(const Board& board, const std::vector<int>& awarded) {
     return awarded.empty() || reels.back() != awarded.back();
 }
 
+std::vector<int> CartsTakenUp(const std::vector<int>& carts, int respinsLeft, int multiplier, bool wildsStand) {
+    const auto award = [&carts](int reel) {
+        const auto at = static_cast<std::size_t>(reel + 1);
+        return at < carts.size() ? carts[at] : 0;
+    };
+    std::vector<int> reels;
+    for (int reel = 0; reel < kReels; ++reel) {
+        if ((award(reel) == WinSpins && respinsLeft > 0) || (award(reel) == Multiplier && multiplier >= 2)) {
+            reels.push_back(reel);
+        }
+    }
+    for (int reel = 0; wildsStand && reel < kReels; ++reel) {
+        if (award(reel) == Wilds) {
+            reels.push_back(reel);
+        }
+    }
+    return reels;
+}
+
 std::array<int, 6> DynamiteMarks(const Board& board) {
     std::array<int, 6> marks{};
     int count = 0;

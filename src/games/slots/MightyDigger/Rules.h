@@ -119,6 +119,11 @@ std::array<int, 6> DynamiteMarks(const Board& board);
 // has been awarded; after that the highest reel with a dynamite must not be that of the cart awarded last. `awarded`
 // holds the reels of the awarded carts in the order they were awarded.
 bool DynamitesWin(const Board& board, const std::vector<int>& awarded);
+// The awarded carts of a respin bonus taken up, in the order the feature counts them: the respins' cart while respins
+// remain and the multiplier's from 2 up, by reel, then the wilds' carts while their wilds stand. A cart blown up beside
+// them that gives none of these is not among them, though its reel is held. `carts` is the train, entry r + 1 over
+// reel r.
+std::vector<int> CartsTakenUp(const std::vector<int>& carts, int respinsLeft, int multiplier, bool wildsStand);
 // Above this mark a free reel's dynamite no longer holds the reel back.
 constexpr int kMarkForSuspense = 5;
 

@@ -107,6 +107,37 @@ TEST(MightyDiggerRules, DynamitesWinUnlessTheirHighestReelIsThatOfTheCartAwarded
     }
 }
 
+// A respin bonus taken up counts only its dice carts as awarded, the wilds' last: an Ore cart held beside the respins'
+// cart does not stop the dynamites over it from winning.
+TEST(MightyDiggerRules, ARespinBonusTakenUpCountsItsDiceCartsAsAwardedTheWildsLast) {
+    // Entry 0 has left; entries 1 to 5 ride over reels 0 to 4.
+    const std::vector<int> diceBesideOre{0, Gold, Small, WinSpins, Medium, Ore};
+    const std::vector<int> threeDice{0, Multiplier, Small, WinSpins, Medium, Wilds};
+    const std::vector<int> wildsFirst{0, Wilds, Small, Multiplier, Medium, Ore};
+    struct Case {
+        const std::vector<int>& carts;
+        int respinsLeft;
+        int multiplier;
+        bool wildsStand;
+        std::vector<int> taken;
+    };
+    const Case cases[] = {
+        {diceBesideOre, 2, 1, false, {2}},
+        {diceBesideOre, 0, 1, false, {}},  // no respins left: the respins' cart no longer counts
+        {threeDice, 2, 3, true, {0, 2, 4}},
+        {threeDice, 2, 1, false, {2}},  // a multiplier of 1 and no wilds standing
+        {wildsFirst, 1, 2, true, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CartsTakenUp(c.carts, c.respinsLeft, c.multiplier, c.wildsStand), c.taken)
+            << ::testing::PrintToString(c.carts);
+    }
+    // Over the ore cart's reel 4 the dynamite wins; over the respins' cart's reel 2 it does not.
+    const std::vector<int> taken = CartsTakenUp(diceBesideOre, 2, 1, false);
+    EXPECT_TRUE(DynamitesWin(BoardFromRows({kTop, {Topaz, Ruby, D, Ruby, D}, kBottom}), taken));
+    EXPECT_FALSE(DynamitesWin(BoardFromRows({kTop, {Topaz, Ruby, D, Ruby, Lamp}, kBottom}), taken));
+}
+
 // Carts 1 to 5 ride over reels 0 to 4: an Ore cart worth 2 over reel 0, a Large worth 30 over reel 2, the grand
 // jackpot over reel 4.
 TEST(MightyDiggerRules, BlownUpCartsPayTheirAmountsAndTheJackpot) {
