@@ -189,6 +189,7 @@ TEST_P(GameEntry, ADamagedSceneOrTextsBundleEndsTheEntryAndIsFetchedAgain) {
         } else {
             EXPECT_EQ(TextOf("ConnectionStatus"), "The connection to the game server was lost.");
             EXPECT_EQ(TextOf("ErrorTip_ServerNotConnet/Panel/Ribbon/Title"), "Connection");
+            EXPECT_EQ(TextOf("BackToHallButton/Label"), "Confirm");
             Tap("BackToHallButton");
         }
         EnterByOneTap();

@@ -52,7 +52,8 @@ ConnectionTip& ConnectionTip::Add(Node& parent) {
     };
     tip.status_ = look::AddLabel(*dialog.panel, "ConnectionStatus", "", {0, 28}, {560, 150}, look::kBody.Sized(27));
     tip.status_->style.font = Font::Regular;  // the link's state is told in regular weight
-    tip.backToHall_ = addButton("BackToHallButton", Tr("connection.backToHall"), [] { Sys().GameConnectError(); });
+    // The way back to the hall wears the language's Confirm face.
+    tip.backToHall_ = addButton("BackToHallButton", Tr("connection.confirm"), [] { Sys().GameConnectError(); });
     const auto backToSignIn = [] { Sys().LoginServerExit_ConnectError(); };
     tip.relogin_ = addButton("ReloginButton", Tr("connection.relogin"), backToSignIn);
     tip.reconnect_ = addButton("ReconnectButton", Tr("connection.reconnect"), backToSignIn);

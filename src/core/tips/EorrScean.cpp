@@ -41,10 +41,15 @@ void BuildErrorScene(Node& scene) {
     const bool maintenance = Sys().Maintenance == LinkState::ServerMaintenance;
     Image& panel = look::AddPanel(scene, "Notice", {0, -80}, {820, 380});
     AddImage(panel, "Icon", maintenance ? "Error_Maintenance" : "Error_Link", {-270, 50}, {170, 170});
-    look::AddLabel(panel, maintenance ? "Server" : "ErrorTitle", Tr(maintenance ? "error.maintenance" : "error.title"),
-                   {100, 112}, {520, 60}, look::kTitle.Aligned(Align::Left));
-    look::AddLabel(panel, "ErrorNotice", Tr(maintenance ? "error.maintenanceNotice" : "error.notice"), {100, 10},
-                   {520, 120}, look::kBody.Sized(25).Aligned(Align::Left, VAlign::Top));
+    look::AddLabel(panel, "ErrorTitle", Tr(maintenance ? "error.maintenance" : "error.title"), {100, 112}, {520, 60},
+                   look::kTitle.Aligned(Align::Left));
+    // The scene's notice stands in every case; maintenance adds its own beneath it.
+    look::AddLabel(panel, "ErrorNotice", Tr("error.notice"), {100, maintenance ? 34.f : 10.f},
+                   {520, maintenance ? 84.f : 120.f}, look::kBody.Sized(25).Aligned(Align::Left, VAlign::Top));
+    if (maintenance) {
+        look::AddLabel(panel, "Server", Tr("error.maintenanceNotice"), {100, -44}, {520, 60},
+                       look::kBody.Sized(24).Colored(look::kGoldLight).Aligned(Align::Left, VAlign::Top));
+    }
 
     EorrScean& controller = scene.Add<EorrScean>();
     Button& back = look::AddPill(panel, "BackToSignInButton", Tr("connection.relogin"), {0, -116}, {300, 70});

@@ -139,12 +139,15 @@ TEST_F(ErrorTipsTest, TheErrorSceneTellsMaintenanceFromFailure) {
     Scenes::Load(kErrorScene);
     engine.Step();
     EXPECT_EQ(Scenes::FindNode("Server"), nullptr);
+    const std::string notice = TextOf("ErrorNotice");
 
     sys.Maintenance = LinkState::ServerMaintenance;
     sys.ErrorTipSwitch(ConnetError);
     Scenes::Load(kErrorScene);
     engine.Step();
-    EXPECT_EQ(TextOf("Server"), "Under Maintenance");
+    EXPECT_THAT(TextOf("Server"), testing::HasSubstr("maintained"));
+    EXPECT_EQ(TextOf("ErrorNotice"), notice) << "the scene's own notice stays beside the maintenance notice";
+    EXPECT_FALSE(sys.IsConnectionTipShown());
     bool veiled = true;
     sys.OnUnloadGame.Subscribe([&] { veiled = Scenes::FindNode("Transitions") != nullptr; });
     Tap("BackToSignInButton");
