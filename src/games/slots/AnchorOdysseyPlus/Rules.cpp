@@ -8,8 +8,9 @@
 namespace gh::anchor_odyssey_plus {
 namespace {
 
-// The wild stands in for every line symbol and multiplies nothing; the watch is no line symbol.
-const SymbolRoles kRoles{.wilds = {{Wild, 1}}, .scatters = {Watch}};
+// The wild stands in for every line symbol and multiplies nothing; the watch is no line symbol. An empty cell before
+// the line's symbol is passed over, uncounted.
+const SymbolRoles kRoles{.wilds = {{Wild, 1}}, .scatters = {Watch}, .passesOverLeadingEmpty = true};
 
 constexpr int kCodes[] = {kMini, kMajor, kMinor, kGrand};
 

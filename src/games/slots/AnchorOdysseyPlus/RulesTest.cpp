@@ -35,6 +35,10 @@ TEST(AnchorOdysseyPlusRules, LinesPayTheUnitTimesTheTableFromTheLeft) {
         {{Badge, Badge, T, Badge, Badge}, 0, "a watch ends the run"},
         {{W, W, W, W, W}, 0, "five wilds: the table has no key for them"},
         {{Captain, Captain, Captain, Captain, Captain}, 2 * 1000, "five captains"},
+        {{0, Badge, Badge, Badge, Club}, 2 * 100, "an empty first cell is passed over: three badges"},
+        {{W, 0, Heart, Heart, Club}, 2 * 5, "an empty cell after a wild is passed over too: three hearts"},
+        {{Badge, 0, Badge, Badge, Badge}, 0, "once the symbol is fixed an empty cell ends the run"},
+        {{0, 0, 0, Badge, Badge}, 0, "the empty cells are not counted: a run of two"},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(OnLineOne(each.middle), each.total) << each.why;

@@ -82,6 +82,8 @@ void VastAzure_QvGM_Test::OnStart() {
     const auto freeGameLook = [this](const FreeGameTracker& game) { return game.bonusTime || titlePlaying_; };
     freeGamePanel->boxUp = freeGamePanel->sceneryUp = freeGameLook;
     banner->onClosed.Subscribe(*this, [this] { bannerClosed_ = true; });
+    // Every symbol runs past a rolling reel, the shell too; the first screen shows none.
+    reels->spinSymbol = [](int) { return Random::Range(鯊魚, 貝殼 + 1); };
     SlotGame::OnStart();
     // A frame stays on its reel until the reel has landed; the anticipation's own sound takes over from the rolling
     // one.

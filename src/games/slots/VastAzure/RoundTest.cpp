@@ -6,6 +6,7 @@
 #include "games/slots/VastAzure/Sounds.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/CellView.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SoundPlays.h"
 
@@ -100,6 +101,32 @@ TEST_F(VastAzureRound, TheFramesFollowTheSecondReelWithAShellWhetherOrNotAReelIs
         PlayOut();
         ExpectCreditSettled();
     }
+}
+
+// Every symbol runs past a rolling reel, the shell among them.
+TEST_F(VastAzureRound, TheShellRunsPastRollingReels) {
+    std::vector<Sprite> blurred;
+    for (int symbol = 鯊魚; symbol <= 貝殼; ++symbol) blurred.push_back(BlurredSymbolSprite(symbol));
+    std::set<int> ran;
+    Deal("lose");
+    Stake();
+    PlayUntil("the reels", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    WaitUntil("the reels to rest", [&] {
+        const ReelSet& reels = *Slot().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Reel& strip = reels.ReelAt(reel);
+            if (!strip.IsSpinning()) continue;
+            for (int passer = 0; passer < strip.PasserCount(); ++passer) {
+                if (!strip.PasserAt(passer).GetNode().ActiveSelf()) continue;
+                const auto found = std::ranges::find(blurred, strip.PasserAt(passer).sprite);
+                if (found != blurred.end()) ran.insert(鯊魚 + static_cast<int>(found - blurred.begin()));
+            }
+        }
+        return reels.AtRest();
+    });
+    EXPECT_TRUE(ran.contains(貝殼)) << "no shell ran past";
+    EXPECT_EQ(std::ssize(ran), kSymbolCount);
+    PlayOut();
 }
 
 // The server counts the 15 new games with the spin that wins them; the box tells of them when their message closes.
