@@ -35,7 +35,7 @@ HistoryRow ReadRow(const UserGameAccountData& record, const HistoryLayout& layou
     // A text sent empty is one empty piece; only a record sent without one has no piece at all.
     std::vector<std::string> pieces;
     if (record.PlayInfo.has_value()) pieces = Split(record.PlayInfo, ';');
-    pieces.resize(layout.pieces.size(), kMissingPiece);
+    pieces.resize(layout.pieces.size(), layout.missingPiece);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (layout.pieces[i] != nullptr) row.*layout.pieces[i] = pieces[i];
     }
@@ -76,6 +76,24 @@ HistoryLayout::Logs LogsOf(GameKind kind) {
     return LookUp(logs, kind, Logs::Arrival);
 }
 
+// The rooms that leave a piece the record lacks empty rather than "0".
+constexpr KindSet kEmptyMissingPieces = {
+    GameKind::Q12Prize,        GameKind::Tumblewick3,       GameKind::Sirrocco,
+    GameKind::Wendimere,       GameKind::Corvane,           GameKind::TimberFiesta,
+    GameKind::MaltPavilion,    GameKind::PayoutTorrent,     GameKind::Motrix3D,
+    GameKind::PrizeGrizzly,    GameKind::LadRegentHoard,    GameKind::Wingdancer,
+    GameKind::JesterPrizeRiot, GameKind::GhostRover,        GameKind::AbyssHexer,
+    GameKind::PorpoiseLagoon,  GameKind::QuirkyLemur,       GameKind::Rapidora,
+    GameKind::Goalfest2022,    GameKind::BlazeWhirl,        GameKind::LuckyMaru3,
+    GameKind::ProsPerOak,      GameKind::GroovyGibbom,      GameKind::LeYunDaHao3,
+    GameKind::RichesSage2,     GameKind::RichesSage5,       GameKind::IngotStack,
+    GameKind::SunnyPoult,      GameKind::ShinyChime,        GameKind::LusterTokens,
+    GameKind::SunWyrm,         GameKind::FairwayRally,      GameKind::VastAzure,
+    GameKind::RoadRush,        GameKind::TarmacMonarchPlus, GameKind::AnchorOdysseyPlus,
+    GameKind::AnchorOdyssey,   GameKind::SilkWarrior,       GameKind::Tangy7,
+    GameKind::CanopyCarnival,  GameKind::FistForm,          GameKind::TileGloryUltraSpread,
+    GameKind::TileTriumph,     GameKind::Stonegaze,         GameKind::NewSkyhall};
+
 }  // namespace
 
 HistoryLayout HistoryLayoutOf(GameKind kind) {
@@ -98,6 +116,7 @@ HistoryLayout HistoryLayoutOf(GameKind kind) {
     };
     HistoryLayout layout = LookUp(layouts, kind, {.pieces = lines});
     layout.logs = LogsOf(kind);
+    if (kEmptyMissingPieces.Contains(kind)) layout.missingPiece = "";
     return layout;
 }
 

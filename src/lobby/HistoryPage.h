@@ -70,6 +70,8 @@ struct HistoryLayout {
     bool tellsBusy = true;  // a busy server gets a tip instead of silence
     Logs logs = Logs::Arrival;
     const char* arrivalWord = "get  ";
+    // Stored for each piece that a record's PlayInfo lacks, or all of them when it has none.
+    const char* missingPiece = "0";
 };
 
 HistoryLayout HistoryLayoutOf(GameKind kind);

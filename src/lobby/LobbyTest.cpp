@@ -96,7 +96,7 @@ TEST_F(LobbyTest, PlayInfoIsCutIntoEachGamesColumns) {
     EXPECT_EQ(RowOf(StoneSage, "1;2;3;4").extraInfo, "1;2;3;4");
 
     const std::array<const char*, 3> extraBets[] = {
-        {"1;1;1200!3!7", "1200", "3"}, {"1;1;1200!", "1200!", "0"}, {"", "0", "0"}};
+        {"1;1;1200!3!7", "1200", "3"}, {"1;1;1200!", "1200!", "0"}, {"", "", "0"}};
     for (const auto& [playInfo, jackpot, extra] : extraBets) {
         EXPECT_EQ(RowOf(LuckyMaru3, playInfo).jpBonusWin, jackpot);
         EXPECT_EQ(RowOf(LuckyMaru3, playInfo).extraInfo, extra);
@@ -152,6 +152,36 @@ TEST_F(LobbyTest, EachReaderLogsAPageInItsOwnWay) {
     EXPECT_EQ(linesOf(HistoryLayoutOf(TrioSerpents), 2, ErrorCode::CustomError), Lines{"get  2"});
     EXPECT_EQ(linesOf(*ArcadeLobbyRules(VRQ_EastwardTrek).history, 2), Lines{"send 2"});
     EXPECT_EQ(linesOf(*OwnLobbyRules(QuiverCub)->history, 2), Lines{"get  2"});
+}
+
+// The rooms of the games from Q12Prize to NewSkyhall leave the pieces a record lacks empty, so that their windows
+// write nothing there; the others write "0".
+TEST_F(LobbyTest, PiecesARecordLacksAreEmptyInTheirOwnRooms) {
+    const struct {
+        GameKind kind;
+        const char* playInfo;
+        std::string HistoryRow::* piece;
+        const char* expected;
+    } cases[] = {
+        {PorpoiseLagoon, "10;25", &HistoryRow::jpBonusWin, ""},
+        {Stonegaze, "10", &HistoryRow::lines, ""},
+        {VastAzure, "3", &HistoryRow::betLevel, ""},
+        {Rapidora, "2;5;1", &HistoryRow::jpBonusWin, ""},
+        {QuirkyLemur, "2", &HistoryRow::jpWin, ""},
+        {SunnyPoult, "1;2", &HistoryRow::jpBonusWin, ""},
+        {ShadowBlade, "10;25", &HistoryRow::jpBonusWin, "0"},
+        {VRQ_EastwardTrek, "2;5", &HistoryRow::bonusWin, "0"},
+    };
+    for (const auto& [kind, playInfo, piece, expected] : cases) {
+        EXPECT_EQ(RowOf(kind, playInfo).*piece, expected) << EnumName(kind);
+    }
+
+    GameData reply;
+    reply.useraccountdata = kPresent;
+    reply.usergameaccountdata.push_back({});
+    ReadHistoryPage(reply, HistoryLayoutOf(FistForm));
+    const HistoryRow& unsent = HistoryPage::Get().rows.at(0);
+    EXPECT_THAT((std::vector{unsent.bet, unsent.lines, unsent.jpBonusWin}), ElementsAre("", "", ""));
 }
 
 // Empty pieces count: a text sent empty is one empty piece, and only the pieces it lacks are "0".
