@@ -389,7 +389,13 @@ TEST_F(EastwardTrekTest, EachStopBlinksItsLampsCoverAndLeavesItOff) {
     }
     at(2);
     EXPECT_EQ(covered(), allBut({stop}));
-    for (int lamp = 0; lamp < board.LampCount(); ++lamp) EXPECT_EQ(dark(lamp), lamp != stop) << "lamp " << lamp;
+    // Uncovered, the stopped lamp still falls dark with the rest once its light's trail has gone.
+    PlayUntil("the trail's end", [&] { return board.run->ReturnStatus() == LampState::TrailEnd; });
+    PlayFor(0.1);
+    const std::vector<int> lit = board.WinLamps();
+    for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
+        EXPECT_EQ(dark(lamp), std::ranges::count(lit, lamp) == 0) << "lamp " << lamp;
+    }
     PlayOut();
 
     Deal("two-lamps");
@@ -401,7 +407,8 @@ TEST_F(EastwardTrekTest, EachStopBlinksItsLampsCoverAndLeavesItOff) {
     for (int lamp = 0; lamp < board.LampCount(); ++lamp) {
         const bool wins = std::ranges::count(won, lamp) > 0;
         EXPECT_EQ(board.IsCovered(lamp), !wins && lamp != kLowerSpecialLamp) << "lamp " << lamp;
-        EXPECT_EQ(dark(lamp), !wins && lamp != kLowerSpecialLamp) << "lamp " << lamp;
+        // The special lamp is never lit as won: its cover gone, it lies in the dark with the rest.
+        EXPECT_EQ(dark(lamp), !wins) << "lamp " << lamp;
     }
     // A won lamp takes its won picture until the ring is reset.
     const auto& [wonKey, wonHalf] = *Round().MainLamp.begin();

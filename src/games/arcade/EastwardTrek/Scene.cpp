@@ -125,10 +125,10 @@ void AddLampShow(Node& scene, QvGM& game) {
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     LampBoard& ring = *game.mLampControl.board;
-    // Every reset covers every lamp, and a stop's blink leaves its lamp uncovered: the covers are the ring's dark, so
-    // that a lamp a light has stopped on stays lit.
+    // Every reset covers every lamp, and a stop's blink leaves its lamp uncovered. The ring's dark lies over the
+    // covers and the lamps alike, cleared only under the lights and their trails: a lamp a light has stopped on falls
+    // dark again with the rest once its trail has gone, a shade brighter for its missing cover, until it is lit as won.
     ring.AddCovers(kLampCover);
-    ring.coversDarken = true;
     for (int key = 1; key <= kResultKeys; ++key) {
         for (const int half : {0, 1}) ring.SetWinPicture(ToLampIndex(key, half), ArtSource::WonLamp(key));
     }
