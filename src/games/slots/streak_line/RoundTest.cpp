@@ -616,6 +616,21 @@ TEST_P(QuiverCubRound, AfterAQuietCloseQuiverCubsNextPressStillGoesThroughTheClo
     EXPECT_EQ(Round().FreeGameRound, 0);
 }
 
+// QuiverCub's feature title is out of sight while the target comes in, and stands there as the arrow strikes.
+TEST_P(QuiverCubRound, TheFeatureTitleComesWithTheStrike) {
+    Deal("free-games");
+    Stake();
+    WaitUntil("the opening", [] { return Playing("QuivreCub_FreeGameChange"); });
+    const Node& title = *Scenes::FindNode("TransitionRoot", true)->FindChild("Title");
+    Wait(5.3);
+    EXPECT_EQ(title.alpha, 0) << "at the opening's end";
+    WaitUntil("the strike", [] { return Playing("QuiverCub_ReelStop_01"); }, 1);
+    Wait(0.05);
+    EXPECT_GT(title.alpha, 0.9f) << "as the strike begins";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // QuiverCub's struck target keeps its arrow in sight, with the feature's title, through the feature spins and the
 // closing, and the closing press plays the arrow out of there: it drops from where it struck, alone on the screen,
 // and has gone 2 s later.

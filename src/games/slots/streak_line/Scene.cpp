@@ -126,20 +126,25 @@ void StreakGame::BuildTransition(Node& scene) {
 
     const double open = twin_.openingSeconds;
     Animator& clips = root.Add<Animator>();
-    clips.Add(Clip("Open", open)
-                  .On("Veil")
-                  .During(0, 0.6)
-                  .Fade(0, kVeilAlpha)
-                  .On("Hero")
-                  .During(0, open * 0.8)
-                  .Along(OpeningPath(), Ease::OutQuad)
-                  .During(open * 0.8, open)
-                  .Pulse(0.15f)
-                  .On("Title")
-                  .During(open * 0.4, open)
-                  .FadeIn()
-                  .On("Striker")
-                  .SetActiveAt(0, false));
+    Clip opening("Open", open);
+    opening.On("Veil")
+        .During(0, 0.6)
+        .Fade(0, kVeilAlpha)
+        .On("Hero")
+        .During(0, open * 0.8)
+        .Along(OpeningPath(), Ease::OutQuad)
+        .During(open * 0.8, open)
+        .Pulse(0.15f)
+        .On("Striker")
+        .SetActiveAt(0, false);
+    // Where an arrow strikes, the title stays out of sight through the opening and stands there as the strike begins;
+    // else it fades in over the opening's later part.
+    if (twin_.strikeSeconds > 0) {
+        opening.On("Title").Fade(0, 0);
+    } else {
+        opening.On("Title").During(open * 0.4, open).FadeIn();
+    }
+    clips.Add(std::move(opening));
     // Without a strike the closing plays the opening back.
     if (twin_.strikeSeconds <= 0) {
         transitionClips_ = clips;
