@@ -14,7 +14,7 @@ public:
     }
 
     void Close() override {
-        ToPeer([](ChannelListener& other) { other.OnBroken(); });
+        ToPeer([](ChannelListener& other) { other.OnBroken(kClosedByPeer); });
         closed = true;
     }
 

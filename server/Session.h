@@ -41,7 +41,7 @@ public:
 
     void OnConnectFinished(bool) override {}
     void OnBytes(std::span<const std::uint8_t> bytes) override;
-    void OnBroken() override { Close(); }
+    void OnBroken(std::string_view) override { Close(); }
 
 private:
     PracticeServer& server_;

@@ -17,8 +17,8 @@ public:
         while (const auto payload = cutter_.Next()) heard.insert(Cipher::Reference().Decrypt(*payload));
         Pass(bytes);
     }
-    void OnBroken() override {
-        if (const auto client = client_.lock()) client->OnBroken();
+    void OnBroken(std::string_view reason) override {
+        if (const auto client = client_.lock()) client->OnBroken(reason);
     }
     void Pass(std::span<const std::uint8_t> bytes) {
         if (const auto client = client_.lock()) client->OnBytes(bytes);

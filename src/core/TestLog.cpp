@@ -50,7 +50,8 @@ public:
         addButton("TestLogClear", "Clear", 0).Subscribe(*this, TestLog::ClearText);
         addButton("TestLogClose", "Close", 170).Subscribe(*this, &TestLogWindow::Toggle);
 
-        SocketController::Get().ServerStopEvent.Subscribe(*this, [] { TestLog::ShowText("A link was broken"); });
+        SocketController::Get().LinkBrokenReason.Subscribe(
+            *this, [](const std::string& reason) { TestLog::ShowText(reason); });
         SocketController::Get().Disconnected.Subscribe(*this, [] { TestLog::ShowText("A link was closed"); });
         SocketController::Get().GameLinkReset.Subscribe(*this, [] { TestLog::ShowText("The game link was reset"); });
     }

@@ -45,8 +45,9 @@ void Links::FinishConnect(const std::shared_ptr<SocketManager>& link, bool conne
     }
 }
 
-void Links::LinkBroken(const std::shared_ptr<SocketManager>& link) {
+void Links::LinkBroken(const std::shared_ptr<SocketManager>& link, const std::string& reason) {
     link->Disconnect();
+    controller_.LinkBrokenReason.Raise(reason);
     LogInfo("伺服器斷線");
     // The watchdog no longer looks at a closed link, whatever state it was in: the connection tip reads the links
     // and offers the way back to sign-in.
@@ -64,7 +65,7 @@ void Links::Deliver() {
         switch (arrival->kind) {
             case Arrival::Kind::Connected: FinishConnect(link, true); break;
             case Arrival::Kind::ConnectFailed: FinishConnect(link, false); break;
-            case Arrival::Kind::Broken: LinkBroken(link); break;
+            case Arrival::Kind::Broken: LinkBroken(link, arrival->reason); break;
             case Arrival::Kind::Message:
                 OnReceivedServerData(controller_, *arrival->message);
                 if (MustBeSeenAlone(*arrival->message)) return;

@@ -52,7 +52,7 @@ private:
     void PublishCurrentLinks() { inbox_->SetCurrentLinks(login.current, game.current); }
     Side& SideOfPort(int port) { return port == kLoginServerPort ? login : game; }
 
-    void LinkBroken(const std::shared_ptr<SocketManager>& link);
+    void LinkBroken(const std::shared_ptr<SocketManager>& link, const std::string& reason);
     void GiveUp(Side& side);
     void SwitchToCandidate(Side& side);
     void SendReconnect(const Side& side) const;

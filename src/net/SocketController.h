@@ -72,10 +72,11 @@ public:
     static bool GameConnected();
     static bool SmallGameConnected();
 
-    Event<ServerType, bool> ConnectFinished;  // whether the link is now up
-    Event<> Disconnected;                     // after every Disconnect
-    Event<> GameLinkReset;                    // resetConnect forgot a game link, open or closed
-    Event<> ServerStopEvent;                  // the server or the network broke a link
+    Event<ServerType, bool> ConnectFinished;     // whether the link is now up
+    Event<> Disconnected;                        // after every Disconnect
+    Event<> GameLinkReset;                       // resetConnect forgot a game link, open or closed
+    Event<> ServerStopEvent;                     // the server or the network broke a link
+    Event<const std::string&> LinkBrokenReason;  // just before it: the test log's line on why
     Event<LinkHealth> LinkHealthChanged;
 
     // Raises what has arrived. It runs at the start of every frame, and stops after a message that must be seen before

@@ -86,9 +86,9 @@ void SocketManager::OnBytes(std::span<const std::uint8_t> bytes) {
     if (cutter_.IsCorrupt()) LogWarning("Socket : a frame announced an impossible length; nothing more is read");
 }
 
-void SocketManager::OnBroken() {
+void SocketManager::OnBroken(std::string_view reason) {
     CloseChannel();
-    inbox_->Push({Arrival::Kind::Broken, weak_from_this()});
+    inbox_->Push({Arrival::Kind::Broken, weak_from_this(), nullptr, std::string(reason)});
 }
 
 }  // namespace gh

@@ -20,6 +20,7 @@ struct Arrival {
     Kind kind;
     std::weak_ptr<SocketManager> link;
     std::unique_ptr<AnyMessage> message{};
+    std::string reason{};  // why a link broke, for the test log
 };
 
 // All that the two threads share.
@@ -65,7 +66,7 @@ public:
 private:
     void OnConnectFinished(bool connected) override;
     void OnBytes(std::span<const std::uint8_t> bytes) override;
-    void OnBroken() override;
+    void OnBroken(std::string_view reason) override;
     void CloseChannel();
 
     std::shared_ptr<Inbox> inbox_;

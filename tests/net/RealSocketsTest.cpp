@@ -143,6 +143,27 @@ TEST_F(RawPeer, AfterAnImpossibleLengthTheLinkStaysOpenButDeafUntilTheWatchdogAc
     }
 }
 
+// The developers' test log hears what the last receive got and the socket's error.
+TEST_F(RawPeer, ALinkThatThePeerEndsSaysHowToTheTestLog) {
+    std::vector<std::string> reasons;
+    net.LinkBrokenReason.Subscribe([&](const std::string& reason) { reasons.push_back(reason); });
+    for (const bool reset : {false, true}) {
+        stops = 0;
+        Accept();
+        for (int frame = 0; frame < 20; ++frame) Frame();
+        if (reset) peer.set_option(asio::socket_base::linger(true, 0));
+        peer.close();
+        RunUntil([&] { return stops > 0; });
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre("BytesTransferred:0 SocketError:Success",
+                                              "BytesTransferred:0 SocketError:ConnectionReset"));
+    Accept();
+    for (int frame = 0; frame < 20; ++frame) Frame();
+    Net::Disconnect(ServerType::Login);
+    for (int frame = 0; frame < 50; ++frame) Frame();
+    EXPECT_EQ(reasons.size(), 2u) << "a close by this side is not a break";
+}
+
 TEST_F(RawPeer, AProbeIsAnsweredWhileTheMainThreadIsBusy) {
     Accept();
     Write(FrameOf(Message::PackHeartBeatData(OperationCode::HeartBeat, kLoginServerPort)));

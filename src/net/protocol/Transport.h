@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gh {
@@ -25,9 +26,13 @@ public:
     virtual ~ChannelListener() = default;
     virtual void OnConnectFinished(bool connected) = 0;
     virtual void OnBytes(std::span<const std::uint8_t> bytes) = 0;
-    // The other side or the network ended the connection.
-    virtual void OnBroken() = 0;
+    // The other side or the network ended the connection. The reason is the line for the developers' test log: what the
+    // last receive got and the socket's error, or where a send failed.
+    virtual void OnBroken(std::string_view reason) = 0;
 };
+
+// What the last receive reports when the other side closed the connection in order.
+inline constexpr std::string_view kClosedByPeer = "BytesTransferred:0 SocketError:Success";
 
 class Transport {
 public:

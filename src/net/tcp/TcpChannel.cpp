@@ -1,5 +1,6 @@
 #include "net/tcp/TcpChannel.h"
 
+#include <fmt/format.h>
 #include <asio/post.hpp>
 #include <asio/write.hpp>
 
@@ -8,6 +9,23 @@ namespace {
 
 // How long a closing link may take to send what it still holds.
 constexpr std::chrono::seconds kLingerTime{1};
+
+// The socket error as the test log names it.
+std::string_view ErrorName(const asio::error_code& error) {
+    namespace e = asio::error;
+    if (!error || error == e::eof) return "Success";
+    if (error == e::connection_reset) return "ConnectionReset";
+    if (error == e::connection_aborted) return "ConnectionAborted";
+    if (error == e::broken_pipe || error == e::shut_down) return "Shutdown";
+    if (error == e::timed_out) return "TimedOut";
+    if (error == e::network_down) return "NetworkDown";
+    if (error == e::network_reset) return "NetworkReset";
+    if (error == e::network_unreachable) return "NetworkUnreachable";
+    if (error == e::host_unreachable) return "HostUnreachable";
+    if (error == e::not_connected) return "NotConnected";
+    if (error == e::operation_aborted) return "OperationAborted";
+    return "SocketError";
+}
 
 }  // namespace
 
@@ -52,13 +70,15 @@ void TcpChannel::Start() {
 }
 
 void TcpChannel::Receive() {
-    socket_.async_read_some(asio::buffer(slice_),
-                            [self = shared_from_this()](asio::error_code error, std::size_t size) {
-                                if (error) return self->Break();
-                                if (const auto listener = self->Listener())
-                                    listener->OnBytes({self->slice_.data(), size});
-                                self->Receive();
-                            });
+    socket_.async_read_some(
+        asio::buffer(slice_), [self = shared_from_this()](asio::error_code error, std::size_t size) {
+            // A close in order ends the stream: nothing was received.
+            if (error) {
+                return self->Break(fmt::format("BytesTransferred:{} SocketError:{}", size, ErrorName(error)));
+            }
+            if (const auto listener = self->Listener()) listener->OnBytes({self->slice_.data(), size});
+            self->Receive();
+        });
 }
 
 void TcpChannel::Send(std::vector<std::uint8_t> bytes) {
@@ -71,7 +91,7 @@ void TcpChannel::Send(std::vector<std::uint8_t> bytes) {
 
 void TcpChannel::SendNext() {
     asio::async_write(socket_, asio::buffer(sends_.front()), [self = shared_from_this()](asio::error_code error, auto) {
-        if (error) return self->Break();
+        if (error) return self->Break(fmt::format("SendCallback SocketError:{}", ErrorName(error)));
         self->sends_.pop_front();
         if (!self->sends_.empty()) return self->SendNext();
         if (self->lingering_) self->Shut();
@@ -87,11 +107,11 @@ void TcpChannel::Close() {
     });
 }
 
-void TcpChannel::Break() {
+void TcpChannel::Break(const std::string& reason) {
     const auto listener = Listener();
     closed_ = true;
     Shut();
-    if (listener) listener->OnBroken();
+    if (listener) listener->OnBroken(reason);
 }
 
 void TcpChannel::ShutAfter(std::chrono::seconds delay) {

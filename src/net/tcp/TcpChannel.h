@@ -31,7 +31,7 @@ private:
     void Start();
     void Receive();
     void SendNext();
-    void Break();
+    void Break(const std::string& reason);
     void ShutAfter(std::chrono::seconds delay);
     void Shut();
     std::shared_ptr<ChannelListener> Listener() const;
