@@ -368,6 +368,8 @@ DealerDescriptor DescribeWendimereDealer() {
         {.name = "hearts-no-sapphire",
          .arrange = Both(Put(RubyHeart, {2, 13}), Put(DiamondHeart, {7})),
          .fits = [](const Spin& spin) { return HeartGameWithout(spin, SapphireHeart); }},
+        // Two of the hearts on the first reel.
+        {.name = "hearts-stacked", .arrange = Put(RubyHeart, {0, 1, 13}), .fits = HeartGame},
         {.name = "hearts-none-new",
          .arrange = Both(Put(SapphireHeart, {1, 10}), Put(DiamondHeart, {5})),
          .fits = HeartGame},

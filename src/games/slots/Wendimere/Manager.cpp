@@ -272,10 +272,10 @@ void Wendimere_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The cats of a reel mew one after another as it lands; its hearts beat once for the reel.
+// The cats of a reel mew one after another as it lands, and each of its hearts beats; a spin hurried by turbo or a
+// tap lets a beat that still sounds run on.
 void Wendimere_QvGM::PlayHitSounds(int reel) {
     int cats = 0;
-    bool heart = false;
     for (int row = 0; row < kGrid.Rows(reel); ++row) {
         const int cell = kGrid.Cell(reel, row);
         const int symbol = reels->mResult.at(cell);
@@ -287,11 +287,10 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
             }
         } else if (IsHeart(symbol)) {
             reels->Cell(cell).Pulse(true);
-            heart = true;
+            if (!((CheckQuick() || Flags().按鈕點擊紀錄) && GameAudio().IsSoundPlaying(Sound::HeartHit))) {
+                GameAudio().PlaySound(Sound::HeartHit);
+            }
         }
-    }
-    if (heart && !((CheckQuick() || Flags().按鈕點擊紀錄) && GameAudio().IsSoundPlaying(Sound::HeartHit))) {
-        GameAudio().PlaySound(Sound::HeartHit);
     }
 }
 

@@ -116,6 +116,17 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     PlayOut();
 }
 
+// Every heart of a landing reel beats with its own sound, two on one reel as well as one.
+TEST_F(WendimereRound, EachLandingHeartIsHeard) {
+    using Sound = wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("hearts-stacked");
+    Stake();
+    WaitUntil("the hearts lit", [&] { return plays.Of(Sound::HeartAward) > 0; }, kRoundTimeout);
+    EXPECT_EQ(plays.Of(Sound::HeartHit), 3);
+    PlayOut();
+}
+
 // The quick prize's transition plays over its shade before its panel comes up; the shade goes with the transition,
 // and the panel's sounds start with the panel.
 TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
