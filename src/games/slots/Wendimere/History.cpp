@@ -26,12 +26,12 @@ constexpr std::string_view kFreeKind = "3";
 constexpr std::string_view kOpeningRound = "0";
 
 HistoryLine AwardLine(const RecordText& award, const HistoryRow& row) {
+    // The wheel's prize and the quick prize are told by their pictures alone.
     if (award[0] == kWheelEntry) {
-        return {
-            .icon = "MenuWheel", .label = Tr("wm.wheel"), .odds = award[kWheelOdds], .win = award.Number(kWheelWin)};
+        return {.icon = "MenuWheel", .odds = award[kWheelOdds], .win = award.Number(kWheelWin)};
     }
     if (award[0] == kQuickEntry) {
-        return {.icon = "MenuQuick", .label = Tr("wm.quick_prize"), .win = award.Number(kQuickWin)};
+        return {.icon = "MenuQuick", .win = award.Number(kQuickWin)};
     }
     // A line's entry without its line, its second field or its win leaves its line empty, and adds nothing.
     if (!award.Has(kLine) || !award.Has(kUnread) || !award.Has(kWin)) {

@@ -29,10 +29,12 @@ TEST(WendimereHistory, EachAwardHasItsRow) {
     EXPECT_EQ(lines[1].odds, "2");
 
     EXPECT_EQ(lines[2].icon, "MenuWheel");
+    EXPECT_TRUE(lines[2].label.IsEmpty()) << "the wheel's prize is told by its picture alone";
     EXPECT_EQ(lines[2].odds, "20");
     EXPECT_FALSE(lines[2].bet);
     EXPECT_EQ(lines[2].win, 50);
     EXPECT_EQ(lines[3].icon, "MenuQuick");
+    EXPECT_TRUE(lines[3].label.IsEmpty()) << "the quick prize is told by its picture alone";
     EXPECT_EQ(lines[3].odds, "-");
     EXPECT_FALSE(lines[3].bet);
     EXPECT_EQ(lines[3].win, 350);
