@@ -195,5 +195,10 @@ TEST_F(Tidelord8HistoryWindow, RowsStandSeventyApartOverTwentyMore) {
     EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 37 * 70 + 20);
 }
 
+TEST_F(Tidelord8HistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    Sit();
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(kGame);
+}
+
 }  // namespace
 }  // namespace gh::tidelord8
