@@ -31,7 +31,8 @@ fish::FishHistoryStyle HistoryStyle() {
 // once a former list held records, and an end's mark stays till the list stands between the ends. A busy reply only
 // frees the search, and a query's five seconds stop while the window is closed. A record's detail writes no serial
 // number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page size
-// chosen as it comes.
+// chosen as it comes. A reply without records leaves the page at 0 of the pages it counts, so the next-page arrow asks
+// again. Rows stand 70 apart, over 20 more.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
@@ -41,8 +42,11 @@ HistoryDescriptor HistoryWindow() {
             .closeResetsPage = true,
             .detailNamesNoRecord = true,
             .pagesTurnWhileAsking = true,
+            .rowHeight = 70,
+            .roomUnderRows = 20,
             .pageSizeAtTheReply = true,
-            .marksAfterAFormerList = true};
+            .marksAfterAFormerList = true,
+            .turnsOnFromAnEmptyPage = true};
 }
 
 }  // namespace gh::tidelord8

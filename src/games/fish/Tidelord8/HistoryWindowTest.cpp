@@ -2,6 +2,7 @@
 // pictures.
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
@@ -177,6 +178,26 @@ TEST_F(Tidelord8HistoryWindow, SomeKingsWeaponsCarryAMarkOnTheirPicture) {
         Tap("HistoryDetailCloseButton");
         Tap("HistoryCloseButton");
     }
+}
+
+// Rows stand 70 apart, in a list 20 taller than its rows: 37 rows of a page of 100 make 37 x 70 + 20.
+TEST_F(Tidelord8HistoryWindow, RowsStandSeventyApartOverTwentyMore) {
+    Sit();
+    Records(kGame, 237);
+    OpenTheRecords();
+    Scenes::FindNode("HistoryPageSize")->Get<Dropdown>().SetValue(1);
+    Ask();
+    Ask("HistoryNextButton");
+    Ask("HistoryNextButton");
+    ASSERT_EQ(TextOf("HistoryPageText"), "3/3");
+    ASSERT_EQ(Window().RowCount(), 37);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryRow0")->position.y - Scenes::FindNode("HistoryRow1")->position.y, 70);
+    EXPECT_FLOAT_EQ(Scenes::FindNode("HistoryList")->Get<ScrollView>().content->size.y, 37 * 70 + 20);
+}
+
+TEST_F(Tidelord8HistoryWindow, TheNextPageAsksAgainAfterAnEmptyPage) {
+    Sit();
+    ExpectTheNextPageAsksAgainAfterAnEmptyPage(kGame);
 }
 
 }  // namespace
