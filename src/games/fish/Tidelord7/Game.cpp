@@ -102,8 +102,9 @@ fish::FishHistoryStyle HistoryStyle() {
 // search. A record's detail writes no serial number or time of its own. The page arrows turn even while a query is out,
 // and a reply is drawn at the page size chosen as it comes. A reply without records leaves the page at 0 of the count
 // it gives, so the next-page arrow asks for the first page again; the arrows go on at the size of the page drawn last,
-// and otherwise start the search again.
+// and otherwise start the search again. The list keeps 20 of room under its last row.
 HistoryDescriptor HistoryWindow() {
+    constexpr float kRoomUnderRows = 20;
     return {.marksTheEndReached = true,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
@@ -111,6 +112,7 @@ HistoryDescriptor HistoryWindow() {
             .closeResetsPage = true,
             .detailNamesNoRecord = true,
             .pagesTurnWhileAsking = true,
+            .roomUnderRows = kRoomUnderRows,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,

@@ -39,6 +39,16 @@ TEST_F(Tidelord7HistoryWindow, HoldsNoRecordBack) {
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
 }
 
+// The list's content is 20 taller than its rows, so its last row has room under it when scrolled to the end.
+TEST_F(Tidelord7HistoryWindow, TheListKeepsRoomUnderItsRows) {
+    Records(GameKind::Tidelord7, 20);
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 20);
+    const float pitch = Sight::Find("HistoryRow0")->position.y - Sight::Find("HistoryRow1")->position.y;
+    EXPECT_FLOAT_EQ(Sight::Find("HistoryList")->Get<ScrollView>().content->size.y, 20 * pitch + 20);
+}
+
 // Once a former list held records, the list scrolled to the top shows the mark over it; to the bottom, the mark under
 // it; between, neither. The first list shows none.
 TEST_F(Tidelord7HistoryWindow, TheListMarksTheEndItIsScrolledToOnceAFormerListHeldRecords) {
