@@ -374,6 +374,30 @@ TEST_F(EconomyTest, BankListDepositsCloseAtOnceAndARefusalShowsNothing) {
     ExpectBalance(10'200);
 }
 
+// A bank button opens the payout form as the channel does: the saved account is shown again and the bank saved by its
+// name chosen. The button tapped greys, silently, and stays grey; it chooses no bank of its own.
+TEST_F(EconomyTest, BankListBankButtonsOpenThePayoutFormWithTheSavedAccountAndGreyAsTapped) {
+    UseAsset("settings.json", R"({"StoredValue.Mode": 0})");
+    UseAsset("BankList.txt", "Banks:A;B\nPayEssence:A,001;B,002\n");
+    SignIn();
+    SaveBankAccount({"A", "Ann Lee", "778899"});
+    Tap("DepositButton");
+    Tap("WithdrawTab");
+    EXPECT_TRUE(Sight::Find("PayoutBank1"));
+    EXPECT_FALSE(Sight::Find("PayoutBank2")) << "one button for each bank of the payout line";
+    Choose("PayoutBank", 2);
+    Fill("PayoutAccountName", "Bo");
+    const SoundPlays plays;
+    Tap("PayoutBank1");
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 0);
+    EXPECT_EQ(TextOf("PayoutBank"), "A");
+    EXPECT_EQ(TextOf("PayoutAccountName"), "Ann Lee");
+    EXPECT_EQ(TextOf("PayoutAccountNumber"), "778899");
+    EXPECT_TRUE(Sight::Find("PayoutConfirmButton"));
+    EXPECT_EQ(Sight::Find("PayoutBank1")->color, (Color{0.8f, 0.8f, 0.8f, 1}));
+    EXPECT_EQ(Sight::Find("PayoutBank0")->color, kWhite);
+}
+
 // The sub currency's rate and limits, the settings' own defaults where these don't say.
 TEST_F(EconomyTest, LimitsSetInTheMainCurrencyAreShownInTheSubCurrencyAndThePointWordFollowsTheLanguage) {
     UseAsset("settings.json", R"({"StoredValue.Mode": 0, "StoredValue.AddValue_IsRate": true,

@@ -54,6 +54,7 @@ void StoredValue::Assemble() {
         if (bank.size() > 1 && !BankCodeDict.contains(bank[0])) BankCodeDict[bank[0]] = bank[1];
     }
     OfferBanks(payOutBank);
+    AddBankButtons(lines[kPayEssence].entries);
     SetLimits(payOut, setting.PayEssense.payOut);
     payOut.amount->characterLimit = static_cast<int>(std::to_string(payOut.limits.max).size());
     SetPhrase(*payOut.channelText, Tr("pay.pay"));
@@ -77,6 +78,26 @@ void StoredValue::BuildTelcoForm(const std::vector<std::string>& gateways) {
     }
 }
 
+void StoredValue::AddBankButtons(const std::vector<std::string>& entries) {
+    constexpr Vec2 kBankButtonSize{208, 48};
+    static constexpr Color kTapped{0.8f, 0.8f, 0.8f, 1};
+    Node& column = *payOut.channels.front()->GetNode().Parent();
+    for (int index = 0; const std::string& entry : entries) {
+        const auto bank = Split(entry, ',');
+        if (bank.size() < 2) continue;
+        Button& button =
+            look::AddPill(column, fmt::format("PayoutBank{}", index), bank[0], {}, kBankButtonSize, look::Tone::Dark);
+        button.silent = true;
+        button.onClick.Subscribe(*this, [this, &button, index, code = bank[1]] {
+            BankIndex = index;
+            BankCode = code;
+            OpenPayOutPanel();
+            button.GetNode().color = kTapped;
+        });
+        ++index;
+    }
+}
+
 void StoredValue::ResetAddValuePanel() {
     AddValueAmount = 0;
     for (const Ref<InputField>& box : TelcoInputs) box->SetText("");
@@ -95,6 +116,11 @@ void StoredValue::ChioceAddValuePaymentFlowPanel(int chioce) {
 }
 
 void StoredValue::ChiocePayOutPaymentFlowPanel(int) {
+    OpenPayOutPanel();
+}
+
+// The saved account, and the check whether payouts are open.
+void StoredValue::OpenPayOutPanel() {
     payOutBank.fields.Show(SavedBankAccount());
     ChangePayOutPage(0);
 }

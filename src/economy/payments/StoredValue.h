@@ -31,12 +31,18 @@ private:
     AmountLimits ConfirmLimits() const override { return setting.PayEssense.payOut; }
 
     void BuildTelcoForm(const std::vector<std::string>& gateways);
+    // A button for each payout bank, under the payout channel. It opens the payout form, and greys as it is tapped.
+    void AddBankButtons(const std::vector<std::string>& entries);
+    void OpenPayOutPanel();
     void StoredValueConfirmButton_TelcoPayment();
 
     std::vector<std::string> channelNames_;
     Ref<Node> TelcoPayment_AddValuePanel;
     Ref<Dropdown> GatewayDropdown;
     std::vector<Ref<InputField>> TelcoInputs;
+    // The bank last tapped among the bank buttons.
+    int BankIndex = 0;
+    std::string BankCode;
 };
 
 }  // namespace gh
