@@ -59,6 +59,7 @@ const lamp24::Lamp24Row& Row() {
         .recordsClockRunsOut = true,
         .recordsCloseStartsAgain = true,
         .recordsMarkTheEnds = true,
+        .recordsFormerListIsTheLastReply = true,
         .recordsPageSizeAtTheReply = true,
         .recordsFiltersReset = true,
         .recordRowHeight = 70,

@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryResetButton,
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryResetButton);
 
-// MightyNugget's and Motrix's marks wait for the records that the window holds as a search starts: those of a reply
-// that came while it was closed count too.
+// The lamp games' marks wait for the records that the window holds as a search starts: those of a reply that came
+// while it was closed count too.
 class LampHistoryFormerReply : public LampHistoryWindow {};
 
 TEST_P(LampHistoryFormerReply, AReplyThatCameWhileClosedCountsAsTheFormerList) {
@@ -218,7 +218,8 @@ TEST_P(LampHistoryFormerReply, AReplyThatCameWhileClosedCountsAsTheFormerList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lamps, LampHistoryFormerReply,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LampHistoryFormerReply);
 
