@@ -109,6 +109,7 @@ constexpr std::array kForced{
     ForcedCart{"three-dice-carts", WinSpins, 3},
     ForcedCart{"dice-beside-ore", WinSpins, 3},
     ForcedCart{"dice-beside-ore-dynamite", WinSpins, 3},
+    ForcedCart{"dice-beside-ore-blast", WinSpins, 3},
 };
 // The carts that some of them put over other reels too.
 struct CartAlongside {
@@ -122,6 +123,7 @@ constexpr std::array kAlongside{
     CartAlongside{"two-dice-carts", 4, Wilds, 4},        CartAlongside{"three-dice-carts", 4, Wilds, 4},
     CartAlongside{"three-dice-carts", 0, Multiplier, 3}, CartAlongside{"cart-below-in-award", 0, Ore, 5},
     CartAlongside{"dice-beside-ore", 4, Ore, 5},         CartAlongside{"dice-beside-ore-dynamite", 4, Ore, 5},
+    CartAlongside{"dice-beside-ore-blast", 4, Ore, 5},   CartAlongside{"dice-beside-ore-blast", 0, Small, 5},
 };
 // The step of "cart-in-award" whose award spin blows up a cart of its own.
 constexpr std::string_view kAwardThatBlasts = "award-blasts-cart";
@@ -453,7 +455,8 @@ DealerDescriptor DescribeMightyDiggerDealer() {
             scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{2, 4}; };
         }
         // A respins cart and an Ore cart blown up together: both reels are held through the respins.
-        if (scenario.name == "dice-beside-ore" || scenario.name == "dice-beside-ore-dynamite") {
+        if (scenario.name == "dice-beside-ore" || scenario.name == "dice-beside-ore-dynamite" ||
+            scenario.name == "dice-beside-ore-blast") {
             scenario.arrange = Put(Dynamite, {7, 13});
             scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{2, 4}; };
         }
@@ -463,6 +466,15 @@ DealerDescriptor DescribeMightyDiggerDealer() {
                                                  const std::vector<int> reels = DynamiteReels(spin.board);
                                                  return spin.respin && JudgedOf(spin).hit.empty() && !reels.empty() &&
                                                         reels.back() == 4;
+                                             }}};
+        }
+        // The same, and its second respin blows up the small prize over reel 0 and lands a dynamite over the ore
+        // cart's reel too.
+        if (scenario.name == "dice-beside-ore-blast") {
+            scenario.then = {award, respin, {.arrange = Put(Dynamite, {1, 13}), .fits = [](const Spin& spin) {
+                                                 const std::vector<int> reels = DynamiteReels(spin.board);
+                                                 return spin.respin && JudgedOf(spin).hit == std::vector{0} &&
+                                                        !reels.empty() && reels.back() == 4;
                                              }}};
         }
         if (scenario.name == "three-dice-carts") {

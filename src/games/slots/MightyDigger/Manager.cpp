@@ -301,6 +301,11 @@ void MightyDigger_QvGM::Resume() {
             resumedDice_.push_back(reel);
         }
     }
+    // The other held reels are not counted as awarded: a round that blows up carts sets off their dynamites too.
+    unlisted_.clear();
+    for (const int reel : awarded_) {
+        if (!Contains(cartOrder_, reel)) unlisted_.push_back(reel);
+    }
     ReadRespins();
     // A multiplier cart is labelled from 2 up.
     for (const int reel : RespinCarts()) {
@@ -881,6 +886,20 @@ Routine MightyDigger_QvGM::RevealCarts() {
         train->FlashFrame(reel, "MincartAwardBombEffect");
         blasts.push_back(StartRoutine(BlowUp(reel)));
     }
+    // The dynamites on a held reel whose cart the bonus taken up does not count as awarded go off with them; their
+    // cart stays as it is.
+    for (const int reel : unlisted_) {
+        if (Contains(hit_, reel)) continue;
+        bool blasts = false;
+        for (const int cell : reels->CellsOf(reel)) {
+            if (reels->mResult.at(cell) == Dynamite) {
+                reels->Cell(cell).Burst();
+                GameAudio().PlaySound(kBlasts.at(static_cast<std::size_t>(reel)));
+                blasts = true;
+            }
+        }
+        if (blasts) ShowBombStar(reel);
+    }
     for (const RoutineHandle& blast : blasts) {
         co_await blast;
     }
@@ -1349,6 +1368,7 @@ void MightyDigger_QvGM::EndCartAward() {
     awarded_.clear();
     cartOrder_.clear();
     resumedDice_.clear();
+    unlisted_.clear();
     isMincartAward_ = false;
 }
 

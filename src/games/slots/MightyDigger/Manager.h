@@ -164,6 +164,7 @@ private:
     MightyDigger_BonusInformation bonus_;
     std::vector<int> awarded_;      // reels whose carts have been blown up in the feature running
     std::vector<int> resumedDice_;  // dice carts that a respin bonus taken up runs on, blown up or not
+    std::vector<int> unlisted_;     // the other reels held when a respin bonus is taken up
     // The carts of the feature in the order they were awarded, whose last decides whether the dynamites win: those
     // blown up, and of a respin bonus taken up only its dice carts.
     std::vector<int> cartOrder_;

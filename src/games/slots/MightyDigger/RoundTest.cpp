@@ -1590,6 +1590,38 @@ TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
     ExpectCreditSettled();
 }
 
+// A respin bonus taken up counts only its dice carts as awarded: when a respin blows up the small prize over reel 0,
+// the dynamite standing under the ore cart held over reel 4 goes off with it, with reel 4's blast, and that cart is
+// not blown up again.
+TEST_F(MightyDiggerRound, ARespinBonusTakenUpSetsOffTheDynamiteUnderTheOreCartBesideIt) {
+    Deal("dice-beside-ore-blast");
+    Stake();
+    PlayUntil(
+        "the ore cart held in the respins",
+        [] {
+            const std::vector<int>& respins = Round().LeftWild_X;
+            return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>() && !Round().OpenPrizeType &&
+                   respins.size() >= 2 && respins[0] > respins[1] && std::ssize(Round().WheelInfo) > 4 &&
+                   Round().WheelInfo.at(4) == 1;
+        },
+        3 * kRoundTimeout);
+    KillClient();
+    SignIn();
+    TakeSeat("MightyDigger");
+    ASSERT_TRUE(Slot().Bonus().respinTime);
+    ASSERT_EQ(Round().RightWild_X.at(5), Ore);
+    SoundPlays plays;
+    WaitUntil("the respin that blows up the small prize",
+              [] { return Round().OpenPrizeType && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    ASSERT_EQ(DynamiteReels(Slot().reels->mResult).back(), 4);
+    WaitUntil("the small prize's blast", [&] { return plays.Of(MightyDigger_Sound::MD_reel1) > 0; });
+    Wait(0.1);
+    EXPECT_EQ(plays.Of(MightyDigger_Sound::MD_reel5), 1) << "the dynamite under the held ore cart goes off too";
+    EXPECT_EQ(Round().RightWild_X.at(5), Ore);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The dynamites sound as the win show starts while no cart has been awarded. In an award round they sound only when
 // the highest reel with a dynamite is not the reel of the cart awarded last: the blown-up cart over reel 0 goes
 // without the sound, for the held reel 2 keeps its dynamite.
