@@ -1206,9 +1206,22 @@ Routine LeYunDaHao3_QvGM::ShowSettlement() {
     freeBackdrop_ = false;
     LocalUpdate();
     boughtMark->SetActive(false);
-    if (Round().IndepGameMode >= 1) mBetController->IndepGameAutoReset();
-    ClearPurchase();
-    ShowPurchase(false);
+    if (UserInterfaceInfo().IsBuyIndepGame) {
+        // The developer's setting that buys again: the purchase stands for the next spin, as it was confirmed, with
+        // its auto play and the extra bet's lock; only the bought game's logo goes.
+        boughtLogo->SetActive(false);
+        if (Round().IndepGameMode >= 1) {
+            buysEight_ = Round().IndepGameMode == 2;
+            IsBuy6Spin = !buysEight_;
+            IsBuy8Spin = buysEight_;
+            const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
+            ArmPurchase(buysEight_ ? six * kEightSpinPriceShare : six);
+        }
+    } else {
+        if (Round().IndepGameMode >= 1) mBetController->IndepGameAutoReset();
+        ClearPurchase();
+        ShowPurchase(false);
+    }
     co_await OpenCurtain();
     buyPanel->button->GetNode().SetActive(true);
     freeGame.bonusTime = false;

@@ -404,6 +404,54 @@ TEST_F(LeYunDaHao3Round, EachFreeGameHasItsSpinsAndItsTopRowAndIsChargedAsTheSer
     }
 }
 
+// A bought game ends with its purchase, its auto play and the extra bet's lock gone; with the developer's setting that
+// buys again, all three stand, and the next spin buys the same game at the same price.
+TEST_F(LeYunDaHao3Round, TheSettingThatBuysAgainKeepsABoughtGamesPurchaseForTheNextSpin) {
+    // The game mode and the price of each spin that went out.
+    const auto bets = [this] {
+        std::vector<std::pair<int, double>> sent;
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            if (request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo) {
+                sent.emplace_back(request.betInfo->GameMode, request.betInfo->IndepPlayInfo);
+            }
+        }
+        return sent;
+    };
+    for (const bool again : {false, true}) {
+        for (const FreeGameCase& game : kFreeGames) {
+            if (!game.bought) continue;
+            SCOPED_TRACE(std::string(game.what) + (again ? ", buying again" : ""));
+            UserInterfaceInfo().IsBuyIndepGame = again;
+            UserInterfaceInfo().IsExtraBet = game.extraBet;
+            Frame();
+            Tap("BuyButton");
+            Tap("BuyConfirm");
+            Tap("AutoButton");
+            Tap("SpinButton");
+            PlayUntil("the first free spin", [] { return Round().FreeGameAction && Round().FreeGameRound == 1; });
+            const std::size_t bought = bets().size() - 2;  // before the first free spin's
+            const auto [mode, price] = bets().at(bought);
+            EXPECT_EQ(mode, game.indepMode);
+            EXPECT_GT(price, 0);
+            PlayUntil("the free game's end", [] { return !Slot().StepByStepTime() && !Slot().curtain->ActiveSelf(); });
+            EXPECT_EQ(UserInterfaceInfo().CheckAuto(), again) << "auto play of a bought game";
+            EXPECT_EQ(UserInterfaceInfo().IsExtraBetLock, again);
+            EXPECT_EQ(Slot().IsBuy6Spin || Slot().IsBuy8Spin, again);
+            EXPECT_FALSE(Slot().boughtLogo->ActiveSelf());
+            UserInterfaceInfo().IsBuyIndepGame = false;
+            const std::size_t before = bets().size();
+            PlayUntil("the next spin's bet", [&] { return bets().size() > before || Slot().IsAtRest(); });
+            if (!again) Tap("SpinButton");
+            PlayUntil("the next spin's bet", [&] { return bets().size() > before; });
+            EXPECT_EQ(bets().at(before).first, again ? game.indepMode : 0);
+            EXPECT_EQ(bets().at(before).second, again ? price : 0);
+            UserInterfaceInfo().AutoReset();
+            PlayOut();
+            ExpectCreditSettled();
+        }
+    }
+}
+
 // The extra bet's spin spark moves steadily across to the counter, rising to 1.1 times the counter's height half way
 // and coming down to it; the lock's spark moves straight to the lock.
 TEST_F(LeYunDaHao3Round, TheExtraBetsSparksMoveAsTheyAreTold) {
