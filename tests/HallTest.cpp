@@ -10,6 +10,7 @@
 #include "engine/widgets/Toggle.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
+#include "hall/panels/AccountSettings.h"
 #include "net/SocketController.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
@@ -131,6 +132,25 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     WaitFor("Category_All");
     EXPECT_THAT(Keyring().secrets, IsEmpty());
     EXPECT_EQ(Prefs().GetString("AccountNumber"), "");
+}
+
+// The connection tip covers the dialog once the link is down, so the change is confirmed as the link breaks.
+TEST_F(HallTest, APasswordChangeWithTheLoginLinkDownGoesUnanswered) {
+    SignIn();
+    OpenTool("AccountButton");
+    Fill("CurrentPasswordInput", "player01");
+    Fill("NewPasswordInput", "secret");
+    Fill("NewPasswordAgainInput", "secret");
+    Server().CloseLinks(server::LinkKind::Login);
+    Wait(1);
+    ASSERT_FALSE(SocketController::LoginConnected());
+    WaitFor("AccountSettings").Get<AccountSettings>().ConfirmChangePwdButton();
+    Wait(0.5);
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("Changing"));
+    Wait(10);
+    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("not answered"));
+    EXPECT_EQ(Players().PassWord, "player01");
+    EXPECT_THAT(Server().Requests(OperationCode::ModifyPassWord), IsEmpty());
 }
 
 TEST_F(HallTest, TheRememberLabelIsWrittenAtRegularWeight) {

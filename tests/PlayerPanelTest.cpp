@@ -514,8 +514,13 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
     EXPECT_EQ(mighty8.size, 37);
     EXPECT_EQ(std::pair(mighty8.align, mighty8.valign), std::pair(Align::Right, VAlign::Middle));
     for (const GameKind kind :
-         {GameKind::Nova97, GameKind::QuirkyLemur, GameKind::DazUdida, GameKind::LotusLadRisen, GameKind::RoadRush}) {
+         {GameKind::Nova97, GameKind::QuirkyLemur, GameKind::DazUdida, GameKind::LotusLadRisen, GameKind::RoadRush,
+          GameKind::BambooCubFortune, GameKind::CrimsonMaiden, GameKind::Sirrocco}) {
         EXPECT_FALSE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
+    }
+    // The games beside them in their rows still take it.
+    for (const GameKind kind : {GameKind::HarborSkipper, GameKind::MoonlitSpecter, GameKind::CorsairHoard}) {
+        EXPECT_TRUE(CreditStandInOf(GameScense(kind))) << EnumName(kind);
     }
     EXPECT_FALSE(CreditStandInOf(kLoadingScene));
 

@@ -23,6 +23,9 @@ public:
         bool Connected() const { return Is(SocketManager::State::Connected); }
         bool AwaitsReconnectReply() const { return standby != nullptr; }
         bool Send(const AnyMessage& message) const { return Connected() && current->Send(message); }
+        // For the requests that go without asking whether the link is up: a link that is down, or still connecting,
+        // drops the bytes, as a socket that is not connected would.
+        void SendAsItStands(const AnyMessage& message) const { Send(message); }
         void Close();
     };
 

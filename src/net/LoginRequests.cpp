@@ -17,6 +17,11 @@ bool ToLogin(const AnyMessage& request) {
     return SocketController::Get().links().login.Send(request);
 }
 
+// Sent whatever state the login link is in, without a word on whether it went.
+void ToLoginAsItStands(const AnyMessage& request) {
+    SocketController::Get().links().login.SendAsItStands(request);
+}
+
 template <class... Values>
 std::string Items(const Values&... values) {
     return Join(std::vector<std::string>{fmt::format("{}", values)...}, ",");
@@ -98,8 +103,10 @@ bool SocketController::SendLogoutRequest() {
     return ToLogin(GameData(Op::Logout));
 }
 
+// True even when the link is down: the reply's time-out tells the player that the change went unanswered.
 bool SocketController::SendModifyPassWord(int userUid, const std::string& password, const std::string& newPassword) {
-    return ToLogin(Message::Pack(Op::ModifyPassWord, userUid, password, newPassword).value());
+    ToLoginAsItStands(Message::Pack(Op::ModifyPassWord, userUid, password, newPassword).value());
+    return true;
 }
 
 bool SocketController::SendUserRegisteredData(const std::string& account, const std::string& password,
@@ -212,8 +219,8 @@ bool SocketController::SendHABAGameData(int userUid, const std::string& gameName
     return ToLogin(WebRequest("StartHABAGame", {Items(gameName, userUid, Language(), buildApkType)}));
 }
 
-bool SocketController::SendReturnToLocalLobby(int userUid) {
-    return ToLogin(Message::PackVerificationData(Op::ReturnToLocalLobby, GameServerCode::Login, userUid));
+void SocketController::SendReturnToLocalLobby(int userUid) {
+    ToLoginAsItStands(Message::PackVerificationData(Op::ReturnToLocalLobby, GameServerCode::Login, userUid));
 }
 
 bool SocketController::SendVnpayDepositInfo(const std::string& paymentType, int userUid, double amount) {

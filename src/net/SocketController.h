@@ -4,7 +4,8 @@
 //     SocketController::Get().JoinRoomCompleted.Subscribe(*this, [this](const GameData& reply) { ... });
 //     SocketController::SendJoinRoomRequest(0, room, seat);
 //
-// A request returns false, and sends nothing, when its link is down or its values can't be sent.
+// A request returns false, and sends nothing, when its link is down or its values can't be sent. The password change
+// and the return from an outside provider's game go without asking whether the link is up.
 #pragma once
 
 #include <functional>
@@ -93,6 +94,7 @@ public:
     static bool SendCheckVersion(VersionCode type, int count = 0);
     static bool SendLoginRequest(const std::string& memberId, const std::string& password, int logId, int demoType);
     static bool SendLogoutRequest();
+    // Sent without asking whether the link is up; always true.
     static bool SendModifyPassWord(int userUid, const std::string& password, const std::string& newPassword);
     static bool SendUserRegisteredData(const std::string& account, const std::string& password,
                                        const std::string& repeatedPassword, const std::string& managerAccount,
@@ -133,7 +135,7 @@ public:
     static bool SendPlayTechGameData(int userUid, const std::string& lobbyName, const std::string& gameName,
                                      int buildApkType);
     static bool SendHABAGameData(int userUid, const std::string& gameName, int buildApkType);
-    static bool SendReturnToLocalLobby(int userUid);
+    static void SendReturnToLocalLobby(int userUid);
 
     // --- Login server: payments. A value that holds a comma or a control character is refused. ---
 

@@ -28,13 +28,32 @@ TEST_F(Requests, NothingIsSentUntilTheConnectHasCompleted) {
     Net::Connect();
     EXPECT_FALSE(Net::LoginConnected());
     EXPECT_FALSE(Net::SendLoginRequest("a", "b", 0, 0));
-    EXPECT_FALSE(Net::SendModifyPassWord(1, "a", "b"));
-    EXPECT_FALSE(Net::SendReturnToLocalLobby(1));
+    // These two go without asking, and report that they went.
+    EXPECT_TRUE(Net::SendModifyPassWord(1, "a", "b"));
+    Net::SendReturnToLocalLobby(1);
 
     // The server's greeting is answered with the version check.
     EXPECT_EQ(Await(net.CheckVerVersionCompleted).versionData->SameTypeGameVersion.at(0), "1.0.0");
     EXPECT_FALSE(Net::GetAllRoomInfo());
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(Requests, OnALinkThatIsDownOnlyThePasswordChangeAndTheReturnFromAProviderGoWithoutAsking) {
+    SignIn();
+    Settle();
+    server.CloseLinks(LinkKind::Login);
+    Settle();
+    ASSERT_FALSE(Net::LoginConnected());
+    const std::size_t before = server.requests().size();
+    EXPECT_FALSE(Net::SendLogoutRequest());
+    EXPECT_TRUE(Net::SendModifyPassWord(1, "a", "b"));
+    Net::SendReturnToLocalLobby(1);
+    // And with every link forgotten.
+    Net::resetConnect();
+    EXPECT_TRUE(Net::SendModifyPassWord(1, "a", "b"));
+    Net::SendReturnToLocalLobby(1);
+    Settle();
+    EXPECT_EQ(server.requests().size(), before);
 }
 
 TEST_F(Requests, ValuesThatCannotBeSentSafelySendNothing) {

@@ -26,11 +26,13 @@ constexpr Vec2 kTextBox{186, 40};
 // server's balance.
 constexpr KindSet kShownCreditGames = kArcadeGames | kFishGames;
 
-// These games keep their own credit display while a reward is presented; RoadRush's "_Game" scene does as well.
-constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,  GameKind::Motrix3D,   GameKind::Corvane,
-                                        GameKind::MightyNugget, GameKind::ApeRegent2, GameKind::Nova97,
-                                        GameKind::Goalfest2022, GameKind::Q12Prize,   GameKind::LotusLadRisen,
-                                        GameKind::VenomFruit,   GameKind::DazUdida,   GameKind::RoadRush};
+// These games keep their own credit display while a reward is presented; RoadRush's "_Game" scene does as well, and so
+// do BambooCubFortune, CrimsonMaiden and Sirrocco.
+constexpr GameKind kOwnCreditGames[] = {GameKind::QuirkyLemur,   GameKind::Motrix3D,   GameKind::Corvane,
+                                        GameKind::MightyNugget,  GameKind::ApeRegent2, GameKind::Nova97,
+                                        GameKind::Goalfest2022,  GameKind::Q12Prize,   GameKind::LotusLadRisen,
+                                        GameKind::VenomFruit,    GameKind::DazUdida,   GameKind::RoadRush,
+                                        GameKind::CrimsonMaiden, GameKind::Sirrocco,   GameKind::BambooCubFortune};
 // Upright, these write it from the left.
 constexpr GameKind kTurningGames[] = {GameKind::LuckyMaru3, GameKind::HoardOfTolan, GameKind::TileGloryUltraSpread,
                                       GameKind::StoneSage};
@@ -48,20 +50,33 @@ constexpr Vec3 kUnscaled{1, 1, 1};
 constexpr Vec3 kInfoPanelScale{1.3f, 1.3f, 1};
 constexpr Vec3 kToolPlaneScale{1.2f, 1.2f, 1};
 constexpr StandInScale kStandInScales[] = {
-    {GameKind::VRQ_EastwardTrek, kUnscaled},        {GameKind::Rapidora, kUnscaled},
-    {GameKind::FairwayRally, kToolPlaneScale},      {GameKind::RichesSage5, kToolPlaneScale},
-    {GameKind::ProsPerOak, kToolPlaneScale},        {GameKind::PrizeGrizzly, kToolPlaneScale},
-    {GameKind::JaguarNight, kToolPlaneScale},       {GameKind::VastAzure, kToolPlaneScale},
-    {GameKind::TrioSerpents, kToolPlaneScale},      {GameKind::SunnyPoult, kToolPlaneScale},
-    {GameKind::Tumblewick3, kToolPlaneScale},       {GameKind::Wingdancer, kToolPlaneScale},
-    {GameKind::PorpoiseLagoon, kToolPlaneScale},    {GameKind::GroovyGibbom, kToolPlaneScale},
-    {GameKind::HarborSkipper, kToolPlaneScale},     {GameKind::BambooCubFortune, kToolPlaneScale},
-    {GameKind::IngotStack, kToolPlaneScale},        {GameKind::GrandGallop, {1.5f, 1.5f, 1}},
-    {GameKind::AnchorOdysseyPlus, {1.5f, 1.5f, 1}}, {GameKind::LusterTokens, {1.25f, 1.28f, 1}},
-    {GameKind::TimberFiesta, {1.25f, 1.28f, 1}},    {GameKind::TileTriumph, {1.3f, 1.3f, 1.3f}},
-    {GameKind::FrontierGulchMultiPath, kUnscaled},  {GameKind::NovaLounge, kUnscaled},
-    {GameKind::FrontierGulch, kUnscaled},           {GameKind::Mighty8, kUnscaled},
-    {GameKind::FrontierGulch3H, {1, 1.1f, 1}},      {GameKind::TabbyRanger, {1.1f, 1.1f, 1}},
+    {GameKind::VRQ_EastwardTrek, kUnscaled},
+    {GameKind::Rapidora, kUnscaled},
+    {GameKind::FairwayRally, kToolPlaneScale},
+    {GameKind::RichesSage5, kToolPlaneScale},
+    {GameKind::ProsPerOak, kToolPlaneScale},
+    {GameKind::PrizeGrizzly, kToolPlaneScale},
+    {GameKind::JaguarNight, kToolPlaneScale},
+    {GameKind::VastAzure, kToolPlaneScale},
+    {GameKind::TrioSerpents, kToolPlaneScale},
+    {GameKind::SunnyPoult, kToolPlaneScale},
+    {GameKind::Tumblewick3, kToolPlaneScale},
+    {GameKind::Wingdancer, kToolPlaneScale},
+    {GameKind::PorpoiseLagoon, kToolPlaneScale},
+    {GameKind::GroovyGibbom, kToolPlaneScale},
+    {GameKind::HarborSkipper, kToolPlaneScale},
+    {GameKind::IngotStack, kToolPlaneScale},
+    {GameKind::GrandGallop, {1.5f, 1.5f, 1}},
+    {GameKind::AnchorOdysseyPlus, {1.5f, 1.5f, 1}},
+    {GameKind::LusterTokens, {1.25f, 1.28f, 1}},
+    {GameKind::TimberFiesta, {1.25f, 1.28f, 1}},
+    {GameKind::TileTriumph, {1.3f, 1.3f, 1.3f}},
+    {GameKind::FrontierGulchMultiPath, kUnscaled},
+    {GameKind::NovaLounge, kUnscaled},
+    {GameKind::FrontierGulch, kUnscaled},
+    {GameKind::Mighty8, kUnscaled},
+    {GameKind::FrontierGulch3H, {1, 1.1f, 1}},
+    {GameKind::TabbyRanger, {1.1f, 1.1f, 1}},
 };
 
 Vec3 StandInScaleOf(std::string_view scene) {

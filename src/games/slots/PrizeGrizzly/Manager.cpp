@@ -86,8 +86,16 @@ void PrizeGrizzly_QvGM::OnIdle() {
     SlotGame::OnIdle();
 }
 
-// The free-spin box is in only from the opening's end to the settlement's closing.
+// A refresh lays the reels out for the way the game is turned. The free-spin box is the lying layout's: upright, a
+// refresh leaves it as it stands. Lying, it is in only from the opening's end to the settlement's closing.
 void PrizeGrizzly_QvGM::LocalUpdate() {
+    const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+    if (layReels) {
+        layReels(upright);
+    }
+    if (upright) {
+        return;
+    }
     FreeGameTracker shown = freeGame;
     shown.bonusTime = freeGame.bonusTime && panelIn_;
     freeGamePanel->LocalUpdate(shown);

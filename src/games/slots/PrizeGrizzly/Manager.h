@@ -13,6 +13,8 @@ public:
 
     Ref<PrizeGrizzly_MiniGame> miniGame_Controller;
     Ref<Node> lineNumber;  // child k marks line k + 1
+    // Lays the reels out lying or upright.
+    std::function<void(bool upright)> layReels;
 
     void OnStart() override;
     std::optional<Tap> NextFeatureTap() const override;

@@ -1,5 +1,7 @@
+#include "core/Stores.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 #include "games/slots/PrizeGrizzly/Manager.h"
 #include "games/slots/PrizeGrizzly/Sounds.h"
@@ -203,6 +205,64 @@ TEST_F(PrizeGrizzlyRound, TheReelsStandAtTheirPlaces) {
     for (int reel = 0; reel < reels.ReelCount(); ++reel) {
         EXPECT_FLOAT_EQ(reels.ReelAt(reel).GetNode().position.x, kAt.at(reel)) << reel;
     }
+}
+
+// Upright the reels stand further apart at 1.25 times their size, and higher on their bed, once the panel is refreshed;
+// lying again, back at their places. Upright, a refresh leaves the free-spin box as it stands.
+TEST_F(PrizeGrizzlyRound, TheReelsStandAtTheirPlacesLyingAndUpright) {
+    struct Places {
+        std::array<float, 5> x;
+        float y, scale;
+    };
+    const Places lying{{-382, -189.5f, 3, 195.5f, 388}, 0, 1};
+    const Places upright{{-480, -235, 0, 235, 480}, 100, 1.25f};
+    const auto expectAt = [](const Places& places) {
+        const Node* bed = Scenes::FindNode("ReelBed", true);
+        ASSERT_NE(bed, nullptr);
+        const ReelSet& reels = *Slot().reels;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            const Node& node = reels.ReelAt(reel).GetNode();
+            const Vec2 at = bed->ToLocal(node.ToWorld({}));
+            EXPECT_NEAR(at.x, places.x.at(reel), 0.01) << "reel " << reel;
+            EXPECT_NEAR(at.y, places.y, 0.01) << "reel " << reel;
+            EXPECT_NEAR(node.WorldScale().x / bed->WorldScale().x, places.scale, 1e-4) << "reel " << reel;
+        }
+        // The frame holds the reels, and the screen the frame.
+        const Node& frame = reels.GetNode().Parent()->Child("Frame");
+        const float half = reels.CellSize().x / 2;
+        EXPECT_LE(frame.ToWorld({-frame.size.x / 2, 0}).x, reels.ReelAt(0).GetNode().ToWorld({-half, 0}).x);
+        EXPECT_GE(frame.ToWorld({frame.size.x / 2, 0}).x, reels.ReelAt(4).GetNode().ToWorld({half, 0}).x);
+        EXPECT_LE(frame.ToWorld({frame.size.x / 2, 0}).x, Screen::Size().x / 2 + 0.01f);
+    };
+    const auto turn = [this](bool turned) {
+        UserInterfaceInfo().GameOientation = turned ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(turned);
+        Wait(0.5);
+    };
+    expectAt(lying);
+    Deal("win");
+    Stake();
+    turn(true);
+    PlayOut();
+    expectAt(upright);
+
+    // The free spins are tapped lying, as the spin button stands beyond an upright screen.
+    turn(false);
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    turn(true);
+    const std::string spinsLeft = TextOf("FreeSpinsLeft");
+    WaitUntil("the reels to stop", [] { return Slot().reels->AtRest(); }, kRoundTimeout);
+    Wait(3);
+    expectAt(upright);
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr) << "left up";
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), spinsLeft) << "and unwritten";
+
+    turn(false);
+    PlayUntil("the next refresh", [this, &spinsLeft] { return TextOf("FreeSpinsLeft") != spinsLeft; });
+    expectAt(lying);
+    PlayOut();
 }
 
 // The songs are cut, not faded: the base game's as the free game's title rings, both as a big win's loop starts.
