@@ -1332,6 +1332,7 @@ TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     const Skeleton& art = Slot().indepMgr->button->GetNode().Get<Skeleton>();
     const Skeleton& black = Slot().indepMgr->dialog.root->Child("Shade").Get<Skeleton>();
     const Skeleton& confirm = Slot().indepMgr->dialog.panel->Child("BuyConfirm").Child("Label").Get<Skeleton>();
+    const Animator& moves = Slot().indepMgr->dialog.panel->Get<Animator>();
     Wait(0.1);
     ASSERT_EQ(art.AnimationName(), "on");
     EXPECT_TRUE(art.Current()->Loops());
@@ -1348,6 +1349,7 @@ TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     Wait(0.05);
     EXPECT_EQ(art.AnimationName(), "click");
     EXPECT_EQ(black.AnimationName(), "in");
+    EXPECT_EQ(moves.StateName(), "PanelIn");
     Wait(0.4);
     EXPECT_EQ(art.AnimationName(), "on");
     EXPECT_EQ(black.AnimationName(), "loop");
@@ -1355,6 +1357,7 @@ TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     Tap("BuyCancel");
     Frame();
     EXPECT_EQ(black.AnimationName(), "out");
+    EXPECT_EQ(moves.StateName(), "PanelOut");
     Wait(0.6);
 
     Deal("buy");
@@ -1363,6 +1366,7 @@ TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     Tap("BuyConfirm");
     Frame();
     EXPECT_EQ(black.AnimationName(), "hit");
+    EXPECT_EQ(moves.StateName(), "PanelHit");
     EXPECT_EQ(confirm.AnimationName(), "click");
     PlayOut();
     ExpectCreditSettled();

@@ -18,7 +18,8 @@ constexpr double kJackpotShortFrom = 100'000'000;  // the jackpot bar writes in 
 // The buy button's art: "on" round and round while it can be pressed, and under the open panel; its track cleared and
 // "off" once as it locks; "click" as it is pressed, with "on" again after it. The panel's dark backdrop comes "in" and
 // then loops while the panel is open, goes "out" as it is cancelled and plays its "hit" as it is confirmed, when the
-// confirm button plays "click" and then "on" again.
+// confirm button plays "click" and then "on" again; the panel moves in ("PanelIn"), out ("PanelOut") and with the
+// confirm ("PanelHit").
 class Stonegaze_IndepBtnAnim : public Component {
 public:
     explicit Stonegaze_IndepBtnAnim(BuyPanel& panel)
@@ -34,16 +35,26 @@ public:
         Node& confirm = panel.dialog.panel->Child("BuyConfirm").Child("Label");
         btnSkeleton_ = confirm.Add<Skeleton>();
         btnSkeleton_->Add(Clip("on", 1).Looping()).Add(Clip("click", 0.25).Squash(0.12f));
+        // It moves the panel in, out, and with the confirm's hit.
+        animInOut_ = panel.dialog.panel->Add<Animator>();
+        animInOut_->Add(Clip("Rest", 1))
+            .Add(Clip("PanelIn", 0.3).Slide({0, -60}, {0, 0}))
+            .Add(Clip("PanelOut", 0.5).Slide({0, 0}, {0, -60}, Ease::InQuad))
+            .Add(Clip("PanelHit", 0.5).Hop(14));
         panel.onOpen.Subscribe(*this, [this] {
+            animInOut_->Play("PanelIn");
             indepBlack_->SetAnimation(0, "in", false);
             indepBlack_->AddAnimation(0, "loop", true);
             btnSkeleton_->SetAnimation(0, "on", true);
         });
         panel.onCancel.Subscribe(*this, [this] {
-            if (panel_->dialog.root->ActiveSelf()) indepBlack_->SetAnimation(0, "out", false);
+            if (!panel_->dialog.root->ActiveSelf()) return;
+            indepBlack_->SetAnimation(0, "out", false);
+            animInOut_->Play("PanelOut");
         });
         panel.onConfirm.Subscribe(*this, [this] {
             indepBlack_->SetAnimation(0, "hit", false);
+            animInOut_->Play("PanelHit");
             btnSkeleton_->SetAnimation(0, "click", false);
             btnSkeleton_->AddAnimation(0, "on", true);
         });
@@ -72,6 +83,7 @@ private:
     Ref<BuyPanel> panel_;
     Ref<Skeleton> indepBlack_;
     Ref<Skeleton> btnSkeleton_;
+    Ref<Animator> animInOut_;
     std::optional<bool> live_;
 };
 
