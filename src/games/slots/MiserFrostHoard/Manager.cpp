@@ -9,6 +9,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/TestDraws.h"
 #include "slot/kit/SingleBetGame.h"
+#include "slot/panel/BetPlanes.h"
 
 namespace gh::miser_frost_hoard {
 namespace {
@@ -25,6 +26,16 @@ constexpr Vec2 kReelFrameRim{6, 6};
 constexpr int kRunningBallValue = 11;
 constexpr Color kRunningBallTop = Rgb(0xC8DCEE);
 constexpr Color kRunningBallFoot = Rgb(0x7FA8CC);
+
+// The bet bar's tips on turbo and auto play stand aside while the buy panel is open.
+void HoldBarTips(const std::vector<Ref<BetController>>& panels, bool held) {
+    for (const Ref<BetController>& panel : panels) {
+        if (auto* plane =
+                panel && panel->planeManager ? dynamic_cast<PlaneManager_H_3rd*>(&*panel->planeManager) : nullptr) {
+            plane->HoldTips(held);
+        }
+    }
+}
 
 // State seconds.
 constexpr float kStartLead = 0.1f;  // from the score's start to its first show, but on a sequence's last step
@@ -150,6 +161,10 @@ void MiserFrostHoard_QvGM::OnStart() {
     indepMgr->hidden = [this] { return buyHidden_; };
     indepMgr->onConfirm.Subscribe(*this, [this] { buyHidden_ = true; });
     indepMgr->onCancel.Subscribe(*this, [this] { buyHidden_ = false; });
+    // The bet bar's tips give way to the panel while it is open, and come back as it closes either way.
+    indepMgr->onOpen.Subscribe(*this, [this] { HoldBarTips(BetControllerKind, true); });
+    indepMgr->onCancel.Subscribe(*this, [this] { HoldBarTips(BetControllerKind, false); });
+    indepMgr->onConfirm.Subscribe(*this, [this] { HoldBarTips(BetControllerKind, false); });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
     freeGamePanel->showsWin = false;  // the box counts the steps alone
     // The respin backdrop comes up half a second into the opening and goes with the closing's dress, at once.

@@ -15,6 +15,7 @@
 #include "slot/TestDraws.h"
 #include "slot/kit/SlotGameStates.h"
 #include "slot/kit/WinShow.h"
+#include "slot/panel/BetPlanes.h"
 #include "tests/support/ClientTest.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
@@ -260,6 +261,34 @@ TEST_F(MiserFrostHoardRound, TheBuyDialogOpensOverTheRoundsWinsAndTheLitButton) 
     Deal("lose");
     Stake();
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// The bet bar's tips on turbo and auto play stand aside while the buy panel is open, and come back as it is
+// cancelled or confirmed.
+TEST_F(MiserFrostHoardRound, TheBarTipsGiveWayToTheBuyPanel) {
+    const auto tipsUp = [] {
+        auto& plane = dynamic_cast<PlaneManager_H_3rd&>(*Slot().mBetController->planeManager);
+        return plane.QuickTipText->GetNode().ActiveSelf() || plane.AutoTipText->GetNode().ActiveSelf();
+    };
+    Wait(0.5);
+    ASSERT_TRUE(tipsUp());
+    Tap("BuyButton");
+    Wait(0.5);
+    EXPECT_FALSE(tipsUp()) << "over the open panel";
+    Tap("BuyCancel");
+    Frame();
+    EXPECT_TRUE(tipsUp()) << "as the panel is cancelled";
+
+    Deal("buy");
+    Tap("BuyButton");
+    Wait(0.2);
+    EXPECT_FALSE(tipsUp());
+    Tap("BuyConfirm");
+    WaitUntil("the bought round", [] { return !Slot().reels->AtRest(); }, kRoundTimeout);
+    PlayOut();
+    Wait(0.5);
+    EXPECT_TRUE(tipsUp()) << "once the bought round is over";
     ExpectCreditSettled();
 }
 

@@ -7,6 +7,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "engine/motion/Skeleton.h"
 #include "engine/widgets/Text.h"
 #include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/Manager.h"
@@ -1320,6 +1321,53 @@ TEST_F(StonegazeRound, TheBarTipsGiveWayToTheBuyPanel) {
     EXPECT_FALSE(tipsUp());
     Wait(0.5);
     EXPECT_FALSE(tipsUp()) << "through the bought spin";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The buy button's art loops "on" while it can be pressed, plays "off" once through a roll, and "click" and then "on"
+// when it is pressed; the panel's backdrop comes in and loops, goes out on a cancel and plays its hit on a confirm,
+// when the confirm button clicks and is on again.
+TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
+    const Skeleton& art = Slot().indepMgr->button->GetNode().Get<Skeleton>();
+    const Skeleton& black = Slot().indepMgr->dialog.root->Child("Shade").Get<Skeleton>();
+    const Skeleton& confirm = Slot().indepMgr->dialog.panel->Child("BuyConfirm").Child("Label").Get<Skeleton>();
+    const Animator& moves = Slot().indepMgr->dialog.panel->Get<Animator>();
+    Wait(0.1);
+    ASSERT_EQ(art.AnimationName(), "on");
+    EXPECT_TRUE(art.Current()->Loops());
+    Deal("lose");
+    Stake();
+    Wait(0.1);
+    EXPECT_EQ(art.AnimationName(), "off");
+    EXPECT_FALSE(art.Current()->Loops());
+    PlayOut();
+    Wait(0.1);
+    EXPECT_EQ(art.AnimationName(), "on");
+
+    Tap("BuyButton");
+    Wait(0.05);
+    EXPECT_EQ(art.AnimationName(), "click");
+    EXPECT_EQ(black.AnimationName(), "in");
+    EXPECT_EQ(moves.StateName(), "PanelIn");
+    Wait(0.4);
+    EXPECT_EQ(art.AnimationName(), "on");
+    EXPECT_EQ(black.AnimationName(), "loop");
+    EXPECT_EQ(confirm.AnimationName(), "on");
+    Tap("BuyCancel");
+    Frame();
+    EXPECT_EQ(black.AnimationName(), "out");
+    EXPECT_EQ(moves.StateName(), "PanelOut");
+    Wait(0.6);
+
+    Deal("buy");
+    Tap("BuyButton");
+    Wait(0.4);
+    Tap("BuyConfirm");
+    Frame();
+    EXPECT_EQ(black.AnimationName(), "hit");
+    EXPECT_EQ(moves.StateName(), "PanelHit");
+    EXPECT_EQ(confirm.AnimationName(), "click");
     PlayOut();
     ExpectCreditSettled();
 }

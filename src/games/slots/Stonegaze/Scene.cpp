@@ -1,5 +1,6 @@
 #include "core/store/SysPlayerController.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Skeleton.h"
 #include "games/slots/Stonegaze/BetLevelHover.h"
 #include "games/slots/Stonegaze/History.h"
 #include "games/slots/Stonegaze/Manager.h"
@@ -13,6 +14,78 @@ namespace {
 
 constexpr Vec2 kWindow{900, 448};
 constexpr double kJackpotShortFrom = 100'000'000;  // the jackpot bar writes in thousands from here
+
+// The buy button's art: "on" round and round while it can be pressed, and under the open panel; its track cleared and
+// "off" once as it locks; "click" as it is pressed, with "on" again after it. The panel's dark backdrop comes "in" and
+// then loops while the panel is open, goes "out" as it is cancelled and plays its "hit" as it is confirmed, when the
+// confirm button plays "click" and then "on" again; the panel moves in ("PanelIn"), out ("PanelOut") and with the
+// confirm ("PanelHit").
+class Stonegaze_IndepBtnAnim : public Component {
+public:
+    explicit Stonegaze_IndepBtnAnim(BuyPanel& panel)
+        : btn(panel.button->GetNode().Add<Skeleton>()), indepBtn(*panel.button), panel_(panel) {
+        btn->Add(Clip("on", 1.2).Looping().Pulse(0.04f)).Add(Clip("off", 0.3)).Add(Clip("click", 0.3).Squash(0.1f));
+        indepBtn->onClick.Subscribe(*this, &Stonegaze_IndepBtnAnim::IndepBtn_On_Click);
+        Node& shade = panel.dialog.root->Child("Shade");
+        indepBlack_ = shade.Add<Skeleton>();
+        indepBlack_->Add(Clip("in", 0.3).FadeIn())
+            .Add(Clip("loop", 1).Looping())
+            .Add(Clip("out", 0.5).FadeOut())
+            .Add(Clip("hit", 0.5).FadeOut());
+        Node& confirm = panel.dialog.panel->Child("BuyConfirm").Child("Label");
+        btnSkeleton_ = confirm.Add<Skeleton>();
+        btnSkeleton_->Add(Clip("on", 1).Looping()).Add(Clip("click", 0.25).Squash(0.12f));
+        // It moves the panel in, out, and with the confirm's hit.
+        animInOut_ = panel.dialog.panel->Add<Animator>();
+        animInOut_->Add(Clip("Rest", 1))
+            .Add(Clip("PanelIn", 0.3).Slide({0, -60}, {0, 0}))
+            .Add(Clip("PanelOut", 0.5).Slide({0, 0}, {0, -60}, Ease::InQuad))
+            .Add(Clip("PanelHit", 0.5).Hop(14));
+        panel.onOpen.Subscribe(*this, [this] {
+            animInOut_->Play("PanelIn");
+            indepBlack_->SetAnimation(0, "in", false);
+            indepBlack_->AddAnimation(0, "loop", true);
+            btnSkeleton_->SetAnimation(0, "on", true);
+        });
+        panel.onCancel.Subscribe(*this, [this] {
+            if (!panel_->dialog.root->ActiveSelf()) return;
+            indepBlack_->SetAnimation(0, "out", false);
+            animInOut_->Play("PanelOut");
+        });
+        panel.onConfirm.Subscribe(*this, [this] {
+            indepBlack_->SetAnimation(0, "hit", false);
+            animInOut_->Play("PanelHit");
+            btnSkeleton_->SetAnimation(0, "click", false);
+            btnSkeleton_->AddAnimation(0, "on", true);
+        });
+    }
+
+    Ref<Skeleton> btn;
+    Ref<Button> indepBtn;
+
+    void OnFrame() override {
+        const bool live = indepBtn->interactable || panel_->IsOpen();
+        if (std::exchange(live_, live) == live) return;
+        if (*live_) {
+            btn->SetAnimation(0, "on", true);
+        } else {
+            btn->ClearTrack(0);
+            btn->SetAnimation(0, "off", false);
+        }
+    }
+
+private:
+    void IndepBtn_On_Click() {
+        btn->SetAnimation(0, "click", false);
+        btn->AddAnimation(0, "on", true);
+    }
+
+    Ref<BuyPanel> panel_;
+    Ref<Skeleton> indepBlack_;
+    Ref<Skeleton> btnSkeleton_;
+    Ref<Animator> animInOut_;
+    std::optional<bool> live_;
+};
 
 // The jackpot bar, each place of which lights up while a jackpot of its kind is shown.
 void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
@@ -117,6 +190,7 @@ void BuildScene(Node& scene) {
     game.indepMgr->keepsWinShow = true;
     // The confirm button's effect beats while the panel is open.
     game.indepMgr->dialog.panel->Child("BuyConfirm").Add<Animator>().Add(Clip("Hit", 0.6).Looping().Pulse(0.06f));
+    game.indepMgr->GetNode().Add<Stonegaze_IndepBtnAnim>(*game.indepMgr);
     Particles& coins = AddCoinRain(scene);
     SetSorting(coins.GetNode(), SortingLayer::Default, kFeatureOrder);
     coins.style.playsWhenShown = false;
