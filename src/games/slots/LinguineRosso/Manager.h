@@ -63,8 +63,8 @@ protected:
     void Resume() override;
     Routine BeforeSpin() override;
     bool WonFreeSpins() const override { return false; }
-    // A respin waits for a press, as a spin does, unless auto play goes on.
-    bool SpinsByItself() const override { return false; }
+    // A feature's respins follow one another by themselves, with no press and no request.
+    bool SpinsByItself() const override { return HasNextStep(); }
     bool NextSpinIsFree() const override { return HasNextStep(); }
     Routine ShowScore() override;
     Routine HoldEnd() override;

@@ -475,27 +475,20 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
     FAIL() << "no scatter opened a board";
 }
 
-// Between a feature's respins the game waits for a press, as it does for a spin, unless auto play goes on; the press
-// plays the next respin from the stored lists, whatever the credit has come to, and no bet goes out.
-TEST_F(LinguineRossoRound, ARespinWaitsForAPressUnlessAutoPlayGoesOn) {
+// A feature's respins follow one another by themselves, from the opening to the ending, without a press and without a
+// request, whatever the credit has come to.
+TEST_F(LinguineRossoRound, RespinsFollowOneAnotherByThemselves) {
     for (const char* scenario : {"respin-game", "four-board"}) {
         Deal(scenario);
         Stake();
         const int dealt = RoundsDealt();
-        WaitUntil(
-            "the first respin's idle",
-            [] { return Slot().bonus.Totalspins == 0 && FeatureShows() && WaitsForAPress(); }, 60);
-        Wait(5);
-        EXPECT_EQ(Slot().bonus.Totalspins, 0) << scenario << ": a respin came by itself";
+        WaitUntil("the feature's boards", FeatureShows, 60);
+        WaitUntil("the first respin, by itself", [] { return Slot().bonus.Totalspins == 1; }, 30);
         const double credit = MainUser().CurCredit();
         MainUser().SetCurCredit(0);
-        Slot().mBetController->BetClick();
-        WaitUntil("the first respin", [] { return Slot().bonus.Totalspins == 1; });
+        WaitUntil("the second respin, by itself", [] { return Slot().bonus.Totalspins == 2; }, 30);
         MainUser().SetCurCredit(credit);
-        UserInterfaceInfo().Auto = true;
-        UserInterfaceInfo().AutoTime = 5;
-        WaitUntil("the second respin, in auto play", [] { return Slot().bonus.Totalspins == 2; }, 60);
-        UserInterfaceInfo().AutoReset();
+        WaitUntil("the end of the feature, by itself", [] { return !FeatureShows(); }, 120);
         PlayOut();
         EXPECT_EQ(RoundsDealt(), dealt) << scenario;
         ExpectCreditSettled();
