@@ -554,6 +554,7 @@ Routine LinguineRosso_QvGM::BeforeSpin() {
         _S->NextStep();
     }
     if (HasNextStep() && KindAt(Step() + 1) != KindAt(Step())) {
+        featureStartWin_ = SeverTotalWin;
         FreeRunStart();
         co_await StartRoutine(KindAt(Step() + 1) == Kind::Respin ? OpenRespinGame() : OpenFourBoardGame());
         _S->NextStep();
@@ -667,11 +668,9 @@ Routine LinguineRosso_QvGM::ShowRespin() {
         }
     }
     if (IsLastStep()) {
+        const int multiple = bonus.mutiplier;
         co_await EndRespinGame();
-        // The feature is celebrated by its win in total bets, counted once. Its multiple added to the whole win, the
-        // feature's included, would count the feature twice and raise the celebration by a tier or more; and the
-        // win it shows is the round's less its jackpot once, as the credit has it.
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateFeature(multiple);
     }
 }
 
@@ -706,10 +705,18 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         break;
     }
     if (IsLastStep()) {
+        const int multiple = bonus.mutiplier;
         co_await EndFourBoardGame();
-        // Celebrated by its win counted once, as the respin game is.
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateFeature(multiple);
     }
+}
+
+// The show after a feature takes its kind from the feature's multiple over the win of the round that started it, the
+// feature's win included; the win it writes is the round's less its jackpot, as the credit has it.
+Routine LinguineRosso_QvGM::CelebrateFeature(int multiple) {
+    const double rated = stake.totalBet * multiple + featureStartWin_;
+    LogInfo("FreeGame總中獎倍率: {}", CalculateAwardRate(rated));
+    co_await CelebrateWin(rated, GetWinCredit_OnlySlot());
 }
 
 // --- The features ---

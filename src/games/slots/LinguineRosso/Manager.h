@@ -110,6 +110,7 @@ private:
     Routine SettleFeature(bool fourBoards);
     Routine EndRespinGame();
     Routine EndFourBoardGame();
+    Routine CelebrateFeature(int multiple);
     Routine Recap(int multiple);
     Routine SleepTomatoes();
     void PlaceBoards(bool fourBoards);
@@ -136,6 +137,7 @@ private:
     double lineWin_ = 0;
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
+    double featureStartWin_ = 0;  // the server's win of the round that started the feature, as its opening began
     RoutineHandle sleep_;
     std::vector<RoutineHandle> announcements_;  // of the yellow tomatoes, in this round
     bool messageUp_ = false;  // the four boards' opening or closing message, which stands until the next round starts

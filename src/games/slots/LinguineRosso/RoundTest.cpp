@@ -1,7 +1,9 @@
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
@@ -50,6 +52,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     Stake();
     PlayUntil("the respin board", FeatureShows);
     const double win = MainUser().WinCredit();
+    const int multiple = Round().FreeGameMultiplier;
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
     const double lines = win - MainUser().TotalBet * Round().FreeGameMultiplier - MainUser().JPWinCredit;
@@ -67,12 +70,20 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     EXPECT_EQ(panelWin(), CreditText(lines));
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == CreditText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
-    // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
-    const int type = GetAwardShowType(win);
+    // The feature's show takes its kind from the feature's multiple over the whole win of the round that started it:
+    // here 117 total bets of 0.25 over 29.25, (29.25 + 29.25) / 0.25 = 234 total bets, a show of kind 5 (200 and
+    // more), where the win alone (117) would give kind 4. It writes the round's win.
+    const double rate = RoundHalfEven((MainUser().TotalBet * multiple + win) / MainUser().TotalBet, 2);
+    int type = 0;
+    for (int kind = 0; kind < std::ssize(PLGameData::CelebrateBet); ++kind) {
+        if (rate >= PLGameData::CelebrateBet[kind]) type = kind;
+    }
     const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
     PlayUntil("the celebration, or the rest", [&] { return celebration.IsOpen || Game().IsAtRest(); });
     EXPECT_EQ(celebration.IsOpen ? celebration._WinKind : WinKind::None,
-              type >= kFirstCelebratedType ? static_cast<WinKind>(type - 1) : WinKind::None);
+              type >= kFirstCelebratedType ? static_cast<WinKind>(type - 1) : WinKind::None)
+        << "rate " << rate;
+    if (multiple == 117 && std::abs(win - 29.25) < 1e-6) EXPECT_EQ(celebration._WinKind, WinKind::MegaWin);
     PlayOut();
     ExpectCreditSettled();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
