@@ -310,6 +310,14 @@ void LinguineRosso_QvGM::StartRound() {
     LocalUpdate();
 }
 
+void LinguineRosso_QvGM::RollStart() {
+    if (PlaysBack() && Round().FreeGameRound == 0 && Round().SpinsGameRound == 0 &&
+        UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    PlayedBackGame::RollStart();
+}
+
 Board LinguineRosso_QvGM::ResultBoard() const {
     return Step() == 0 ? Boards().front() : reels->mResult;
 }

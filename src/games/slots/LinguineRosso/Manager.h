@@ -60,6 +60,9 @@ protected:
     void LocalUpdate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
+    // Each respin counts against counted auto play, as a spin does: the store holds no free round of this game. Its
+    // stake is not taken.
+    void RollStart() override;
     void Resume() override;
     Routine BeforeSpin() override;
     bool WonFreeSpins() const override { return false; }

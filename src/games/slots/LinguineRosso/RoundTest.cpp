@@ -506,6 +506,22 @@ TEST_F(LinguineRossoRound, RespinsFollowOneAnotherByThemselves) {
     }
 }
 
+// Counted auto play loses a spin at each respin, as at a spin, and the respin takes no stake.
+TEST_F(LinguineRossoRound, EachRespinCountsAgainstCountedAutoPlay) {
+    Deal("respin-game");
+    Stake();
+    WaitUntil("the feature's boards", FeatureShows, 60);
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 20;
+    const double shown = Sight::ShownCredit();
+    WaitUntil("the second respin", [] { return Slot().bonus.Totalspins == 2; }, 60);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 18);
+    EXPECT_NEAR(Sight::ShownCredit(), shown, 1e-6);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A closed board waits in "stay"; a scatter on board 0 announces board 1 with "hit1", one on a later board announces
 // the next with "hit2". A scatter that lands appears and stays 0.3 s later; one that opens a board is struck with
 // "hit", with no win frame.
