@@ -310,6 +310,14 @@ void LinguineRosso_QvGM::StartRound() {
     LocalUpdate();
 }
 
+void LinguineRosso_QvGM::RollStart() {
+    if (PlaysBack() && Round().FreeGameRound == 0 && Round().SpinsGameRound == 0 &&
+        UserInterfaceInfo().CheckAutoType() == kAutoCounted) {
+        --UserInterfaceInfo().AutoTime;
+    }
+    PlayedBackGame::RollStart();
+}
+
 Board LinguineRosso_QvGM::ResultBoard() const {
     return Step() == 0 ? Boards().front() : reels->mResult;
 }
@@ -554,6 +562,7 @@ Routine LinguineRosso_QvGM::BeforeSpin() {
         _S->NextStep();
     }
     if (HasNextStep() && KindAt(Step() + 1) != KindAt(Step())) {
+        featureStartWin_ = SeverTotalWin;
         FreeRunStart();
         co_await StartRoutine(KindAt(Step() + 1) == Kind::Respin ? OpenRespinGame() : OpenFourBoardGame());
         _S->NextStep();
@@ -667,11 +676,9 @@ Routine LinguineRosso_QvGM::ShowRespin() {
         }
     }
     if (IsLastStep()) {
+        const int multiple = bonus.mutiplier;
         co_await EndRespinGame();
-        // The feature is celebrated by its win in total bets, counted once. Its multiple added to the whole win, the
-        // feature's included, would count the feature twice and raise the celebration by a tier or more; and the
-        // win it shows is the round's less its jackpot once, as the credit has it.
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateFeature(multiple);
     }
 }
 
@@ -706,10 +713,18 @@ Routine LinguineRosso_QvGM::ShowFourBoardRespin() {
         break;
     }
     if (IsLastStep()) {
+        const int multiple = bonus.mutiplier;
         co_await EndFourBoardGame();
-        // Celebrated by its win counted once, as the respin game is.
-        co_await CelebrateWin(GetWinCredit_OnlySlot());
+        co_await CelebrateFeature(multiple);
     }
+}
+
+// The show after a feature takes its kind from the feature's multiple over the win of the round that started it, the
+// feature's win included; the win it writes is the round's less its jackpot, as the credit has it.
+Routine LinguineRosso_QvGM::CelebrateFeature(int multiple) {
+    const double rated = stake.totalBet * multiple + featureStartWin_;
+    LogInfo("FreeGame總中獎倍率: {}", CalculateAwardRate(rated));
+    co_await CelebrateWin(rated, GetWinCredit_OnlySlot());
 }
 
 // --- The features ---

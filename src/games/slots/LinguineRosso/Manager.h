@@ -60,11 +60,14 @@ protected:
     void LocalUpdate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
+    // Each respin counts against counted auto play, as a spin does: the store holds no free round of this game. Its
+    // stake is not taken.
+    void RollStart() override;
     void Resume() override;
     Routine BeforeSpin() override;
     bool WonFreeSpins() const override { return false; }
-    // A respin waits for a press, as a spin does, unless auto play goes on.
-    bool SpinsByItself() const override { return false; }
+    // A feature's respins follow one another by themselves, with no press and no request.
+    bool SpinsByItself() const override { return HasNextStep(); }
     bool NextSpinIsFree() const override { return HasNextStep(); }
     Routine ShowScore() override;
     Routine HoldEnd() override;
@@ -110,6 +113,7 @@ private:
     Routine SettleFeature(bool fourBoards);
     Routine EndRespinGame();
     Routine EndFourBoardGame();
+    Routine CelebrateFeature(int multiple);
     Routine Recap(int multiple);
     Routine SleepTomatoes();
     void PlaceBoards(bool fourBoards);
@@ -136,6 +140,7 @@ private:
     double lineWin_ = 0;
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
     int recapMultiple_ = 0;
+    double featureStartWin_ = 0;  // the server's win of the round that started the feature, as its opening began
     RoutineHandle sleep_;
     std::vector<RoutineHandle> announcements_;  // of the yellow tomatoes, in this round
     bool messageUp_ = false;  // the four boards' opening or closing message, which stands until the next round starts

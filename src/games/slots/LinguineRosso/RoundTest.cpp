@@ -1,7 +1,9 @@
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/SysManager.h"
 #include "core/text/LocalizationManager.h"
@@ -50,6 +52,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     Stake();
     PlayUntil("the respin board", FeatureShows);
     const double win = MainUser().WinCredit();
+    const int multiple = Round().FreeGameMultiplier;
     ASSERT_GT(win, 0);
     EXPECT_NEAR(Sight::ShownCredit(), Server().account().balance - win, 1e-6);
     const double lines = win - MainUser().TotalBet * Round().FreeGameMultiplier - MainUser().JPWinCredit;
@@ -67,12 +70,20 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
     EXPECT_EQ(panelWin(), CreditText(lines));
     PlayUntil("the whole win on the feature's panel", [&] { return FeatureShows() && panelWin() == CreditText(win); });
     PlayUntil("the end of the feature", [] { return !FeatureShows(); });
-    // The feature is celebrated by its win as the board shows it, the lines and the tomatoes, each counted once.
-    const int type = GetAwardShowType(win);
+    // The feature's show takes its kind from the feature's multiple over the whole win of the round that started it:
+    // here 117 total bets of 0.25 over 29.25, (29.25 + 29.25) / 0.25 = 234 total bets, a show of kind 5 (200 and
+    // more), where the win alone (117) would give kind 4. It writes the round's win.
+    const double rate = RoundHalfEven((MainUser().TotalBet * multiple + win) / MainUser().TotalBet, 2);
+    int type = 0;
+    for (int kind = 0; kind < std::ssize(PLGameData::CelebrateBet); ++kind) {
+        if (rate >= PLGameData::CelebrateBet[kind]) type = kind;
+    }
     const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
     PlayUntil("the celebration, or the rest", [&] { return celebration.IsOpen || Game().IsAtRest(); });
     EXPECT_EQ(celebration.IsOpen ? celebration._WinKind : WinKind::None,
-              type >= kFirstCelebratedType ? static_cast<WinKind>(type - 1) : WinKind::None);
+              type >= kFirstCelebratedType ? static_cast<WinKind>(type - 1) : WinKind::None)
+        << "rate " << rate;
+    if (multiple == 117 && std::abs(win - 29.25) < 1e-6) EXPECT_EQ(celebration._WinKind, WinKind::MegaWin);
     PlayOut();
     ExpectCreditSettled();
     EXPECT_EQ(RoundsDealt(), dealt + 1);
@@ -475,31 +486,40 @@ TEST_F(LinguineRossoRound, AFourBoardScatterLightsASecondOfTheStatesClockAfterTh
     FAIL() << "no scatter opened a board";
 }
 
-// Between a feature's respins the game waits for a press, as it does for a spin, unless auto play goes on; the press
-// plays the next respin from the stored lists, whatever the credit has come to, and no bet goes out.
-TEST_F(LinguineRossoRound, ARespinWaitsForAPressUnlessAutoPlayGoesOn) {
+// A feature's respins follow one another by themselves, from the opening to the ending, without a press and without a
+// request, whatever the credit has come to.
+TEST_F(LinguineRossoRound, RespinsFollowOneAnotherByThemselves) {
     for (const char* scenario : {"respin-game", "four-board"}) {
         Deal(scenario);
         Stake();
         const int dealt = RoundsDealt();
-        WaitUntil(
-            "the first respin's idle",
-            [] { return Slot().bonus.Totalspins == 0 && FeatureShows() && WaitsForAPress(); }, 60);
-        Wait(5);
-        EXPECT_EQ(Slot().bonus.Totalspins, 0) << scenario << ": a respin came by itself";
+        WaitUntil("the feature's boards", FeatureShows, 60);
+        WaitUntil("the first respin, by itself", [] { return Slot().bonus.Totalspins == 1; }, 30);
         const double credit = MainUser().CurCredit();
         MainUser().SetCurCredit(0);
-        Slot().mBetController->BetClick();
-        WaitUntil("the first respin", [] { return Slot().bonus.Totalspins == 1; });
+        WaitUntil("the second respin, by itself", [] { return Slot().bonus.Totalspins == 2; }, 30);
         MainUser().SetCurCredit(credit);
-        UserInterfaceInfo().Auto = true;
-        UserInterfaceInfo().AutoTime = 5;
-        WaitUntil("the second respin, in auto play", [] { return Slot().bonus.Totalspins == 2; }, 60);
-        UserInterfaceInfo().AutoReset();
+        WaitUntil("the end of the feature, by itself", [] { return !FeatureShows(); }, 120);
         PlayOut();
         EXPECT_EQ(RoundsDealt(), dealt) << scenario;
         ExpectCreditSettled();
     }
+}
+
+// Counted auto play loses a spin at each respin, as at a spin, and the respin takes no stake.
+TEST_F(LinguineRossoRound, EachRespinCountsAgainstCountedAutoPlay) {
+    Deal("respin-game");
+    Stake();
+    WaitUntil("the feature's boards", FeatureShows, 60);
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 20;
+    const double shown = Sight::ShownCredit();
+    WaitUntil("the second respin", [] { return Slot().bonus.Totalspins == 2; }, 60);
+    EXPECT_EQ(UserInterfaceInfo().AutoTime, 18);
+    EXPECT_NEAR(Sight::ShownCredit(), shown, 1e-6);
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
 }
 
 // A closed board waits in "stay"; a scatter on board 0 announces board 1 with "hit1", one on a later board announces
