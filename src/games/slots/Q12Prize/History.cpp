@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "games/slots/Q12Prize/Rules.h"
-#include "games/slots/classic/AwardBoard.h"
 #include "games/slots/classic/History.h"
 
 namespace gh::q12prize {
@@ -64,7 +63,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         const double share = totalBet / kLinesOfTheTotal;
         totalWin += entry.Number(kAwardWin);
         spin.lines.push_back({.icon = SymbolPicture(SymbolOfAward(key)),
-                              .odds = PayText(rate),
+                              .odds = FormatNumber(rate),
                               .bet = share != 0 ? std::optional(share) : std::nullopt,
                               .win = rate * share * kLinesOfTheTotal});
         // Tiers 0 and 1 add nothing; every tier without a picture of its own shows the same bonus picture.

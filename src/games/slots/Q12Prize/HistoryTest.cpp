@@ -50,6 +50,16 @@ TEST(Q12PrizeHistory, AWholeGridPaysItsRateOnTheTotalBetAndItsTierTheRest) {
     }
 }
 
+// The rate is written as the pay table holds it, a whole number without separators: a grid of crowns reads 2000.
+TEST(Q12PrizeHistory, AWholeGridsRateIsWrittenPlain) {
+    for (const auto& [award, odds] : {std::pair{99, "2000"}, {89, "500"}, {110, "15"}}) {
+        SCOPED_TRACE(award);
+        HistoryRow row{.totalBet = 8, .result = fmt::format("{};;{}_0_16000_0,", kCells, award)};
+        row.bet = "1";
+        EXPECT_EQ(ReadRecord(row).steps.at(0).lines.at(0).odds, odds);
+    }
+}
+
 // The total row's win as the detail writes it: the step's own total, or else the sum of its rows when above 0.
 std::optional<double> ShownTotal(const HistoryStep& spin) {
     if (spin.untotalled) return std::nullopt;
