@@ -209,6 +209,14 @@ double TileGloryUltraSpread_QvGM::ExtraStake() const {
     return Room().GetBetUnitValue() * MainUser().LineCount * Room().GetExtraBetUnitValue();
 }
 
+void TileGloryUltraSpread_QvGM::局數計數() {
+    if (Round().FreeGameAction && Round().FreeGameRound == 0) {
+        CreditDeducten();
+        return;
+    }
+    TileCascadeGame::局數計數();
+}
+
 void TileGloryUltraSpread_QvGM::StartRound() {
     TileCascadeGame::StartRound();
     KeepDebugResult();

@@ -52,6 +52,33 @@ TEST_F(TileGloryRound, TheExtraBetCostsHalfTheBetMore) {
     UserInterfaceInfo().IsExtraBet = false;
 }
 
+// Counted auto play: the spin that wins the free game takes its stake but leaves the rounds left as they were, and
+// auto play stands through the free spins, which go on by themselves before it is looked at: a credit that no longer
+// covers the bet doesn't end it there.
+TEST_F(TileGloryRound, TheFreeGameUsesNoRoundOfAutoPlayAndAutoPlayStandsThroughIt) {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    Deal("lose");
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    display.AutoStart_Times(3);
+    WaitUntil("the trigger's reels", [] { return Round().FreeGameAction && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(display.AutoTime, 3) << "the trigger used a round of auto play";
+    Balance() = 0;
+    MainUser().SetCurCredit(0);
+    WaitUntil(
+        "the first free spin's reels", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_RollRun>(); },
+        kRoundTimeout);
+    EXPECT_TRUE(display.CheckAuto()) << "at the first free spin";
+    WaitUntil(
+        "the last free spin", [] { return Round().FreeGameRound >= Round().FreeGameRoundTotal - 1; }, kRoundTimeout);
+    EXPECT_TRUE(display.CheckAuto()) << "through the free spins";
+    EXPECT_EQ(display.AutoTime, 3);
+    display.AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The super scatter's prize is in the server's win of the spin, but the shown credit and win leave it out until the
 // free game's award counts it into both. From then on it stays in: the free spins add to it, and the settlement ends
 // on the server's balance.
