@@ -62,6 +62,7 @@ const Edition& GloryEdition() {
                                  .shadesTrigger = true,
                                  .triggerWinsUntilSpin = true,
                                  .teases = true,
+                                 .teasedScattersStir = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .soundsAsTilesLand = true,
                                  .goldReel = true,

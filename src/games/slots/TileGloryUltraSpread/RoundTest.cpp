@@ -496,6 +496,38 @@ TEST_F(TileGloryRound, ALongerAmountIsDrawnSmaller) {
     amount.GetNode().Destroy();
 }
 
+// As the tease begins the scatters that have landed stir, and they go on until the next spin.
+TEST_F(TileGloryRound, TheScattersOfATeaseStirUntilTheNextSpin) {
+    Deal("tease");
+    Stake();
+    WaitUntil("the result", [] { return !Slot().steps.empty(); });
+    const int second = Slot().steps.front().scatters.secondReel;
+    ASSERT_GT(second, 0);
+    ReelSet& reels = *Slot().reels;
+    const auto scatters = [&] {
+        std::vector<int> cells;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (kTiles.IsScatter(reels.mResult.at(cell))) cells.push_back(cell);
+        }
+        return cells;
+    };
+    const auto stirring = [&](int cell) {
+        const Animator* moves = reels.Cell(cell).face->Find<Animator>();
+        return moves != nullptr && moves->IsIn("Stir");
+    };
+    WaitUntil("the tease", [] { return Slot().teaseShade->ActiveSelf(); });
+    ASSERT_THAT(scatters(), testing::SizeIs(2));
+    for (int cell : scatters()) EXPECT_TRUE(stirring(cell)) << "cell " << cell << " as the tease begins";
+    WaitUntil("the round's end", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    for (int cell : scatters()) EXPECT_TRUE(stirring(cell)) << "cell " << cell << " at rest";
+    const std::vector<int> stirred = scatters();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    for (int cell : stirred) EXPECT_FALSE(stirring(cell)) << "cell " << cell << " in the next spin";
+    PlayOut();
+}
+
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
 int DrawOrder(const Node& node) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
