@@ -170,6 +170,13 @@ Animator& CellView::Moves() {
     return *animator_;
 }
 
+void CellView::PlayOwn(const Clip& clip) {
+    if (!Moves().HasState(clip.Name())) {
+        Moves().Add(clip);
+    }
+    Play(clip.Name());
+}
+
 void CellView::Play(std::string_view clip) {
     Moves().Play(clip, 0);
 }

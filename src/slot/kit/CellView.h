@@ -55,6 +55,8 @@ public:
     void Land(float seconds);
     void FlipTo(int symbol);
     void Burst();
+    // A looping move of the game's own, by its clip's name; Calm, or the win animation, takes its place.
+    void PlayOwn(const Clip& clip);
     // No dimming, frame or animation.
     void Calm();
 

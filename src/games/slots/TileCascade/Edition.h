@@ -102,6 +102,9 @@ struct Edition {
     bool triggerWinsUntilSpin = false;
     // The reels after the second scatter's are held, one by one.
     bool teases = false;
+    // ...and the scatters that have landed as the tease begins, and those of each held reel once it has landed, stir
+    // until the next spin; otherwise they stand still.
+    bool teasedScattersStir = false;
     ReelPaces paces;
     // A reel sounds its stop, and its scatters land, as its tiles reach their rows; a reel under the tease's spotlight
     // once it rests. Otherwise every reel once it rests.

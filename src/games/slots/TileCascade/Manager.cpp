@@ -14,6 +14,10 @@ constexpr float kTeaseTime = 2;  // seconds that each held reel runs on
 constexpr float kTeasePace = 0.3f;
 constexpr float kSlowDown = 0.467f;
 constexpr float kSpotlightFade = 0.5f;
+// A scatter's landing, and the pass of its stir under the tease, in seconds; its sway, in degrees.
+constexpr float kScatterLanding = 0.45f;
+constexpr double kStirPass = 0.8;
+constexpr float kStirSway = 5;
 constexpr int kPerMille = 1000;
 constexpr int kSuperShare = 10;  // of the scatters
 
@@ -351,6 +355,7 @@ Routine TileCascadeGame::ReelStop() {
                 GameAudio().PlaySound(edition.sounds.readyHand);
                 for (int landed = 0; landed <= reel; ++landed) {
                     LiftScatters(landed, true);
+                    StirScatters(landed);
                 }
                 for (int held = reel + 1; held < reels->ReelCount(); ++held) {
                     reels->ReelAt(held).pace = 1;
@@ -423,6 +428,26 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     lit_.reset();
     if (lit) {
         Spotlight(reel, false);
+    }
+    // Its scatters stir once their landing is over.
+    if (edition.teasedScattersStir) {
+        After(kScatterLanding, [this, reel] {
+            if (reels->AtRest()) StirScatters(reel);
+        });
+    }
+}
+
+// A scatter's own loop while the tease holds it: it rocks gently, a win aside; the next spin calms it.
+void TileCascadeGame::StirScatters(int reel) {
+    if (!edition.teasedScattersStir) {
+        return;
+    }
+    static const Clip kStir = Clip("Stir", kStirPass).Looping().Sway(kStirSway);
+    for (const int cell : reels->CellsOf(reel)) {
+        if (edition.tiles.IsScatter(reels->mResult.at(cell)) && std::ranges::count(pulsing_, cell) == 0) {
+            reels->Cell(cell).PlayOwn(kStir);
+            pulsing_.push_back(cell);
+        }
     }
 }
 

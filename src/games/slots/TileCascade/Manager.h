@@ -159,6 +159,7 @@ private:
     void FadeSpotlight(int reel);
     void SoundLanding(int reel);
     void LiftScatters(int reel, bool on);
+    void StirScatters(int reel);
     Routine TeaseReel(int reel);
     void EndSlowDown();
     void EndTease();

@@ -69,6 +69,12 @@ Routine TileCascadeGame::ShowCascade() {
         DropTiming drop = kDrop;
         drop.overshoot = kOvershootRows * reels->CellSize().y;
         drop.reelGap = edition.dropReelGap;
+        // Scatters that stir from a tease settle as the tiles fall.
+        if (edition.teasedScattersStir) {
+            for (int cell : std::exchange(pulsing_, {})) {
+                reels->Cell(cell).Calm();
+            }
+        }
         Board next = last ? columns->Fallen(reels->mResult, step.removed, BingoTimes) : BoardOf(BingoTimes + 1);
         co_await columns->Drop(BingoTimes, step.removed, std::move(next), drop);
         if (last) {

@@ -62,6 +62,7 @@ const Edition& GloryEdition() {
                                  .shadesTrigger = true,
                                  .triggerWinsUntilSpin = true,
                                  .teases = true,
+                                 .teasedScattersStir = true,
                                  .paces = {.byLevel = {1, 1, 1.2f, 1.8f}, .quickStop = 1.5f, .slowSettle = 0.3f},
                                  .soundsAsTilesLand = true,
                                  .goldReel = true,
@@ -207,6 +208,14 @@ Routine TileGloryUltraSpread_QvGM::PaceDragons() {
 // A bet unit for each line, times the extra bet's value, as the server charges it.
 double TileGloryUltraSpread_QvGM::ExtraStake() const {
     return Room().GetBetUnitValue() * MainUser().LineCount * Room().GetExtraBetUnitValue();
+}
+
+void TileGloryUltraSpread_QvGM::局數計數() {
+    if (Round().FreeGameAction && Round().FreeGameRound == 0) {
+        CreditDeducten();
+        return;
+    }
+    TileCascadeGame::局數計數();
 }
 
 void TileGloryUltraSpread_QvGM::StartRound() {

@@ -18,8 +18,13 @@ struct TileGloryUltraSpread_DebugResult {
 
 class TileGloryUltraSpread_QvGM : public tile_cascade::TileCascadeGame {
 public:
-    // A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin.
-    TileGloryUltraSpread_QvGM() : TileCascadeGame(GloryEdition()) { lapsedPurchaseSpinsPlain = true; }
+    // A purchase that the credit no longer covers as its spin goes out is played as an ordinary spin. A free spin
+    // goes on by itself before auto play is looked at: auto play stands through the free game, as it stood when the
+    // free game was won.
+    TileGloryUltraSpread_QvGM() : TileCascadeGame(GloryEdition()) {
+        lapsedPurchaseSpinsPlain = true;
+        spinsByItselfBeforeAutoCheck = true;
+    }
 
     // --- Wired by the scene ---
     Ref<Node> superScatterPanel;
@@ -41,6 +46,8 @@ public:
 private:
     void OnStart() override;
     double ExtraStake() const override;
+    // The spin that wins a free game, or buys one, takes its stake but no round of auto play.
+    void 局數計數() override;
     void StartRound() override;
     void PlayWinSounds(const tile_cascade::Step& step) override;
     void PlayCoinSounds(const tile_cascade::Step& step) override;

@@ -52,6 +52,33 @@ TEST_F(TileGloryRound, TheExtraBetCostsHalfTheBetMore) {
     UserInterfaceInfo().IsExtraBet = false;
 }
 
+// Counted auto play: the spin that wins the free game takes its stake but leaves the rounds left as they were, and
+// auto play stands through the free spins, which go on by themselves before it is looked at: a credit that no longer
+// covers the bet doesn't end it there.
+TEST_F(TileGloryRound, TheFreeGameUsesNoRoundOfAutoPlayAndAutoPlayStandsThroughIt) {
+    InterfaceInfomation& display = UserInterfaceInfo();
+    Deal("lose");
+    Deal("free-games");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    display.AutoStart_Times(3);
+    WaitUntil("the trigger's reels", [] { return Round().FreeGameAction && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(display.AutoTime, 3) << "the trigger used a round of auto play";
+    Balance() = 0;
+    MainUser().SetCurCredit(0);
+    WaitUntil(
+        "the first free spin's reels", [] { return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_RollRun>(); },
+        kRoundTimeout);
+    EXPECT_TRUE(display.CheckAuto()) << "at the first free spin";
+    WaitUntil(
+        "the last free spin", [] { return Round().FreeGameRound >= Round().FreeGameRoundTotal - 1; }, kRoundTimeout);
+    EXPECT_TRUE(display.CheckAuto()) << "through the free spins";
+    EXPECT_EQ(display.AutoTime, 3);
+    display.AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The super scatter's prize is in the server's win of the spin, but the shown credit and win leave it out until the
 // free game's award counts it into both. From then on it stays in: the free spins add to it, and the settlement ends
 // on the server's balance.
@@ -467,6 +494,38 @@ TEST_F(TileGloryRound, ALongerAmountIsDrawnSmaller) {
     Wait(0.05);
     EXPECT_FLOAT_EQ(amount.GetNode().scale.x, 1);
     amount.GetNode().Destroy();
+}
+
+// As the tease begins the scatters that have landed stir, and they go on until the next spin.
+TEST_F(TileGloryRound, TheScattersOfATeaseStirUntilTheNextSpin) {
+    Deal("tease");
+    Stake();
+    WaitUntil("the result", [] { return !Slot().steps.empty(); });
+    const int second = Slot().steps.front().scatters.secondReel;
+    ASSERT_GT(second, 0);
+    ReelSet& reels = *Slot().reels;
+    const auto scatters = [&] {
+        std::vector<int> cells;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            if (kTiles.IsScatter(reels.mResult.at(cell))) cells.push_back(cell);
+        }
+        return cells;
+    };
+    const auto stirring = [&](int cell) {
+        const Animator* moves = reels.Cell(cell).face->Find<Animator>();
+        return moves != nullptr && moves->IsIn("Stir");
+    };
+    WaitUntil("the tease", [] { return Slot().teaseShade->ActiveSelf(); });
+    ASSERT_THAT(scatters(), testing::SizeIs(2));
+    for (int cell : scatters()) EXPECT_TRUE(stirring(cell)) << "cell " << cell << " as the tease begins";
+    WaitUntil("the round's end", [this] { return Game().IsAtRest(); }, kRoundTimeout);
+    for (int cell : scatters()) EXPECT_TRUE(stirring(cell)) << "cell " << cell << " at rest";
+    const std::vector<int> stirred = scatters();
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    for (int cell : stirred) EXPECT_FALSE(stirring(cell)) << "cell " << cell << " in the next spin";
+    PlayOut();
 }
 
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.

@@ -1,5 +1,6 @@
 #include "games/slots/TileTriumph/Manager.h"
 
+#include "core/TestLog.h"
 #include "core/store/PLGameData.h"
 #include "core/text/Phrase.h"
 #include "engine/widgets/Text.h"
@@ -150,6 +151,12 @@ std::vector<float> TileTriumph_QvGM::StopWaits(int speedLevel) const {
         waits[0] = first;
     }
     return waits;
+}
+
+// Each round starts on an empty developers' log, where it is shown.
+void TileTriumph_QvGM::StartRound() {
+    TestLog::ClearText();
+    TileCascadeGame::StartRound();
 }
 
 // At the fastest level the first reel stops by itself as it starts: its last board runs on down, the tile that waited

@@ -27,6 +27,7 @@ private:
     void PlayScatterLanded(int count) override;
     void PlayLanding(int reel, int scatters) override;
     std::vector<float> StopWaits(int speedLevel) const override;
+    void StartRound() override;
     void RollStart() override;
     Routine ReelStop() override;
     float FreeSpinsPanelTime() const override { return 3; }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Strings.h"
+#include "core/TestLog.h"
 #include "engine/Scenes.h"
 #include "games/slots/TileTriumph/Manager.h"
 #include "games/slots/TileTriumph/Rules.h"
@@ -92,6 +93,18 @@ TEST_F(TileTriumphRound, AutoPlayThatRunsOutOnTheTriggerStandsThroughTheFreeGame
     PlayOut();
     EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "after the free game";
     ExpectCreditSettled();
+}
+
+// The developers' log on screen starts each round empty.
+TEST_F(TileTriumphRound, EachRoundStartsOnAnEmptyTestLog) {
+    TestLog::TestLogEnable(true);
+    TestLog::ShowText("before the round");
+    Deal("lose");
+    Stake();
+    WaitUntil("the roll", [] { return Scenes::Find<TileTriumph_QvGM>()->_S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(TestLog::InfoText().find("before the round"), std::string::npos);
+    PlayOut();
+    TestLog::TestLogEnable(false);
 }
 
 // Each winning tile of a step throws up its coins as the step pays.
