@@ -52,6 +52,25 @@ protected:
     }
 };
 
+// The lamp show's deck wears its own lit frame; inside it the ring's lamps are the only lights, round an arena whose
+// edge is plain.
+TEST_F(EastwardTrekTest, TheLampShowWearsOneLitFrameRoundItsDeck) {
+    Sit();
+    const Node& deck = *game().AwardObject;
+    int lit = 0;
+    const auto count = [&](const auto& self, const Node& node) -> void {
+        for (const Node* child : node.Children()) {
+            if (child->name == "Bulbs") {
+                ++lit;
+                EXPECT_GT(child->size.x, deck.size.x) << "a lit frame inside the deck's own";
+            }
+            self(self, *child);
+        }
+    };
+    count(count, deck);
+    EXPECT_EQ(lit, 1);
+}
+
 TEST_F(EastwardTrekTest, BetsByTouchAndKeyKeepToTheLimitsAndTheCredit) {
     Server().account().balance = 66;
     Sit();

@@ -121,7 +121,8 @@ void AddLampShow(Node& scene, QvGM& game) {
                                                                       .lottery = Vec2(350, 20) * kToOurScreen,
                                                                       .scale = 0.75f};
 
-    AddLitFrame(deck, kArenaSize);
+    // The arena's edge is plain: inside the deck's own lit frame the ring's lamps are the only lights.
+    AddImage(deck, "ArenaFrame", "Table_Frame", {}, kArenaSize);
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     LampBoard& ring = *game.mLampControl.board;
