@@ -743,6 +743,22 @@ TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {
     EXPECT_EQ(game().mPlayerInfo->PointIndex(), kWholeTable);
 }
 
+// The lying layout has no seat panel: its fields write the player's own stake and no second line under it.
+TEST_F(EastwardTrekTest, TheLyingLayoutsFieldsWriteThePlayersStakeAlone) {
+    SignIn();
+    TableVersion::Get().mBetPlaneVersion = BetPlaneVersion::Horizontal;
+    Enter("VRQ_EastwardTrek");
+    PlayTo<State_BetTime>();
+    Tap("Bet1");
+    ASSERT_GT(StakeOn(1), 0);
+    PlayFor(0.5);
+    ASSERT_GT(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm.at(1), 0);
+    MainUser().SetArtCredit(MainUser().ArtCredit() + 1);
+    PlayFor(0.1);
+    EXPECT_EQ(TextOf("Bet1/Stake"), StakeText(StakeOn(1)));
+    EXPECT_EQ(Scenes::FindNode("SeatStake", true), nullptr);
+}
+
 TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {
     SignIn();
     TableVersion::Get().mBetPlaneVersion = BetPlaneVersion::Horizontal;

@@ -91,6 +91,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     } else {
         constexpr float kMiddle = -108;
         BoardLook wide = Fields();
+        // This layout has no seat panel: each field writes the player's own stake alone.
+        wide.seatLine = false;
         wide.cellSize.x *= 1.11f;
         for (FieldLook& field : wide.fields) field.at.x *= 1.11f;
         panel.AddBoard({kMiddle, 4}, wide);
