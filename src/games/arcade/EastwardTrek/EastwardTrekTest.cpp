@@ -52,6 +52,25 @@ protected:
     }
 };
 
+// The lamp show's deck wears its own lit frame; inside it the ring's lamps are the only lights, round an arena whose
+// edge is plain.
+TEST_F(EastwardTrekTest, TheLampShowWearsOneLitFrameRoundItsDeck) {
+    Sit();
+    const Node& deck = *game().AwardObject;
+    int lit = 0;
+    const auto count = [&](const auto& self, const Node& node) -> void {
+        for (const Node* child : node.Children()) {
+            if (child->name == "Bulbs") {
+                ++lit;
+                EXPECT_GT(child->size.x, deck.size.x) << "a lit frame inside the deck's own";
+            }
+            self(self, *child);
+        }
+    };
+    count(count, deck);
+    EXPECT_EQ(lit, 1);
+}
+
 TEST_F(EastwardTrekTest, BetsByTouchAndKeyKeepToTheLimitsAndTheCredit) {
     Server().account().balance = 66;
     Sit();
@@ -722,6 +741,22 @@ TEST_F(EastwardTrekTest, ATableEnteredInMidRoundIsJoinedAtItsNextBetTime) {
     table.Unseat(*table.PlayerAt(neighbour.Seat));
     Wait(0.2);
     EXPECT_EQ(game().mPlayerInfo->PointIndex(), kWholeTable);
+}
+
+// The lying layout has no seat panel: its fields write the player's own stake and no second line under it.
+TEST_F(EastwardTrekTest, TheLyingLayoutsFieldsWriteThePlayersStakeAlone) {
+    SignIn();
+    TableVersion::Get().mBetPlaneVersion = BetPlaneVersion::Horizontal;
+    Enter("VRQ_EastwardTrek");
+    PlayTo<State_BetTime>();
+    Tap("Bet1");
+    ASSERT_GT(StakeOn(1), 0);
+    PlayFor(0.5);
+    ASSERT_GT(Players().NeighborBetInfo[kWholeTable].EastwardTrek_BetForm.at(1), 0);
+    MainUser().SetArtCredit(MainUser().ArtCredit() + 1);
+    PlayFor(0.1);
+    EXPECT_EQ(TextOf("Bet1/Stake"), StakeText(StakeOn(1)));
+    EXPECT_EQ(Scenes::FindNode("SeatStake", true), nullptr);
 }
 
 TEST_F(EastwardTrekTest, TheOtherLayoutAndArtPlayTestResultsInTurn) {

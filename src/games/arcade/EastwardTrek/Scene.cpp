@@ -91,6 +91,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     } else {
         constexpr float kMiddle = -108;
         BoardLook wide = Fields();
+        // This layout has no seat panel: each field writes the player's own stake alone.
+        wide.seatLine = false;
         wide.cellSize.x *= 1.11f;
         for (FieldLook& field : wide.fields) field.at.x *= 1.11f;
         panel.AddBoard({kMiddle, 4}, wide);
@@ -121,7 +123,8 @@ void AddLampShow(Node& scene, QvGM& game) {
                                                                       .lottery = Vec2(350, 20) * kToOurScreen,
                                                                       .scale = 0.75f};
 
-    AddLitFrame(deck, kArenaSize);
+    // The arena's edge is plain: inside the deck's own lit frame the ring's lamps are the only lights.
+    AddImage(deck, "ArenaFrame", "Table_Frame", {}, kArenaSize);
     game.mLampControl.board = AddRing26(deck, [](int key, int) { return ArtSource::Lamp(key); }, {},
                                         {Cue::LampRunNomal, Cue::LampStopNomal, Cue::LampRunSp, Cue::LampStopSp});
     LampBoard& ring = *game.mLampControl.board;

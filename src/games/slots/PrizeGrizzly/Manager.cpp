@@ -40,6 +40,21 @@ int MiddleWildReels(const Board& board) {
     return static_cast<int>(reels.size());
 }
 
+// Where a line's score may stand, the likeliest last: the cells beyond its run from the far end in, then the run's
+// own. A score takes the run's cell with the fewest scores on it, or failing a free one there, the free cell of its
+// line nearest the run: two lines through one cell each write theirs on a cell of its own.
+Cells ScorePlaces(const Win& win) {
+    Cells places;
+    if (win.line >= 1 && win.line <= std::ssize(kLines)) {
+        const PayLine& path = kLines[win.line - 1];
+        for (auto cell = path.rbegin(); cell != path.rend(); ++cell) {
+            if (std::ranges::count(win.cells, *cell) == 0) places.push_back(*cell);
+        }
+    }
+    places.insert(places.end(), win.cells.begin(), win.cells.end());
+    return places;
+}
+
 void Highlight(CellView& view, int, bool on) {
     const bool special = view.Symbol() >= Wild;
     view.Frame(on, special ? kSpecialFrame : kFrame);
@@ -175,7 +190,10 @@ void PrizeGrizzly_QvGM::ShowWins() {
             GameAudio().PlaySound(PZ_symbol_wild);
         }
     }
-    ShowLinesWithOwnScores(*winShow, outcome.wins, tagged);  // each line has its own score
+    for (const Win& win : outcome.wins) {
+        winShow->ShowWin(win);
+        ShowScoreOnOwnCell(*winShow, tagged, ScorePlaces(win), win.amount);  // each line has its own score
+    }
     freeGame.BonusWinAdd(outcome.Total() - outcome.extra - (threeWildReels ? outcome.scatters.amount : 0));
     LocalUpdate();
     if (!IsLastFreeSpin()) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/Stores.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -386,6 +389,37 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     PlayOut();
     for (int line = 0; line < marks.ChildCount(); ++line) {
         EXPECT_EQ(marks.Child(line).alpha, 1) << "line " << line + 1;
+    }
+}
+
+// Lines whose runs cross on a cell write their scores apart: each on a cell of its own line, no two on one cell.
+TEST_F(PrizeGrizzlyRound, LinesThroughOneCellWriteTheirScoresOnCellsOfTheirOwn) {
+    Deal("wild");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); });
+    const std::vector<Win>& wins = game.outcome.wins;
+    ASSERT_FALSE(game.outcome.scatters.isWin);
+    std::map<int, int> runsThrough;
+    for (const Win& win : wins) {
+        for (int cell : win.cells) ++runsThrough[cell];
+    }
+    ASSERT_TRUE(std::ranges::any_of(runsThrough, [](const auto& entry) { return entry.second > 1; }))
+        << "no two runs cross on a cell";
+    const Node& tags = game.reels->GetNode().Child("WinShow/Tags");
+    ASSERT_EQ(tags.ChildCount(), std::ssize(wins));
+    const Vec2 size = game.reels->CellSize();
+    std::set<int> used;
+    for (int index = 0; index < tags.ChildCount(); ++index) {
+        const Vec2 at = tags.Child(index).position.XY();
+        std::optional<int> place;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const Vec2 centre = game.reels->CellPosition(cell);
+            if (std::abs(at.x - centre.x) < size.x / 2 && std::abs(at.y - centre.y) < size.y / 2) place = cell;
+        }
+        ASSERT_TRUE(place) << "score " << index << " stands on no cell";
+        EXPECT_TRUE(std::ranges::count(kLines.at(wins[index].line - 1), *place)) << "line " << wins[index].line;
+        EXPECT_TRUE(used.insert(*place).second) << "two scores on cell " << *place;
     }
 }
 

@@ -129,6 +129,7 @@ std::size_t LevelIndex(TCZ_Jackpot level) {
 
 constexpr double kRoseShortFrom = 1000;  // a rose's credit is written in thousands from here
 constexpr int kUpLayerOrder = 1;         // above the reels and their frame, under what covers them
+constexpr int kRoundWinOrder = 2;        // the round's win, over the cells raised above the reels
 
 // Free games before a jackpot, a jackpot before a credit: the label and the rose's sound go by the same mode.
 TCZ_AwardMode AwardMode(const TCZ_RoseInfo& rose) {
@@ -214,6 +215,8 @@ void ThornChampionZ_QvGM::OnStart() {
     roseLeftCtrl->ResetDefaultPrizePool(Round().LeftWild_X);
     SingleBetGame::OnStart();
     AddRoseEffects();
+    // The round's win stands whole in front of every cell, whichever reel a rose or a wild has brought forward.
+    SetSorting(winShow->GetNode().Child("RoundWinText"), kRoundWinOrder);
     // The mark comes with the confirm, and goes if the purchase lapses.
     indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
     indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });

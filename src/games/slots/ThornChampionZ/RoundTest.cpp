@@ -1086,6 +1086,33 @@ TEST_F(ThornChampionZRound, TheRoundsWinWritesTheServersWinEvenWhenItIsNone) {
     EXPECT_EQ(TextOf("RoundWinText"), ScoreText(0));
 }
 
+// The order a node is drawn in among the reels: that of the nearest canvas above that gives one.
+int DrawingOrder(const Node& node) {
+    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
+        if (const Canvas* canvas = at->Find<Canvas>(); canvas != nullptr && canvas->overrideSorting) {
+            return canvas->order;
+        }
+    }
+    return 0;
+}
+
+// A rose brings its cell forward, and its reel with it: the round's win still stands in front of every cell, the
+// rose's and the others of its reel alike.
+TEST_F(ThornChampionZRound, TheRoundsWinStandsInFrontOfEveryCellAfterARose) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("rose-credit");
+    Stake();
+    PlayUntil("the round's win", [&] { return game.winShow->ShowsAmount(); });
+    const int text = DrawingOrder(game.winShow->GetNode().Child("RoundWinText"));
+    bool raised = false;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        const int order = DrawingOrder(game.reels->Cell(cell).GetNode());
+        raised = raised || order > 0;
+        EXPECT_GT(text, order) << "cell " << cell;
+    }
+    EXPECT_TRUE(raised) << "the rose's cell was not brought forward";
+}
+
 // The buy dialog opens over the round's win as it stands; closing it brings the spin button back.
 TEST_F(ThornChampionZRound, TheBuyDialogOpensOverTheRoundsWin) {
     auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
