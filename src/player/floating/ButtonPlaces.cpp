@@ -16,6 +16,9 @@ struct Placement {
     std::string_view games;  // as in "Scean005_<game>_Main"
 };
 
+// Sirrocco, CrimsonMaiden, LotusLadRisen and HoardOfTolan have no place here: they take their manager's corner, as
+// any game left out. HoardOfTolan places the button again for its layout as soon as it has taken it.
+
 constexpr Placement kPlacements[] = {
     {{551, 340}, "EastwardTrek"},
     {{620, -340}, "PorpoiseLagoon RoadRush SunnyPoult TileGloryUltraSpread VastAzure"},
@@ -25,13 +28,12 @@ constexpr Placement kPlacements[] = {
     {{635.4, -245.4}, "FrontierGulch3H ShadowBlade"},
     {{635, -235}, "FrontierGulchMultiPath Tangy7"},
     {{621.3, -245.4}, "GalleryCaper2"},
-    {{620, -320}, "HoardOfTolan LuckyMaru3"},
+    {{620, -320}, "LuckyMaru3"},
     {{620, -240.5}, "TileTriumph"},
     {{620, -229}, "JesterPrizeRiot"},
     {{618, -240}, "VenomFruit"},
-    {{615, -247.5}, "Sirrocco"},
     {{615, -243.5}, "LadRegentHoard"},
-    {{615, -235}, "CrimsonMaiden MoonlitSpecter"},
+    {{615, -235}, "MoonlitSpecter"},
     {{610, -345}, "ApeRegent2"},
     {{605, -235}, "SunWyrm"},
     {{602, -341}, "MiserFrostHoard StoneSage"},
@@ -58,7 +60,7 @@ constexpr Placement kPlacements[] = {
     {{-621, -330}, "PrairieBison"},
     {{-625, 0}, "Tidelord Tidelord2 Tidelord3 Tidelord4 Tidelord5 Tidelord6"},
     {{-635, 230}, "Tidelord7 Tidelord8"},
-    {{-635.5, -333.5}, "LotusLadRisen MaltPavilion QuirkyLemur QuiverCub"},
+    {{-635.5, -333.5}, "MaltPavilion QuirkyLemur QuiverCub"},
     {{-635.5, -342}, "IngotStack LusterTokens"},
     {{-636, -228}, "Nova97 Q12Prize"},
     {{-638, -247.5}, "MightyDigger"},

@@ -65,6 +65,7 @@ const lamp24::Lamp24Row& Row() {
         .framesOutBeforeJackpot = true,
         .planeStakesAtZero = true,
         .planeStakesPlain = true,
+        .silentHelp = true,
         .cues = {.lampRun = MightyNugget_LampRun,
                  .shootLightStart = MightyNugget_ShootLightStart,
                  .shootLightRun = MightyNugget_ShootLightRun,

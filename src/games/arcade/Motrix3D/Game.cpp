@@ -79,6 +79,7 @@ const lamp24::Lamp24Row& Row() {
         .framesOutBeforeJackpot = true,
         .planeStakesAtZero = true,
         .planeStakesPlain = true,
+        .silentHelp = true,
         .cues = {.lampRun = Motrix3D_LampRun,
                  .shootLightStart = Motrix3D_ShootLightStart,
                  .shootLightRun = Motrix3D_ShootLightRun,

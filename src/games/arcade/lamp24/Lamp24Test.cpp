@@ -16,6 +16,7 @@
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
 #include "lobby/MainPlaneManager.h"
+#include "lobby/help/Instruction.h"
 #include "rooms/ArcadeRoom.h"
 #include "slot/jackpot/State_JPAward.h"
 #include "tests/support/BuiltKinds.h"
@@ -2331,6 +2332,25 @@ TEST_F(Lamp24Test, ARoundThatCannotBeShownIsSettled) {
     PlayOut();
     EXPECT_FALSE(game().record);
     ExpectCreditSettled();
+}
+
+// The help button at the left of the readouts opens the help. MightyNugget's and Motrix's open it without a sound, as
+// the tool plane's help does; Corvane's clicks.
+TEST_F(Lamp24Test, TheHelpButtonClicksOnlyInCorvane) {
+    SignIn();
+    const std::pair<GameKind, int> cases[] = {
+        {GameKind::MightyNugget, 0}, {GameKind::Motrix3D, 0}, {GameKind::Corvane, 1}};
+    for (const auto& [kind, clicks] : cases) {
+        const std::string name(EnumName(kind));
+        Enter(name);
+        PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+        const SoundPlays plays;
+        Tap("HelpButton");
+        EXPECT_TRUE(Instruction::IsOpen()) << name;
+        EXPECT_EQ(plays.Of(name + "_ButtonClick"), clicks) << name;
+        Tap("HelpCloseButton");
+        Leave();
+    }
 }
 
 }  // namespace

@@ -254,6 +254,9 @@ struct Lamp24Row {
     bool planeStakesAtZero = false;
     // The result plane writes a stake of 0 as brightly as any other; otherwise faded.
     bool planeStakesPlain = false;
+    // The help button at the left end of the readouts opens the help without a sound, as the tool plane's does;
+    // otherwise with the game's button click.
+    bool silentHelp = false;
     // A win show of titles, coins and fireworks (`Slot_ArtWinController`) stands ready in the scene, for whatever
     // starts it; the round never does. None without.
     std::optional<CelebrationLook> winShow{};

@@ -276,7 +276,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
             return kNoStakes;
         };
     }
-    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, game.row.cues.button);
+    game.mUIManager = TableReadouts::AddWithHelp(scene, look::Tone::Red, row.silentHelp ? AudioTag() : row.cues.button);
     game.mUIManager->jackpotsByShare = row.jackpotsByShare;
     game.mUIManager->shareSparkles = false;
     game.mUIManager->sharesThroughTexts = true;

@@ -407,7 +407,7 @@ TableReadouts& TableReadouts::AddWithHelp(NodeArg parent, look::Tone tone, Audio
     help.silent = true;
     help.onClick.Subscribe(readouts, [click] {
         MainPlaneManager::Instance()->InfoButtonClick();
-        GameAudio().PlaySound(click);
+        if (!click.name.empty()) GameAudio().PlaySound(click);
     });
     return readouts;
 }

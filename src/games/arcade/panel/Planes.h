@@ -33,7 +33,7 @@ public:
     static constexpr float kHeight = 72;
 
     static TableReadouts& AddTo(NodeArg parent);
-    // With the help button at its left end, which opens the game's help with the sound `click`.
+    // With the help button at its left end, which opens the game's help with the sound `click`, if it is named.
     static TableReadouts& AddWithHelp(NodeArg parent, look::Tone tone, AudioTag click);
 
     // On: the tool plane's four jackpots are written here, each worth nothing below the total bet that wins half a

@@ -224,13 +224,9 @@ void HoardOfTolan_QvGM::OnStart() {
             }
         }
     }
+    // From now on F2 turns every game, and the hall, for the rest of the run.
     Sys().HVTransIsButton = true;
     StartRoutine(Priness_V_AnimPlay());
-}
-
-// Otherwise the key would go on turning the hall and the other games.
-void HoardOfTolan_QvGM::OnDestroy() {
-    Sys().HVTransIsButton = false;
 }
 
 void HoardOfTolan_QvGM::點擊命令() {

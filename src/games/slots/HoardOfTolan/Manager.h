@@ -25,7 +25,6 @@ public:
     Ref<Text> levelTag;  // the bought level's multiple
 
     void OnStart() override;
-    void OnDestroy() override;
     // Between the spins of a free game, from its opening through its closing, a tap starts nothing: the free game asks
     // for its own spins.
     void 點擊命令() override;

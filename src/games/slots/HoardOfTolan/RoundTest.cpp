@@ -696,7 +696,13 @@ TEST_F(HoardOfTolanRound, TurningWhileTheMultiplierFliesLosesNothing) {
     Play();
     ExpectCreditSettled();
     Leave();
-    EXPECT_FALSE(Sys().HVTransIsButton);
+    // Once the game has been opened, the key goes on turning whatever comes after it.
+    EXPECT_TRUE(Sys().HVTransIsButton);
+    EXPECT_EQ(UserInterfaceInfo().GameOientation, Orientation::Horizontal);
+    Press(Key::F2);
+    EXPECT_EQ(UserInterfaceInfo().GameOientation, Orientation::Vertical);
+    Press(Key::F2);
+    EXPECT_EQ(UserInterfaceInfo().GameOientation, Orientation::Horizontal);
 }
 
 // The buy button stays through the free game and takes its face and count of spins 5 s into the wipe, or at a turn

@@ -130,10 +130,6 @@ void CascadeGame::OnLateFrame() {
     Sys().JPEffect->SetActive(false);
 }
 
-Vec3 CascadeGame::紅包錨點位置(bool IsVertical) const {
-    return IsVertical ? Vec3(-310, -581) : Vec3(-620, -225);
-}
-
 void CascadeGame::ShowFirstBoard() {
     const std::vector<Pieces> stored = DecodeSteps(SymbolsOf(Round().SlotInfo), edition.runs);
     const Board first = edition.firstBoard != nullptr ? edition.firstBoard() : RandomCells();

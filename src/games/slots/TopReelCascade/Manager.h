@@ -48,7 +48,6 @@ public:
     void RollStart() override;
     void ReelRoll() override;
     bool CheckArtWinCredit(bool End, double SlowTime) override;
-    Vec3 紅包錨點位置(bool IsVertical) const override;
     std::optional<Tap> NextFeatureTap() const override;
 
     // The buy panel was confirmed.
