@@ -95,6 +95,7 @@ TEST(RewardClassTest, ReadsCodesOnlyAsWritten) {
 }
 
 TEST(FloatingButtonPlaceTest, FindsTheGamesByTheirSceneNames) {
+    EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::HoardOfTolan)), Vec2(620, -320));
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::LuckyMaru3)), Vec2(620, -320));
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::Nova97)), Vec2(-636, -228));
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::VRQ_EastwardTrek)), Vec2(551, 340));
@@ -102,8 +103,7 @@ TEST(FloatingButtonPlaceTest, FindsTheGamesByTheirSceneNames) {
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::MoonlitSpecter)), Vec2(615, -235));
     EXPECT_EQ(FloatingButtonPlace(GameScense(GameKind::MaltPavilion)), Vec2(-635.5f, -333.5f));
     // These take their manager's corner, beside the games that share a place with them.
-    for (const GameKind kind :
-         {GameKind::Sirrocco, GameKind::CrimsonMaiden, GameKind::LotusLadRisen, GameKind::HoardOfTolan}) {
+    for (const GameKind kind : {GameKind::Sirrocco, GameKind::CrimsonMaiden, GameKind::LotusLadRisen}) {
         EXPECT_EQ(FloatingButtonPlace(GameScense(kind)), std::nullopt) << EnumName(kind);
     }
     EXPECT_EQ(FloatingButtonPlace(kHallScene), std::nullopt);

@@ -16,8 +16,8 @@ struct Placement {
     std::string_view games;  // as in "Scean005_<game>_Main"
 };
 
-// Sirrocco, CrimsonMaiden, LotusLadRisen and HoardOfTolan have no place here: they take their manager's corner, as
-// any game left out. HoardOfTolan places the button again for its layout as soon as it has taken it.
+// Sirrocco, CrimsonMaiden and LotusLadRisen have no place here: they take their manager's corner, as any game left
+// out. HoardOfTolan's scene carries the game-kind name "HoardofTOLAN", which this table spells alike.
 
 constexpr Placement kPlacements[] = {
     {{551, 340}, "EastwardTrek"},
@@ -28,7 +28,7 @@ constexpr Placement kPlacements[] = {
     {{635.4, -245.4}, "FrontierGulch3H ShadowBlade"},
     {{635, -235}, "FrontierGulchMultiPath Tangy7"},
     {{621.3, -245.4}, "GalleryCaper2"},
-    {{620, -320}, "LuckyMaru3"},
+    {{620, -320}, "HoardOfTolan LuckyMaru3"},
     {{620, -240.5}, "TileTriumph"},
     {{620, -229}, "JesterPrizeRiot"},
     {{618, -240}, "VenomFruit"},
