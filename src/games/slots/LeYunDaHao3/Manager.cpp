@@ -92,6 +92,7 @@ constexpr float kMirrorRiseStep = 0.6f;
 constexpr float kMirrorChange = 3.5f;
 constexpr float kMirrorTrail = 0.3f;
 constexpr float kAfterTrail = 0.8f;
+constexpr float kTrailGrace = 0.1f;  // the trail outlives its flight, should the flight's last frame come late
 constexpr float kBonusFlinch = 0.9f;
 constexpr float kBonusFlinchTime = 0.25f;
 constexpr float kBonusFlinchDelayShort = 0.1f;  // the collector's pause after the trail is that much shorter than it
@@ -1158,7 +1159,11 @@ Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
     PlayMirrorFlash(mirrorView, green);
     co_await Seconds(kMirrorChange);
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Scatterprice);
-    co_await Fly("CoinSpark", mirror, target, kMirrorTrail);
+    // The trail flies straight from the mirror to the collector.
+    Node& trail = BonusSpark(mirror, kMirrorTrail + kTrailGrace);
+    trail.name = "MirrorTrail";
+    co_await Tweens::MoveWorld(trail, target.WorldPosition(), kMirrorTrail).SetEase(Ease::Linear);
+    trail.Destroy();
     GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Hit);
     // A moment after the trail has landed, the collector flinches and comes back; it starts taking in meanwhile.
     Tweens::Scale(target, kBonusFlinch, kBonusFlinchTime)

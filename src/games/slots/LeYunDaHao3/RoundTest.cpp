@@ -1032,6 +1032,40 @@ TEST_F(LeYunDaHao3Round, ACollectedValueFliesAsItsNumber) {
     ExpectCreditSettled();
 }
 
+// The mirror's trail flies straight to each collector it names, in 0.3 s, from its hit sound's start to its end.
+TEST_F(LeYunDaHao3Round, TheMirrorsTrailFliesStraightToTheCollector) {
+    const auto find = [](std::string_view name) -> Node* {
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == name && !node->IsBeingDestroyed()) return node;
+        }
+        return nullptr;
+    };
+    Deal("mirror-bonus");
+    Stake();
+    PlayUntil("the mirror's trail", [&] { return find("MirrorTrail") != nullptr; });
+    const double started = Time::Now();
+    const Vec2 from = find("MirrorTrail")->WorldPosition().XY();
+    std::vector<Vec2> path;
+    PlayUntil("its landing", [&] {
+        if (find("Flier") != nullptr) ADD_FAILURE() << "a trail flew in an arc";
+        if (Node* trail = find("MirrorTrail")) {
+            path.push_back(trail->WorldPosition().XY());
+            return false;
+        }
+        return true;
+    });
+    EXPECT_NEAR(Time::Now() - started, 0.3, 0.05);
+    ASSERT_GE(path.size(), 3u);
+    const Vec2 way = path.back() - from;
+    ASSERT_GT(way.Length(), 50);
+    for (const Vec2& point : path) {
+        const Vec2 off = point - from;
+        EXPECT_NEAR(off.x * way.y - off.y * way.x, 0, way.Length() * 2) << "off the straight way";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The mirror turns to the colour of each collector it names, from its own for the first and from the colour of the one
 // before for the next, idles in that colour while the collector takes in, and turns back to its own at the end. Each
 // collector flinches 0.2 s after the mirror's trail has hit it, smallest 0.25 s later.
