@@ -416,6 +416,25 @@ TEST_F(BlazeWhirlRound, TheWheelDropsBackFromItsSpinUpOntoTheEasedTurn) {
     ExpectCreditSettled();
 }
 
+// The pointer rests as the last frame of the turn flicked it. A landing 20 degrees past a border is reached 1.8 short
+// of it, where close to the target the pointer leans back 8 degrees; 21 past, it stands upright; and past the middle
+// and back, it has relaxed.
+TEST_F(BlazeWhirlRound, ThePointerRestsAsTheTurnsLastFrameLeftIt) {
+    BlazeWheel& wheel = *Slot().roundWheel;
+    Slot().wheelPanel->SetActive(true);
+    wheel.GetNode().SetActive(true);
+    const Node& pointer = wheel.GetNode().Child("Wheel").Child("Pointer");
+    const struct {
+        WheelTarget target;
+        float rests;
+    } cases[] = {{{30 + 350}, -8}, {{30 + 351}, 0}, {{90 + 372, 90 + 360}, 0}};
+    for (const auto& each : cases) {
+        const RoutineHandle turn = wheel.StartRoutine(wheel.Turn(each.target));
+        PlayUntil("the landing", [&] { return !turn.IsRunning(); });
+        EXPECT_FLOAT_EQ(pointer.rotation.z, each.rests) << each.target.endAngle;
+    }
+}
+
 // Each free round after the first is asked for half a second after the one before has ended.
 TEST_F(BlazeWhirlRound, AFreeRoundStartsHalfASecondAfterTheLastHasEnded) {
     Deal("free-5");

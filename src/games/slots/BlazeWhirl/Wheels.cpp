@@ -101,26 +101,29 @@ BlazeWheel& BlazeWheel::AddTo(NodeArg parent, std::string_view name, const Wheel
     return wheel;
 }
 
-void BlazeWheel::ChooseTarget(int value) {
+std::optional<WheelTarget> BlazeWheel::Draw(int value) const {
     const int draws = [&] {
         const auto row = std::ranges::find(*table_, value, &WheelRow::value);
         return row == table_->end() ? 1 : row->draws;
     }();
-    if (const std::optional<WheelTarget> target =
-            TargetOf(*table_, value, Random::Range(0, draws), Random::Range(0, 13))) {
-        endAngle_ = target->endAngle;
-        returnTo_ = target->returnTo;
-    }
+    return TargetOf(*table_, value, Random::Range(0, draws), Random::Range(0, 13));
 }
 
 Routine BlazeWheel::Spin(int value) {
+    return Turn(Draw(value));
+}
+
+Routine BlazeWheel::Turn(std::optional<WheelTarget> target) {
     tempAngle_ = TurnStartAngle(shownAngle_);
     GameAudio().PlaySound(BlazeWhirl_Sound::BZ_FreeGameSpin);
     highlight_->SetActive(false);
     maxSpeed_ = kStartSpeed;
     allTime_ = 0;
     returnStarted_.reset();
-    ChooseTarget(value);
+    if (target) {
+        endAngle_ = target->endAngle;
+        returnTo_ = target->returnTo;
+    }
     turning_ = true;
     co_await Until([this] { return !turning_; });
 }
@@ -192,7 +195,7 @@ void BlazeWheel::Land() {
     const float past = std::fmod(tempAngle_, kSegment);
     highlight_->SetActive(true);
     highlight_->rotation.z = past > 10 ? past - kSegment : past;
-    pointer_->rotation.z = 0;
+    // The pointer rests as the last frame's flick left it.
     turning_ = false;
     allTime_ = 0;
     if (!GameAudio().IsSoundPlaying(BlazeWhirl_Sound::BZ_Symbol_Normal)) {

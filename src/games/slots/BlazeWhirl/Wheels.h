@@ -41,6 +41,8 @@ public:
 
     // Turns to a segment of the value and lands. A value the table doesn't have keeps the last target.
     Routine Spin(int value);
+    // Turns to the target, or without one to the last, and lands.
+    Routine Turn(std::optional<WheelTarget> target);
     // Straight to the value's first segment.
     void Set(int value);
     void SetLabels(const std::vector<Phrase>& labels) { wheel_->SetLabels(labels); }
@@ -48,7 +50,7 @@ public:
     void OnFrame() override;
 
 private:
-    void ChooseTarget(int value);
+    std::optional<WheelTarget> Draw(int value) const;
     void ShowAngle(float angle);
     void MovePointer();
     void Land();

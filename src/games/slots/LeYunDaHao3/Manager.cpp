@@ -92,6 +92,7 @@ constexpr float kMirrorRiseStep = 0.6f;
 constexpr float kMirrorChange = 3.5f;
 constexpr float kMirrorTrail = 0.3f;
 constexpr float kAfterTrail = 0.8f;
+constexpr float kTrailGrace = 0.1f;  // the trail outlives its flight, should the flight's last frame come late
 constexpr float kBonusFlinch = 0.9f;
 constexpr float kBonusFlinchTime = 0.25f;
 constexpr float kBonusFlinchDelayShort = 0.1f;  // the collector's pause after the trail is that much shorter than it
@@ -206,6 +207,18 @@ Node& BonusSpark(const Node& from, float seconds, std::string_view picture = "Co
     AddImage(spark, "Picture", picture, {}, {kSize, kSize}).preserveAspect = true;
     spark.DestroyAfter(seconds);
     return spark;
+}
+
+// A coin's value as it flies: over the coin, a little above its middle, in the coin's own letters, white and whole.
+Node& FlyingValue(const CellView& coin, int value) {
+    constexpr float kAbove = 5;
+    const Text& label = *coin.label;
+    Node& flier = AddNode(Scenes::Current(), "FlyingValue", coin.GetNode().WorldPosition().XY() + Vec2(0, kAbove));
+    SetSorting(flier, SortingLayer::Default, kFeatureOrder + 1);
+    const Vec2 scale = label.GetNode().WorldScale();
+    flier.scale = {scale.x, scale.y, 1};
+    AddText(flier, "Value", std::to_string(value), {}, label.GetNode().size, label.style).GetNode().color = kWhite;
+    return flier;
 }
 
 // A light behind a coin's or a badge's picture, made the first time it is asked for, `size` times the cell.
@@ -1146,7 +1159,11 @@ Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
     PlayMirrorFlash(mirrorView, green);
     co_await Seconds(kMirrorChange);
     GameAudio().PlaySound(LYDH3_Freegame_Increase_Scatterprice);
-    co_await Fly("CoinSpark", mirror, target, kMirrorTrail);
+    // The trail flies straight from the mirror to the collector.
+    Node& trail = BonusSpark(mirror, kMirrorTrail + kTrailGrace);
+    trail.name = "MirrorTrail";
+    co_await Tweens::MoveWorld(trail, target.WorldPosition(), kMirrorTrail).SetEase(Ease::Linear);
+    trail.Destroy();
     GameAudio().PlaySound(LYDH3_EightTrigramsMirror_Hit);
     // A moment after the trail has landed, the collector flinches and comes back; it starts taking in meanwhile.
     Tweens::Scale(target, kBonusFlinch, kBonusFlinchTime)
@@ -1160,17 +1177,24 @@ Routine LeYunDaHao3_QvGM::BonusCollect(int collector, int before) {
 }
 
 // The coin swells and its value flies to the collector, which adds it as it lands; each flight takes half a second,
-// the collector's value swelling behind the next. The mirror's value flies at once and lands without a sound.
+// the collector's value swelling behind the next. The value comes up over the coin as its glow has come in, and flies
+// straight to the collector as the coin comes back, fading as it goes. The mirror's value flies at once and lands
+// without a sound.
 Routine LeYunDaHao3_QvGM::FlyValue(int from, int to, bool swells) {
     GameAudio().PlaySound(LYDH3_Scatter_Show);
-    Node& source = freeReels->Front(KitCell(from)).GetNode();
+    CellView& sourceView = freeReels->Front(KitCell(from));
+    Node& source = sourceView.GetNode();
     Node& target = freeReels->Front(KitCell(to)).GetNode();
     if (swells) {
         Swell(source, kCoinSwollen, kCoinSwell);
-        PulseGlow(freeReels->Front(KitCell(from)), kCoinSwell, kGlowGrows);
-        co_await Seconds(kCoinSwell);
+        PulseGlow(sourceView, kCoinSwell, kGlowGrows);
+        co_await Seconds(kCoinSwell / 2);
     }
-    co_await Fly("CoinSpark", source, target, kValueFlight, 56);
+    Node& value = FlyingValue(sourceView, shownValues_[from]);
+    if (swells) co_await Seconds(kCoinSwell / 2);
+    Tweens::Fade(value, 0, kValueFlight).SetEase(Ease::Linear);
+    co_await Tweens::MoveWorld(value, target.WorldPosition(), kValueFlight).SetEase(Ease::Linear);
+    value.Destroy();
     if (swells) GameAudio().PlaySound(LYDH3_Scatter_Hit);
     ShowHalo(freeReels->Front(KitCell(to)), kHaloGrows, kValueSwell);
     shownValues_[to] += shownValues_[from];

@@ -985,6 +985,87 @@ TEST_F(LeYunDaHao3Round, TheCollectionShowKeepsItsTimes) {
     }
 }
 
+// A value that a collector takes in flies as its number, white, from just over its coin: it comes up as the coin's
+// glow has come in, 0.15 s after the flight's sound, and flies straight to the collector in 0.2 s, fading to nothing
+// as it lands. No picture flies in its place.
+TEST_F(LeYunDaHao3Round, ACollectedValueFliesAsItsNumber) {
+    double sounded = 0;
+    const Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name == "LYDH3_Scatter_Show" && sounded == 0) sounded = Time::Now();
+    });
+    const auto find = [](std::string_view name) -> Node* {
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == name && !node->IsBeingDestroyed()) return node;
+        }
+        return nullptr;
+    };
+    Deal("collect");
+    Stake();
+    PlayUntil("the first value's flight", [&] { return sounded > 0 && find("FlyingValue"); });
+    EXPECT_NEAR(Time::Now() - sounded, 0.15, 0.05);
+    Node& value = *find("FlyingValue");
+    const std::string number = value.Child("Value").Get<Text>().GetText();
+    EXPECT_THAT(number, ::testing::MatchesRegex("[1-9][0-9]*"));
+    EXPECT_EQ(value.Child("Value").color, kWhite);
+    const Vec2 from = value.WorldPosition().XY();
+    std::vector<Vec2> path;
+    float alpha = 1;
+    PlayUntil("its landing", [&] {
+        if (find("Flier") != nullptr) ADD_FAILURE() << "a picture flew with the value";
+        if (Node* flying = find("FlyingValue")) {
+            path.push_back(flying->WorldPosition().XY());
+            EXPECT_LE(flying->alpha, alpha) << "fading as it goes";
+            alpha = flying->alpha;
+            return false;
+        }
+        return true;
+    });
+    ASSERT_GE(path.size(), 3u);
+    // Straight: every point lies on the way from where it set out to where it came.
+    const Vec2 way = path.back() - from;
+    for (const Vec2& point : path) {
+        const Vec2 off = point - from;
+        EXPECT_NEAR(off.x * way.y - off.y * way.x, 0, way.Length() * 2) << "off the straight way";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The mirror's trail flies straight to each collector it names, in 0.3 s, from its hit sound's start to its end.
+TEST_F(LeYunDaHao3Round, TheMirrorsTrailFliesStraightToTheCollector) {
+    const auto find = [](std::string_view name) -> Node* {
+        for (Node* node : Scenes::Current().Children()) {
+            if (node->name == name && !node->IsBeingDestroyed()) return node;
+        }
+        return nullptr;
+    };
+    Deal("mirror-bonus");
+    Stake();
+    PlayUntil("the mirror's trail", [&] { return find("MirrorTrail") != nullptr; });
+    const double started = Time::Now();
+    const Vec2 from = find("MirrorTrail")->WorldPosition().XY();
+    std::vector<Vec2> path;
+    PlayUntil("its landing", [&] {
+        if (find("Flier") != nullptr) ADD_FAILURE() << "a trail flew in an arc";
+        if (Node* trail = find("MirrorTrail")) {
+            path.push_back(trail->WorldPosition().XY());
+            return false;
+        }
+        return true;
+    });
+    EXPECT_NEAR(Time::Now() - started, 0.3, 0.05);
+    ASSERT_GE(path.size(), 3u);
+    const Vec2 way = path.back() - from;
+    ASSERT_GT(way.Length(), 50);
+    for (const Vec2& point : path) {
+        const Vec2 off = point - from;
+        EXPECT_NEAR(off.x * way.y - off.y * way.x, 0, way.Length() * 2) << "off the straight way";
+    }
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The mirror turns to the colour of each collector it names, from its own for the first and from the colour of the one
 // before for the next, idles in that colour while the collector takes in, and turns back to its own at the end. Each
 // collector flinches 0.2 s after the mirror's trail has hit it, smallest 0.25 s later.
