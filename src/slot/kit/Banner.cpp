@@ -69,6 +69,13 @@ BannerText SettlementText(double gameWin, double featureWin) {
     return text;
 }
 
+BannerText GameAndFeatureWinText(double gameWin, double featureWin) {
+    BannerText text = SettlementText(gameWin, featureWin);
+    text.rows[0].caption = Tr("slot.game_win_named");
+    text.rows[1].caption = Tr("slot.feature_win_named");
+    return text;
+}
+
 BannerText TotalWinText(double win) {
     return {.title = Tr("slot.total_win"), .headline = ScoreText(win)};
 }

@@ -35,6 +35,8 @@ struct BannerText {
 BannerText FreeSpinsWonText(int spins, int multiplier = 1);
 BannerText MoreFreeSpinsText(int spins);
 BannerText SettlementText(double gameWin, double featureWin);
+// The same three wins, the rows named the game's win and the feature's win.
+BannerText GameAndFeatureWinText(double gameWin, double featureWin);
 BannerText TotalWinText(double win);
 
 class Banner : public Component {

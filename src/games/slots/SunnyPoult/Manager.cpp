@@ -6,6 +6,7 @@
 #include "lobby/MainPlaneManager.h"
 #include "net/SocketController.h"
 #include "slot/SlotStates.h"
+#include "slot/kit/Banner.h"
 #include "slot/kit/CellView.h"
 #include "slot/kit/SlotScene.h"
 
@@ -169,15 +170,25 @@ void SunnyPoult_QvGM::LightGoldIcons() {
 void SunnyPoult_QvGM::Resume() {
     LevelWaysGame::Resume();
     resumedWaiting_ = freeGame.bonusTime;
+    if (freeGame.bonusTime) TakeUpFigures();
     if (!CheckFreeGame() || !FreeGameEnd()) return;
     // Every free spin has been played: the free game is taken up only to show its result, at once.
     MainPlaneManager::Instance()->LockExit(true);
     freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
-    LocalUpdate();
+    TakeUpFigures();
     if (!GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01)) {
         GameAudio().PlaySong(SunnyPoult_Song::BGM_01);
     }
     HoldSettlement();
+}
+
+// A free game taken up again counts its win on from the seat's total less the win of the spin that won it; its result
+// writes that count as the free game's total, the seat's total with the later spins' wins under it, and the winning
+// spin's own win.
+void SunnyPoult_QvGM::TakeUpFigures() {
+    freeGame.bonusWin = Round().FreeGameTotalWin - Round().FeatureWin;
+    takenUp_ = true;
+    LocalUpdate();
 }
 
 // The base song comes back with the round after a celebration.
@@ -377,6 +388,7 @@ Routine SunnyPoult_QvGM::OpenFreeGame() {
     roundOpen_ = false;  // the round that won it has been shown: what is left is the announcement
     co_await Until([this] { return announcedBox_ || !announcement_.IsRunning(); });
     announcedBox_ = false;
+    takenUp_ = false;
     freeGame.Begin(LocalTotalWin, LocalTotalWin);
     LocalUpdate();
     co_await Until([this] { return !announcement_.IsRunning(); });
@@ -390,7 +402,13 @@ Routine SunnyPoult_QvGM::ShowSettlement() {
         resultClosing_ = true;
         LocalUpdate();
     });
-    co_await LevelWaysGame::ShowSettlement();
+    RoutineHandle shown = StartRoutine(LevelWaysGame::ShowSettlement());
+    if (std::exchange(takenUp_, false)) {
+        BannerText text = SettlementText(freeGame.bonusWin + freeGame.FeatureWin, freeGame.FeatureWin);
+        text.headline = ScoreText(freeGame.bonusWin);
+        banner->Rewrite(text);
+    }
+    co_await Until([&shown] { return !shown.IsRunning(); });
     closing.Stop();
     resultClosing_ = false;
 }

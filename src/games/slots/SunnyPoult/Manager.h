@@ -37,7 +37,8 @@ protected:
     // The board of golden symbols follows the level, and hides from a round's result until the next round may be
     // asked for, and through counted auto play.
     void TickStates(float dt) override;
-    // A free game left with spins takes them up; one whose spins have all been played shows its result at once.
+    // A free game left with spins takes them up; one whose spins have all been played shows its result at once. Either
+    // way its box counts on from the seat's total less the win of the spin that won the free game.
     void Resume() override;
     void StartRound() override;
     // A free game taken up again waits for the first tap; its later spins start by themselves.
@@ -95,6 +96,7 @@ protected:
 
 private:
     void LightGoldIcons();
+    void TakeUpFigures();
     int PoolSymbol() const;
     Routine Announce(int spins);
     Routine CoinsFrom(int cell);
@@ -104,6 +106,7 @@ private:
 
     int freeGamesScored_ = 0;
     bool resumedWaiting_ = false;
+    bool takenUp_ = false;  // the free game was taken up again as the scene opened
     bool figuresAtOnce_ = false;
     bool pressed_ = false;  // a press has reached the game since the last round's score ended
     bool stoppedAtOnce_ = false;

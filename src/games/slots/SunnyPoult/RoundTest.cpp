@@ -370,6 +370,25 @@ TEST_F(SunnyPoultRound, AFreeGameWhoseSpinsAreAllDealtIsNotTakenUpAgain) {
     EXPECT_LT(Server().account().balance, credit + Game().ServerWin() + 1e-9) << "the next spin is paid";
 }
 
+// A free game taken up with spins left: its box counts on from the seat's total less the win of the spin that won it,
+// with the spins left.
+TEST_F(SunnyPoultRound, AFreeGameTakenUpCountsOnWithoutTheWinningSpinsWin) {
+    GameInfoGlobal& round = Round();
+    round.FreeGameAction = true;
+    round.FreeGameRoundTotal = 10;
+    round.FreeGameRound = 3;
+    round.FeatureWin = 2;
+    round.FreeGameTotalWin = 12;
+    const Object listener;
+    bool loaded = false;
+    Scenes::Loaded().Subscribe(listener, [&](const std::string&) { loaded = true; });
+    Scenes::Load(GameScense(GameKind::SunnyPoult));
+    WaitUntil("the scene", [&] { return loaded; });
+    Wait(1);
+    EXPECT_EQ(TextOf("FreeGameWin"), ScoreText(10));
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), "7");
+}
+
 // A seat that comes with a free game whose spins have all been played shows the free game's result at once, with the
 // base song and the exit locked, and no spin starts under it; once it has closed, the exit and the round are as after
 // any free game, and the next spin is paid.
@@ -388,7 +407,11 @@ TEST_F(SunnyPoultRound, AFreeGameTakenUpWithNoSpinLeftShowsItsResultAtOnce) {
     const double opened = Time::Now();
     WaitUntil("the result", [] { return Slot().banner->IsOpen(); });
     EXPECT_LT(Time::Now() - opened, 0.1) << "at once";
-    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(12));
+    // The seat's total less the winning spin's win, then the seat's total and the winning spin's win.
+    EXPECT_EQ(TextOf("BannerHeadline"), ScoreText(10));
+    std::vector<std::string> rows;
+    for (const Node* value : Sight::FindAll("BannerValue")) rows.push_back(Sight::TextOf(*value));
+    EXPECT_EQ(rows, (std::vector<std::string>{ScoreText(12), ScoreText(2)}));
     EXPECT_EQ(plays.Of(SunnyPoult_Sound::big_win_01), 1);
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(SunnyPoult_Song::BGM_01));
     EXPECT_TRUE(Slot().freeGame.bonusTime);

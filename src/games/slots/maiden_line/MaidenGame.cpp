@@ -438,7 +438,7 @@ void MaidenGame::TurboAndAutoBack() {
 }
 
 BannerText EndPanelText(double gameWin, double featureWin) {
-    BannerText text = SettlementText(gameWin, featureWin);
+    BannerText text = GameAndFeatureWinText(gameWin, featureWin);
     for (BannerText::Row& row : text.rows) {
         const std::size_t length = row.value.size();
         row.valueWidthScale = row.valueHeightScale = length < 8 ? 0.8f : length < 10 ? 0.65f : 0.5f;

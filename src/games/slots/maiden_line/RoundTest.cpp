@@ -385,7 +385,8 @@ TEST_F(MaidenRound, MoonlitSpectersFilmHidesTheRoundsWinAndTheSpinsLeft) {
     }
 }
 
-// The end panel draws the game's and the feature's win smaller as their figures grow longer; the total keeps its size.
+// The end panel names the game's and the feature's win, and draws them smaller as their figures grow longer; the total
+// keeps its size.
 TEST_F(MaidenRound, TheEndPanelShrinksTheLongerWins) {
     for (const auto& [amount, figure, scale] : {std::tuple{999.99, "999.99", 0.8f},
                                                 {1000.0, "1,000.00", 0.65f},
@@ -398,6 +399,8 @@ TEST_F(MaidenRound, TheEndPanelShrinksTheLongerWins) {
         EXPECT_EQ(text.rows[0].valueWidthScale, scale);
         EXPECT_EQ(text.rows[0].valueHeightScale, scale);
         EXPECT_EQ(text.rows[1].valueWidthScale, 0.8f) << "the feature's 1.00";
+        EXPECT_EQ(text.rows[0].caption.Str(), "Game win");
+        EXPECT_EQ(text.rows[1].caption.Str(), "Feature win");
         const BannerText feature = EndPanelText(1, amount);
         EXPECT_EQ(feature.rows[1].valueHeightScale, scale);
         EXPECT_EQ(feature.headlineScale, 1) << "the total keeps its size";

@@ -93,6 +93,20 @@ TEST_P(SuperWildRound, AnArmedAutoPlayWaitsUnderTheBuyDialog) {
     EXPECT_EQ(bets.AllMode, BetButtonMode::AutoStart);
 }
 
+// The settlement names its two rows under the free game's total the game's win and the feature's win.
+TEST_P(SuperWildRound, TheSettlementNamesTheGameAndTheFeatureWin) {
+    Deal("free-games");
+    Stake();
+    std::vector<std::string> captions;
+    PlayUntil("the settlement", [&] {
+        for (const Node* caption : Sight::FindAll("BannerCaption")) captions.push_back(Sight::TextOf(*caption));
+        return !captions.empty();
+    });
+    EXPECT_EQ(captions, (std::vector<std::string>{"Game win", "Feature win"}));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 INSTANTIATE_TEST_SUITE_P(Built, SuperWildRound,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::ShireOutlaw, GameKind::SilkWarrior})),
                          [](const auto& kind) { return EnumName(kind.param); });

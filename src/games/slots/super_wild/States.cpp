@@ -379,7 +379,7 @@ void Free_End::UpdateLogic() {
             Show(game.crl_Panel.Black, true);
             const double feature = Round().FeatureWin;
             const double total = Round().FreeGameTotalWin;
-            game.banner->Open(SettlementText(total - feature, feature));
+            game.banner->Open(GameAndFeatureWinText(total - feature, feature));
             NextStep(5);
             break;
         }
