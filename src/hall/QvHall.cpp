@@ -161,7 +161,6 @@ void QvHall::EnterMainPlane() {
     GameButtonManager->ShowBetRanges();
     GameButtonManager->SetRankIcon();
     LinkedGameManager->SetLinkedGameBtns();
-    for (const auto& plane : categories->planeObjs) plane->scrollViewFocusCtrl->ScrollResize();
     categories->Arrange();
     ShowOfferedPages();
     SceanDayCheck();

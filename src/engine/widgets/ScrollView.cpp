@@ -41,12 +41,11 @@ float Spring(float position, float target, float& speed, float smoothTime, float
 }  // namespace
 
 Rect ScrollView::ViewBounds() const {
-    const Rect own = GetNode().LocalRect();
-    return viewport ? viewport->LocalTransformIn(own).Bounds(viewport->LocalRect()) : own;
+    return GetNode().LocalRect();
 }
 
 Rect ScrollView::ContentBounds() const {
-    return content->LocalTransformIn(GetNode().LocalRect()).Bounds(content->LocalRect());
+    return content->LocalTransformIn(ViewBounds()).Bounds(content->LocalRect());
 }
 
 Vec2 ScrollView::ContentPosition() const {
