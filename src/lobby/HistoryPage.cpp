@@ -66,12 +66,22 @@ HistoryLayout::Logs LogsOf(GameKind kind) {
                                  Strongroom,      GalleryCaper,
                                  GalleryCaper2,   ThornChampionZ,
                                  StoneSage};
+    // The rooms from Q12Prize to NewSkyhall: most write both lines, some none.
+    constexpr KindSet kRoomsReadingPages{
+        Q12Prize,       Tumblewick3,    Sirrocco,     Wendimere,       TimberFiesta,      MaltPavilion,
+        PayoutTorrent,  LadRegentHoard, Wingdancer,   JesterPrizeRiot, GhostRover,        AbyssHexer,
+        PorpoiseLagoon, BlazeWhirl,     GroovyGibbom, LeYunDaHao3,     RichesSage2,       RichesSage5,
+        ShinyChime,     LusterTokens,   SunWyrm,      FairwayRally,    TarmacMonarchPlus, AnchorOdysseyPlus,
+        AnchorOdyssey,  SilkWarrior,    Tangy7,       CanopyCarnival,  FistForm,          Stonegaze,
+        NewSkyhall};
+    constexpr KindSet kSilentRooms{Corvane,    Motrix3D, QuirkyLemur,          Rapidora,   Goalfest2022, LuckyMaru3,
+                                   IngotStack, RoadRush, TileGloryUltraSpread, TileTriumph};
     const ByKind<Logs> logs[] = {
-        {kReadPages, Logs::ArrivalAndRead},
+        {kReadPages | kRoomsReadingPages, Logs::ArrivalAndRead},
         {{PrairieBison}, Logs::Read},
-        {{TrioSerpents}, Logs::ArrivalAndEmptyPage},
+        {{TrioSerpents, ProsPerOak}, Logs::ArrivalAndEmptyPage},
         {{ApeRegent2}, Logs::EachRecord},
-        {KindSet{HoardOfTolan, VRQ_EastwardTrek, MightyNugget, GrandGallop} | kFishGames, Logs::None},
+        {KindSet{HoardOfTolan, VRQ_EastwardTrek, MightyNugget, GrandGallop} | kFishGames | kSilentRooms, Logs::None},
     };
     return LookUp(logs, kind, Logs::Arrival);
 }

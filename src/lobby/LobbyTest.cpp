@@ -144,7 +144,9 @@ TEST_F(LobbyTest, EachReaderLogsAPageInItsOwnWay) {
     for (const auto& [kind, page, emptyPage] :
          {Case{GalleryCaper, {"get  2", "2"}, {"get  0", "0"}}, Case{PrairieBison, {"2"}, {"0"}},
           Case{TrioSerpents, {"get  2"}, {"get  0", "0"}}, Case{ApeRegent2, {"2", "2"}, {}}, Case{HoardOfTolan, {}, {}},
-          Case{Tidelord8, {}, {}}, Case{GrandGallop, {}, {}}}) {
+          Case{Tidelord8, {}, {}}, Case{GrandGallop, {}, {}}, Case{Q12Prize, {"get  2", "2"}, {"get  0", "0"}},
+          Case{VastAzure, {"get  2"}, {"get  0"}}, Case{ProsPerOak, {"get  2"}, {"get  0", "0"}},
+          Case{TileGloryUltraSpread, {}, {}}, Case{QuirkyLemur, {}, {}}}) {
         EXPECT_EQ(linesOf(HistoryLayoutOf(kind), 2), page) << EnumName(kind);
         EXPECT_EQ(linesOf(HistoryLayoutOf(kind), 0), emptyPage) << EnumName(kind);
     }
@@ -152,6 +154,8 @@ TEST_F(LobbyTest, EachReaderLogsAPageInItsOwnWay) {
     EXPECT_EQ(linesOf(HistoryLayoutOf(TrioSerpents), 2, ErrorCode::CustomError), Lines{"get  2"});
     EXPECT_EQ(linesOf(*ArcadeLobbyRules(VRQ_EastwardTrek).history, 2), Lines{"send 2"});
     EXPECT_EQ(linesOf(*OwnLobbyRules(QuiverCub)->history, 2), Lines{"get  2"});
+    EXPECT_EQ(linesOf(*OwnLobbyRules(PorpoiseLagoon)->history, 2), Lines{"get  2"});
+    EXPECT_EQ(linesOf(*OwnLobbyRules(SunnyPoult)->history, 2), Lines{});
 }
 
 // The rooms of the games from Q12Prize to NewSkyhall leave the pieces a record lacks empty, so that their windows

@@ -70,6 +70,7 @@ std::optional<LobbyRules> OwnLobbyRules(GameKind kind) {
             break;
         case GameKind::SunnyPoult:
             rules.history = Quiet(HistoryLayoutOf(kind));
+            rules.history->logs = HistoryLayout::Logs::None;
             rules.hidesToolsOnLinkLoss = true;
             break;
         case GameKind::FairwayRally: rules.showsSignInState = true; break;
