@@ -630,6 +630,44 @@ protected:
         WaitUntil("its end", [&] { return manager.IsEnd(); }, 30);
     }
 
+    // The great phoenix of the ice phoenix's last wave is one of the flock's birds, three times as large, flying
+    // straight up the middle.
+    void ExpectTheIcePhoenixsGreatPhoenixToBeAFlockBirdThreeTimesAsLarge() {
+        const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+        Table().onAwakenKing.Raise({.kingType = EFishType::King_IcePhoenix,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .win = 30,
+                                    .plan = ReadAwakening(EFishType::King_IcePhoenix, "2,3_4_20,1_2_10,6_30")});
+        const Node& show = *manager.GetNode().FindDescendant("King_IcePhoenixAwakening");
+        const Node& stage = *show.FindChild("Stage");
+        const std::string bird = FishIcon(EFishType::King_IcePhoenix);
+        float flock = 0, great = 0;
+        bool greatOnTheMiddle = true, carried = false;
+        WaitUntil(
+            "its end",
+            [&] {
+                for (const Node* child : stage.Children()) {
+                    if (!child->ActiveInHierarchy()) continue;
+                    if (child->name != bird) {
+                        carried = carried || child->FindDescendant(bird) != nullptr;
+                        continue;
+                    }
+                    if (flock == 0) flock = child->size.x;
+                    if (child->size.x > flock) {
+                        great = child->size.x;
+                        greatOnTheMiddle = greatOnTheMiddle && std::abs(child->position.x) < 0.5f;
+                    }
+                }
+                return manager.IsEnd();
+            },
+            40);
+        EXPECT_FALSE(carried) << "a phoenix carried by another figure";
+        ASSERT_GT(flock, 0) << "the flock flew";
+        EXPECT_FLOAT_EQ(great, 3 * flock);
+        EXPECT_TRUE(greatOnTheMiddle);
+    }
+
     // The red dragon's bar stands whole as its counter sets off for the middle, its light spot 7 above the bar's middle
     // at the empty end, while the plate under the count grows in; a run of six steps flashes the full bar and opens its
     // super attack with the ring of fire and the waves after it.

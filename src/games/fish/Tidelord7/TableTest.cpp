@@ -2995,5 +2995,10 @@ TEST_F(Tidelord7Table, AKindWithoutAStarOfItsOwnShowsTheKillerWhalesStar) {
                          {King_Crocodile, KillerWhale}});
 }
 
+// The great phoenix of the ice phoenix's last wave is the flock's bird three times as large.
+TEST_F(Tidelord7Table, TheIcePhoenixsGreatPhoenixIsAFlockBirdThreeTimesAsLarge) {
+    ExpectTheIcePhoenixsGreatPhoenixToBeAFlockBirdThreeTimesAsLarge();
+}
+
 }  // namespace
 }  // namespace gh::fish

@@ -4603,5 +4603,11 @@ TEST_F(Tidelord8Table, TheVampiresFrameTitleOutlivesHisShow) {
     EXPECT_TRUE(frame.ActiveInHierarchy());
 }
 
+// The great phoenix of the ice phoenix's last wave is the flock's bird three times as large.
+TEST_F(Tidelord8Table, TheIcePhoenixsGreatPhoenixIsAFlockBirdThreeTimesAsLarge) {
+    SitAt(1);
+    ExpectTheIcePhoenixsGreatPhoenixToBeAFlockBirdThreeTimesAsLarge();
+}
+
 }  // namespace
 }  // namespace gh::fish

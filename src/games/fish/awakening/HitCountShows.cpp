@@ -317,7 +317,7 @@ private:
         constexpr int kMostExplosions = 15;
         // The panel beats once as the great phoenix sets off, and shows the count it had.
         if (Game().edition.icePhoenixPanelCues) StartRoutine(CountTo(curTimes));
-        Fly(AddFirebird(*stage, awakening.kingType, 720), {0, -850}, {0, 850}, true);
+        Fly(AddPhoenix(3), {0, -850}, {0, 850}, true);
         MusicMessage::Boss_icePhoenix_Attack();
         co_await Seconds(0.5);
         MusicMessage::Boss_icePhoenix_Explos();
@@ -337,9 +337,8 @@ private:
         const auto start = [way, inner] {
             return -way * Vec2(Random::Range(300 + inner, 1201), Random::Range(100 + inner, 801));
         };
-        Node& bird = AddPicture(stage, FishIcon(awakening.kingType), {}, 220).GetNode();
+        Node& bird = AddPhoenix(1);
         bird.rotation.z = way.Angle() - 90;
-        Loop(bird, Clip("Soar", 0.5).Squash(0.12f));
         const Vec2 from = start();
         Fly(bird, from, from + way * Vec2(2100, 1400), true);
 
@@ -347,6 +346,14 @@ private:
         beam.rotation.z = way.Angle() - 90;
         Tweens::Move(beam, way * 1800, 1).SetRelative();
         beam.DestroyAfter(Game().edition.icePhoenixBeamsAndBlastsStay ? 2 : 1);
+    }
+
+    // One of the flock. The great phoenix of the last wave is the same bird, `scale` times as large.
+    Node& AddPhoenix(float scale) {
+        constexpr float kFlockWidth = 220;
+        Node& bird = AddPicture(stage, FishIcon(awakening.kingType), {}, kFlockWidth * scale).GetNode();
+        Loop(bird, Clip("Soar", 0.5).Squash(0.12f));
+        return bird;
     }
 
     void IceExplode(const AwakeningPlan::Wave& wave) {
