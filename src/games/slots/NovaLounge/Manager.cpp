@@ -589,6 +589,7 @@ Routine NovaLounge_QvGM::OpenFreeGame() {
     LocalUpdate();
     co_await Seconds(kOpening.reelBack - kOpening.panel);
     freeReelBackWaits_ = false;
+    if (boughtLook_) buyReelBack->SetActive(true);  // a bought free game's, after one bought again at a settlement
     co_await Seconds(kOpening.song - kOpening.reelBack);
     CheckBGM();
 }
@@ -617,7 +618,7 @@ Routine NovaLounge_QvGM::ShowRetrigger() {
 
 // The settlement's board shows the free spins' win, the feature's and their sum; the wave takes the free game away.
 Routine NovaLounge_QvGM::ShowSettlement() {
-    boughtSeries_ = false;
+    const bool bought = std::exchange(boughtSeries_, false);
     SettleWin();
     // The last free spin's round has already ended: the credit shown stays the balance, not the one its count-up
     // would end on.
@@ -633,8 +634,14 @@ Routine NovaLounge_QvGM::ShowSettlement() {
     banner->Close();
     PlayWave();
     co_await Seconds(kSettlement.baseLook - kSettlement.close);
-    // A bought free game's end ends the auto play that ran through it.
-    if (boughtLook_ && UserInterfaceInfo().CheckAuto()) {
+    if (bought && UserInterfaceInfo().IsBuyIndepGame) {
+        // Buying again is switched on: the purchase stands for the next spin, and the auto play that ran through the
+        // free game runs on into it. The reels' background is the base game's until the next free game opens.
+        ArmPurchase(MainUser().TotalBet * Room().IndepGameBetMulti);
+        boughtSeries_ = true;
+        buyReelBack->SetActive(false);
+    } else if (boughtLook_ && UserInterfaceInfo().CheckAuto()) {
+        // A bought free game's end ends the auto play that ran through it.
         mBetController->BetPlaneCloseReset();
     }
     freeGame.bonusTime = false;

@@ -213,6 +213,39 @@ TEST_F(NovaLoungeRound, TheEndOfABoughtFreeGameEndsTheAutoPlayThatRanThroughIt) 
     Leave();
 }
 
+// With buying again switched on (the test panel's "Buy feature"), a bought free game's settlement leaves the purchase
+// standing: the auto play that ran through it runs on, and its next spin buys the free game again at the price.
+TEST_F(NovaLoungeRound, WithBuyingAgainOnTheSpinAfterABoughtFreeGameBuysAgain) {
+    const NovaLounge_QvGM& game = *Scenes::Find<NovaLounge_QvGM>();
+    const auto lastBet = [this] {
+        std::pair<int, double> sent{-1, -1};  // the game mode and the price
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            if (request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo)
+                sent = {request.betInfo->GameMode, request.betInfo->IndepPlayInfo};
+        }
+        return sent;
+    };
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    UserInterfaceInfo().IsBuyIndepGame = true;
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Tap("SpinButton");
+    UserInterfaceInfo().AutoStart_LOOP();
+    PlayUntil("the bought free game", [&game] { return game.freeGame.bonusTime; });
+    PlayUntil("its settlement", [&game] { return !game.freeGame.bonusTime; });
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto()) << "auto play runs on";
+    EXPECT_EQ(Sight::Find("BuyReelBack"), nullptr) << "the reels' background is the base game's again";
+    Deal("lose");
+    PlayUntil("the next spin", [&game] { return !game.freeGame.bonusTime && game.purchase > 0; });
+    EXPECT_EQ(lastBet(), std::pair(1, price)) << "the spin after the settlement buys again";
+    UserInterfaceInfo().IsBuyIndepGame = false;
+    UserInterfaceInfo().AutoReset();
+    PlayOut();
+    ExpectCreditSettled();
+    Leave();
+}
+
 // Between rounds the credit shown is the one the server reported with the round; until a round has been played here,
 // and after a jackpot, it is the balance.
 TEST_F(NovaLoungeRound, BetweenRoundsTheCreditShownIsTheOneReportedWithTheRound) {
