@@ -350,8 +350,16 @@ void BlazeWhirl_QvGM::ShowWheel(bool fire) {
     SetPhrase(*wheelTitle, Tr(fire ? "blaze.fire_wheel" : "blaze.round_wheel"));
 }
 
-// The counters under the wheel stand in for the kit's free-game box.
+// The counters under the wheel stand in for the kit's free-game box. Upright, the win lines are drawn 1.2 times as
+// wide and 1.25 times as tall, 95 higher and a point right; lying, at their own size over the reels.
 void BlazeWhirl_QvGM::LocalUpdate() {
+    constexpr Vec3 kUprightLinesAt{1, 95, 0};
+    constexpr Vec3 kUprightLinesScale{1.2f, 1.25f, 1};
+    if (Node* lines = reels->GetNode().FindChild("Lines")) {
+        const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+        lines->position = upright ? kUprightLinesAt : Vec3{};
+        lines->scale = upright ? kUprightLinesScale : Vec3{1, 1, 1};
+    }
     roundsLeft->SetText(std::to_string(freeGame.bonusTime ? freeGame.spins : 0));
     freeTotalWin->SetText(ScoreText(freeGame.bonusTime ? freeGame.bonusWin : freeLocalFeatureWin_));
 }

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/SysManager.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/notices/Marquees.h"
 #include "engine/Assets.h"
@@ -787,6 +788,29 @@ TEST_F(BlazeWhirlRound, AResumedFreeGameSwitchesTurboOffForGood) {
     EXPECT_FALSE(UserInterfaceInfo().IsQuick);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Upright, the win lines are drawn 1.2 times as wide and 1.25 times as tall, 95 higher and a point right, from the
+// first refresh of the panel after the screen turns: the next round's reset. Lying again, back at their own size.
+TEST_F(BlazeWhirlRound, UprightTheWinLinesStandLargerAndHigherFromTheNextReset) {
+    const Node& lines = Slot().reels->GetNode().Child("Lines");
+    const auto expectLines = [&lines](Vec3 at, Vec3 scale) {
+        EXPECT_EQ(lines.position, at);
+        EXPECT_EQ(lines.scale, scale);
+    };
+    expectLines({}, {1, 1, 1});
+    PlayToTheWinShow("wild-line");
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    expectLines({}, {1, 1, 1});
+    PlayUntil("the next reset", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    Wait(0.1);
+    expectLines({1, 95, 0}, {1.2f, 1.25f, 1});
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Deal("lose");
+    Stake();
+    PlayOut();
+    expectLines({}, {1, 1, 1});
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ public:
                       .totalAtNextSpin = true,
                       .panelAtOpeningEnd = true,
                       .windowWidth = 960,
-                      .featureTitle = true}) {}
+                      .featureTitle = true,
+                      .uprightReels = true}) {}
 };
 
 }  // namespace porpoise_lagoon

@@ -362,6 +362,72 @@ TEST_P(StreakLineRound, ThePorpoisesReelsStandTheirOwnWayApart) {
     }
 }
 
+// As the screen turns upright, PorpoiseLagoon's reels stand 1.25 times as large, 240 apart and 130 higher, on a bed
+// that keeps the frame's top where it stands lying; the win lines, the line numbers and the lines' amounts are 1.2
+// times as wide and 1.25 times as tall and 127 higher, the numbers half a point right, and the feature screen is 1.25
+// times as large, a point right and 127 higher. Lying again, all are back. QuiverCub keeps its lying reels.
+TEST_P(StreakLineRound, UprightThePorpoisesReelsStandLargerAndHigher) {
+    const bool porpoise = GetParam() == GameKind::PorpoiseLagoon;
+    const Node& set = Slot().reels->GetNode();
+    const Node& stage = *Scenes::FindNode("Stage", true);
+    const Node& frame = set.Parent()->Child("Frame");
+    const Node& screen = *Scenes::FindNode("FeatureScreen", true);
+    // Where a node stands on the stage, and its size there, against the stage's own scale.
+    const auto at = [&](const Node& node) { return stage.ToLocal(node.ToWorld({})); };
+    const auto scaleOf = [&](const Node& node) {
+        return Vec2{node.WorldScale().x / stage.WorldScale().x, node.WorldScale().y / stage.WorldScale().y};
+    };
+    const auto frameTop = [&] { return stage.ToLocal(frame.ToWorld({0, frame.size.y / 2})).y; };
+    std::vector<Vec2> reelsLying;
+    for (int reel = 0; reel < kReels; ++reel) reelsLying.push_back(at(Slot().reels->ReelAt(reel).GetNode()));
+    const Node& lines = set.Child("Lines");
+    const Node& numbers = set.Child("LineMarks");
+    const Node& amounts = set.Child("WinShow").Child("Tags");
+    const Vec2 linesLying = at(lines);
+    const Vec2 numbersLying = at(numbers);
+    const Vec2 screenLying = at(screen);
+    const float topLying = frameTop();
+
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    const float rise = porpoise ? 130 : 0;
+    const float linesRise = porpoise ? 127 : 0;
+    const Vec2 reelScale = porpoise ? Vec2{1.25f, 1.25f} : Vec2{1, 1};
+    const Vec2 linesScale = porpoise ? Vec2{1.2f, 1.25f} : Vec2{1, 1};
+    const Node* bedNode = Scenes::FindNode("ReelBed", true);
+    ASSERT_EQ(bedNode != nullptr, porpoise) << "the reels' bed";
+    const float bed = bedNode ? at(*bedNode).y : 0;
+    EXPECT_NEAR(frameTop(), topLying, 0.01) << "the frame's top";
+    for (int reel = 0; reel < kReels; ++reel) {
+        const Node& node = Slot().reels->ReelAt(reel).GetNode();
+        const float x = porpoise ? 240.f * (reel - 2) : reelsLying[reel].x;
+        EXPECT_NEAR(at(node).x, x, 0.01) << "reel " << reel + 1;
+        EXPECT_NEAR(at(node).y - bed, reelsLying[reel].y + rise, 0.01) << "reel " << reel + 1;
+        EXPECT_NEAR(scaleOf(node).x, reelScale.x, 1e-4) << "reel " << reel + 1;
+    }
+    for (const Node* each : {&lines, &numbers, &amounts}) {
+        EXPECT_NEAR(scaleOf(*each).x, linesScale.x, 1e-4) << each->name;
+        EXPECT_NEAR(scaleOf(*each).y, linesScale.y, 1e-4) << each->name;
+    }
+    EXPECT_NEAR(at(lines).y - bed, linesLying.y + linesRise, 0.01);
+    EXPECT_NEAR(at(lines).x, linesLying.x, 0.01);
+    EXPECT_NEAR(at(numbers).x, numbersLying.x + (porpoise ? 0.5f : 0), 0.01);
+    EXPECT_NEAR(at(numbers).y - bed, numbersLying.y + linesRise, 0.01);
+    EXPECT_NEAR(at(screen).x, screenLying.x + (porpoise ? 1 : 0), 0.01);
+    EXPECT_NEAR(at(screen).y - bed, screenLying.y + linesRise, 0.01);
+    EXPECT_NEAR(scaleOf(screen).x, reelScale.x, 1e-4);
+
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Wait(0.1);
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_NEAR((at(Slot().reels->ReelAt(reel).GetNode()) - reelsLying[reel]).Length(), 0, 0.01) << reel + 1;
+    }
+    EXPECT_NEAR((at(lines) - linesLying).Length(), 0, 0.01);
+    EXPECT_NEAR(scaleOf(lines).x, 1, 1e-4);
+    EXPECT_NEAR((at(screen) - screenLying).Length(), 0, 0.01);
+    EXPECT_NEAR(frameTop(), topLying, 0.01);
+}
+
 // PorpoiseLagoon's song plays on through the feature; its opening and its closing each sound the scatter win and the
 // porpoise's leap, and the closing is over 2 s after its 5 s wait, the result panel going only then.
 TEST_P(PorpoiseLagoonRound, TheFeaturesTransitionsSoundOnlyTheLeapUnderTheGamesSong) {

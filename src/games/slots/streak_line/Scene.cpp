@@ -37,6 +37,17 @@ constexpr Banner::Layout kLyingResult{.card = 0.8f, .title = 1 / 0.8f};
 constexpr Banner::Layout kUprightResult{.card = 1, .title = 1.2f, .titleShift = {-139, 179}};
 constexpr Vec2 kLyingResultAt{0, 0};
 constexpr Vec2 kUprightResultAt{0, -265};
+// Upright, the reels stand 1.25 times as large and as far apart, 130 higher than lying; the win lines, the line
+// numbers and the lines' amounts 1.2 times as wide and 1.25 times as tall, 127 higher, the numbers half a point right;
+// the feature screen 1.25 times as large, 127 higher and a point right. The reels' bed stands low enough upright that
+// the larger frame's top is where it stands lying, and the stage is drawn smaller to hold the wider frame.
+constexpr float kUprightReelScale = 1.25f;
+constexpr float kUprightReelRise = 130;
+constexpr Vec2 kUprightLinesScale{1.2f, 1.25f};
+constexpr float kUprightLinesRise = 127;
+constexpr float kUprightNumbersRight = 0.5f;
+constexpr Vec2 kUprightScreenShift{1, 127};
+constexpr Vec2 kFrameRim{44, 44};
 
 // The hero's way across the screen as the feature opens: up out of the bottom, over the reels, and down into the
 // middle. The closing plays it back.
@@ -48,10 +59,12 @@ std::vector<Vec3> OpeningPath() {
 
 void StreakGame::BuildScene(Node& scene) {
     const Vec2 window{twin_.windowWidth, kWindowHeight};
+    const float sideRoom = twin_.uprightReels ? (window.x + kFrameRim.x) * (kUprightReelScale - 1) / 2 : 0;
     Node& stage = BuildSlotScene(
         scene, *this,
         {.reels = {.grid = kGrid, .size = window, .plainSymbols = kLastPlainSymbol, .opensAsItSpins = true},
-         .lines = kLines});
+         .lines = kLines,
+         .sideRoom = sideRoom});
     AddLineMarks(*reels, kLines);
     banner->lying = kLyingResult;
     banner->upright = kUprightResult;
@@ -70,7 +83,48 @@ void StreakGame::BuildScene(Node& scene) {
     if (twin_.suspensePiece) BuildSuspensePiece();
     if (Node* logo = scene.FindChild("Logo"); logo && twin_.featureTitle) logo_ = logo->Get<Image>();
     BuildTransition(scene);
+    if (twin_.uprightReels) BuildUprightReels(stage);
     GameHistory::AddTo(scene, Records(twin_.kind));
+}
+
+// The reels' window, with the win lines, the line numbers and the lines' amounts in it, and the feature screen, stand
+// on a bed; they are laid out for the way the game is turned, at first and as soon as it turns.
+void StreakGame::BuildUprightReels(Node& stage) {
+    struct Piece {
+        Ref<Node> node;
+        Vec3 lyingAt;
+        Vec2 uprightShift;
+        Vec2 uprightScale;
+    };
+    Node& window = *reels->GetNode().Parent();
+    Node& bed = AddNode(stage, "ReelBed");
+    window.SetParent(bed);
+    featureScreen_->SetParent(bed);
+    const float frameHeight = window.size.y + kFrameRim.y;
+    const float bedDrop = -(kUprightReelRise + frameHeight * (kUprightReelScale - 1) / 2);
+    // Within the window, which is itself 1.25 times as large upright, the lines keep their own size and rise.
+    const Vec2 linesScale = kUprightLinesScale / kUprightReelScale;
+    const float linesRise = (kUprightLinesRise - kUprightReelRise) / kUprightReelScale;
+    std::vector<Piece> pieces{
+        {window, window.position, {0, kUprightReelRise}, {kUprightReelScale, kUprightReelScale}},
+        {*featureScreen_, featureScreen_->position, kUprightScreenShift, {kUprightReelScale, kUprightReelScale}}};
+    Node& set = reels->GetNode();
+    for (Node* lines :
+         {set.FindChild("Lines"), set.FindChild("WinShow") ? set.Child("WinShow").FindChild("Tags") : nullptr}) {
+        if (lines) pieces.push_back({*lines, lines->position, {0, linesRise}, linesScale});
+    }
+    if (Node* numbers = set.FindChild("LineMarks")) {
+        pieces.push_back(
+            {*numbers, numbers->position, {kUprightNumbersRight / kUprightReelScale, linesRise}, linesScale});
+    }
+    WatchOrientation(bed, [&bed, pieces, bedDrop](bool upright) {
+        bed.position.y = upright ? bedDrop : 0;
+        for (const Piece& piece : pieces) {
+            const Vec2 shift = upright ? piece.uprightShift : Vec2{};
+            piece.node->position = {piece.lyingAt.x + shift.x, piece.lyingAt.y + shift.y, piece.lyingAt.z};
+            piece.node->scale = upright ? Vec3{piece.uprightScale.x, piece.uprightScale.y, 1} : Vec3{1, 1, 1};
+        }
+    });
 }
 
 void StreakGame::BuildWildReelFrames() {

@@ -110,6 +110,10 @@ struct Twin {
     bool featureTitle = false;
     // The fourth reel's suspense also brings a piece of its own over the reel, which plays out through the hold.
     bool suspensePiece = false;
+    // An upright screen has the reels of its own: as the screen turns, the reels stand 1.25 times as large and further
+    // apart, with the win lines, the line numbers, their amounts and the feature screen over them. Else the reels keep
+    // the lying layout whichever way the screen is turned.
+    bool uprightReels = false;
 };
 
 class StreakGame : public SlotGame {
@@ -169,6 +173,7 @@ private:
     void BuildTransition(Node& scene);
     void BuildWildReelFrames();
     void BuildSuspensePiece();
+    void BuildUprightReels(Node& stage);
 
     Twin twin_;
     Judgement judgement_;
