@@ -381,6 +381,9 @@ struct Edition {
     // The drill stands ready before the gun, its waiting sound and its count-down set going, as soon as it is within a
     // tenth of a table unit of its place there on its flight; otherwise once its flight is over.
     bool drillReadiesNearTheGun = false;
+    // That nearness is a tenth of a unit of the seat canvas, in which the drill's place is given, rather than of the
+    // table's: the drill stands ready only as its flight is all but over.
+    bool drillReadiesOnlyAtItsPlace = false;
     // Another seat's rainbow gun fired before it stands ready shoots its beam from where it is, its growth and flight
     // running on; otherwise it goes on to the gun and shows its range first.
     bool neighboursRainbowFiresWhereItIs = false;

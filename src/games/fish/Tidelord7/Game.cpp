@@ -216,6 +216,7 @@ GameDescriptor DescribeTidelord7() {
                                 .cannonsLeaveNearlyGrown = true,
                                 .rainbowReadiesNearTheGun = true,
                                 .drillReadiesNearTheGun = true,
+                                .drillReadiesOnlyAtItsPlace = true,
                                 .neighboursRainbowFiresWhereItIs = true,
                                 .drillPaysFromTheGun = true,
                                 .cannonsPayFromTheGun = true,

@@ -1546,8 +1546,9 @@ TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
 }
 
+// Its place is given in the seat canvas's units, and so is how near it counts as there.
 TEST_F(Tidelord7Table, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
-    ExpectTheDrillToStandReadyAsItNearsItsPlace();
+    ExpectTheDrillToStandReadyAsItNearsItsPlace(0.1f * kCanvasUnit);
 }
 
 // The drill's win flies to the seat from the gun itself.
