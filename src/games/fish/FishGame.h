@@ -437,6 +437,10 @@ struct Edition {
     bool octopusWritesTheServersMultipliers = true;
     // The crab wheel writes its win in the unit that the credit is shown in; otherwise always as a score.
     bool wheelWinInShownUnit = false;
+    // The crab wheel comes to rest as far aside of the gun, in units of the seat canvas, as the gun stands from the
+    // middle of the table in its units, and opens once within a tenth of a canvas unit of there; otherwise it comes to
+    // the gun itself and opens within a tenth of a table unit of it.
+    bool wheelRestsInTheSeatCanvas = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // A stage change puts the new sea in the old one's place at once, and a type that no sea has leaves none;

@@ -227,6 +227,7 @@ GameDescriptor DescribeTidelord7() {
                                 .crocodileCaves = fish::CaveMotion{-200, 215, -800, 840, 5},
                                 .dimmingAwakenings = std::vector{King_RockSkull, King_GhostShip, King_IcePhoenix},
                                 .wheelWinInShownUnit = true,
+                                .wheelRestsInTheSeatCanvas = true,
                                 .hidesTheInfoRow = true,
                                 .octopusSeaFadesWhileItTurns = true,
                                 .wheelCatchWritesItsBet = true,

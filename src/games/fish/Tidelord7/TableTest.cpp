@@ -1625,6 +1625,23 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
+// The wheel comes to rest aside of the gun by as many units of the seat canvas as the gun stands table units from the
+// middle, and opens its rings only once within a tenth of such a unit of there.
+TEST_F(Tidelord7Table, TheWheelOpensAsItAllButRestsBesideTheGun) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 5, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;1;5");
+    WaitUntil("the wheel", [] { return Sight::Find("Wheel") != nullptr; }, 5);
+    const Node& wheel = *Sight::Find("Wheel");
+    WaitUntil("its labels", [&] { return wheel.FindDescendant("Label") != nullptr; }, 10);
+    const Vec2 openedAt = wheel.position.XY();
+    Wait(0.5);
+    const Vec2 gun = Table().MainPlayer->weaponController->Position();
+    EXPECT_LT(Distance(wheel.position.XY(), gun + gun / kUnit * kCanvasUnit), 0.01f);
+    EXPECT_LE(Distance(openedAt, wheel.position.XY()), 0.1f * kCanvasUnit + 0.01f) << "it opened on its way";
+    WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
+}
+
 // A stage change hides a wheel at work, whose steps go on to its end.
 TEST_F(Tidelord7Table, AStageChangeHidesTheWheelWhileItGoesOn) {
     const auto endTheStage = [this](const char* next) {
