@@ -10,6 +10,7 @@
 #include "core/PlayProbe.h"
 #include "games/fish/Field.h"
 #include "games/fish/GameInfoManager.h"
+#include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/PlayerController.h"
 #include "slot/QvGM_Base.h"
 
@@ -179,6 +180,11 @@ struct Edition {
     bool redDragonLastBreathStrikesOnce = false;
     // The red dragon's breaths ring coins 1.6 s after each strike.
     bool redDragonBreathsRingCoins = true;
+    // How many heads the red dragon breathes with; its catch text may name any of them, from 1.
+    int redDragonHeads = kRedDragonHeads;
+    // The red dragon's first breath comes as its counter nears the middle, within a tenth of a table unit; otherwise
+    // once the counter's move there is over.
+    bool redDragonBreathesAsItsCounterNears = false;
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
     bool rockSkullStageStays = false;

@@ -160,7 +160,9 @@ GameDescriptor DescribeTidelord7() {
                                 .redDragonBallAtTheMiddle = true,
                                 .redDragonSparkRise = 7,
                                 .redDragonShapedFlashes = true,
-                                .redDragonLastBreathStrikesOnce = true,
+                                // Each of its six heads strikes both halves of the sea with its last breath.
+                                .redDragonHeads = 6,
+                                .redDragonBreathesAsItsCounterNears = true,
                                 .rockSkullStageStays = true,
                                 .rockSkullLightPoint = true,
                                 .rockSkullLightsFadeEvenly = true,
