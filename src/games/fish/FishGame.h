@@ -10,6 +10,7 @@
 #include "core/PlayProbe.h"
 #include "games/fish/Field.h"
 #include "games/fish/GameInfoManager.h"
+#include "games/fish/rules/CatchTexts.h"
 #include "games/fish/seats/PlayerController.h"
 #include "slot/QvGM_Base.h"
 
@@ -179,6 +180,11 @@ struct Edition {
     bool redDragonLastBreathStrikesOnce = false;
     // The red dragon's breaths ring coins 1.6 s after each strike.
     bool redDragonBreathsRingCoins = true;
+    // How many heads the red dragon breathes with; its catch text may name any of them, from 1.
+    int redDragonHeads = kRedDragonHeads;
+    // The red dragon's first breath comes as its counter nears the middle, within a tenth of a table unit; otherwise
+    // once the counter's move there is over.
+    bool redDragonBreathesAsItsCounterNears = false;
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
     bool rockSkullStageStays = false;
@@ -381,6 +387,9 @@ struct Edition {
     // The drill stands ready before the gun, its waiting sound and its count-down set going, as soon as it is within a
     // tenth of a table unit of its place there on its flight; otherwise once its flight is over.
     bool drillReadiesNearTheGun = false;
+    // That nearness is a tenth of a unit of the seat canvas, in which the drill's place is given, rather than of the
+    // table's: the drill stands ready only as its flight is all but over.
+    bool drillReadiesOnlyAtItsPlace = false;
     // Another seat's rainbow gun fired before it stands ready shoots its beam from where it is, its growth and flight
     // running on; otherwise it goes on to the gun and shows its range first.
     bool neighboursRainbowFiresWhereItIs = false;
@@ -434,6 +443,10 @@ struct Edition {
     bool octopusWritesTheServersMultipliers = true;
     // The crab wheel writes its win in the unit that the credit is shown in; otherwise always as a score.
     bool wheelWinInShownUnit = false;
+    // The crab wheel comes to rest as far aside of the gun, in units of the seat canvas, as the gun stands from the
+    // middle of the table in its units, and opens once within a tenth of a canvas unit of there; otherwise it comes to
+    // the gun itself and opens within a tenth of a table unit of it.
+    bool wheelRestsInTheSeatCanvas = false;
     // The seas whose art the edition carries; empty for all of them. Another leaves the sea without a floor.
     std::vector<BackgroundType> backgrounds{};
     // A stage change puts the new sea in the old one's place at once, and a type that no sea has leaves none;

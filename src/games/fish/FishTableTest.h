@@ -1,6 +1,7 @@
 // For tests that play at a fish table: what the client sent, and messages that reach it behind the dealer's back.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -306,7 +307,9 @@ protected:
 
     // The drill stands ready, its waiting sound setting off, as soon as it is within a tenth of the table's unit of
     // its place before the gun, while the last of its two-second flight there still runs.
-    void ExpectTheDrillToStandReadyAsItNearsItsPlace() {
+    // `nearness` in the sea's units: a tenth of a table unit, or of a unit of the seat canvas in which the drill's
+    // place is given, where the drill stands ready only as its flight is all but over.
+    void ExpectTheDrillToStandReadyAsItNearsItsPlace(float nearness = 0.1f * kUnit) {
         CaughtInSight(EFishType::DrillCrab);
         WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 5);
         const Node& drill = Table().MainPlayer->weaponController->currentWeapon->GetNode().Child("Cannon");
@@ -314,8 +317,8 @@ protected:
         const Vec2 readyAt = drill.position.XY();
         Wait(1);
         const float left = Distance(readyAt, drill.position.XY());
-        EXPECT_GT(left, 0) << "its flight is over";
-        EXPECT_LE(left, 0.1f * kUnit + 0.5f);
+        if (nearness > 1) EXPECT_GT(left, 0) << "its flight is over";
+        EXPECT_LE(left, nearness + std::min(0.5f, nearness / 10));
         Tap(Vec2(0, 100));
         WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 40);
     }

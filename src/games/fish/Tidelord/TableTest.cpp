@@ -1557,6 +1557,39 @@ TEST_F(TidelordTable, ANeighbourSeatedByAMoveTakesUpItsHammerButNotABomb) {
     EXPECT_TRUE(Sent("SFOk").empty()) << "only the player's own seat reports";
 }
 
+// A neighbour whose seat names no gun of the table (gun 0, or a number that is no weapon) sits down without one, and
+// shows a gun once a basic gun is taken.
+TEST_F(TidelordTable, ANeighbourSeatedWithoutAGunShowsNoneUntilItTakesOne) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    int seat = 0;
+    for (int each = 4; each >= 1; --each) {
+        if (!Table().Seat(each).havePlayer) seat = each;
+    }
+    ASSERT_NE(seat, 0);
+    const auto barrelShown = [&] {
+        const Node* barrel = Table().Seat(seat).weaponController->GetNode().FindDescendant("Barrel");
+        return barrel != nullptr && barrel->ActiveInHierarchy();
+    };
+    for (const int gunType : {0, 40}) {
+        SCOPED_TRACE(gunType);
+        Receive(CommandType::Move, {.GunNum = seat, .GunType = gunType, .Credit = 500, .Info = "Ann"});
+        Frame();
+        ASSERT_TRUE(Table().Seat(seat).havePlayer);
+        EXPECT_EQ(Table().Seat(seat).GetWeaponType(), WeaponType::None);
+        EXPECT_FALSE(barrelShown());
+        FishGameInfoGlobal::Get().QuitNumber.push_back(seat);
+        Frame();
+        ASSERT_FALSE(Table().Seat(seat).havePlayer);
+    }
+    Receive(CommandType::Move, {.GunNum = seat, .GunType = 0, .Credit = 500, .Info = "Ann"});
+    Frame();
+    Receive(CommandType::Move, {.GunNum = seat, .GunType = 1});
+    Frame();
+    EXPECT_EQ(Table().Seat(seat).GetWeaponType(), WeaponType::Normal);
+    EXPECT_TRUE(barrelShown());
+}
+
 // A plain catch writes the shot's bet on the catcher's panel with the credit.
 TEST_F(TidelordTable, ANeighboursCatchWritesItsBetBesideItsCredit) {
     Server().FallSilent(server::LinkKind::Game);

@@ -1074,9 +1074,36 @@ TEST_F(Tidelord7Table, AnAwakeningAsksForItsWinAtEachAttackAndANeighboursRedDrag
     EXPECT_EQ(sent("Hit", kRedDragon) + sent("SFOk", kRedDragon), 0);
 }
 
-// The red dragon's last breath, with every head, strikes both halves of the sea once, and each breath rings coins.
-TEST_F(Tidelord7Table, TheRedDragonsLastBreathStrikesBothHalvesOnceForAllItsHeads) {
-    ExpectTheRedDragonsLastBreathToStrikeOnce(2);
+// The red dragon breathes with six heads, which its text names from 1: an even one strikes the left half of the sea and
+// an odd one the right, each asking for the win, and with its last breath each of the six strikes both halves and
+// swells the fire ball; once more the win is asked for after the last breath. Its first breath comes as its counter
+// nears the middle, before the counter's move is over.
+TEST_F(Tidelord7Table, TheRedDragonsSixHeadsEachStrikeWithItsLastBreath) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const std::size_t asked = Sent("SFRES").size();
+    const SoundPlays plays;
+    constexpr Vec2 kCaughtAt{3 * kUnit, 0};
+    const double start = Time::Now();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = kCaughtAt,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "3,5_6_1,0", 6)});
+    ASSERT_FALSE(manager.IsEnd()) << "a text that names the fifth and sixth heads plays";
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    WaitUntil("its first breath", [&] { return show.FindDescendant("Breath") != nullptr; }, 5);
+    // A second to grow in, and the counter's eased move is within a tenth of a unit of the middle at 1 - sqrt(0.1 / 3).
+    EXPECT_NEAR(Time::Now() - start, 2 - std::sqrt(0.1 / 3), 0.06);
+    EXPECT_EQ(show.FindDescendant("Breath")->Children().size(), 1u);
+    WaitUntil(
+        "its last breath",
+        [&] { return show.FindDescendant("Breath") && show.FindDescendant("Breath")->Children().size() > 1; }, 10);
+    EXPECT_EQ(show.FindDescendant("Breath")->Children().size(), 6u) << "all six heads";
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_DragonBall_Explode), 1 + 1 + 6);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_BreatheFire), 3);
+    EXPECT_EQ(Sent("SFRES").size() - asked, 1 + 1 + 6 * 2 + 1);
 }
 
 TEST_F(Tidelord7Table, TheRedDragonsBarStandsAsItsCounterSetsOffAndItsSuperAttackOpensWithARing) {
@@ -1546,8 +1573,9 @@ TEST_F(Tidelord7Table, AnUnaimedDrillFiresItselfAndLetsItsWaitingSoundPlayOut) {
     WaitUntil("the drill's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Drill; }, 30);
 }
 
+// Its place is given in the seat canvas's units, and so is how near it counts as there.
 TEST_F(Tidelord7Table, TheDrillStandsReadyAsItNearsItsPlaceBeforeTheGun) {
-    ExpectTheDrillToStandReadyAsItNearsItsPlace();
+    ExpectTheDrillToStandReadyAsItNearsItsPlace(0.1f * kCanvasUnit);
 }
 
 // The drill's win flies to the seat from the gun itself.
@@ -1621,6 +1649,23 @@ TEST_F(Tidelord7Table, TheWheelGrowsFromATwentiethOfItsSizeAndGoesOnAsItNearsEac
     EXPECT_LT(Time::Now() - start, 3.85);
     EXPECT_GT(Time::Now() - start, 3.3);
     EXPECT_NEAR(wheel->scale.x, 1, 0.01f) << "its size by the gun";
+    WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
+}
+
+// The wheel comes to rest aside of the gun by as many units of the seat canvas as the gun stands table units from the
+// middle, and opens its rings only once within a tenth of such a unit of there.
+TEST_F(Tidelord7Table, TheWheelOpensAsItAllButRestsBesideTheGun) {
+    ASSERT_NE(Script({.No = 9001, .FishType = ToInt(WheelCrab), .PathType = 1, .SyncValue = 5, .TotalTime = 40}),
+              nullptr);
+    MainSeatCatches(9001, 5, "1:5,2:6,3:7,4:8,5:9,6:10,7:11,8:12;9:1,10:2,11:3,12:4,13:5,14:6;15:1,16:2,17:3;1;5");
+    WaitUntil("the wheel", [] { return Sight::Find("Wheel") != nullptr; }, 5);
+    const Node& wheel = *Sight::Find("Wheel");
+    WaitUntil("its labels", [&] { return wheel.FindDescendant("Label") != nullptr; }, 10);
+    const Vec2 openedAt = wheel.position.XY();
+    Wait(0.5);
+    const Vec2 gun = Table().MainPlayer->weaponController->Position();
+    EXPECT_LT(Distance(wheel.position.XY(), gun + gun / kUnit * kCanvasUnit), 0.01f);
+    EXPECT_LE(Distance(openedAt, wheel.position.XY()), 0.1f * kCanvasUnit + 0.01f) << "it opened on its way";
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 

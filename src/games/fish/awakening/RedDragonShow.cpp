@@ -1,5 +1,7 @@
 // The red dragon's heads breathe fire at one half of the sea after the other, and last all together, while a bar
 // fills. A long awakening goes on to a super attack that rains coins, and to a reward title.
+#include <algorithm>
+
 #include "games/fish/Effects.h"
 #include "games/fish/FishGame.h"
 #include "games/fish/GameInfoManager.h"
@@ -8,7 +10,10 @@
 namespace gh::fish {
 namespace {
 
-constexpr std::array<Vec2, kRedDragonHeads> kHeadPlaces{{{-500, 190}, {500, 190}, {-500, -170}, {500, -170}}};
+// Even heads on the left, odd ones on the right; the last two stand with an edition that has six.
+constexpr int kMostHeads = 6;
+constexpr std::array<Vec2, kMostHeads> kHeadPlaces{
+    {{-500, 190}, {500, 190}, {-500, -170}, {500, -170}, {-640, 10}, {640, 10}}};
 constexpr Vec2 kHalfSea{760, 800};
 constexpr Vec2 kBarSize{250, 24};
 constexpr double kFireSpurtAt = 0.7, kFireEndAt = 2.1;
@@ -37,7 +42,12 @@ public:
         } else {
             ScaleIn(bar_, 1);
         }
-        co_await MoveTimesObj();
+        if (Game().edition.redDragonBreathesAsItsCounterNears) {
+            Tweens::Move(*timesObj, Vec2(), 1);
+            co_await Until([this] { return timesObj->position.XY().Length() < 0.1f * kUnit; });
+        } else {
+            co_await MoveTimesObj();
+        }
         // The bar writes its win once the counter is in the middle.
         score_->SetActive(true);
 
@@ -146,7 +156,7 @@ private:
     Routine Breathe(int chosen, bool allTogether) {
         Node& act = AddNode(stage, "Breath");
         std::vector<int> breathing;
-        for (int head = 0; head < kRedDragonHeads; ++head) {
+        for (int head = 0; head < std::clamp(Game().edition.redDragonHeads, 1, kMostHeads); ++head) {
             if (!allTogether && head != chosen) continue;
             breathing.push_back(head);
             AddHead(act, kHeadPlaces.at(head), 360, kFireEndAt);

@@ -71,7 +71,7 @@ void FishKing::Dead(PlayerController& AwardPlayer, double caughtWin, double caug
     if (isDead && !sheet.catchesAgain) return;
 
     catch_ = ReadCatch(info);
-    plan_ = catch_.awakens ? ReadAwakening(type, catch_.awakening) : std::nullopt;
+    plan_ = catch_.awakens ? ReadAwakening(type, catch_.awakening, Game().edition.redDragonHeads) : std::nullopt;
     TakeCatch(AwardPlayer, caughtWin, caughtBet);
     if (catch_.awakens && !plan_) {
         LogWarning("The catch of {} can't be read: {}", type, info);

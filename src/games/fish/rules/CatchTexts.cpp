@@ -39,14 +39,14 @@ private:
     bool good_ = true;
 };
 
-void ReadRedDragon(Reader& read, const std::string& text, AwakeningPlan& plan) {
+void ReadRedDragon(Reader& read, const std::string& text, AwakeningPlan& plan, int heads) {
     plan.totalTimes = read.Count(FieldOf(text, ',', 0));
     plan.award = read.Amount(FieldOf(text, ',', 2));
     const int breaths = plan.totalTimes - (plan.totalTimes >= kRedDragonSuperFrom ? 1 : 0);
     for (int breath = 0; breath < breaths; ++breath) {
         const int head = read.Int(FieldOf(FieldOf(text, ',', 1), '_', breath));
         const bool allBreathe = breath == breaths - 1;
-        read.Require(allBreathe || (head >= 1 && head <= kRedDragonHeads));
+        read.Require(allBreathe || (head >= 1 && head <= heads));
         plan.patterns.push_back(head);
     }
 }
@@ -97,7 +97,7 @@ std::optional<std::vector<int>> ReadInts(std::string_view text, char separator) 
     return numbers;
 }
 
-std::optional<AwakeningPlan> ReadAwakening(EFishType king, const std::string& text) {
+std::optional<AwakeningPlan> ReadAwakening(EFishType king, const std::string& text, int redDragonHeads) {
     using enum EFishType;
     Reader read;
     AwakeningPlan plan;
@@ -114,7 +114,7 @@ std::optional<AwakeningPlan> ReadAwakening(EFishType king, const std::string& te
             plan.totalTimes = static_cast<int>(plan.multipliers.size());
             read.Require(plan.patterns.size() >= plan.multipliers.size());
             break;
-        case King_RedDragon: ReadRedDragon(read, text, plan); break;
+        case King_RedDragon: ReadRedDragon(read, text, plan, redDragonHeads); break;
         case King_Phoenix:
         case King_GhostShip: {
             const char separator = king == King_Phoenix ? ',' : '_';

@@ -48,7 +48,9 @@ inline constexpr int kRedDragonHeads = 4;
 // With this many attacks or more, the red dragon's last is its super attack.
 inline constexpr int kRedDragonSuperFrom = 6;
 
-std::optional<AwakeningPlan> ReadAwakening(EFishType king, const std::string& text);
+// `redDragonHeads`: the red dragon's, which its text may name.
+std::optional<AwakeningPlan> ReadAwakening(EFishType king, const std::string& text,
+                                           int redDragonHeads = kRedDragonHeads);
 
 // The groups of dragons, from 1 to 4, that make the thunder dragon's attack `stage`, counted from 1.
 std::vector<int> ThunderDragonGroups(int stage, int pattern);

@@ -127,6 +127,8 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .betListStaysOpenOnItsButtonsAlone = true,
                                         .hasChangeWeaponButton = false,
                                         .hasTransition = true,
+                                        // A seat whose room data or first Move names no gun of the table shows none.
+                                        .seatsWithoutAGunStayBare = true,
                                         .ownSeatEmptiesOnQuit = true,
                                         .hasGiantCatchSound = false,
                                         .burstSoundsCoinJump = true,

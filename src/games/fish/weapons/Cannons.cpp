@@ -76,11 +76,11 @@ protected:
 
     // Flies to `to` in `seconds`, until it is there, or within a tenth of the table's unit of it where `nearIsEnough`,
     // or fired where it may be fired on the way. The rest of the flight runs on.
-    Routine Approach(Vec2 to, double seconds, bool nearIsEnough) {
+    Routine Approach(Vec2 to, double seconds, bool nearIsEnough, float nearness = kNearEnough) {
         Tweens::Scale(*cannon, 1, 1);
         const Tween flight = Tweens::Move(*cannon, to, seconds);
-        co_await Until([this, &flight, to, nearIsEnough] {
-            const bool isNear = nearIsEnough && Distance(cannon->position.XY(), to) <= kNearEnough;
+        co_await Until([this, &flight, to, nearIsEnough, nearness] {
+            const bool isNear = nearIsEnough && Distance(cannon->position.XY(), to) <= nearness;
             return !flight.IsActive() || isNear || FiredEarly();
         });
     }
@@ -124,11 +124,12 @@ protected:
     }
 
     Ref<Node> cannon;
+    // How near its place a cannon counts as there: a tenth of a unit of the table, or of the seat canvas.
+    static constexpr float kNearEnough = 0.1f * kUnit, kNearEnoughOnTheCanvas = 0.1f * kCanvasUnit;
 
 private:
     // It seeds at a thirtieth of its size and swells to half as much again before it settles.
     static constexpr float kSeedSize = 0.05f / 1.5f, kFullSize = 1.5f;
-    static constexpr float kNearEnough = 0.1f * kUnit;
     // How short of its fullest the cannon sets off where it does so early: a fifteenth of the size it waits at.
     static constexpr float kNearlyGrown = 0.1f / 1.5f;
     static constexpr float kCountDownTime = 20, kCountShownFrom = 9;
@@ -235,7 +236,8 @@ private:
         const auto firedOnTheWay = [this] { return firesEarly && IsFired(); };
         if (!firedOnTheWay()) {
             MusicMessage::CrabDrill_AddGunMove();
-            co_await Approach(ReadyPosition(), 2, edition.drillReadiesNearTheGun);
+            const float nearness = edition.drillReadiesOnlyAtItsPlace ? kNearEnoughOnTheCanvas : kNearEnough;
+            co_await Approach(ReadyPosition(), 2, edition.drillReadiesNearTheGun, nearness);
         }
         if (!firedOnTheWay()) co_await AwaitShot();
         // What is left of its flight to the gun gives way to the shot.

@@ -32,6 +32,7 @@ constexpr RingArt kRingArt[] = {
 constexpr float kStandingSize = 1.2f;
 constexpr float kSeedSize = 0.05f / kStandingSize, kFullSize = 1.32f / kStandingSize;
 constexpr float kNearEnough = 0.1f / kStandingSize, kNearEnoughPlace = 0.1f * kUnit;
+constexpr float kNearEnoughOnTheCanvas = 0.1f * kCanvasUnit;
 constexpr float kMaxSpeed = 1000;  // degrees a second
 constexpr double kAccelerateTime = 1, kSpeedUpTime = 5, kCoastTime = 2, kStopTime = 1.2, kTopPrizeTime = 5;
 constexpr float kSlowSpeed = 5;
@@ -63,9 +64,11 @@ private:
         Game().CoinEFX->GoldenCoinEFX(origin_);
         co_await Seconds(1);
         Tweens::Scale(*wheel_, 1, 1);
-        const Vec2 gun = GunCtrl.Position();
-        const Tween flight = Tweens::Move(*wheel_, gun, 1);
-        while (flight.IsActive() && Distance(wheel_->position.XY(), gun) >= kNearEnoughPlace) co_await NextFrame();
+        const bool restsInTheCanvas = Game().edition.wheelRestsInTheSeatCanvas;
+        const Vec2 rest = restsInTheCanvas ? RestPlace() : GunCtrl.Position();
+        const float nearness = restsInTheCanvas ? kNearEnoughOnTheCanvas : kNearEnoughPlace;
+        const Tween flight = Tweens::Move(*wheel_, rest, 1);
+        while (flight.IsActive() && Distance(wheel_->position.XY(), rest) >= nearness) co_await NextFrame();
         co_await Open();
 
         for (int ring = 0; ring <= std::min(award_.SpinTimes, WheelAward::kRings - 1); ++ring) co_await Spin(ring);
@@ -84,6 +87,13 @@ private:
         const Tween shrinking = Tweens::Scale(*wheel_, 0, 0.4);
         while (shrinking.IsActive() && wheel_->scale.x >= kNearEnough) co_await NextFrame();
         wheel_->SetActive(false);
+    }
+
+    // Aside of the gun by as many units of the seat's canvas as the gun stands table units from the middle.
+    Vec2 RestPlace() const {
+        const Vec2 gun = GunCtrl.Position();
+        const Vec2 onTheTable = gun / (CameraControl::IsReverse() ? -kUnit : kUnit);
+        return gun + onTheTable.Rotated(seat.IsAtTop() ? 180 : 0) * kCanvasUnit;
     }
 
     void Build() {
