@@ -164,7 +164,9 @@ std::function<void(bool upright)> LayReelsOnBed(Node& stage, ReelSet& reels, Ree
         window.Child("Frame").size.x = width + frameRim;
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
             Node& node = reels.ReelAt(reel).GetNode();
-            const float x = at.x.at(reel) / at.scale;
+            // Reels of a cell each stand in their cell's column.
+            const int column = reels.ReelCount() == reels.grid().Reels() ? reel : reels.grid().ReelOf(reel);
+            const float x = at.x.at(column) / at.scale;
             node.position.x = window.Child("Lanes").Child(reel).position.x = x;
             if (Node* hint = reels.GetNode().FindChild(node.name + "Hint")) hint->position.x = x;
         }

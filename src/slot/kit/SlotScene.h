@@ -56,7 +56,8 @@ Game& AddGameManager(Node& scene, Args&&... args) {
 // Reels on "ReelBack" in a "ReelFrame": for a second window. The frame is the parent of the set's node.
 ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout);
 
-// The reels' places on the bed that holds their window: each reel's middle across, the reels' height, and their scale.
+// The reels' places on the bed that holds their window: each column's middle across, the reels' height, and their
+// scale.
 struct ReelPlaces {
     std::vector<float> x;
     float y = 0;

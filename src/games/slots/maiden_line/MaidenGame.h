@@ -80,6 +80,7 @@ public:
     MaidenGame(MaidenCues maidenCues, MaidenDifferences differences);
 
     void BuildScene(Node& scene);
+    void AddReelBed(Node& stage);
     void OnCreate() override;
     void OnStart() override;
     // The test scene's stand-alone room.
