@@ -80,7 +80,6 @@ public:
     MaidenGame(MaidenCues maidenCues, MaidenDifferences differences);
 
     void BuildScene(Node& scene);
-    void AddReelBed(Node& stage);
     void OnCreate() override;
     void OnStart() override;
     // The test scene's stand-alone room.
@@ -112,6 +111,8 @@ protected:
     MaidenDifferences differences;
 
 private:
+    // The reels on a bed, laid out for the way the game is turned.
+    void AddReelBed(Node& stage);
     void Resume() override;
     void StartRound() override;
     void RollStart() override;
