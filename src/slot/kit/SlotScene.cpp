@@ -137,6 +137,42 @@ ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const Re
     return reels;
 }
 
+std::function<void(bool upright)> LayReelsOnBed(Node& stage, ReelSet& reels, ReelBed places) {
+    Node& window = *reels.GetNode().Parent();
+    Node& bed = AddNode(stage, "ReelBed");
+    bed.SetSiblingIndex(window.SiblingIndex());
+    window.SetParent(bed);
+    const float backRim = window.Child("Back").size.x - window.size.x;
+    const float frameRim = window.Child("Frame").size.x - window.size.x;
+    return [&bed, &window, &reels, places, backRim, frameRim, cellWidth = reels.CellSize().x,
+            marksBeyond = std::optional<float>()](bool upright) mutable {
+        const ReelPlaces& at = upright ? places.upright : places.lying;
+        bed.position = {0, upright ? places.uprightY : places.lyingY, bed.position.z};
+        window.position = {0, at.y, window.position.z};
+        window.SetScale(at.scale);
+        const float width = (at.x.back() - at.x.front()) / at.scale + cellWidth;
+        if (Node* marks = reels.GetNode().FindChild("LineMarks");
+            places.marksFollow && marks && marks->ChildCount() > 0) {
+            if (!marksBeyond) marksBeyond = std::abs(marks->Child(0).position.x) - reels.GetNode().size.x / 2;
+            for (int index = 0; index < marks->ChildCount(); ++index) {
+                Node& mark = marks->Child(index);
+                mark.position.x = std::copysign(width / 2 + *marksBeyond, mark.position.x);
+            }
+        }
+        window.size.x = reels.GetNode().size.x = width;
+        window.Child("Back").size.x = width + backRim;
+        window.Child("Frame").size.x = width + frameRim;
+        for (int reel = 0; reel < reels.ReelCount(); ++reel) {
+            Node& node = reels.ReelAt(reel).GetNode();
+            // Reels of a cell each stand in their cell's column.
+            const int column = reels.ReelCount() == reels.grid().Reels() ? reel : reels.grid().ReelOf(reel);
+            const float x = at.x.at(column) / at.scale;
+            node.position.x = window.Child("Lanes").Child(reel).position.x = x;
+            if (Node* hint = reels.GetNode().FindChild(node.name + "Hint")) hint->position.x = x;
+        }
+    };
+}
+
 void WatchOrientation(NodeArg target, std::function<void(bool portrait)> apply) {
     target.node.Add<OrientationWatch>(std::move(apply));
 }

@@ -56,6 +56,26 @@ Game& AddGameManager(Node& scene, Args&&... args) {
 // Reels on "ReelBack" in a "ReelFrame": for a second window. The frame is the parent of the set's node.
 ReelSet& AddFramedReels(NodeArg parent, std::string_view name, Vec2 at, const ReelLayout& layout);
 
+// The reels' places on the bed that holds their window: each column's middle across, the reels' height, and their
+// scale.
+struct ReelPlaces {
+    std::vector<float> x;
+    float y = 0;
+    float scale = 1;
+};
+
+// Puts the reels' window on a bed, the stage's "ReelBed", where the window stood among the stage's nodes, and returns
+// what lays the reels out at their places lying or upright: the bed at its height on the stage, the window at the
+// places' height and scale, each reel with its lane and hint frame at its place across, and the window, its back and
+// frame as wide as the reels then span. With `marksFollow`, the line marks stay as far beyond the outer reels as they
+// were built; otherwise they stand where they were built.
+struct ReelBed {
+    ReelPlaces lying, upright;
+    float lyingY = 0, uprightY = 0;
+    bool marksFollow = true;
+};
+std::function<void(bool upright)> LayReelsOnBed(Node& stage, ReelSet& reels, ReelBed bed);
+
 // Keeps a node at one of two places, by the way the game is turned.
 void PlaceByOrientation(NodeArg node, Placement landscape, Placement portrait);
 

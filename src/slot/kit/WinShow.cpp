@@ -77,7 +77,7 @@ void WinShow::ShowLine(int line) {
     }
     std::vector<Vec2> points;
     for (int cell : lines_[line - 1]) {
-        points.push_back(reels_->CellPosition(cell));
+        points.push_back(pathPoint ? pathPoint(cell) : reels_->CellPosition(cell));
     }
     // A line that crosses the reels runs on to the window's edges.
     if (const float across = points.back().x - points.front().x; across != 0) {

@@ -35,6 +35,9 @@ public:
     // The line whose drawing, path and colour, a winning line shows: a game whose lines pay both ways draws a line and
     // its twin as one. By default each line its own.
     std::function<int(int line)> drawingOf;
+    // Where a path passes through a cell, where the lines are drawn for places of the reels other than those they
+    // stand at; otherwise the cell's middle.
+    std::function<Vec2(int cell)> pathPoint;
     bool frames = true;  // a lit cell is framed as well as pulsing, unless `highlight` lights it
     // Clear puts out the round's win as well; without it the amount stays up until HideAmount.
     bool clearsAmount = true;

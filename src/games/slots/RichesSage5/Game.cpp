@@ -29,6 +29,7 @@ public:
                     .logsClosing = false,
                     .normalSongAfterSettlement = true,
                     .laysOutFreeGame = true,
+                    .laysOutReels = true,
                     .historyScrollMarks = true,
                     .lionWinSkips = true,
                     .goldenFillSkips = true},

@@ -111,6 +111,8 @@ protected:
     MaidenDifferences differences;
 
 private:
+    // The reels on a bed, laid out for the way the game is turned.
+    void AddReelBed(Node& stage);
     void Resume() override;
     void StartRound() override;
     void RollStart() override;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "games/slots/maiden_line/MaidenGame.h"
 #include "lobby/MainPlaneManager.h"
@@ -997,6 +998,59 @@ TEST_F(MaidenRound, ABaseRoundsWinShowsOverTheReelsUntilTheNextReelStart) {
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
     PlayOut();
     EXPECT_EQ(Sight::Find("RoundWinText"), nullptr);
+    ExpectCreditSettled();
+}
+
+// Turned upright, the reels stand further apart at 1.25 times their size and higher, with the effects over their cells,
+// and the lines, their numbers and the round's win a little lower, 1.2 times as wide; lying again, as they were.
+TEST_F(MaidenRound, TurnedUprightTheReelsAndTheirLinesStandAtTheirPlaces) {
+    struct Layout {
+        std::array<float, 5> x;
+        float y, scale;
+        Vec2 lines, linesScale;
+    };
+    const auto expectAt = [](const Layout& layout, const char* way) {
+        const Node* bed = Scenes::FindNode("ReelBed", true);
+        ASSERT_NE(bed, nullptr) << way;
+        const auto scaleOnBed = [bed](const Node& node) {
+            return Vec2(node.WorldScale().x / bed->WorldScale().x, node.WorldScale().y / bed->WorldScale().y);
+        };
+        const ReelSet& reels = *Slot().reels;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const Node& node = reels.ReelAt(cell).GetNode();  // a reel to each cell
+            const Vec2 at = bed->ToLocal(node.ToWorld({}));
+            const float rowY = reels.CellPosition(cell).y * layout.scale;
+            EXPECT_NEAR(at.x, layout.x.at(kGrid.ReelOf(cell)), 0.01) << way << ", cell " << cell;
+            EXPECT_NEAR(at.y, layout.y + rowY, 0.01) << way << ", cell " << cell;
+            EXPECT_NEAR(scaleOnBed(node).x, layout.scale, 1e-4) << way;
+            const Node& frame = *Scenes::FindNode(fmt::format("CellFrame{}", cell), true);
+            const Vec2 framed = bed->ToLocal(frame.ToWorld({}));
+            EXPECT_NEAR(framed.x, at.x, 0.01) << way << ", the frame of cell " << cell;
+            EXPECT_NEAR(framed.y, at.y, 0.01) << way << ", the frame of cell " << cell;
+        }
+        for (const Node* layer :
+             {reels.GetNode().FindChild("Lines"), reels.GetNode().FindChild("LineMarks"), &Slot().winShow->GetNode()}) {
+            ASSERT_NE(layer, nullptr);
+            const Vec2 at = bed->ToLocal(layer->ToWorld({}));
+            EXPECT_NEAR(at.x, layout.lines.x, 0.01) << way << ", " << layer->name;
+            EXPECT_NEAR(at.y, layout.lines.y, 0.01) << way << ", " << layer->name;
+            EXPECT_NEAR(scaleOnBed(*layer).x, layout.linesScale.x, 1e-4) << way << ", " << layer->name;
+            EXPECT_NEAR(scaleOnBed(*layer).y, layout.linesScale.y, 1e-4) << way << ", " << layer->name;
+        }
+    };
+    const Layout lying{{-372, -186, 0, 186, 372}, 0, 1, {0, 0}, {1, 1}};
+    const Layout upright{{-480, -235, 0, 235, 480}, 100, 1.25f, {1, 95}, {1.2f, 1.25f}};
+    Wait(0.1);
+    expectAt(lying, "lying");
+    Deal("open");
+    Stake();
+    Sys().SetGameOrientation(Orientation::Vertical);
+    Wait(0.1);
+    expectAt(upright, "upright");
+    Sys().SetGameOrientation(Orientation::Horizontal);
+    Wait(0.1);
+    expectAt(lying, "lying again");
+    PlayOut();
     ExpectCreditSettled();
 }
 

@@ -17,6 +17,20 @@ constexpr Vec2 kSmokePlace{0, -110};
 constexpr Vec2 kSmokeSize{1700, 540};
 constexpr float kSmokeDrift = 9;
 
+// Upright the reels stand further apart, 1.25 times as large and 100 higher on their bed, and the lines, their numbers
+// and the round's win stand 95 higher, 1.2 times as wide and 1.25 times as tall, drawn for the reels lying. The bed
+// stands low enough upright that the larger frame's top is where the lying one's is, where the logo and the free-game
+// box expect it, and the stage is drawn smaller to hold the wider frame. Lying, the scene stands as it was built.
+constexpr float kFrameRim = 44;
+constexpr float kUprightScale = 1.25f;
+constexpr float kUprightSpan = 960;  // between the outer reels' middles
+constexpr float kUprightReelsY = 100;
+constexpr Vec2 kUprightLinesAt{1, 95};
+constexpr Vec2 kUprightLinesScale{1.2f, kUprightScale};
+constexpr float kUprightBedY = -kUprightReelsY - (kWindow.y + kFrameRim) * (kUprightScale - 1) / 2;
+constexpr float kUprightSideRoom =
+    ((kUprightSpan / kUprightScale + kWindow.x / 5 + kFrameRim) * kUprightScale - (kWindow.x + kFrameRim)) / 2;
+
 Node& AddEffect(Node& parent, std::string_view name, Vec2 at, Vec2 size, const Clip& clip) {
     Image& image = AddImage(parent, name, name, at, size);
     image.GetNode().Add<Animator>(clip);
@@ -29,7 +43,8 @@ void MaidenGame::BuildScene(Node& scene) {
     Node& stage =
         BuildSlotScene(scene, *this,
                        {.reels = {.grid = kGrid, .size = kWindow, .style = ReelStyle::PerCell, .plainSymbols = HairPin},
-                        .lines = kLines});
+                        .lines = kLines,
+                        .sideRoom = kUprightSideRoom});
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
     // Where the art has smoke, it drifts low over the free game's ground and comes and goes with its background.
     if (freeGamePanel->scenery && TryFindSprite("FreeSmoke")) {
@@ -75,6 +90,8 @@ void MaidenGame::BuildScene(Node& scene) {
     freeOpening_ = Hidden(AddImage(stage, "FreeOpening", "FreeOpening", {0, 20}, {640, 220})).GetNode();
     freeOpening_->Add<Animator>(Clip("Show", 0.5).Pop());
 
+    AddReelBed(stage);
+
     // The free-game box writes the multiplier as a plain number, 1 included, under its caption: the box's third figure.
     freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
     freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
@@ -113,6 +130,66 @@ void MaidenGame::BuildScene(Node& scene) {
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3,
                                .firstOpeningListsRoundInPlay = true});
+}
+
+// The reels' window goes onto a bed, and the effects on the reels and their cells into a layer over it that stands and
+// scales as the window does. As the game is turned the reels, with their effects, take the places of the way it is
+// turned, and the lines, their numbers and the round's win theirs.
+void MaidenGame::AddReelBed(Node& stage) {
+    Node& window = *reels->GetNode().Parent();
+    ReelPlaces lying;
+    for (int reel = 0; reel < kGrid.Reels(); ++reel) lying.x.push_back(reels->CellPosition(kGrid.Cell(reel, 0)).x);
+    const ReelPlaces upright{{-480, -235, 0, 235, 480}, kUprightReelsY, kUprightScale};
+    auto layReels = LayReelsOnBed(stage, *reels,
+                                  {.lying = lying, .upright = upright, .uprightY = kUprightBedY, .marksFollow = false});
+    Node& bed = stage.Child("ReelBed");
+    Node& effects = AddNode(bed, "ReelEffects");
+    // Each effect keeps its place from the middle of its cell, or of its reel's middle cell.
+    struct Follower {
+        Ref<Node> node;
+        int cell;
+        Vec2 offset;
+    };
+    std::vector<Follower> followers;
+    const auto follow = [&](const std::vector<Ref<Node>>& nodes, auto cellOf) {
+        for (int index = 0; index < std::ssize(nodes); ++index) {
+            const int cell = cellOf(index);
+            followers.push_back({nodes[index], cell, nodes[index]->position.XY() - reels->CellPosition(cell)});
+        }
+    };
+    const auto middleOf = [](int reel) { return kGrid.Cell(reel, 1); };
+    const auto itself = [](int cell) { return cell; };
+    follow(falls_, middleOf);
+    follow(fires_, middleOf);
+    follow(goldFrames_, middleOf);
+    follow(frames_, itself);
+    follow(overlays_, itself);
+    follow(bursts_, itself);
+    // In the order they were drawn in.
+    std::ranges::sort(followers, {}, [](const Follower& each) { return each.node->SiblingIndex(); });
+    for (const Follower& each : followers) each.node->SetParent(effects);
+    std::vector<Vec2> lyingCells;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) lyingCells.push_back(reels->CellPosition(cell));
+    winShow->pathPoint = [lyingCells](int cell) { return lyingCells.at(cell); };
+    WatchOrientation(bed, [this, &window, &effects, layReels, followers](bool turned) {
+        layReels(turned);
+        effects.position = window.position;
+        effects.scale = window.scale;
+        for (const Follower& each : followers) {
+            const Vec2 at = reels->CellPosition(each.cell) + each.offset;
+            each.node->position = {at.x, at.y, each.node->position.z};
+        }
+        // Within the reels, as though the layers stood on the bed.
+        const float scale = window.scale.x;
+        const Vec2 at = turned ? (kUprightLinesAt - Vec2(0, kUprightReelsY)) / scale : Vec2();
+        const Vec2 size = turned ? kUprightLinesScale / scale : Vec2(1, 1);
+        for (Node* layer :
+             {reels->GetNode().FindChild("Lines"), reels->GetNode().FindChild("LineMarks"), &winShow->GetNode()}) {
+            if (!layer) continue;
+            layer->position = {at.x, at.y, layer->position.z};
+            layer->scale = {size.x, size.y, 1};
+        }
+    });
 }
 
 std::vector<HelpPage> Help(std::string_view texts) {

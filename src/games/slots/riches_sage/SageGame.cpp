@@ -20,6 +20,34 @@ constexpr float kHeldBackRoom = kRecordRow - 120;
 constexpr int kTopMarkOverRows = 3;
 constexpr int kUprightMultiplier = 0;  // what the upright free game's box tells
 
+// Where the reels and the layers over them stand on the reels' bed, lying and upright. The bed stands lying so that
+// the reels are at the stage's middle, and upright low enough that the larger frame's top is where the lying one's is,
+// where the logo and the free-game box expect it. The stage is drawn smaller upright to hold the wider frame.
+constexpr Vec2 kLaidOutReelWindow{960, 498};
+constexpr float kUprightScale = 1.25f;
+const ReelPlaces kLyingReels{{-384, -192, 0, 192, 384}, -30, 1};
+const ReelPlaces kUprightReels{{-490, -240, 0, 240, 490}, 105, kUprightScale};
+struct LayerPlace {
+    Vec2 at;
+    Vec2 scale;
+};
+constexpr LayerPlace kLyingLines{{1, -32}, {1, 1}};
+constexpr LayerPlace kUprightLines{{1, 95}, {1.2f, kUprightScale}};
+constexpr LayerPlace kUprightLions{{1, 95}, {kUprightScale, kUprightScale}};
+constexpr float kFrameRim = 44;
+constexpr float kUprightSpan = 980;  // between the outer reels' middles
+constexpr float kLyingBedY = 30;
+constexpr float kUprightBedY = -105 - (kLaidOutReelWindow.y + kFrameRim) * (kUprightScale - 1) / 2;
+constexpr float kUprightSideRoom =
+    ((kUprightSpan / kUprightScale + kLaidOutReelWindow.x / 5 + kFrameRim) * kUprightScale -
+     (kLaidOutReelWindow.x + kFrameRim)) /
+    2;
+
+void Place(Node& node, const LayerPlace& place) {
+    node.position = {place.at.x, place.at.y, node.position.z};
+    node.scale = {place.scale.x, place.scale.y, 1};
+}
+
 // Runs the layout once a frame, after the frame's routines.
 class FreeGameLayout : public Component {
 public:
@@ -63,7 +91,12 @@ SageGame::SageGame(Edition edition, SageCues sageCues) : edition_(edition), sage
 }
 
 void SageGame::BuildScene(Node& scene) {
-    Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines});
+    SlotLayout layout{.reels = {.grid = kGrid, .plainSymbols = 舞獅}, .lines = kLines};
+    if (edition_.laysOutReels) {
+        layout.reels.size = kLaidOutReelWindow;
+        layout.sideRoom = kUprightSideRoom;
+    }
+    Node& stage = BuildSlotScene(scene, *this, layout);
     AddLineMarks(*reels, LineTable(kLines.begin(), kLines.begin() + kPaths));
     // The purple Fa runs past with the others, though the board never opens on one.
     reels->spinSymbol = [](int) { return Random::Range(RichesSage, 紫發 + 1); };
@@ -117,6 +150,13 @@ void SageGame::BuildScene(Node& scene) {
     };
     if (edition_.laysOutFreeGame) AddFreeGameLayout(scene, stage);
     AddDoor(stage);
+    if (edition_.laysOutReels) AddReelBed(stage);
+    if (edition_.laysOutFreeGame || edition_.laysOutReels) {
+        scene.Add<FreeGameLayout>([this] {
+            if (edition_.laysOutReels) LayOutReels();
+            if (edition_.laysOutFreeGame) LayOutFreeGame();
+        });
+    }
     banner->onClosed.Subscribe(*this, [this] { SettlementClosed(); });
     // Rows 125 apart. A busy reply waits out its five seconds; a query out as the window closes frees the search, its
     // clock stopping with the window; the round in play holds back the first record of every page. The close button
@@ -420,9 +460,58 @@ void SageGame::AddFreeGameLayout(Node& scene, Node& stage) {
     lionFrame_ =
         Hidden(AddImage(stage, "LionFrame", "LionFrame", window.position.XY(), window.size + kAround)).GetNode();
     lionFrame_->SetSiblingIndex(window.SiblingIndex() + 1);
-    scene.Add<FreeGameLayout>([this] { LayOutFreeGame(); });
     // The free game's labels go as its settlement opens, with the rest of its layout.
     freeGamePanel->boxUp = [this](const FreeGameTracker& game) { return game.bonusTime && !settling_ && !beforeDoor_; };
+}
+
+// The reels' window goes onto a bed with, behind it, the lions' backing, and over it the door, the lions' frame and the
+// path scores. The lines and their marks stay with the reels, drawn for the reels lying.
+void SageGame::AddReelBed(Node& stage) {
+    layReels_ = LayReelsOnBed(stage, *reels,
+                              {.lying = kLyingReels,
+                               .upright = kUprightReels,
+                               .lyingY = kLyingBedY,
+                               .uprightY = kUprightBedY,
+                               .marksFollow = false});
+    reelBed_ = stage.Child("ReelBed");
+    if (lionBack_) {
+        lionBack_->SetParent(*reelBed_);
+        lionBack_->SetAsFirstSibling();
+    }
+    door_->GetNode().SetParent(*reelBed_);
+    if (lionFrame_) lionFrame_->SetParent(*reelBed_);
+    stage.Child("PathScores").SetParent(*reelBed_);
+    pathScoreLayer_ = reelBed_->Child("PathScores");
+    for (const Ref<Node>& bat : batPictures_) batsBuiltAt_.push_back(bat->position.XY());
+    const std::vector<float> lyingX = kLyingReels.x;
+    winShow->pathPoint = [this, lyingX](int cell) {
+        return Vec2(lyingX.at(kGrid.ReelOf(cell)), reels->CellPosition(cell).y);
+    };
+    LayOutReels();
+}
+
+// The reels at their places; the lines' layers and the lions' at theirs, the lines and their marks drawn within the
+// reels as though they stood at the layers' place; the door over the reels and each bat over its reel.
+void SageGame::LayOutReels() {
+    const bool upright = UserInterfaceInfo().GameOientation == Orientation::Vertical;
+    layReels_(upright);
+    const ReelPlaces& reelsAt = upright ? kUprightReels : kLyingReels;
+    const LayerPlace& lines = upright ? kUprightLines : kLyingLines;
+    const LayerPlace& lions = upright ? kUprightLions : kLyingLines;
+    const Vec2 window{0, reelsAt.y};
+    const LayerPlace withinReels{(lines.at - window) / reelsAt.scale, lines.scale / reelsAt.scale};
+    for (const char* name : {"Lines", "LineMarks"}) {
+        if (Node* layer = reels->GetNode().FindChild(name)) Place(*layer, withinReels);
+    }
+    Place(*pathScoreLayer_, lines);
+    if (lionBack_) Place(*lionBack_, lions);
+    if (lionFrame_) Place(*lionFrame_, lions);
+    Place(door_->GetNode(), {window, {reelsAt.scale, reelsAt.scale}});
+    const Vec2 bed = reelBed_->position.XY();
+    for (int reel = 0; reel < std::ssize(batPictures_); ++reel) {
+        const Vec2 local{reels->ReelAt(reel).GetNode().position.x, batsBuiltAt_.at(reel).y};
+        Place(*batPictures_[reel], {bed + window + local * reelsAt.scale, {reelsAt.scale, reelsAt.scale}});
+    }
 }
 
 // Two leaves over the reels' window that meet in its middle and part again.

@@ -49,6 +49,10 @@ struct Edition {
     // The base game's layout is back as the settlement opens. Otherwise the scene stays as it was built, and the box
     // tells no multiplier.
     bool laysOutFreeGame = false;
+    // The reels, the lines with their marks and path scores, and the lions' backing and frame are laid out for the
+    // orientation every frame: upright the reels stand further apart, 1.25 times as large and higher, and the lines'
+    // layers follow them a little lower, 1.2 times as wide. Otherwise the scene stays as it was built.
+    bool laysOutReels = false;
     // The history list marks the rows scrolled out of view above and below it.
     bool historyScrollMarks = false;
     // Three lions' dance: the cells are stilled before the round waits for it to end, and a tap ends the wait;
@@ -160,6 +164,8 @@ private:
     void CheckBg();
     void AddFreeGameLayout(Node& scene, Node& stage);
     void LayOutFreeGame();
+    void AddReelBed(Node& stage);
+    void LayOutReels();
 
     bool IsBatReel(int reel) const;
     bool Batted() const;
@@ -193,6 +199,9 @@ private:
     Ref<Node> lionBack_, lionFrame_;
     Ref<Animator> door_;
     std::optional<bool> laidOutUpright_;
+    std::function<void(bool upright)> layReels_;
+    Ref<Node> reelBed_, pathScoreLayer_;
+    std::vector<Vec2> batsBuiltAt_;  // on the stage, the reels lying
     // By side, left then right, the label of each path; a side may have none.
     std::array<std::vector<Ref<Text>>, 2> pathScores_;
     std::vector<Ref<Node>> markLights_;  // by path: the ring that lights its number's mark while it wins
