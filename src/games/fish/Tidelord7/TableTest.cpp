@@ -2303,6 +2303,11 @@ TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWe
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
 }
 
+// Its hits go out as those of the drill that the seat holds as they go, gun type 6.
+TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningDrillStrikesAsTheDrill) {
+    ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(6);
+}
+
 // The jellyfish strikes every small fish about it and draws at most ten bolts, each running on 10 units of the seat
 // canvases past its fish. Its weapon holds the seat's title while the bolts last, closes it as they end and, a second
 // later, sends one SFOk of the jellyfish's own; all the while the seat's gun stands straight up, shown, and takes no

@@ -798,6 +798,12 @@ TEST_F(Tidelord8Table, ACaughtCrabStandsStillAsItFadesAndACaughtJellyfishKeepsIt
     ExpectACaughtJellyfishToKeepItsBeat();
 }
 
+// A jellyfish caught while the drill waits to be aimed sends its hits as the drill's, gun type 7.
+TEST_F(Tidelord8Table, AJellyfishCaughtBesideARunningDrillStrikesAsTheDrill) {
+    SitAt(1);
+    ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(7);
+}
+
 TEST_F(Tidelord8Table, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
     SitAt(1);
     ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);
