@@ -345,6 +345,40 @@ protected:
         EXPECT_NEAR(Time::Now() - landedAt, 0.6, 0.05);
     }
 
+    // The dealer ends the stage at once; back when the next one starts.
+    void EndTheStage(const char* next) {
+        Dealer().EndStageIn(0);
+        Dealer().SendScript();
+        for (const char* word : {"Title", "Start"}) {
+            WaitUntil(next, [word] {
+                const auto& command = GameInfoManager::ReciveFishCommond();
+                return command && command->starts_with(word);
+            });
+        }
+    }
+
+    // A stage change hides the drill at work, which goes on, and the rainbow gun won meanwhile, which waits for the
+    // drill's end, grows and plays hidden.
+    void ExpectAStageChangeToHideTheDrillAndTheRainbowGunThatWaits() {
+        EndTheStage("the first scene");
+        Wait(3);
+        CaughtInSight(EFishType::DrillCrab);
+        WaitUntil("the drill", [] { return Sight::Find("Cannon") != nullptr; }, 5);
+        const Ref<Node> drill = Sight::Find("Cannon");
+        ASSERT_TRUE(drill->ActiveSelf());
+        CaughtInSight(EFishType::RainbowGunCrab);
+        ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill);
+        EndTheStage("the next scene");
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        EXPECT_FALSE(drill && drill->ActiveSelf());
+        EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill) << "the drill goes on";
+        WaitUntil("the rainbow gun", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; }, 60);
+        Frame();
+        const Node* rainbow = Table().MainPlayer->weaponController->currentWeapon->GetNode().FindDescendant("Cannon");
+        ASSERT_NE(rainbow, nullptr);
+        EXPECT_FALSE(rainbow->ActiveSelf());
+    }
+
     // A jellyfish caught while its catcher's drill still waits to be aimed strikes at once, and its hits go out as the
     // drill's, the weapon the seat holds as they go: `drillGun` is the drill's gun type on the wire.
     void ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(int drillGun) {

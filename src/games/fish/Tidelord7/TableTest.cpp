@@ -1651,6 +1651,11 @@ TEST_F(Tidelord7Table, AStageChangeHidesTheWheelWhileItGoesOn) {
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
+// A stage change hides the drill at work and the rainbow gun that waits for it.
+TEST_F(Tidelord7Table, AStageChangeHidesTheDrillAndTheRainbowGunThatWaits) {
+    ExpectAStageChangeToHideTheDrillAndTheRainbowGunThatWaits();
+}
+
 // The next ring takes over in the frame in which the one before has rested on its stop for more than 1.2 s, and turns
 // in the frame after, already at the speed its first frame of speeding up gives it.
 TEST_F(Tidelord7Table, TheWheelsNextRingTurnsInTheFrameAfterTheLastHasRested) {

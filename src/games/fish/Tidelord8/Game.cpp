@@ -158,7 +158,10 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  // A stage change puts every seat's weapon back as a new stage
+                                                  // asks, and hides a rainbow gun, drill or wheel at work.
                                                   .stageChangeHidesSpecialWeapons = true,
+                                                  .stageChangeResetsWeapons = true,
                                                   .weaponEndLetsItsTitleShrink = true,
                                                   .crabsStopSpinningToFade = true,
                                                   .crabShadow = Color{0, 0, 0, 1},

@@ -804,6 +804,12 @@ TEST_F(Tidelord8Table, AJellyfishCaughtBesideARunningDrillStrikesAsTheDrill) {
     ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(7);
 }
 
+// A stage change hides the drill at work and the rainbow gun that waits for it.
+TEST_F(Tidelord8Table, AStageChangeHidesTheDrillAndTheRainbowGunThatWaits) {
+    SitAt(1);
+    ExpectAStageChangeToHideTheDrillAndTheRainbowGunThatWaits();
+}
+
 TEST_F(Tidelord8Table, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
     SitAt(1);
     ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);
