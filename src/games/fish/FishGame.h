@@ -256,6 +256,9 @@ struct Edition {
     bool caughtJellyfishKeepsItsBeat = false;
     // How far each of a caught jellyfish's bolts runs on past the fish that it strikes.
     float jellyfishBoltsOverreach = 0;
+    // A caught jellyfish's hits go out as hits of the weapon its catcher holds as it strikes, which is still another
+    // weapon's while that one runs; otherwise they are always the jellyfish weapon's.
+    bool jellyfishStrikesWithHeldWeapon = false;
     // The crit king squid is drawn without a shadow.
     bool squidCastsNoShadow = false;
     // A crit fish's catch puts its explosion out as its coins have showered for a fifth of a second, 0.4 s in;

@@ -27,6 +27,7 @@
 #include "games/fish/dealer/FishDealer.h"
 #include "games/fish/kings/FishKing.h"
 #include "games/fish/rules/CatchTexts.h"
+#include "games/fish/rules/PathSets.h"
 #include "games/fish/sea/FishBody.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
@@ -345,6 +346,65 @@ protected:
         EXPECT_FALSE(feather->FindChild("Flying")->ActiveSelf());
         WaitUntil("its going", [&] { return !feather; }, 2);
         EXPECT_NEAR(Time::Now() - landedAt, 0.6, 0.05);
+    }
+
+    // The dealer ends the stage at once; back when the next one starts.
+    void EndTheStage(const char* next) {
+        Dealer().EndStageIn(0);
+        Dealer().SendScript();
+        for (const char* word : {"Title", "Start"}) {
+            WaitUntil(next, [word] {
+                const auto& command = GameInfoManager::ReciveFishCommond();
+                return command && command->starts_with(word);
+            });
+        }
+    }
+
+    // A stage change hides the drill at work, which goes on, and the rainbow gun won meanwhile, which waits for the
+    // drill's end, grows and plays hidden.
+    void ExpectAStageChangeToHideTheDrillAndTheRainbowGunThatWaits() {
+        EndTheStage("the first scene");
+        Wait(3);
+        CaughtInSight(EFishType::DrillCrab);
+        WaitUntil("the drill", [] { return Sight::Find("Cannon") != nullptr; }, 5);
+        const Ref<Node> drill = Sight::Find("Cannon");
+        ASSERT_TRUE(drill->ActiveSelf());
+        CaughtInSight(EFishType::RainbowGunCrab);
+        ASSERT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill);
+        EndTheStage("the next scene");
+        for (int frame = 0; frame < 3; ++frame) Frame();
+        EXPECT_FALSE(drill && drill->ActiveSelf());
+        EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill) << "the drill goes on";
+        WaitUntil("the rainbow gun", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::RainbowGun; }, 60);
+        Frame();
+        const Node* rainbow = Table().MainPlayer->weaponController->currentWeapon->GetNode().FindDescendant("Cannon");
+        ASSERT_NE(rainbow, nullptr);
+        EXPECT_FALSE(rainbow->ActiveSelf());
+    }
+
+    // A jellyfish caught while its catcher's drill still waits to be aimed strikes at once, and its hits go out as the
+    // drill's, the weapon the seat holds as they go: `drillGun` is the drill's gun type on the wire.
+    void ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(int drillGun) {
+        CaughtInSight(EFishType::DrillCrab);
+        WaitUntil("the drill", [] { return Table().MainPlayer->GetWeaponType() == WeaponType::Drill; }, 10);
+        auto& jelly = Dealer().Spawn(EFishType::JellyFish, 0.45);
+        // Small fish on every small path, as far along as the jellyfish: those that go its way swim about it.
+        for (int path = 1; path <= kSmallPaths.count; ++path) {
+            auto& fish = Dealer().Spawn(EFishType::Gurnard);
+            fish.path = path;
+            fish.totalTime = jelly.totalTime;
+            fish.bornAt = jelly.bornAt;
+        }
+        const int jellyNo = jelly.no;
+        Dealer().SendScript();
+        Wait(1);
+        const std::size_t before = Sent("Hit").size();
+        MainSeatCatches(jellyNo, 0, "");
+        Wait(0.2);
+        const std::vector<GunActionInfo> hits = Sent("Hit");
+        ASSERT_GT(hits.size(), before) << "it struck";
+        for (std::size_t index = before; index < hits.size(); ++index) EXPECT_EQ(hits[index].GunType, drillGun);
+        EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Drill);
     }
 
     void ExpectACaughtJellyfishToKeepItsBeat() {

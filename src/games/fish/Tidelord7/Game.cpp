@@ -181,6 +181,7 @@ GameDescriptor DescribeTidelord7() {
                                 .caughtJellyfishKeepsItsBeat = true,
                                 // Ten units of the seat canvases, in which the bolts are laid out.
                                 .jellyfishBoltsOverreach = 10 * fish::kCanvasUnit,
+                                .jellyfishStrikesWithHeldWeapon = true,
                                 .squidCastsNoShadow = true,
                                 .critExplosionEndsEarly = true,
                                 .critRingUnderTheFish = true,

@@ -1696,6 +1696,11 @@ TEST_F(Tidelord7Table, AStageChangeHidesTheWheelWhileItGoesOn) {
     WaitUntil("the wheel's end", [] { return Table().MainPlayer->GetWeaponType() != WeaponType::Wheel; }, 60);
 }
 
+// A stage change hides the drill at work and the rainbow gun that waits for it.
+TEST_F(Tidelord7Table, AStageChangeHidesTheDrillAndTheRainbowGunThatWaits) {
+    ExpectAStageChangeToHideTheDrillAndTheRainbowGunThatWaits();
+}
+
 // The next ring takes over in the frame in which the one before has rested on its stop for more than 1.2 s, and turns
 // in the frame after, already at the speed its first frame of speeding up gives it.
 TEST_F(Tidelord7Table, TheWheelsNextRingTurnsInTheFrameAfterTheLastHasRested) {
@@ -2346,6 +2351,11 @@ TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningWeaponStrikesAtOnceAndItsWe
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::JellyFish);
     Wait(0.4);
     EXPECT_EQ(Table().MainPlayer->GetWeaponType(), WeaponType::Normal);
+}
+
+// Its hits go out as those of the drill that the seat holds as they go, gun type 6.
+TEST_F(Tidelord7Table, AJellyfishCaughtBesideARunningDrillStrikesAsTheDrill) {
+    ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(6);
 }
 
 // The jellyfish strikes every small fish about it and draws at most ten bolts, each running on 10 units of the seat

@@ -75,23 +75,23 @@ GameDescriptor DescribeTidelord8() {
     // neighbour's rainbow gun or drill fired on its way fires from where it is. No touch reaches the gun while the
     // player-data panel is open, not even one held from before; beside the floating button's open menu a tap fires. The
     // crabs cast black shadows and stand still as they fade, a caught jellyfish keeps its beat and its bolts run on 10
-    // past their fish, a bomb crab whose catcher leaves stands still for half a second before it goes, and a hammer
-    // crab's rest starts as it nears the middle. Auto fishing's panel closes with its cancel sound as the table is set
-    // up, and a held plus or minus steps once more as it is let go. The general lobster swims over its magic circle.
-    // The crab tip's pulse shakes its frame alone, and a tip told again runs over the one that shows. A counting amount
-    // keeps its size, hovering coins stop one step into their fall, and an amount that starts off the screen stays
-    // there. A seat's "+win" rises in white and its name keeps to the outer end of its plate. The special award's rings
-    // hold still, both setting off from red as the banner starts and easing into each colour, and the banner sets off
-    // where a caught king stands, as do a king's star award's coins. The burst under a king's award ball stays lit
-    // behind it until the ball sets off. In the octopus's scene every turn that a "Start" brings turns its holes, on
-    // any sea. The crab's tip slides in to 600, its frame standing a little left of that place so that it shows whole.
-    // The squid's and the dragon boat's power-up titles hold their ribbon still as their win shows, and the squid's
-    // opens under a light that rises and goes out as the title grows. The lightning chain's and the vortex's titles
-    // count their win unseen in the second after they open. The rock skull's lights fade evenly from lit to dark in
-    // each breath and each blink. A quit that names the player's own seat empties it. A crit fish swims in a drift of
-    // motes, and its catch's ring stands under the dying fish; the motes and the explosion go out 0.4 s into the catch.
-    // A crab caught while another weapon of its catcher's runs spins, glides and fades from its catch all the same, and
-    // waits unseen for its weapon.
+    // past their fish, its hits going as those of the weapon its catcher holds, a bomb crab whose catcher leaves stands
+    // still for half a second before it goes, and a hammer crab's rest starts as it nears the middle. Auto fishing's
+    // panel closes with its cancel sound as the table is set up, and a held plus or minus steps once more as it is let
+    // go. The general lobster swims over its magic circle. The crab tip's pulse shakes its frame alone, and a tip told
+    // again runs over the one that shows. A counting amount keeps its size, hovering coins stop one step into their
+    // fall, and an amount that starts off the screen stays there. A seat's "+win" rises in white and its name keeps to
+    // the outer end of its plate. The special award's rings hold still, both setting off from red as the banner starts
+    // and easing into each colour, and the banner sets off where a caught king stands, as do a king's star award's
+    // coins. The burst under a king's award ball stays lit behind it until the ball sets off. In the octopus's scene
+    // every turn that a "Start" brings turns its holes, on any sea. The crab's tip slides in to 600, its frame standing
+    // a little left of that place so that it shows whole. The squid's and the dragon boat's power-up titles hold their
+    // ribbon still as their win shows, and the squid's opens under a light that rises and goes out as the title grows.
+    // The lightning chain's and the vortex's titles count their win unseen in the second after they open. The rock
+    // skull's lights fade evenly from lit to dark in each breath and each blink. A quit that names the player's own
+    // seat empties it. A crit fish swims in a drift of motes, and its catch's ring stands under the dying fish; the
+    // motes and the explosion go out 0.4 s into the catch. A crab caught while another weapon of its catcher's runs
+    // spins, glides and fades from its catch all the same, and waits unseen for its weapon.
     GameDescriptor game = fish::DescribeFishGame({GameKind::Tidelord8},
                                                  {.writesLockMultiple = false,
                                                   .tipSounds = false,
@@ -144,6 +144,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .caughtWhalesSquareUp = true,
                                                   .caughtJellyfishKeepsItsBeat = true,
                                                   .jellyfishBoltsOverreach = 10,
+                                                  .jellyfishStrikesWithHeldWeapon = true,
                                                   .critExplosionEndsEarly = true,
                                                   .critRingUnderTheFish = true,
                                                   .critFishCarriesMotes = true,
@@ -157,7 +158,10 @@ GameDescriptor DescribeTidelord8() {
                                                   .lockGunHoldsItsShots = true,
                                                   .lockShotsRecoilTwiceAsFast = true,
                                                   .lockIconOutlivesItsGun = true,
+                                                  // A stage change puts every seat's weapon back as a new stage
+                                                  // asks, and hides a rainbow gun, drill or wheel at work.
                                                   .stageChangeHidesSpecialWeapons = true,
+                                                  .stageChangeResetsWeapons = true,
                                                   .weaponEndLetsItsTitleShrink = true,
                                                   .crabsStopSpinningToFade = true,
                                                   .crabShadow = Color{0, 0, 0, 1},

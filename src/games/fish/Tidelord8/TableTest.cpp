@@ -798,6 +798,18 @@ TEST_F(Tidelord8Table, ACaughtCrabStandsStillAsItFadesAndACaughtJellyfishKeepsIt
     ExpectACaughtJellyfishToKeepItsBeat();
 }
 
+// A jellyfish caught while the drill waits to be aimed sends its hits as the drill's, gun type 7.
+TEST_F(Tidelord8Table, AJellyfishCaughtBesideARunningDrillStrikesAsTheDrill) {
+    SitAt(1);
+    ExpectAJellyfishBesideARunningDrillToStrikeAsTheDrill(7);
+}
+
+// A stage change hides the drill at work and the rainbow gun that waits for it.
+TEST_F(Tidelord8Table, AStageChangeHidesTheDrillAndTheRainbowGunThatWaits) {
+    SitAt(1);
+    ExpectAStageChangeToHideTheDrillAndTheRainbowGunThatWaits();
+}
+
 TEST_F(Tidelord8Table, ACannonLeftAloneCountsDownToZeroAsItFiresItself) {
     SitAt(1);
     ExpectTheCountDownToEndOnZeroAsTheCannonFiresItself(EFishType::RainbowGunCrab, WeaponType::RainbowGun);

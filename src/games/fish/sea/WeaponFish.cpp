@@ -134,8 +134,12 @@ Routine JellyFish::Discharge() {
     co_await NextFrame();
     body->thrashes = !Game().edition.caughtJellyfishKeepsItsBeat;
     const std::vector<Fish*> struck = GetNode().Get<ColliderAreaCheck>().CheckFishInArea();
-    // Its hits are the jellyfish's own, whichever weapon the seat holds as they go.
-    if (AwardPlayerCtrl->IsMain()) GameInfoManager::SendHitFishsAction(WeaponType::JellyFish, struck, bet);
+    // Its hits are the jellyfish's own, or go as those of whichever weapon the seat holds as they go.
+    if (AwardPlayerCtrl->IsMain()) {
+        const WeaponType as =
+            Game().edition.jellyfishStrikesWithHeldWeapon ? AwardPlayerCtrl->GetWeaponType() : WeaponType::JellyFish;
+        GameInfoManager::SendHitFishsAction(as, struck, bet);
+    }
 
     Node& bolts = AddNode(GetNode(), "Bolts");
     for (std::size_t index = 0; index < std::min(struck.size(), kMostBolts); ++index) {

@@ -26,7 +26,9 @@ public:
 
     bool AwaitsAim() const override { return isReady_ && !isFired_; }
 
+    // A cannon still to grow stays hidden once it has.
     void HideBody() override {
+        isHidden_ = true;
         if (cannon) cannon->SetActive(false);
     }
 
@@ -47,6 +49,7 @@ protected:
     Routine Grow(const char* sprite) {
         Begin();
         cannon = AddNode(GetNode(), "Cannon", origin_);
+        if (isHidden_) cannon->SetActive(false);
         SetSorting(cannon, order::kGuns + 1);
         AddImage(cannon, "Barrel", sprite, {0, 40}, {160, 187});
         cannon->rotation = GunCtrl.GetNode().rotation;
@@ -146,6 +149,7 @@ private:
         Tweens::Scale(text.GetNode(), 1, 0.8);
     }
 
+    bool isHidden_ = false;
     Vec2 origin_;
     bool isReady_ = false;
     bool isFired_ = false;

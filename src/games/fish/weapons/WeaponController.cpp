@@ -129,7 +129,9 @@ void WeaponController::ServeGrants() {
         grants_.pop_front();
         Fish* from = Game().fishManager->FindFishNo(grant.fishNo);
         if (from == nullptr) LogWarning("{} 的魚 {} 已不在", grant.type, grant.fishNo);
-        grant.armed(from != nullptr && PlayerCtrl.ChangeWeapon(grant.type, grant.bet, from, grant.extraInfo));
+        const bool isArmed = from != nullptr && PlayerCtrl.ChangeWeapon(grant.type, grant.bet, from, grant.extraInfo);
+        if (isArmed && grant.isHidden && currentWeapon) currentWeapon->HideBody();
+        grant.armed(isArmed);
     }
 }
 
@@ -140,9 +142,13 @@ void WeaponController::Tick(float dt) {
 }
 
 void WeaponController::ChangeStageReset() {
+    const bool hides = Game().edition.stageChangeHidesSpecialWeapons;
+    if (hides) {
+        for (PendingGrant& grant : grants_) grant.isHidden = true;
+    }
     if (!currentWeapon) return;
     if (IsBasicGun(currentWeaponType)) currentWeapon->WeaponReset();
-    if (Game().edition.stageChangeHidesSpecialWeapons) currentWeapon->HideBody();
+    if (hides) currentWeapon->HideBody();
 }
 
 void WeaponController::TakeBasicGun(WeaponType type) {

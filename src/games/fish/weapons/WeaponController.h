@@ -71,7 +71,7 @@ public:
     bool RunsSpecialWeapon() const { return !IsBasicGun(currentWeaponType) && currentWeaponType != WeaponType::None; }
     void Tick(float dt);
     // A scene ends: the lightning and the lock marker go out. A special weapon plays on, hidden where the edition's
-    // stage change hides the cannons and the wheel.
+    // stage change hides the cannons and the wheel; so are those still to grow, and those whose grants still wait.
     void ChangeStageReset();
 
     // ---- For the weapons
@@ -113,6 +113,7 @@ private:
         int fishNo;
         std::string extraInfo;
         std::function<void(bool)> armed;
+        bool isHidden = false;  // a stage change came while it waited
     };
     std::deque<PendingGrant> grants_;
     Ref<Image> barrel_, lockIcon_;

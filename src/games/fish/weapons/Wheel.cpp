@@ -51,7 +51,9 @@ public:
     Wheel(WeaponController& gun, const Fish& crab, WheelAward award)
         : SpecialWeapon(gun, WeaponType::Wheel, crab.type, 0), origin_(crab.GetPosition()), award_(std::move(award)) {}
 
+    // A wheel still to grow stays hidden once it has.
     void HideBody() override {
+        isHidden_ = true;
         if (wheel_) wheel_->SetActive(false);
     }
 
@@ -98,6 +100,7 @@ private:
 
     void Build() {
         wheel_ = AddNode(GetNode(), "Wheel", origin_);
+        if (isHidden_) wheel_->SetActive(false);
         SetSorting(wheel_, order::kGuns + 1);
         wheel_->SetScale(kSeedSize);
         rays_ = AddLight(wheel_, "Rays", "Rays", {640, 640}, look::kGold).GetNode();
@@ -222,6 +225,7 @@ private:
         plate.SetActive(false);
     }
 
+    bool isHidden_ = false;
     Vec2 origin_;
     WheelAward award_;
     Ref<Node> wheel_, rays_, pointer_;
