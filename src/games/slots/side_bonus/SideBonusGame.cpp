@@ -57,6 +57,9 @@ constexpr int kTestMultiplier = 3;
 constexpr int kSecondScatterOnWildReel = 8;
 constexpr int kSecondScatter = 7;
 
+// The reels' frame stands this much wider than their window, both sides together.
+constexpr float kReelFrameRim = 44;
+
 int TestValue(const std::array<int, 2>& bounds) {
     return Random::Range(bounds[0], bounds[1]);
 }
@@ -82,7 +85,10 @@ void SideBonusGame::BuildScene(Node& scene) {
     if (look_.reelWindow != Vec2{}) {
         reelLayout.size = look_.reelWindow;
     }
-    Node& stage = BuildSlotScene(scene, *this, {.reels = reelLayout, .lines = kLines});
+    // A window drawn larger upright takes the room that it grows by beside the frame.
+    const float sideRoom =
+        look_.uprightReelScale > 0 ? (reelLayout.size.x + kReelFrameRim) * (look_.uprightReelScale - 1) / 2 : 0;
+    Node& stage = BuildSlotScene(scene, *this, {.reels = reelLayout, .lines = kLines, .sideRoom = sideRoom});
     reels->spinSymbol = [this](int reel) {
         if (!look_.plainSpinOnOuterReels || reel % 2 == 1) {
             return Random::Range(kFirstLineSymbol, R_Bonus + 1);
@@ -102,6 +108,7 @@ void SideBonusGame::BuildScene(Node& scene) {
             fishnet_BG.push_back(AddImage(nets, "Net", "Net", node.position.XY(), node.size));
         }
     }
+    std::vector<std::function<void(bool)>> placeReels;
     if (look_.reelsX != decltype(look_.reelsX){}) {
         Node& lanes = reels->GetNode().Parent()->Child("Lanes");
         for (int reel = 0; reel < reels->ReelCount(); ++reel) {
@@ -111,13 +118,34 @@ void SideBonusGame::BuildScene(Node& scene) {
             if (!fishnet_BG.empty()) {
                 placed.push_back(fishnet_BG.at(reel)->GetNode());
             }
-            WatchOrientation(
-                node, [placed, flat = look_.reelsX.at(reel), upright = look_.uprightReelsX.at(reel)](bool portrait) {
-                    for (const Ref<Node>& each : placed) {
-                        each->position.x = portrait ? upright : flat;
-                    }
-                });
+            auto place = [placed, flat = look_.reelsX.at(reel), upright = look_.uprightReelsX.at(reel)](bool portrait) {
+                for (const Ref<Node>& each : placed) {
+                    each->position.x = portrait ? upright : flat;
+                }
+            };
+            if (look_.uprightReelScale > 0) {
+                placeReels.push_back(std::move(place));
+            } else {
+                WatchOrientation(node, std::move(place));
+            }
         }
+    }
+    if (look_.uprightReelScale > 0) {
+        Node& window = *reels->GetNode().Parent();
+        Node& bed = AddNode(stage, "ReelBed");
+        window.SetParent(bed);
+        // The frame's top stays where it was, so that what stands above the reels keeps its room.
+        const float frameHalf = window.Child("Frame").size.y / 2;
+        const float bedY = -(look_.uprightReelsY + frameHalf * (look_.uprightReelScale - 1));
+        layReels_ = [this, &bed, &window, placeReels = std::move(placeReels), bedY](bool upright) {
+            bed.position.y = upright ? bedY : 0;
+            window.position.y = upright ? look_.uprightReelsY : 0;
+            window.SetScale(upright ? look_.uprightReelScale : 1);
+            for (const auto& place : placeReels) {
+                place(upright);
+            }
+        };
+        layReels_(false);
     }
     // The free game's backdrop comes and goes with its messages, not with its box.
     decoration_ = std::exchange(freeGamePanel->scenery, nullptr);
@@ -368,6 +396,9 @@ void SideBonusGame::點擊命令() {
 
 // The box shows once the free game has opened, until its settlement.
 void SideBonusGame::LocalUpdate() {
+    if (layReels_) {
+        layReels_(UserInterfaceInfo().GameOientation == Orientation::Vertical);
+    }
     FreeGameTracker shown = freeGame;
     shown.bonusTime = freeGame.bonusTime && AnimEnd;
     freeGamePanel->LocalUpdate(shown);
