@@ -190,7 +190,7 @@ namespace {
 // row above them and the pay boards below.
 constexpr Vec2 kLyingOffset{110, 0};
 constexpr float kUprightTitleY = 470;
-constexpr float kUprightJackpotsY = 330;
+constexpr float kUprightJackpotsY = 250;
 constexpr float kUprightJackpotScale = 0.7f;
 constexpr float kUprightBoardsY = -447;
 constexpr float kUprightBoardScale = 0.95f;
