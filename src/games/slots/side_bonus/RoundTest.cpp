@@ -438,26 +438,36 @@ TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
         EXPECT_GE(frame.ToWorld({-frame.size.x / 2, 0}).x, -Screen::Size().x / 2 - 0.01f);
         EXPECT_LE(frame.ToWorld({frame.size.x / 2, 0}).x, Screen::Size().x / 2 + 0.01f);
     };
+    // HarborSkipper's title goes with its reels.
+    const Node& title = *Scenes::FindNode("Logo", true);
+    const Vec3 lyingTitle = title.position;
     expectAt(kFlat, 0, 1);
     turn(true);
     if (Harbor()) {
         SCOPED_TRACE("upright, until the panel is refreshed");
         expectAt(kFlat, 0, 1);
+        EXPECT_EQ(title.position, lyingTitle);
         // The spin button stands beyond the upright screen.
         Deal("win");
         TapSpin();
         PlayOut();
         expectAt(kHarborUpright, 100, 1.25f);
+        EXPECT_EQ(title.position.x, 0) << "over the reels";
     } else {
         expectAt(kEven, 0, 1);
     }
+    const Vec3 uprightTitle = title.position;
     turn(false);
     if (Harbor()) {
+        SCOPED_TRACE("lying, until the panel is refreshed");
+        expectAt(kHarborUpright, 100, 1.25f);
+        EXPECT_EQ(title.position, uprightTitle);
         Deal("win");
         Stake();
         PlayOut();
     }
     expectAt(kFlat, 0, 1);
+    EXPECT_EQ(title.position, lyingTitle);
 }
 
 // Upright, HarborSkipper's free-game box takes the place of the title's lettering and stands on its rays, which it

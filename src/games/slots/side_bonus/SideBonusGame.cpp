@@ -159,6 +159,28 @@ void SideBonusGame::BuildScene(Node& scene) {
     PlaceByOrientation(right, {{kSideColumnX, -190}}, {kRightPillUpright});
     settlements_.Build(stage, left, right);
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"), look_.boxOnTitleBack);
+    if (layReels_) {
+        // The title too keeps the place of the last refresh as the screen turns, and takes that of the way the game is
+        // turned at the next.
+        Node& title = scene.Child("Logo");
+        titleLaidUpright_ = false;
+        WatchOrientation(title, [this, &title](bool portrait) {
+            titlePlaces_.at(portrait) = Placement{title.position.XY(), title.scale.x};
+            if (titleLaidUpright_ && *titleLaidUpright_ != portrait && titlePlaces_.at(*titleLaidUpright_)) {
+                const Placement& laid = *titlePlaces_.at(*titleLaidUpright_);
+                title.position = {laid.at.x, laid.at.y, title.position.z};
+                title.SetScale(laid.scale);
+            }
+        });
+        layReels_ = [this, &title, reels = std::move(layReels_)](bool upright) {
+            reels(upright);
+            titleLaidUpright_ = upright;
+            if (const std::optional<Placement>& place = titlePlaces_.at(upright)) {
+                title.position = {place->at.x, place->at.y, title.position.z};
+                title.SetScale(place->scale);
+            }
+        };
+    }
     HistoryDescriptor history{
         .read = [reading = RecordReading{.wildMarksDoubledLines = look_.wildMarksDoubledLines,
                                          .stopsAtUnreadableEntry = look_.historyStopsAtUnreadableEntry,

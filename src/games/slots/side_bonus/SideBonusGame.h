@@ -151,7 +151,9 @@ private:
     double Flicker(int side) const;
 
     SideBonusLook look_;
-    std::function<void(bool upright)> layReels_;  // with uprightReelScale
+    std::function<void(bool upright)> layReels_;           // with uprightReelScale, the reels and the title
+    std::array<std::optional<Placement>, 2> titlePlaces_;  // lying and upright, once seen
+    std::optional<bool> titleLaidUpright_;                 // by the last refresh
     SideBonus left_{.symbol = L_Bonus};
     SideBonus right_{.symbol = R_Bonus};
     SideSettlement settlements_;
