@@ -22,9 +22,10 @@ enum HSA_slotName {
 static_assert(int{FishHook} == side_bonus::kLastLineSymbol && int{Octopus} == side_bonus::Wild &&
               int{HarborSkipper} == side_bonus::Scatter);
 
-// Each reel's middle: flat a little closer together than an even spread of the window; upright at places given for
-// reels 1.25 times as large, which the stage's own scale stands for.
+// Each reel's middle: flat a little closer together than an even spread of the window; upright in a window 1.25 times
+// as large and 100 higher, which the reels take as the panel is refreshed.
 constexpr float kUprightReelScale = 1.25f;
+constexpr float kUprightReelsY = 100;
 constexpr std::array kReelsX{-384.5f, -192.f, 0.f, 192.f, 384.5f};
 constexpr std::array kUprightReelsX{-480 / kUprightReelScale, -235 / kUprightReelScale, 0.f, 235 / kUprightReelScale,
                                     480 / kUprightReelScale};
@@ -56,6 +57,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .historySideCountAsRecorded = true,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
+                                          .uprightReelScale = kUprightReelScale,
+                                          .uprightReelsY = kUprightReelsY,
                                           .boxOnTitleBack = true,
                                           .boxThroughSettlement = true};
 

@@ -185,16 +185,35 @@ namespace {
 
 // --- Scene ---
 
+// Lying, the cells stand right of the middle, clear of the title, the jackpots and the pay boards on the left.
+// Upright the nine cells keep their three columns, in the middle of the screen, with the title and the jackpots in a
+// row above them and the pay boards below.
+constexpr Vec2 kLyingOffset{110, 0};
+constexpr float kUprightTitleY = 470;
+constexpr float kUprightJackpotsY = 250;
+constexpr float kUprightJackpotScale = 0.7f;
+constexpr float kUprightBoardsY = -447;
+constexpr float kUprightBoardScale = 0.95f;
+
 void BuildScene(Node& scene) {
     constexpr std::array kTones{look::Tone::Red, look::Tone::Blue, look::Tone::Green};
     constexpr Vec2 kPill{330, 62};
     constexpr float kLeft = -490;
     auto& game = AddGameManager<Nova97_QvGM>(scene);
-    BuildClassicScene(scene, game, {720, 498}, {110, 0});
-    scene.Child("Title").position.x = kLeft;
+    Node& stage = BuildClassicScene(scene, game, {720, 498}, kLyingOffset);
+    WatchOrientation(stage, [&stage](bool upright) {
+        if (upright) {
+            stage.position.x -= kLyingOffset.x;
+        }
+    });
+    Node& title = scene.Child("Title");
+    PlaceByOrientation(title, {{kLeft, title.position.y}}, {{0, kUprightTitleY}});
     for (int i = 0; i < kJackpotCount; ++i) {
         game.jackpotTexts[i] = look::AddJackpotPill(scene, fmt::format("NovaJackpot{}", i), JackpotName(i), kTones[i],
                                                     {kLeft, 166 - i * (kPill.y + 6)}, kPill);
+        const float uprightX = (i - 1) * (kPill.x * kUprightJackpotScale + 8);
+        PlaceByOrientation(*game.jackpotTexts[i]->GetNode().Parent(), {{kLeft, 166 - i * (kPill.y + 6)}},
+                           {{uprightX, kUprightJackpotsY}, kUprightJackpotScale});
     }
     std::vector<AwardTable> tables = BoardPays();
     for (int run = 0; run < std::ssize(kSevenRuns); ++run) {
@@ -203,6 +222,8 @@ void BuildScene(Node& scene) {
         }
         const Vec2 at{kLeft + (run - 1) * 122, -132};
         game.boards.emplace_back(AwardBoard::AddTo(scene, "SevenPays", at, {120, 250}, tables[run]));
+        PlaceByOrientation(game.boards.back()->GetNode(), {at},
+                           {{(run - 1) * 122 * kUprightBoardScale, kUprightBoardsY}, kUprightBoardScale});
     }
     game.multiplierBoard = MultiplierBoard::AddTo(scene);
     Text& multiplier =

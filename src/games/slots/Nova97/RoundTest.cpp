@@ -3,6 +3,8 @@
 #include <set>
 
 #include "core/audio/SysAudioHelper.h"
+#include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/Nova97/Manager.h"
@@ -324,6 +326,49 @@ TEST_F(Nova97FreeGame, ATakenUpFreeGameShowsItsRoundsLeftAndLeavesOutTheFeatureW
     EXPECT_EQ(Sight::TextOf(Slot().Text_Multi->GetNode()), fmt::format("*{}", Round().FreeGameMultiplier));
     PlayOut();
     ExpectCreditSettled();
+}
+
+// Lying and upright, the nine cells keep their three columns of three in the window, the whole frame stands on the
+// screen, and so do the title, the three jackpots and the pay boards, none of them over the frame.
+TEST_F(Nova97Round, LyingAndUprightTheBoardTheJackpotsAndThePaysAreAllInView) {
+    const ReelSet& reels = *Slot().reels;
+    std::vector<Vec2> cells;
+    for (int cell = 0; cell < reels.ReelCount(); ++cell) {
+        cells.push_back(reels.ReelAt(cell).GetNode().position.XY());
+    }
+    const auto turn = [this](bool upright) {
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(upright);
+        Frame();
+        Frame();
+    };
+    const auto inView = [](const Rect& rect) {
+        const Vec2 half = Screen::Size() / 2 + Vec2(0.01f, 0.01f);
+        return rect.min.x >= -half.x && rect.min.y >= -half.y && rect.max.x <= half.x && rect.max.y <= half.y;
+    };
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        turn(upright);
+        const Rect frame = reels.GetNode().Parent()->Child("Frame").WorldRect();
+        EXPECT_TRUE(inView(frame));
+        for (int cell = 0; cell < reels.ReelCount(); ++cell) {
+            EXPECT_EQ(reels.ReelAt(cell).GetNode().position.XY(), cells[cell]) << cell;
+        }
+        std::vector<const Node*> beside{&Slot().reels->GetNode().Parent()->Parent()->Parent()->Child("Title")};
+        for (const Ref<Text>& jackpot : Slot().jackpotTexts) {
+            beside.push_back(jackpot->GetNode().Parent());
+        }
+        for (const Ref<classic::AwardBoard>& board : Slot().boards) {
+            beside.push_back(&board->GetNode());
+        }
+        for (const Node* node : beside) {
+            EXPECT_TRUE(inView(node->WorldRect())) << node->name;
+            EXPECT_TRUE(apart(node->WorldRect(), frame)) << node->name;
+        }
+    }
 }
 
 }  // namespace

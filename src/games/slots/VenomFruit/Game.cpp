@@ -1557,7 +1557,8 @@ private:
         } else if (freeGame.bonusWin > shownTotal_ && !countingTotal_.IsRunning()) {
             countingTotal_ = StartRoutine(CountTotal());
         }
-        ShowTracker();
+        // Upright, the panel stands as it was last laid out lying: the box is neither shown, hidden nor written.
+        ShowTracker(UserInterfaceInfo().GameOientation != Orientation::Vertical);
         DressReels();
         spinsPlate_->SetActive(Opened());
     }
@@ -1676,9 +1677,12 @@ private:
         return freeGame.bonusTime ? std::max(0.0, freeGame.bonusWin - freeGame.FeatureWin) : 0;
     }
 
-    // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had.
-    void ShowTracker() {
-        freeGamePanel->LocalUpdate(ShownTracker());
+    // A free game counts its rounds left out of all; a bought game its rounds left, then all it has had. The box writes
+    // them too, unless it is to stand as it is.
+    void ShowTracker(bool box = true) {
+        if (box) {
+            freeGamePanel->LocalUpdate(ShownTracker());
+        }
         const int total = Round().FreeGameRoundTotal;
         spinsLeft_->SetText(IsBought() ? fmt::format("{} + {}", Round().IndepGameRestRound,
                                                      Round().IndepGameThisRound + Round().IndepGameRestRound)

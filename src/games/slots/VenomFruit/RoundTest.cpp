@@ -13,6 +13,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Skeleton.h"
 #include "games/slots/VenomFruit/Rules.h"
 #include "games/slots/VenomFruit/WinEffects.h"
@@ -3154,6 +3155,35 @@ TEST_F(VenomFruitRound, TheReelsTurnBackTwoSecondsAfterTheyStop) {
         << "the turn ends 0.8 s after the last reel was told to stop, which it lands a third of, then half a second "
            "to clear the sky, and one more";
     ExpectCreditSettled();
+}
+
+// Upright the panel is left as it stands: a free game played upright leaves the free game's box hidden, and once the
+// screen lies again the next refresh shows it. A box that stood when the screen was turned stays, reading what it read.
+TEST_F(VenomFruitRound, UprightTheFreeGamesBoxIsLeftAsItStands) {
+    const auto turn = [this](bool upright) {
+        UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(upright);
+        Wait(0.6);
+    };
+    Deal("free-games");
+    Stake();
+    turn(true);
+    PlayUntil("a free spin", [] { return Slot().freeGame.bonusTime && Round().FreeGameRound > 1; }, kGameTimeout);
+    const Node& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox");
+    EXPECT_FALSE(box.ActiveSelf());
+    turn(false);
+    PlayUntil("the next free spin's refresh", [&box] { return box.ActiveSelf(); }, kGameTimeout);
+
+    const std::string spins = TextOf("FreeSpinsLeft");
+    const int round = Round().FreeGameRound;
+    turn(true);
+    PlayUntil(
+        "two more free spins", [round] { return Round().FreeGameRound >= round + 2 || !Slot().freeGame.bonusTime; },
+        kGameTimeout);
+    EXPECT_TRUE(box.ActiveSelf());
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), spins);
+    turn(false);
+    PlayOut();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/draw/Screen.h"
 #include "games/slots/side_bonus/SideBonusGame.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
@@ -400,31 +401,73 @@ TEST_P(SideBonusRound, ABoardDrawnWithoutTheServerHoldsOneScatterAReelAndTheWild
 }
 
 // Each game's reels stand at their own places, flat and upright, each with its lane, hint frame and net. Flat, both
-// games have their outer reels half a unit beyond an even spread; upright, TimberFiesta's spread evenly.
+// games have their outer reels half a unit beyond an even spread; upright, TimberFiesta's spread evenly as the screen
+// turns, and HarborSkipper's stand at -480, -235, 0, 235 and 480 in a window 1.25 times as large and 100 higher, from
+// the panel's next refresh on.
 TEST_P(SideBonusRound, TheReelsStandAtTheirPlacesWithTheirLanesAndHintFrames) {
     constexpr std::array kEven{-384.f, -192.f, 0.f, 192.f, 384.f};
     constexpr std::array kFlat{-384.5f, -192.f, 0.f, 192.f, 384.5f};
-    constexpr std::array kHarborUpright{-384.f, -188.f, 0.f, 188.f, 384.f};
+    constexpr std::array kHarborUpright{-480.f, -235.f, 0.f, 235.f, 480.f};
     ReelSet& reels = *Slot().reels;
-    const Node& lanes = reels.GetNode().Parent()->Child("Lanes");
-    for (const bool upright : {false, true}) {
-        SCOPED_TRACE(upright);
+    const Node& window = *reels.GetNode().Parent();
+    const Node& lanes = window.Child("Lanes");
+    const auto turn = [this](bool upright) {
         UserInterfaceInfo().GameOientation = upright ? Orientation::Vertical : Orientation::Horizontal;
+        Screen::SetPortrait(upright);
         Frame();
         Frame();
-        const auto& reelX = !upright ? kFlat : Harbor() ? kHarborUpright : kEven;
+    };
+    // Each reel's middle, from the middle of the window lying, and its scale there.
+    const auto expectAt = [&](const std::array<float, 5>& reelX, float y, float scale) {
+        const Node& stage = *window.Parent();
+        const Node& frame = window.Child("Frame");
         for (int reel = 0; reel < reels.ReelCount(); ++reel) {
             const Node& node = reels.ReelAt(reel).GetNode();
-            EXPECT_NEAR(node.position.x, reelX.at(reel), 1e-3) << reel;
-            EXPECT_EQ(node.position.y, 0) << reel;
+            const Vec2 at =
+                stage.ToLocal(node.ToWorld({})) - stage.ToLocal(window.ToWorld({})) + Vec2(0, window.position.y);
+            EXPECT_NEAR(at.x, reelX.at(reel), 1e-3) << reel;
+            EXPECT_NEAR(at.y, y, 1e-3) << reel;
+            EXPECT_NEAR(node.WorldScale().x / stage.WorldScale().x, scale, 1e-4) << reel;
             EXPECT_EQ(reels.GetNode().Child(node.name + "Hint").position.x, node.position.x) << reel;
             EXPECT_EQ(lanes.Child(reel).position.x, node.position.x) << reel;
-            if (const Node* nets = reels.GetNode().Parent()->FindChild("Nets")) {
+            if (const Node* nets = window.FindChild("Nets")) {
                 EXPECT_EQ(nets->Child(reel).position.x, node.position.x) << reel;
             }
         }
+        // The screen holds the frame.
+        EXPECT_GE(frame.ToWorld({-frame.size.x / 2, 0}).x, -Screen::Size().x / 2 - 0.01f);
+        EXPECT_LE(frame.ToWorld({frame.size.x / 2, 0}).x, Screen::Size().x / 2 + 0.01f);
+    };
+    // HarborSkipper's title goes with its reels.
+    const Node& title = *Scenes::FindNode("Logo", true);
+    const Vec3 lyingTitle = title.position;
+    expectAt(kFlat, 0, 1);
+    turn(true);
+    if (Harbor()) {
+        SCOPED_TRACE("upright, until the panel is refreshed");
+        expectAt(kFlat, 0, 1);
+        EXPECT_EQ(title.position, lyingTitle);
+        // The spin button stands beyond the upright screen.
+        Deal("win");
+        TapSpin();
+        PlayOut();
+        expectAt(kHarborUpright, 100, 1.25f);
+        EXPECT_EQ(title.position.x, 0) << "over the reels";
+    } else {
+        expectAt(kEven, 0, 1);
     }
-    UserInterfaceInfo().GameOientation = Orientation::Horizontal;
+    const Vec3 uprightTitle = title.position;
+    turn(false);
+    if (Harbor()) {
+        SCOPED_TRACE("lying, until the panel is refreshed");
+        expectAt(kHarborUpright, 100, 1.25f);
+        EXPECT_EQ(title.position, uprightTitle);
+        Deal("win");
+        Stake();
+        PlayOut();
+    }
+    expectAt(kFlat, 0, 1);
+    EXPECT_EQ(title.position, lyingTitle);
 }
 
 // Upright, HarborSkipper's free-game box takes the place of the title's lettering and stands on its rays, which it

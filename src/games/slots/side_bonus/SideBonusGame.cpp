@@ -57,6 +57,9 @@ constexpr int kTestMultiplier = 3;
 constexpr int kSecondScatterOnWildReel = 8;
 constexpr int kSecondScatter = 7;
 
+// The reels' frame stands this much wider than their window, both sides together.
+constexpr float kReelFrameRim = 44;
+
 int TestValue(const std::array<int, 2>& bounds) {
     return Random::Range(bounds[0], bounds[1]);
 }
@@ -82,7 +85,10 @@ void SideBonusGame::BuildScene(Node& scene) {
     if (look_.reelWindow != Vec2{}) {
         reelLayout.size = look_.reelWindow;
     }
-    Node& stage = BuildSlotScene(scene, *this, {.reels = reelLayout, .lines = kLines});
+    // A window drawn larger upright takes the room that it grows by beside the frame.
+    const float sideRoom =
+        look_.uprightReelScale > 0 ? (reelLayout.size.x + kReelFrameRim) * (look_.uprightReelScale - 1) / 2 : 0;
+    Node& stage = BuildSlotScene(scene, *this, {.reels = reelLayout, .lines = kLines, .sideRoom = sideRoom});
     reels->spinSymbol = [this](int reel) {
         if (!look_.plainSpinOnOuterReels || reel % 2 == 1) {
             return Random::Range(kFirstLineSymbol, R_Bonus + 1);
@@ -102,6 +108,7 @@ void SideBonusGame::BuildScene(Node& scene) {
             fishnet_BG.push_back(AddImage(nets, "Net", "Net", node.position.XY(), node.size));
         }
     }
+    std::vector<std::function<void(bool)>> placeReels;
     if (look_.reelsX != decltype(look_.reelsX){}) {
         Node& lanes = reels->GetNode().Parent()->Child("Lanes");
         for (int reel = 0; reel < reels->ReelCount(); ++reel) {
@@ -111,13 +118,34 @@ void SideBonusGame::BuildScene(Node& scene) {
             if (!fishnet_BG.empty()) {
                 placed.push_back(fishnet_BG.at(reel)->GetNode());
             }
-            WatchOrientation(
-                node, [placed, flat = look_.reelsX.at(reel), upright = look_.uprightReelsX.at(reel)](bool portrait) {
-                    for (const Ref<Node>& each : placed) {
-                        each->position.x = portrait ? upright : flat;
-                    }
-                });
+            auto place = [placed, flat = look_.reelsX.at(reel), upright = look_.uprightReelsX.at(reel)](bool portrait) {
+                for (const Ref<Node>& each : placed) {
+                    each->position.x = portrait ? upright : flat;
+                }
+            };
+            if (look_.uprightReelScale > 0) {
+                placeReels.push_back(std::move(place));
+            } else {
+                WatchOrientation(node, std::move(place));
+            }
         }
+    }
+    if (look_.uprightReelScale > 0) {
+        Node& window = *reels->GetNode().Parent();
+        Node& bed = AddNode(stage, "ReelBed");
+        window.SetParent(bed);
+        // The frame's top stays where it was, so that what stands above the reels keeps its room.
+        const float frameHalf = window.Child("Frame").size.y / 2;
+        const float bedY = -(look_.uprightReelsY + frameHalf * (look_.uprightReelScale - 1));
+        layReels_ = [this, &bed, &window, placeReels = std::move(placeReels), bedY](bool upright) {
+            bed.position.y = upright ? bedY : 0;
+            window.position.y = upright ? look_.uprightReelsY : 0;
+            window.SetScale(upright ? look_.uprightReelScale : 1);
+            for (const auto& place : placeReels) {
+                place(upright);
+            }
+        };
+        layReels_(false);
     }
     // The free game's backdrop comes and goes with its messages, not with its box.
     decoration_ = std::exchange(freeGamePanel->scenery, nullptr);
@@ -131,6 +159,28 @@ void SideBonusGame::BuildScene(Node& scene) {
     PlaceByOrientation(right, {{kSideColumnX, -190}}, {kRightPillUpright});
     settlements_.Build(stage, left, right);
     BoxTakesTitleUpright(*freeGamePanel, scene.Child("Logo"), look_.boxOnTitleBack);
+    if (layReels_) {
+        // The title too keeps the place of the last refresh as the screen turns, and takes that of the way the game is
+        // turned at the next.
+        Node& title = scene.Child("Logo");
+        titleLaidUpright_ = false;
+        WatchOrientation(title, [this, &title](bool portrait) {
+            titlePlaces_.at(portrait) = Placement{title.position.XY(), title.scale.x};
+            if (titleLaidUpright_ && *titleLaidUpright_ != portrait && titlePlaces_.at(*titleLaidUpright_)) {
+                const Placement& laid = *titlePlaces_.at(*titleLaidUpright_);
+                title.position = {laid.at.x, laid.at.y, title.position.z};
+                title.SetScale(laid.scale);
+            }
+        });
+        layReels_ = [this, &title, reels = std::move(layReels_)](bool upright) {
+            reels(upright);
+            titleLaidUpright_ = upright;
+            if (const std::optional<Placement>& place = titlePlaces_.at(upright)) {
+                title.position = {place->at.x, place->at.y, title.position.z};
+                title.SetScale(place->scale);
+            }
+        };
+    }
     HistoryDescriptor history{
         .read = [reading = RecordReading{.wildMarksDoubledLines = look_.wildMarksDoubledLines,
                                          .stopsAtUnreadableEntry = look_.historyStopsAtUnreadableEntry,
@@ -368,6 +418,9 @@ void SideBonusGame::點擊命令() {
 
 // The box shows once the free game has opened, until its settlement.
 void SideBonusGame::LocalUpdate() {
+    if (layReels_) {
+        layReels_(UserInterfaceInfo().GameOientation == Orientation::Vertical);
+    }
     FreeGameTracker shown = freeGame;
     shown.bonusTime = freeGame.bonusTime && AnimEnd;
     freeGamePanel->LocalUpdate(shown);

@@ -68,6 +68,11 @@ struct SideBonusLook {
     // upright scale as a whole), with its lane and hint frame; empty: an even spread of the window.
     std::array<float, 5> reelsX = {};
     std::array<float, 5> uprightReelsX = {};
+    // With a scale, upright the reels' window is drawn that much larger and `uprightReelsY` higher, on a bed lowered
+    // to keep the frame's top where it was, and the reels take the places of the way the game is turned as the panel
+    // is refreshed (lying until the first refresh); without, they switch as the screen turns, at the stage's scale.
+    float uprightReelScale = 0;
+    float uprightReelsY = 0;
     // Upright, the free game's box hides only the title's lettering and stands on its back; otherwise the whole title.
     bool boxOnTitleBack = false;
     // The history is the records window of the line slots that wait out a query's five seconds (LineSlotRecords).
@@ -146,6 +151,9 @@ private:
     double Flicker(int side) const;
 
     SideBonusLook look_;
+    std::function<void(bool upright)> layReels_;           // with uprightReelScale, the reels and the title
+    std::array<std::optional<Placement>, 2> titlePlaces_;  // lying and upright, once seen
+    std::optional<bool> titleLaidUpright_;                 // by the last refresh
     SideBonus left_{.symbol = L_Bonus};
     SideBonus right_{.symbol = R_Bonus};
     SideSettlement settlements_;
