@@ -21,10 +21,15 @@ constexpr int kLampOrder[kPaths] = {4, 2, 6, 8, 1, 9, 7, 3, 5};
 constexpr float kLampInset = 22;
 constexpr float kLampSize = 40;
 constexpr float kLampSeatAlpha = 0.35f;
-// The wins stand beside the lamps either way up. Upright the reels are drawn smaller to leave them the room, and the
-// pills and the tip larger, to be read there.
+// Upright, the reels with the lines over them grow to 1.2 times their width and 1.23 times their height and rise 147;
+// the lamps grow with them, rise 11 more, and stand 152 further out on the left and 128 on the right.
+constexpr Vec3 kReelsUpright{1.2f, 1.23f, 1};
+constexpr float kReelsRiseUpright = 147;
+constexpr float kLampsRiseUpright = 158;
+constexpr float kLampsOutUpright[2] = {152, 128};  // left, right
+// The wins stand beside the lamps either way up, the pills and the tip larger upright, to be read there.
 constexpr float kWinInset = 106;
-constexpr float kWinInsetUpright = 120;
+constexpr float kWinGap = 12;  // between a lamp and its pill
 constexpr Vec2 kWinPill{104, 34};
 constexpr float kWinPillUpright = 1.25f;
 constexpr float kFrameRim = 22;  // of the reels' frame, each side
@@ -105,16 +110,24 @@ LampSide AddLamps(ReelSet& reels, Node& winLayer, int sideSign) {
         const float y = kWindow.y * (0.5f - (place + 0.5f) / kPaths);
         // The lamp lights over a seat of its own, dim, that keeps the path's number in sight while the lamp is off.
         const Vec2 at{sideSign * (kWindow.x / 2 + kLampInset), y};
+        // The lamps stand on the reels, which grow upright: their own move is taken back to the reels' scale.
+        const float out = kLampsOutUpright[sideSign < 0 ? 0 : 1];
+        const Vec2 atUpright =
+            at + Vec2(sideSign * out / kReelsUpright.x, (kLampsRiseUpright - kReelsRiseUpright) / kReelsUpright.y);
         const TextStyle number = look::kValue.Sized(22).Colored(LineColor(path));
         Image& seat = AddImage(reels, "LampSeat", "Lamp", at, {kLampSize, kLampSize});
         seat.GetNode().alpha = kLampSeatAlpha;
         AddText(seat, "Number", std::to_string(path), {}, {36, 36}, number);
         Image& lamp = AddImage(reels, "Lamp", "Lamp", at, {kLampSize, kLampSize});
         AddText(lamp, "Number", std::to_string(path), {}, {36, 36}, number);
+        for (Node* each : {&seat.GetNode(), &lamp.GetNode()}) PlaceByOrientation(*each, {at}, {atUpright});
         side.lamps[path - 1] = lamp.GetNode();
         Image& pill = AddImage(winLayer, "LampWin", "WinPill", {}, kWinPill);
+        const float lampUprightX = (kWindow.x / 2 + kLampInset) * kReelsUpright.x + out;
+        const float pillUprightX =
+            lampUprightX + kLampSize * kReelsUpright.x / 2 + kWinGap + kWinPill.x * kWinPillUpright / 2;
         PlaceByOrientation(pill, {{sideSign * (kWindow.x / 2 + kWinInset), y}},
-                           {{sideSign * (kWindow.x / 2 + kWinInsetUpright), y}, kWinPillUpright});
+                           {{sideSign * pillUprightX, kLampsRiseUpright + y * kReelsUpright.y}, kWinPillUpright});
         side.wins[path - 1] = AddText(pill, "Amount", "", {}, {96, 30}, look::kGoldValue.Sized(20));
         pill.GetNode().SetActive(false);
     }
@@ -151,10 +164,18 @@ HistoryRound ReadRecord(const HistoryRow& row) {
 }
 
 void RoadRush_QvGM::BuildScene(Node& scene) {
+    // Upright the stage holds the left pills, the furthest out.
+    const float uprightEdge = (kWindow.x / 2 + kLampInset) * kReelsUpright.x + kLampsOutUpright[0] +
+                              kLampSize * kReelsUpright.x / 2 + kWinGap + kWinPill.x * kWinPillUpright;
     Node& stage = BuildSlotScene(scene, *this,
                                  {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = 红卡車},
                                   .lines = Lines(),
-                                  .sideRoom = kWinInsetUpright + kWinPill.x * kWinPillUpright / 2 - kFrameRim});
+                                  .sideRoom = uprightEdge - kWindow.x / 2 - kFrameRim});
+    Node& window = *reels->GetNode().Parent();
+    WatchOrientation(window, [&window](bool upright) {
+        window.position.y = upright ? kReelsRiseUpright : 0;
+        window.scale = upright ? kReelsUpright : Vec3{1, 1, 1};
+    });
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         CellView& view = reels->Cell(cell);
         Image& glow = Hidden(AddImage(*view.face, "SpecialIcon", "Glow", {}, view.GetNode().size));
@@ -170,7 +191,7 @@ void RoadRush_QvGM::BuildScene(Node& scene) {
     right = AddLamps(*reels, winLayer, 1);
     winTip = AddText(stage, "WinTip", "", {}, {600, 30}, kTipStyle);
     PlaceByOrientation(*winTip, {{0, -kWindow.y / 2 - kTipBelow}},
-                       {{0, -kWindow.y / 2 - kTipBelowUpright}, kTipUpright});
+                       {{0, kReelsRiseUpright - kWindow.y * kReelsUpright.y / 2 - kTipBelowUpright}, kTipUpright});
     SetPhrase(*winTip, Tr("rr.tip.start"));
     // It opens as the game starts.
     winTip->GetNode().Add<Animator>(Clip("WinTipOpen", kTipOpenTime).Pop().FadeIn());

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/SysManager.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
@@ -183,6 +184,33 @@ TEST_F(RoadRushRound, EachWinPillStandsBesideItsLampsClearOfTheReelsEitherWayUp)
         }
     }
     PlayOut();
+}
+
+// Upright the reels with their lines grow to 1.2 by 1.23 and rise 147; the lamps grow with them, 11 higher, and stand
+// 152 further out on the left and 128 on the right. Lying again, all are back.
+TEST_F(RoadRushRound, TheReelsAndLampsGrowAndRiseUpright) {
+    Node& window = *Slot().reels->GetNode().Parent();
+    const Node& stage = *window.Parent();
+    const auto lampAt = [&](const LampSide& side, int path) {
+        const Vec3 world = side.lamps.at(path)->WorldPosition(), origin = stage.WorldPosition();
+        const Vec2 scale = stage.WorldScale();
+        return Vec2((world.x - origin.x) / scale.x, (world.y - origin.y) / scale.y);
+    };
+    const Vec2 leftLying = lampAt(Slot().left, 0), rightLying = lampAt(Slot().right, 0);
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        Screen::SetPortrait(upright);
+        Sys().SetGameOrientation(upright ? Orientation::Vertical : Orientation::Horizontal);
+        Wait(0.1);
+        EXPECT_FLOAT_EQ(window.position.y, upright ? 147 : 0);
+        EXPECT_FLOAT_EQ(window.scale.x, upright ? 1.2f : 1);
+        EXPECT_FLOAT_EQ(window.scale.y, upright ? 1.23f : 1);
+        const Vec2 left = lampAt(Slot().left, 0), right = lampAt(Slot().right, 0);
+        EXPECT_NEAR(left.x, upright ? leftLying.x * 1.2f - 152 : leftLying.x, 0.01);
+        EXPECT_NEAR(right.x, upright ? rightLying.x * 1.2f + 128 : rightLying.x, 0.01);
+        EXPECT_NEAR(left.y, upright ? leftLying.y * 1.23f + 158 : leftLying.y, 0.01);
+        EXPECT_NEAR(right.y, upright ? rightLying.y * 1.23f + 158 : rightLying.y, 0.01);
+    }
 }
 
 // A tap while the reels run stops them, and that is all it does: the lamps light and the win counts up as ever.

@@ -39,6 +39,8 @@ void DecodeRound(const GameData& round) {
 }
 
 constexpr Vec2 kBuyPlace{-kSideColumnX, -90};
+// Upright the side column is beyond the screen: the button stands above the reels' left end, clear of the logo.
+constexpr Vec2 kBuyPlaceUpright{-270, 250};
 constexpr float kLampPitch = 50;
 constexpr float kLampScale = 44 / CollectLampPool::kLampSize;
 
@@ -63,6 +65,7 @@ void BuildScene(Node& scene) {
     }
     game.openingArt = Hidden(AddImage(stage, "FreeGameOpening", "Opening", {}, {560, 400})).GetNode();
     game.UIBuyFreeSpin = AddBuyPanel(scene, game, kBuyPlace, std::nullopt);
+    PlaceByOrientation(*game.UIBuyFreeSpin->button, {kBuyPlace}, {kBuyPlaceUpright});
     game.UIBuyFreeSpin->formatPrice = false;
     // The longer the price, the narrower it is drawn on the button; always a little flatter.
     game.UIBuyFreeSpin->priceScale = [](std::size_t length) {

@@ -53,6 +53,20 @@ protected:
     int Rounds() { return static_cast<int>(Server().account().history[GameKind::Sirrocco].size()); }
 };
 
+// Upright the side column is beyond the screen, so the buy button stands above the reels' left end; lying again, back
+// in its column.
+TEST_F(SiroccoRound, TheBuyButtonStaysInSightUpright) {
+    Node& button = *Scenes::FindNode("BuyButton");
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        Sys().SetGameOrientation(upright ? Orientation::Vertical : Orientation::Horizontal);
+        PlayFor(0.1);
+        EXPECT_EQ(button.position.x, upright ? -270 : -594);
+        EXPECT_EQ(button.position.y, upright ? 250 : -90);
+        EXPECT_TRUE(button.ActiveInHierarchy());
+    }
+}
+
 // The lamp wild lands on reel 3: its sprite walks to reels 2, 1 and 0, a free respin each time, and the player stays.
 // The round is one row of the history, its respins the steps of that row.
 TEST_F(SiroccoRound, ALampWildWalksLeftWithARespinAtEveryReel) {

@@ -37,6 +37,9 @@ void DecodeRound(const GameData& round) {
     decode::SentCells(round);
 }
 
+constexpr Vec2 kSmallGameUpright{0, 49};
+constexpr float kSmallGameUprightScale = 0.68f;
+
 enum Field { kCells = 0, kLineWins = 1, kShellWins = 2, kFreeGame = 3 };
 enum LineField { kLine = 0, kAward = 1, kOdds = 2, kWin = 3, kWild = 4 };
 enum ShellField { kShellAward = 0, kShellOdds = 1, kShellWin = 2 };
@@ -59,6 +62,15 @@ void BuildScene(Node& scene) {
     game.totalSpinsText = AddText(totals, "ShellSpins", "", {-130, -16}, {240, 50}, look::kGoldValue.Sized(44));
     game.totalRateText = AddText(totals, "ShellRate", "", {130, -16}, {240, 50}, look::kGoldValue.Sized(44));
     game.countText = AddText(shells.root, "ShellCountDown", "", {0, 240}, {160, 80}, look::kTitle.Sized(64));
+    // Upright, the shells, their texts and the totals stand 49 higher at 0.68 of their size; the backdrop stays.
+    Node& picking = AddNode(shells.root, "SmallGameManager");
+    std::vector<Node*> moved;
+    for (int child = 0; child < shells.root->ChildCount(); ++child) {
+        Node& each = shells.root->Child(child);
+        if (&each != &picking && each.name != "PickBackdrop") moved.push_back(&each);
+    }
+    for (Node* each : moved) each->SetParent(picking);
+    PlaceByOrientation(picking, {}, {kSmallGameUpright, kSmallGameUprightScale});
 
     Image& title = Hidden(AddImage(scene, "FreeGameTitle", "Logo", kTitleAt, {0, kTitleHeight}));
     game.freeGameTitle = title.GetNode().Add<Animator>(Clip("Play", kTitleTime)

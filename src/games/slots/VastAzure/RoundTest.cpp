@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/SysManager.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "games/slots/VastAzure/Manager.h"
@@ -246,6 +247,30 @@ TEST_F(VastAzureRound, TheFirstPickOpensTheSecondAwardAndTheTotalsRollUpToTheSer
     PlayOut();
     EXPECT_FALSE(Slot().freeGame.bonusTime);
     ExpectCreditSettled();
+}
+
+// Upright, the shells, their texts and the totals stand 49 higher at 0.68 of their size, over the same backdrop;
+// lying again, back at the middle at their size.
+TEST_F(VastAzureRound, TheShellsStandHigherAndSmallerUpright) {
+    Deal("pick-free-games");
+    Stake();
+    PlayUntil("the shells", [] { return static_cast<bool>(Slot().shells->WaitingItem()); });
+    ASSERT_TRUE(Scenes::FindNode("SmallGameManager"));
+    const Node& picking = *Scenes::FindNode("SmallGameManager");
+    for (const char* inside : {"Pick0", "Pick4", "PickTitle", "ShellTotals", "ShellCountDown"}) {
+        EXPECT_EQ(Scenes::FindNode(inside)->Parent(), &picking) << inside;
+    }
+    EXPECT_NE(Scenes::FindNode("PickBackdrop")->Parent(), &picking);
+    for (const bool upright : {true, false}) {
+        SCOPED_TRACE(upright ? "upright" : "lying");
+        Sys().SetGameOrientation(upright ? Orientation::Vertical : Orientation::Horizontal);
+        PlayFor(0.1);
+        EXPECT_EQ(picking.position.x, 0);
+        EXPECT_EQ(picking.position.y, upright ? 49 : 0);
+        EXPECT_FLOAT_EQ(picking.scale.x, upright ? 0.68f : 1);
+        EXPECT_FLOAT_EQ(picking.scale.y, upright ? 0.68f : 1);
+    }
+    PlayOut();
 }
 
 // A pick's 9 s start as the shell before opens, while its award is still joining the totals, and the award page
