@@ -93,12 +93,29 @@ void PrizeGrizzly_QvGM::OnStart() {
     SlotGame::OnStart();
 }
 
-// The marks of the lines played, and only those.
+// Until a round's show has put them out, the marks of the lines played, and only those.
 void PrizeGrizzly_QvGM::OnIdle() {
+    if (!lineNumbersOut_) {
+        ShowPlayedLineNumbers();
+    }
+    SlotGame::OnIdle();
+}
+
+void PrizeGrizzly_QvGM::ShowPlayedLineNumbers() {
     for (int line = 0; line < lineNumber->ChildCount(); ++line) {
         lineNumber->Child(line).alpha = line < MainUser().LineCount ? 1 : 0;
     }
-    SlotGame::OnIdle();
+}
+
+// The marks stay out through the idle after the round; closing its show (the next spin's start, a skipped celebration)
+// lights those of the lines played again, but only where the round won on lines: after a round without a line win they
+// stay out until a show with one is closed.
+void PrizeGrizzly_QvGM::關閉中獎動畫() {
+    SlotGame::關閉中獎動畫();
+    if (lineNumbersOut_ && linesWon_) {
+        ShowPlayedLineNumbers();
+        lineNumbersOut_ = false;
+    }
 }
 
 // A refresh lays the reels out for the way the game is turned. The free-spin box is the lying layout's: upright, a
@@ -173,6 +190,8 @@ void PrizeGrizzly_QvGM::ShowWins() {
     for (int line = 0; line < lineNumber->ChildCount(); ++line) {
         lineNumber->Child(line).alpha = 0;  // the winning lines' marks blink alone
     }
+    lineNumbersOut_ = true;
+    linesWon_ = !outcome.wins.empty();
     Cells tagged;
     const bool threeWildReels = HasThreeWildReels(reels->mResult);
     const Cells wilds = FirstOnes(MiddleWilds(reels->mResult), MiddleWildReels(reels->mResult));

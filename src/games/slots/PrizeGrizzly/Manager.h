@@ -18,6 +18,7 @@ public:
 
     void OnStart() override;
     std::optional<Tap> NextFeatureTap() const override;
+    void 關閉中獎動畫() override;
 
 private:
     void Resume() override;
@@ -35,6 +36,7 @@ private:
     void ShowWins() override;
     Routine LineNumberBlink();
     void DimLineNumbers(bool dim);
+    void ShowPlayedLineNumbers();
     Routine ShowRetrigger() override;
     Routine ShowFeatures() override;
     Routine PlayMiniGame();
@@ -42,6 +44,9 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
     bool panelIn_ = true;
+    // A round's show puts the line marks out; only closing a show that had line wins brings them back.
+    bool lineNumbersOut_ = false;
+    bool linesWon_ = false;
 };
 
 }  // namespace gh::prize_grizzly

@@ -355,7 +355,9 @@ TEST_F(PrizeGrizzlyRound, AFreeSpinWithTheMiniGameRaisesTheShownCreditByTheBet) 
 }
 
 // Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
-// marks go out while the winning ones blink, and the marks of the lines played come back with the next idle.
+// marks go out while the winning ones blink, and stay out through the idle after the round. The marks of the lines
+// played come back as the next spin closes the show; a round without a line win leaves them out through its idle and
+// the next spin's start.
 TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     Deal("wild");
     Stake();
@@ -387,9 +389,24 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     }
     EXPECT_EQ(blinked, (std::set<float>{0, 1})) << "the winning marks blink";
     PlayOut();
-    for (int line = 0; line < marks.ChildCount(); ++line) {
-        EXPECT_EQ(marks.Child(line).alpha, 1) << "line " << line + 1;
-    }
+    const auto lit = [&] {
+        int count = 0;
+        for (int line = 0; line < marks.ChildCount(); ++line) count += marks.Child(line).alpha == 1 ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(lit(), std::ssize(winning)) << "only the winning lines' marks through the idle";
+    const auto nextSpin = [&](const char* scenario) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the spin", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+    };
+    nextSpin("lose");
+    EXPECT_EQ(lit(), marks.ChildCount()) << "the next spin brings the marks back";
+    PlayOut();
+    EXPECT_EQ(lit(), 0) << "a round without a line win puts them all out";
+    nextSpin("lose");
+    EXPECT_EQ(lit(), 0) << "and they stay out as the next spin starts";
+    PlayOut();
 }
 
 // Lines whose runs cross on a cell write their scores apart: each on a cell of its own line, no two on one cell.
