@@ -319,7 +319,7 @@ void GhostRover_RespinGameManager::AddColloctScoreText(double score, bool jackpo
     constexpr double kGrown = 0.5, kRisen = 1, kGone = 1.3;
     text.Add<Animator>(Clip("Float", kGone)
                            .During(0, kGrown)
-                           .Pop()
+                           .Zoom(0, 1, Ease::OutQuad)
                            .During(kGrown, kRisen)
                            .Slide({}, {0, 80})
                            .During(kGrown, kGone)

@@ -108,6 +108,27 @@ TEST_F(GhostRoverRound, TheTiresCollectedAreTheWinAndTheCreditWaitsForThem) {
     Leave();
 }
 
+// A collected value grows out of nothing to its full size in half a second, never past it, before it floats up.
+TEST_F(GhostRoverRound, ACollectedValueGrowsToItsSizeWithoutSwellingPastIt) {
+    Deal("respin");
+    Stake();
+    PlayUntil("a collected value", [] { return Scenes::FindNode("ColloctScoreText", true) != nullptr; });
+    const double shown = Time::Now();
+    float largest = 0;
+    float atHalf = 0;
+    PlayUntil("its growth", [&] {
+        if (const Node* text = Scenes::FindNode("ColloctScoreText", true)) {
+            largest = std::max(largest, text->scale.x);
+            if (Time::Now() - shown <= 0.5) atHalf = text->scale.x;
+        }
+        return Time::Now() - shown > 0.6;
+    });
+    EXPECT_LE(largest, 1.001f);
+    EXPECT_NEAR(atHalf, 1, 0.05);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Each hold-and-spin board rests half a second before the next one spins, whether or not a new tire reset the respins.
 TEST_F(GhostRoverRound, EachHoldAndSpinBoardRestsHalfASecondBeforeTheNext) {
     const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;

@@ -416,7 +416,8 @@ TEST_F(LotusLadRound, TheRunOfFoursSceneryStaysUntilTheFreeGameOpens) {
     ExpectCreditSettled();
 }
 
-// The free-game box writes the multiplier that the gold lotuses fixed, x1 as well.
+// The free-game box writes the multiplier that the gold lotuses fixed, x1 as well, and the opening's banner writes it
+// the same way.
 TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
     const std::pair<const char*, const char*> kCases[] = {
         {"free-games-x1", "x1"}, {"free-games-x2", "x2"}, {"free-games-x4", "x4"}};
@@ -424,6 +425,9 @@ TEST_F(LotusLadRound, TheFreeGameBoxWritesItsMultiplierFromX1) {
         SCOPED_TRACE(scenario);
         Deal(scenario);
         Stake();
+        PlayUntil("the free game's opening",
+                  [] { return Round().FreeGameAction && Slot().banner->IsOpen() && Sight::Find("BannerNote"); });
+        EXPECT_THAT(TextOf("BannerNote"), testing::EndsWith(std::string(" ") + text));
         PlayUntil("a free round", [] { return Round().FreeGameRound >= 1; });
         EXPECT_EQ(TextOf("FreeGameMultiplier"), text);
         PlayOut();

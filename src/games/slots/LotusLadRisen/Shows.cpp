@@ -325,7 +325,7 @@ Routine LotusLad_QvGM::EntryShow() {
     changeBackdrop->SetActive(false);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
     BannerText text = FreeSpinsWonText(freeGame.spins);
-    text.note = Tr("slot.wins_times", freeOdd_);  // x1 too
+    text.note = Tr("ll.wins_times", freeOdd_);  // x1 too, written as the box writes it
     banner->Open(text);
     LocalUpdate();
     co_await Seconds(kMotorcycleAfterBoom);
