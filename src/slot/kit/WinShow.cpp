@@ -5,6 +5,11 @@
 #include "engine/draw/Painter.h"
 
 namespace gh {
+namespace {
+
+constexpr float kAmountFade = 0.3f;
+
+}  // namespace
 
 Color LineColor(int line) {
     static constexpr Color kColors[] = {Rgb(0xFFD84A), Rgb(0xFF5F5F), Rgb(0x5FD4FF), Rgb(0x7CF07C), Rgb(0xFF8AE2),
@@ -91,6 +96,11 @@ void WinShow::ShowLine(int line) {
 void WinShow::ShowAmount(double amount) {
     amount_->style = amountStyle_;
     amount_->SetText(ScoreText(amount));
+    // A figure still fading out comes back with its show, as if it had gone.
+    if (amountFading_.IsRunning()) {
+        amountFading_.Stop();
+        amount_->SetActive(false);
+    }
     amount_->SetActive(amount > 0 || showsZero);
 }
 
@@ -100,7 +110,20 @@ void WinShow::ShowAmount(double amount, Color color) {
 }
 
 void WinShow::HideAmount() {
+    amountFading_.Stop();
     amount_->SetActive(false);
+}
+
+void WinShow::FadeAmountOut() {
+    if (!amount_->GetNode().ActiveSelf() || amountFading_.IsRunning()) {
+        return;
+    }
+    Animator& animator = amount_->GetNode().Get<Animator>();
+    if (!animator.HasState("Hide")) {
+        animator.Add(Clip("Hide", kAmountFade).FadeOut());
+    }
+    animator.Play("Hide");
+    amountFading_ = amount_->After(kAmountFade, [this] { amount_->SetActive(false); });
 }
 
 bool WinShow::HoldsAmount() const {
@@ -108,7 +131,7 @@ bool WinShow::HoldsAmount() const {
 }
 
 bool WinShow::ShowsAmount() const {
-    return amount_->GetNode().ActiveSelf();
+    return amount_->GetNode().ActiveSelf() && !amountFading_.IsRunning();
 }
 
 Text& WinShow::ShowTag(int cell, std::string_view text) {

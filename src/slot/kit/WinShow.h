@@ -58,6 +58,8 @@ public:
     // The same in one plain colour, for a game whose figure's colour tells something about the win.
     void ShowAmount(double amount, Color color);
     void HideAmount();
+    // The round's win fades out, where HideAmount takes it off at once.
+    void FadeAmountOut();
     // The text keeps the last amount shown, hidden or not.
     bool HoldsAmount() const;
     bool ShowsAmount() const;
@@ -91,6 +93,7 @@ private:
     Ref<Node> tags_;
     Ref<Text> amount_;
     TextStyle amountStyle_;
+    RoutineHandle amountFading_;
     Cells lit_;
     double litAt_ = 0;
 };

@@ -309,7 +309,7 @@ void GalleryCaper2_QvGM::StartRound() {
     openingFreeGame_ = closingFreeGame_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
-    winShow->HideAmount();
+    winShow->FadeAmountOut();
     const bool requested = !ReplayPending();
     HeistGame::StartRound();
     // The box counts the spins left out of the total as the round store has it, spins won again on this one included.

@@ -1109,9 +1109,15 @@ TEST_F(GalleryCaper2Round, AWinIsSettledAsItLightsAndABigOneCelebratedHalfASecon
     EXPECT_NEAR(*heard.Of("bgm_payout_2") - lit, 0.5, 0.1);
     PlayOut();
     EXPECT_EQ(RoundWinText(), ScoreText(GetWinCredit_OnlySlot())) << "the round's win went before the next spin";
+    // The next spin fades it out.
+    const std::string won = RoundWinText();
     Deal("lose");
     Stake();
     PlayUntil("the reels", [] { return UserInterfaceInfo().IsPlaying; });
+    const Node& text = Manager().reels->GetNode().Child("WinShow/RoundWinText");
+    EXPECT_EQ(RoundWinText(), won) << "the round's win went at once";
+    EXPECT_EQ(text.Get<Animator>().StateName(), "Hide");
+    Wait(0.35);
     EXPECT_EQ(RoundWinText(), "");
     PlayOut();
     ExpectCreditSettled();
