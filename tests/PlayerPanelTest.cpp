@@ -15,6 +15,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "player/ChangePageController.h"
+#include "player/MyFontStyle.h"
 #include "player/MyPlayerData.h"
 #include "player/RewardClass.h"
 #include "player/floating/ButtonPlaces.h"
@@ -541,6 +542,25 @@ TEST(RunningCreditTest, StandsInWhereTheSceneHasARowAndTakesItsLook) {
         EXPECT_EQ(alignIn(kind, Orientation::Vertical), std::pair(Align::Center, VAlign::Top)) << EnumName(kind);
     }
     EXPECT_EQ(CreditStandInOf(kSlotLobbyScene)->style->valign, VAlign::Top);
+}
+
+// Each row writes the running credit in a face of the panel's list: the first, unless the row names another; the hall
+// keeps its own.
+TEST(RunningCreditTest, TakesTheFaceOfTheScenesRow) {
+    const struct {
+        std::string scene;
+        std::size_t entry;
+    } kCases[] = {
+        {std::string(kSlotLobbyScene), 0},          {GameScense(GameKind::PrizeGrizzly), 0},
+        {GameScense(GameKind::GrandGallop), 1},     {GameScense(GameKind::Mighty8), 2},
+        {GameScense(GameKind::CorsairHoard), 3},    {GameScense(GameKind::TabbyRanger), 4},
+        {GameScense(GameKind::LeYunDaHao3), 6},     {GameScense(GameKind::NovaLounge), 7},
+        {GameScense(GameKind::FrontierGulch3H), 8},
+    };
+    for (const auto& [scene, entry] : kCases) {
+        EXPECT_EQ(CreditStandInOf(scene).value().style.value().font, MyFontStyle.at(entry)) << scene;
+    }
+    EXPECT_FALSE(CreditStandInOf(kHallScene)->style);
 }
 
 // Each scene's row sizes the display: the slots' info panels at 1.3, a few at their own size, the hall, the lobbies and

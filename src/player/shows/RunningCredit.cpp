@@ -15,6 +15,7 @@
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Tween.h"
+#include "player/MyFontStyle.h"
 
 namespace gh {
 namespace {
@@ -79,6 +80,23 @@ constexpr StandInScale kStandInScales[] = {
     {GameKind::TabbyRanger, {1.1f, 1.1f, 1}},
 };
 
+// The face of the panel's list that the display takes in a game's scene, where it is not the first.
+struct StandInFont {
+    GameKind kind;
+    std::size_t entry;
+};
+constexpr StandInFont kStandInFonts[] = {
+    {GameKind::GrandGallop, 1}, {GameKind::Mighty8, 2},     {GameKind::CorsairHoard, 3}, {GameKind::FrontierGulch, 4},
+    {GameKind::TabbyRanger, 4}, {GameKind::LeYunDaHao3, 6}, {GameKind::NovaLounge, 7},   {GameKind::FrontierGulch3H, 8},
+};
+
+Font StandInFontOf(std::string_view scene) {
+    for (const StandInFont& row : kStandInFonts) {
+        if (GameScense(row.kind) == scene) return MyFontStyle.at(row.entry);
+    }
+    return MyFontStyle.front();
+}
+
 Vec3 StandInScaleOf(std::string_view scene) {
     for (const StandInScale& row : kStandInScales) {
         if (GameScense(row.kind) == scene) return row.scale;
@@ -120,6 +138,7 @@ std::optional<CreditStandIn> CreditStandInOf(std::string_view scene, Orientation
     TextStyle style = look::kValue.Sized(29).Aligned(Align::Center, VAlign::Top);
     style.color = kWhite;
     style.gradient.reset();
+    style.font = StandInFontOf(scene);
     if (scene == GameScense(GameKind::GrandGallop)) style.color = {1, 1, 0, 1};
     if (scene == GameScense(GameKind::Mighty8)) {
         style = style.Sized(37);
