@@ -50,8 +50,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = total};
     }
     HistoryRound round{.steps = {spin}};
-    // A count of 0 free games, as "0_0", is no free game.
+    // A count of 0 free games, as "0_0", is no free game. A free game is told by its label alone: its board keeps the
+    // usual plate.
     if (const RecordText free = parts.Cut(kFreePiece, '_'); free[0] != "0") NoteFreeSpin(round, free);
+    round.free = false;
     return round;
 }
 

@@ -23,6 +23,7 @@ TEST(SunnyPoultHistory, WaysStraightsJackpotsAndTheFreeGameReadAsTheirRecordSays
     EXPECT_EQ(lines[3].odds, "-");
     EXPECT_EQ(lines[3].win, 900);
     EXPECT_EQ(round.note, "(3-10)");
+    EXPECT_FALSE(round.free) << "the free game's label alone tells it: the board keeps its usual plate";
     EXPECT_EQ(round.steps.at(0).total->win, 40 + 10 + 352 + 900);
 
     row.result = fmt::format("{};;;;", kCells);
