@@ -1,6 +1,8 @@
 // Tidelord7's records window: its close button, its clock while it is closed, a busy server and the page arrows.
 #include <gmock/gmock.h>
 
+#include "core/SysManager.h"
+#include "engine/draw/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
@@ -253,6 +255,15 @@ TEST_F(Tidelord7HistoryWindow, APageIsDrawnAtTheSizeChosenAsItComes) {
     const UserAccountData next = *Server().Requests(OperationCode::GetUserAccountData).back().useraccountdata;
     EXPECT_EQ(next.CurrentPage, 2) << "the page turns rather than the search starting again";
     EXPECT_EQ(next.DataUnitNum, 50);
+}
+
+// The hall's marquees run across the window's filters; the window is drawn over them.
+TEST_F(Tidelord7HistoryWindow, TheWindowCoversTheMarquees) {
+    OpenTheRecords();
+    const Canvas& window = Window().GetNode().Get<Canvas>();
+    const Canvas& marquees = Sys().MarqueeLayer->Get<Canvas>();
+    ASSERT_TRUE(window.layer && marquees.layer);
+    EXPECT_GT(std::pair(*window.layer, window.order), std::pair(*marquees.layer, marquees.order));
 }
 
 }  // namespace

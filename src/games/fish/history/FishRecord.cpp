@@ -4,6 +4,7 @@
 
 #include "base/Strings.h"
 #include "core/Stores.h"
+#include "core/SysManager.h"
 #include "games/fish/sea/Fish.h"
 #include "games/history/HistoryPictures.h"
 #include "net/protocol/Codes.h"
@@ -234,7 +235,8 @@ void AddFishHistory(Node& scene, const Numbering& numbering, FishHistoryStyle st
     window.read = [numbering, style = std::move(style)](const HistoryRow& row) {
         return ReadFishRecord(row, numbering, style);
     };
-    GameHistory::AddTo(scene, std::move(window));
+    // The hall's marquees run across the window's filters: the window covers them, as the lobby's records do.
+    SetSorting(GameHistory::AddTo(scene, std::move(window)).GetNode(), SortingLayer::Sys, SysOrder::kMarquees + 1);
 }
 
 }  // namespace gh::fish
