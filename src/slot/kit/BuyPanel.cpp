@@ -320,4 +320,23 @@ void BuyPanel::ReleaseSpin() {
     }
 }
 
+BuyButtonArt::BuyButtonArt(Skeleton& art, BuyPanel& panel) : art_(art), panel_(panel) {
+    art_->Add(Clip("on", 1.2).Looping().Pulse(0.04f)).Add(Clip("off", 0.3)).Add(Clip("click", 0.3).Squash(0.1f));
+    panel.button->onClick.Subscribe(*this, [this] {
+        art_->SetAnimation(0, "click", false);
+        art_->AddAnimation(0, "on", true);
+    });
+}
+
+void BuyButtonArt::OnFrame() {
+    const bool live = panel_->button->interactable || panel_->IsOpen();
+    if (std::exchange(live_, live) == live) return;
+    if (*live_) {
+        art_->SetAnimation(0, "on", true);
+    } else {
+        art_->ClearTrack(0);
+        art_->SetAnimation(0, "off", false);
+    }
+}
+
 }  // namespace gh

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/ui/Look.h"
+#include "engine/motion/Skeleton.h"
 #include "slot/kit/SlotGame.h"
 
 namespace gh {
@@ -170,6 +171,20 @@ private:
         Ref<Button> button;
     };
     std::vector<Offer> offers_;
+};
+
+// A buy button's art, on the button's node: "on" round and round while the button can be pressed, and under the open
+// panel; its track cleared and "off" once as it locks; "click" as it is pressed, with "on" again after it.
+class BuyButtonArt : public Component {
+public:
+    BuyButtonArt(Skeleton& art, BuyPanel& panel);
+
+    void OnFrame() override;
+
+private:
+    Ref<Skeleton> art_;
+    Ref<BuyPanel> panel_;
+    std::optional<bool> live_;
 };
 
 // Confirming arms the game's purchase. The spin is asked for `spinAfter` seconds later; without it, by the spin button.

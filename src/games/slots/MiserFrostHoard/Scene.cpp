@@ -29,39 +29,6 @@ Animator& AddBigCoin(Node& scene) {
         .Then("Out", "End");
 }
 
-// The buy button's art: "on" round and round while it can be pressed, and under the open dialog; "off" once as it
-// locks; and "click" as it is pressed, with "on" again after it.
-class MiserFrostHoard_IndepBtnAnim : public Component {
-public:
-    MiserFrostHoard_IndepBtnAnim(Skeleton& art, BuyPanel& panel) : btn(art), indepBtn(*panel.button), panel_(panel) {
-        btn->Add(Clip("on", 1.2).Looping().Pulse(0.04f)).Add(Clip("off", 0.3)).Add(Clip("click", 0.3).Squash(0.1f));
-        indepBtn->onClick.Subscribe(*this, &MiserFrostHoard_IndepBtnAnim::IndepBtn_On_Click);
-    }
-
-    Ref<Skeleton> btn;
-    Ref<Button> indepBtn;
-
-    void OnFrame() override {
-        const bool live = indepBtn->interactable || panel_->IsOpen();
-        if (std::exchange(live_, live) == live) return;
-        if (*live_) {
-            btn->SetAnimation(0, "on", true);
-        } else {
-            btn->ClearTrack(0);
-            btn->SetAnimation(0, "off", false);
-        }
-    }
-
-private:
-    void IndepBtn_On_Click() {
-        btn->SetAnimation(0, "click", false);
-        btn->AddAnimation(0, "on", true);
-    }
-
-    Ref<BuyPanel> panel_;
-    std::optional<bool> live_;
-};
-
 }  // namespace
 
 void BuildScene(Node& scene) {
@@ -92,7 +59,7 @@ void BuildScene(Node& scene) {
     buy.shortPurchaseSpinsPlain = true;
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
     Node& button = buy.button->GetNode();
-    button.Add<MiserFrostHoard_IndepBtnAnim>(button.Add<Skeleton>(), buy);
+    button.Add<BuyButtonArt>(button.Add<Skeleton>(), buy);
     // The records window is Stonegaze's: the line slots' window, wins in gold, a first opening during a round lists
     // that round, and the marks wait for the records that the last reply brought, drawn or not.
     HistoryDescriptor history = LineSlotRecords(ReadRecord);

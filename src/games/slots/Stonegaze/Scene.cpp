@@ -22,10 +22,8 @@ constexpr double kJackpotShortFrom = 100'000'000;  // the jackpot bar writes in 
 // confirm ("PanelHit").
 class Stonegaze_IndepBtnAnim : public Component {
 public:
-    explicit Stonegaze_IndepBtnAnim(BuyPanel& panel)
-        : btn(panel.button->GetNode().Add<Skeleton>()), indepBtn(*panel.button), panel_(panel) {
-        btn->Add(Clip("on", 1.2).Looping().Pulse(0.04f)).Add(Clip("off", 0.3)).Add(Clip("click", 0.3).Squash(0.1f));
-        indepBtn->onClick.Subscribe(*this, &Stonegaze_IndepBtnAnim::IndepBtn_On_Click);
+    explicit Stonegaze_IndepBtnAnim(BuyPanel& panel) : panel_(panel) {
+        panel.GetNode().Add<BuyButtonArt>(panel.button->GetNode().Add<Skeleton>(), panel);
         Node& shade = panel.dialog.root->Child("Shade");
         indepBlack_ = shade.Add<Skeleton>();
         indepBlack_->Add(Clip("in", 0.3).FadeIn())
@@ -60,31 +58,11 @@ public:
         });
     }
 
-    Ref<Skeleton> btn;
-    Ref<Button> indepBtn;
-
-    void OnFrame() override {
-        const bool live = indepBtn->interactable || panel_->IsOpen();
-        if (std::exchange(live_, live) == live) return;
-        if (*live_) {
-            btn->SetAnimation(0, "on", true);
-        } else {
-            btn->ClearTrack(0);
-            btn->SetAnimation(0, "off", false);
-        }
-    }
-
 private:
-    void IndepBtn_On_Click() {
-        btn->SetAnimation(0, "click", false);
-        btn->AddAnimation(0, "on", true);
-    }
-
     Ref<BuyPanel> panel_;
     Ref<Skeleton> indepBlack_;
     Ref<Skeleton> btnSkeleton_;
     Ref<Animator> animInOut_;
-    std::optional<bool> live_;
 };
 
 // The jackpot bar, each place of which lights up while a jackpot of its kind is shown.
