@@ -34,6 +34,26 @@ protected:
     static const Animator& Tunnel() { return Slot().train->GetNode().Child("TunnelIn").Get<Animator>(); }
 
     const std::vector<UserGameAccountData>& Records() { return Server().account().history[GameKind::MightyDigger]; }
+
+    // Plays the scenario's round until its respins stand with the ore cart held over reel 4, then leaves and takes
+    // the seat again, so that the respin bonus is taken up.
+    void TakeUpTheRespinsWithTheOreCartHeld(const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        PlayUntil(
+            "the ore cart held in the respins",
+            [] {
+                const std::vector<int>& respins = Round().LeftWild_X;
+                return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>() && !Round().OpenPrizeType &&
+                       respins.size() >= 2 && respins[0] > respins[1] && std::ssize(Round().WheelInfo) > 4 &&
+                       Round().WheelInfo.at(4) == 1;
+            },
+            3 * kRoundTimeout);
+        KillClient();
+        SignIn();
+        TakeSeat("MightyDigger");
+        ASSERT_TRUE(Slot().Bonus().respinTime);
+    }
 };
 
 // A settlement's amount is drawn smaller from a million credits up, and smaller again from a hundred million.
@@ -1594,21 +1614,8 @@ TEST_F(MightyDiggerRound, TheWinShowLeavesTheDynamitesToTheirBlasts) {
 // the dynamite standing under the ore cart held over reel 4 goes off with it, with reel 4's blast, and that cart is
 // not blown up again.
 TEST_F(MightyDiggerRound, ARespinBonusTakenUpSetsOffTheDynamiteUnderTheOreCartBesideIt) {
-    Deal("dice-beside-ore-blast");
-    Stake();
-    PlayUntil(
-        "the ore cart held in the respins",
-        [] {
-            const std::vector<int>& respins = Round().LeftWild_X;
-            return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>() && !Round().OpenPrizeType &&
-                   respins.size() >= 2 && respins[0] > respins[1] && std::ssize(Round().WheelInfo) > 4 &&
-                   Round().WheelInfo.at(4) == 1;
-        },
-        3 * kRoundTimeout);
-    KillClient();
-    SignIn();
-    TakeSeat("MightyDigger");
-    ASSERT_TRUE(Slot().Bonus().respinTime);
+    TakeUpTheRespinsWithTheOreCartHeld("dice-beside-ore-blast");
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Round().RightWild_X.at(5), Ore);
     SoundPlays plays;
     WaitUntil("the respin that blows up the small prize",
@@ -1647,21 +1654,8 @@ TEST_F(MightyDiggerRound, TheDynamitesSoundUnlessTheirHighestReelHoldsTheCartAwa
 // A respin bonus taken up counts only the dice carts it runs on as awarded: the ore cart blown up beside the respins'
 // cart, over reel 4, is not the cart awarded last, so a dynamite standing on its reel sounds as the wins are shown.
 TEST_F(MightyDiggerRound, ARespinBonusTakenUpSoundsTheDynamitesOverTheOreCartBesideIt) {
-    Deal("dice-beside-ore-dynamite");
-    Stake();
-    PlayUntil(
-        "the ore cart held in the respins",
-        [] {
-            const std::vector<int>& respins = Round().LeftWild_X;
-            return Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>() && !Round().OpenPrizeType &&
-                   respins.size() >= 2 && respins[0] > respins[1] && std::ssize(Round().WheelInfo) > 4 &&
-                   Round().WheelInfo.at(4) == 1;
-        },
-        3 * kRoundTimeout);
-    KillClient();
-    SignIn();
-    TakeSeat("MightyDigger");
-    ASSERT_TRUE(Slot().Bonus().respinTime);
+    TakeUpTheRespinsWithTheOreCartHeld("dice-beside-ore-dynamite");
+    if (HasFatalFailure()) return;
     ASSERT_EQ(Round().RightWild_X.at(3), WinSpins);
     ASSERT_EQ(Round().RightWild_X.at(5), Ore);
     // The respin dealt before the client went away comes first; the one after it lands the dynamite.
