@@ -23,9 +23,10 @@ gtest_discover_tests(gamehall-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
 add_test(NAME LayerOrder COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers)
 add_test(NAME LayerOrderRefusesWhatItShould COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers --self-test)
 
-if(LadRegentHoard IN_LIST BUILT_GAMES)
+# Its button is among the first three of all the games, which the hall shows without scrolling.
+if(Tangy7 IN_LIST BUILT_GAMES)
     add_test(NAME RealWindow COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1600x1000x24"
-        ${PROJECT_SOURCE_DIR}/tests/real-window ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} LadRegentHoard)
+        ${PROJECT_SOURCE_DIR}/tests/real-window ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} Tangy7)
     # It runs in real time, so it is started first.
     set_tests_properties(RealWindow PROPERTIES TIMEOUT 900 COST 1000 PROCESSORS 2)
 endif()

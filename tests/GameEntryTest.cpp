@@ -38,8 +38,13 @@ protected:
     void Restart() {
         KillClient();
         SignIn();
-        // The game must stand on the first page, where one tap enters it: a fish game's own category has it there.
+        // One tap must enter the game: its row is brought to it and left to settle first.
         Tap(kFishGames.Contains(kind) ? "Category_Fish" : "Category_All");
+        Wait(1);
+        WaitUntil("the game's button in view", [&] {
+            const Node* tile = Sight::Find(button);
+            return tile != nullptr && !ScrollToward(*tile);
+        });
         Wait(1);
         Downloads().requested.clear();
     }
@@ -87,8 +92,7 @@ TEST_P(GameEntry, ATapVeilsTheButtonWhileTheGameIsAskedFor) {
         SCOPED_TRACE(ready ? "ready" : "to download");
         Restart();
         // The tap target goes with the download, the veil stays.
-        const Node* tile = Sight::FindTappable(button);
-        if (tile == nullptr) tile = Scenes::FindNode(button);
+        const Node* tile = Sight::Find(button);
         ASSERT_NE(tile, nullptr);
         const Node& veil = *tile->Parent()->FindChild("Veil");
         const auto veiled = [&] { return veil.ActiveSelf(); };

@@ -650,6 +650,51 @@ TEST_F(HallGameTest, ComesBackToWhereTheRowWasScrolled) {
     EXPECT_NEAR(rowX(), scrolledTo, 1);
 }
 
+// The row of a category is as wide as its shown buttons less one; at its end its last button still stands wholly in
+// sight.
+TEST_F(HallGameTest, ARowIsAsWideAsItsShownButtonsLessOneAndShowsTheLastAtItsEnd) {
+    for (const GameKind kind : kSlotGames.Kinds()) AddGameToBuild(kind);
+    SignIn();
+    ScrollView& row = *QvHall::Instance()->categories->PlaneOf(ToInt(Category::All))->GamePlaneScrollRect;
+    const GridLayout& grid = row.content->Get<GridLayout>();
+    std::vector<const Node*> shown;
+    for (const Node* slot : row.content->Children()) {
+        if (slot->ActiveSelf()) shown.push_back(slot);
+    }
+    ASSERT_GT(shown.size(), 4u);
+    const auto buttons = static_cast<float>(shown.size());
+    EXPECT_FLOAT_EQ(row.content->size.x, (grid.cellSize.x + grid.spacing.x) * (buttons - 1) - grid.spacing.x);
+
+    row.SetHorizontalPosition(1);
+    Wait(0.2);
+    const Rect window = row.GetNode().WorldRect();
+    EXPECT_GE(shown.back()->WorldRect().min.x, window.min.x);
+    EXPECT_LE(shown.back()->WorldRect().max.x, window.max.x);
+}
+
+// Every sign-in measures the rows again: a button that leaves between two leaves the width as it was until the next.
+TEST_F(HallGameTest, EverySignInSizesTheRowsForTheButtonsShownThen) {
+    for (const GameKind kind : kSlotGames.Kinds()) AddGameToBuild(kind);
+    SignIn();
+    ScrollView& row = *QvHall::Instance()->categories->PlaneOf(ToInt(Category::All))->GamePlaneScrollRect;
+    const GridLayout& grid = row.content->Get<GridLayout>();
+    const auto widthFor = [&grid](std::ptrdiff_t buttons) {
+        return (grid.cellSize.x + grid.spacing.x) * static_cast<float>(buttons - 1) - grid.spacing.x;
+    };
+    const auto shown = [&row] { return std::ranges::count_if(row.content->Children(), &Node::ActiveSelf); };
+    const std::ptrdiff_t before = shown();
+    ASSERT_GT(before, 4);
+
+    Server().hall.gameStatus[code] = 3;
+    WaitUntilGone("Game_" + game);
+    EXPECT_EQ(shown(), before - 1);
+    EXPECT_FLOAT_EQ(row.content->size.x, widthFor(before));
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    SignIn();
+    EXPECT_FLOAT_EQ(row.content->size.x, widthFor(before - 1));
+}
+
 // A link to a game under maintenance chooses its category and asks for the game, as one to any other game does: the
 // server refuses it, and the panel closes on the refusal. A game not yet on the device would need a download, which
 // its hidden button cannot run: the panel closes at once, and nothing is asked.

@@ -161,6 +161,7 @@ void QvHall::EnterMainPlane() {
     GameButtonManager->ShowBetRanges();
     GameButtonManager->SetRankIcon();
     LinkedGameManager->SetLinkedGameBtns();
+    for (const auto& plane : categories->planeObjs) plane->scrollViewFocusCtrl->ScrollResize();
     categories->Arrange();
     ShowOfferedPages();
     SceanDayCheck();

@@ -21,6 +21,12 @@ void ClientTest::EnterInTestMode(const std::string& game) {
     Enter(game);
 }
 
+void ClientTest::WaitForTheRegularBroadcast() {
+    const double before = Server().jackpots.info.Super;
+    WaitUntil("the regular broadcast", [&] { return Server().jackpots.info.Super != before; });
+    Wait(0.1);
+}
+
 Vec2 ClientTest::HelpPageNumberFromTheMiddle() {
     Tap("MenuButton");
     WaitFor("HelpButton");

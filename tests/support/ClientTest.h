@@ -26,6 +26,9 @@ protected:
     void UseAsset(const std::string& file, const std::string& text);
     // Signs in and enters the game with the developers' test switch on, so that it plays in a room of its own.
     void EnterInTestMode(const std::string& game);
+    // Until the server's regular broadcast of the jackpots and the games' locks has come, and a tenth of a second
+    // more: what is timed or read next has its five seconds to itself.
+    void WaitForTheRegularBroadcast();
     // Opens the help from the seated game's menu; where its page number stands from the middle of the help's window.
     Vec2 HelpPageNumberFromTheMiddle();
 

@@ -66,6 +66,25 @@ TEST_F(ScrollFocusTest, AFlingThatSlowsNearTheEndRestsThere) {
     EXPECT_EQ(view.content->position.x, end);
 }
 
+// The first button's place lies a spacing beyond the start: a fling that slows near the start snaps there, and the
+// view's spring brings the content back to its start.
+TEST_F(ScrollFocusTest, AFlingThatSlowsNearTheStartSnapsJustBeyondItAndSpringsBack) {
+    ScrollView& view = AddRowOf<ScrollView>(12);
+    view.content->Get<GridLayout>().spacing = {18, 0};
+    view.GetNode().Add<ScrollViewFocusCtrl>().ScrollResize();
+    engine.Step();
+    view.content->position.x = -150;
+    view.velocity = {100, 0};
+    view.onDragEnd.Raise(PointerEvent{});
+    float furthest = -150;
+    for (int frame = 0; frame < 180; ++frame) {
+        engine.Step();
+        furthest = std::max(furthest, view.content->position.x);
+    }
+    EXPECT_FLOAT_EQ(furthest, 18);
+    EXPECT_NEAR(view.content->position.x, 0, 0.01);
+}
+
 TEST_F(ScrollFocusTest, ANewerMoveEndsTheOneThatRuns) {
     ScrollView& view = AddRowOf<ScrollView>(12);
     engine.Step();

@@ -101,10 +101,12 @@ void ScrollViewFocusCtrl::OnLateFrame() {
     } else if (flying_ && std::abs(view.velocity.x) < StopVelocitySpeed) {
         flying_ = false;
         const float x = view.content->position.x;
-        // A place beyond the ends would be fought over with the view's springs for ever.
+        // A place just beyond an end is reached, and the view springs back from it. One farther out would be fought
+        // over with the view's springs for ever: the end stands in for it.
         const float start = x + view.ViewBounds().min.x - view.ContentBounds().min.x;
-        const float end = x + view.ViewBounds().max.x - view.ContentBounds().max.x;
-        target_ = std::clamp(SettlingPlace(x, view.velocity.x, Pitch(), Spacing()), std::min(end, start), start);
+        const float end = std::min(x + view.ViewBounds().max.x - view.ContentBounds().max.x, start);
+        const float place = SettlingPlace(x, view.velocity.x, Pitch(), Spacing());
+        target_ = place < end - DragEndDis || place > start + DragEndDis ? std::clamp(place, end, start) : place;
     }
     if (target_) {
         Settle();

@@ -41,11 +41,12 @@ float Spring(float position, float target, float& speed, float smoothTime, float
 }  // namespace
 
 Rect ScrollView::ViewBounds() const {
-    return GetNode().LocalRect();
+    const Rect own = GetNode().LocalRect();
+    return viewport ? viewport->LocalTransformIn(own).Bounds(viewport->LocalRect()) : own;
 }
 
 Rect ScrollView::ContentBounds() const {
-    return content->LocalTransformIn(ViewBounds()).Bounds(content->LocalRect());
+    return content->LocalTransformIn(GetNode().LocalRect()).Bounds(content->LocalRect());
 }
 
 Vec2 ScrollView::ContentPosition() const {

@@ -14,6 +14,9 @@ public:
     enum class Movement { Unrestricted, Elastic, Clamped };
 
     Ref<Node> content;  // a child; its size says how far it scrolls
+    // A child whose rectangle the content is kept over, where that is not the view's own: drags and clipping stay
+    // the view's, so content can show beside the viewport.
+    Ref<Node> viewport;
     bool horizontal = true;
     bool vertical = true;
     Movement movement = Movement::Elastic;
@@ -52,7 +55,7 @@ public:
     // Moves the content, and a drag in progress with it: for lists that add and remove cells at their start.
     void ShiftContent(Vec2 offset);
 
-    // Both in this node's space.
+    // Both in this node's space. The view's are the viewport's where there is one.
     Rect ViewBounds() const;
     Rect ContentBounds() const;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <set>
 
 #include "core/Stores.h"
@@ -1002,11 +1003,20 @@ protected:
     }
 
     // Every seat's bullets come from the same pools: a neighbour's looks as the player's own does, in flight and as
-    // it opens into a net. Only the bullets are left in the sea, so that what shows through them is the same.
+    // it opens into a net. Only the bullets are left in the sea, so that what shows through them is the same. Of the
+    // fish only those that swim are hidden, so that those the script brings meanwhile arrive in shown layers, out of
+    // sight; and what the neighbours fire meanwhile is left out.
     void ExpectANeighboursBulletsToLookAsThePlayersOwn() {
         BulletManager& bullets = *Table().bulletManager;
+        const Node& fish = Table().fishManager->GetNode();
         for (const auto& part : Table().sea->ChildList()) {
-            if (part.get() != &bullets.GetNode()) part->SetActive(false);
+            if (part.get() == &fish) {
+                for (const auto& layer : fish.ChildList()) {
+                    for (const auto& each : layer->ChildList()) each->SetActive(false);
+                }
+            } else if (part.get() != &bullets.GetNode()) {
+                part->SetActive(false);
+            }
         }
         const auto patchesOf = [&](bool hasHit) {
             bullets.Clear();
@@ -1021,7 +1031,7 @@ protected:
             Frame();
             const Picture picture = Presenter::Get().TakePicture();
             std::vector<std::vector<Color>> patches;
-            for (const Bullet& bullet : bullets.All()) {
+            for (const Bullet& bullet : bullets.All() | std::views::take(2)) {
                 const Vec2 pixel = Screen::ToWindow(Screen::FromLocal(bullets.GetNode(), bullet.position));
                 std::vector<Color>& patch = patches.emplace_back();
                 for (int dy = -40; dy <= 40; dy += 4) {

@@ -31,18 +31,11 @@ void GamePlaneObj::SaveScrollPosition() const {
 }
 
 void GamePlaneObj::RestoreScrollPosition() {
-    MoveRow(Prefs().GetFloat(ButtonListXposSaveName()));
+    if (const float x = Prefs().GetFloat(ButtonListXposSaveName()); x < 0) GamePlaneScrollRect->content->position.x = x;
 }
 
 void GamePlaneObj::KeepInView(const QvGameResourceManager& button) {
     Prefs().SetFloat(ButtonListXposSaveName(), kLinkedButtonX - button.GetNode().Parent()->LocalPosition().x);
-}
-
-void GamePlaneObj::MoveRow(float x) {
-    Node& content = *GamePlaneScrollRect->content;
-    content.Get<GridLayout>().Apply();
-    const float travel = std::max(content.RectSize().x - GamePlaneScrollRect->GetNode().RectSize().x, 0.f);
-    content.position.x = std::clamp(x, -travel, 0.f);
 }
 
 void CategoryColumn::OnCreate() {

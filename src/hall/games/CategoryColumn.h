@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ui/ScrollViewFocus.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "hall/games/GameCatalog.h"
@@ -18,12 +19,13 @@ public:
     Ref<Node> categoryButton;
     Ref<Node> chosenMark;
     Ref<ScrollView> GamePlaneScrollRect;
-    Ref<Component> scrollViewFocusCtrl;
-    Ref<gh::GameClassManager> GameClassManager;  // none on a plane of outside providers
+    Ref<ScrollViewFocusCtrl> scrollViewFocusCtrl;  // sizes the row for its shown buttons
+    Ref<gh::GameClassManager> GameClassManager;    // none on a plane of outside providers
 
     std::vector<Ref<QvGameResourceManager>> Buttons() const;
 
     // The position is kept in the preferences, so that the row is as it was when the player comes back from a game.
+    // A kept place beyond the row's end is taken as it is: the row springs back from there.
     void SaveScrollPosition() const;
     void RestoreScrollPosition();
     // Saves the row's place with the button near its start, where the row stands when the hall comes back.
@@ -31,7 +33,6 @@ public:
 
 private:
     std::string ButtonListXposSaveName() const;
-    void MoveRow(float x);
 };
 
 class CategoryColumn : public Component {

@@ -73,7 +73,8 @@ void GameButtonManager::Init() {
 void GameButtonManager::RecentGameButtonSetting() {
     std::vector<GameButtonInfo> games = ReadRecentGames();
     std::erase_if(games, [](const GameButtonInfo& game) { return !IsGameInBuild(game.gameKind); });
-    const auto buttons = categories->PlaneOf(ToInt(Category::Recent))->Buttons();
+    GamePlaneObj& plane = *categories->PlaneOf(ToInt(Category::Recent));
+    const auto buttons = plane.Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (i < games.size()) {
             buttons[i]->GameButtonSetting(games[i]);
@@ -82,6 +83,7 @@ void GameButtonManager::RecentGameButtonSetting() {
             buttons[i]->ClearGame();
         }
     }
+    plane.scrollViewFocusCtrl->SetScrollSizeDelta(static_cast<int>(std::min(games.size(), buttons.size())));
     // The kept versions go by position, and the order may have changed: the next choice of this category polls again.
     if (Sys().NowGameKind == ToInt(Category::Recent)) Sys().Game_DBVersion.clear();
 }

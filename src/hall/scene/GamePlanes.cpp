@@ -77,16 +77,22 @@ GamePlaneObj& AddPlane(Node& planes, Category category) {
     auto& plane = node.Add<GamePlaneObj>();
     plane.PlaneIndex = category;
 
+    // One line of buttons. The content is sized to end a button short of the last one, so the viewport that it is
+    // kept over ends a button short of the window too: at the row's end the last button stands in that strip.
     auto& row = AddScrollView<GamePlaneScrollRect>(node, "Row", {}, {}, Axis::Horizontal);
     row.GetNode().Stretch();
+    row.content->size.y = kPlaneHeight;
     auto& grid = row.content->Add<GridLayout>();
-    grid.rows = 2;
-    grid.cellSize = kTileSize;
-    grid.spacing = {18, 16};
-    grid.padding = {12, 12};
+    grid.rows = 1;
+    grid.cellSize = kTileCell;
+    grid.spacing = {kTileGap, 0};
     grid.align = Align::Left;
-    grid.valign = VAlign::Top;
-    grid.fitContent = true;
+    grid.valign = VAlign::Middle;
+    Node& viewport = AddNode(row, "Viewport");
+    viewport.Stretch();
+    viewport.pivot = {0, 0.5f};
+    viewport.size.x = -(kTileCell.x + 2 * kTileGap);
+    row.viewport = viewport;
     plane.GamePlaneScrollRect = row;
     plane.scrollViewFocusCtrl = row.GetNode().Add<ScrollViewFocusCtrl>();
 
@@ -114,8 +120,10 @@ void AddGames(GamePlaneObj& plane, VersionCode versionCode, const std::shared_pt
 }
 
 LinkedGameButton& AddProviderTile(Node& row, const Provider& provider) {
-    Node& tile = AddNode(row, "Tile", {}, kTileSize);
-    auto& linked = tile.Add<LinkedGameButton>();
+    Node& slot = AddNode(row, "Tile", {}, kTileCell);
+    auto& linked = slot.Add<LinkedGameButton>();
+    Node& tile = AddNode(slot, "Face", {}, kTileSize);
+    tile.SetScale(kTileScale);
     linked.mServer = provider.server;
     linked.LobbyName = provider.lobby;
     Button& button = AddButton(tile, fmt::format("Linked_{}", provider.group), fmt::format("Hall_{}", provider.group),

@@ -103,8 +103,9 @@ Node& AddTileCover(Node& tile, std::string_view name, std::string_view picture, 
 }
 
 QvGameResourceManager& AddGameTile(Node& row, std::string_view name, std::shared_ptr<const GameButtonRes> art) {
-    Node& slot = AddNode(row, "Tile", {}, kTileSize);
+    Node& slot = AddNode(row, "Tile", {}, kTileCell);
     Node& face = AddNode(slot, "Face", {}, kTileSize);
+    face.SetScale(kTileScale);
     auto& game = face.Add<QvGameResourceManager>();
     game.gameButtonRes = std::move(art);
 
@@ -124,8 +125,8 @@ QvGameResourceManager& AddGameTile(Node& row, std::string_view name, std::shared
     Button& button = AddButton(face, name, "", {}, kTileSize);
     button.GetNode().color = kClear;
     button.onClick.Subscribe(game, &QvGameResourceManager::GameSignIn);
-    button.onPress.Subscribe(game, [&face, &button] { face.SetScale(button.pressedScale); });
-    button.onRelease.Subscribe(game, [&face] { face.SetScale(1); });
+    button.onPress.Subscribe(game, [&face, &button] { face.SetScale(kTileScale * button.pressedScale); });
+    button.onRelease.Subscribe(game, [&face] { face.SetScale(kTileScale); });
     game.ClickButton = button.GetNode();
     game.Obj_Maintain = AddTileCover(face, "Maintenance", "Hall_Maintenance", "hall.maintenance");
     return game;

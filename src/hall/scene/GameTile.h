@@ -6,6 +6,10 @@
 namespace gh {
 
 inline constexpr Vec2 kTileSize{236, 228};
+// A tile is drawn at kTileSize and shown this much larger, in a slot of kTileCell, kTileGap from the next.
+inline constexpr float kTileScale = 1.27f;
+inline constexpr Vec2 kTileCell = kTileSize * kTileScale;
+inline constexpr float kTileGap = 18;
 // The band at the foot of a tile that carries its title.
 inline constexpr Vec2 kTileTitlePosition{0, -84};
 inline constexpr Vec2 kTileTitleSize{212, 46};

@@ -706,7 +706,7 @@ TEST_F(Tidelord7Table, TheRockSkullsCoinsLandEachOnAPlaceDrawnOnItsOwn) {
 void Tidelord7Table::ExpectTheRockSkullsCoinsOnTheirOwnPlaces(bool across) {
     const int seat = std::exchange(MainUser().SeatID, across ? 3 : MainUser().SeatID);
     // What each burst says, unlike any other coins of the table.
-    const int each = across ? 13 : 10;
+    const int each = across ? 13 : 17;
     ASSERT_EQ(CameraControl::IsReverse(), across);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
     Table().onAwakenKing.Raise(

@@ -860,19 +860,27 @@ TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndCountsI
 // The reels are let go one by one, 0.3 s apart at the normal speed and 0.2 s in turbo, each with its stop sound; a
 // quick stop lets them go without one.
 TEST_F(MiserFrostHoardRound, TheReelsStopInTurnAtTheSpeedsPaceWithASoundEach) {
+    // When each stop sound is asked for, which is when its reel is let go: a reel's landing after that depends on
+    // where its strip stood.
+    struct Releases : Object {
+        Releases() {
+            SysAudio::onPlay.Subscribe(*this, [this](const AudioInfo& info) {
+                if (info.clip.name == EnumName(MiserFrostHoard_Sound::snd_reel_stop_1)) at.push_back(Time::Now());
+            });
+        }
+        std::vector<double> at;
+    };
     const auto landings = [this] {
         Deal("lose");
         Stake();
         WaitForState<Slot_State_RollRun>();
-        SoundPlays plays;
-        std::vector<double> landed;
+        Releases releases;
         for (int reel = 0; reel < kGrid.Reels(); ++reel) {
             WaitUntil("the reel", [reel] { return !Slot().reels->ReelAt(reel).IsSpinning(); });
-            landed.push_back(Time::Now());
         }
-        EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_reel_stop_1), kGrid.Reels());
+        EXPECT_EQ(static_cast<int>(releases.at.size()), kGrid.Reels());
         PlayOut();
-        return landed;
+        return releases.at;
     };
     for (const auto& [turbo, gap] : {std::pair{false, 0.3}, std::pair{true, 0.2}}) {
         SCOPED_TRACE(turbo ? "turbo" : "normal");

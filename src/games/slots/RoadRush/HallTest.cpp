@@ -16,6 +16,8 @@ TEST_F(MachineHall, WritesTheJackpotsInSinglePrecision) {
     SignIn();
     SpRank().JPGetLevelCount = 0;
     OpenLobby(GameKind::RoadRush);
+    // The server's regular broadcast writes its own values: the cases are read just after one.
+    WaitForTheRegularBroadcast();
     const double onePast = std::exp2(24) + 1;
     const std::pair<double, std::string_view> cases[] = {{onePast, "16,777,216.00"}, {262144.30, "262,144.31"}};
     for (const auto& [value, text] : cases) {

@@ -176,6 +176,7 @@ TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
         double hold;
     };
     for (const auto& [scenario, hold] : {Case{"lose", 0}, Case{"win", 0.5}}) {
+        WaitForTheRegularBroadcast();
         Deal(scenario);
         Stake();
         WaitForState<Slot_State_ScoreAnimation>();
