@@ -60,6 +60,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     if (won > 0) {
         spin.total = HistoryTotal{.bet = row.totalBet, .win = won};
     }
+    // Rows 112 high; the table scrolls as far as 112 for each line and coin item, the empty one after a last ","
+    // included, and 112 more for the small game.
+    constexpr float kDetailLine = 112;
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kWins, kJackpots}, kDetailLine) + (parts.Has(kSmallGame) ? kDetailLine : 0);
     HistoryRound round{.steps = {spin}, .free = freeSpin};
     // The counters are read as whole numbers: the list writes "8-2", the detail "( 8 - 2 )".
     if (free.Has(0)) {

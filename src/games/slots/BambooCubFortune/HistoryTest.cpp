@@ -30,6 +30,24 @@ TEST(BambooCubFortuneHistory, LinesJackpotsAndTheSmallGameAreRowsOfOneTotal) {
     EXPECT_EQ(round.detailMarks.size(), 1u);
 }
 
+// The detail's table allows 112 for each line and coin item, the empty one after a last "," included, and 112 for the
+// small game; an empty text counts no item.
+TEST(BambooCubFortuneHistory, TheTableAllows112AnItemAndTheSmallGame) {
+    const struct {
+        std::string_view rest;
+        float length;
+    } cases[] = {
+        {"1_113_15_0.15_1_0,;163_4.5,;3_1.2;", (2 + 2 + 1) * 112.f},
+        {"1_113_15_0.15_1_0,2_113_15_0.15_1_0;;;", 2 * 112.f},
+        {";;;", 0},
+    };
+    for (const auto& [rest, length] : cases) {
+        const HistoryStep spin = Read(rest).steps.at(0);
+        EXPECT_FLOAT_EQ(spin.tableLength, length) << rest;
+        EXPECT_FLOAT_EQ(spin.lineHeight, 112) << rest;
+    }
+}
+
 // A free game's line shows the centre wild that multiplied it: WILDx5 for a multiplier of 5. Its total gives the
 // record's bet, as any round's does.
 TEST(BambooCubFortuneHistory, AFreeGameLineShowsItsWildAndTheTotalTheRecordsBet) {
