@@ -412,8 +412,7 @@ Routine Strongroom_QvGM::BonusGame() {
     Round().SlotSmallGameAction = false;
     Round().SubGameBonus = 0;
     Dim(false);
-    CheckBGM();
-
+    // The bonus game's song, or the series', plays on: the next spin checks the song again.
     CheckWinCredit();
     CheckArtWinCredit(true);
     if (!bought) {

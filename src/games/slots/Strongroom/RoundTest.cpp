@@ -243,6 +243,36 @@ TEST_F(StrongroomRound, TheBonusGameIsHeardAsItsWildsLightUp) {
     PlayOut();
 }
 
+// The bonus game's song, and a bought series' song, play on once the bonus game is over, a celebration's song aside:
+// the game's song is checked again only as the next spin starts.
+TEST_F(StrongroomRound, TheBonusGamesSongPlaysOnUntilTheNextSpin) {
+    using strongroom::Strongroom_Song;
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    {
+        SCOPED_TRACE("a bonus game");
+        SoundPlays plays;
+        Deal("bonus-spins-1");
+        Stake();
+        PlayOut();
+        EXPECT_EQ(plays.Of(Strongroom_Song::NormalGame), 0);
+        Deal("lose");
+        Stake();
+        PlayOut();
+        EXPECT_EQ(plays.Of(Strongroom_Song::NormalGame), 1) << "the next spin brings the normal game's song back";
+    }
+    {
+        SCOPED_TRACE("a bought series");
+        SoundPlays plays;
+        Tap("BuyButton");
+        Tap("BuyConfirm");
+        Wait(3);
+        Tap("SpinButton");
+        PlayUntil("the normal game", [&] { return Round().IndepGameMode == 0 && game.IsAtRest(); }, kSeriesTimeout);
+        Wait(3);
+        EXPECT_EQ(plays.Of(Strongroom_Song::NormalGame), 0);
+    }
+}
+
 // The round's win sound is chosen as it starts, from the last board judged: in a round with a bonus game that of its
 // last bonus spin. Every win show of the round sounds it, the round's own lines too.
 TEST_F(StrongroomRound, EveryWinShowOfABonusRoundSoundsItsLastBoard) {
