@@ -1689,6 +1689,24 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     ExpectCreditSettled();
 }
 
+// The respin bonus's last respin, celebrated as a big win, leaves the game silent as its bonus ends: the game's song
+// comes back only with the idle after the next round.
+TEST_F(MightyDiggerRound, TheSongComesBackARoundAfterTheRespinsEndOnABigWin) {
+    const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    Deal("sweep-dice");
+    Stake();
+    PlayUntil("the last respin's big win", [&] { return Slot().Bonus().respinTime && celebration.IsOpen; });
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    PlayUntil("the respin bonus over", [] { return !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>(); });
+    PlayFor(1);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    ExpectCreditSettled();
+}
+
 // A seat without a stored result opens on symbols drawn alike from the donkey to the wild: the dynamite and the wild
 // come up too.
 TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {
