@@ -1707,6 +1707,16 @@ TEST_F(MightyDiggerRound, TheSongComesBackARoundAfterTheRespinsEndOnABigWin) {
     ExpectCreditSettled();
 }
 
+// An amount cart writes its number, 0 as well; a cart whose number the train lacks, and a dice cart before its dice
+// fall, write none.
+TEST_F(MightyDiggerRound, AnAmountCartWritesItsNumber) {
+    Slot().train->Paint({0, Ore, Large, Gold, WinSpins, Small}, {0, 5, 0, 12, 4});
+    const std::vector<std::string> written{"5", "0", "12", "", ""};
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_EQ(Sight::TextOf(Slot().train->CartOver(reel).Child("Value")), written.at(reel)) << "cart " << reel;
+    }
+}
+
 // A seat without a stored result opens on symbols drawn alike from the donkey to the wild: the dynamite and the wild
 // come up too.
 TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {
