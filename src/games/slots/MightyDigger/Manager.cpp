@@ -1386,7 +1386,7 @@ void MightyDigger_QvGM::EndRespins() {
     ClearMincartAwardSetting();
     ShowBonusBox();
     MainPlaneManager::Instance()->LockExit(freeGame.bonusTime);
-    CheckBGM();
+    // The game's song, should a big win have silenced it, comes back with the next idle, not this one's.
 }
 
 }  // namespace gh::mighty_digger

@@ -1689,6 +1689,34 @@ TEST_F(MightyDiggerRound, ABigWinSilencesTheSongs) {
     ExpectCreditSettled();
 }
 
+// The respin bonus's last respin, celebrated as a big win, leaves the game silent as its bonus ends: the game's song
+// comes back only with the idle after the next round.
+TEST_F(MightyDiggerRound, TheSongComesBackARoundAfterTheRespinsEndOnABigWin) {
+    const Slot_ArtWinController& celebration = *Slot().mBigWinArtController;
+    Deal("sweep-dice");
+    Stake();
+    PlayUntil("the last respin's big win", [&] { return Slot().Bonus().respinTime && celebration.IsOpen; });
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    PlayUntil("the respin bonus over", [] { return !Slot().Bonus().respinTime && Slot()._S->Is<Slot_State_Reset>(); });
+    PlayFor(1);
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_NormalGame_BGM));
+    ExpectCreditSettled();
+}
+
+// An amount cart writes its number, 0 as well; a cart whose number the train lacks, and a dice cart before its dice
+// fall, write none.
+TEST_F(MightyDiggerRound, AnAmountCartWritesItsNumber) {
+    Slot().train->Paint({0, Ore, Large, Gold, WinSpins, Small}, {0, 5, 0, 12, 4});
+    const std::vector<std::string> written{"5", "0", "12", "", ""};
+    for (int reel = 0; reel < kReels; ++reel) {
+        EXPECT_EQ(Sight::TextOf(Slot().train->CartOver(reel).Child("Value")), written.at(reel)) << "cart " << reel;
+    }
+}
+
 // A seat without a stored result opens on symbols drawn alike from the donkey to the wild: the dynamite and the wild
 // come up too.
 TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {

@@ -160,13 +160,15 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
 void MineTrain::Paint(const std::vector<int>& carts, const std::vector<int>& values) {
     for (int i = 0; i < kTrainLength; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        PaintCart(*carts_[at], at < carts.size() ? carts[at] : 0, at < values.size() ? values[at] : 0);
+        PaintCart(*carts_[at], at < carts.size() ? carts[at] : 0,
+                  at < values.size() ? std::optional<int>(values[at]) : std::nullopt);
         carts_[at]->position.x = x_.front() + (x_.size() > 1 ? x_[1] - x_[0] : kCart.x) * (i - 1);
         carts_[at]->alpha = i == 0 ? 0 : 1;
     }
 }
 
-void MineTrain::PaintCart(Node& cart, int award, int value) {
+void MineTrain::PaintCart(Node& cart, int award, std::optional<int> number) {
+    const int value = number.value_or(0);
     cart.Child("DiceTitle").SetActive(false);
     cart.Child("Award").Get<Image>().SetSprite(AwardSprite(award));
     Node& dice = cart.Child("Dice");
@@ -188,7 +190,8 @@ void MineTrain::PaintCart(Node& cart, int award, int value) {
     }
     Text& figure = cart.Child("Value").Get<Text>();
     figure.style = ValueStyle(award);
-    SetFigure(cart, IsAmount(award) && value > 0 ? fmt::format("{}", value) : "");
+    // An amount cart writes its number, whatever it is; one whose number the train lacks writes none.
+    SetFigure(cart, IsAmount(award) && number ? fmt::format("{}", value) : "");
 }
 
 Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& values) {

@@ -3,6 +3,7 @@
 // bonus. A cart blows up when a dynamite lands under it, and its dice roll to the server's total.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Build.h"
@@ -54,7 +55,7 @@ public:
     Node& CartOver(int reel) const { return *carts_.at(reel + 1); }
 
 private:
-    void PaintCart(Node& cart, int award, int value);
+    void PaintCart(Node& cart, int award, std::optional<int> number);
 
     std::vector<Ref<Node>> carts_;
     std::vector<Ref<Node>> tunnels_;  // where the train comes in and where it goes
