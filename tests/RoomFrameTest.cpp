@@ -249,6 +249,22 @@ TEST_F(RoomFrameTest, ALinkLostWhileTheNextSceneIsAwaitedIsReported) {
     EXPECT_EQ(MainUser().InGameServer, Place::Hall);
 }
 
+// A fish table waits three seconds before it loads the next scene; a link lost in that wait has put the player in the
+// hall, and the hall is where the table goes, not its machine lobby.
+TEST_F(RoomFrameTest, AFishTableCutOffInItsWaitGoesToTheHall) {
+    SitAt(GameKind::Tidelord7);
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
+    Sys().mRoomGUI->ExitRoom();
+    Push(GameData(OperationCode::QuitRoom));
+    Wait(1);
+    Server().CloseLinks(server::LinkKind::Game);
+    Sys().Maintenance = LinkState::Reconnecting;
+    Wait(0.2);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ConnetError));
+    Wait(2);
+    EXPECT_EQ(Scenes::CurrentName(), kHallScene);
+}
+
 TEST_F(RoomFrameTest, SomeGamesWaitHalfASecondForTheHall) {
     SitAt(GameKind::PayoutTorrent);
     Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
