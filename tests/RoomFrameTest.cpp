@@ -234,6 +234,37 @@ INSTANTIATE_TEST_SUITE_P(
                     LeavingLog{GameKind::TileTriumph, OperationCode::QuitRoomNoLobby, {"Quit", "Quit@"}},
                     LeavingLog{GameKind::TileGloryUltraSpread, OperationCode::QuitRoom, {}}));
 
+// Once the server has let the player go, the links are still watched until the next scene comes: a link lost in the
+// wait for the hall brings the connection tip, and the player's place is the hall.
+TEST_F(RoomFrameTest, ALinkLostWhileTheNextSceneIsAwaitedIsReported) {
+    SitAt(GameKind::PayoutTorrent);
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
+    Sys().mRoomGUI->ExitRoom();
+    Push(GameData(OperationCode::QuitRoomNoLobby));
+    Server().CloseLinks(server::LinkKind::Game);
+    Sys().Maintenance = LinkState::Reconnecting;
+    Wait(0.2);
+    EXPECT_NE(Scenes::CurrentName(), kHallScene);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ConnetError));
+    EXPECT_EQ(MainUser().InGameServer, Place::Hall);
+}
+
+// A fish table waits three seconds before it loads the next scene; a link lost in that wait has put the player in the
+// hall, and the hall is where the table goes, not its machine lobby.
+TEST_F(RoomFrameTest, AFishTableCutOffInItsWaitGoesToTheHall) {
+    SitAt(GameKind::Tidelord7);
+    Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});
+    Sys().mRoomGUI->ExitRoom();
+    Push(GameData(OperationCode::QuitRoom));
+    Wait(1);
+    Server().CloseLinks(server::LinkKind::Game);
+    Sys().Maintenance = LinkState::Reconnecting;
+    Wait(0.2);
+    EXPECT_THAT(Sys().ShowingTips(), Contains(ErrorMessage::ConnetError));
+    Wait(2);
+    EXPECT_EQ(Scenes::CurrentName(), kHallScene);
+}
+
 TEST_F(RoomFrameTest, SomeGamesWaitHalfASecondForTheHall) {
     SitAt(GameKind::PayoutTorrent);
     Server().Fail(OperationCode::QuitRoom, {.kind = server::Failure::Silence});

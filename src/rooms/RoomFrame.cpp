@@ -129,18 +129,25 @@ void RoomFrame::OnQuitReply(const GameData& reply, int place) {
     StartRoutine(LoadNextScene());
 }
 
+// A fish table looks at the player's place only once its wait is over: a link lost meanwhile has put the player in
+// the hall.
 Routine RoomFrame::LoadNextScene() {
-    const bool toHall = MainUser().InGameServer == Place::Hall;
-    if (variant_.reload == Reload::HallAfterHalfSecond && toHall) co_await Seconds(kHallDelay);
     if (variant_.reload == Reload::AfterThreeSeconds) {
         co_await Seconds(kFishExitDelay);
+        const int place = MainUser().InGameServer;
+        if (place != Place::Hall && place != Place::Lobby) co_return;
         SocketController::SendAskUserCreditServerRequest(MainUser().UniquelID);
+        Scenes::Load(place == Place::Hall ? kHallScene : variant_.lobbyScene);
+        co_return;
     }
+    const bool toHall = MainUser().InGameServer == Place::Hall;
+    if (variant_.reload == Reload::HallAfterHalfSecond && toHall) co_await Seconds(kHallDelay);
     Scenes::Load(toHall ? kHallScene : variant_.lobbyScene);
 }
 
+// The links are watched until the scene goes, through the wait for the next scene too.
 void RoomFrame::WatchLinks() {
-    if (IsDevelopMode || stage_ == Stage::Left) return;
+    if (IsDevelopMode) return;
     const bool gameLinkDown = !SocketController::GameConnected();
     const bool replyCannotCome = stage_ == Stage::Leaving && gameLinkDown;
     if (replyCannotCome || ((gameLinkDown || !SocketController::LoginConnected()) && IsLinkLossNews())) OnLinkLost();
