@@ -459,6 +459,36 @@ TEST_F(MightyJokerRound, AGoldenCardTurnsUnderABurst) {
     Leave();
 }
 
+// Every joker that flips sounds its flip, and every golden card of a win its own sound, however many turn or win at
+// once.
+TEST_F(MightyJokerRound, EachFlippedJokerAndEachWinningGoldenCardSoundsItsOwn) {
+    const auto& game = *Scenes::Find<MightyJoker_QvGM>();
+    int mostJokers = 0, mostGolden = 0;
+    for (int round = 0; round < 12 && (mostJokers < 2 || mostGolden < 2); ++round) {
+        SCOPED_TRACE(round);
+        Deal(round % 2 == 0 ? "golden-flip" : "win");
+        Stake();
+        WaitUntil("the reels", [&] { return game.reels->ReelAt(0).IsSpinning(); });
+        SoundPlays plays;
+        PlayOut();
+        int jokers = 0, golden = 0;
+        for (const CascadeStep& step : game.round.steps) {
+            if (step.HasJoker()) jokers += static_cast<int>(std::ranges::count_if(step.before, IsJoker));
+            if (!step.IsWin()) break;
+            for (const MightyJoker_AwardLineInfo& win : step.wins) {
+                for (int cell : win.WinningCells()) golden += IsGolden(step.paid[cell]) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(plays.Of(MJ_FlipCard), jokers);
+        EXPECT_EQ(plays.Of(MJ_FG_GoldCard), golden);
+        mostJokers = std::max(mostJokers, jokers);
+        mostGolden = std::max(mostGolden, golden);
+    }
+    EXPECT_GE(mostJokers, 2) << "no round flipped two jokers";
+    EXPECT_GE(mostGolden, 2) << "no round won with two golden cards";
+    Leave();
+}
+
 // The hands beside the buy button step aside while its dialog is open, and come back as it closes.
 TEST_F(MightyJokerRound, TheBuyButtonsHandsStepAsideForItsDialog) {
     auto& game = *Scenes::Find<MightyJoker_QvGM>();

@@ -151,7 +151,7 @@ Routine MightyJoker_QvGM::ShowJokers(int index) {
         if (IsJoker(step.before[cell])) {
             lit_.push_back(cell);
             PaintFigure(cell, step.before[cell], "Flip", false);
-            PlayOnce(MJ_FlipCard);
+            GameAudio().PlaySound(MJ_FlipCard);
         }
     }
     if (step.HasBigJoker()) {
@@ -369,7 +369,7 @@ void MightyJoker_QvGM::Light(int cell) {
     // A joker plays its win once, and holds its last pose.
     PaintFigure(cell, code, IsCard(plain) ? (high ? "Win2" : "Win1") : "Win", !IsJoker(code));
     if (IsGolden(code)) {
-        PlayOnce(MJ_FG_GoldCard);
+        GameAudio().PlaySound(MJ_FG_GoldCard);
     }
 }
 
