@@ -125,6 +125,41 @@ TEST_F(LuckyMaru3HistoryWindow, APaidRoundsPictureIsATenthLarger) {
     }
 }
 
+// The pictures drawn on a step's board.
+int Pictures(const HistoryStep& step) {
+    Node& area = AddNode(Scenes::Root(), "Drawn", {}, {600, 400});
+    step.picture(area);
+    int pictures = 0;
+    for (int index = 0; index < area.Child("Board").ChildCount(); ++index) {
+        pictures += area.Child("Board").Child(index).name == "Picture";
+    }
+    area.Destroy();
+    return pictures;
+}
+
+// A cell that is not a number is left empty, and so are those that a short step lacks; the empty pieces between a
+// step's "!" are passed over.
+TEST_F(LuckyMaru3HistoryWindow, AStepIsReadOverItsGapsAndUnreadCells) {
+    SignIn();
+    Enter("LuckyMaru3");
+    const auto cells = [](int count, int unread) {
+        std::string text;
+        for (int cell = 0; cell < count; ++cell) {
+            text += (cell > 0 ? "," : "") + std::string(cell == unread ? "x" : "1");
+        }
+        return text;
+    };
+    const int all = top_reel_cascade::kCellCount;
+    EXPECT_EQ(Pictures(Read(cells(all, 3) + "!1!;0_0_0").steps.at(0)), all - 1) << "not drawn as a 10";
+    EXPECT_EQ(Pictures(Read(cells(all, -1) + "!1!;0_0_0").steps.at(0)), all);
+    EXPECT_EQ(Pictures(Read(cells(30, -1) + "!1!;0_0_0").steps.at(0)), 30) << "a short step";
+
+    const HistoryStep gapped = Read(cells(all, -1) + "!!4!!45_0.2_1_1.6;0_0_0").steps.at(0);
+    EXPECT_EQ(gapped.boardNote, "X 4");
+    ASSERT_EQ(gapped.lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(*gapped.lines[0].win, 1.6);
+}
+
 // A step's run of five cells is drawn as five single symbols; one of three as one tall symbol.
 TEST_F(LuckyMaru3HistoryWindow, ARecordedRunOfFiveCellsIsDrawnAsFiveSymbols) {
     SignIn();

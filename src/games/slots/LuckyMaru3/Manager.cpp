@@ -159,6 +159,7 @@ const Edition& MaruEdition() {
                     .boardOnBackdrop = true,
                     .totalsOnlyAWin = true,
                     .runsGrowPastFour = true,
+                    .stepsReadStrictly = true,
                     .boughtPicture = "Yuanbao"},
         .historyWindow = RecordsWindow(),
         .booster = Tr("maru.cat"),

@@ -92,6 +92,10 @@ struct RecordsLook {
     // A step's cells are read as Runs::InRecords: a run of five or more cells is drawn as so many single symbols;
     // otherwise as Runs::WithinStep, as one of four.
     bool runsGrowPastFour = false;
+    // A step's empty pieces between its "!" are passed over, and a cell that is not a number, like each cell that a
+    // short step lacks, is left empty; otherwise the pieces stand in their places, such a cell reads as 0, the plain
+    // 10, and a short step is not read.
+    bool stepsReadStrictly = false;
     // Where set, a bought round is marked with this picture, in the list and the detail, in place of the word.
     std::string boughtPicture{};
 };

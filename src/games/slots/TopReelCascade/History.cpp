@@ -29,13 +29,39 @@ float TotalWinScale(std::size_t length) {
     }
 }
 
+// Read strictly, a cell that is not a number, and each cell that a short step lacks, decode to nothing.
+std::vector<int> CellIds(const RecordText& cells, bool strictly) {
+    if (!strictly) {
+        return cells.Ints();
+    }
+    constexpr int kNothing = -1;
+    std::vector<int> ids(std::max(cells.Count(), kCellCount), kNothing);
+    for (int cell = 0; cell < cells.Count(); ++cell) {
+        ids[cell] = ParseInt(cells[cell]).value_or(kNothing);
+    }
+    return ids;
+}
+
+// Each step's pieces between its "!" without the empty ones.
+std::string WithoutEmptyStepPieces(const std::string& result) {
+    std::string kept;
+    for (const std::string& step : SplitNonEmpty(result, ";")) {
+        std::string pieces;
+        for (const std::string& piece : SplitNonEmpty(step, "!")) {
+            pieces += (pieces.empty() ? "" : "!") + piece;
+        }
+        kept += pieces + ";";
+    }
+    return kept;
+}
+
 HistoryStep ReadStep(const RecordText& fields, const HistoryRow& row, bool wildsInGold, const FigureSides& figures,
                      const RecordsLook& look) {
     constexpr int kLongCount = 1000;
     constexpr int kLongestCount = 10000;
     constexpr int kTwoFigures = 10;
     const Runs runs = look.runsGrowPastFour ? Runs::InRecords : Runs::WithinStep;
-    const Pieces board = DecodeSteps(fields.Cut(kCells, ',').Ints(), runs).at(0);
+    const Pieces board = DecodeSteps(CellIds(fields.Cut(kCells, ','), look.stepsReadStrictly), runs).at(0);
     const int multiplier = fields.Int(kMultiplier);
     HistoryStep step{
         .picture = [board, wildsInGold, figures](Node& area) { DrawBoard(area, board, wildsInGold, figures); }};
@@ -87,7 +113,11 @@ bool IsBought(const HistoryRow& row) {
 
 }  // namespace
 
-HistoryRound ReadRecord(const HistoryRow& row, bool wildsInGold, const FigureSides& figures, RecordsLook look) {
+HistoryRound ReadRecord(const HistoryRow& given, bool wildsInGold, const FigureSides& figures, RecordsLook look) {
+    HistoryRow row = given;
+    if (look.stepsReadStrictly) {
+        row.result = WithoutEmptyStepPieces(row.result);
+    }
     HistoryRound round =
         ReadCascadeRecord(row, [&](const RecordText& step) { return ReadStep(step, row, wildsInGold, figures, look); });
     if (!look.boughtPicture.empty() && IsBought(row)) {
