@@ -32,11 +32,22 @@ constexpr std::array kSceneLongKings{King_Phoenix,   King_Mermaid,    King_Thund
                                      King_RedDragon, King_FireDragon, King_IcePhoenix};
 constexpr Color kBlackShadow{0, 0, 0, 1};
 
+// The whales cast a black shadow.
+fish::FishKind SpecialKindOf(fish::EFishType type) {
+    fish::FishKind kind = fish::SpecialKind(type);
+    if (type != KillerWhale && type != GoldenWhale) return kind;
+    kind.build = [build = std::move(kind.build)](Node& node) {
+        build(node);
+        node.Get<fish::Fish>().body->shadow = kBlackShadow;
+    };
+    return kind;
+}
+
 void Install(fish::FishGame& game) {
     fish::AddNormalFish(*game.fishManager);
     fish::AddWeaponFish(*game.fishManager);
     for (const Ref<fish::PlayerController>& seat : game.Players) fish::AwardTitleManager::AddTo(*seat);
-    for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(fish::SpecialKind(type));
+    for (const fish::EFishType type : kSpecialFish) game.fishManager->AddKind(SpecialKindOf(type));
     for (const fish::EFishType type : kKings) {
         fish::KingSheet sheet = fish::KingSheetOf(type);
         sheet.awakensWithoutText = false;  // a catch that brings no awakening has none

@@ -2309,7 +2309,8 @@ TEST_F(Tidelord7Table, ACaughtWhaleLiesLevelAndTurnsToItsSeatFromThere) {
     EXPECT_NEAR(std::abs(DeltaAngle(whale->GetNode().rotation.z, atSeat)), 0, 0.5);
 }
 
-// The crit king squid swims without a shadow, and a caught jellyfish keeps its beat while it strikes.
+// The crit king squid swims without a shadow, the whale casts a black one, and a caught jellyfish keeps its beat while
+// it strikes.
 TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
     const Fish* squid =
         Script({.No = 9003, .FishType = ToInt(CritKingSquid), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
@@ -2320,6 +2321,7 @@ TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
     ASSERT_TRUE(squid != nullptr && whale != nullptr && jelly != nullptr);
     EXPECT_FALSE(squid->body->hasShadow);
     EXPECT_TRUE(whale->body->hasShadow);
+    EXPECT_EQ(whale->body->shadow, (Color{0, 0, 0, 1})) << "the whale's shadow is black";
     MainSeatCatches(9005, 0, "");
     Wait(0.3);
     ASSERT_NE(Table().fishManager->FindFishNo(9005), nullptr) << "it strikes";
