@@ -32,10 +32,11 @@ fish::FishHistoryStyle HistoryStyle() {
 // frees the search, and a query's five seconds stop while the window is closed. A record's detail writes no serial
 // number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page size
 // chosen as it comes. A reply without records leaves the page at 0 of the pages it counts, so the next-page arrow asks
-// again. Rows stand 70 apart, over 20 more.
+// again. Rows stand 70 apart, over 20 more, and every amount of a row is written alike, the win too.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,

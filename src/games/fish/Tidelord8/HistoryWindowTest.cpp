@@ -61,6 +61,18 @@ TEST_F(Tidelord8HistoryWindow, ClosingEmptiesTheListThatHoldsEveryRecord) {
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
+// A record that won writes its win as it writes the other amounts, as one that won nothing does.
+TEST_F(Tidelord8HistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
+    Sit();
+    std::vector<UserGameAccountData>& records = Records(kGame, 2);
+    records[0].TotalWin = 12;
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+}
+
 TEST_F(Tidelord8HistoryWindow, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(kGame, true);
 }
