@@ -106,6 +106,11 @@ TEST_F(Tidelord8HistoryWindow, TheMarksShowTheEndReachedOnceAFormerListHeldRecor
     EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
 }
 
+TEST_F(Tidelord8HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    Sit();
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(kGame);
+}
+
 // A king's weapon that multiplies its kills (the spider crab's, 17) writes its multiple beside each win, 1 too.
 TEST_F(Tidelord8HistoryWindow, AKingsWeaponWritesEveryMultipleBesideItsWins) {
     Sit();
