@@ -106,6 +106,23 @@ TEST_F(Tidelord8HistoryWindow, TheMarksShowTheEndReachedOnceAFormerListHeldRecor
     EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
 }
 
+// Six records overrun the list by less than half a row, and still show the mark of each end as it is reached.
+TEST_F(Tidelord8HistoryWindow, AListThatScrollsALittleMarksItsEnds) {
+    Sit();
+    Records(kGame, 6);
+    OpenTheRecords();
+    Ask();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 6);
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    ASSERT_GT(list.content->size.y, list.GetNode().size.y);
+    ASSERT_LT(list.content->size.y, list.GetNode().size.y + 35);
+    EXPECT_TRUE(IsShown("MoreAbove")) << "at the top";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("MoreBelow")) << "at the bottom";
+}
+
 TEST_F(Tidelord8HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
     Sit();
     ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(kGame);
