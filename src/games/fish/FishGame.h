@@ -532,6 +532,9 @@ struct Edition {
     // The lightning chain's and the vortex's titles count their win up, unseen, over the second after they open, so a
     // win shown before the count is through goes on counting; otherwise it is written whole as it shows.
     bool chainAndVortexWinsCountUnseen = false;
+    // The lightning chain's title and the dragon boat's power-up wait for their fish's orders however long they take,
+    // and go on to their end only once the fish is gone without them; otherwise they give up 30 s after they open.
+    bool specialTitlesWaitForTheirFish = false;
     // The kinds whose star award shows a star of their own; the star of any other kind is the first one's. Empty:
     // every kind shows its own.
     std::vector<EFishType> starsOfTheirOwn{};

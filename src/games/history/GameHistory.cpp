@@ -164,6 +164,7 @@ void GameHistory::OnCreate() {
     list_->marksStay = game_.marksStayAfterAReply || game_.marksStayTillTheMiddle;
     list_->marksLive = !game_.marksStayAfterAReply;
     list_->topMarkOverRows = game_.topMarkOverRows;
+    list_->endsAtAnyScroll = game_.marksAtAnyScroll;
     list_->headingsStay = game_.headingsStayOnToggle;
     list_->Opened.Subscribe(*this, &GameHistory::OpenDetail);
     list_->fill = [this](int index, HistoryRowView& view) {

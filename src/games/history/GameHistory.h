@@ -196,6 +196,9 @@ struct HistoryDescriptor {
     // scrolled to, however little the list scrolls, and the one over it at its top only when the list holds more
     // rows than this. Unset, either shows only when half a row or more lies out of view beyond the other end.
     std::optional<int> topMarkOverRows;
+    // Unset topMarkOverRows: the marks show at the ends however little the list scrolls, not only with half a row or
+    // more out of view beyond the other end.
+    bool marksAtAnyScroll = false;
     // The column switches hide the rows' columns and leave the headings over the list as they are.
     bool headingsStayOnToggle = false;
     // The window's first opening during a round lists that round's record from then on, until the round is over.

@@ -191,9 +191,9 @@ void HistoryList::OnFrame() {
     if (moreAbove_) {
         const bool allowed = !marksAllowed || marksAllowed();
         // A list that does not scroll stands at its top.
-        const bool atTheBottom = allowed && below < 1 && above > (topMarkOverRows ? 1 : rowHeight / 2);
-        const bool atTheTop =
-            allowed && above < 1 && (topMarkOverRows ? count_ > *topMarkOverRows : below > rowHeight / 2);
+        const float beyond = topMarkOverRows || endsAtAnyScroll ? 1 : rowHeight / 2;
+        const bool atTheBottom = allowed && below < 1 && above > beyond;
+        const bool atTheTop = allowed && above < 1 && (topMarkOverRows ? count_ > *topMarkOverRows : below > beyond);
         if (!marksStay) {
             moreAbove_->SetActive(marksTheEndReached ? atTheTop : atTheBottom);
             moreBelow_->SetActive(marksTheEndReached ? atTheBottom : atTheTop);

@@ -39,6 +39,9 @@ public:
     // Where set, the list is at its bottom however little it scrolls, and at its top with more rows than this; unset,
     // an end counts as reached with half a row or more out of view beyond the other.
     std::optional<int> topMarkOverRows;
+    // Unset topMarkOverRows: an end counts as reached however little the list scrolls, not only with half a row or more
+    // out of view beyond the other end.
+    bool endsAtAnyScroll = false;
     // The switches hide the rows' columns only; the headings over them stay.
     bool headingsStay = false;
     Event<int> Opened;

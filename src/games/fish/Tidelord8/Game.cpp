@@ -218,6 +218,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .squidAndPowerUpRibbonsStayPut = true,
                                                   .squidTitleLightRises = true,
                                                   .chainAndVortexWinsCountUnseen = true,
+                                                  .specialTitlesWaitForTheirFish = true,
                                                   .starsOfTheirOwn = {kOwnStars.begin(), kOwnStars.end()},
                                                   .awardBallBurstWaitsForTheBall = true,
                                                   .install = Install});

@@ -28,14 +28,16 @@ fish::FishHistoryStyle HistoryStyle() {
 }
 
 // The window holds no record back, and closing it starts its list again. The list marks the end it is scrolled to,
-// once a former list held records, and an end's mark stays till the list stands between the ends. A busy reply only
-// frees the search, and a query's five seconds stop while the window is closed. A record's detail writes no serial
-// number or time of its own. The page arrows turn even while a query is out, and a reply is drawn at the page size
-// chosen as it comes. A reply without records leaves the page at 0 of the pages it counts, so the next-page arrow asks
-// again. Rows stand 70 apart, over 20 more.
+// once a former list held records (the last reply that came, drawn or not), however little it scrolls, and an end's
+// mark stays till the list stands between the ends. A busy reply only frees the search, and a query's five seconds
+// stop while the window is closed. A record's detail writes no serial number or time of its own. The page arrows turn
+// even while a query is out, and a reply is drawn at the page size chosen as it comes. A reply without records leaves
+// the page at 0 of the pages it counts, so the next-page arrow asks again. Rows stand 70 apart, over 20 more, and every
+// amount of a row is written alike, the win too.
 HistoryDescriptor HistoryWindow() {
     return {.marksTheEndReached = true,
             .marksStayTillTheMiddle = true,
+            .goldWins = false,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
@@ -46,7 +48,9 @@ HistoryDescriptor HistoryWindow() {
             .roomUnderRows = 20,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
-            .turnsOnFromAnEmptyPage = true};
+            .formerListIsTheLastReply = true,
+            .turnsOnFromAnEmptyPage = true,
+            .marksAtAnyScroll = true};
 }
 
 }  // namespace gh::tidelord8

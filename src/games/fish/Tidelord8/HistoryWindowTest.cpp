@@ -61,6 +61,18 @@ TEST_F(Tidelord8HistoryWindow, ClosingEmptiesTheListThatHoldsEveryRecord) {
     EXPECT_EQ(TextOf("HistoryPageText"), "0/0");
 }
 
+// A record that won writes its win as it writes the other amounts, as one that won nothing does.
+TEST_F(Tidelord8HistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
+    Sit();
+    std::vector<UserGameAccountData>& records = Records(kGame, 2);
+    records[0].TotalWin = 12;
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+}
+
 TEST_F(Tidelord8HistoryWindow, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(kGame, true);
 }
@@ -92,6 +104,28 @@ TEST_F(Tidelord8HistoryWindow, TheMarksShowTheEndReachedOnceAFormerListHeldRecor
     list.SetVerticalPosition(0);
     Wait(0.1);
     EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
+}
+
+// Six records overrun the list by less than half a row, and still show the mark of each end as it is reached.
+TEST_F(Tidelord8HistoryWindow, AListThatScrollsALittleMarksItsEnds) {
+    Sit();
+    Records(kGame, 6);
+    OpenTheRecords();
+    Ask();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 6);
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    ASSERT_GT(list.content->size.y, list.GetNode().size.y);
+    ASSERT_LT(list.content->size.y, list.GetNode().size.y + 35);
+    EXPECT_TRUE(IsShown("MoreAbove")) << "at the top";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_TRUE(IsShown("MoreBelow")) << "at the bottom";
+}
+
+TEST_F(Tidelord8HistoryWindow, AReplyThatCameWhileClosedCountsAsTheFormerList) {
+    Sit();
+    ExpectAReplyThatCameWhileClosedCountsAsTheFormerList(kGame);
 }
 
 // A king's weapon that multiplies its kills (the spider crab's, 17) writes its multiple beside each win, 1 too.

@@ -3794,6 +3794,49 @@ TEST_F(Tidelord8Table, AChainOrVortexWinShownEarlyIsStillCounting) {
     }
 }
 
+// The lightning chain's title and the dragon boat's power-up wait for their fish's orders however long they take; a
+// fish that is taken away before it has given them lets its title go on to its end.
+TEST_F(Tidelord8Table, ATitleWaitsForItsFishsOrdersAsLongAsTheyTake) {
+    SitAt(1);
+    AwardTitleManager& titles = TitlesOf(*Table().MainPlayer);
+    const auto open = [this, &titles](EFishType type) {
+        const Ref<SpecialTitle> title = titles.AwardSpecialTitleCtrl(type, type == Activy_DragonBoat ? "2" : "", 30, 2);
+        Wait(60);
+        return title;
+    };
+    Ref<SpecialTitle> title = open(Special_LigntningChain);
+    ASSERT_TRUE(title);
+    const Node* win = title->GetNode().FindDescendant("SpecialTitleWin");
+    EXPECT_FALSE(win->ActiveInHierarchy()) << "the chain still strikes";
+    title->AwardSpecialTitleCtrl("IsEnd");
+    Wait(0.2);
+    EXPECT_TRUE(win->ActiveInHierarchy());
+
+    title = open(Activy_DragonBoat);
+    ASSERT_TRUE(title);
+    win = title->GetNode().FindDescendant("SpecialTitleWin");
+    EXPECT_EQ(win->Get<Text>().GetText(), Score(30)) << "the boat's fish is still to come";
+    title->AwardSpecialTitleCtrl("GetFish;5");
+    Wait(2);
+    EXPECT_EQ(win->Get<Text>().GetText(), Score(37));
+    Wait(60);
+    EXPECT_TRUE(title) << "the power-up still plays";
+    title->AwardSpecialTitleCtrl("IsEnd");
+    Wait(3);
+    EXPECT_FALSE(title);
+
+    for (const EFishType type : {Special_LigntningChain, Activy_DragonBoat}) {
+        SCOPED_TRACE(EnumName(type));
+        title = open(type);
+        ASSERT_TRUE(title);
+        {
+            TitleHold fish(title);
+        }
+        Wait(5);
+        EXPECT_FALSE(title) << "its fish is gone";
+    }
+}
+
 // Taking up the normal gun stands it straight out from the seat, swaying at once without an opening, while the lock gun
 // keeps the aim of the gun before and its opening gives way to its sway a fifth of a second in.
 TEST_F(Tidelord8Table, TheNormalGunStandsUpSwayingAndTheLockGunsOpeningIsCutShort) {

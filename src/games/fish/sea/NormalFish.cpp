@@ -278,6 +278,7 @@ Routine NormalFish::MoveToVortex() {
 
 Routine NormalFish::LightningChainFlow(std::vector<ListedFish> list) {
     const Ref<SpecialTitle> title = AwardPlayerCtrl->awardTitleControler->AwardSpecialTitleCtrl(type, "", win, bet);
+    TitleHold hold(title);
     std::vector<int> chain = TakeAlong(list, kLightningChainDead);
     chain.insert(chain.begin(), uuid);
     for (std::size_t link = 0; link < chain.size(); ++link) {
@@ -299,6 +300,7 @@ Routine NormalFish::LightningChainFlow(std::vector<ListedFish> list) {
     }
     co_await Seconds(0.5);
     if (title) title->AwardSpecialTitleCtrl("IsEnd");
+    hold.Release();
 }
 
 void NormalFish::LightningBall() {

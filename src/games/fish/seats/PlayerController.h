@@ -16,7 +16,27 @@ class WeaponController;
 // A running title that its fish can give orders to: "IsEnd", or "GetFish;" and a score.
 class SpecialTitle : public Component {
 public:
+    // Its fish gives no more orders: whatever the title still waits for, it goes on to its end.
+    static constexpr std::string_view kFishGone = "FishGone";
+
     virtual void AwardSpecialTitleCtrl(const std::string& /*command*/) {}
+};
+
+// Held by the routine of a fish whose title waits for its orders. A routine that ends before it has given them all,
+// as one cut short when its fish is taken away, lets the title go on to its end.
+class TitleHold {
+public:
+    explicit TitleHold(Ref<SpecialTitle> title) : title_(std::move(title)) {}
+    TitleHold(const TitleHold&) = delete;
+    TitleHold& operator=(const TitleHold&) = delete;
+    ~TitleHold() {
+        if (title_) title_->AwardSpecialTitleCtrl(std::string(SpecialTitle::kFishGone));
+    }
+    // Every order has been given.
+    void Release() { title_ = {}; }
+
+private:
+    Ref<SpecialTitle> title_;
 };
 
 // What weapons and fish ask of a seat's award titles. This base shows nothing.

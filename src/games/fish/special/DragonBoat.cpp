@@ -83,6 +83,7 @@ private:
 
         const Ref<SpecialTitle> title =
             TitlesOf(*AwardPlayerCtrl).AwardSpecialTitleCtrl(type, "2", deadScore, zonZiScore);
+        TitleHold hold(title);
         co_await Seconds(0.2);
         co_await Tweens::Move(dumpling, Vec2(), 1.5);
         // At the middle the dumpling in flight gives way to its explosion, which swells until it bursts and glows on
@@ -102,6 +103,7 @@ private:
         co_await Seconds(1.6);
         explosion.Destroy();
         title->AwardSpecialTitleCtrl("IsEnd");
+        hold.Release();
         co_await Seconds(1);
         ReportEnd(*AwardPlayerCtrl);
     }

@@ -1,5 +1,7 @@
 #include "games/fish/titles/SpecialTitles.h"
 
+#include <limits>
+
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "games/fish/Field.h"
@@ -14,7 +16,8 @@ namespace {
 using enum EFishType;
 
 constexpr double kVortexTime = 3;
-// A fish that goes away in the middle of its show gives no more orders.
+// A fish that goes away in the middle of its show gives no more orders. Where the edition's titles wait for their fish,
+// only the vortex's time is held to this, and the fish tells its title when it is gone (TitleHold).
 constexpr double kLongestWait = 30;
 
 class AwardSpecialTitleControler : public SpecialTitle {
@@ -25,10 +28,12 @@ public:
         const std::string word = FieldOf(command, ';', 0);
         if (word == "GetFish") fishScore_ = ParseDouble(FieldOf(command, ';', 1)).value_or(0);
         if (word == "IsEnd") isEnd_ = true;
+        if (command == kFishGone && Game().edition.specialTitlesWaitForTheirFish) fishGone_ = true;
     }
 
     Routine Play(EFishType type, std::string info) {
-        giveUpAt_ = Time::Now() + kLongestWait;
+        const bool waits = Game().edition.specialTitlesWaitForTheirFish;
+        giveUpAt_ = waits ? std::numeric_limits<double>::infinity() : Time::Now() + kLongestWait;
         switch (type) {
             case GeneralLobster: co_await Lobster(); break;
             case CritKingSquid: co_await Squid(); break;
@@ -159,7 +164,7 @@ private:
     }
 
     Tween FadeOut() { return Tweens::Fade(GetNode(), 0, 1); }
-    bool GivesUp() const { return Time::Now() >= giveUpAt_; }
+    bool GivesUp() const { return fishGone_ || Time::Now() >= giveUpAt_; }
 
     TitleCard& card_;
     double win_;
@@ -167,6 +172,7 @@ private:
     std::optional<double> fishScore_;
     std::optional<double> counted_;  // while the win counts unseen
     bool isEnd_ = false;
+    bool fishGone_ = false;
     double giveUpAt_ = 0;
 };
 
