@@ -175,6 +175,9 @@ struct Edition {
     // it grows in there as the counter flies to it, and fades out with the bar; otherwise it flies in with the counter
     // and goes with it.
     bool redDragonPlateInThePowerDisplay = false;
+    // The red dragon's super attack breaks out in fire as its first hit lands, with the ring, and burns until the
+    // stage has faded; otherwise the fire comes once the ring has grown, for the six seconds of the rains.
+    bool redDragonSuperFireFromTheHit = false;
     // How far above the middle of the red dragon's power bar the light spot on its fill's edge rides.
     float redDragonSparkRise = 0;
     // The red dragon's full bar flashes with a white light that closes on it from ten by six times its size in a fifth

@@ -160,6 +160,7 @@ GameDescriptor DescribeTidelord7() {
                                 .redDragonBallAtTheMiddle = true,
                                 .redDragonBallStaysToTheEnd = true,
                                 .redDragonPlateInThePowerDisplay = true,
+                                .redDragonSuperFireFromTheHit = true,
                                 .redDragonSparkRise = 7,
                                 .redDragonShapedFlashes = true,
                                 // Each of its six heads strikes both halves of the sea with its last breath.

@@ -1209,6 +1209,34 @@ TEST_F(Tidelord7Table, TheRedDragonsPlateWaitsInTheMiddleAndItsFireBallStaysToTh
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
 }
 
+// The super attack's fire breaks out from both dragons as the first hit lands and the ring opens, and burns through the
+// seven rains and the second after them while the stage fades.
+TEST_F(Tidelord7Table, TheRedDragonsSuperFireBurnsFromItsHitUntilTheStageFades) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "6,1_2_3_4_1,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    const auto fires = [&stage] {
+        int burning = 0;
+        for (const Node* head : stage.Children()) {
+            const Node* fire = head->name == "Head" ? head->FindChild("Fire") : nullptr;
+            burning += fire != nullptr && fire->Get<Particles>().IsEmitting();
+        }
+        return burning;
+    };
+    WaitUntil("the ring", [&] { return stage.FindChild("FirstCircle") != nullptr; }, 40);
+    EXPECT_EQ(fires(), 2) << "with the hit";
+    Wait(0.3 + 7.5);
+    EXPECT_LT(stage.alpha, 0.9f) << "the stage fades";
+    EXPECT_EQ(fires(), 2) << "burning on as it fades";
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+}
+
 // The vampire's own title flies to the seat at its size, and his stage, slot and veil stay in sight as it flies and
 // for the seconds after, until his show ends; the failed show's stage stays so too.
 TEST_F(Tidelord7Table, TheVampiresTitleFliesAtItsSizeAndHisStageStaysToTheEnd) {

@@ -249,6 +249,13 @@ private:
 
         curTimes = totalTimes;
         UpdateTimesText();
+        // The fire breaks out with the hit and burns through the ring, the rains and the second after them, until
+        // the stage has faded.
+        const bool firesFromTheHit = Game().edition.redDragonSuperFireFromTheHit;
+        const auto breathe = [&heads](double seconds) {
+            for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, seconds);
+        };
+        if (firesFromTheHit) breathe(kRingTime + kSuperAttackTime + 2);
         Throb(fireBall_ ? *fireBall_ : *timesObj, 2, 0.1, 2);
         if (Game().edition.redDragonShapedFlashes) {
             constexpr float kRingSize = 200, kRingGrowth = 8;
@@ -267,7 +274,7 @@ private:
         } else {
             FadeIn(AddScreenFrame(stage, theme), 0.6);
         }
-        for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, kSuperAttackTime);
+        if (!firesFromTheHit) breathe(kSuperAttackTime);
         for (int round = 0; round <= kSuperAttackTime; ++round) {
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
                 const Vec2 at(Random::Range(-8, 8), Random::Range(-5, 5));
