@@ -168,6 +168,16 @@ struct Edition {
     // second as the counter grows in where the king was caught, with a burst around it, and swells at each strike;
     // otherwise the ball is the counter's own, and it grows in and swells where the counter is.
     bool redDragonBallAtTheMiddle = false;
+    // With redDragonBallAtTheMiddle: the fire ball stays in the middle, unfaded, until the show is over, through the
+    // win on the title and the reward title; otherwise it fades out with the stage as the power bar goes.
+    bool redDragonBallStaysToTheEnd = false;
+    // With redDragonBarAtTheMove: the plate under the count belongs to the power display in the middle of the sea:
+    // it grows in there as the counter flies to it, and fades out with the bar; otherwise it flies in with the counter
+    // and goes with it.
+    bool redDragonPlateInThePowerDisplay = false;
+    // The red dragon's super attack breaks out in fire as its first hit lands, with the ring, and burns until the
+    // stage has faded; otherwise the fire comes once the ring has grown, for the six seconds of the rains.
+    bool redDragonSuperFireFromTheHit = false;
     // How far above the middle of the red dragon's power bar the light spot on its fill's edge rides.
     float redDragonSparkRise = 0;
     // The red dragon's full bar flashes with a white light that closes on it from ten by six times its size in a fifth

@@ -749,7 +749,7 @@ protected:
         WaitUntil("the bar", [&] { return show.FindDescendant("PowerBar") != nullptr; }, 5);
         EXPECT_FLOAT_EQ(show.FindDescendant("PowerBar")->scale.x, 1);
         EXPECT_EQ(show.FindDescendant("PowerBar")->FindChild("Spark")->position.XY(), Vec2(-125, 7));
-        const Node& base = *counter.FindChild("TimeBase");
+        const Node& base = *show.FindDescendant("TimeBase");
         EXPECT_LT(base.scale.x, 0.05f);
         WaitUntil("the counter in the middle", [&] { return counter.position.XY().Length() < 0.1f; }, 5);
         EXPECT_GT(base.scale.x, 0.95f);

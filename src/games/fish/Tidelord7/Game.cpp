@@ -169,6 +169,9 @@ GameDescriptor DescribeTidelord7() {
                                 .turtleStandsAtOnce = true,
                                 .redDragonBarAtTheMove = true,
                                 .redDragonBallAtTheMiddle = true,
+                                .redDragonBallStaysToTheEnd = true,
+                                .redDragonPlateInThePowerDisplay = true,
+                                .redDragonSuperFireFromTheHit = true,
                                 .redDragonSparkRise = 7,
                                 .redDragonShapedFlashes = true,
                                 // Each of its six heads strikes both halves of the sea with its last breath.

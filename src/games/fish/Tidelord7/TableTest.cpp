@@ -1164,6 +1164,79 @@ TEST_F(Tidelord7Table, TheRedDragonsFireBallGrowsInTheMiddleAndSwellsAtEachStrik
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
 }
 
+// The plate under the red dragon's count belongs to the power display in the middle: it grows in there as the counter
+// flies to it, and fades out with the bar. The fire ball stays, unfaded, through the win on the title and the title's
+// closing until the show is over.
+TEST_F(Tidelord7Table, TheRedDragonsPlateWaitsInTheMiddleAndItsFireBallStaysToTheEnd) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    const Node& counter = *show.FindDescendant("Counter");
+    const Node& ball = *show.FindDescendant("FireBall");
+    const auto shown = [&show](const Node& node) {
+        float alpha = 1;
+        for (const Node* at = &node; at != nullptr && at != &show; at = at->Parent()) {
+            if (!at->ActiveSelf()) return 0.f;
+            alpha *= at->alpha;
+        }
+        return alpha;
+    };
+    WaitUntil("the plate", [&] { return show.FindDescendant("TimeBase") != nullptr; }, 5);
+    const Node& plate = *show.FindDescendant("TimeBase");
+    Wait(0.5);
+    EXPECT_GT(counter.position.XY().Length(), 50) << "the counter is still on its way";
+    EXPECT_LT(Distance(plate.WorldPosition().XY(), show.WorldPosition().XY()), 3) << "the plate waits in the middle";
+    EXPECT_GT(plate.scale.x, 0.2f);
+    EXPECT_LT(plate.scale.x, 0.8f);
+
+    const Node& bar = *show.FindDescendant("PowerBar");
+    WaitUntil("the bar fading", [&] { return shown(bar) < 0.9f; }, 30);
+    Wait(0.5);
+    EXPECT_NEAR(shown(plate), shown(bar), 0.05f) << "the plate fades with the bar";
+    EXPECT_FLOAT_EQ(shown(ball), 1);
+    WaitUntil("the win on the title", [&] { return !counter.ActiveSelf(); }, 5);
+    for (const double seconds : {1.0, 3.0, 1.0}) {
+        Wait(seconds);
+        if (manager.IsEnd()) break;
+        EXPECT_FLOAT_EQ(shown(ball), 1) << "the ball stays in sight";
+    }
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 30);
+}
+
+// The super attack's fire breaks out from both dragons as the first hit lands and the ring opens, and burns through the
+// seven rains and the second after them while the stage fades.
+TEST_F(Tidelord7Table, TheRedDragonsSuperFireBurnsFromItsHitUntilTheStageFades) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "6,1_2_3_4_1,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    const Node& stage = *show.FindChild("Stage");
+    const auto fires = [&stage] {
+        int burning = 0;
+        for (const Node* head : stage.Children()) {
+            const Node* fire = head->name == "Head" ? head->FindChild("Fire") : nullptr;
+            burning += fire != nullptr && fire->Get<Particles>().IsEmitting();
+        }
+        return burning;
+    };
+    WaitUntil("the ring", [&] { return stage.FindChild("FirstCircle") != nullptr; }, 40);
+    EXPECT_EQ(fires(), 2) << "with the hit";
+    Wait(0.3 + 7.5);
+    EXPECT_LT(stage.alpha, 0.9f) << "the stage fades";
+    EXPECT_EQ(fires(), 2) << "burning on as it fades";
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+}
+
 // The vampire's own title flies to the seat at its size, and his stage, slot and veil stay in sight as it flies and
 // for the seconds after, until his show ends; the failed show's stage stays so too.
 TEST_F(Tidelord7Table, TheVampiresTitleFliesAtItsSizeAndHisStageStaysToTheEnd) {

@@ -62,6 +62,7 @@ public:
             MusicMessage::Boss_RedDragon_Result();
         }
         Tweens::Fade(*stage, 0, 1);
+        if (plate_) Tweens::Fade(*plate_, 0, 1);
         co_await Tweens::Fade(*bar_, 0, 1);
 
         EndMusic();
@@ -87,7 +88,8 @@ private:
     // The ball in the middle, which the counter comes to rest on, in place of the counter's own.
     void AddFireBall() {
         orb->SetActive(false);
-        fireBall_ = AddNode(stage, "FireBall");
+        fireBall_ =
+            AddNode(Game().edition.redDragonBallStaysToTheEnd ? AddLayerUnderCounter("Ball") : *stage, "FireBall");
         AddAura(fireBall_, {}, 440, theme.light);
         AddPicture(fireBall_, theme.orb, {}, 200);
         Loop(AddLight(fireBall_, "Show_MagicCircle", {}, {300, 300}, kWhite), Clip("Turn", 9).Spin());
@@ -117,11 +119,20 @@ private:
 
     // The plate under the count grows in as the counter goes to the middle.
     void GrowTimeBase() {
-        Node& base = AddPicture(timesObj, "Show_Plate", {0, -2}, 140).GetNode();
+        const bool inTheDisplay = Game().edition.redDragonPlateInThePowerDisplay;
+        if (inTheDisplay) plate_ = AddLayerUnderCounter("PowerDisplay");
+        Node& base = AddPicture(inTheDisplay ? *plate_ : *timesObj, "Show_Plate", {0, -2}, 140).GetNode();
         base.name = "TimeBase";
-        base.SetSiblingIndex(timesText->GetNode().SiblingIndex());
+        if (!inTheDisplay) base.SetSiblingIndex(timesText->GetNode().SiblingIndex());
         base.SetScale(0);
         Tweens::Scale(base, 1, 1);
+    }
+
+    // Over the stage and under the counter, kept out of the stage's fades.
+    Node& AddLayerUnderCounter(const char* name) {
+        Node& layer = AddNode(*this, name);
+        layer.SetSiblingIndex(timesObj->SiblingIndex());
+        return layer;
     }
 
     Node& AddHead(Node& act, Vec2 at, float width, double length) {
@@ -238,6 +249,13 @@ private:
 
         curTimes = totalTimes;
         UpdateTimesText();
+        // The fire breaks out with the hit and burns through the ring, the rains and the second after them, until
+        // the stage has faded.
+        const bool firesFromTheHit = Game().edition.redDragonSuperFireFromTheHit;
+        const auto breathe = [&heads](double seconds) {
+            for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, seconds);
+        };
+        if (firesFromTheHit) breathe(kRingTime + kSuperAttackTime + 2);
         Throb(fireBall_ ? *fireBall_ : *timesObj, 2, 0.1, 2);
         if (Game().edition.redDragonShapedFlashes) {
             constexpr float kRingSize = 200, kRingGrowth = 8;
@@ -256,7 +274,7 @@ private:
         } else {
             FadeIn(AddScreenFrame(stage, theme), 0.6);
         }
-        for (const Ref<Node>& head : heads) AddFire(*head, head->position.x < 0 ? -10 : 190, kSuperAttackTime);
+        if (!firesFromTheHit) breathe(kSuperAttackTime);
         for (int round = 0; round <= kSuperAttackTime; ++round) {
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
                 const Vec2 at(Random::Range(-8, 8), Random::Range(-5, 5));
@@ -289,7 +307,7 @@ private:
     }
 
     int barSteps_ = 1;
-    Ref<Node> bar_, lightPoint_, superBar_, fireBall_;
+    Ref<Node> bar_, lightPoint_, superBar_, fireBall_, plate_;
     Ref<Image> fill_;
     Ref<Text> score_;
 };
