@@ -1294,6 +1294,7 @@ TEST_F(StonegazeRound, APurchaseTheCreditNoLongerCoversPlaysAPlainSpin) {
         EXPECT_EQ(plays.Of(SG_snd_qs_click), 1);
         EXPECT_EQ(plays.Of(SG_snd_qs_close), 0);
         PlayOut();
+        EXPECT_NE(Sight::Find("BuyButton"), nullptr) << "the button is back once the plain round is over";
         std::vector<std::pair<int, double>> bets;
         for (std::size_t k = before; k < Server().requests().size(); ++k) {
             const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
