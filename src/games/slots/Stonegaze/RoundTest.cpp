@@ -1270,6 +1270,43 @@ TEST_F(StonegazeRound, TheBuyPanelOpensOverTheWinsAndTakesHalfASecondToGo) {
     ExpectCreditSettled();
 }
 
+// A confirm the credit no longer covers, or a credit that falls short in the half second before the spin, still plays
+// the round half a second after the confirm, as a plain spin, without the panel's closing sound.
+TEST_F(StonegazeRound, APurchaseTheCreditNoLongerCoversPlaysAPlainSpin) {
+    for (const bool beforeTheConfirm : {true, false}) {
+        SCOPED_TRACE(beforeTheConfirm ? "short at the confirm" : "short as the spin goes out");
+        Tap("BuyButton");
+        ASSERT_TRUE(Slot().indepMgr->IsOpen());
+        const double price = Slot().indepMgr->Price();
+        ASSERT_GT(price - 0.01, MainUser().TotalBet);
+        const double credit = MainUser().CurCredit();
+        if (beforeTheConfirm) MainUser().SetCurCredit(price - 0.01);
+        const std::size_t before = Server().requests().size();
+        SoundPlays plays;
+        Deal("lose");
+        Tap("BuyConfirm");
+        if (!beforeTheConfirm) MainUser().SetCurCredit(price - 0.01);
+        EXPECT_EQ(Sight::Find("BuyButton"), nullptr) << "gone from the confirmation";
+        Wait(0.4);
+        EXPECT_FALSE(UserInterfaceInfo().IsPlaying) << "the spin waits 0.5 s";
+        Wait(0.2);
+        EXPECT_TRUE(UserInterfaceInfo().IsPlaying) << "the round goes out";
+        EXPECT_EQ(plays.Of(SG_snd_qs_click), 1);
+        EXPECT_EQ(plays.Of(SG_snd_qs_close), 0);
+        PlayOut();
+        EXPECT_NE(Sight::Find("BuyButton"), nullptr) << "the button is back once the plain round is over";
+        std::vector<std::pair<int, double>> bets;
+        for (std::size_t k = before; k < Server().requests().size(); ++k) {
+            const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+            if (request && request->betInfo) {
+                bets.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+            }
+        }
+        EXPECT_THAT(bets, testing::ElementsAre(testing::Pair(0, 0.0)));
+        MainUser().SetCurCredit(credit);
+    }
+}
+
 class StonegazeOffline : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("Stonegaze"); }

@@ -166,6 +166,9 @@ void BuildScene(Node& scene) {
     game.indepMgr->holdsSpinThroughClosing = true;
     game.indepMgr->litWhileLocked = [&panel = *game.indepMgr] { return panel.IsOpen(); };
     game.indepMgr->keepsWinShow = true;
+    // The confirm asks nothing of the credit, and the spin half a second later goes out whatever it is: bought where
+    // the credit still covers the price, as a plain spin where it no longer does.
+    game.indepMgr->shortPurchaseSpinsPlain = true;
     // The confirm button's effect beats while the panel is open.
     game.indepMgr->dialog.panel->Child("BuyConfirm").Add<Animator>().Add(Clip("Hit", 0.6).Looping().Pulse(0.06f));
     game.indepMgr->GetNode().Add<Stonegaze_IndepBtnAnim>(*game.indepMgr);
