@@ -339,6 +339,7 @@ void LeYunDaHao3_QvGM::OnStart() {
     buyPanel->litWhileLocked = [this] { return IsBuySpin(); };
     buyPanel->onConfirm.Subscribe(*this, [this] {
         buysEight_ = UserInterfaceInfo().IsExtraBet;
+        purchasePending_ = true;
         UserInterfaceInfo().IsExtraBetLock = true;
         GameAudio().PlaySound(LYDH3_IndepTransitional);
         ShowPurchase(true);
@@ -581,9 +582,15 @@ Routine LeYunDaHao3_QvGM::WaitServer() {
         UserInterfaceInfo().IsExtraBet = false;
     }
     if (!NextSpinIsFree()) IsExtraBet = sendsExtraBet_;
+    // A confirmed purchase stands until its bought game has been played: each base spin asks for it at the price of
+    // its own bet, and one whose price the credit no longer covers goes out as a plain spin, the purchase still
+    // standing for the next.
+    const bool asksToBuy = purchasePending_ && !NextSpinIsFree();
+    if (asksToBuy) ArmPurchase(PurchasePrice());
     CanBuyGame = false;
     spins_.Begin();
     co_await SlotGame::WaitServer();
+    if (asksToBuy && purchase == 0) ArmPurchase(PurchasePrice());
     if (spins_.Refused()) {
         CanBuyGame = true;
         Flags().CanQuickClick = false;  // no reels turn
@@ -1268,7 +1275,14 @@ void LeYunDaHao3_QvGM::ShowPurchase(bool on) {
     if (on) indepTransitional->Get<Animator>().Play("Shine");
 }
 
+double LeYunDaHao3_QvGM::PurchasePrice() const {
+    const double six = MainUser().TotalBet * Room().IndepGameBetMulti;
+    return buysEight_ ? six * kEightSpinPriceShare : six;
+}
+
 void LeYunDaHao3_QvGM::ClearPurchase() {
+    if (purchasePending_) ArmPurchase(0);
+    purchasePending_ = false;
     IsBuy6Spin = false;
     IsBuy8Spin = false;
     buysEight_ = false;

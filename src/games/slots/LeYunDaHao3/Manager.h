@@ -112,6 +112,8 @@ private:
     void JackpotUpdate();
     void ShowExtraLogo();
     void NameOffer();
+    // The six-spin game's price at the bet that stands, or the eight-spin game's.
+    double PurchasePrice() const;
     void ClearPurchase();
     // A bought game's logo and the shine round the reels, on a purchase's confirmation; both go with it.
     void ShowPurchase(bool on);
@@ -148,6 +150,7 @@ private:
     std::map<int, int> shownValues_;  // the coins' values as the free board shows them, by server cell
     bool sendsExtraBet_ = false;      // the spin that is out carries the extra bet
     bool buysEight_ = false;          // the purchase armed is the game of eight spins
+    bool purchasePending_ = false;    // a purchase is confirmed, and its bought game not yet played
     bool freeBackdrop_ = false;       // the free game's backdrop is up: from the curtain's rising into the free game to
                                       // its rising out of it
     bool triggered_ = false;          // the last base spin won the free game

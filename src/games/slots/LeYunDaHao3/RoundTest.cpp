@@ -634,6 +634,41 @@ TEST_F(LeYunDaHao3Round, AConfirmedOfferStaysUnmaskedUntilItsSpinStarts) {
     ExpectCreditSettled();
 }
 
+// A purchase confirmed after the credit has fallen below its price is confirmed all the same, with its logo, and its
+// spin goes out plain; the purchase stands, no second plane opens, and the next spin that the credit covers buys.
+TEST_F(LeYunDaHao3Round, APurchaseTheCreditFallsShortOfSpinsPlainAndBuysOnceCovered) {
+    const auto modes = [this] {
+        std::vector<int> sent;
+        for (const GameData& request : Server().Requests(OperationCode::RoomActorActionUpdate)) {
+            if (request.actorUpdataCode == ActorUpdataCode::UpdateBetInfo) sent.push_back(request.betInfo->GameMode);
+        }
+        return sent;
+    };
+    const double credit = MainUser().CurCredit();
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().buyPanel->IsOpen());
+    const double price = Slot().buyPanel->Price();
+    ASSERT_GT(price - 1, 2 * MainUser().TotalBet);
+    MainUser().SetCurCredit(price - 1);
+    MainUser().SetArtCredit(price - 1);
+    Tap("BuyConfirm");
+    EXPECT_FALSE(Slot().buyPanel->IsOpen());
+    EXPECT_TRUE(Slot().boughtLogo->ActiveSelf()) << "confirmed, as the credit went unchecked";
+    PlayUntil("the spin's bet", [&] { return !modes().empty(); });
+    EXPECT_THAT(modes(), testing::ElementsAre(0)) << "a plain spin";
+    PlayOut();
+    EXPECT_TRUE(Slot().boughtLogo->ActiveSelf());
+    Slot().buyPanel->Open();
+    EXPECT_FALSE(Slot().buyPanel->IsOpen()) << "the purchase stands";
+    MainUser().SetCurCredit(credit);
+    MainUser().SetArtCredit(credit);
+    Tap("SpinButton");
+    PlayUntil("the next spin's bet", [&] { return modes().size() > 1; });
+    EXPECT_THAT(modes(), testing::ElementsAre(0, 1));
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Between spins the jackpot figure is drawn from the base game's range for the bet; once a purchase is confirmed, from
 // the bought game's, though its spin has not yet gone out.
 TEST_F(LeYunDaHao3Round, AConfirmedPurchaseDrawsTheJackpotFigureFromTheBoughtRange) {

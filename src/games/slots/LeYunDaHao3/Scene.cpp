@@ -67,6 +67,8 @@ void BuildScene(Node& scene) {
     game.buyPanel = AddBuyPanel(scene, game, {-kSideColumnX, kSixSpinOfferY});
     game.buyPanel->formatPrice = false;
     game.buyPanel->priceScale = OfferPriceScale;
+    // A confirm goes through whatever the credit; its spin goes out plain where the credit falls short of the price.
+    game.buyPanel->shortPurchaseSpinsPlain = true;
     // The offer that the extra bet's setting doesn't allow stands beside the one for sale, masked.
     Button& other = AddButton(scene, "BuyOtherOffer", "Slot_BuyButton", {-kSideColumnX, kEightSpinOfferY}, {160, 104});
     SetSorting(other, SortingLayer::UI, kBetBarOrder).overrideSorting = false;
