@@ -31,7 +31,7 @@ Routine GhostRover_QvGM::BeforeSpin() {
 
 void GhostRover_QvGM::LocalUpdate() {
     SingleBetGame::LocalUpdate();
-    IndepGameManager->button->SetActive(!freeGame.bonusTime);
+    IndepGameManager->button->SetActive(!freeGame.bonusTime || buyBackInFreeGame_);
     drifter_DashBoard.Burn(freeGame.bonusTime || freeGameOpening_ ? freeGameType_ : FreeGameType::None,
                            freeGameOpening_);
 }
@@ -46,6 +46,7 @@ Routine GhostRover_QvGM::OpenFreeGame() {
     const int type = static_cast<int>(freeGameType_);
     freeGame.Begin(SeverTotalWin, SeverTotalWin);
     UserInterfaceInfo().FreeAutoStart(true);
+    buyBackInFreeGame_ = false;
     IndepGameManager->button->SetActive(false);
     music::PlayNumber(meter_show1, meter_show3, type);
     for (const Ref<Meter>& meter : drifter_DashBoard.MetersOf(freeGameType_)) {

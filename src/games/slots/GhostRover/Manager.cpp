@@ -325,9 +325,10 @@ Routine GhostRover_QvGM::ShowRespinGame() {
     // As a routine of its own, so that its screen is put away even if it fails.
     co_await StartRoutine(RespinGameManager->Play(*respinGameInfo_));
     RespinGameManager->Close();
-    // Inside a free game the buy button stays away until that game has closed: it offers no purchase while free spins
-    // run.
-    IndepGameManager->button->SetActive(!freeGame.bonusTime);
+    // The buy button comes back as the game closes, inside a free game too, where it stands through the free spins
+    // left without taking a press.
+    buyBackInFreeGame_ = freeGame.bonusTime;
+    IndepGameManager->button->SetActive(true);
     FreeGameActive->SetActive(false);
     music::PlayGameSong(freeGame.bonusTime);
     SettleWin();

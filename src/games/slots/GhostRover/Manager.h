@@ -64,8 +64,9 @@ private:
     void LocalUpdate() override;
 
     FreeGameType freeGameType_ = FreeGameType::None;
-    bool freeGameOpening_ = false;  // till the opening board has closed
-    bool winTextHolds_ = false;     // the round's win text holds an amount, shown or not
+    bool freeGameOpening_ = false;    // till the opening board has closed
+    bool winTextHolds_ = false;       // the round's win text holds an amount, shown or not
+    bool buyBackInFreeGame_ = false;  // a hold-and-spin game's closing has brought the buy button back
     std::optional<GhostRover_RespinGameInfo> respinGameInfo_;
     music::OncePerFrame landing_;
     std::vector<RoutineHandle> stopSounds_;  // the reels' stop sounds still to come

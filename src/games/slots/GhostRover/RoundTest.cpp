@@ -324,6 +324,25 @@ TEST_F(GhostRoverRound, AFreeGamesBoxCountsTheBoardBeforeAHoldAndSpinGameAndItsW
     PlayOut();
 }
 
+// The buy button goes as a hold-and-spin game opens in a free game and comes back as it closes: it stands, without
+// taking a press, through the free spins left, and the next free game's opening takes it away again.
+TEST_F(GhostRoverRound, AHoldAndSpinGamesClosingBringsTheBuyButtonBackInAFreeGame) {
+    const auto buyShown = [] { return Slot().IndepGameManager->button->GetNode().ActiveInHierarchy(); };
+    Deal("free-bonus-sticky");  // its second free spin brings tires
+    Stake();
+    PlayUntil("the hold-and-spin opening", [] { return ShowsBanner("FLAME RESPIN"); });
+    EXPECT_FALSE(buyShown()) << "through the free game";
+    PlayUntil("the closing board", [] { return ShowsBanner("TOTAL WIN"); });
+    PlayUntil("the closing board's end", [] { return !Slot().banner->IsOpen(); });
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_TRUE(buyShown()) << "as the hold-and-spin game closes";
+    PlayUntil("the next free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_TRUE(buyShown()) << "through the free spins left";
+    EXPECT_FALSE(Slot().IndepGameManager->button->interactable);
+    PlayOut();
+    EXPECT_TRUE(buyShown());
+}
+
 // As the count of wheels comes up, each new lamp plays its start on both sides.
 TEST_F(GhostRoverRound, EachBoostLampStartsAsTheWheelsAreCounted) {
     const auto starting = [] {
@@ -787,19 +806,6 @@ TEST_F(GhostRoverRound, TheHoldAndSpinGamePutsTheBuyHintAwayUntilTheDialogIsAnsw
     Tap("BuyButton");
     Tap("BuyCancel");
     EXPECT_NE(Sight::Find("FingerTouch"), nullptr);
-}
-
-// Inside a free game the buy button stays away after the hold-and-spin game, as through the rest of the free spins.
-TEST_F(GhostRoverRound, AHoldAndSpinGameInAFreeGameLeavesTheBuyButtonAway) {
-    const auto board = [] { return Sight::Find("RespinReels") != nullptr; };
-    Deal("free-bonus-sticky");
-    Stake();
-    PlayUntil("the hold-and-spin game of the free game", [&] { return Slot().freeGame.bonusTime && board(); });
-    PlayUntil("its close", [&] { return !board() && !Slot().banner->IsOpen(); });
-    ASSERT_TRUE(Slot().freeGame.bonusTime);
-    EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
-    PlayOut();
-    EXPECT_NE(Sight::Find("BuyButton"), nullptr);
 }
 
 TEST_F(GhostRoverRound, AColumnFullFromTheStartSoundsAsTheGameIsSetUp) {
