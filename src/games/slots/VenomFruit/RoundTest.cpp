@@ -1820,6 +1820,24 @@ TEST_F(VenomFruitRound, TheFreeGamesBoxWritesItsTotalAsEachFreeRoundOpens) {
     PlayOut();
 }
 
+// The title stands on its rays; while the free game's box is up the rays give way to it and the lettering stays, and
+// they are back once the box has gone.
+TEST_F(VenomFruitRound, TheTitlesRaysGiveWayWhileTheFreeGamesBoxIsUp) {
+    const Node& title = *Scenes::FindNode("Logo", true);
+    ASSERT_EQ(title.ChildCount(), 2) << "the rays, then the lettering";
+    const auto box = [] { return Scenes::FindNode("FreeGameBox", true)->ActiveInHierarchy(); };
+    EXPECT_TRUE(title.Child("Back").ActiveInHierarchy());
+    Deal("free-games-10");
+    Stake();
+    WaitUntil("the box", box, kGameTimeout);
+    EXPECT_FALSE(title.Child("Back").ActiveInHierarchy());
+    EXPECT_TRUE(title.Child("Lettering").ActiveInHierarchy());
+    PlayOut();
+    WaitUntil("the box goes", [&box] { return !box(); }, kGameTimeout);
+    EXPECT_TRUE(title.Child("Back").ActiveInHierarchy());
+    EXPECT_TRUE(title.Child("Lettering").ActiveInHierarchy());
+}
+
 // The free game's win is written as it stands, with thousands and two decimals, in a hall that shows scores too.
 TEST_F(VenomFruitRound, TheFreeGamesWinHasGroupsAndTwoDecimals) {
     UserInterfaceInfo().IsRate = true;
