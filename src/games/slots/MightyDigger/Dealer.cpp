@@ -57,6 +57,9 @@ struct Mine {
     // Reels whose carts the last spin blew up outside the respins: the next spin, owed and uncharged, holds them and
     // pays what their carts carry.
     std::vector<int> owed;
+    // Reels whose carts the award that opened the super bonus paid: its first spin holds them as they were, and the
+    // train stands with them.
+    std::vector<int> standing;
     bool respins = false;
     int granted = 0, played = 0, multiplier = 1;
     Cells wilds;
@@ -177,8 +180,10 @@ private:
         FillTrain(stored);
         Judged judged{.after = stored};
         Mine& mine = judged.after;
-        const bool running = !mine.awarded.empty() || mine.respins;
         const bool awardSpin = !stored.owed.empty();
+        const bool standingSpin = !stored.standing.empty() && spin.free;
+        const bool running = !mine.awarded.empty() || mine.respins || standingSpin;
+        mine.standing.clear();
         const bool bonusRespin = spin.respin && !awardSpin;
         // The train moves on with each spin, but stands while a feature pays out its carts.
         if (!running) {
@@ -209,7 +214,9 @@ private:
             mine.values[kForcedReel + 1] = 2;
         }
         if (awardSpin) {
-            HoldAwardedReels(stored, spin.board, spin.scenario == kAwardThatBlasts);
+            HoldAwardedReels(stored, stored.awarded, spin.board, spin.scenario == kAwardThatBlasts);
+        } else if (standingSpin) {
+            HoldAwardedReels(stored, stored.standing, spin.board, true);
         }
         if (bonusRespin) {
             for (const int cell : mine.wilds) {
@@ -225,7 +232,8 @@ private:
         }
 
         for (const int reel : DynamiteReels(spin.board)) {
-            if (std::ranges::count(mine.awarded, reel) == 0) {
+            if (std::ranges::count(mine.awarded, reel) == 0 &&
+                (!standingSpin || std::ranges::count(stored.standing, reel) == 0)) {
                 judged.hit.push_back(reel);
             }
         }
@@ -313,11 +321,11 @@ private:
 
     // The reels of the carts blown up stand as they were; the others land no dynamite, as no cart awaits it, unless
     // the award spin is to blow up another cart.
-    void HoldAwardedReels(const Mine& stored, Board& board, bool blasts) {
+    void HoldAwardedReels(const Mine& stored, const std::vector<int>& held, Board& board, bool blasts) {
         for (int reel = 0; reel < kReels; ++reel) {
             for (int row = 0; row < kRows; ++row) {
                 const int cell = reel * kRows + row;
-                if (std::ranges::count(stored.awarded, reel) > 0 && cell < std::ssize(stored.board)) {
+                if (std::ranges::count(held, reel) > 0 && cell < std::ssize(stored.board)) {
                     board[cell] = stored.board[cell];
                 } else if (board[cell] == Dynamite && !blasts) {
                     board[cell] = DrawSymbol(reel);
@@ -354,6 +362,11 @@ private:
         Mine mine = std::any_cast<const Judged&>(spin.detail).after;
         if (spin.freeGame.total > 0) {
             broadcast.FreeGameType = spin.freeGame.total - spin.freeGame.played;  // the super bonus's spins left
+        }
+        // The award that opens the super bonus leaves its carts standing over their reels for its first spin.
+        if (!spin.respinFollows && spin.freeSpinsWon > 0 && spin.freeGame.total == spin.freeSpinsWon && !mine.respins &&
+            !std::any_cast<const Judged&>(spin.detail).paid.empty()) {
+            mine.standing = mine.awarded;
         }
         // The feature is over when no respin follows: its carts go out and its wilds with them.
         if (!spin.respinFollows) {
@@ -482,23 +495,31 @@ DealerDescriptor DescribeMightyDiggerDealer() {
             scenario.fits = [](const Spin& spin) { return JudgedOf(spin).hit == std::vector{0, 2, 4}; };
         }
         if (scenario.name == "cart-in-super-bonus") {
-            // The first spin of the super bonus blows up a cart of its own.
-            scenario.then = {award, {.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
+            // The second spin of the super bonus blows up a cart of its own: the first holds the reel of the cart that
+            // opened it. Its last spin blows up a respins cart, whose respins run in it.
+            scenario.then = {award,
+                             plain,
+                             {.name = "cart-small", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart},
+                             award,
+                             {.name = "die-respins", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
         }
         if (scenario.name == "super-bonus-again") {
-            // The first spin of the super bonus blows up another super bonus cart, which gives it more spins.
-            scenario.then = {award, {.name = "super-bonus", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
+            // The second spin of the super bonus blows up another super bonus cart, which gives it more spins.
+            scenario.then = {
+                award, plain, {.name = "super-bonus", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart}};
         }
         if (scenario.name == "cart-in-award-in-super-bonus") {
-            // The first spin of the super bonus blows up the small prize, whose award spin blows up the Ore cart over
+            // The second spin of the super bonus blows up the small prize, whose award spin blows up the Ore cart over
             // reel 4, which the spin after it pays.
             scenario.then = {
                 award,
+                plain,
                 {.name = "cart-in-award", .arrange = Put(Dynamite, middle), .fits = HitsForcedCart},
                 {.name = std::string(kAwardThatBlasts),
                  .arrange = Put(Dynamite, {13}),
                  .fits = [](const Spin& spin) { return spin.respin && JudgedOf(spin).hit == std::vector{4}; }},
-                award};
+                award,
+                plain};
         }
         if (scenario.name == "cart-on-last-free-spin") {
             // The last of the three spins of the super bonus blows up a cart, which the spin after it pays.

@@ -427,6 +427,7 @@ void MightyDigger_QvGM::StartRound() {
     cartsFromServer_ = std::exchange(owedUnknown_, false) && awardRound_;
     respinRound_ = !awardRound_ && bonus_.respinTime && bonus_.respins > 0;
     standingAward_ = std::exchange(awardStandsOver_, false) && !awardRound_ && !respinRound_;
+    if (!standingAward_) standing_.clear();
     // A respin's planted wilds stand over its turning reels, from this round's list.
     if (respinRound_) {
         PinWilds();
@@ -456,17 +457,19 @@ double MightyDigger_QvGM::CreditDeducten() {
     return respinRound_ || awardRound_ ? MainUser().ArtCredit() : SlotGame::CreditDeducten();
 }
 
-// An award round holds the reels whose carts have been blown up, with what their blasts have left.
+// An award round holds the reels whose carts have been blown up, with what their blasts have left; so does the super
+// bonus's first spin, those of the award that opened it.
 void MightyDigger_QvGM::ReelRoll() {
-    if (!awardRound_) {
+    if (!awardRound_ && !standingAward_) {
         HideBombEnds();
         SlotGame::ReelRoll();
         NameStopsInTurn();
         return;
     }
+    const std::vector<int>& held = awardRound_ ? awarded_ : standing_;
     std::vector<int> spinning;
     for (int reel = 0; reel < kReels; ++reel) {
-        if (!Contains(awarded_, reel)) {
+        if (!Contains(held, reel)) {
             spinning.push_back(reel);
             continue;
         }
@@ -524,7 +527,7 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
     }
     if (Round().OpenPrizeType) {
         for (const int reel : HeldReels()) {
-            if (!Contains(awarded_, reel)) {
+            if (!Contains(awarded_, reel) && !(standingAward_ && Contains(standing_, reel))) {
                 hit_.push_back(reel);
             }
         }
@@ -545,15 +548,18 @@ Outcome MightyDigger_QvGM::Evaluate(const Board& board) {
         result.extra = 0;
         result.extra = std::max(GetWinCredit_OnlySlot() - result.Total(), 0.0);
     }
-    result.scatters.isWin = DynamitesWin(board, cartOrder_);
+    // The carts standing over the super bonus's first spin still count as awarded.
+    result.scatters.isWin = DynamitesWin(board, standingAward_ && cartOrder_.empty() ? standing_ : cartOrder_);
     return result;
 }
 
 // With more than two carts blown up, each reel still free is held back, for the dynamite that would blow up its own,
 // unless the reel's last dynamite is past the fifth on the board.
 bool MightyDigger_QvGM::Anticipates(int reel) const {
-    return DynamiteMarks(reels->mResult).at(reel) <= kMarkForSuspense && isMincartAward_ && !respinRound_ &&
-           std::ssize(awarded_) > kHeldForSuspense && !Contains(awarded_, reel);
+    const bool standing = standingAward_ && !isMincartAward_;
+    const std::vector<int>& held = standing ? standing_ : awarded_;
+    return DynamiteMarks(reels->mResult).at(reel) <= kMarkForSuspense && (isMincartAward_ || standing) &&
+           !respinRound_ && std::ssize(held) > kHeldForSuspense && !Contains(held, reel);
 }
 
 // A landing wild flares and sends a coin to the bowl, outside the super bonus's rounds.
@@ -767,7 +773,9 @@ Routine MightyDigger_QvGM::ShowScore() {
         }
         SetStatus("結算流程從SmallGame進入End");
     } else if (awardRound_ && opensSuperBonus && !bonus_.respinTime) {
-        // The award is paid; its carts stay as they are through the opening and go with the super bonus's first spin.
+        // The award is paid; its carts stay as they are through the opening and go with the super bonus's first spin,
+        // which holds their reels.
+        standing_ = awarded_;
         EndCartAward();
         awardStandsOver_ = true;
     } else if (awardRound_) {

@@ -184,6 +184,7 @@ private:
     // first spin, which leaves the train where it is, stands as an award round does and then puts them out.
     bool awardStandsOver_ = false;
     bool standingAward_ = false;  // the round on screen is that first spin
+    std::vector<int> standing_;   // the reels of those carts, which that spin holds
     bool isGameStart_ = false;
     bool opening_ = false;  // the super bonus's opening is on, which starts its music itself
     bool closing_ = false;  // the super bonus's closing is on: its look stays, and it changes the songs itself

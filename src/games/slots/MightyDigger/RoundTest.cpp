@@ -930,7 +930,8 @@ TEST_F(MightyDiggerRound, ASuperBonusSpinShowsItsWinBesideTheReels) {
 }
 
 // The cart award that wins the super bonus stands through its opening: its carts stay lit, the train stays where it is
-// as the super bonus's first spin starts, and that spin stands 3 s of the state's clock before its carts go out.
+// as the super bonus's first spin starts, that spin holds the reel whose cart was blown up, as an award round does,
+// and it stands 3 s of the state's clock before its carts go out.
 TEST_F(MightyDiggerRound, TheCartAwardThatWinsTheSuperBonusStandsUntilItsFirstSpinEnds) {
     const auto lit = [] {
         int carts = 0;
@@ -942,6 +943,10 @@ TEST_F(MightyDiggerRound, TheCartAwardThatWinsTheSuperBonusStandsUntilItsFirstSp
     PlayUntil("the opening", [] { return Slot().opening->ActiveSelf(); });
     EXPECT_GT(lit(), 0);
     PlayUntil("the first spin", [] { return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(Slot().reels->ReelAt(2).IsSpinning()) << "the reel of the cart that won the super bonus stands";
+    for (const int reel : {0, 1, 3, 4}) {
+        EXPECT_TRUE(Slot().reels->ReelAt(reel).IsSpinning()) << reel;
+    }
     const float trainAt = Slot().train->CartOver(0).position.x;
     Wait(0.3);
     EXPECT_FLOAT_EQ(Slot().train->CartOver(0).position.x, trainAt) << "the train stands";
