@@ -535,6 +535,25 @@ TEST_F(LotusLadRound, TheClosingWaitsByTheTotalsAmountNotItsRatioToTheBet) {
     ExpectCreditSettled();
 }
 
+// The spin button is dead from the settlement's show until the free games' celebration has run its first second.
+TEST_F(LotusLadRound, TheSpinButtonIsDeadThroughTheClosingShow) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the last free round's score",
+              [] { return IsLastFreeSpin() && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    PlayUntil("the settlement", [] { return Slot().banner->IsOpen(); });
+    const double opened = Time::Now();
+    bool live = false;
+    WaitUntil("the spin button's return", [&] {
+        live = !Slot().mBetController->isLock;
+        return live || !Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    EXPECT_TRUE(live) << "through the celebration";
+    EXPECT_GE(Time::Now() - opened, 4.5 - 0.05) << "the show runs 4.5 s from its settlement";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A whole reel that turns: the title sounds as it lights, again as Mr Lee leaves, and as it goes out; Mr Lee comes in
 // silently and yells once, and the cheer is heard only as the lines' cue when the best line is of a character.
 TEST_F(LotusLadRound, AWholeReelsChangeSoundsTheTitleThreeTimes) {

@@ -340,8 +340,9 @@ Routine LotusLad_QvGM::EntryShow() {
 }
 
 // The settlement, then the base game's look and song again. The settlement stays up over the base game until the next
-// free games' opening takes it down.
+// free games' opening takes it down. The spin button is dead through the show, until the free games' celebration.
 Routine LotusLad_QvGM::ExitShow() {
+    Flags().準備完成 = false;
     baffle->SetActive(true);
     CheckArtWinCredit(true);
     co_await Seconds(0.5f);

@@ -210,6 +210,40 @@ TEST_F(MiserFrostHoardRound, ALockedBuyButtonIsTintedWhileItsPriceStaysAsItIs) {
     ExpectCreditSettled();
 }
 
+// Through auto play the buy button comes alive, drawn whole and looping "on", as each round's idle state begins, and
+// locks again as its reels start; a press between two rounds stops auto play and opens the dialog.
+TEST_F(MiserFrostHoardRound, BetweenAutoPlaysRoundsTheBuyButtonIsLive) {
+    const Button& button = *Slot().indepMgr->button;
+    const Skeleton& art = button.GetNode().Get<Skeleton>();
+    for (int round = 0; round < 3; ++round) Deal("lose");
+    Stake();
+    UserInterfaceInfo().Auto = true;
+    UserInterfaceInfo().AutoTime = 2;
+    PlayUntil("the next round's idle state", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    bool whole = false;
+    bool looping = false;
+    WaitUntil("the next roll", [&] {
+        whole = whole || (button.interactable && button.GetNode().color == kWhite);
+        looping = looping || art.AnimationName() == "on";
+        return Slot()._S->Is<Slot_State_RollRun>();
+    });
+    EXPECT_TRUE(whole);
+    EXPECT_TRUE(looping);
+    Wait(0.05);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(button.GetNode().color, Gray(0.5f, 0.5f));
+    EXPECT_EQ(art.AnimationName(), "off");
+    PlayUntil("the last round's idle state", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    Slot().indepMgr->button->onClick.Raise();
+    EXPECT_TRUE(Slot().indepMgr->IsOpen());
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "auto play stops";
+    Tap("BuyCancel");
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The buy button's art loops "on" while it can be pressed and plays "off" once while it can't; a press plays "click"
 // and then "on" again.
 TEST_F(MiserFrostHoardRound, TheBuyButtonsArtLoopsWhileItCanBePressedAndClicksWhenItIs) {

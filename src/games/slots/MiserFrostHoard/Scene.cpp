@@ -2,6 +2,8 @@
 #include "games/slots/MiserFrostHoard/History.h"
 #include "games/slots/MiserFrostHoard/Manager.h"
 #include "games/slots/MiserFrostHoard/TextEffect.h"
+#include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::miser_frost_hoard {
@@ -58,6 +60,12 @@ void BuildScene(Node& scene) {
     // A confirm the credit no longer covers still plays the round, as a plain spin.
     buy.shortPurchaseSpinsPlain = true;
     buy.litWhileLocked = [&buy] { return buy.IsOpen(); };
+    // The idle state wakes the button whatever follows it: between auto play's rounds, and between the steps of a
+    // respin sequence, it is live from the idle state's start until the next roll, as at rest. A press then stops auto
+    // play and opens the dialog, over the round already asked for.
+    buy.windingUp = [&game] {
+        return game._S && game._S->Is<Slot_State_Reset>() && MainPlaneManager::Instance()->LoadGame;
+    };
     Node& button = buy.button->GetNode();
     button.Add<BuyButtonArt>(button.Add<Skeleton>(), buy);
     // The records window is Stonegaze's: the line slots' window, wins in gold, a first opening during a round lists
