@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/slots/VastAzure/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/kit/LineScores.h"
 
@@ -201,6 +202,15 @@ void VastAzure_QvGM_Test::關閉中獎動畫() {
 }
 
 // --- Free games: opened, grown and ended on the server's counts ---
+
+void VastAzure_QvGM_Test::Resume() {
+    SlotGame::Resume();
+    if (!freeGame.bonusTime && CheckFreeGame() && FreeGameEnd()) {
+        freeGame.Begin(Round().FeatureWin, Round().FreeGameTotalWin);
+        MainPlaneManager::Instance()->LockExit(true);
+        LocalUpdate();
+    }
+}
 
 Routine VastAzure_QvGM_Test::BeforeSpin() {
     if (FreeGameEnd()) {

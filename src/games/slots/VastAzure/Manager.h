@@ -53,6 +53,9 @@ private:
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
+    // A free game is taken up whenever the server still runs one, also once its last spin has gone out: the next
+    // round's start then closes it with its settlement.
+    void Resume() override;
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowSettlement() override;

@@ -153,6 +153,42 @@ TEST_F(VastAzureRound, ARetriggerSpinShowsFifteenGamesFewerUntilItsMessageCloses
     ExpectCreditSettled();
 }
 
+// A scene that opens while the server still runs a free game whose last spin has gone out takes it up, and the
+// settlement closes it at once, with the free games' win beside the feature's.
+TEST_F(VastAzureRound, AFreeGameTakenUpAfterItsLastSpinClosesWithItsSettlement) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the free games", [] { return Slot().freeGame.bonusTime; });
+    PlayUntil(
+        "the last free spin",
+        [] { return Round().FreeGameAction && Round().FreeGameRound == Round().FreeGameRoundTotal; }, 600);
+    const int played = Round().FreeGameRound;
+    const int multiplier = Round().FreeGameMultiplier;
+    const double totalWin = Round().FreeGameTotalWin;
+    const double featureWin = Round().FeatureWin;
+    KillClient();
+    SignIn();
+    // The practice server ends a free game with its last spin; here it still holds it as the scene opens.
+    afterFrame = [=](double) {
+        if (!Scenes::Find<VastAzure_QvGM_Test>()) {
+            Round().FreeGameAction = true;
+            Round().FreeGameRound = Round().FreeGameRoundTotal = played;
+            Round().FreeGameMultiplier = multiplier;
+            Round().FreeGameTotalWin = totalWin;
+            Round().FeatureWin = featureWin;
+        }
+    };
+    TakeSeat("VastAzure");
+    WaitUntil("the game", [] { return Scenes::Find<VastAzure_QvGM_Test>() != nullptr; });
+    afterFrame = {};
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    WaitUntil("the settlement", [] { return Scenes::FindNode("BannerRoot") != nullptr; });
+    EXPECT_EQ(TextOf("BannerValue"), ScoreText(totalWin - featureWin));
+    WaitUntilGone("BannerRoot");
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Round().FreeGameAction);
+}
+
 // Without auto play each free spin waits for the player's press, and a credit below the bet doesn't hold it back; with
 // auto play on they go out by themselves.
 TEST_F(VastAzureRound, AFreeSpinWaitsForAPressUnlessAutoPlayGoesOn) {
