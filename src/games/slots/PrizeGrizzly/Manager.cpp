@@ -1,5 +1,6 @@
 #include "games/slots/PrizeGrizzly/Manager.h"
 
+#include <cmath>
 #include <set>
 
 #include "core/ui/Look.h"
@@ -87,7 +88,6 @@ void PrizeGrizzly_QvGM::OnStart() {
     if (TsetStaticVar) {
         cues.reelStop = cues.anticipation = {};
     }
-    winShow->onEnded.Subscribe(*this, [this] { DimLineNumbers(false); });
     freeGamePanel->multiplierText = [](int) { return std::string(); };  // the box shows no multiplier
     freeGamePanel->slidesFrom = kBoxSlide;
     SlotGame::OnStart();
@@ -222,9 +222,13 @@ void PrizeGrizzly_QvGM::ShowWins() {
     winShow->StartRoutine(LineNumberBlink());
 }
 
+// The winning lines' marks blink from lit, a change each quarter second, through the highlight time. The show's end
+// stops them where they stand: out after the last change, at 1.75 s of 2 s, or where a shorter celebration or a skip
+// finds them. Only the next round's close brings them back.
 Routine PrizeGrizzly_QvGM::LineNumberBlink() {
-    for (bool dim = false;; dim = !dim) {
-        DimLineNumbers(dim);
+    const int changes = static_cast<int>(std::ceil(times.highlight / kBlinkTime - 1e-3f));
+    for (int change = 0; change < changes; ++change) {
+        DimLineNumbers(change % 2 == 1);
         co_await Seconds(kBlinkTime);
     }
 }

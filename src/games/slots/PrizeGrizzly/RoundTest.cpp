@@ -355,9 +355,10 @@ TEST_F(PrizeGrizzlyRound, AFreeSpinWithTheMiniGameRaisesTheShownCreditByTheBet) 
 }
 
 // Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
-// marks go out while the winning ones blink, and stay out through the idle after the round. The marks of the lines
-// played come back as the next spin closes the show; a round without a line win leaves them out through its idle and
-// the next spin's start.
+// marks go out while the winning ones blink, and stay out through the idle after the round. The show's end stops the
+// blink where it stands: the winning marks keep the state of its last change. The marks of the lines played come back
+// as the next spin closes the show; a round without a line win leaves them out through its idle and the next spin's
+// start.
 TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     Deal("wild");
     Stake();
@@ -379,22 +380,27 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
         for (int line : winning) seen.insert(marks.Child(line).alpha);
         return seen;
     };
+    // Sampled until the show ends, which stops the blink where it stands.
     std::set<float> blinked;
-    for (int step = 0; step < 6; ++step) {
+    std::set<float> last = alphas();
+    while (game.winShow->bingoAnimPlay || game.winShow->AwardEnd) {
         for (int line = 0; line < marks.ChildCount(); ++line) {
             if (!winning.contains(line)) EXPECT_EQ(marks.Child(line).alpha, 0) << "line " << line + 1;
         }
-        blinked.merge(alphas());
-        Wait(0.13);
+        last = alphas();
+        blinked.insert(last.begin(), last.end());
+        Wait(0.01f);
     }
     EXPECT_EQ(blinked, (std::set<float>{0, 1})) << "the winning marks blink";
+    ASSERT_EQ(last.size(), 1u) << "the winning marks blink together";
+    const int frozen = *last.begin() == 1 ? static_cast<int>(winning.size()) : 0;
     PlayOut();
     const auto lit = [&] {
         int count = 0;
         for (int line = 0; line < marks.ChildCount(); ++line) count += marks.Child(line).alpha == 1 ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(lit(), std::ssize(winning)) << "only the winning lines' marks through the idle";
+    EXPECT_EQ(lit(), frozen) << "the winning marks stay as the blink last left them, through the idle";
     const auto nextSpin = [&](const char* scenario) {
         Deal(scenario);
         Stake();
@@ -407,6 +413,30 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     nextSpin("lose");
     EXPECT_EQ(lit(), 0) << "and they stay out as the next spin starts";
     PlayOut();
+}
+
+// A highlight that runs its whole time stops the blink after its eighth change, at 1.75 s of 2: the winning marks stand
+// out from there, through the big win's celebration.
+TEST_F(PrizeGrizzlyRound, AWholeHighlightTimeLeavesTheWinningMarksOut) {
+    Deal("big-win");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return game.winShow->bingoAnimPlay; });
+    const double start = Time::Now();
+    const Node& marks = *static_cast<PrizeGrizzly_QvGM&>(game).lineNumber;
+    const auto lit = [&] {
+        int count = 0;
+        for (const Win& win : game.outcome.wins) count += marks.Child(win.line - 1).alpha == 1 ? 1 : 0;
+        return count;
+    };
+    ASSERT_FALSE(game.outcome.wins.empty());
+    WaitUntil("the highlight's end", [&] { return !game.winShow->bingoAnimPlay; });
+    EXPECT_NEAR(Time::Now() - start, game.times.highlight, 0.1) << "the whole highlight time";
+    EXPECT_EQ(lit(), 0);
+    Wait(1);
+    EXPECT_EQ(lit(), 0) << "they blink no more";
+    PlayOut();
+    EXPECT_EQ(lit(), 0);
 }
 
 // Lines whose runs cross on a cell write their scores apart: each on a cell of its own line, no two on one cell.

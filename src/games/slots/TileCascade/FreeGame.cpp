@@ -203,8 +203,8 @@ Routine TileCascadeGame::OpenFreeGame() {
     co_await ClosePanel();
     const std::optional<float> dressed = edition.panelTimes.dressedAfterClose;
     co_await Seconds(dressed.value_or(edition.panelTimes.afterFreeSpins));
-    goldReel = edition.goldReel;
-    firstFreeSpin = goldReel;
+    // The middle reel turns gold in the first free spin, as it is shown to: it spins with the usual tiles until then.
+    firstFreeSpin = edition.goldReel;
     freeGameOpen_ = true;
     LocalUpdate();
     CheckBGM();
@@ -366,8 +366,8 @@ void TileCascadeGame::ReConnect() {
             IndepGameLevel = std::max(IndepGameLevel, 1);
             ringing_ = true;
         }
-        goldReel = edition.goldReel;
-        firstFreeSpin = goldReel && Round().FreeGameRound == 0;
+        firstFreeSpin = edition.goldReel && Round().FreeGameRound == 0;
+        goldReel = edition.goldReel && !firstFreeSpin;
         freeGameOpen_ = true;
         steps.clear();
         spinScatters_.reset();

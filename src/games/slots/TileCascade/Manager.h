@@ -108,7 +108,7 @@ protected:
     const ScatterCount& LastScatters() const;
     // A prize that the spin has won and the shown credit leaves out until a show adds it.
     double heldBack = 0;
-    // The free game's middle reel is gold, or will be from its first spin.
+    // The free game's middle reel is gold: from the moment its first spin turns it.
     bool goldReel = false;
     bool firstFreeSpin = false;
     bool awardKeepsIntroSilent = false;

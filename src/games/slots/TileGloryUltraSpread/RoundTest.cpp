@@ -1307,6 +1307,28 @@ TEST_F(TileGloryRound, TheGoldReelsGlowFadesOnceTheReelHasTurned) {
     ExpectCreditSettled();
 }
 
+// The middle reel spins with the usual tiles, gold only now and then, until the dragon has turned it; from then on it
+// draws only gold ones.
+TEST_F(TileGloryRound, TheMiddleReelDrawsOnlyGoldOnceTheDragonHasTurnedIt) {
+    Deal("gold-reel");
+    Stake();
+    const auto plainDraws = [] {
+        int plain = 0;
+        for (int draw = 0; draw < 400; ++draw) {
+            plain += kTiles.IsPlain(Slot().reels->spinSymbol(2)) ? 1 : 0;
+        }
+        return plain;
+    };
+    PlayUntil("the glow", [] { return Slot().goldGlow->ActiveSelf(); });
+    EXPECT_GT(plainDraws(), 0) << "as the glow rises";
+    const Node& dragon = *Slot().goldDragon;
+    WaitUntil("the gold dragon", [&] { return dragon.ActiveSelf(); }, 5);
+    EXPECT_GT(plainDraws(), 0) << "as the dragon rises";
+    WaitUntil("the gold dragon to go", [&] { return !dragon.ActiveSelf(); }, 5);
+    EXPECT_EQ(plainDraws(), 0) << "once it has turned the reel";
+    PlayOut();
+}
+
 // The first free spin's reels stop at the speed level it started at: a faster level chosen while the reel turns gold
 // leaves them stopping one after another.
 TEST_F(TileGloryRound, TheFirstFreeSpinStopsAtTheLevelItStartedAt) {
