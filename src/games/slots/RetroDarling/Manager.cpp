@@ -43,6 +43,15 @@ float RetroDarling_QvGM::SettlementFigureScale(std::size_t longest) {
     return longest > kLonger ? 0.65f : longest > kLong ? 0.8f : 1;
 }
 
+BannerText RetroDarling_QvGM::SettlementBanner(double gameWin, double featureWin) {
+    constexpr float kApart = 160;
+    BannerText text = SettlementText(gameWin, featureWin);
+    text.rowValueScale =
+        SettlementFigureScale(std::max(DecodeUtf8(text.rows[0].value).size(), DecodeUtf8(text.rows[1].value).size()));
+    text.rowPlaces = {Vec2(-kApart, 0), Vec2(kApart, 0)};
+    return text;
+}
+
 void RetroDarling_QvGM::BuildScene(Node& scene) {
     Node& stage = BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = 紅髮女郎}, .lines = kLines});
     AddLineMarks(*reels, kLines);
@@ -308,10 +317,7 @@ Routine RetroDarling_QvGM::CloseFreeGame() {
     freeGame_Enum_ = FreeGame_Enum::Settlement;
     HideWinBadge();
     GameAudio().PlaySound(Sound::Settlement);
-    BannerText text = SettlementText(record_.GameWin(), record_.FeatureWin);
-    text.rowValueScale =
-        SettlementFigureScale(std::max(DecodeUtf8(text.rows[0].value).size(), DecodeUtf8(text.rows[1].value).size()));
-    co_await banner->Show(text, kSettlement);
+    co_await banner->Show(SettlementBanner(record_.GameWin(), record_.FeatureWin), kSettlement);
     freeGame_Enum_ = FreeGame_Enum::End;
     Round().FreeGameAction = false;
     MainPlaneManager::Instance()->LockExit(false);

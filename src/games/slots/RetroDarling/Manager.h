@@ -21,6 +21,8 @@ public:
     // The settlement's game win and feature win, side by side, are drawn smaller when the longer of them has more
     // than 8 characters, and smaller again past 10.
     static float SettlementFigureScale(std::size_t longest);
+    // The settlement: the total over the game win, on the left, and the feature win, on the right.
+    static BannerText SettlementBanner(double gameWin, double featureWin);
 
 private:
     // The free-game record, as the round store holds it for this round.

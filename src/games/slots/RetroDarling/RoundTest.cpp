@@ -187,6 +187,19 @@ TEST(RetroDarlingStamps, TextsAndSettlementFigures) {
     }
 }
 
+// The settlement sets its game win and feature win side by side, the game win on the left, under the total.
+TEST_F(RetroDarlingRound, SettlementSetsItsTwoWinsSideBySide) {
+    const BannerText text = retro_darling::RetroDarling_QvGM::SettlementBanner(600, 200);
+    EXPECT_EQ(text.headline, ScoreText(800));
+    ASSERT_EQ(text.rows.size(), 2u);
+    EXPECT_EQ(text.rows[0].value, ScoreText(600));
+    EXPECT_EQ(text.rows[1].value, ScoreText(200));
+    ASSERT_EQ(text.rowPlaces.size(), 2u);
+    EXPECT_LT(text.rowPlaces[0].x, 0);
+    EXPECT_GT(text.rowPlaces[1].x, 0);
+    EXPECT_FLOAT_EQ(text.rowPlaces[0].y, text.rowPlaces[1].y);
+}
+
 // With the free game's counter full, a stamp whose lips award it takes its plain picture, a sticky wild's stamp too.
 TEST_F(RetroDarlingRound, AnAwardingStampTakesItsPlainPictureUnderAStickyWild) {
     Deal("sticky-wilds");
