@@ -32,10 +32,10 @@ constexpr std::array kSceneLongKings{King_Phoenix,   King_Mermaid,    King_Thund
                                      King_RedDragon, King_FireDragon, King_IcePhoenix};
 constexpr Color kBlackShadow{0, 0, 0, 1};
 
-// The whales cast a black shadow.
+// The whales and the general lobster cast a black shadow.
 fish::FishKind SpecialKindOf(fish::EFishType type) {
     fish::FishKind kind = fish::SpecialKind(type);
-    if (type != KillerWhale && type != GoldenWhale) return kind;
+    if (type != KillerWhale && type != GoldenWhale && type != GeneralLobster) return kind;
     kind.build = [build = std::move(kind.build)](Node& node) {
         build(node);
         node.Get<fish::Fish>().body->shadow = kBlackShadow;
