@@ -113,10 +113,12 @@ fish::FishHistoryStyle HistoryStyle() {
 // search. A record's detail writes no serial number or time of its own. The page arrows turn even while a query is out,
 // and a reply is drawn at the page size chosen as it comes. A reply without records leaves the page at 0 of the count
 // it gives, so the next-page arrow asks for the first page again; the arrows go on at the size of the page drawn last,
-// and otherwise start the search again. The list keeps 20 of room under its last row.
+// and otherwise start the search again. The list keeps 20 of room under its last row, and every amount of a row is
+// written alike, the win too.
 HistoryDescriptor HistoryWindow() {
     constexpr float kRoomUnderRows = 20;
     return {.marksTheEndReached = true,
+            .goldWins = false,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,
