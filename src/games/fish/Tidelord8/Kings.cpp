@@ -29,8 +29,8 @@ constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShi
 constexpr std::array kBlackShadowedKings{King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus,
                                          King_GoldenSpiderCrab};
 constexpr Color kBlackShadow{0, 0, 0, 1};
-// The whales and the general lobster cast their skeletal shadow black too.
-constexpr std::array kBlackShadowedFish{KillerWhale, GoldenWhale, GeneralLobster};
+// The whales, the general lobster and the Buddha cast their skeletal shadow black too.
+constexpr std::array kBlackShadowedFish{KillerWhale, GoldenWhale, GeneralLobster, Buddha};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;

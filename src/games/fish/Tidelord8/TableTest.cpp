@@ -1230,8 +1230,8 @@ TEST_F(Tidelord8Table, ACaughtWhaleLiesStraightBeforeItTurnsToItsSeat) {
     EXPECT_NEAR(std::abs(DeltaAngle(whale.GetNode().rotation.z, 0)), 180, 0.01);
 }
 
-// The squid, the boat, the rabbit and the lion swim without a shadow, the whales and the giants with one, the whales'
-// and the general lobster's black; a hit turns each of them pure red.
+// The squid, the boat, the rabbit and the lion swim without a shadow, the whales, the giants and the Buddha with one,
+// the whales', the general lobster's and the Buddha's black; a hit turns each of them pure red.
 TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
     SitAt(1);
     for (const auto& [type, shadowed, black] : {std::tuple{CritKingSquid, false, false},
@@ -1241,7 +1241,8 @@ TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
                                                 {KillerWhale, true, true},
                                                 {GoldenWhale, true, true},
                                                 {GaintClownFish, true, false},
-                                                {GeneralLobster, true, true}}) {
+                                                {GeneralLobster, true, true},
+                                                {Buddha, true, true}}) {
         SCOPED_TRACE(EnumName(type));
         const Fish& fish = BringIntoSight(type);
         const auto& body = fish.GetNode().Child("Body").Get<FishBody>();
