@@ -32,6 +32,18 @@ TEST_F(TidelordHistoryWindow, APageTurnAfterANewPageSizeSearchesAgain) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 100);
 }
 
+// A record that won writes its win as it writes the other amounts, as one that won nothing does.
+TEST_F(TidelordHistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
+    std::vector<UserGameAccountData>& records = Records(GameKind::Tidelord, 2);
+    records[0].TotalWin = 12;
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+}
+
 // The list keeps 20 of room under its last row; the record of the round in play takes its whole row away.
 TEST_F(TidelordHistoryWindow, TheListKeepsRoomUnderItsRows) {
     ExpectRowsApartInAContentTallerBy(GameKind::Tidelord, 100, 20);

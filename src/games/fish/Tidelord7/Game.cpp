@@ -32,10 +32,10 @@ constexpr std::array kSceneLongKings{King_Phoenix,   King_Mermaid,    King_Thund
                                      King_RedDragon, King_FireDragon, King_IcePhoenix};
 constexpr Color kBlackShadow{0, 0, 0, 1};
 
-// The whales cast a black shadow.
+// The whales and the general lobster cast a black shadow.
 fish::FishKind SpecialKindOf(fish::EFishType type) {
     fish::FishKind kind = fish::SpecialKind(type);
-    if (type != KillerWhale && type != GoldenWhale) return kind;
+    if (type != KillerWhale && type != GoldenWhale && type != GeneralLobster) return kind;
     kind.build = [build = std::move(kind.build)](Node& node) {
         build(node);
         node.Get<fish::Fish>().body->shadow = kBlackShadow;
@@ -113,10 +113,12 @@ fish::FishHistoryStyle HistoryStyle() {
 // search. A record's detail writes no serial number or time of its own. The page arrows turn even while a query is out,
 // and a reply is drawn at the page size chosen as it comes. A reply without records leaves the page at 0 of the count
 // it gives, so the next-page arrow asks for the first page again; the arrows go on at the size of the page drawn last,
-// and otherwise start the search again. The list keeps 20 of room under its last row.
+// and otherwise start the search again. The list keeps 20 of room under its last row, and every amount of a row is
+// written alike, the win too.
 HistoryDescriptor HistoryWindow() {
     constexpr float kRoomUnderRows = 20;
     return {.marksTheEndReached = true,
+            .goldWins = false,
             .showsRoundInPlay = true,
             .busyWaitsOutTheClock = true,
             .clockThroughClosing = true,

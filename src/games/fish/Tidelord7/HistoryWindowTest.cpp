@@ -41,6 +41,17 @@ TEST_F(Tidelord7HistoryWindow, HoldsNoRecordBack) {
     EXPECT_EQ(TextOf("HistoryRow0/serial"), "1");
 }
 
+// A record that won writes its win as it writes the other amounts, as one that won nothing does.
+TEST_F(Tidelord7HistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
+    std::vector<UserGameAccountData>& records = Records(GameKind::Tidelord7, 2);
+    records[0].TotalWin = 12;
+    OpenTheRecords();
+    Ask();
+    ASSERT_EQ(Window().RowCount(), 2);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+}
+
 // The list's content is 20 taller than its rows, so its last row has room under it when scrolled to the end.
 TEST_F(Tidelord7HistoryWindow, TheListKeepsRoomUnderItsRows) {
     Records(GameKind::Tidelord7, 20);

@@ -2382,8 +2382,8 @@ TEST_F(Tidelord7Table, ACaughtWhaleLiesLevelAndTurnsToItsSeatFromThere) {
     EXPECT_NEAR(std::abs(DeltaAngle(whale->GetNode().rotation.z, atSeat)), 0, 0.5);
 }
 
-// The crit king squid swims without a shadow, the whale casts a black one, and a caught jellyfish keeps its beat while
-// it strikes.
+// The crit king squid swims without a shadow, the whale and the general lobster cast a black one, and a caught
+// jellyfish keeps its beat while it strikes.
 TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
     const Fish* squid =
         Script({.No = 9003, .FishType = ToInt(CritKingSquid), .PathType = 1, .SyncValue = 5, .TotalTime = 28});
@@ -2391,10 +2391,14 @@ TEST_F(Tidelord7Table, TheSquidHasNoShadowAndACaughtJellyfishKeepsItsBeat) {
         Script({.No = 9004, .FishType = ToInt(KillerWhale), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
     const Fish* jelly =
         Script({.No = 9005, .FishType = ToInt(JellyFish), .PathType = 1, .SyncValue = 5, .TotalTime = 30});
-    ASSERT_TRUE(squid != nullptr && whale != nullptr && jelly != nullptr);
+    const Fish* lobster =
+        Script({.No = 9006, .FishType = ToInt(GeneralLobster), .PathType = 1, .SyncValue = 5, .TotalTime = 40});
+    ASSERT_TRUE(squid != nullptr && whale != nullptr && jelly != nullptr && lobster != nullptr);
     EXPECT_FALSE(squid->body->hasShadow);
     EXPECT_TRUE(whale->body->hasShadow);
     EXPECT_EQ(whale->body->shadow, (Color{0, 0, 0, 1})) << "the whale's shadow is black";
+    EXPECT_TRUE(lobster->body->hasShadow);
+    EXPECT_EQ(lobster->body->shadow, (Color{0, 0, 0, 1})) << "the lobster's shadow is black";
     MainSeatCatches(9005, 0, "");
     Wait(0.3);
     ASSERT_NE(Table().fishManager->FindFishNo(9005), nullptr) << "it strikes";

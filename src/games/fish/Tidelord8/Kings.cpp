@@ -29,6 +29,8 @@ constexpr std::array kShadowlessKings{King_Mermaid, King_Poseidon, King_GhostShi
 constexpr std::array kBlackShadowedKings{King_Crocodile, King_DragonTurtle, King_AnglerFish, King_Octopus,
                                          King_GoldenSpiderCrab};
 constexpr Color kBlackShadow{0, 0, 0, 1};
+// The whales, the general lobster and the Buddha cast their skeletal shadow black too.
+constexpr std::array kBlackShadowedFish{KillerWhale, GoldenWhale, GeneralLobster, Buddha};
 // The kings drawn as pictures, which shake by 25 of the screen's units when caught.
 constexpr std::array kPictureKings{King_SpiderCrab, King_Mermaid, King_Phoenix};
 constexpr float kPictureShake = 25;
@@ -47,6 +49,11 @@ fish::FishKind SpecialFishKind(fish::EFishType type) {
         kind.build = [build = std::move(kind.build)](Node& node) {
             build(node);
             node.Child("Body").Get<fish::FishBody>().hasShadow = false;
+        };
+    } else if (std::ranges::count(kBlackShadowedFish, type) > 0) {
+        kind.build = [build = std::move(kind.build)](Node& node) {
+            build(node);
+            node.Child("Body").Get<fish::FishBody>().shadow = kBlackShadow;
         };
     }
     return kind;

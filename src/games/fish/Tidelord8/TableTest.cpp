@@ -1230,21 +1230,24 @@ TEST_F(Tidelord8Table, ACaughtWhaleLiesStraightBeforeItTurnsToItsSeat) {
     EXPECT_NEAR(std::abs(DeltaAngle(whale.GetNode().rotation.z, 0)), 180, 0.01);
 }
 
-// The squid, the boat, the rabbit and the lion swim without a shadow, the whales and the giants with one; a hit turns
-// each of them pure red.
+// The squid, the boat, the rabbit and the lion swim without a shadow, the whales, the giants and the Buddha with one,
+// the whales', the general lobster's and the Buddha's black; a hit turns each of them pure red.
 TEST_F(Tidelord8Table, TheSpecialFishCastTheirOwnShadowsAndRedden) {
     SitAt(1);
-    for (const auto& [type, shadowed] : {std::pair{CritKingSquid, false},
-                                         {Activy_DragonBoat, false},
-                                         {Activy_MoonRabbit, false},
-                                         {Activy_DanceLion, false},
-                                         {KillerWhale, true},
-                                         {GaintClownFish, true},
-                                         {GeneralLobster, true}}) {
+    for (const auto& [type, shadowed, black] : {std::tuple{CritKingSquid, false, false},
+                                                {Activy_DragonBoat, false, false},
+                                                {Activy_MoonRabbit, false, false},
+                                                {Activy_DanceLion, false, false},
+                                                {KillerWhale, true, true},
+                                                {GoldenWhale, true, true},
+                                                {GaintClownFish, true, false},
+                                                {GeneralLobster, true, true},
+                                                {Buddha, true, true}}) {
         SCOPED_TRACE(EnumName(type));
         const Fish& fish = BringIntoSight(type);
         const auto& body = fish.GetNode().Child("Body").Get<FishBody>();
         EXPECT_EQ(body.hasShadow, shadowed);
+        EXPECT_EQ(body.shadow == (Color{0, 0, 0, 1}), black);
         EXPECT_EQ(body.hurt, (Color{1, 0, 0, 1}));
     }
 }
