@@ -130,7 +130,7 @@ const Edition& TolanEdition() {
         // drawn at six sevenths of theirs, and the list draws a round outside the free game a tenth larger. Every board
         // stands in the frame of its reels, the free game's or the paid game's. A step whose wins come to nothing has
         // no total line. A run of five cells or more is drawn cell by cell, but in a step's first five cells as one of
-        // four and one alone.
+        // four and one alone. A step's empty pieces between its "!" are passed over.
         .records = {.multiplierApart = true,
                     .roundLeadsTitle = true,
                     .longFiguresSmaller = true,
@@ -143,7 +143,8 @@ const Edition& TolanEdition() {
                     .paidThumbnailScale = 1.1f,
                     .boardInReelFrame = true,
                     .totalsOnlyAWin = true,
-                    .runsGrowPastFour = true},
+                    .runsGrowPastFour = true,
+                    .stepsReadStrictly = true},
         // The window waits without a tip, and a busy reply frees the search but not the wait. A query out as the
         // window closes keeps the search busy: open again, the window waits out the rest of the query's five seconds
         // before it may search, and draws nothing of its reply. The round in play holds back the first record of every

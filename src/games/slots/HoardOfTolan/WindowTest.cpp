@@ -200,5 +200,40 @@ TEST_F(HoardOfTolanWindow, ARecordedRunOfFiveCellsIsDrawnAsFiveSymbols) {
     EXPECT_EQ(figures("2 T T 2 2"), cells - 2) << "one of three";
 }
 
+// A step's empty pieces between its "!" are passed over: the multiplier and the wins are read after them. A cell that
+// is not a number, like each cell that a short step lacks, is left empty rather than drawn as a 10.
+TEST_F(HoardOfTolanWindow, AStepIsReadOverItsEmptyPieces) {
+    const auto cells = [](int count, int unread) {
+        std::string text;
+        for (int cell = 0; cell < count; ++cell) {
+            text += (cell > 0 ? "," : "") + std::string(cell == unread ? "x" : "1");
+        }
+        return text;
+    };
+    const top_reel_cascade::Edition& edition = hoard_of_tolan::TolanEdition();
+    const auto read = [&edition](const std::string& result) {
+        return top_reel_cascade::ReadRecord({.totalBet = 2, .result = result, .bet = "2"}, edition.wildsInGold,
+                                            edition.figureSides, edition.records);
+    };
+    const auto pictures = [](const HistoryStep& step) {
+        Node& area = AddNode(Scenes::Root(), "Drawn", {}, {600, 400});
+        step.picture(area);
+        int drawn = 0;
+        for (int index = 0; index < area.Child("Board").ChildCount(); ++index) {
+            drawn += area.Child("Board").Child(index).name == "Picture";
+        }
+        area.Destroy();
+        return drawn;
+    };
+    const int all = top_reel_cascade::kCellCount;
+    const HistoryStep gapped = read(cells(all, -1) + "!!4!!45_0.2_1_1.6;0_0_0").steps.at(0);
+    EXPECT_EQ(gapped.boardNote, "X 4");
+    ASSERT_EQ(gapped.lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(*gapped.lines[0].win, 1.6);
+
+    EXPECT_EQ(pictures(read(cells(all, 3) + "!1!;0_0_0").steps.at(0)), all - 1) << "not drawn as a 10";
+    EXPECT_EQ(pictures(read(cells(30, -1) + "!1!;0_0_0").steps.at(0)), 30) << "a short step";
+}
+
 }  // namespace
 }  // namespace gh

@@ -93,8 +93,10 @@ void SunnyShore_QvGM::OnStart() {
 }
 
 // Buying is open between spins, auto play or not (the game counts as at rest for it then), and closed while a series
-// runs. A confirmed purchase waits for the spin button, with the bet level held, until its series is settled.
+// runs. A confirmed purchase waits for the spin button, with the bet level held, until its series is settled. A
+// confirm goes through though the credit has meanwhile fallen below the price.
 void SunnyShore_QvGM::WireBuyPanel() {
+    IndepGameManager->shortPurchaseSpinsPlain = true;
     IndepGameManager->windingUp = [this] { return CanBuyGame(); };
     IndepGameManager->offered = [this] { return !IsBoughtSeries && !CheckFreeGame(); };
     IndepGameManager->onOpen.Subscribe(*this, [] { GameAudio().PlaySound(PB_reelstart); });
@@ -255,6 +257,17 @@ Routine SunnyShore_QvGM::ShowRetrigger() {
 // In test mode the store's test fill, which is shorter than the board, releases the spin, and the board is drawn here.
 bool SunnyShore_QvGM::HasResult() const {
     return TsetStaticVar ? Slot_QvGM_Base::HasResult() : SlotGame::HasResult();
+}
+
+// A purchase that the credit doesn't cover as its spin is asked for lets that spin go out as a plain one, and stays
+// armed, its look and the bet lock with it, for the next spin the credit covers.
+Routine SunnyShore_QvGM::WaitServer() {
+    const bool waits = IsBuySpin() && !NextSpinIsFree() && !PurchaseStands();
+    Routine wait = SlotGame::WaitServer();
+    if (waits) {
+        ArmPurchase(MainUser().TotalBet * Room().IndepGameBetMulti);
+    }
+    return wait;
 }
 
 // Every spin of a bought series asks in buy mode with the price, its free spins too, as long as the credit covers the

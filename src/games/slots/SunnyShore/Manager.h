@@ -48,6 +48,7 @@ private:
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     bool HasResult() const override;
+    Routine WaitServer() override;
     void SendBet() override;
     void StartRound() override;
     Board ResultBoard() const override;

@@ -8,6 +8,7 @@
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
+#include "tests/support/SoundPlays.h"
 
 namespace gh::sunny_shore {
 namespace {
@@ -450,6 +451,53 @@ TEST_F(SunnyShoreRound, EverySpinOfABoughtSeriesAsksInBuyMode) {
     }
     EXPECT_EQ(bets.back(), std::make_pair(0, 0.0)) << "the spin after the series";
     ExpectCreditSettled();
+}
+
+// A credit that falls below the price while the dialog is open still lets the confirm buy: the purchase is armed with
+// its look and the bet lock, the spin it meets goes out as a plain one, and the next spin the credit covers buys.
+TEST_F(SunnyShoreRound, APurchaseConfirmedShortStaysArmedThroughAPlainSpin) {
+    const double price = MainUser().TotalBet * Room().IndepGameBetMulti;
+    Tap("BuyButton");
+    ASSERT_TRUE(Slot().IndepGameManager->IsOpen());
+    MainUser().SetCurCredit(price - 1);
+    SoundPlays plays;
+    Tap("BuyConfirm");
+    EXPECT_FALSE(Slot().IndepGameManager->IsOpen());
+    EXPECT_EQ(plays.Of(SunnyShore_Sound::PB_BuySpin), 1);
+    EXPECT_EQ(plays.Of(SunnyShore_Sound::PB_reelstop), 0) << "no cancel";
+    EXPECT_TRUE(Slot().IsBuySpin());
+    EXPECT_TRUE(Slot().IsBoughtSeries);
+    EXPECT_EQ(Round().SCWild_X, 1) << "the bet buttons lock";
+
+    const auto bets = [this](std::size_t from) {
+        std::vector<std::pair<int, double>> found;
+        for (std::size_t k = from; k < Server().requests().size(); ++k) {
+            const GameData* request = std::get_if<GameData>(&Server().requests()[k]);
+            if (request && request->betInfo) {
+                found.emplace_back(request->betInfo->GameMode, request->betInfo->IndepPlayInfo);
+            }
+        }
+        return found;
+    };
+    std::size_t before = Server().requests().size();
+    Deal("lose");
+    Stake();
+    PlayOut();
+    EXPECT_EQ(bets(before), (std::vector<std::pair<int, double>>{{0, 0.0}})) << "the short spin is a plain one";
+    EXPECT_TRUE(Slot().IsBuySpin()) << "the purchase waits";
+    EXPECT_TRUE(Slot().IsBoughtSeries);
+    EXPECT_FALSE(BuyButtonShown());
+
+    before = Server().requests().size();
+    MainUser().SetCurCredit(price * 2);
+    Server().Deal(Server().account("player01"), "buy");
+    Stake();
+    PlayOut();
+    const auto bought = bets(before);
+    ASSERT_FALSE(bought.empty());
+    EXPECT_EQ(bought.front().first, 1) << "the spin the credit covers buys";
+    EXPECT_NEAR(bought.front().second, price, 1e-9);
+    EXPECT_FALSE(Slot().IsBoughtSeries) << "settled";
 }
 
 // The settlement of a bought series presses the spin button of the auto play that spun it, which ends auto play as
