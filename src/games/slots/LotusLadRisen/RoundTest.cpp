@@ -126,6 +126,26 @@ TEST_F(LotusLadRound, TheLastFreeRoundEndsOnceItsScoreStateHasRunTwoSecondsOrSix
     }
 }
 
+// The whole free game's celebration runs twice its show time: without auto play or a tap, the round waits for it.
+TEST_F(LotusLadRound, TheFreeGamesCelebrationHoldsTheRoundForTwiceItsShowTime) {
+    Deal("free-games-x4");
+    Stake();
+    PlayUntil("the last free round's score", [] {
+        return Round().FreeGameRoundTotal > 0 && Round().FreeGameRound == Round().FreeGameRoundTotal &&
+               Slot()._S->Is<Slot_State_ScoreAnimation>();
+    });
+    WaitUntil("the celebration", [] { return Slot().winShow->AwardEnd; });
+    const int type = GetAwardShowType(Slot().freeGame.GameWin());
+    ASSERT_GE(type, 2) << "the scenario's free games are celebrated";
+    const double start = Time::Now();
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const double ended = Time::Now() - start;
+    EXPECT_GE(ended, 2 * GetAwardShowTime(type) - 0.05);
+    EXPECT_LE(ended, 2 * GetAwardShowTime(type) + 0.2);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A free round's win joins the box's total once the round's count-up is done, not as its lines light.
 TEST_F(LotusLadRound, AFreeRoundsWinJoinsTheBoxOnceItHasCountedUp) {
     Deal("free-games");
@@ -528,7 +548,10 @@ TEST_F(LotusLadRound, TheClosingWaitsByTheTotalsAmountNotItsRatioToTheBet) {
     WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
     constexpr double kEndHold = 0.1;
     const double wait = total >= PLGameData::CelebrateBet[2] ? 1.5 : 0.5;
-    EXPECT_NEAR(Time::Now() - opened, 4 + wait + kEndHold, 0.05) << "a total of " << total;
+    // Then the free games' celebration runs its time: twice the show time of a type from the second to the last.
+    const int type = GetAwardShowType(Slot().freeGame.GameWin());
+    const double celebration = type >= 2 && type <= 6 ? 2 * GetAwardShowTime(type) : 0.5;
+    EXPECT_NEAR(Time::Now() - opened, 4 + wait + celebration + kEndHold, 0.05) << "a total of " << total;
     ASSERT_TRUE(Slot().banner->IsOpen()) << "the settlement stays";
     EXPECT_EQ(Sight::TextOf(*Sight::Find("BannerTitle")), Tr("slot.total_win").Str()) << "the settlement's words";
     PlayOut();

@@ -360,11 +360,12 @@ Routine LotusLad_QvGM::ExitShow() {
     MainPlaneManager::Instance()->LockExit(false);
 }
 
-// The whole free game's celebration, by what its rounds won. The round ends once its score state has run 6 s in auto
-// play and 2 s without, counted from the state's start and not from the celebration's, so after the exit show that
-// is mostly at once; the next round's start closes the celebration.
+// The whole free game's celebration, by what its rounds won. It runs twice its show time (half a second for a total
+// below the second type or above the last), and the round ends once it has run, or on a tap, and once the score
+// state has run 6 s in auto play and 2 s without, counted from the state's start and not from the celebration's.
 Routine LotusLad_QvGM::FinalCelebration() {
     const int type = GetAwardShowType(freeGame.GameWin());
+    winShow->CelebrateFor(Celebrated(type) ? 2 * GetAwardShowTime(type) : kFreeRoundAward);
     if (type >= kFirstCelebratedType) {
         mBigWinArtController->PlayAward(static_cast<WinKind>(type - 1), freeGame.bonusWin);
         GameAudio().PlaySound_Loop(LotusLad_MegaWin);

@@ -243,7 +243,7 @@ double MightyDigger_QvGM::GrandJackpotText() const {
 
 // --- Idle ---
 
-// Without a stored result each cell shows any symbol from the donkey to the wild, the dynamite among them.
+// Without a stored result each cell shows a paying symbol, neither the dynamite nor the wild.
 void MightyDigger_QvGM::ShowFirstBoard() {
     SlotGame::ShowFirstBoard();
     if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
@@ -251,7 +251,7 @@ void MightyDigger_QvGM::ShowFirstBoard() {
     }
     Board board(kGrid.CellCount());
     for (int& symbol : board) {
-        symbol = Random::Range(Donkey, WILD + 1);
+        symbol = Random::Range(Donkey, Lamp + 1);
     }
     reels->Show(board);
 }

@@ -1722,24 +1722,23 @@ TEST_F(MightyDiggerRound, AnAmountCartWritesItsNumber) {
     }
 }
 
-// A seat without a stored result opens on symbols drawn alike from the donkey to the wild: the dynamite and the wild
-// come up too.
-TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbol) {
+// A seat without a stored result opens on the paying symbols alone, drawn alike from the donkey to the lamp: no
+// dynamite, no wild.
+TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnPayingSymbols) {
     std::set<int> shown;
     for (int visit = 0; visit < 4; ++visit) {
         ASSERT_TRUE(Round().SlotInfo.empty());
         ASSERT_EQ(std::ssize(Slot().reels->mResult), kGrid.CellCount());
         for (const int symbol : Slot().reels->mResult) {
             EXPECT_GE(symbol, Donkey);
-            EXPECT_LE(symbol, WILD);
+            EXPECT_LE(symbol, Lamp);
             shown.insert(symbol);
         }
         Leave();
         Enter("MightyDigger");
     }
     EXPECT_TRUE(shown.contains(Donkey));
-    EXPECT_TRUE(shown.contains(Dynamite));
-    EXPECT_TRUE(shown.contains(WILD));
+    EXPECT_TRUE(shown.contains(Lamp));
 }
 
 // While a cart award is owed the game's song, once silenced, does not come back.
