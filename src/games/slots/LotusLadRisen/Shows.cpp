@@ -342,7 +342,6 @@ Routine LotusLad_QvGM::EntryShow() {
 // The settlement, then the base game's look and song again. The settlement stays up over the base game until the next
 // free games' opening takes it down.
 Routine LotusLad_QvGM::ExitShow() {
-    baffle->SetActive(true);
     CheckArtWinCredit(true);
     co_await Seconds(0.5f);
     changeBackdrop->SetActive(false);
@@ -355,7 +354,6 @@ Routine LotusLad_QvGM::ExitShow() {
     if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
     GameAudio().PlaySong(LotusLad_BGM_Normal);
     co_await Seconds(celebrated ? 1.5f : 0.5f);
-    baffle->SetActive(false);
     MainPlaneManager::Instance()->LockExit(false);
 }
 
