@@ -135,15 +135,17 @@ Routine LotusLad_QvGM::OpenFreeGame() {
 Routine LotusLad_QvGM::ShowRetrigger() {
     constexpr int kMostRedLotuses = 5;
     const bool counted = lotuses_.red >= 1 && lotuses_.red <= kMostRedLotuses;
-    BannerText text = MoreFreeSpinsText(kSpinsPerRedLotus * lotuses_.red);
+    const int added = counted ? kSpinsPerRedLotus * lotuses_.red : 0;
+    BannerText text = MoreFreeSpinsText(added);
     if (!counted) text.headline = {};
-    baffle->SetActive(true);
     GameAudio().PlaySound(LotusLad_FreeGameBoom);
     banner->Open(text);
+    // The spins left gain the new games alone, none for a count of red lotuses out of reach; the total is the server's.
+    const int left = freeGame.spins;
     freeGame.Recount();
+    freeGame.spins = left + added;
     freeGame.mutiplier = freeOdd_;
     co_await Seconds(0.5f);
-    baffle->SetActive(false);
     if (bgController) bgController->Play("FreeGaming");
     co_await Seconds(0.2f);
     LocalUpdate();

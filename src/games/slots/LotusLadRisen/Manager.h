@@ -25,7 +25,7 @@ public:
     std::vector<Ref<Node>> reelFire;  // on each reel while Mr Lee attacks it
     std::vector<Ref<Node>> waterfalls;
     Ref<Animator> bgController;  // the free games' backdrop: its "FreeGaming" as more free games come
-    Ref<Node> baffle;            // takes every tap on the game through the free games' shows
+    Ref<Node> baffle;            // takes every tap on the game through the free games' opening
 
     int BallCount = 0;      // fire and frost in flight, or in their pause after the hit
     bool changing = false;  // the change show runs

@@ -305,9 +305,9 @@ TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     ExpectCreditSettled();
 }
 
-// Through the free games' shows the game's own controls take no tap: the opening's 5.5 s, taken up again too, the
-// first 0.5 s of more free games, and the closing until its end. The tool plane stays above.
-TEST_F(LotusLadRound, TheFreeGamesShowsTakeNoTapOnTheGame) {
+// Through the free games' opening the game's own controls take no tap, for its 5.5 s, taken up again too; the tool
+// plane stays above. The shows of more free games and the closing leave them as they are.
+TEST_F(LotusLadRound, TheFreeGamesOpeningAloneTakesNoTapOnTheGame) {
     const auto covered = [] { return Sight::Find("Baffle/Catch") != nullptr; };
     for (const bool takenUpAgain : {false, true}) {
         SCOPED_TRACE(takenUpAgain ? "taken up again" : "opened");
@@ -326,12 +326,15 @@ TEST_F(LotusLadRound, TheFreeGamesShowsTakeNoTapOnTheGame) {
                 return Round().FreeGameRound >= 1 && Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen();
             });
             const double more = Time::Now();
-            EXPECT_TRUE(covered());
-            PlayUntil("their show's first half second", [&] { return !covered(); });
-            EXPECT_NEAR(Time::Now() - more, 0.5, 0.05);
+            while (Time::Now() - more < 2.5) {
+                ASSERT_FALSE(covered()) << "more free games, " << Time::Now() - more << " s in";
+                PlayFor(0.1);
+            }
         }
         PlayUntil("the closing", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
-        EXPECT_TRUE(covered());
+        EXPECT_FALSE(covered());
+        PlayUntil("the closing's end", [] { return Slot()._S->Is<Slot_State_Reset>(); });
+        EXPECT_FALSE(covered());
         PlayOut();
         EXPECT_FALSE(covered());
         ExpectCreditSettled();

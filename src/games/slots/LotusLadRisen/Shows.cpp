@@ -343,7 +343,6 @@ Routine LotusLad_QvGM::EntryShow() {
 // free games' opening takes it down. The spin button is dead through the show, until the free games' celebration.
 Routine LotusLad_QvGM::ExitShow() {
     Flags().準備完成 = false;
-    baffle->SetActive(true);
     CheckArtWinCredit(true);
     co_await Seconds(0.5f);
     changeBackdrop->SetActive(false);
@@ -356,7 +355,6 @@ Routine LotusLad_QvGM::ExitShow() {
     if (celebrated) GameAudio().StopSound(LotusLad_MegaWin);
     GameAudio().PlaySong(LotusLad_BGM_Normal);
     co_await Seconds(celebrated ? 1.5f : 0.5f);
-    baffle->SetActive(false);
     MainPlaneManager::Instance()->LockExit(false);
 }
 

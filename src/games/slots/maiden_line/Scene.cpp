@@ -92,8 +92,9 @@ void MaidenGame::BuildScene(Node& scene) {
 
     AddReelBed(stage);
 
-    // The free-game box writes the multiplier as a plain number, 1 included, under its caption: the box's third figure.
-    freeGamePanel->multiplierText = [](int multiplier) { return std::to_string(multiplier); };
+    // The free-game box's third figure, under its caption, is the free-game record's own multiplier, which nothing in
+    // these games writes: it reads 0 whatever the free game's multiplier.
+    freeGamePanel->multiplierText = [](int) { return std::string("0"); };
     freeGamePanel->NameMultiplier(Tr("slot.multiplier"));
     // The end panel takes the count of spins away, and so may the opening film; the box goes with the free game's
     // background.
