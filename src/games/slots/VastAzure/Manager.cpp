@@ -193,7 +193,7 @@ Routine VastAzure_QvGM_Test::Celebrate() {
 
 void VastAzure_QvGM_Test::CelebratAnim_Start(int type, float seconds, double win) {
     SlotGame::CelebratAnim_Start(type, seconds, win);
-    if (type >= kFirstCelebratedType) GameAudio().StopSong(Song::BGM_NormalGame);
+    if (type >= kFirstCelebratedType) GameAudio().StopSong(Song::BGM_NormalGame, false);
 }
 
 void VastAzure_QvGM_Test::關閉中獎動畫() {
@@ -237,7 +237,7 @@ Routine VastAzure_QvGM_Test::BeforeSpin() {
 
 Routine VastAzure_QvGM_Test::OpenFreeGame() {
     const double featureWin = LocalTotalWin;
-    GameAudio().StopSong(Song::BGM_NormalGame);
+    GameAudio().StopSong(Song::BGM_NormalGame, false);
     GameAudio().PlaySound(Sound::BonusIn);
     co_await PlayShellPick();
     freeGame.Begin(featureWin, featureWin);

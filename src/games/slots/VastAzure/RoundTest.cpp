@@ -423,6 +423,29 @@ TEST_F(VastAzureRound, AWinningLineWithTheWildCallsTheWild) {
     }
 }
 
+// A song that a cue stops ends at once, with no fade-out under what comes next: the base game's song at a big win
+// and as the shell game is triggered, the shell game's song as its award page comes up.
+TEST_F(VastAzureRound, TheCuesStopTheirSongsWithoutAFade) {
+    struct Case {
+        const char* scenario;
+        VastAzure_Sound cue;
+        VastAzure_Song song;
+    };
+    for (const Case& c : {Case{"big-win", VastAzure_Sound::MegaWin, VastAzure_Song::BGM_NormalGame},
+                          Case{"pick-free-games", VastAzure_Sound::BonusIn, VastAzure_Song::BGM_NormalGame},
+                          Case{"pick-free-games", VastAzure_Sound::BonusOver, VastAzure_Song::BonusBGM}}) {
+        SCOPED_TRACE(AudioTag(c.cue).name);
+        SoundPlays plays;
+        Deal(c.scenario);
+        Stake();
+        PlayUntil("the cue", [&] { return plays.Of(c.cue) > 0; });
+        for (const SysAudio::Sounding& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            EXPECT_NE(song.name, AudioTag(c.song).name) << (song.fadingOut ? "fading out" : "playing");
+        }
+        PlayOut();
+    }
+}
+
 // The celebration's time counts from the score's start, the count-up included: without auto play it is 0.4 s short,
 // and the round ends 0.1 s after it.
 TEST_F(VastAzureRound, TheCelebrationEndsItsTimeAfterTheScoresStart) {

@@ -68,7 +68,7 @@ Routine VastAzure_QvGM_Test::PlayShellPick() {
     co_await Seconds(kAwardPageDelay);
     rollUp.Stop();
     ShowTotals(pickSpins_, pickRate_);
-    GameAudio().StopSong(Song::BonusBGM);
+    GameAudio().StopSong(Song::BonusBGM, false);
     GameAudio().PlaySound(Sound::BonusOver);
     co_await banner->Show(AwardPageText(serverSpins, serverRate), kAwardPageTime);
     shellTotals->SetActive(false);
