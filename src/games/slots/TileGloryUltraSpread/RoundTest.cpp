@@ -553,6 +553,26 @@ TEST_F(TileGloryRound, TheScattersOfATeaseStirUntilTheTilesHaveFallen) {
     PlayOut();
 }
 
+// A super scatter that stands landed as the tease begins breathes; one that lands under the tease throbs.
+TEST_F(TileGloryRound, ASuperScatterLoopsBeforeTheTeaseAndRingsUnderIt) {
+    Deal("tease-super");
+    Stake();
+    ReelSet& reels = *Slot().reels;
+    const auto in = [&](int reel, std::string_view clip) {
+        for (int cell : reels.CellsOf(reel)) {
+            if (reels.mResult.at(cell) != kTiles.superScatter) continue;
+            const Animator* moves = reels.Cell(cell).face->Find<Animator>();
+            return moves != nullptr && moves->IsIn(clip);
+        }
+        return false;
+    };
+    WaitUntil("the tease", [] { return Slot().teaseShade->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(in(1, "SuperLoop")) << "landed before the tease";
+    WaitUntil("the teased reel's super scatter", [&] { return in(2, "SuperBingo"); });
+    EXPECT_TRUE(in(1, "SuperLoop")) << "the first keeps its loop";
+    PlayOut();
+}
+
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
 int DrawOrder(const Node& node) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
