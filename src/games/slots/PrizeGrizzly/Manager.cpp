@@ -87,7 +87,6 @@ void PrizeGrizzly_QvGM::OnStart() {
     if (TsetStaticVar) {
         cues.reelStop = cues.anticipation = {};
     }
-    winShow->onEnded.Subscribe(*this, [this] { DimLineNumbers(false); });
     freeGamePanel->multiplierText = [](int) { return std::string(); };  // the box shows no multiplier
     freeGamePanel->slidesFrom = kBoxSlide;
     SlotGame::OnStart();
@@ -222,6 +221,8 @@ void PrizeGrizzly_QvGM::ShowWins() {
     winShow->StartRoutine(LineNumberBlink());
 }
 
+// The winning lines' marks blink until the show ends (its highlight's time, its celebration's end, a tap), which stops
+// them as they stand.
 Routine PrizeGrizzly_QvGM::LineNumberBlink() {
     for (bool dim = false;; dim = !dim) {
         DimLineNumbers(dim);

@@ -355,7 +355,8 @@ TEST_F(PrizeGrizzlyRound, AFreeSpinWithTheMiniGameRaisesTheShownCreditByTheBet) 
 }
 
 // Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
-// marks go out while the winning ones blink, and stay out through the idle after the round. The marks of the lines
+// marks go out while the winning ones blink, and stay out through the idle after the round, where the winning ones
+// stand as the blink left them. The marks of the lines
 // played come back as the next spin closes the show; a round without a line win leaves them out through its idle and
 // the next spin's start.
 TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
@@ -394,7 +395,8 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
         for (int line = 0; line < marks.ChildCount(); ++line) count += marks.Child(line).alpha == 1 ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(lit(), std::ssize(winning)) << "only the winning lines' marks through the idle";
+    EXPECT_THAT(lit(), testing::AnyOf(0, std::ssize(winning)))
+        << "only the winning lines' marks, as their blink left them, through the idle";
     const auto nextSpin = [&](const char* scenario) {
         Deal(scenario);
         Stake();
@@ -406,6 +408,22 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     EXPECT_EQ(lit(), 0) << "a round without a line win puts them all out";
     nextSpin("lose");
     EXPECT_EQ(lit(), 0) << "and they stay out as the next spin starts";
+    PlayOut();
+}
+
+// The winning lines' marks blink until the show ends, which stops them as they stand: a show that ends while they are
+// out leaves them out until the next spin closes it.
+TEST_F(PrizeGrizzlyRound, TheMarksStopBlinkingAsTheyStandWhenTheShowEnds) {
+    Deal("wild");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); });
+    const Node& marks = *static_cast<PrizeGrizzly_QvGM&>(game).lineNumber;
+    const int line = game.outcome.wins.front().line - 1;
+    WaitUntil("the mark out", [&] { return marks.Child(line).alpha == 0; });
+    game.winShow->EndAnimState();
+    Wait(0.6);
+    EXPECT_EQ(marks.Child(line).alpha, 0) << "it stays as the blink left it";
     PlayOut();
 }
 
