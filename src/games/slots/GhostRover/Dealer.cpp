@@ -145,7 +145,7 @@ private:
     }
 
     void DealRespins(Spin& spin) {
-        const int catchOdds = spin.scenario == "respin-grand" ? 2 : kRespinCatches;
+        const int catchOdds = spin.scenario == "respin-grand" || spin.scenario == "respin-full" ? 2 : kRespinCatches;
         std::vector<int> cells = spin.board;
         Board board = spin.board;
         int left = kRespins;
@@ -163,7 +163,10 @@ private:
         for (int symbol : board) {
             values.push_back(symbol == Tire ? kValues[chance().Weighted(kValueWeights)] : 0);
         }
-        const std::vector<int> wheels = DrawWheels(RespinGame::Read(cells, values, {}, kAwards, 0));
+        // A full board that brings no wheels, which the server may send too.
+        const std::vector<int> wheels = spin.scenario == "respin-full"
+                                            ? std::vector<int>()
+                                            : DrawWheels(RespinGame::Read(cells, values, {}, kAwards, 0));
         const RespinGame game = RespinGame::Read(cells, values, wheels, kAwards, spin.stake.totalBet);
         spin.info.SlotIcon = cells;
         spin.info.ExtData2 = values;
@@ -265,6 +268,7 @@ DealerDescriptor DescribeGhostRoverDealer() {
                     [](const RespinGame& game) { return game.wheels.empty() && game.respins.size() > kRespins; }),
         RespinsWith("respin-boost", BoostsAJackpot),
         RespinsWith("respin-grand", &RespinGame::IsFull),
+        RespinsWith("respin-full", [](const RespinGame& game) { return game.IsFull() && game.wheels.empty(); }),
         RespinsWith("buy", any),
     };
     return DescribeSlot<GhostRoverDealer>({GameKind::GhostRover}, SingleBetRoom(kBuyMultiple), StockScenarios() + own);

@@ -208,10 +208,10 @@ Routine GhostRover_RespinGameManager::Respin(int index) {
     co_await board_->Spin(respin.board, respin.caught, PLGameData::RollStopTimeUnite[SpeedLevel()] / kGrid.CellCount());
     Flags().準備完成 = false;
     co_await Seconds(kAfterStop);
-    // A new tire brings the count back to three, except the one that fills the board with wheels to come: that board
-    // goes straight on to the boost.
+    // A new tire brings the count back to three, the last board's too, except the one that fills the board with
+    // wheels to come: that board goes straight on to the boost.
     const bool last = index + 1 == std::ssize(info_.respins);
-    if (!respin.caught.empty() && (!last || (!info_.wheels.empty() && !info_.IsFull()))) {
+    if (!respin.caught.empty() && !(last && info_.IsFull() && !info_.wheels.empty())) {
         music::Play(respin_reset_3);
         spins_.Show(kRespins);
     }

@@ -173,6 +173,22 @@ TEST_F(GhostRoverRound, TheTireThatFillsTheBoardGoesStraightOnToTheBoost) {
     PlayOut();
 }
 
+// With no wheels to come, the tire that fills the board brings the respins back to three like any other.
+TEST_F(GhostRoverRound, WithNoWheelsTheFillingTireResetsTheRespinsToo) {
+    const GhostRover_RespinGameManager& respins = *Slot().RespinGameManager;
+    SoundPlays plays;
+    Deal("respin-full");
+    Stake();
+    PlayUntil("the first respin", [&] { return respins.IsSpinning(); });
+    PlayOut();
+    const GhostRover_RespinGameInfo& info = respins.Info();
+    ASSERT_TRUE(info.IsFull());
+    ASSERT_TRUE(info.wheels.empty());
+    const auto bringing =
+        std::ranges::count_if(info.respins, [](const auto& respin) { return !respin.caught.empty(); });
+    EXPECT_EQ(plays.Of(respin_reset_3), bringing) << "every board that brought a tire, the filling one too";
+}
+
 // A multiplied jackpot's board comes up with its amount; its multiplier's label follows, alone, as the board has
 // appeared, and writes the bare figure.
 TEST_F(GhostRoverRound, AMultipliedJackpotsLabelFollowsItsBoard) {

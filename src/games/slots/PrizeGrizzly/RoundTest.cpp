@@ -439,6 +439,22 @@ TEST_F(PrizeGrizzlyRound, AWholeHighlightTimeLeavesTheWinningMarksOut) {
     EXPECT_EQ(lit(), 0);
 }
 
+// The winning lines' marks blink until the show ends, which stops them as they stand: a show that ends while they are
+// out leaves them out until the next spin closes it.
+TEST_F(PrizeGrizzlyRound, TheMarksStopBlinkingAsTheyStandWhenTheShowEnds) {
+    Deal("wild");
+    Stake();
+    SlotGame& game = Slot();
+    WaitUntil("the win", [&] { return !game.winShow->Lit().empty(); });
+    const Node& marks = *static_cast<PrizeGrizzly_QvGM&>(game).lineNumber;
+    const int line = game.outcome.wins.front().line - 1;
+    WaitUntil("the mark out", [&] { return marks.Child(line).alpha == 0; });
+    game.winShow->EndAnimState();
+    Wait(0.6);
+    EXPECT_EQ(marks.Child(line).alpha, 0) << "it stays as the blink left it";
+    PlayOut();
+}
+
 // Lines whose runs cross on a cell write their scores apart: each on a cell of its own line, no two on one cell.
 TEST_F(PrizeGrizzlyRound, LinesThroughOneCellWriteTheirScoresOnCellsOfTheirOwn) {
     Deal("wild");

@@ -1364,12 +1364,14 @@ TEST_F(StonegazeRound, TheBarTipsGiveWayToTheBuyPanel) {
 
 // The buy button's art loops "on" while it can be pressed, plays "off" once through a roll, and "click" and then "on"
 // when it is pressed; the panel's backdrop comes in and loops, goes out on a cancel and plays its hit on a confirm,
-// when the confirm button clicks and is on again.
+// when the confirm button clicks and is on again. The panel itself comes in and breathes while it stands, goes out on a
+// cancel and swells with its own hit on a confirm.
 TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     const Skeleton& art = Slot().indepMgr->button->GetNode().Get<Skeleton>();
     const Skeleton& black = Slot().indepMgr->dialog.root->Child("Shade").Get<Skeleton>();
     const Skeleton& confirm = Slot().indepMgr->dialog.panel->Child("BuyConfirm").Child("Label").Get<Skeleton>();
     const Animator& moves = Slot().indepMgr->dialog.panel->Get<Animator>();
+    const Skeleton& panel = Slot().indepMgr->dialog.panel->Get<Skeleton>();
     Wait(0.1);
     ASSERT_EQ(art.AnimationName(), "on");
     EXPECT_TRUE(art.Current()->Loops());
@@ -1386,14 +1388,20 @@ TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     Wait(0.05);
     EXPECT_EQ(art.AnimationName(), "click");
     EXPECT_EQ(black.AnimationName(), "in");
+    EXPECT_EQ(panel.AnimationName(), "in");
     EXPECT_EQ(moves.StateName(), "PanelIn");
     Wait(0.4);
     EXPECT_EQ(art.AnimationName(), "on");
     EXPECT_EQ(black.AnimationName(), "loop");
+    EXPECT_EQ(panel.AnimationName(), "loop");
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame, Frame()) largest = std::max(largest, panel.GetNode().scale.x);
+    EXPECT_GT(largest, 1.01f) << "the standing panel breathes";
     EXPECT_EQ(confirm.AnimationName(), "on");
     Tap("BuyCancel");
     Frame();
     EXPECT_EQ(black.AnimationName(), "out");
+    EXPECT_EQ(panel.AnimationName(), "out");
     EXPECT_EQ(moves.StateName(), "PanelOut");
     Wait(0.6);
 
@@ -1403,8 +1411,12 @@ TEST_F(StonegazeRound, TheBuyButtonAndPanelPlayTheirArt) {
     Tap("BuyConfirm");
     Frame();
     EXPECT_EQ(black.AnimationName(), "hit");
+    EXPECT_EQ(panel.AnimationName(), "hit_2");
     EXPECT_EQ(moves.StateName(), "PanelHit");
     EXPECT_EQ(confirm.AnimationName(), "click");
+    float least = 1;
+    for (int frame = 0; frame < 20; ++frame, Frame()) least = std::min(least, panel.GetNode().scale.x);
+    EXPECT_GE(least, 0.999f) << "the panel swells with its hit, unknocked";
     PlayOut();
     ExpectCreditSettled();
 }

@@ -14,12 +14,14 @@ namespace {
 
 constexpr Vec2 kWindow{900, 448};
 constexpr double kJackpotShortFrom = 100'000'000;  // the jackpot bar writes in thousands from here
+constexpr double kPanelBreath = 1.6;               // seconds of the buy panel's loop
 
 // The buy button's art: "on" round and round while it can be pressed, and under the open panel; its track cleared and
 // "off" once as it locks; "click" as it is pressed, with "on" again after it. The panel's dark backdrop comes "in" and
 // then loops while the panel is open, goes "out" as it is cancelled and plays its "hit" as it is confirmed, when the
 // confirm button plays "click" and then "on" again; the panel moves in ("PanelIn"), out ("PanelOut") and with the
-// confirm ("PanelHit").
+// confirm ("PanelHit"). The panel's own art breathes while it stands ("loop", after "in"), shrinks as it is cancelled
+// ("out") and swells and grows away as it is confirmed ("hit_2"), in place of the knock.
 class Stonegaze_IndepBtnAnim : public Component {
 public:
     explicit Stonegaze_IndepBtnAnim(BuyPanel& panel) : panel_(panel) {
@@ -30,6 +32,11 @@ public:
             .Add(Clip("loop", 1).Looping())
             .Add(Clip("out", 0.5).FadeOut())
             .Add(Clip("hit", 0.5).FadeOut());
+        panelArt_ = panel.dialog.panel->Add<Skeleton>();
+        panelArt_->Add(Clip("in", 0.3))
+            .Add(Clip("loop", kPanelBreath).Looping().Breathe(0.025f, Ease::InOutSine))
+            .Add(Clip("out", 0.5).Zoom(1, 0.9f, Ease::InQuad))
+            .Add(Clip("hit_2", 0.5).During(0, 0.2).Pulse(0.1f).During(0.2, 0.5).Zoom(1, 1.12f));
         Node& confirm = panel.dialog.panel->Child("BuyConfirm").Child("Label");
         btnSkeleton_ = confirm.Add<Skeleton>();
         btnSkeleton_->Add(Clip("on", 1).Looping()).Add(Clip("click", 0.25).Squash(0.12f));
@@ -41,16 +48,24 @@ public:
             .Add(Clip("PanelHit", 0.5).Hop(14));
         panel.onOpen.Subscribe(*this, [this] {
             animInOut_->Play("PanelIn");
+            panelArt_->SetAnimation(0, "in", false);
+            panelArt_->AddAnimation(0, "loop", true);
             indepBlack_->SetAnimation(0, "in", false);
             indepBlack_->AddAnimation(0, "loop", true);
             btnSkeleton_->SetAnimation(0, "on", true);
         });
         panel.onCancel.Subscribe(*this, [this] {
             if (!panel_->dialog.root->ActiveSelf()) return;
+            panelArt_->SetAnimation(0, "out", false);
             indepBlack_->SetAnimation(0, "out", false);
             animInOut_->Play("PanelOut");
         });
         panel.onConfirm.Subscribe(*this, [this] {
+            // The panel's own hit stands in for the dialog's knock.
+            Node& dialog = *panel_->dialog.panel;
+            Tweens::Kill(dialog);
+            dialog.scale = {1, 1, 1};
+            panelArt_->SetAnimation(0, "hit_2", false);
             indepBlack_->SetAnimation(0, "hit", false);
             animInOut_->Play("PanelHit");
             btnSkeleton_->SetAnimation(0, "click", false);
@@ -60,6 +75,7 @@ public:
 
 private:
     Ref<BuyPanel> panel_;
+    Ref<Skeleton> panelArt_;
     Ref<Skeleton> indepBlack_;
     Ref<Skeleton> btnSkeleton_;
     Ref<Animator> animInOut_;

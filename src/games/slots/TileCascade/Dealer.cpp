@@ -229,6 +229,17 @@ Scenarios OwnScenarios(const TileHouse& house) {
         own.push_back({.name = "tease", .arrange = ScattersOn(tiles, 2), .fits = [](const Spin& spin) {
                            return spin.IsPlain() && CascadeOf(spin).steps.front().scatters.secondReel == 1;
                        }});
+        // ...one whose first board wins, so that its tiles drop under the teased scatters.
+        own.push_back({.name = "tease-step", .arrange = ScattersOn(tiles, 2), .fits = [](const Spin& spin) {
+                           const Step& first = CascadeOf(spin).steps.front();
+                           return spin.IsPlain() && first.scatters.secondReel == 1 && first.IsWin();
+                       }});
+        // A super scatter stands landed as the tease begins, and another lands under it.
+        own.push_back(
+            {.name = "tease-super",
+             .arrange = Both(Put(tiles.scatter, {tiles.grid.Cell(0, 0)}),
+                             Put(tiles.superScatter, {tiles.grid.Cell(1, 1), tiles.grid.Cell(2, 2)})),
+             .fits = [](const Spin& spin) { return CascadeOf(spin).steps.front().scatters.secondReel == 1; }});
         for (int reels = 4; reels <= tiles.grid.Reels(); ++reels) {
             own.push_back({.name = fmt::format("free-games-{}", reels),
                            .arrange = ScattersOn(tiles, reels),

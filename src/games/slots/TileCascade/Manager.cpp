@@ -18,6 +18,11 @@ constexpr float kSpotlightFade = 0.5f;
 constexpr float kScatterLanding = 0.45f;
 constexpr double kStirPass = 0.8;
 constexpr float kStirSway = 5;
+constexpr double kSuperLoopPass = 1.6;
+constexpr float kSuperBreath = 0.06f;
+constexpr double kSuperBingoPass = 0.6;
+constexpr float kSuperThrob = 0.14f;
+constexpr float kSuperBingoSway = 7;
 constexpr int kPerMille = 1000;
 constexpr int kSuperShare = 10;  // of the scatters
 
@@ -355,7 +360,7 @@ Routine TileCascadeGame::ReelStop() {
                 GameAudio().PlaySound(edition.sounds.readyHand);
                 for (int landed = 0; landed <= reel; ++landed) {
                     LiftScatters(landed, true);
-                    StirScatters(landed);
+                    StirScatters(landed, false);
                 }
                 for (int held = reel + 1; held < reels->ReelCount(); ++held) {
                     reels->ReelAt(held).pace = 1;
@@ -432,20 +437,26 @@ Routine TileCascadeGame::TeaseReel(int reel) {
     // Its scatters stir once their landing is over.
     if (edition.teasedScattersStir) {
         After(kScatterLanding, [this, reel] {
-            if (reels->AtRest()) StirScatters(reel);
+            if (!reels->ReelAt(reel).IsSpinning()) StirScatters(reel, true);
         });
     }
 }
 
-// A scatter's own loop while the tease holds it: it rocks gently, a win aside; the next spin calms it.
-void TileCascadeGame::StirScatters(int reel) {
+// A scatter's own loop while the tease holds it: it rocks gently, a win aside; the next drop or spin calms it. A super
+// scatter that stood landed as the tease began breathes slowly; one that lands under the tease throbs and rocks.
+void TileCascadeGame::StirScatters(int reel, bool landed) {
     if (!edition.teasedScattersStir) {
         return;
     }
     static const Clip kStir = Clip("Stir", kStirPass).Looping().Sway(kStirSway);
+    static const Clip kSuperLoop = Clip("SuperLoop", kSuperLoopPass).Looping().Breathe(kSuperBreath, Ease::InOutSine);
+    static const Clip kSuperBingo =
+        Clip("SuperBingo", kSuperBingoPass).Looping().Pulse(kSuperThrob).Sway(kSuperBingoSway, 2);
     for (const int cell : reels->CellsOf(reel)) {
-        if (edition.tiles.IsScatter(reels->mResult.at(cell)) && std::ranges::count(pulsing_, cell) == 0) {
-            reels->Cell(cell).PlayOwn(kStir);
+        const int tile = reels->mResult.at(cell);
+        if (edition.tiles.IsScatter(tile) && std::ranges::count(pulsing_, cell) == 0) {
+            const bool super = tile != edition.tiles.scatter;
+            reels->Cell(cell).PlayOwn(!super ? kStir : landed ? kSuperBingo : kSuperLoop);
             pulsing_.push_back(cell);
         }
     }

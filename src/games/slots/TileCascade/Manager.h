@@ -159,7 +159,8 @@ private:
     void FadeSpotlight(int reel);
     void SoundLanding(int reel);
     void LiftScatters(int reel, bool on);
-    void StirScatters(int reel);
+    // `landed`: the reel has just landed under the tease, rather than stood landed as the tease began.
+    void StirScatters(int reel, bool landed);
     Routine TeaseReel(int reel);
     void EndSlowDown();
     void EndTease();

@@ -69,14 +69,14 @@ Routine TileCascadeGame::ShowCascade() {
         DropTiming drop = kDrop;
         drop.overshoot = kOvershootRows * reels->CellSize().y;
         drop.reelGap = edition.dropReelGap;
-        // Scatters that stir from a tease settle as the tiles fall.
+        Board next = last ? columns->Fallen(reels->mResult, step.removed, BingoTimes) : BoardOf(BingoTimes + 1);
+        co_await columns->Drop(BingoTimes, step.removed, std::move(next), drop);
+        // Scatters that stir from a tease stir on as the tiles fall, and settle once they have landed.
         if (edition.teasedScattersStir) {
             for (int cell : std::exchange(pulsing_, {})) {
                 reels->Cell(cell).Calm();
             }
         }
-        Board next = last ? columns->Fallen(reels->mResult, step.removed, BingoTimes) : BoardOf(BingoTimes + 1);
-        co_await columns->Drop(BingoTimes, step.removed, std::move(next), drop);
         if (last) {
             break;
         }

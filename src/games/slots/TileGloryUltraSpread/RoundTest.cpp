@@ -528,6 +528,51 @@ TEST_F(TileGloryRound, TheScattersOfATeaseStirUntilTheNextSpin) {
     PlayOut();
 }
 
+// The scatters that a tease stirs go on stirring while the winning step's tiles fall, and settle once they have landed.
+TEST_F(TileGloryRound, TheScattersOfATeaseStirUntilTheTilesHaveFallen) {
+    Deal("tease-step");
+    Stake();
+    ReelSet& reels = *Slot().reels;
+    const auto stirring = [&] {
+        int cells = 0;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            const Animator* moves = reels.Cell(cell).face->Find<Animator>();
+            cells += moves != nullptr && moves->IsIn("Stir") ? 1 : 0;
+        }
+        return cells;
+    };
+    WaitUntil("the winning tiles", [] { return !Slot().winShow->Lit().empty(); }, kRoundTimeout);
+    const int stirred = stirring();
+    EXPECT_GE(stirred, 2);
+    WaitUntil("the drop", [] { return Slot().winShow->Lit().empty(); });
+    const double dropped = Time::Now();
+    Wait(0.55);
+    EXPECT_EQ(stirring(), stirred) << "while the tiles fall";
+    WaitUntil("the scatters settle", [&] { return stirring() == 0; });
+    EXPECT_NEAR(Time::Now() - dropped, 0.7, 0.1) << "as the tiles have landed";
+    PlayOut();
+}
+
+// A super scatter that stands landed as the tease begins breathes; one that lands under the tease throbs.
+TEST_F(TileGloryRound, ASuperScatterLoopsBeforeTheTeaseAndRingsUnderIt) {
+    Deal("tease-super");
+    Stake();
+    ReelSet& reels = *Slot().reels;
+    const auto in = [&](int reel, std::string_view clip) {
+        for (int cell : reels.CellsOf(reel)) {
+            if (reels.mResult.at(cell) != kTiles.superScatter) continue;
+            const Animator* moves = reels.Cell(cell).face->Find<Animator>();
+            return moves != nullptr && moves->IsIn(clip);
+        }
+        return false;
+    };
+    WaitUntil("the tease", [] { return Slot().teaseShade->ActiveSelf(); }, kRoundTimeout);
+    EXPECT_TRUE(in(1, "SuperLoop")) << "landed before the tease";
+    WaitUntil("the teased reel's super scatter", [&] { return in(2, "SuperBingo"); });
+    EXPECT_TRUE(in(1, "SuperLoop")) << "the first keeps its loop";
+    PlayOut();
+}
+
 // Where a node is drawn among those of its layer: the order of the nearest canvas above it that sets one.
 int DrawOrder(const Node& node) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
