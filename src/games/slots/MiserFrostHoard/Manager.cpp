@@ -817,7 +817,7 @@ Routine MiserFrostHoard_QvGM::ShowBalls() {
     if (reached > 0) EndSound(kLevelSounds.at(reached - 1));
     co_await StateSeconds(kBallCount);  // the balls end
     if (reached > 0) CoinBallAward("Out");
-    starTree->GetNode().Get<Animator>().Play("Rest");
+    if (!balls.stars.empty()) starTree->GetNode().Get<Animator>().Play("PayOnce");
     GiveWay(snd_coin_loop, snd_coin_end);
     Settle();
     ShowRoundWinText();

@@ -843,9 +843,13 @@ TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTh
     EXPECT_LT(figure(), value);
     PlayUntil("the coin", [] { return Sight::Find("BigCoin") != nullptr; });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_loop)) << "the coin came before the balls";
+    PlayUntil("the balls' end", [] { return GameAudio().IsSoundPlaying(MiserFrostHoard_Sound::snd_coin_end); });
+    const Animator& tree = Slot().starTree->GetNode().Get<Animator>();
+    EXPECT_TRUE(tree.IsIn("PayOnce")) << "the tree pays once more as the balls have ended";
+    PlayUntil("the tree's rest", [&tree] { return tree.IsIn("Rest"); });
     PlayUntil("the celebration", [] { return Slot().mBigWinArtController->IsOpen; });
     EXPECT_EQ(figure(), value);
-    EXPECT_TRUE(Slot().starTree->GetNode().Get<Animator>().IsIn("Rest"));
+    EXPECT_TRUE(tree.IsIn("Rest"));
     EXPECT_EQ(Sight::Find("BigCoin"), nullptr);
     EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_end), 1) << "the coins' loop ends on their own ending";
     EXPECT_EQ(plays.Of(MiserFrostHoard_Sound::snd_coin_pump), 0);

@@ -46,8 +46,13 @@ void BuildScene(Node& scene) {
     game.starTree =
         LampRow::AddTo(scene, "StarTree", kStarTreePlace,
                        {.count = 5, .off = "StarLampOff", .on = "StarLampOn", .size = {26, 26}, .pitch = 30});
-    // It pays while the balls climb.
-    game.starTree->GetNode().Add<Animator>().Add(Clip("Rest", 1)).Add(Clip("Pay", 0.6).Looping().Pulse(0.15f));
+    // It pays while the balls climb; as they have all ended, it pays once more and comes to rest.
+    game.starTree->GetNode()
+        .Add<Animator>()
+        .Add(Clip("Rest", 1))
+        .Add(Clip("Pay", 0.6).Looping().Pulse(0.15f))
+        .Add(Clip("PayOnce", 0.6).Pulse(0.15f))
+        .Then("PayOnce", "Rest");
 
     // The confirmation starts the bought round at once; the price is written in thousands from 1,000; the button
     // that can't be pressed is half grey and half see-through. Opening the dialog leaves the round's wins on the
