@@ -15,6 +15,12 @@ enum AwardField { kAward, kAwardX, kAwardWin, kTier };
 constexpr int kGridCells = 9;
 constexpr int kEmptyCell = 0;  // a bonus cell the record leaves out
 constexpr int kLinesOfTheTotal = 8;
+constexpr float kBadgeScale = 0.45f;
+constexpr Vec2 kBonusBadge{210 * kBadgeScale, 51 * kBadgeScale};
+constexpr float kBonusBadgeAt = -39;
+constexpr float kRisenLine = 11.4f;  // the line's picture over a bonus badge
+constexpr float kUsualRise = 12;     // of a picture over its badges, in the detail's rows
+constexpr float kLowLine = -3;       // the line's picture without one
 
 int SymbolOfAward(int key) {
     return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
@@ -48,8 +54,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (entry.Int(kOdd) != 0) {
             line.odds = bonus ? entry[kOdd] + " x5" : entry[kOdd];
         }
+        // The line's bonus badge stands under its picture, which rises over it; without one the picture sits a little
+        // low.
         if (bonus) {
-            line.badges = {"LedPurple"};
+            line.badges = {"LineBonusBadge"};
+            line.badgesUnderIcon = true;
+            line.badgeSize = kBonusBadge;
+            line.badgesUnderAt = kBonusBadgeAt;
+            line.iconShift = {0, kRisenLine - kUsualRise};
+        } else {
+            line.iconShift = {0, kLowLine};
         }
         line.bet = lineBet;
         line.win = entry.Number(kLineWin);
