@@ -1,6 +1,7 @@
 #include "games/slots/Q12Prize/History.h"
 
 #include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/Q12Prize/Rules.h"
 #include "games/slots/classic/History.h"
 
@@ -15,6 +16,7 @@ enum AwardField { kAward, kAwardX, kAwardWin, kTier };
 constexpr int kGridCells = 9;
 constexpr int kEmptyCell = 0;  // a bonus cell the record leaves out
 constexpr int kLinesOfTheTotal = 8;
+constexpr float kDetailLine = 112;  // of the detail's rows
 constexpr float kBadgeScale = 0.45f;
 constexpr Vec2 kBonusBadge{210 * kBadgeScale, 51 * kBadgeScale};
 constexpr float kBonusBadgeAt = -39;
@@ -45,6 +47,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     HistoryStep spin{.board = HistoryBoard::Of(cells, 4, kSide)};
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kLinesPiece, kAwardsPiece}, kDetailLine);
     const double lineBet = ParseDouble(row.bet).value_or(0);
     // The total row adds what the record says each award won, whatever its rows show.
     double totalWin = 0;

@@ -56,6 +56,7 @@ TEST_F(Q12PrizeRecords, ALineBonusBadgeStandsUnderTheLinesPicture) {
     const Node* badge = bonus.FindChild("LineBonusBadge");
     ASSERT_NE(badge, nullptr);
     EXPECT_FLOAT_EQ(badge->position.y, -39);
+    EXPECT_EQ(bonus.size.y, 112) << "the detail's rows stand 112 apart";
     EXPECT_FLOAT_EQ(badge->size.x, 210 * 0.45f);
     EXPECT_FLOAT_EQ(badge->size.y, 51 * 0.45f);
     const Node* path = bonus.FindChild("PayLine2");
