@@ -20,9 +20,12 @@ constexpr float kDetailLine = 112;  // of the detail's rows
 constexpr float kBadgeScale = 0.45f;
 constexpr Vec2 kBonusBadge{210 * kBadgeScale, 51 * kBadgeScale};
 constexpr float kBonusBadgeAt = -39;
-constexpr float kRisenLine = 11.4f;  // the line's picture over a bonus badge
-constexpr float kUsualRise = 12;     // of a picture over its badges, in the detail's rows
-constexpr float kLowLine = -3;       // the line's picture without one
+constexpr float kRisenLine = 11.4f;                  // the line's picture over a bonus badge
+constexpr float kUsualRise = 12;                     // of a picture over its badges, in the detail's rows
+constexpr float kLowLine = -3;                       // the line's picture without one
+constexpr Vec2 kAwardPicture{86, 58};                // the detail's room for an award's picture
+constexpr Vec2 kTierPicture{128 * 0.7f, 73 * 0.7f};  // a tier's bonus picture, in that room
+constexpr float kTierPictureAt = -3.5f;
 
 int SymbolOfAward(int key) {
     return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
@@ -86,7 +89,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = rate * share * kLinesOfTheTotal});
         // Tiers 0 and 1 add nothing; every tier without a picture of its own shows the same bonus picture.
         if (const int tier = entry.Int(kTier); tier != 0 && tier != 1) {
-            spin.lines.push_back({.icon = TierPicture(tier), .win = entry.Number(kAwardWin) - rate * totalBet});
+            HistoryLine& bonus = spin.lines.emplace_back(
+                HistoryLine{.icon = TierPicture(tier), .win = entry.Number(kAwardWin) - rate * totalBet});
+            bonus.iconShift = {0, kTierPictureAt};
+            bonus.iconStretch = {kTierPicture.x / kAwardPicture.x, kTierPicture.y / kAwardPicture.y};
         }
     }
     if (totalWin > 0) {

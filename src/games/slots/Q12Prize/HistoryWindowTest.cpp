@@ -69,5 +69,24 @@ TEST_F(Q12PrizeRecords, ALineBonusBadgeStandsUnderTheLinesPicture) {
     EXPECT_NEAR(plainPath->position.y, -3, 0.01f);
 }
 
+// A whole grid's tier adds a row whose bonus picture stands a little low, wider than it is tall.
+TEST_F(Q12PrizeRecords, ATiersBonusPictureHasItsOwnSizeAndPlace) {
+    Deal("all-alike-x3");
+    Play();
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Tap("HistoryRow0");
+    WaitFor("HistoryLine0");
+    const Node* picture = nullptr;
+    for (int index = 0; index < 4 && picture == nullptr; ++index) {
+        if (const Node* line = Sight::Find(fmt::format("HistoryLine{}", index)))
+            picture = line->FindChild("TierBadge1");
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->position.y, -3.5f);
+    EXPECT_FLOAT_EQ(picture->size.x * picture->scale.x, 128 * 0.7f);
+    EXPECT_FLOAT_EQ(picture->size.y * picture->scale.y, 73 * 0.7f);
+}
+
 }  // namespace
 }  // namespace gh
