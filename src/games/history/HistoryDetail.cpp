@@ -110,12 +110,16 @@ bool DrawAward(Node& card, const HistoryLine& line, int rows, float height) {
         const bool two = !line.badgesInTheirPlaces && line.badges.size() == 2;
         const bool three = line.badgesInTheirPlaces || line.badges.size() > 2;
         const float side = three ? kBadge * kThreeUnderScale : kBadge;
+        // A badge of a size of its own fills that box.
+        const bool sized = line.badgeSize.x > 0 && line.badgeSize.y > 0;
+        const Vec2 box = sized ? line.badgeSize : Vec2{side, side};
+        const float y = line.badgesUnderAt.value_or(kBadgesUnder);
         for (std::size_t index = 0; index < std::min<std::size_t>(line.badges.size(), 3); ++index) {
             if (line.badges[index].empty()) continue;
             const float x = three ? (static_cast<float>(index) - 1) * side
                             : two ? (index == 0 ? -kBadgesApart : kBadgesApart)
                                   : 0;
-            whole &= AddRecordPicture(card, line.badges[index], {picture.x + x, kBadgesUnder}, {side, side});
+            whole &= AddRecordPicture(card, line.badges[index], {picture.x + x, y}, box);
         }
     } else if (line.badgesStacked && !line.badges.empty()) {
         // Three at three quarters of the size, 20 apart; two 15 either side of the middle.

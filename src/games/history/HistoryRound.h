@@ -96,6 +96,8 @@ struct HistoryLine {
     // With badgesUnderIcon: the badges keep three places of their own under the picture, by their index, at the size of
     // three, an empty one leaving its place empty; and the picture rises only when the first place holds one.
     bool badgesInTheirPlaces = false;
+    // With badgesUnderIcon: the height of the badges' middle in the row, where it is not the usual one.
+    std::optional<float> badgesUnderAt{};
     std::string odds = "-";
     float oddsWidth = 1;  // of the odds' text, across only
     // Written smaller after the odds, in their cell: the step's multiplier, "X 4".

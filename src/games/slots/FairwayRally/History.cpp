@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "core/Stores.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/FairwayRally/Rules.h"
 
 namespace gh::fairway {
@@ -13,6 +14,7 @@ std::string PayText(double pay) {
 }
 
 constexpr int kFirstAnimalAward = 地鼠 * 10;
+constexpr float kDetailLine = 120;  // of the detail's rows
 
 // The seated room's pay table, as the server sent it; ours where it has no such award.
 double RoomRate(int award) {
@@ -42,6 +44,8 @@ HistoryLine AwardRow(int line, int award, double bet, double win) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, 3)};
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {1, 2, 3}, kDetailLine);
     const double lineBet = ParseDouble(row.bet).value_or(0);
     // The line awards' two fields read as one list, whose empty entries are passed over.
     for (int field : {1, 2}) {

@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::string_view kCells = "1,2,3,9,9,9,4,5,6,7,8,1,2,3,4";
 
+// The detail's rows stand 120 apart, with room for every place of the two line-award fields and the straights.
+TEST(FairwayRallyHistory, TheDetailsRowsStand120Apart) {
+    const HistoryStep step =
+        ReadRecord({.result = fmt::format("{};3_45_10,;1_93_0;93_0,", kCells), .bet = "2"}).steps[0];
+    EXPECT_EQ(step.lineHeight, 120);
+    EXPECT_EQ(step.tableLength, (2 + 1 + 2) * 120) << "the trailing commas count, as empty places";
+}
+
 // An animal's run among the line awards shows as one on its own: its picture, its reels, and neither odds nor bet.
 TEST(FairwayRallyHistory, AnAnimalsRunAmongTheLinesHasItsPictureAndNoOddsOrBet) {
     Room().MagnificationForm.clear();

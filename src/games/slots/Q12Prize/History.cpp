@@ -1,6 +1,7 @@
 #include "games/slots/Q12Prize/History.h"
 
 #include "base/Numbers.h"
+#include "games/history/SlotRecords.h"
 #include "games/slots/Q12Prize/Rules.h"
 #include "games/slots/classic/History.h"
 
@@ -15,6 +16,16 @@ enum AwardField { kAward, kAwardX, kAwardWin, kTier };
 constexpr int kGridCells = 9;
 constexpr int kEmptyCell = 0;  // a bonus cell the record leaves out
 constexpr int kLinesOfTheTotal = 8;
+constexpr float kDetailLine = 112;  // of the detail's rows
+constexpr float kBadgeScale = 0.45f;
+constexpr Vec2 kBonusBadge{210 * kBadgeScale, 51 * kBadgeScale};
+constexpr float kBonusBadgeAt = -39;
+constexpr float kRisenLine = 11.4f;                  // the line's picture over a bonus badge
+constexpr float kUsualRise = 12;                     // of a picture over its badges, in the detail's rows
+constexpr float kLowLine = -3;                       // the line's picture without one
+constexpr Vec2 kAwardPicture{86, 58};                // the detail's room for an award's picture
+constexpr Vec2 kTierPicture{128 * 0.7f, 73 * 0.7f};  // a tier's bonus picture, in that room
+constexpr float kTierPictureAt = -3.5f;
 
 int SymbolOfAward(int key) {
     return key == AnyFruit_All ? Orange : key == AnyDiamond_All ? RedDiamond : key / 10;
@@ -39,6 +50,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         }
     }
     HistoryStep spin{.board = HistoryBoard::Of(cells, 4, kSide)};
+    spin.lineHeight = kDetailLine;
+    spin.tableLength = ListedLength(parts, {kLinesPiece, kAwardsPiece}, kDetailLine);
     const double lineBet = ParseDouble(row.bet).value_or(0);
     // The total row adds what the record says each award won, whatever its rows show.
     double totalWin = 0;
@@ -48,8 +61,16 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         if (entry.Int(kOdd) != 0) {
             line.odds = bonus ? entry[kOdd] + " x5" : entry[kOdd];
         }
+        // The line's bonus badge stands under its picture, which rises over it; without one the picture sits a little
+        // low.
         if (bonus) {
-            line.badges = {"LedPurple"};
+            line.badges = {"LineBonusBadge"};
+            line.badgesUnderIcon = true;
+            line.badgeSize = kBonusBadge;
+            line.badgesUnderAt = kBonusBadgeAt;
+            line.iconShift = {0, kRisenLine - kUsualRise};
+        } else {
+            line.iconShift = {0, kLowLine};
         }
         line.bet = lineBet;
         line.win = entry.Number(kLineWin);
@@ -68,7 +89,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                               .win = rate * share * kLinesOfTheTotal});
         // Tiers 0 and 1 add nothing; every tier without a picture of its own shows the same bonus picture.
         if (const int tier = entry.Int(kTier); tier != 0 && tier != 1) {
-            spin.lines.push_back({.icon = TierPicture(tier), .win = entry.Number(kAwardWin) - rate * totalBet});
+            HistoryLine& bonus = spin.lines.emplace_back(
+                HistoryLine{.icon = TierPicture(tier), .win = entry.Number(kAwardWin) - rate * totalBet});
+            bonus.iconShift = {0, kTierPictureAt};
+            bonus.iconStretch = {kTierPicture.x / kAwardPicture.x, kTierPicture.y / kAwardPicture.y};
         }
     }
     if (totalWin > 0) {

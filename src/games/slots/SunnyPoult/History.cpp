@@ -11,6 +11,7 @@ namespace {
 enum Piece { kCellsPiece, kWinsPiece, kStraightPiece, kJackpotPiece, kFreePiece };
 enum PairField { kKind, kAmount };
 constexpr int kFirstScatterKey = AwardKey(SCATTER, 3);
+constexpr float kDetailLine = 112;  // of the detail's rows
 
 int SymbolOfKey(int key) {
     return (key + 2) / 3;
@@ -32,6 +33,14 @@ std::string OddsText(const std::string& odds) {
 HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin = BoardStep(parts, kCellsPiece, kGrid);
+    spin.lineHeight = kDetailLine;
+    // A row for each line award's place, and one each for a straight and a jackpot that the record holds.
+    const auto held = [&parts](int piece) {
+        const RecordText pair = parts.Cut(piece, '_');
+        return pair.Has(kKind) && pair[kKind] != "0" ? 1 : 0;
+    };
+    const int pairs = held(kStraightPiece) + held(kJackpotPiece);
+    spin.tableLength = ListedLength(parts, {kWinsPiece}, kDetailLine) + static_cast<float>(pairs) * kDetailLine;
     double total = ReadWaysWins(
         spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; }, ReelsAndNumber);
     for (HistoryLine& line : spin.lines) line.odds = OddsText(line.odds);

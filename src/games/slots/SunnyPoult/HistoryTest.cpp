@@ -7,6 +7,20 @@ namespace {
 
 constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,10,12,14,16,17,1,2";
 
+// The detail's rows stand 112 apart, with room for every place of the line awards and a straight and a jackpot held.
+TEST(SunnyPoultHistory, TheDetailsRowsStand112Apart) {
+    struct Case {
+        std::string straightAndJackpot;
+        int rows;
+    };
+    for (const Case& c : std::vector<Case>{{"2_352;4_900", 4}, {"0_0;4_900", 3}, {";", 2}}) {
+        const HistoryRow row{.result = fmt::format("{};1_4_5_40,;{};", kCells, c.straightAndJackpot)};
+        const HistoryStep step = ReadRecord(row).steps.at(0);
+        EXPECT_EQ(step.lineHeight, 112);
+        EXPECT_EQ(step.tableLength, c.rows * 112) << c.straightAndJackpot;
+    }
+}
+
 TEST(SunnyPoultHistory, WaysStraightsJackpotsAndTheFreeGameReadAsTheirRecordSays) {
     HistoryRow row{.totalBet = 17.6, .result = fmt::format("{};1_4_5_40,2_0_5_10,47_3_15_0;2_352;4_900;3_10", kCells)};
     row.betUnit = "2";
