@@ -272,10 +272,11 @@ void Wendimere_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The cats of a reel mew one after another as it lands, and each of its hearts beats; a spin hurried by turbo or a
-// tap lets a beat that still sounds run on.
+// The cats of a reel mew one after another as it lands; its hearts all beat, to one beat for the reel once its cells
+// have been seen. A spin hurried by turbo or a tap lets a beat that still sounds run on.
 void Wendimere_QvGM::PlayHitSounds(int reel) {
     int cats = 0;
+    bool heart = false;
     for (int row = 0; row < kGrid.Rows(reel); ++row) {
         const int cell = kGrid.Cell(reel, row);
         const int symbol = reels->mResult.at(cell);
@@ -287,10 +288,11 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
             }
         } else if (IsHeart(symbol)) {
             reels->Cell(cell).Pulse(true);
-            if (!((CheckQuick() || Flags().按鈕點擊紀錄) && GameAudio().IsSoundPlaying(Sound::HeartHit))) {
-                GameAudio().PlaySound(Sound::HeartHit);
-            }
+            heart = true;
         }
+    }
+    if (heart && !((CheckQuick() || Flags().按鈕點擊紀錄) && GameAudio().IsSoundPlaying(Sound::HeartHit))) {
+        GameAudio().PlaySound(Sound::HeartHit);
     }
 }
 

@@ -116,14 +116,14 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     PlayOut();
 }
 
-// Every heart of a landing reel beats with its own sound, two on one reel as well as one.
-TEST_F(WendimereRound, EachLandingHeartIsHeard) {
+// A landing reel's hearts beat with one sound for the reel, two hearts on it as well as one.
+TEST_F(WendimereRound, EachLandingReelsHeartsAreHeardOnce) {
     using Sound = wendimere::Wendimere_Sound;
     SoundPlays plays;
     Deal("hearts-stacked");
     Stake();
     WaitUntil("the hearts lit", [&] { return plays.Of(Sound::HeartAward) > 0; }, kRoundTimeout);
-    EXPECT_EQ(plays.Of(Sound::HeartHit), 3);
+    EXPECT_EQ(plays.Of(Sound::HeartHit), 2) << "two rubies on the first reel, one on the last";
     PlayOut();
 }
 
