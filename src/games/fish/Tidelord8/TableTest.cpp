@@ -3265,8 +3265,14 @@ TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTh
     EXPECT_LT(odds->alpha, 0.95f) << "coming in";
     Wait(0.6);
     EXPECT_FLOAT_EQ(odds->alpha, 1) << "in";
+    // He goes to the middle of the screen 5.66 s in, at the size that he came in.
+    const Node& praying = *Sight::Find("PrayingBuddha");
+    const Vec3 comesInAt = praying.scale;
+    Wait(3.1);
+    EXPECT_LT(praying.position.XY().Length(), 31);
+    EXPECT_EQ(praying.scale, comesInAt);
     // The logo opens 8.16 s in, the coins are drawn from 22.01 s and the dragon from 24.6 s.
-    Wait(7.3);
+    Wait(4.2);
     const Node* logo = Sight::Find(NameRibbon(Buddha));
     ASSERT_NE(logo, nullptr);
     EXPECT_LT((logo->WorldPosition() - Table().MainPlayer->YourPosition->WorldPosition()).XY().Length(), 1);

@@ -272,7 +272,6 @@ private:
         Node& heaven = Hidden(AddHeaven());
         PrayingBuddha& buddha = AddPrayingBuddha(Overlay(), draw, true);
         co_await Seconds(3.16);
-        Tweens::Scale(buddha.GetNode(), 1.1f, 1);
         co_await Tweens::Move(buddha.GetNode(), Vec2(0, 30), 1);
 
         MusicMessage::AwardTitle_Buddha();
