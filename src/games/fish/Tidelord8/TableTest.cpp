@@ -3265,8 +3265,14 @@ TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTh
     EXPECT_LT(odds->alpha, 0.95f) << "coming in";
     Wait(0.6);
     EXPECT_FLOAT_EQ(odds->alpha, 1) << "in";
+    // He goes to the middle of the screen 5.66 s in, at the size that he came in.
+    const Node& praying = *Sight::Find("PrayingBuddha");
+    const Vec3 comesInAt = praying.scale;
+    Wait(3.1);
+    EXPECT_LT(praying.position.XY().Length(), 31);
+    EXPECT_EQ(praying.scale, comesInAt);
     // The logo opens 8.16 s in, the coins are drawn from 22.01 s and the dragon from 24.6 s.
-    Wait(7.3);
+    Wait(4.2);
     const Node* logo = Sight::Find(NameRibbon(Buddha));
     ASSERT_NE(logo, nullptr);
     EXPECT_LT((logo->WorldPosition() - Table().MainPlayer->YourPosition->WorldPosition()).XY().Length(), 1);
@@ -3296,6 +3302,46 @@ TEST_F(Tidelord8Table, ABuddhasDragonCountsItsMultiplierToTheCoinCount) {
     EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinCount), 1);
     EXPECT_EQ(plays.Of(FishSound::Tidelord_CoinStop), 1);
     EXPECT_EQ(Sight::Find("BuddhaMultiplier")->Get<Text>().GetText(), "*2");
+}
+
+// A dragon drawn here lights a shine behind its board for 1.2 s, under lightning that stays 1.5 s; a carp splashes for
+// 0.35 s; and the closing halo is gone 0.6 s after it flares up.
+TEST_F(Tidelord8Table, ABuddhasWavesLightTheirEffectsForTheirOwnTimes) {
+    SitAt(1);
+    Wait(1);
+    const int fishNo = BringIntoSight(Buddha).uuid;
+    Receive(CommandType::GetWin, {.GunNum = 1,
+                                  .GunType = 1,
+                                  .BetCoin = 100,
+                                  .FishNo = fishNo,
+                                  .Credit = 10000,
+                                  .Win = 1000,
+                                  .Info = "100,5,1,1,2,2_3,3_2"});
+    WaitUntil("the buddha", [] { return Sight::Find("PrayingBuddha") != nullptr; }, 10);
+    const Node& buddha = *Sight::Find("PrayingBuddha");
+    const Node& figure = buddha.Child("Figure");
+    const auto posed = [&](std::string_view clip) { return figure.Get<Skeleton>().AnimationName() == clip; };
+    const auto present = [&](std::string_view name) { return buddha.FindChild(name) != nullptr; };
+    WaitUntil("the carp", [&] { return posed("Buddha08_Carp"); }, 40);
+    Wait(1.5 + 0.2);
+    EXPECT_TRUE(present("Water"));
+    Wait(0.3);
+    EXPECT_FALSE(present("Water")) << "0.35 s of water";
+    WaitUntil("the dragon", [&] { return posed("Buddha09_SunWyrm"); }, 10);
+    const std::tuple<double, const char*, bool> looks[] = {
+        {1.6, "Board3Shiny", false}, {1.9, "Board3Shiny", true}, {2.4, "Thunder", true}, {2.8, "Board3Shiny", true},
+        {3.0, "Board3Shiny", false}, {3.6, "Thunder", true},     {3.9, "Thunder", false}};
+    double waited = 0;
+    for (const auto& [at, name, shown] : looks) {
+        Wait(at - waited);
+        waited = at;
+        EXPECT_EQ(present(name), shown) << name << " " << at;
+    }
+    // The wave ends 4.23 s after the dragon is drawn; the halo flares 1.25 s after that.
+    Wait(4.23 + 1.25 + 0.1 - waited);
+    EXPECT_TRUE(present("Halo"));
+    Wait(0.6);
+    EXPECT_FALSE(present("Halo"));
 }
 
 // The lion turns from path 11 and the Buddha from path 3; the turned view turns them both again.

@@ -93,7 +93,20 @@ public:
     }
 
 private:
+    static constexpr double kWaterTime = 0.35, kLightningTime = 1.5, kShineFade = 0.3;
+
     static std::string Times(double value) { return fmt::format("*{}", std::lround(value)); }
+
+    // Rays light up behind the multiplier and turn half a circle in three seconds.
+    Node& ShineBehind(Node& board) {
+        Node& shine = AddLight(*this, "Rays", board.position.XY(), {260, 260}, kGoldTheme.light).GetNode();
+        shine.name = "Board3Shiny";
+        shine.SetSiblingIndex(board.SiblingIndex());
+        shine.alpha = 0;
+        Tweens::Fade(shine, 1, kShineFade);
+        Tweens::Rotate(shine, 180, 3).SetEase(Ease::Linear);
+        return shine;
+    }
 
     Node& AddBoard(std::string_view name, const std::string& text, Vec2 at, float width, Ref<Text>& label) {
         label = AddNumberPlate(*this, name, text, at, {width, 76});
@@ -142,7 +155,10 @@ private:
         Leap("Show_Carp", 260, *board2, 1.5);
         co_await Seconds(1.5);
         if (isOwnShow) {
-            Blast(*this, board2->position.XY(), 520, kSeaTheme);
+            // The water splashes for a moment only.
+            Node& water = AddNode(*this, "Water");
+            Blast(water, board2->position.XY(), 520, kSeaTheme);
+            water.DestroyAfter(kWaterTime);
             AddToWin(odds, true);
             MusicMessage::SpecialFish_Buddha_Catch();
         }
@@ -158,16 +174,17 @@ private:
         Leap("Show_Wyrm", 380, *board3, 1.73);
         co_await Seconds(1.73);
         if (isOwnShow) {
+            Node& shine = ShineBehind(*board3);
             MusicMessage::SpecialFish_Buddha_Catch();
-            Blast(*this, board3->position.XY(), 420, kGoldTheme);
-            Throb(board3, 1.4f, 0.2, 0.5);
             MusicMessage::CoinCount(true);
             Tweens::Value(*B3T, std::exchange(multiplier_, multiplier), multiplier, 0.2, [this](double odds) {
                 B3T->SetText(Times(odds));
             }).OnComplete([] { MusicMessage::CoinCount(false); });
             co_await Seconds(0.5);
-            Thunder(*this, board3->position.XY(), 420, kGoldTheme.light);
+            Thunder(*this, board3->position.XY(), 420, kGoldTheme.light, kLightningTime);
             co_await Seconds(0.4);
+            Tweens::Fade(shine, 0, kShineFade);
+            shine.DestroyAfter(kShineFade);
         } else {
             co_await Seconds(0.4);
         }
@@ -255,7 +272,6 @@ private:
         Node& heaven = Hidden(AddHeaven());
         PrayingBuddha& buddha = AddPrayingBuddha(Overlay(), draw, true);
         co_await Seconds(3.16);
-        Tweens::Scale(buddha.GetNode(), 1.1f, 1);
         co_await Tweens::Move(buddha.GetNode(), Vec2(0, 30), 1);
 
         MusicMessage::AwardTitle_Buddha();
@@ -327,8 +343,15 @@ private:
         co_await Seconds(0.63);
         MusicMessage::SpecialFish_Buddha_Declare(false);
         co_await Seconds(0.62);
-        Blast(buddha, {0, 50}, 1500, kGoldTheme);
-        co_await Seconds(0.6);
+        // The halo flares up to eight times its size and is gone again in 0.6 s.
+        Node& halo = AddLight(buddha, "Glow", {0, 50}, {190, 190}, kGoldTheme.light).GetNode();
+        halo.name = "Halo";
+        halo.SetScale(0.5f);
+        halo.alpha = 0;
+        Tweens::Scale(halo, 8, 0.6);
+        co_await Tweens::Fade(halo, 1, 0.3);
+        co_await Tweens::Fade(halo, 0, 0.3);
+        halo.Destroy();
         for (const Ref<Node>& board : {buddha.board2, buddha.board3}) Tweens::MoveY(*board, 20, 0.5).SetRelative();
         co_await Seconds(0.5);
         co_await buddha.CombineBoards();
