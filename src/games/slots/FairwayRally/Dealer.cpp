@@ -22,6 +22,19 @@ class FairwayRallyDealer : public SlotDealer {
 public:
     explicit FairwayRallyDealer(const DealerContext& context) : SlotDealer(context, FiveByThree(), kOdds) {}
 
+    // The game's own pays, keyed as its awards are: symbol x 10 + count, for every symbol and count 0 to 5.
+    std::vector<int> PayTable() override {
+        std::vector<int> pairs;
+        for (int symbol = 白球; symbol <= 鴨子; ++symbol) {
+            for (int count = 0; count <= kReels; ++count) {
+                const int award = symbol * 10 + count;
+                pairs.push_back(award);
+                pairs.push_back(static_cast<int>(AwardRate(award)));
+            }
+        }
+        return pairs;
+    }
+
 private:
     void Judge(Player&, Spin& spin) override {
         spin.outcome = CalAllBingoLines(spin.board, spin.stake);

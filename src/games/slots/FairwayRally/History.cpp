@@ -28,12 +28,11 @@ HistoryLine AnimalRow(int award, double win) {
     return {.icon = fmt::format("Symbol{}", award / 10), .label = Phrase(fmt::format("× {}", award % 10)), .win = win};
 }
 
-// An award on a line: the line, the room's pay of the award, the bet and the win; an animal's run as one on its own.
+// An award on a line: the line's picture alone, the room's pay of the award, the bet and the win; an animal's run as
+// one on its own.
 HistoryLine AwardRow(int line, int award, double bet, double win) {
     if (award >= kFirstAnimalAward) return AnimalRow(award, win);
-    const int pair = (line - 1) % kLinePairs + 1;
     return {.path = RowsOf(FiveByThree(), FairwayLines().at(line - 1)),
-            .label = Tr(line > kLinePairs ? "fairway.line_r" : "fairway.line_l", pair),
             .odds = PayText(RoomRate(award)),
             .bet = bet,
             .win = win};

@@ -27,6 +27,7 @@ TEST(FairwayRallyHistory, AnAnimalsRunAmongTheLinesHasItsPictureAndNoOddsOrBet) 
     EXPECT_EQ(lines[0].odds, "200") << "the pay of five golf bags";
     EXPECT_EQ(lines[0].bet, 2);
     EXPECT_FALSE(lines[0].path.empty());
+    EXPECT_EQ(lines[0].label, Phrase{}) << "the line's picture stands alone";
     for (const HistoryLine& animal : {lines[1], lines[2]}) {
         EXPECT_EQ(animal.icon, "Symbol9");
         EXPECT_EQ(animal.label, Phrase("× 3"));
@@ -61,7 +62,7 @@ TEST(FairwayRallyHistory, AStraightOfALowerAwardIsShownOnTheFirstLineOnEveryLine
     EXPECT_EQ(lines[0].bet, 50);
     EXPECT_EQ(lines[0].win, 40);
     EXPECT_FALSE(lines[0].path.empty());
-    EXPECT_EQ(lines[0].label, Tr("fairway.line_l", 1));
+    EXPECT_EQ(lines[0].label, Phrase{}) << "the line's picture stands alone";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "core/Stores.h"
 #include "engine/Scenes.h"
 #include "games/slots/FairwayRally/Manager.h"
+#include "games/slots/FairwayRally/Rules.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/SlotRoundTest.h"
@@ -30,6 +32,15 @@ TEST_F(FairwayRallyRound, TheFirstBoardAndTheTurboStop) {
     EXPECT_EQ(StartsUntilTheReelsRest(Fairway_Sound::卷軸停止).heard, 1);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The room's pay table, as the practice hall answers it, is the game's own, keyed symbol x 10 + count.
+TEST_F(FairwayRallyRound, TheRoomsPayTableIsTheGamesOwn) {
+    for (int award : {白球 * 10 + 3, 雙球 * 10 + 5, 球鞋 * 10 + 2, 啤酒 * 10 + 1}) {
+        ASSERT_TRUE(Room().MagnificationForm.contains(award)) << award;
+        EXPECT_EQ(Room().MagnificationForm.at(award), AwardRate(award)) << award;
+    }
+    EXPECT_EQ(Room().MagnificationForm.at(白球 * 10 + 3), 50);
 }
 
 // In automatic play a rack's count-down shows 15 down to 0, a second a step, rings as it shows 4, and picks a club of
