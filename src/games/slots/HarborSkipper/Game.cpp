@@ -60,7 +60,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .uprightReelScale = kUprightReelScale,
                                           .uprightReelsY = kUprightReelsY,
                                           .boxOnTitleBack = true,
-                                          .boxThroughSettlement = true};
+                                          .boxThroughSettlement = true,
+                                          .songsStopAtOnce = true};
 
 // The records window of the line slots that wait out a query's five seconds.
 void DescribeHarborHistory(HistoryDescriptor& history) {

@@ -55,7 +55,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .reelsX = kReelsX,
                                           .uprightReelsX = kUprightReelsX,
                                           .historyWaitsOutClosing = true,
-                                          .boxThroughSettlement = true};
+                                          .boxThroughSettlement = true,
+                                          .songsStopAtOnce = true};
 
 GH_ENUM(TimberFiesta_Song, TFI_NormalGameBGM, TFI_FreeGameBGM);
 GH_ENUM(TimberFiesta_Sound, None, TFI_reelstop, TFI_reelstart, TFI_reelroll, TFI_symbol_normal, TFI_symbol_Scatter,

@@ -331,6 +331,33 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
     ExpectCreditSettled();
 }
 
+// The base song stops at once as a free game's message opens, and as a big win's show starts; neither fades out.
+TEST_P(SideBonusRound, TheSongsStopAtOnceWithoutFading) {
+    const auto sounding = [](const AudioTag& song) {
+        for (const auto& clip : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
+            if (clip.name == song.name) return clip.fadingOut ? "fading" : "playing";
+        }
+        return "silent";
+    };
+    const AudioTag normal = Slot().cues.normalSong;
+    for (const char* scenario : {"big-win", "small-settlement"}) {
+        SCOPED_TRACE(scenario);
+        WaitForState<Slot_State_Reset>();
+        ASSERT_STREQ(sounding(normal), "playing");
+        Deal(scenario);
+        Stake();
+        if (std::string_view(scenario) == "big-win") {
+            WaitUntil("the big win's show", [] { return Slot().winShow->AwardEnd; });
+        } else {
+            WaitUntil("the message", [] { return Slot().banner->IsOpen(); });
+        }
+        EXPECT_STREQ(sounding(normal), "silent");
+        EXPECT_STREQ(sounding(Slot().cues.freeSong), "silent");
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
 // after it has closed, with the base song back from the settlement on. A tap closes a celebration of type 2 or more
 // without spinning; the next one asks for the spin, which rolls when the celebration's time is up.

@@ -323,7 +323,7 @@ Routine SideBonusGame::BeforeSpin() {
 // The message stays 4 s; when it closes the decoration comes in, and a little later the box and the free game's song.
 Routine SideBonusGame::OpenFreeGame() {
     chk_FGSettlement = YouWinState = false;
-    GameAudio().StopSong(cues.normalSong);
+    GameAudio().StopSong(cues.normalSong, !look_.songsStopAtOnce);
     GameAudio().PlaySound(cues.freeGameStart);
     freeGame.FeatureWin = freeGame.bonusWin = LocalTotalWin;
     freeGame.Recount();
@@ -344,7 +344,7 @@ Routine SideBonusGame::OpenFreeGame() {
 // The count of spins left takes what the server added.
 Routine SideBonusGame::MoreSpins() {
     if (look_.retriggerSound) {
-        GameAudio().StopSong(cues.normalSong);
+        GameAudio().StopSong(cues.normalSong, !look_.songsStopAtOnce);
         GameAudio().PlaySound(cues.freeGameStart);
     }
     freeGame.Recount();
@@ -614,8 +614,8 @@ Routine SideBonusGame::Celebrate() {
 // The big-win show silences the songs; the next idle state starts the right one again.
 void SideBonusGame::CelebratAnim_Start(int type, float seconds, double win) {
     if (type >= kFirstCelebratedType) {
-        GameAudio().StopSong(cues.normalSong);
-        GameAudio().StopSong(cues.freeSong);
+        GameAudio().StopSong(cues.normalSong, !look_.songsStopAtOnce);
+        GameAudio().StopSong(cues.freeSong, !look_.songsStopAtOnce);
     }
     SlotGame::CelebratAnim_Start(type, seconds, win);
 }

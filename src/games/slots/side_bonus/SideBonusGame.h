@@ -83,6 +83,9 @@ struct SideBonusLook {
     // A tap that closes the free game's celebration lets the round go on at once, so that the next tap's spin rolls as
     // soon as it comes; otherwise the celebration's time runs out first.
     bool closedCelebrationGoesOn = false;
+    // The songs stop at once, not fading out: the base song as a free game opens or a scatter adds to its spins, and
+    // both as a big win's show starts.
+    bool songsStopAtOnce = false;
 };
 
 // A board drawn for a developer who plays without the server: at most one scatter a reel, the wild only on the second
