@@ -106,6 +106,16 @@ protected:
         PlayOut();
     }
 
+    // The player, seated at 1, catches a Buddha brought into sight, which pays `win` with the catch text `info`.
+    void CatchABuddhaHere(double win, const std::string& info) {
+        SitAt(1);
+        Wait(1);
+        const int fishNo = BringIntoSight(Buddha).uuid;
+        Receive(
+            CommandType::GetWin,
+            {.GunNum = 1, .GunType = 1, .BetCoin = 100, .FishNo = fishNo, .Credit = 10000, .Win = win, .Info = info});
+    }
+
     void SitAt(int seat) {
         SignIn();
         WaitUntil("the lobby", [&] {
@@ -3245,16 +3255,7 @@ TEST_F(Tidelord8Table, ABuddhaCaughtByANeighbourDrawsEachWaveForItsOwnTime) {
 }
 
 TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTheSeat) {
-    SitAt(1);
-    Wait(1);
-    const int fishNo = BringIntoSight(Buddha).uuid;
-    Receive(CommandType::GetWin, {.GunNum = 1,
-                                  .GunType = 1,
-                                  .BetCoin = 100,
-                                  .FishNo = fishNo,
-                                  .Credit = 10000,
-                                  .Win = 1600,
-                                  .Info = "100,5,8,2,2,1_3,3_2"});
+    CatchABuddhaHere(1600, "100,5,8,2,2,1_3,3_2");
     const auto pose = [] {
         return std::string(Sight::Find("PrayingBuddha")->Child("Figure").Get<Skeleton>().AnimationName());
     };
@@ -3284,16 +3285,7 @@ TEST_F(Tidelord8Table, ABuddhaCaughtHereDrawsEachPrizeInItsOwnPoseUnderALogoAtTh
 
 // The dragon's multiplier counts onto its board to the coin count, as the win does onto its own.
 TEST_F(Tidelord8Table, ABuddhasDragonCountsItsMultiplierToTheCoinCount) {
-    SitAt(1);
-    Wait(1);
-    const int fishNo = BringIntoSight(Buddha).uuid;
-    Receive(CommandType::GetWin, {.GunNum = 1,
-                                  .GunType = 1,
-                                  .BetCoin = 100,
-                                  .FishNo = fishNo,
-                                  .Credit = 10000,
-                                  .Win = 1000,
-                                  .Info = "100,5,1,1,1,3_2"});
+    CatchABuddhaHere(1000, "100,5,1,1,1,3_2");
     WaitUntil("the dragon", [] { return Sight::Find("BuddhaMultiplier") != nullptr; }, 30);
     const Node& figure = Sight::Find("PrayingBuddha")->Child("Figure");
     WaitUntil("the dragon drawn", [&] { return figure.Get<Skeleton>().AnimationName() == "Buddha09_SunWyrm"; }, 30);
@@ -3307,16 +3299,7 @@ TEST_F(Tidelord8Table, ABuddhasDragonCountsItsMultiplierToTheCoinCount) {
 // A dragon drawn here lights a shine behind its board for 1.2 s, under lightning that stays 1.5 s; a carp splashes for
 // 0.35 s; and the closing halo is gone 0.6 s after it flares up.
 TEST_F(Tidelord8Table, ABuddhasWavesLightTheirEffectsForTheirOwnTimes) {
-    SitAt(1);
-    Wait(1);
-    const int fishNo = BringIntoSight(Buddha).uuid;
-    Receive(CommandType::GetWin, {.GunNum = 1,
-                                  .GunType = 1,
-                                  .BetCoin = 100,
-                                  .FishNo = fishNo,
-                                  .Credit = 10000,
-                                  .Win = 1000,
-                                  .Info = "100,5,1,1,2,2_3,3_2"});
+    CatchABuddhaHere(1000, "100,5,1,1,2,2_3,3_2");
     WaitUntil("the buddha", [] { return Sight::Find("PrayingBuddha") != nullptr; }, 10);
     const Node& buddha = *Sight::Find("PrayingBuddha");
     const Node& figure = buddha.Child("Figure");
