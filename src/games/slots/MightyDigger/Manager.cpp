@@ -119,6 +119,9 @@ Vec3 FigureScale(std::string_view figure, bool inScores, Vec3 now) {
 
 void MightyDigger_QvGM::LocalUpdate() {
     SlotGame::LocalUpdate();
+    if (emblem) {
+        emblem->SetSprite(FeatureLook() ? "EmblemFree" : "Emblem");
+    }
     ForEachBarFigure(*this, [](Text& figure, std::string_view reads) {
         const Vec3 now = figure.GetNode().scale;
         const Vec3 scale = FigureScale(reads, UserInterfaceInfo().IsRate, now);  // scores while IsRate
@@ -188,7 +191,7 @@ void MightyDigger_QvGM::OnStart() {
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
     // The super bonus's look stays through its closing.
-    const auto featureLook = [this](const FreeGameTracker& game) { return game.bonusTime || closing_; };
+    const auto featureLook = [this](const FreeGameTracker&) { return FeatureLook(); };
     freeGamePanel->sceneryUp = featureLook;
     freeGamePanel->boxUp = featureLook;
     // Under the spins left, the super bonus's box counts the spins played; its total stands in the credit's place.

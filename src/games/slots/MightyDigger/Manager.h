@@ -47,6 +47,8 @@ public:
 
     Ref<MineTrain> train;
     Ref<Image> bowl;
+    // The gold wagon over the reels, which takes its other picture while the super bonus's look stands.
+    Ref<Image> emblem;
     Ref<Node> bonusBox;  // respins left, the multiplier and the bonus win, while the respin bonus runs
     Ref<Node> bonusWinText;
     // The title of a dice award, over the reels: a row for each kind of dice that it gives.
@@ -82,6 +84,8 @@ private:
     Routine BeforeSpin() override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
+    // The super bonus's look: its backdrop and box, and the emblem's picture. It stays through the closing.
+    bool FeatureLook() const { return freeGame.bonusTime || closing_; }
     void OnOpeningEvent(const ClipEvent& event);
     // The opening's sounds: its title, then the super bonus's music in place of the normal game's.
     void FreeGameOP();

@@ -1292,6 +1292,7 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     WaitUntil("the score's end", [&] { return status() != "結算流程從FreeGameSettlement進入Score"; });
     EXPECT_NEAR(Time::Now() - open, 7, 0.1);
     EXPECT_TRUE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf()) << "the super bonus's look";
+    EXPECT_EQ(Slot().emblem->sprite, FindSprite("EmblemFree")) << "the super bonus's look";
     EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(MightyDigger_Song::MD_FreeGame_BGM));
     EXPECT_EQ(TextOf("BonusTotal"), total) << "its total in the credit's place";
     // The normal game's look and music come 4 s after it has closed; the super bonus's music stops at once.
@@ -1300,6 +1301,7 @@ TEST_F(MightyDiggerRound, TheSettlementSoundsAsItCloses) {
     EXPECT_NEAR(Time::Now() - open, 7.3, 0.1);
     EXPECT_EQ(status(), "FreeGame結算動畫流程結束");
     EXPECT_FALSE(Slot().freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf());
+    EXPECT_EQ(Slot().emblem->sprite, FindSprite("Emblem"));
     for (const auto& song : GameAudio().Player().SoundingNow(AudioInfo::AudioType::music)) {
         EXPECT_NE(song.name, AudioTag(MightyDigger_Song::MD_FreeGame_BGM).name) << "fading: " << song.fadingOut;
     }

@@ -165,6 +165,7 @@ void BuildScene(Node& scene) {
     freeBox.Get<Animator>().Add(Clip("RespinBonus", 2.4f).Pulse(0.06f, 3));
     freeBox.Child("FreeSpinsLeft").Add<Animator>(Clip("spinsBonusAni", 0.9f).Pop()).Add(Clip("SpinsAni", 0.5f).Pulse());
     game.stage = stage;
+    game.emblem = scene.Child("Emblem").Get<Image>();
 
     std::vector<float> reelX;
     for (int reel = 0; reel < kReels; ++reel) {
