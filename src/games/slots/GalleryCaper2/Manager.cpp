@@ -78,6 +78,17 @@ constexpr const char* kBlueRespinSteal = "point2";
 constexpr std::array<const char*, 4> kRedSteals{"point", "1point", "2point", "3point"};
 constexpr std::array<const char*, 4> kRedCollects{"point", "point1", "point1", "point2"};
 
+// A strongroom opens to the steal in one of four looks: at a big take it bursts open, harder when its own value is
+// from three total bets; otherwise it is knocked at, in a respin with a swing of its own.
+const Clip& StrongroomOpening(bool high, bool medium, bool inRespin) {
+    static const Clip kPoint = Clip("point", 0.6).Shake(4, 6);
+    static const Clip kPoint2 = Clip("point2", 0.6).Sway(8, 2).Pulse(0.08f);
+    static const Clip kBigwin = Clip("bigwin", 0.9).Pulse(0.18f).Shake(3, 4);
+    static const Clip kBigwin2 = Clip("bigwin2", 0.9).Pulse(0.3f, 2).Shake(5, 8);
+    if (high) return medium ? kBigwin2 : kBigwin;
+    return inRespin ? kPoint2 : kPoint;
+}
+
 // As the respin's symbols turn, the thieves come up onto the board: the blue ones strike, the red one steps in, and
 // both stay there.
 constexpr const char* kThiefUp = "hit";
@@ -643,9 +654,10 @@ Routine GalleryCaper2_QvGM::OpenStrongrooms(bool withRed) {
     }
     for (const heist::Strongroom& strongroom : Award().strongrooms) {
         CellView& view = reels->Front(strongroom.cell);
-        view.Land();
+        const bool medium = strongroom.value >= heist::ThiefPoses::kMore * bet;
+        view.PlayOwn(StrongroomOpening(high, medium, withRed));
         if (high) {
-            view.Frame(true, strongroom.value >= heist::ThiefPoses::kMore * bet ? look::kGoldLight : kWhite);
+            view.Frame(true, medium ? look::kGoldLight : kWhite);
             Node& light = AddNode(view.GetNode(), "StrongroomLight", {});
             light.Add<Particles>(ParticleStyle{.sprite = "Spark",
                                                .burst = 18,
@@ -676,6 +688,18 @@ void GalleryCaper2_QvGM::GiveValue(const heist::Strongroom& strongroom, bool wit
         GameAudio().PlaySound(heistCues.valueFlight);
     }
     RunValueDown(strongroom);
+    FlareStrongroomEffect(strongroom.cell);
+}
+
+// As it hands its value out, the strongroom's effect flashes over it once.
+void GalleryCaper2_QvGM::FlareStrongroomEffect(int cell) {
+    constexpr float kFlash = 0.6f;
+    CellView& view = reels->Front(cell);
+    Image& effect = AddImage(*view.face, "StrongroomEffect", "Glow", {}, CellSize() * 1.3f);
+    effect.additive = true;
+    effect.GetNode().color = look::kGoldLight;
+    effect.GetNode().Add<Animator>(Clip("hit2", kFlash).Zoom(0.8f, 1.2f).Fade(1, 0, Ease::InQuad));
+    effect.GetNode().DestroyAfter(kFlash);
 }
 
 // The thief's take counts up and it collects the harder the more it holds, once, holding its last frame until it

@@ -101,6 +101,7 @@ private:
     void DropBag(int cell, bool inRespin);
     // The thief's effect flares over it as it throws its bag and as it makes ready to jump.
     void FlareHeistEffect(int cell);
+    void FlareStrongroomEffect(int cell);
     void SplashCoins(int cell, double amount);
 
     // The grading of a take: the laser, and from ten total bets the big-win layers under this title.

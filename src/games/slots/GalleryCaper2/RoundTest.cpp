@@ -1566,6 +1566,48 @@ TEST_F(GalleryCaper2Round, AStealDarkensTheRestAndARespinSpinNothing) {
     ExpectCreditSettled();
 }
 
+// Every strongroom opens in the look of its steal: knocked at in a small steal, with its own swing on a small respin
+// spin, and burst open at a big take, harder when its own value is from three total bets. As each hands its value out
+// its effect flashes over it.
+TEST_F(GalleryCaper2Round, EachStrongroomOpensInTheLookOfItsSteal) {
+    for (const char* scenario : {"steal", "big-steal", "respin", "respin-3"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        std::set<std::string> expected;
+        std::set<std::string> seen;
+        bool flashed = false;
+        PlayUntil("the round's end", [&] {
+            const heist::HeistAward& award = Manager().Award();
+            // The laser sweeps the reels as the strongrooms open.
+            if (Sight::Find("Laser") != nullptr) {
+                const double bet = Manager().stake.totalBet;
+                const bool respin = Manager().Place().IsRespinSpin();
+                const bool high = award.Thieves() >= 10 * bet;
+                for (const heist::Strongroom& strongroom : award.strongrooms) {
+                    const bool medium = strongroom.value >= 3 * bet;
+                    expected.insert(high ? (medium ? "bigwin2" : "bigwin") : respin ? "point2" : "point");
+                    const CellView& view = Manager().reels->Front(strongroom.cell);
+                    if (const Animator* moves = view.face->Find<Animator>())
+                        seen.insert(std::string(moves->StateName()));
+                }
+            }
+            for (const heist::Strongroom& strongroom : award.strongrooms) {
+                const Node* effect = Manager().reels->Front(strongroom.cell).face->FindChild("StrongroomEffect");
+                flashed = flashed || (effect != nullptr && effect->Get<Animator>().StateName() == "hit2");
+            }
+            return Game().IsAtRest();
+        });
+        ASSERT_FALSE(expected.empty());
+        for (const std::string& look : expected) EXPECT_TRUE(seen.contains(look)) << look;
+        for (const char* other : {"point", "point2", "bigwin", "bigwin2"}) {
+            if (!expected.contains(other)) EXPECT_FALSE(seen.contains(other)) << other;
+        }
+        EXPECT_TRUE(flashed);
+        ExpectCreditSettled();
+    }
+}
+
 // A respin spin writes what its blue thieves took, and nothing when they took nothing; the last writes the whole take
 // with the red thief's, 0 too.
 TEST(GalleryCaper2RespinWin, TheLastRespinSpinWritesItsTakeEvenWhenNothing) {

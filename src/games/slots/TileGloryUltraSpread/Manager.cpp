@@ -223,6 +223,19 @@ void TileGloryUltraSpread_QvGM::StartRound() {
     KeepDebugResult();
 }
 
+void TileGloryUltraSpread_QvGM::RollStart() {
+    TileCascadeGame::RollStart();
+    for (int cell = 0; cell < reels->grid().CellCount(); ++cell) {
+        CellView& view = reels->Cell(cell);
+        const int tile = view.Symbol();
+        if (tile == 0) continue;
+        view.icon->SetSprite(BlurredSymbolSprite(tile));
+        // The wild runs where and as large as it rests; the scatters run larger.
+        DressWild(view);
+        if (tile != kWild) view.icon->GetNode().scale = BlurredScale(tile);
+    }
+}
+
 void TileGloryUltraSpread_QvGM::KeepDebugResult() {
     const Board cells = SymbolsOf(Round().SlotInfo);
     const Grid& grid = kTiles.grid;

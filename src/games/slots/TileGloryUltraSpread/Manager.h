@@ -49,6 +49,8 @@ private:
     // The spin that wins a free game, or buys one, takes its stake but no round of auto play.
     void 局數計數() override;
     void StartRound() override;
+    // As the reels start, the tiles resting on them turn to their running look, and run out of the window so.
+    void RollStart() override;
     void PlayWinSounds(const tile_cascade::Step& step) override;
     void PlayCoinSounds(const tile_cascade::Step& step) override;
     void PlayScatterLanded(int count) override;

@@ -52,6 +52,29 @@ TEST_F(TileGloryRound, TheExtraBetCostsHalfTheBetMore) {
     UserInterfaceInfo().IsExtraBet = false;
 }
 
+// As a spin starts, the tiles resting on the reels take their running look at once and run out of the window in it;
+// the tiles that land are sharp again.
+TEST_F(TileGloryRound, TheRestingTilesRunOutBlurred) {
+    const auto looks = [](bool blurred) {
+        const ReelSet& reels = *Slot().reels;
+        for (int cell = 0; cell < reels.grid().CellCount(); ++cell) {
+            const CellView& view = reels.Cell(cell);
+            const Sprite expected = blurred ? BlurredSymbolSprite(view.Symbol()) : SymbolSprite(view.Symbol());
+            EXPECT_EQ(view.icon->sprite, expected) << cell << (blurred ? " sharp as it runs" : " blurred at rest");
+        }
+    };
+    for (const char* scenario : {"lose", "tease"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the reels to start", [] { return Slot().reels->ReelAt(0).IsSpinning(); });
+        ASSERT_NE(BlurredSymbolSprite(1), SymbolSprite(1));
+        looks(true);
+        PlayOut();
+        looks(false);
+    }
+}
+
 // Counted auto play: the spin that wins the free game takes its stake but leaves the rounds left as they were, and
 // auto play stands through the free spins, which go on by themselves before it is looked at: a credit that no longer
 // covers the bet doesn't end it there.
@@ -249,7 +272,11 @@ TEST_F(TileGloryRound, TheWildStandsLowerAndTallerThanItsTile) {
     };
     const auto allPlaced = [&] {
         for (int cell = 0; cell < kTiles.grid.CellCount(); ++cell) {
-            if (!placed(Slot().reels->Cell(cell))) return false;
+            // A scatter running out of the window in its running look is drawn larger.
+            const CellView& view = Slot().reels->Cell(cell);
+            const bool runningScatter = (view.Symbol() == kScatter || view.Symbol() == kSuperScatter) &&
+                                        Slot().reels->ReelAt(kTiles.grid.ReelOf(cell)).IsSpinning();
+            if (!runningScatter && !placed(view)) return false;
         }
         for (int reel = 0; reel < kTiles.grid.Reels(); ++reel) {
             for (int place = 0; place < kTiles.grid.Rows(reel); ++place) {
