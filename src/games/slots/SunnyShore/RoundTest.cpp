@@ -170,7 +170,8 @@ TEST_F(SunnyShoreRound, AFreeSpinWithAMultiplierOfZeroPaysItsLinesOnce) {
 }
 
 // The round ends 0.1 s after its show; a win that earns a celebration's time, half a second for a small one, holds
-// that long from the end of its count-up first.
+// that long from the end of its count-up first. The states run on the fixed step, whose phase against the frames
+// moves the end by a frame either way: it is timed within a tenth of a second.
 TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
     struct Case {
         std::string scenario;
@@ -185,7 +186,7 @@ TEST_F(SunnyShoreRound, AWinHoldsItsCelebrationTimeFromTheEndOfItsCountUp) {
         const double counted = Time::Now();
         EXPECT_EQ(GetAwardShowTime(GetAwardShowType()), hold) << scenario;
         WaitForState<Slot_State_Reset>();
-        EXPECT_NEAR(Time::Now() - counted, hold + 0.1, 0.08) << scenario;
+        EXPECT_NEAR(Time::Now() - counted, hold + 0.1, 0.1) << scenario;
         PlayOut();
     }
 }
