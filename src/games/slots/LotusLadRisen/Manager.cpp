@@ -123,6 +123,11 @@ bool LotusLad_QvGM::FreeGamesCounted() const {
     return freeGame.bonusTime || opens;
 }
 
+// In a free round a third lotus brings the show of more free games, though it held no red lotus and so won none.
+bool LotusLad_QvGM::WonFreeSpins() const {
+    return SlotGame::WonFreeSpins() || (freeGame.bonusTime && lotuses_.triggers);
+}
+
 Routine LotusLad_QvGM::OpenFreeGame() {
     bonusUiUp_ = false;
     freeGame.Begin(SeverTotalWin, SeverTotalWin);

@@ -40,6 +40,7 @@ private:
     void ShowFirstBoard() override;
     void Resume() override;
     Routine BeforeSpin() override;
+    bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     void StartRound() override;

@@ -305,6 +305,29 @@ TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     ExpectCreditSettled();
 }
 
+// A third lotus of gold lotuses alone in a free round wins no more free games, but its show runs all the same: the
+// banner without a count, the backdrop's "FreeGaming" 0.5 s in, and the next free spin 2.7 s after the show began, with
+// the spins left as they were.
+TEST_F(LotusLadRound, AThirdLotusWithoutARedOneStillShowsMoreFreeGames) {
+    Deal("gold-retrigger");
+    Stake();
+    PlayUntil("the gold third lotus",
+              [] { return Round().FreeGameRound == 2 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const int total = Round().FreeGameRoundTotal;
+    PlayUntil("its show", [] { return Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen(); });
+    const double shown = Time::Now();
+    const std::string left = TextOf("FreeSpinsLeft");
+    PlayUntil("the backdrop's FreeGaming", [] { return Slot().bgController->IsIn("FreeGaming"); });
+    EXPECT_NEAR(Time::Now() - shown, 0.5, 0.05);
+    PlayFor(0.5);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), left);
+    PlayUntil("the next free spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_NEAR(Time::Now() - shown, 2.7, 0.1);
+    EXPECT_EQ(Round().FreeGameRoundTotal, total);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Through the free games' opening the game's own controls take no tap, for its 5.5 s, taken up again too; the tool
 // plane stays above. The shows of more free games and the closing leave them as they are.
 TEST_F(LotusLadRound, TheFreeGamesOpeningAloneTakesNoTapOnTheGame) {
