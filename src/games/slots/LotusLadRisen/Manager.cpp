@@ -3,6 +3,7 @@
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::lotus_lad {
 namespace {
@@ -205,6 +206,12 @@ Routine LotusLad_QvGM::ReelStop() {
             co_await Seconds(kWarningHold);
         }
     }
+}
+
+// The spin's loop goes out as soon as the reels are at rest and no ball flies, 0.1 s ahead of the score.
+void LotusLad_QvGM::TickStates(float dt) {
+    if (_S && _S->Is<Slot_State_RollRun>() && ReelsAtRest()) GameAudio().StopSound(LotusLad_Spin);
+    SlotGame::TickStates(dt);
 }
 
 void LotusLad_QvGM::OnReelLanded(int reel) {

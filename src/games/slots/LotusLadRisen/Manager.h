@@ -50,6 +50,7 @@ private:
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
     bool ReelsAtRest() const override { return reels->AtRest() && BallCount == 0; }
+    void TickStates(float dt) override;
     void LocalUpdate() override;
 
     // --- Shows.cpp ---

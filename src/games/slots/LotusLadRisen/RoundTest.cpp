@@ -305,6 +305,24 @@ TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     ExpectCreditSettled();
 }
 
+// The spin's loop stops as the last reel is at rest and the last ball has landed, while the roll still waits its 0.1 s
+// before the score.
+TEST_F(LotusLadRound, TheSpinLoopStopsAsTheReelsComeToRest) {
+    for (const char* scenario : {"lose", "warning"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels at rest", [] {
+            return Slot()._S->Is<Slot_State_RollRun>() && Slot().reels->AtRest() && Slot().BallCount == 0;
+        });
+        PlayFor(1.0 / 60);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(LotusLad_Spin));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
 // A third lotus of gold lotuses alone in a free round wins no more free games, but its show runs all the same: the
 // banner without a count, the backdrop's "FreeGaming" 0.5 s in, and the next free spin 2.7 s after the show began, with
 // the spins left as they were.
