@@ -33,6 +33,13 @@ int MultiplierOfServer() {
 
 }  // namespace
 
+Board LastResultBoard(const CellMap& cells) {
+    const Board all = SymbolsOf(cells);
+    const int count = kGrid.CellCount();
+    if (std::ssize(all) < 2 * count) return all;
+    return {all.begin() + count, all.begin() + 2 * count};
+}
+
 LotusLad_QvGM::LotusLad_QvGM() {
     cues = {.normalSong = LotusLad_BGM_Normal,
             .freeSong = LotusLad_BGM_Freegame,
@@ -81,11 +88,12 @@ bool LotusLad_QvGM::CheckBGM() {
 }
 
 void LotusLad_QvGM::ShowFirstBoard() {
-    const Board final = Boards(Round().SlotInfo).second;
-    const bool known = std::ssize(final) == kGrid.CellCount() &&
-                       std::ranges::all_of(final, [](int symbol) { return symbol >= Boy && symbol <= Lotus_Red; });
+    const Board last = LastResultBoard(Round().SlotInfo);
+    const bool known = std::ssize(last) == kGrid.CellCount() && std::ranges::all_of(last, [](int symbol) {
+                           return symbol >= Boy && symbol <= Lotus_Red_to_Glod;
+                       });
     if (known) {
-        reels->Show(final);
+        reels->Show(last);
     } else {
         reels->ShowRandom();
     }

@@ -82,6 +82,10 @@ private:
     bool linesShown_ = false;
 };
 
+// What the reels show of a seat's last result as the store holds it: a round's final board, or the whole of a result
+// stored alone, with a red lotus that turns gold as it was sent.
+Board LastResultBoard(const CellMap& cells);
+
 // What the records window shows of one of its records.
 HistoryRound ReadRecord(const HistoryRow& row);
 

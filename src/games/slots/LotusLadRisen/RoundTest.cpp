@@ -323,6 +323,26 @@ TEST_F(LotusLadRound, TheSpinLoopStopsAsTheReelsComeToRest) {
     }
 }
 
+// A seat's last result stands on the reels as it was sent, a red lotus that turns gold too: a round's map gives its
+// final board, a result stored alone the whole of it.
+TEST(LotusLadLastResult, ShowsTheFinalBoardAsItWasSent) {
+    const Board first{
+        Boy,   Lotus_Red_to_Glod, Boss, Boss, Boss, Boss, Satin, Satin, Satin, Whisky, Whisky, Whisky, Bottle, Bottle,
+        Bottle};
+    Board final = first;
+    final.at(0) = Mr_Lee;
+    CellMap round;
+    CellMap stored;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        round[cell] = first.at(cell);
+        round[cell + kGrid.CellCount()] = final.at(cell);
+        stored[cell] = final.at(cell);
+    }
+    EXPECT_EQ(LastResultBoard(round), final);
+    EXPECT_EQ(LastResultBoard(stored), final);
+    EXPECT_EQ(LastResultBoard({}), Board{});
+}
+
 // A third lotus of gold lotuses alone in a free round wins no more free games, but its show runs all the same: the
 // banner without a count, the backdrop's "FreeGaming" 0.5 s in, and the next free spin 2.7 s after the show began, with
 // the spins left as they were.
