@@ -164,6 +164,11 @@ DealerDescriptor DescribeLotusLadRisenDealer() {
     };
     const Scenario small{.fits = IsSmallWin};
     const Scenario redAgain{.arrange = Put(Lotus_Red, {2, 5, 8}), .fits = WinsFreeSpins};
+    // A third lotus without a red one: it wins no more free games.
+    const Scenario goldAgain{.arrange = Put(Lotus_Glod, {2, 5, 8}), .fits = [](const Spin& spin) {
+                                 const Lotuses& lotuses = std::any_cast<const Round&>(spin.detail).lotuses;
+                                 return lotuses.triggers && lotuses.red == 0 && spin.freeSpinsWon == 0;
+                             }};
     const Scenario allOfAKind{.arrange = PutBoard(Board{Boss, Boss, Mr_Lee, Boss, Boss, Boss, Boss, Mr_Lee, Boss, Boss,
                                                         Boss, Boss, Boss, Mr_Lee, Boss}),
                               .fits = IsPlain};
@@ -195,6 +200,7 @@ DealerDescriptor DescribeLotusLadRisenDealer() {
          .fits = WinsFreeSpins,
          .then = {small}},
         {.name = "red-retrigger", .arrange = lotuses(1), .fits = WinsFreeSpins, .then = {small, redAgain}},
+        {.name = "gold-retrigger", .arrange = lotuses(1), .fits = WinsFreeSpins, .then = {small, goldAgain}},
         // Free games opened by a spin that wins big on its top and bottom rows.
         {.name = "big-opening",
          .arrange = PutBoard(

@@ -3,6 +3,7 @@
 #include "games/slots/LotusLadRisen/Sounds.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/SlotStates.h"
 
 namespace gh::lotus_lad {
 namespace {
@@ -31,6 +32,13 @@ int MultiplierOfServer() {
 }
 
 }  // namespace
+
+Board LastResultBoard(const CellMap& cells) {
+    const Board all = SymbolsOf(cells);
+    const int count = kGrid.CellCount();
+    if (std::ssize(all) < 2 * count) return all;
+    return {all.begin() + count, all.begin() + 2 * count};
+}
 
 LotusLad_QvGM::LotusLad_QvGM() {
     cues = {.normalSong = LotusLad_BGM_Normal,
@@ -80,11 +88,12 @@ bool LotusLad_QvGM::CheckBGM() {
 }
 
 void LotusLad_QvGM::ShowFirstBoard() {
-    const Board final = Boards(Round().SlotInfo).second;
-    const bool known = std::ssize(final) == kGrid.CellCount() &&
-                       std::ranges::all_of(final, [](int symbol) { return symbol >= Boy && symbol <= Lotus_Red; });
+    const Board last = LastResultBoard(Round().SlotInfo);
+    const bool known = std::ssize(last) == kGrid.CellCount() && std::ranges::all_of(last, [](int symbol) {
+                           return symbol >= Boy && symbol <= Lotus_Red_to_Glod;
+                       });
     if (known) {
-        reels->Show(final);
+        reels->Show(last);
     } else {
         reels->ShowRandom();
     }
@@ -121,6 +130,11 @@ Routine LotusLad_QvGM::BeforeSpin() {
 bool LotusLad_QvGM::FreeGamesCounted() const {
     const bool opens = !freeGame.bonusTime && lotuses_.triggers && Round().FreeGameAction && Round().FreeGameRound == 0;
     return freeGame.bonusTime || opens;
+}
+
+// In a free round a third lotus brings the show of more free games, though it held no red lotus and so won none.
+bool LotusLad_QvGM::WonFreeSpins() const {
+    return SlotGame::WonFreeSpins() || (freeGame.bonusTime && lotuses_.triggers);
 }
 
 Routine LotusLad_QvGM::OpenFreeGame() {
@@ -200,6 +214,12 @@ Routine LotusLad_QvGM::ReelStop() {
             co_await Seconds(kWarningHold);
         }
     }
+}
+
+// The spin's loop goes out as soon as the reels are at rest and no ball flies, 0.1 s ahead of the score.
+void LotusLad_QvGM::TickStates(float dt) {
+    if (_S && _S->Is<Slot_State_RollRun>() && ReelsAtRest()) GameAudio().StopSound(LotusLad_Spin);
+    SlotGame::TickStates(dt);
 }
 
 void LotusLad_QvGM::OnReelLanded(int reel) {

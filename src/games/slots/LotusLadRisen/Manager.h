@@ -40,6 +40,7 @@ private:
     void ShowFirstBoard() override;
     void Resume() override;
     Routine BeforeSpin() override;
+    bool WonFreeSpins() const override;
     Routine OpenFreeGame() override;
     Routine ShowRetrigger() override;
     void StartRound() override;
@@ -49,6 +50,7 @@ private:
     Routine ReelStop() override;
     void OnReelLanded(int reel) override;
     bool ReelsAtRest() const override { return reels->AtRest() && BallCount == 0; }
+    void TickStates(float dt) override;
     void LocalUpdate() override;
 
     // --- Shows.cpp ---
@@ -79,6 +81,10 @@ private:
     bool particleEnd_ = false;  // a ball of either kind has ended its pause after the hit, this round
     bool linesShown_ = false;
 };
+
+// What the reels show of a seat's last result as the store holds it: a round's final board, or the whole of a result
+// stored alone, with a red lotus that turns gold as it was sent.
+Board LastResultBoard(const CellMap& cells);
 
 // What the records window shows of one of its records.
 HistoryRound ReadRecord(const HistoryRow& row);

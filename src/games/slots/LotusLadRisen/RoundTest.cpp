@@ -305,6 +305,67 @@ TEST_F(LotusLadRound, MoreFreeGamesAreCountedInTheBox0_7sIntoTheirShow) {
     ExpectCreditSettled();
 }
 
+// The spin's loop stops as the last reel is at rest and the last ball has landed, while the roll still waits its 0.1 s
+// before the score.
+TEST_F(LotusLadRound, TheSpinLoopStopsAsTheReelsComeToRest) {
+    for (const char* scenario : {"lose", "warning"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the reels at rest", [] {
+            return Slot()._S->Is<Slot_State_RollRun>() && Slot().reels->AtRest() && Slot().BallCount == 0;
+        });
+        PlayFor(1.0 / 60);
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_RollRun>());
+        EXPECT_FALSE(GameAudio().IsSoundPlaying(LotusLad_Spin));
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
+
+// A seat's last result stands on the reels as it was sent, a red lotus that turns gold too: a round's map gives its
+// final board, a result stored alone the whole of it.
+TEST(LotusLadLastResult, ShowsTheFinalBoardAsItWasSent) {
+    const Board first{
+        Boy,   Lotus_Red_to_Glod, Boss, Boss, Boss, Boss, Satin, Satin, Satin, Whisky, Whisky, Whisky, Bottle, Bottle,
+        Bottle};
+    Board final = first;
+    final.at(0) = Mr_Lee;
+    CellMap round;
+    CellMap stored;
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        round[cell] = first.at(cell);
+        round[cell + kGrid.CellCount()] = final.at(cell);
+        stored[cell] = final.at(cell);
+    }
+    EXPECT_EQ(LastResultBoard(round), final);
+    EXPECT_EQ(LastResultBoard(stored), final);
+    EXPECT_EQ(LastResultBoard({}), Board{});
+}
+
+// A third lotus of gold lotuses alone in a free round wins no more free games, but its show runs all the same: the
+// banner without a count, the backdrop's "FreeGaming" 0.5 s in, and the next free spin 2.7 s after the show began, with
+// the spins left as they were.
+TEST_F(LotusLadRound, AThirdLotusWithoutARedOneStillShowsMoreFreeGames) {
+    Deal("gold-retrigger");
+    Stake();
+    PlayUntil("the gold third lotus",
+              [] { return Round().FreeGameRound == 2 && Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    const int total = Round().FreeGameRoundTotal;
+    PlayUntil("its show", [] { return Slot()._S->Is<Slot_State_Reset>() && Slot().banner->IsOpen(); });
+    const double shown = Time::Now();
+    const std::string left = TextOf("FreeSpinsLeft");
+    PlayUntil("the backdrop's FreeGaming", [] { return Slot().bgController->IsIn("FreeGaming"); });
+    EXPECT_NEAR(Time::Now() - shown, 0.5, 0.05);
+    PlayFor(0.5);
+    EXPECT_EQ(TextOf("FreeSpinsLeft"), left);
+    PlayUntil("the next free spin", [] { return !Slot()._S->Is<Slot_State_Reset>(); });
+    EXPECT_NEAR(Time::Now() - shown, 2.7, 0.1);
+    EXPECT_EQ(Round().FreeGameRoundTotal, total);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Through the free games' opening the game's own controls take no tap, for its 5.5 s, taken up again too; the tool
 // plane stays above. The shows of more free games and the closing leave them as they are.
 TEST_F(LotusLadRound, TheFreeGamesOpeningAloneTakesNoTapOnTheGame) {
