@@ -654,7 +654,8 @@ bool HistoryDetail::AddTable(Node& page, const HistoryStep& step, Vec2 at, Vec2 
     const std::optional<HistoryTotal> total = TotalOf(step, row_);
     if (total) {
         const double shown = totalBetAsListed ? AsListed(total->bet) : total->bet;
-        const std::optional<double> bet = shown > 0 || total->zeroBetShown ? std::optional(shown) : std::nullopt;
+        const bool written = shown > 0 || total->zeroBetShown || (shown < 0 && total->negativeBetShown);
+        const std::optional<double> bet = written ? std::optional(shown) : std::nullopt;
         AddLine(list, "HistoryTotal",
                 {.label = step.totalLabel.IsEmpty() ? Tr("history.total") : step.totalLabel,
                  .odds = total->odds,

@@ -129,11 +129,12 @@ struct HistoryLine {
 struct HistoryTotal {
     double bet = 0;  // 0 reads "-"
     double win = 0;
-    bool plainBet = false;      // the bet as a plain number, not in the player's money
-    float winScale = 1;         // of the win's text: a long amount drawn smaller
-    float winWidth = 1;         // of the win's text, across only
-    bool zeroBetShown = false;  // a bet of 0 is written as the amount it is, not as "-"
-    std::string odds = "-";     // in the odds column: "" leaves it empty
+    bool plainBet = false;          // the bet as a plain number, not in the player's money
+    float winScale = 1;             // of the win's text: a long amount drawn smaller
+    float winWidth = 1;             // of the win's text, across only
+    bool zeroBetShown = false;      // a bet of 0 is written as the amount it is, not as "-"
+    std::string odds = "-";         // in the odds column: "" leaves it empty
+    bool negativeBetShown = false;  // a bet below 0 is written as the amount it is, not as "-"
 };
 
 // One page of the detail: the spin, a respin, a step of a cascade.

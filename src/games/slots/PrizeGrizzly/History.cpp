@@ -40,10 +40,11 @@ HistoryRound ReadRecord(const HistoryRow& row) {
                                                    win.Number(2))
                                   : HistoryLine());
     }
-    // The total is that of the lines and scatters alone; the jackpot's row follows them, a round without one too.
+    // The total is that of the lines and scatters alone; the jackpot's row follows them, a round without one too. Its
+    // bet reads "-" only for a bet of exactly 0.
     double won = 0;
     for (const HistoryLine& line : rows) won += line.win.value_or(0);
-    if (won > 0) round.steps.front().total = HistoryTotal{.bet = row.totalBet, .win = won};
+    if (won > 0) round.steps.front().total = HistoryTotal{.bet = row.totalBet, .win = won, .negativeBetShown = true};
     round.steps.front().untotalled = won <= 0;
     rows.push_back(
         {.icon = "Pot", .label = Tr("history.bonus"), .odds = tripled.empty() ? "-" : tripled, .win = parts.Number(4)});

@@ -93,11 +93,9 @@ void PrizeGrizzly_QvGM::OnStart() {
     SlotGame::OnStart();
 }
 
-// Until a round's show has put them out, the marks of the lines played, and only those.
+// The marks of the lines played, and only those, whatever the round before left of them.
 void PrizeGrizzly_QvGM::OnIdle() {
-    if (!lineNumbersOut_) {
-        ShowPlayedLineNumbers();
-    }
+    ShowPlayedLineNumbers();
     SlotGame::OnIdle();
 }
 
@@ -107,14 +105,12 @@ void PrizeGrizzly_QvGM::ShowPlayedLineNumbers() {
     }
 }
 
-// The marks stay out through the idle after the round; closing its show (the next spin's start, a skipped celebration)
-// lights those of the lines played again, but only where the round won on lines: after a round without a line win they
-// stay out until a show with one is closed.
+// Closing a show that won on lines (a skipped celebration, the next spin's start) lights the marks of the lines played
+// again; one without a line win leaves them as they stand.
 void PrizeGrizzly_QvGM::關閉中獎動畫() {
     SlotGame::關閉中獎動畫();
-    if (lineNumbersOut_ && linesWon_) {
+    if (linesWon_) {
         ShowPlayedLineNumbers();
-        lineNumbersOut_ = false;
     }
 }
 
@@ -190,7 +186,6 @@ void PrizeGrizzly_QvGM::ShowWins() {
     for (int line = 0; line < lineNumber->ChildCount(); ++line) {
         lineNumber->Child(line).alpha = 0;  // the winning lines' marks blink alone
     }
-    lineNumbersOut_ = true;
     linesWon_ = !outcome.wins.empty();
     Cells tagged;
     const bool threeWildReels = HasThreeWildReels(reels->mResult);
@@ -224,7 +219,7 @@ void PrizeGrizzly_QvGM::ShowWins() {
 
 // The winning lines' marks blink from lit, a change each quarter second, through the highlight time. The show's end
 // stops them where they stand: out after the last change, at 1.75 s of 2 s, or where a shorter celebration or a skip
-// finds them. Only the next round's close brings them back.
+// finds them. The idle after the round lights the marks of the lines played again.
 Routine PrizeGrizzly_QvGM::LineNumberBlink() {
     const int changes = static_cast<int>(std::ceil(times.highlight / kBlinkTime - 1e-3f));
     for (int change = 0; change < changes; ++change) {

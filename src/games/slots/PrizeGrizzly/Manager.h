@@ -44,8 +44,7 @@ private:
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
     bool panelIn_ = true;
-    // A round's show puts the line marks out; only closing a show that had line wins brings them back.
-    bool lineNumbersOut_ = false;
+    // The round shown last won on lines: closing its show brings the line marks back.
     bool linesWon_ = false;
 };
 

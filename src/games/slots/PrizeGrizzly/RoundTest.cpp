@@ -355,10 +355,9 @@ TEST_F(PrizeGrizzlyRound, AFreeSpinWithTheMiniGameRaisesTheShownCreditByTheBet) 
 }
 
 // Ordinary cells are framed in yellow, wilds and scatters in red, and each line writes its own score; the other lines'
-// marks go out while the winning ones blink, and stay out through the idle after the round. The show's end stops the
-// blink where it stands: the winning marks keep the state of its last change. The marks of the lines played come back
-// as the next spin closes the show; a round without a line win leaves them out through its idle and the next spin's
-// start.
+// marks go out while the winning ones blink. The show's end stops the blink where it stands: the winning marks keep the
+// state of its last change until the idle after the round, which lights the marks of the lines played again, after a
+// round without a line win too.
 TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     Deal("wild");
     Stake();
@@ -394,29 +393,24 @@ TEST_F(PrizeGrizzlyRound, AWinFramesItsCellsAndBlinksOnlyTheWinningLinesMarks) {
     EXPECT_EQ(blinked, (std::set<float>{0, 1})) << "the winning marks blink";
     ASSERT_EQ(last.size(), 1u) << "the winning marks blink together";
     const int frozen = *last.begin() == 1 ? static_cast<int>(winning.size()) : 0;
-    PlayOut();
     const auto lit = [&] {
         int count = 0;
         for (int line = 0; line < marks.ChildCount(); ++line) count += marks.Child(line).alpha == 1 ? 1 : 0;
         return count;
     };
-    EXPECT_EQ(lit(), frozen) << "the winning marks stay as the blink last left them, through the idle";
-    const auto nextSpin = [&](const char* scenario) {
+    EXPECT_EQ(lit(), frozen) << "the winning marks stay as the blink last left them, to the round's end";
+    PlayOut();
+    EXPECT_EQ(lit(), MainUser().LineCount) << "the idle lights the marks of the lines played";
+    for (const char* scenario : {"scatters-stacked", "lose"}) {
         Deal(scenario);
         Stake();
-        WaitUntil("the spin", [&] { return game.reels->ReelAt(0).IsSpinning(); });
-    };
-    nextSpin("lose");
-    EXPECT_EQ(lit(), marks.ChildCount()) << "the next spin brings the marks back";
-    PlayOut();
-    EXPECT_EQ(lit(), 0) << "a round without a line win puts them all out";
-    nextSpin("lose");
-    EXPECT_EQ(lit(), 0) << "and they stay out as the next spin starts";
-    PlayOut();
+        PlayOut();
+        EXPECT_EQ(lit(), MainUser().LineCount) << scenario << ": a round without a line win, at its idle";
+    }
 }
 
 // A highlight that runs its whole time stops the blink after its eighth change, at 1.75 s of 2: the winning marks stand
-// out from there, through the big win's celebration.
+// out from there, through the big win's celebration, until the idle lights the played ones again.
 TEST_F(PrizeGrizzlyRound, AWholeHighlightTimeLeavesTheWinningMarksOut) {
     Deal("big-win");
     Stake();
@@ -436,7 +430,7 @@ TEST_F(PrizeGrizzlyRound, AWholeHighlightTimeLeavesTheWinningMarksOut) {
     Wait(1);
     EXPECT_EQ(lit(), 0) << "they blink no more";
     PlayOut();
-    EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(lit(), std::ssize(game.outcome.wins)) << "lit again at the idle";
 }
 
 // The winning lines' marks blink until the show ends, which stops them as they stand: a show that ends while they are
