@@ -184,9 +184,6 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
 }
 
 void MightyDigger_QvGM::OnStart() {
-    for (float& factor : shimmer_) {
-        factor = 1;
-    }
     // The train first, so that a respin bonus taken up labels its carts.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
@@ -218,12 +215,15 @@ double MightyDigger_QvGM::RoomFigure(std::size_t index) const {
 }
 
 // Each text shimmers anew every frame, but for the moment between a result's arrival and the reels' start, when it
-// keeps the factor drawn for the round.
+// holds the figure it last read.
 double MightyDigger_QvGM::JackpotText(std::size_t level) const {
+    const std::size_t text = std::min(level, jackpotShown_.size() - 1);
+    if (Flags().IsOpenGame) {
+        return jackpotShown_.at(text);
+    }
     const double odds = level < kJackpotOdds.size() ? kJackpotOdds[level] : kJackpotOdds.back();
-    const float factor =
-        Flags().IsOpenGame ? shimmer_.at(std::min(level, shimmer_.size() - 1)) : 1 + Random::Between(0, kShimmer);
-    return odds * MainUser().TotalBet * factor;
+    jackpotShown_.at(text) = odds * MainUser().TotalBet * (1 + Random::Between(0, kShimmer));
+    return jackpotShown_.at(text);
 }
 
 // Every half second the grand jackpot's factor is drawn anew between the room's smallest and largest, to cents, and
@@ -364,9 +364,6 @@ bool MightyDigger_QvGM::CheckBGM() {
 }
 
 Routine MightyDigger_QvGM::BeforeSpin() {
-    for (float& factor : shimmer_) {
-        factor = 1 + Random::Between(0, kShimmer);
-    }
     if (bonus_.respinTime && bonus_.respins == 0) {
         EndRespins();
         SetStatus("進入BonusGame");

@@ -68,7 +68,8 @@ public:
     CreditStandIn bonusTotal;
 
     const MightyDigger_BonusInformation& Bonus() const { return bonus_; }
-    // The seven jackpot texts: their odds times the total bet, times a factor that shimmers between rounds.
+    // The seven jackpot texts: their odds times the total bet, times a factor that shimmers from frame to frame; a
+    // text holds its figure while a result has arrived and the reels have not started.
     double JackpotText(std::size_t level) const;
     // The grand jackpot as last written, every half second: the round's when it carries one, else the room's odds
     // times the total bet and a factor.
@@ -201,7 +202,7 @@ private:
     double countFrom_ = 0;           // the total before the round on screen
     float fakeOdds_ = 1;             // the grand jackpot's, to cents
     double grandText_ = 0;           // the grand jackpot's amount, as last written
-    std::array<float, kJackpotOdds.size()> shimmer_{};
+    mutable std::array<double, kJackpotOdds.size()> jackpotShown_{};  // each text's figure, as it last read
     RoutineHandle stopNames_;
 };
 

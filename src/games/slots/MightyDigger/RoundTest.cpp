@@ -1231,6 +1231,30 @@ TEST_F(MightyDiggerRound, ACoinExcitesTheMinerOnceAndHeHoldsHisLastPose) {
     PlayOut();
 }
 
+// The seven texts shimmer from frame to frame about their odds times the total bet; from a result's arrival to the
+// reels' start each holds the figure it last read, whatever the bet.
+TEST_F(MightyDiggerRound, TheJackpotTextsHoldTheirFiguresWhileAResultWaitsForTheReels) {
+    const double bet = MainUser().TotalBet;
+    MainUser().TotalBet = 2;
+    std::vector<double> shown;
+    for (std::size_t level = 0; level < kJackpotOdds.size(); ++level) {
+        const double text = Slot().JackpotText(level);
+        EXPECT_GE(text, kJackpotOdds[level] * 2) << level;
+        EXPECT_LE(text, kJackpotOdds[level] * 2 * 1.02 + 1e-9) << level;
+        shown.push_back(text);
+    }
+    Flags().IsOpenGame = true;
+    MainUser().TotalBet = 5;
+    for (int frame = 0; frame < 3; ++frame) {
+        for (std::size_t level = 0; level < kJackpotOdds.size(); ++level) {
+            EXPECT_EQ(Slot().JackpotText(level), shown[level]) << level;
+        }
+    }
+    Flags().IsOpenGame = false;
+    EXPECT_GE(Slot().JackpotText(6), kJackpotOdds[6] * 5) << "the bet as it is, once the reels have started";
+    MainUser().TotalBet = bet;
+}
+
 // The grand jackpot's amount is written every half second: a bet changed just after a writing shows half a second
 // later, not at once.
 TEST_F(MightyDiggerRound, TheGrandJackpotIsWrittenEveryHalfSecond) {
