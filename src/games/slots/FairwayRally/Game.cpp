@@ -168,12 +168,13 @@ void BuildScene(Node& scene) {
 
     // The list's marks show the end it is scrolled to, the one over it only over more than three rows, and only after
     // a former list that held records. Rows stand 125 apart, and a record held back for the round in play leaves 5 of
-    // its row's room under them. The detail's total row gives the bet that the list writes, read back as a plain
-    // number.
+    // its row's room under them. A round's win is written as the other amounts are. The detail's total row gives the
+    // bet that the list writes, read back as a plain number.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
                                .totalBetAsListed = true,
                                .marksTheEndReached = true,
+                               .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,

@@ -35,5 +35,9 @@ TEST_F(FairwayRallyRecords, TheTotalRowsBetIsTheListsReadBackAsAPlainNumber) {
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
 }
 
+TEST_F(FairwayRallyRecords, AWinIsWrittenAsTheOtherAmounts) {
+    ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::FairwayRally);
+}
+
 }  // namespace
 }  // namespace gh

@@ -135,9 +135,11 @@ void BuildScene(Node& scene) {
     game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
     game.boards = {game.payBoard};
     // The list's marks show the end it is scrolled to, the one over it only over more than three rows. Rows stand 125
-    // apart, and a record held back for the round in play leaves 55 of its row's room under them.
+    // apart, and a record held back for the round in play leaves 55 of its row's room under them. A round's win is
+    // written as the other amounts are.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,

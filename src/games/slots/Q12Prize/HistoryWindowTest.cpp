@@ -88,5 +88,9 @@ TEST_F(Q12PrizeRecords, ATiersBonusPictureHasItsOwnSizeAndPlace) {
     EXPECT_FLOAT_EQ(picture->size.y * picture->scale.y, 73 * 0.7f);
 }
 
+TEST_F(Q12PrizeRecords, AWinIsWrittenAsTheOtherAmounts) {
+    ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::Q12Prize);
+}
+
 }  // namespace
 }  // namespace gh

@@ -100,6 +100,7 @@ void AddHall(Node& lobby) {
     auto& hall = AddNode(lobby, "AmberHenHall").Add<SunnyPoult_GameHallUIManager>();
     hall.mHistoryRecordPlane = GameHistory::AddTo(lobby, {.read = ReadRecord,
                                                           .marksTheEndReached = true,
+                                                          .goldWins = false,
                                                           .showsRoundInPlay = true,
                                                           .closeResetsPage = true,
                                                           .detailNamesNoRecord = true,

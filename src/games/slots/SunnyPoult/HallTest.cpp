@@ -63,6 +63,20 @@ TEST_F(AmberHenHall, ItsRecordButtonOpensTheGamesRecordsAndItsSoundButtonMutes) 
     EXPECT_EQ(GameAudio().Player().IsMute(), !wasMute);
 }
 
+// The hall's records write a round's win as they write the other amounts, as a round that won nothing.
+TEST_F(AmberHenHall, ItsRecordsWriteAWinAsTheOtherAmounts) {
+    OpenHall(2);
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::SunnyPoult];
+    ASSERT_EQ(records.size(), 2U);
+    records[0].TotalWin = 12;
+    records[1].TotalWin = 0;
+    Tap("HallRecordButton");
+    Tap("HistorySearchButton");
+    WaitUntil("the records", [] { return Scenes::Find<GameHistory>(true)->RowCount() == 2; });
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+}
+
 // The record button stands over the records and closes them as it opened them, with the cancel sound; closed by their
 // own button, the records leave it showing them closed too.
 TEST_F(AmberHenHall, ItsRecordButtonClosesTheRecordsItOpened) {

@@ -25,5 +25,9 @@ TEST_F(AmberHenRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::SunnyPoult);
 }
 
+TEST_F(AmberHenRecords, AWinIsWrittenAsTheOtherAmounts) {
+    ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::SunnyPoult);
+}
+
 }  // namespace
 }  // namespace gh

@@ -68,6 +68,7 @@ void BuildScene(Node& scene) {
     game.virPanel = AddVirtualPanel(scene, symbols);
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .goldWins = false,
                                .showsRoundInPlay = true,
                                .busyWaitsOutTheClock = true,
                                .closeResetsPage = true,
