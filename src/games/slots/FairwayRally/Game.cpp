@@ -168,7 +168,8 @@ void BuildScene(Node& scene) {
 
     // The list's marks show the end it is scrolled to, the one over it only over more than three rows, and only after
     // a former list that held records. Rows stand 125 apart, and a record held back for the round in play leaves 5 of
-    // its row's room under them. A round's win is written as the other amounts are. The detail's total row gives the
+    // its row's room under them. A round's win is written as the other amounts are. A query out as the window closes
+    // frees the search, but its clock runs on once the window is opened again. The detail's total row gives the
     // bet that the list writes, read back as a plain number.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
@@ -179,6 +180,7 @@ void BuildScene(Node& scene) {
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,
                                .heldBackRoom = 5,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,

@@ -39,5 +39,14 @@ TEST_F(FairwayRallyRecords, AWinIsWrittenAsTheOtherAmounts) {
     ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::FairwayRally);
 }
 
+// Signed in and seated by the test itself.
+class FairwayRallyRecordsFromTheStart : public HistoryWindowTest {};
+
+// Closed while a query is out, the window frees the search; opened again, the query's clock runs on, and the busy tip
+// comes once its five seconds are out.
+TEST_F(FairwayRallyRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::FairwayRally, true);
+}
+
 }  // namespace
 }  // namespace gh

@@ -136,7 +136,8 @@ void BuildScene(Node& scene) {
     game.boards = {game.payBoard};
     // The list's marks show the end it is scrolled to, the one over it only over more than three rows. Rows stand 125
     // apart, and a record held back for the round in play leaves 55 of its row's room under them. A round's win is
-    // written as the other amounts are.
+    // written as the other amounts are. A query out as the window closes frees the search, but its clock runs on once
+    // the window is opened again.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
@@ -144,6 +145,7 @@ void BuildScene(Node& scene) {
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,
                                .heldBackRoom = 55,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .pageTextTurnsAtOnce = true,

@@ -92,5 +92,14 @@ TEST_F(Q12PrizeRecords, AWinIsWrittenAsTheOtherAmounts) {
     ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::Q12Prize);
 }
 
+// Signed in and seated by the test itself.
+class Q12PrizeRecordsFromTheStart : public HistoryWindowTest {};
+
+// Closed while a query is out, the window frees the search; opened again, the query's clock runs on, and the busy tip
+// comes once its five seconds are out.
+TEST_F(Q12PrizeRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::Q12Prize, true);
+}
+
 }  // namespace
 }  // namespace gh

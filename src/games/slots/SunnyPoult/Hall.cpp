@@ -98,10 +98,14 @@ void SunnyPoult_GameHallUIManager::ShowRecordsOpen() {
 void AddHall(Node& lobby) {
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     auto& hall = AddNode(lobby, "AmberHenHall").Add<SunnyPoult_GameHallUIManager>();
+    // A round's win is written as the other amounts are; a query out as the window closes frees the search, but its
+    // clock runs on once the window is opened again.
     hall.mHistoryRecordPlane = GameHistory::AddTo(lobby, {.read = ReadRecord,
                                                           .marksTheEndReached = true,
                                                           .goldWins = false,
                                                           .showsRoundInPlay = true,
+                                                          .busyWaitsOutTheClock = true,
+                                                          .clockThroughClosing = true,
                                                           .closeResetsPage = true,
                                                           .detailNamesNoRecord = true,
                                                           .marksAfterAFormerList = true,

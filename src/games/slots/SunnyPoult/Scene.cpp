@@ -66,11 +66,14 @@ void BuildScene(Node& scene) {
         symbols.push_back(symbol == SCATTER ? "16 Scatter" : symbol == 福倒 ? "17 Wild" : std::to_string(symbol));
     }
     game.virPanel = AddVirtualPanel(scene, symbols);
+    // A round's win is written as the other amounts are; a query out as the window closes frees the search, but its
+    // clock runs on once the window is opened again.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
                                .showsRoundInPlay = true,
                                .busyWaitsOutTheClock = true,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,
