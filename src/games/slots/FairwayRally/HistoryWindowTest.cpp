@@ -48,5 +48,17 @@ TEST_F(FairwayRallyRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClock
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::FairwayRally, true);
 }
 
+TEST_F(FairwayRallyRecordsFromTheStart, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    SignIn();
+    Enter("FairwayRally");
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::FairwayRally, 125);
+}
+
+TEST_F(FairwayRallyRecordsFromTheStart, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
+    SignIn();
+    Enter("FairwayRally");
+    ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind::FairwayRally);
+}
+
 }  // namespace
 }  // namespace gh

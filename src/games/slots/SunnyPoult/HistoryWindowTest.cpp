@@ -38,5 +38,9 @@ TEST_F(AmberHenRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClockWhen
     ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::SunnyPoult, true);
 }
 
+TEST_F(AmberHenRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::SunnyPoult);
+}
+
 }  // namespace
 }  // namespace gh

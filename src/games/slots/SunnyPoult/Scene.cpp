@@ -67,7 +67,8 @@ void BuildScene(Node& scene) {
     }
     game.virPanel = AddVirtualPanel(scene, symbols);
     // A round's win is written as the other amounts are; a query out as the window closes frees the search, but its
-    // clock runs on once the window is opened again.
+    // clock runs on once the window is opened again. A reply is drawn at the page size chosen as it comes, and the
+    // pages turn at the size of the page drawn last.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
                                .goldWins = false,
@@ -77,7 +78,9 @@ void BuildScene(Node& scene) {
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,
+                               .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kMarkOverRows});
 }
