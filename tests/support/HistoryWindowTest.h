@@ -303,6 +303,18 @@ protected:
         EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 3);
     }
 
+    // A record that won writes its win as it writes the other amounts, as one that won nothing does.
+    void ExpectAWinIsWrittenAsTheOtherAmounts(GameKind game) {
+        std::vector<UserGameAccountData>& records = Records(game, 2);
+        records[0].TotalWin = 12;
+        OpenTheRecords();
+        Tap("HistorySearchButton");
+        Wait(0.2);
+        ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2);
+        EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+        EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+    }
+
     // Copies of a record that no game reads, numbered from 1 for the newest: each has a row all the same.
     std::vector<UserGameAccountData>& Records(GameKind game, int count) {
         std::vector<UserGameAccountData>& records = Server().account().history[game];

@@ -168,21 +168,28 @@ void BuildScene(Node& scene) {
 
     // The list's marks show the end it is scrolled to, the one over it only over more than three rows, and only after
     // a former list that held records. Rows stand 125 apart, and a record held back for the round in play leaves 5 of
-    // its row's room under them. The detail's total row gives the bet that the list writes, read back as a plain
-    // number.
+    // its row's room under them. A round's win is written as the other amounts are. A query out as the window closes
+    // frees the search, but its clock runs on once the window is opened again. A reply is drawn at the page size chosen
+    // as it comes, and the pages turn at the size of the page drawn last, or held back. The detail's total row gives
+    // the bet that the list writes, read back as a plain number.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .plainTotalBet = true,
                                .totalBetAsListed = true,
                                .marksTheEndReached = true,
+                               .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,
+                               .heldPageCountsAsDrawn = true,
                                .heldBackRoom = 5,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = 125,
+                               .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3});
 }

@@ -35,5 +35,30 @@ TEST_F(FairwayRallyRecords, TheTotalRowsBetIsTheListsReadBackAsAPlainNumber) {
     EXPECT_EQ(TextOf("HistoryLine0/Bet"), HistoryText(0.5));
 }
 
+TEST_F(FairwayRallyRecords, AWinIsWrittenAsTheOtherAmounts) {
+    ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::FairwayRally);
+}
+
+// Signed in and seated by the test itself.
+class FairwayRallyRecordsFromTheStart : public HistoryWindowTest {};
+
+// Closed while a query is out, the window frees the search; opened again, the query's clock runs on, and the busy tip
+// comes once its five seconds are out.
+TEST_F(FairwayRallyRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::FairwayRally, true);
+}
+
+TEST_F(FairwayRallyRecordsFromTheStart, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    SignIn();
+    Enter("FairwayRally");
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::FairwayRally, 125);
+}
+
+TEST_F(FairwayRallyRecordsFromTheStart, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
+    SignIn();
+    Enter("FairwayRally");
+    ExpectAHeldBackPageSetsThePageSizeThePagesTurnAt(GameKind::FairwayRally);
+}
+
 }  // namespace
 }  // namespace gh

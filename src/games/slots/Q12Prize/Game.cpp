@@ -135,18 +135,26 @@ void BuildScene(Node& scene) {
     game.payBoard = AwardBoard::AddTo(scene, "LinePays", {-kBoardX - 24, -8}, {kBoardWidth - 20, 404}, PayTable());
     game.boards = {game.payBoard};
     // The list's marks show the end it is scrolled to, the one over it only over more than three rows. Rows stand 125
-    // apart, and a record held back for the round in play leaves 55 of its row's room under them.
+    // apart, and a record held back for the round in play leaves 55 of its row's room under them. A round's win is
+    // written as the other amounts are. A query out as the window closes frees the search, but its clock runs on once
+    // the window is opened again. A reply is drawn at the page size chosen as it comes, and the pages turn at the size
+    // of the page drawn last, or held back.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .goldWins = false,
                                .busyWaitsOutTheClock = true,
                                .holdsFirstOfEveryPage = true,
                                .heldPageWritesItsNumber = true,
+                               .heldPageCountsAsDrawn = true,
                                .heldBackRoom = 55,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .pageTextTurnsAtOnce = true,
                                .detailNamesNoRecord = true,
                                .rowHeight = 125,
+                               .pageSizeAtTheReply = true,
+                               .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = 3});
 }

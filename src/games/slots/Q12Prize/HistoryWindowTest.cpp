@@ -88,5 +88,30 @@ TEST_F(Q12PrizeRecords, ATiersBonusPictureHasItsOwnSizeAndPlace) {
     EXPECT_FLOAT_EQ(picture->size.y * picture->scale.y, 73 * 0.7f);
 }
 
+TEST_F(Q12PrizeRecords, AWinIsWrittenAsTheOtherAmounts) {
+    ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::Q12Prize);
+}
+
+// Signed in and seated by the test itself.
+class Q12PrizeRecordsFromTheStart : public HistoryWindowTest {};
+
+// Closed while a query is out, the window frees the search; opened again, the query's clock runs on, and the busy tip
+// comes once its five seconds are out.
+TEST_F(Q12PrizeRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::Q12Prize, true);
+}
+
+TEST_F(Q12PrizeRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::Q12Prize, 125);
+}
+
+// A page whose only record the round in play holds back counts as drawn at the page size chosen as it came: turning
+// back from it at that size turns the page, writing its number at once, and does not search again from 0/0.
+TEST_F(Q12PrizeRecords, AHeldBackPageSetsThePageSizeThePagesTurnAt) {
+    const UserAccountData asked = TurnBackFromAHeldBackPageOfAnotherSize(GameKind::Q12Prize);
+    EXPECT_EQ(std::tuple(asked.CurrentPage, asked.DataUnitNum), std::tuple(1, 100));
+    EXPECT_EQ(TextOf("HistoryPageText"), "1/2") << "a page turn, not a new search";
+}
+
 }  // namespace
 }  // namespace gh

@@ -98,12 +98,20 @@ void SunnyPoult_GameHallUIManager::ShowRecordsOpen() {
 void AddHall(Node& lobby) {
     MainPlaneManager& plane = *MainPlaneManager::Instance();
     auto& hall = AddNode(lobby, "AmberHenHall").Add<SunnyPoult_GameHallUIManager>();
+    // A round's win is written as the other amounts are; a query out as the window closes frees the search, but its
+    // clock runs on once the window is opened again. A reply is drawn at the page size chosen as it comes, and the
+    // pages turn at the size of the page drawn last.
     hall.mHistoryRecordPlane = GameHistory::AddTo(lobby, {.read = ReadRecord,
                                                           .marksTheEndReached = true,
+                                                          .goldWins = false,
                                                           .showsRoundInPlay = true,
+                                                          .busyWaitsOutTheClock = true,
+                                                          .clockThroughClosing = true,
                                                           .closeResetsPage = true,
                                                           .detailNamesNoRecord = true,
+                                                          .pageSizeAtTheReply = true,
                                                           .marksAfterAFormerList = true,
+                                                          .turnsAtTheDrawnSize = true,
                                                           .turnsOnFromAnEmptyPage = true,
                                                           .topMarkOverRows = kMarkOverRows})
                                    .GetNode();

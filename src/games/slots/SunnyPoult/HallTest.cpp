@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "games/history/GameHistory.h"
 #include "games/slots/SunnyPoult/Hall.h"
+#include "lobby/HistoryPage.h"
 #include "net/SocketController.h"
 #include "tests/support/LobbyTest.h"
 
@@ -61,6 +62,39 @@ TEST_F(AmberHenHall, ItsRecordButtonOpensTheGamesRecordsAndItsSoundButtonMutes) 
     Tap("HallMuteButton");
     EXPECT_NE(UserInterfaceInfo().IsMute, wasMute);
     EXPECT_EQ(GameAudio().Player().IsMute(), !wasMute);
+}
+
+// The hall's records write a round's win as they write the other amounts, as a round that won nothing.
+TEST_F(AmberHenHall, ItsRecordsWriteAWinAsTheOtherAmounts) {
+    OpenHall(2);
+    std::vector<UserGameAccountData>& records = Server().account().history[GameKind::SunnyPoult];
+    ASSERT_EQ(records.size(), 2U);
+    records[0].TotalWin = 12;
+    records[1].TotalWin = 0;
+    Tap("HallRecordButton");
+    Tap("HistorySearchButton");
+    WaitUntil("the records", [] { return Scenes::Find<GameHistory>(true)->RowCount() == 2; });
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow0/start")->color);
+    EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
+}
+
+// Closed while a query is out, the hall's records free the search; opened again, the query's clock runs on, and the
+// busy tip comes once its five seconds are out.
+TEST_F(AmberHenHall, ItsRecordsRunOnAQuerysClockThroughAClosing) {
+    OpenHall();
+    Server().Fail(OperationCode::GetUserAccountData, {.kind = server::Failure::Silence, .times = 1});
+    Tap("HallRecordButton");
+    Tap("HistorySearchButton");
+    Wait(2);
+    Tap("HallRecordButton");
+    WaitUntilGone("HistoryCloseButton");
+    EXPECT_FALSE(HistoryPage::Get().SearchType) << "closing frees the search";
+    Wait(4);
+    Tap("HallRecordButton");
+    Wait(2.5);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Not(testing::Contains(ErrorMessage::ServerBusy)));
+    Wait(0.7);
+    EXPECT_THAT(Sys().ShowingTips(), testing::Contains(ErrorMessage::ServerBusy)) << "the query's time is out";
 }
 
 // The record button stands over the records and closes them as it opened them, with the cancel sound; closed by their

@@ -25,5 +25,22 @@ TEST_F(AmberHenRecords, TheNextPageAsksAgainAfterAnEmptyPage) {
     ExpectTheNextPageAsksAgainAfterAnEmptyPage(GameKind::SunnyPoult);
 }
 
+TEST_F(AmberHenRecords, AWinIsWrittenAsTheOtherAmounts) {
+    ExpectAWinIsWrittenAsTheOtherAmounts(GameKind::SunnyPoult);
+}
+
+// Signed in and seated by the test itself.
+class AmberHenRecordsFromTheStart : public HistoryWindowTest {};
+
+// Closed while a query is out, the window frees the search; opened again, the query's clock runs on, and the busy tip
+// comes once its five seconds are out.
+TEST_F(AmberHenRecordsFromTheStart, AQueryOutAsTheWindowClosesRunsOnItsClockWhenOpenedAgain) {
+    ExpectAQueryOutAsTheWindowClosesFreesTheSearch(GameKind::SunnyPoult, true);
+}
+
+TEST_F(AmberHenRecords, AReplyIsDrawnAtThePageSizeChosenAsItComes) {
+    ExpectAReplyIsDrawnAtThePageSizeChosenAsItComes(GameKind::SunnyPoult);
+}
+
 }  // namespace
 }  // namespace gh

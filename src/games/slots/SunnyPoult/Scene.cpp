@@ -66,14 +66,21 @@ void BuildScene(Node& scene) {
         symbols.push_back(symbol == SCATTER ? "16 Scatter" : symbol == 福倒 ? "17 Wild" : std::to_string(symbol));
     }
     game.virPanel = AddVirtualPanel(scene, symbols);
+    // A round's win is written as the other amounts are; a query out as the window closes frees the search, but its
+    // clock runs on once the window is opened again. A reply is drawn at the page size chosen as it comes, and the
+    // pages turn at the size of the page drawn last.
     GameHistory::AddTo(scene, {.read = ReadRecord,
                                .marksTheEndReached = true,
+                               .goldWins = false,
                                .showsRoundInPlay = true,
                                .busyWaitsOutTheClock = true,
+                               .clockThroughClosing = true,
                                .closeResetsPage = true,
                                .filtersResetOnOpen = true,
                                .detailNamesNoRecord = true,
+                               .pageSizeAtTheReply = true,
                                .marksAfterAFormerList = true,
+                               .turnsAtTheDrawnSize = true,
                                .turnsOnFromAnEmptyPage = true,
                                .topMarkOverRows = kMarkOverRows});
 }
