@@ -58,6 +58,8 @@ public:
     // The same in one plain colour, for a game whose figure's colour tells something about the win.
     void ShowAmount(double amount, Color color);
     void HideAmount();
+    // The round's win is written in this style from its next showing: a game that places it elsewhere.
+    void SetAmountStyle(const TextStyle& style) { amountStyle_ = style; }
     // The round's win fades out, where HideAmount takes it off at once.
     void FadeAmountOut();
     // The text keeps the last amount shown, hidden or not.

@@ -130,6 +130,8 @@ std::size_t LevelIndex(TCZ_Jackpot level) {
 constexpr double kRoseShortFrom = 1000;  // a rose's credit is written in thousands from here
 constexpr int kUpLayerOrder = 1;         // above the reels and their frame, under what covers them
 constexpr int kRoundWinOrder = 2;        // the round's win, over the cells raised above the reels
+constexpr int kRoundWinSize = 40;        // the round's win, on the frame between the cells and the bet bar
+constexpr float kRoundWinDrop = 12;      // its middle so far under the reels' lower edge
 
 // Free games before a jackpot, a jackpot before a credit: the label and the rose's sound go by the same mode.
 TCZ_AwardMode AwardMode(const TCZ_RoseInfo& rose) {
@@ -216,7 +218,11 @@ void ThornChampionZ_QvGM::OnStart() {
     SingleBetGame::OnStart();
     AddRoseEffects();
     // The round's win stands whole in front of every cell, whichever reel a rose or a wild has brought forward.
-    SetSorting(winShow->GetNode().Child("RoundWinText"), kRoundWinOrder);
+    // It stands under the reels, on their frame's lower edge, clear of the bottom row's cells and of the bet bar.
+    Node& roundWin = winShow->GetNode().Child("RoundWinText");
+    SetSorting(roundWin, kRoundWinOrder);
+    roundWin.position.y = -reels->GetNode().size.y / 2 - kRoundWinDrop;
+    winShow->SetAmountStyle(look::kTitle.Sized(kRoundWinSize));
     // The mark comes with the confirm, and goes if the purchase lapses.
     indepMgr->onConfirm.Subscribe(*this, [this] { boughtMark->SetActive(true); });
     indepMgr->onCancel.Subscribe(*this, [this] { boughtMark->SetActive(false); });

@@ -1086,6 +1086,18 @@ TEST_F(ThornChampionZRound, TheRoundsWinWritesTheServersWinEvenWhenItIsNone) {
     EXPECT_EQ(TextOf("RoundWinText"), ScoreText(0));
 }
 
+// The round's win stands under the reels, its middle below the window's lower edge, rather than over the bottom row.
+TEST_F(ThornChampionZRound, TheRoundsWinStandsUnderTheReels) {
+    auto& game = *Scenes::Find<ThornChampionZ_QvGM>();
+    Deal("win");
+    Stake();
+    PlayUntil("the round's win", [&] { return game.winShow->ShowsAmount(); });
+    const Rect window = game.reels->GetNode().WorldRect();
+    const Rect figure = game.winShow->GetNode().Child("RoundWinText").WorldRect();
+    EXPECT_LT(figure.Centre().y, window.min.y);
+    EXPECT_GT(figure.Centre().y, window.min.y - window.Height() / 10) << "too far below the reels";
+}
+
 // The order a node is drawn in among the reels: that of the nearest canvas above that gives one.
 int DrawingOrder(const Node& node) {
     for (const Node* at = &node; at != nullptr; at = at->Parent()) {
