@@ -180,6 +180,19 @@ TEST_F(HallTest, TheBackKeySignsOutKeepingTheDeviceSettingsAndThenAsksToQuit) {
     EXPECT_TRUE(Engine::Current().HasQuit());
 }
 
+// Signing out puts the main plane's panels away (the back key's test above), but not the language panel, which the
+// sign-in plane shares.
+TEST_F(HallTest, SigningOutLeavesTheLanguagePanelOpen) {
+    SignIn();
+    OpenTool("LanguageButton");
+    ASSERT_NE(Sight::Find("Languages"), nullptr);
+    Press(Key::Escape);
+    WaitFor("SignInButton");
+    EXPECT_NE(Sight::Find("Languages"), nullptr);
+    Tap("LanguagesCloseButton");
+    EXPECT_EQ(Sight::Find("Languages"), nullptr);
+}
+
 TEST_F(HallTest, OffersOnlyWhatTheSignInReplySwitchesOn) {
     Server().hall.switches = {{"PaymentFg", "0"}, {"JILIGameFg", "1"}, {"FCGameFg", "2"}};
     Server().hall.features = {{"LotteryFg", "0"}};

@@ -77,10 +77,6 @@ LinearLayout& BuildToolList(Node& parent, GameHall_UIManager& screen) {
 
 Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     GameHall_UIManager& screen = *hall.gameHall_UIManager;
-    const auto opens = [&screen](Button& button, Node& panel) {
-        button.onClick.Subscribe(screen, [&screen, &panel] { screen.SwitchPanel(panel); });
-        screen.toolPanels.push_back(panel);
-    };
     const auto opensPage = [&screen](Button& button, Event<>& page) {
         OnTap(button, screen, [&screen, &page] {
             screen.SwitchToolListAway();
@@ -121,7 +117,10 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     screen.ADS = AddSwitchRow(rows, "Adverts", "Hall_Adverts", "hall.adverts");
     screen.ADS->onClick.Subscribe(screen, &GameHall_UIManager::ADSButton);
     screen.ADS->GetNode().Parent()->SetActive(AdsSetting::Get().IsAdsEnable);
-    opens(addRow("LanguageButton", "Hall_Language", "hall.language"), languagePanel);
+    // The sign-in plane shares the language panel, so signing out leaves it as it is.
+    addRow("LanguageButton", "Hall_Language", "hall.language").onClick.Subscribe(screen, [&screen, &languagePanel] {
+        screen.SwitchPanel(languagePanel);
+    });
     // The account panel is heard only in the tool list's closing.
     Node& account = AccountSettings::Build(dialogs).GetNode();
     screen.toolPanels.push_back(account);
