@@ -137,7 +137,7 @@ void GhostRover_QvGM::SetResult() {
     GameInfoGlobal& round = Round();
     const int cells = kGrid.CellCount();
     const FreeGameType type = FreeGameTypeOf(round.SCWild_X);
-    const bool free = CheckFreeGame() && type != FreeGameType::None;
+    const bool free = CheckFreeGame();
     const bool keepsOrange = type == FreeGameType::Sticky || type == FreeGameType::BonusSticky;
     const auto value = [](int symbol) { return IsTire(symbol) ? Random::Source().Pick(rndRespinScoreMult) : 0.0; };
 

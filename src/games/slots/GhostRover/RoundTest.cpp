@@ -918,8 +918,8 @@ TEST_F(GhostRoverRound, TheRecordPagesEmptyListStandsWithoutAWord) {
 // The test mode deals its own boards. A base board holds blue and orange wilds and tires; six tires or more bring the
 // hold-and-spin boards after it, whose held tires stay while the other cells are drawn again from the ordinary symbols
 // and tires, until three boards in a row catch none; a full column brings a boost wheel of seven values from 1 to 11.
-// Each tire has a value from the game's list, other cells none. A free game draws from the lists of its type, and a
-// sticky one keeps the orange wilds on their cells.
+// Each tire has a value from the game's list, other cells none. A free game draws from the lists of its type (one of an
+// unknown type from the sticky-bonus game's), and a sticky one keeps the orange wilds on their cells.
 TEST_F(GhostRoverRound, TheTestModeDrawsBoardsFromTheGamesLists) {
     const std::set<double> worths{0.5, 0.75, 1, 2, 3, 5, 10, 20};
     const auto drawn = [] {
@@ -983,7 +983,7 @@ TEST_F(GhostRoverRound, TheTestModeDrawsBoardsFromTheGamesLists) {
         for (int draw = 0; draw < 20; ++draw) {
             const Board board = BoardAt(drawn(), 0, 15);
             for (int cell = 0; cell < 15; ++cell) {
-                if (kind != 3 && (cell == 4 || cell == 9)) {
+                if ((kind == 2 || kind == 4) && (cell == 4 || cell == 9)) {
                     EXPECT_EQ(board[cell], Slot().reels->mResult[cell]) << "the sticky orange wild stays";
                 } else {
                     EXPECT_TRUE(symbols.contains(board[cell])) << board[cell];
