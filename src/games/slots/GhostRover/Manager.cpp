@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "engine/motion/Particles.h"
 #include "platform/Device.h"
+#include "slot/Offline.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::ghost_rover {
@@ -20,6 +21,29 @@ constexpr float kSpinFlightTime = 0.125f;
 constexpr float kSpinParticleSize = 64;
 constexpr int kFirstVoicedType = 2;
 
+// What the test mode draws the boards from.
+const std::vector<int> rndNormalNumber{Wild_Blue, WIld_Orange, Tire};
+const std::vector<int> rndRespinNumber{J, Q, K, A, Collar, Gloves, Motorcycle, Girl, EvilSpirit, Tire};
+const std::vector<int> rndBonusGameNumber{Tire, TireWild_Blue, Spin};
+const std::vector<int> rndStickyGameNumber{WIld_Orange, Tire, Spin};
+const std::vector<int> rndStickyBonusGameNumber{Tire, TireWild_Orange, Spin};
+const std::vector<double> rndRespinScoreMult{0.5, 0.75, 1, 2, 3, 5, 10, 20};
+// Every test round that finds no free game running starts one of these.
+constexpr int kTestFreeSpins = 6;
+constexpr int kTestFreeGameKind = static_cast<int>(FreeGameType::BonusSticky) + 1;
+
+const std::vector<int>& FreeGameNumbers(FreeGameType type) {
+    switch (type) {
+        case FreeGameType::Bonus: return rndBonusGameNumber;
+        case FreeGameType::Sticky: return rndStickyGameNumber;
+        default: return rndStickyBonusGameNumber;
+    }
+}
+
+bool IsOrangeWild(int symbol) {
+    return symbol == WIld_Orange || symbol == TireWild_Orange;
+}
+
 }  // namespace
 
 GhostRover_QvGM::GhostRover_QvGM() {
@@ -28,6 +52,18 @@ GhostRover_QvGM::GhostRover_QvGM() {
     times.settle = times.highlight = 步驟時間單位[2];
     times.skipGuard = -1;          // a tap during the win show, before the celebration begins, cuts it short too
     freeSpinsNeedNoCredit = true;  // free rounds cost nothing, so the credit never holds them back
+}
+
+void GhostRover_QvGM::OnCreate() {
+    SingleBetGame::OnCreate();
+    if (TsetStaticVar) {
+        constexpr int kTestLines = 50;
+        constexpr int kTestLineLimit = 5;
+        offline::UseTestRoom(kTestLines);
+        MainUser().TotalBet = 1;
+        MainUser().LineCount = 1;
+        Room().LineMaxLimit = kTestLineLimit;
+    }
 }
 
 void GhostRover_QvGM::OnStart() {
@@ -60,6 +96,9 @@ void GhostRover_QvGM::OnStart() {
     music::PlayAny(winvo1, winvo4);
     Vibrate();
     SingleBetGame::OnStart();
+    if (TsetStaticVar) {
+        MainUser().TotalBet = 1;
+    }
 }
 
 void GhostRover_QvGM::ShowFirstBoard() {
@@ -72,6 +111,9 @@ void GhostRover_QvGM::OnIdle() {
 }
 
 void GhostRover_QvGM::StartRound() {
+    if (TsetStaticVar) {
+        SetResult();
+    }
     freeGameType_ = FreeGameTypeOf(Round().SCWild_X);
     drifter_DashBoard.sticky->LevelIndex = Round().LeftRollActor;
     drifter_DashBoard.bonus->LevelIndex = Round().RightRollActor;
@@ -87,12 +129,70 @@ void GhostRover_QvGM::局數計數() {
     SingleBetGame::局數計數();
 }
 
+// A base board from its three fillers, a free game's from those of its type, keeping the orange wilds of a sticky
+// one. Six tires or more are followed by the hold-and-spin boards: held tires stay, the other cells are drawn again
+// until three respins in a row bring no tire, and a full column earns a boost wheel. Each tire has a value drawn.
+void GhostRover_QvGM::SetResult() {
+    constexpr int kWheelHighest = 11;
+    GameInfoGlobal& round = Round();
+    const int cells = kGrid.CellCount();
+    const FreeGameType type = FreeGameTypeOf(round.SCWild_X);
+    const bool free = CheckFreeGame();
+    const bool keepsOrange = type == FreeGameType::Sticky || type == FreeGameType::BonusSticky;
+    const auto value = [](int symbol) { return IsTire(symbol) ? Random::Source().Pick(rndRespinScoreMult) : 0.0; };
+
+    Board board(cells);
+    std::vector<double> values(cells);
+    for (int cell = 0; cell < cells; ++cell) {
+        const int before = cell < std::ssize(reels->mResult) ? reels->mResult[cell] : 0;
+        if (free && keepsOrange && IsOrangeWild(before)) {
+            board[cell] = before;
+        } else {
+            board[cell] = Random::Source().Pick(free ? FreeGameNumbers(type) : rndNormalNumber);
+        }
+        values[cell] = value(board[cell]);
+    }
+    std::vector<int> boards = board;
+    std::vector<int> wheels;
+    Cells held = TiresOn(board);
+    if (std::ssize(held) >= kTiresForRespins) {
+        for (int left = kRespins; left > 0 && std::ssize(held) < cells;) {
+            Board respin(cells);
+            --left;
+            for (int cell = 0; cell < cells; ++cell) {
+                if (std::ranges::find(held, cell) != held.end()) {
+                    respin[cell] = Tire;
+                    continue;
+                }
+                respin[cell] = Random::Source().Pick(rndRespinNumber);
+                if (respin[cell] == Tire) {
+                    held.push_back(cell);
+                    values[cell] = value(Tire);
+                    left = kRespins;
+                }
+            }
+            boards.insert(boards.end(), respin.begin(), respin.end());
+        }
+        if (!FullColumnsOf(held).empty()) {
+            for (int i = 0; i < kWheelValues; ++i) {
+                wheels.push_back(Random::Range(1, kWheelHighest + 1));
+            }
+        }
+    }
+    round.SlotInfo.clear();
+    for (int cell = 0; cell < std::ssize(boards); ++cell) {
+        round.SlotInfo[cell] = boards[cell];
+    }
+    round.JPGameInfo = std::move(values);
+    round.LeftWild_X = std::move(wheels);
+}
+
 Board GhostRover_QvGM::ResultBoard() const {
     return BoardAt(SymbolsOf(Round().SlotInfo), 0, kGrid.CellCount());
 }
 
 Outcome GhostRover_QvGM::Evaluate(const Board& board) {
-    const GameInfoGlobal& round = Round();
+    GameInfoGlobal& round = Round();
     Outcome award = AwardCal(board, PaysInForce(Room().MagnificationForm), stake.totalBet);
     respinGameInfo_.reset();
     if (award.scatters.isWin) {
@@ -100,6 +200,15 @@ Outcome GhostRover_QvGM::Evaluate(const Board& board) {
             SymbolsOf(round.SlotInfo), round.JPGameInfo, round.LeftWild_X,
             {round.LBonus, round.LBonusWin, round.LBonus_L, round.LBonus_U}, stake.totalBet);
         award.extra = respinGameInfo_->Win();
+    }
+    // The test mode credits the win itself, and keeps a free game running.
+    if (TsetStaticVar) {
+        round.JpGameType = 0;
+        round.SCWild_X = kTestFreeGameKind;
+        if (!round.FreeGameAction) {
+            offline::GrantFreeSpins(kTestFreeSpins);
+            LogInfo("免費遊戲基礎數值設定 : 總局數{}，加成Rate{}", round.FreeGameRoundTotal, round.FreeGameMultiplier);
+        }
     }
     return award;
 }

@@ -13,6 +13,8 @@ class GhostRover_QvGM : public SingleBetGame {
 public:
     GhostRover_QvGM();
 
+    void OnCreate() override;
+
     GhostRover_DashBoard drifter_DashBoard;
     Ref<GhostRover_RespinGameManager> RespinGameManager;
     Ref<BuyPanel> IndepGameManager;
@@ -24,6 +26,8 @@ public:
     // The round's win text. A win of 0 empties it, so that it holds no amount.
     void WinTextShow(double win);
     bool WinTextState() const { return winTextHolds_; }
+    // Test mode: the round's boards drawn in the server's place, a hold-and-spin game's boards after its base board.
+    void SetResult();
 
 private:
     // --- The spin ---

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/GhostRover/Manager.h"
+#include "games/slots/GhostRover/RulesRespin.h"
 #include "games/slots/GhostRover/TireFace.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -911,6 +913,99 @@ TEST_F(GhostRoverRound, AHoldAndSpinRoundsDetailTurnsToItsBoardWithoutAPageCount
 // The record page's list says nothing of itself: before the first search, nor when a period has no rounds.
 TEST_F(GhostRoverRound, TheRecordPagesEmptyListStandsWithoutAWord) {
     ExpectAnEmptyListStandsWithoutAWord(GameKind::GhostRover);
+}
+
+// The test mode deals its own boards. A base board holds blue and orange wilds and tires; six tires or more bring the
+// hold-and-spin boards after it, whose held tires stay while the other cells are drawn again from the ordinary symbols
+// and tires, until three boards in a row catch none; a full column brings a boost wheel of seven values from 1 to 11.
+// Each tire has a value from the game's list, other cells none. A free game draws from the lists of its type (one of an
+// unknown type from the sticky-bonus game's), and a sticky one keeps the orange wilds on their cells.
+TEST_F(GhostRoverRound, TheTestModeDrawsBoardsFromTheGamesLists) {
+    const std::set<double> worths{0.5, 0.75, 1, 2, 3, 5, 10, 20};
+    const auto drawn = [] {
+        Slot().SetResult();
+        return SymbolsOf(Round().SlotInfo);
+    };
+    Round().FreeGameAction = false;
+    int holdAndSpins = 0;
+    for (int draw = 0; draw < 300; ++draw) {
+        const std::vector<int> cells = drawn();
+        ASSERT_EQ(cells.size() % 15, 0u);
+        const Board base = BoardAt(cells, 0, 15);
+        for (int cell = 0; cell < 15; ++cell) {
+            ASSERT_TRUE(base[cell] == Wild_Blue || base[cell] == WIld_Orange || base[cell] == Tire) << base[cell];
+            const double worth = Round().JPGameInfo.at(cell);
+            EXPECT_EQ(worth > 0, cells.size() > 15 ? IsTire(cells[cells.size() - 15 + cell]) : IsTire(base[cell]));
+            if (worth > 0) EXPECT_TRUE(worths.contains(worth)) << worth;
+        }
+        Cells held = TiresOn(base);
+        if (std::ssize(held) < kTiresForRespins) {
+            EXPECT_EQ(cells.size(), 15u) << "no hold-and-spin boards";
+            EXPECT_TRUE(Round().LeftWild_X.empty());
+            continue;
+        }
+        ++holdAndSpins;
+        int without = 0;
+        for (std::size_t step = 1; step < cells.size() / 15; ++step) {
+            ASSERT_LT(without, kRespins) << "a board after three that caught nothing";
+            const Board respin = BoardAt(cells, static_cast<int>(step), 15);
+            bool caught = false;
+            for (int cell = 0; cell < 15; ++cell) {
+                if (std::ranges::find(held, cell) != held.end()) {
+                    EXPECT_EQ(respin[cell], Tire) << "a held tire stays";
+                } else {
+                    EXPECT_TRUE(respin[cell] >= J && (respin[cell] <= EvilSpirit || respin[cell] == Tire));
+                    if (respin[cell] == Tire) {
+                        held.push_back(cell);
+                        caught = true;
+                    }
+                }
+            }
+            without = caught ? 0 : without + 1;
+        }
+        EXPECT_TRUE(without == kRespins || std::ssize(held) == 15) << "the boards end where the counting does";
+        const std::vector<int>& wheels = Round().LeftWild_X;
+        EXPECT_EQ(wheels.size(), FullColumnsOf(held).empty() ? 0u : 7u);
+        EXPECT_TRUE(std::ranges::all_of(wheels, [](int value) { return value >= 1 && value <= 11; }));
+    }
+    EXPECT_GT(holdAndSpins, 0);
+
+    const std::map<int, std::set<int>> lists{
+        {2, {WIld_Orange, Tire, Spin}}, {3, {Tire, TireWild_Blue, Spin}}, {4, {Tire, TireWild_Orange, Spin}}};
+    Round().FreeGameAction = true;
+    Round().FreeGameRoundTotal = 6;
+    for (const auto& [kind, symbols] : lists) {
+        SCOPED_TRACE(kind);
+        Round().SCWild_X = kind;
+        Slot().reels->mResult.assign(15, Tire);
+        Slot().reels->mResult[4] = WIld_Orange;
+        Slot().reels->mResult[9] = TireWild_Orange;
+        for (int draw = 0; draw < 20; ++draw) {
+            const Board board = BoardAt(drawn(), 0, 15);
+            for (int cell = 0; cell < 15; ++cell) {
+                if ((kind == 2 || kind == 4) && (cell == 4 || cell == 9)) {
+                    EXPECT_EQ(board[cell], Slot().reels->mResult[cell]) << "the sticky orange wild stays";
+                } else {
+                    EXPECT_TRUE(symbols.contains(board[cell])) << board[cell];
+                }
+            }
+        }
+    }
+}
+
+// Every test round that finds no free game running credits its own win and starts a six-spin sticky-bonus free game,
+// which plays to its end without the server.
+TEST_F(GhostRoverRound, TheTestModeStartsASixSpinStickyBonusFreeGameByItself) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    const int dealt = RoundsDealt();
+    Stake();
+    PlayUntil("the free game", [] { return Slot().freeGame.bonusTime; });
+    EXPECT_EQ(Round().FreeGameRoundTotal, 6);
+    EXPECT_EQ(FreeGameTypeOf(Round().SCWild_X), FreeGameType::BonusSticky);
+    PlayOut();
+    EXPECT_EQ(Round().FreeGameRound, 6);
+    EXPECT_EQ(RoundsDealt(), dealt) << "the server dealt nothing";
 }
 
 }  // namespace
