@@ -1164,6 +1164,35 @@ TEST_F(Tidelord7Table, TheRedDragonsFireBallGrowsInTheMiddleAndSwellsAtEachStrik
     WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
 }
 
+// The red dragon's show stands on the table, which a seat across it sees turned: there its first head breathes on
+// the other side of the screen, over the fish of the same half of the table, and its counter still sets off from the
+// king as it is seen.
+TEST_F(Tidelord7Table, TheRedDragonsShowTurnsWithTheSeaForASeatAcrossTheTable) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const bool across : {false, true}) {
+        const int seat = std::exchange(MainUser().SeatID, across ? 3 : MainUser().SeatID);
+        ASSERT_EQ(CameraControl::IsReverse(), across);
+        constexpr Vec2 kCaughtAt{300, 200};
+        Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = kCaughtAt,
+                                    .bet = 1,
+                                    .win = 40,
+                                    .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+        Frame();
+        const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+        const Node& counter = *show.FindDescendant("Counter");
+        EXPECT_LT(Distance(counter.WorldPosition().XY(), show.WorldPosition().XY() + kCaughtAt), 1) << across;
+        WaitUntil("its first breath", [&] { return show.FindDescendant("Breath") != nullptr; }, 5);
+        const Node& head = *show.FindDescendant("Breath")->FindChild("Head");
+        const float seen = head.WorldPosition().x - show.WorldPosition().x;
+        EXPECT_EQ(seen < 0, !across) << "the first head stands on the table's left, seen from seat "
+                                     << (across ? 3 : 1);
+        WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
+        MainUser().SeatID = seat;
+    }
+}
+
 // The plate under the red dragon's count belongs to the power display in the middle: it grows in there as the counter
 // flies to it, and fades out with the bar. The fire ball stays, unfaded, through the win on the title and the title's
 // closing until the show is over.

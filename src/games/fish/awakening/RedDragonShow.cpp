@@ -26,6 +26,12 @@ public:
         const bool hasSuper = totalTimes >= kRedDragonSuperFrom;
         const int breaths = static_cast<int>(Plan().patterns.size());
         barSteps_ = hasSuper ? totalTimes - 1 : totalTimes + 1;
+        if (TurnsWithTheView()) {
+            // The show stands on the table, which a seat across it sees turned; the counter still sets off from
+            // the king as it is seen.
+            GetNode().rotation.z = 180;
+            timesObj->position = -timesObj->position;
+        }
         OpenTitle();
         StartMusic();
         DimTheSea();
@@ -85,6 +91,8 @@ public:
     }
 
 private:
+    static bool TurnsWithTheView() { return Game().edition.redDragonTurnsWithTheView && CameraControl::IsReverse(); }
+
     // The ball in the middle, which the counter comes to rest on, in place of the counter's own.
     void AddFireBall() {
         orb->SetActive(false);
@@ -279,7 +287,9 @@ private:
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
                 const Vec2 at(Random::Range(-8, 8), Random::Range(-5, 5));
                 DisplayCoins(awakening.bet * Random::Range(2, 7),
-                             Game().edition.showCoinsOnTheTable ? ToView(at) : at * kUnit);
+                             Game().edition.showCoinsOnTheTable || Game().edition.redDragonTurnsWithTheView
+                                 ? ToView(at)
+                                 : at * kUnit);
             }
             MusicMessage::GetFish_Count(1);
             co_await Seconds(1);
