@@ -22,10 +22,6 @@ constexpr float kTransitionSweep = 1500;
 constexpr Vec2 kCounterAt{-kSideColumnX, -40};
 constexpr float kBadgeDrop = 44;
 
-std::vector<int> OrOnes(const std::vector<int>& values) {
-    return values.empty() ? std::vector<int>(kStamps, 1) : values;
-}
-
 }  // namespace
 
 RetroDarling_QvGM::RetroDarling_QvGM() {
@@ -89,7 +85,7 @@ void RetroDarling_QvGM::OnStart() {
     const GameInfoGlobal& store = Round();
     const bool unfinished = store.FreeGameAction && store.FreeGameRound != store.FreeGameRoundTotal;
     const std::vector<int> sticky = unfinished ? store.LeftWild_X : std::vector<int>();
-    stamps_->Update(OrOnes(Round().WheelInfo), sticky);
+    stamps_->Update(Round().WheelInfo, sticky);
     for (int stamp = 0; stamp < kStamps && stamp < std::ssize(sticky); ++stamp) {
         if (sticky[stamp] == 1) {
             reels->Pin(kFirstStampCell + stamp, 嘴唇_FreeGame);
@@ -142,7 +138,7 @@ void RetroDarling_QvGM::StartRound() {
     pace = playing ? StopPace{.seconds = 0.5f, .first = 1, .each = 1} : StopPace{};
     LineFourGame::StartRound();
 
-    stamps_->Update(OrOnes(playing ? store.RightWild_X : store.WheelInfo), store.LeftWild_X);
+    stamps_->Update(playing ? store.RightWild_X : store.WheelInfo, store.LeftWild_X);
     if (playing && store.Prize == 1) {
         // A new cycle of the free game's counter: the sticky wilds go.
         reels->UnpinAll();

@@ -68,6 +68,43 @@ TEST_F(RetroDarlingRound, ALitCarTakesNoWinFrame) {
     }
 }
 
+// Entered without stamp values, the first round's values are written as they come, without a pop or its sound; from
+// then on a value that changes pops with the sound.
+TEST_F(RetroDarlingRound, TheFirstStampValuesAreWrittenWithoutTheirSound) {
+    ASSERT_TRUE(Round().WheelInfo.empty()) << "a new player enters without stamp values";
+    const Node& stamps = Scenes::Find<retro_darling::StampBoard>()->GetNode();
+    const auto written = [&] {
+        std::vector<std::string> texts;
+        for (int stamp = 0; stamp < retro_darling::kStamps; ++stamp) {
+            texts.push_back(stamps.Child(fmt::format("Stamp{}/Value", stamp)).Get<Text>().GetText());
+        }
+        return texts;
+    };
+    const auto expected = [] {
+        std::vector<std::string> texts;
+        for (const int value : Round().WheelInfo) texts.push_back(retro_darling::StampText(value));
+        return texts;
+    };
+    std::vector<int> last;
+    int changes = 0;
+    // A full counter starts a new cycle of stamps.
+    const std::vector<const char*> deals{"lose", "stamp-award", "lose", "lose"};
+    for (int round = 0; round < std::ssize(deals); ++round) {
+        Deal(deals[round]);
+        const SoundPlays plays;
+        Stake();
+        PlayOut();
+        const std::vector<int> values = Round().WheelInfo;
+        ASSERT_EQ(std::ssize(values), retro_darling::kStamps);
+        const bool changed = !last.empty() && values != last;
+        EXPECT_EQ(plays.Of(retro_darling::RetroDarling_Sound::StampEffect), changed ? 1 : 0) << "round " << round;
+        EXPECT_EQ(written(), expected()) << "round " << round;
+        changes += changed ? 1 : 0;
+        last = values;
+    }
+    EXPECT_GT(changes, 0) << "the deals change a stamp";
+}
+
 // The award reads every value followed by "*", a 1 too, which the stamp itself leaves blank.
 TEST_F(RetroDarlingRound, AFullCounterWritesEveryStampsValueOnItsLips) {
     Deal("stamp-award-all");

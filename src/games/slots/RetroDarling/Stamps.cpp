@@ -53,8 +53,9 @@ void StampBoard::Update(const std::vector<int>& values, const std::vector<int>& 
     for (int stamp = 0; stamp < kStamps && stamp < std::ssize(values); ++stamp) {
         next[stamp] = values[stamp];
     }
-    if (!shown_) {
-        shown_ = true;
+    // Until a round has brought values, each call is the first: the values that come are written as they are.
+    if (!received_) {
+        received_ = !values.empty();
         values_ = next;
         for (int stamp = 0; stamp < kStamps; ++stamp) {
             sticky_[stamp] = stamp < std::ssize(sticky) && sticky[stamp] == 1;

@@ -13,7 +13,8 @@ public:
     // The stamps lie on the cells of `reels`, drawn in `parent` at the reels' place; the counter at `counterAt`.
     static StampBoard& AddTo(NodeArg parent, ReelSet& reels, Vec2 counterAt);
 
-    // The values of this round. The first call only shows them; a later one pops those that changed, with the sound.
+    // The values of this round, 1 where none is given. Until values have come once, a call only shows them; later
+    // ones pop those that changed, with the sound.
     void Update(const std::vector<int>& values, const std::vector<int>& sticky);
     const std::vector<int>& Values() const { return values_; }
     // Stamp i's cell holds a sticky wild.
@@ -32,7 +33,7 @@ private:
     std::vector<Ref<Text>> labels_;
     std::vector<int> values_;
     std::vector<bool> sticky_;
-    bool shown_ = false;
+    bool received_ = false;  // a call has brought values
     Ref<Text> counter_;
     Ref<Text> counterTitle_;
     Ref<LampRow> normalLamps_;
