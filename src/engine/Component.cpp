@@ -93,6 +93,15 @@ void Component::StopAllRoutines() {
     StopTasks(false, nullptr);
 }
 
+void Component::HoldRoutines(bool hold) {
+    if (hold == std::exchange(routinesHeld_, hold)) return;
+    if (hold) {
+        for (const Clock clock : {Clock::Game, Clock::Real}) heldSince_[static_cast<int>(clock)] = Time::Now(clock);
+        return;
+    }
+    for (Task* task : tasks_) task->Postpone(heldSince_);
+}
+
 RoutineHandle Component::After(double delay, std::function<void()> callback, Clock clock) {
     return Invoke({}, delay, std::move(callback), clock);
 }

@@ -56,6 +56,9 @@ public:
     RoutineHandle StartRoutine(std::function<Routine()> routine, std::string_view name = {});
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
+    // Held, its routines and timers wait where they are; let go, they go on, each wait for time lengthened by the hold.
+    void HoldRoutines(bool hold);
+    bool RoutinesHeld() const { return routinesHeld_; }
 
     // Timers go on while the node is hidden, and end with the component.
     RoutineHandle After(double delay, std::function<void()> callback, Clock clock = Clock::Game);
@@ -94,6 +97,8 @@ private:
     bool started_ = false;
     bool running_ = false;
     bool retired_ = false;
+    bool routinesHeld_ = false;
+    double heldSince_[2] = {};  // by clock
 };
 
 }  // namespace gh

@@ -185,6 +185,25 @@ TEST_F(EngineTest, ARoutineStopsByNameByHandleOrFromInsideAndTakesItsChildAlong)
     EXPECT_EQ(frames.count("hidden"), 0u) << "a hidden node starts none";
 }
 
+// A held routine waits where it is, a frame wait too, and let go it waits out only what was left of its time.
+TEST_F(EngineTest, AHeldRoutineWaitsAndGoesOnWithTheRestOfItsTime) {
+    owner.StartRoutine([&]() -> Routine {
+        co_await Seconds(1);
+        trace.push_back(fmt::format("{:.1f}", Time::Now()));
+        co_await NextFrame();
+        trace.push_back("frame");
+    });
+    engine.Run(0.4);
+    owner.HoldRoutines(true);
+    engine.Run(2);
+    EXPECT_THAT(trace, ElementsAre());
+    owner.HoldRoutines(false);
+    engine.Run(0.5);
+    EXPECT_THAT(trace, ElementsAre());
+    engine.Run(0.2);
+    ASSERT_THAT(trace, ElementsAre("3.0", "frame"));
+}
+
 TEST_F(EngineTest, TimersOutlastHidingAndRealOnesIgnoreTheTimeScale) {
     int game = 0, real = 0;
     owner.InvokeRepeating("game", 0.25, 0.25, [&] { ++game; });

@@ -1,5 +1,7 @@
 #include "engine/Task.h"
 
+#include <algorithm>
+
 namespace gh {
 namespace {
 
@@ -40,6 +42,7 @@ void Task::ResumeIfDue(Moment moment) {
 }
 
 bool Task::IsDue(Moment moment) {
+    if (owner_->routinesHeld_) return false;
     if (wait_.kind == Wait::Kind::FixedStep) return moment == Moment::FixedStep;
     if (wait_.kind == Wait::Kind::EndOfFrame) return moment == Moment::EndOfFrame;
     if (moment != Moment::Frame || waitingSince_ == Time::FrameCount()) return false;
@@ -56,6 +59,12 @@ void Task::Suspend(std::coroutine_handle<> at, Wait wait) {
     wait_ = std::move(wait);
     dueTime_ = Time::Now(wait_.clock) + wait_.seconds;
     waitingSince_ = Time::FrameCount();
+}
+
+void Task::Postpone(const double (&heldSince)[2]) {
+    if (Stopped() || !resumeAt_ || wait_.kind != Wait::Kind::Time) return;
+    const double waitedFrom = std::max(dueTime_ - wait_.seconds, heldSince[static_cast<int>(wait_.clock)]);
+    dueTime_ += std::max(0.0, Time::Now(wait_.clock) - waitedFrom);
 }
 
 void Task::Stop() {

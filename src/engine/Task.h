@@ -16,6 +16,8 @@ public:
     void Resume();
     void ResumeIfDue(Moment moment);
     void Suspend(std::coroutine_handle<> at, Wait wait);
+    // Its owner held it from these times, by clock, until now: a wait for time ends that much later.
+    void Postpone(const double (&heldSince)[2]);
     // Its frames are freed later, when none of them can be running.
     void Stop();
     bool Stopped() const { return owner_ == nullptr; }

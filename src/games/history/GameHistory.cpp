@@ -145,6 +145,7 @@ GameHistory& GameHistory::AddTo(Node& scene, HistoryDescriptor game) {
 // --- The window ---
 
 void GameHistory::OnCreate() {
+    if (game_.clearsRoundInPlayWhenMade) UserInterfaceInfo().IsPlaying = false;
     listsRoundInPlay_ = game_.firstOpeningListsRoundInPlay && UserInterfaceInfo().IsPlaying;
     AddShade(GetNode(), "Shade", {0, 0, 0, 0.85f});
     const HistorySheet sheet = AddHistorySheet(GetNode(), "HistorySheet", Tr("history.title"), "HistoryCloseButton");

@@ -203,6 +203,8 @@ struct HistoryDescriptor {
     bool headingsStayOnToggle = false;
     // The window's first opening during a round lists that round's record from then on, until the round is over.
     bool firstOpeningListsRoundInPlay = false;
+    // Made, the window clears the flag of a round in play, which a game played before may have left set.
+    bool clearsRoundInPlayWhenMade = false;
     // A query's five seconds out only free the search: no busy tip, the loading tip stays, and its reply is still
     // drawn when it comes, until the window closes or another search is made.
     bool timeOutFreesTheSearchOnly = false;

@@ -44,6 +44,26 @@ TEST_F(TidelordHistoryWindow, AWinIsWrittenAsTheOtherAmounts) {
     EXPECT_EQ(Scenes::FindNode("HistoryRow0/win")->color, Scenes::FindNode("HistoryRow1/win")->color);
 }
 
+// Entered with a round-in-play flag that the game played before left set.
+class TidelordHistoryWindowAfterARoundLeft : public HistoryWindowTest {
+protected:
+    void SetUp() override {
+        SignIn();
+        UserInterfaceInfo().IsPlaying = true;
+        Enter("Tidelord");
+    }
+};
+
+// The window clears that flag as it is made, so that every record is listed.
+TEST_F(TidelordHistoryWindowAfterARoundLeft, ListsEveryRecord) {
+    Records(GameKind::Tidelord, 2);
+    OpenTheRecords();
+    Tap("HistorySearchButton");
+    Wait(0.2);
+    EXPECT_FALSE(UserInterfaceInfo().IsPlaying);
+    EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2);
+}
+
 // The list keeps 20 of room under its last row; the record of the round in play takes its whole row away.
 TEST_F(TidelordHistoryWindow, TheListKeepsRoomUnderItsRows) {
     ExpectRowsApartInAContentTallerBy(GameKind::Tidelord, 100, 20);

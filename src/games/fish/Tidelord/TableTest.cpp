@@ -108,6 +108,26 @@ protected:
         }
     }
 
+    // The weapon that `fish` hands over stands still from the end of its scene until the next begins.
+    void ExpectToStandStillThroughTheChange(EFishType fish, WeaponType weapon) {
+        Fish& caught = BringIntoSight(fish);
+        Server().FallSilent(server::LinkKind::Game);
+        Catch(caught);
+        const auto holdsIt = [weapon] { return Table().MainPlayer->GetWeaponType() == weapon; };
+        WaitUntil("the weapon", holdsIt, 30);
+        SendCommand("End");
+        SendCommand("Title,6,38");
+        WaitUntil("the screen", [] { return ScreenIsUp(); }, 30);
+        Wait(40);
+        EXPECT_TRUE(holdsIt()) << "it waits for the scene";
+        EXPECT_TRUE(Sent("SFOk").empty());
+        SendCommand("Start,6,38");
+        WaitUntil("the weapon's end", [&] { return !holdsIt(); }, 60);
+        Wait(0.5);
+        EXPECT_FALSE(ScreenIsUp());
+        EXPECT_EQ(Sent("SFOk").size(), 1u);
+    }
+
     void Catch(const Fish& fish, const std::string& info = "") {
         Receive(CommandType::GetWin, {.GunNum = Table().MainPlayer->PlayerSeat,
                                       .GunType = 1,
@@ -186,6 +206,12 @@ TEST_F(TidelordTable, AnEndedSceneChangesOnlyOnceItsSeaIsEmptyAndTheScreenStaysU
     Wait(2.5);
     EXPECT_NEAR(Table().octopusRootTransCtrl->GetNode().rotation.z, -270, 0.5) << "turned without a transition";
     EXPECT_FALSE(ScreenIsUp());
+}
+
+// A rainbow gun that runs as the scene ends stands still in its steps through the change, as a drill and a wheel do,
+// and goes on to its report once the next scene has begun.
+TEST_F(TidelordTable, AHiddenWeaponStandsStillThroughTheChangeAndEndsInTheNextScene) {
+    ExpectToStandStillThroughTheChange(RainbowGunCrab, WeaponType::RainbowGun);
 }
 
 // A change of scene that cuts off a song while another waits to follow it: the change's song takes the channel, and

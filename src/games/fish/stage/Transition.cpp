@@ -89,6 +89,22 @@ void AllPlayerWeaponReset() {
     for (const Ref<PlayerController>& seat : Game().Players) seat->weaponController->ChangeStageReset();
 }
 
+// The weapons that the stage change hides, whose steps stand still until the next scene. The bomb plays on: its crab
+// spins till the bomb has ended, and the sea must empty.
+bool StandsStillInTheChange(const WeaponController& gun) {
+    using enum WeaponType;
+    const WeaponType type = gun.currentWeaponType;
+    return gun.currentWeapon && (type == RainbowGun || type == Drill || type == Wheel);
+}
+
+void HoldTheHiddenWeapons(bool hold) {
+    for (const Ref<PlayerController>& seat : Game().Players) {
+        WeaponController& gun = *seat->weaponController;
+        if (!hold && gun.currentWeapon) gun.currentWeapon->HoldRoutines(false);
+        if (hold && seat->havePlayer && StandsStillInTheChange(gun)) gun.currentWeapon->HoldRoutines(true);
+    }
+}
+
 class Transitional;
 
 class BossScene : public State {
@@ -97,6 +113,7 @@ public:
 
     void Start() override {
         FishGame& game = Game();
+        HoldTheHiddenWeapons(false);
         Screen().FadeOut();
         Screen().TitleExitAnim();
         if (game.mSceneType == SceneType::Crocodile) MusicMessage::CrocodileSceneOP();
@@ -149,16 +166,20 @@ public:
             GameInfoManager::ClearReciveChooseGunAction(seat, CommandType::Move);
         }
         step_ = isFirst_ ? Step::FirstLogo : Step::RunOut;
+        HoldTheHiddenWeapons(true);
     }
 
     void Update(float dt) override {
         FishGame& game = Game();
         Listen();
         game.AddPlayers();
-        // A special weapon plays on, so that it can end and the sea can empty.
+        // The weapons not held play on: the bomb must end, so that its crab goes and the sea can empty.
         bool weaponsRun = false;
         for (const Ref<PlayerController>& seat : game.Players) {
-            if (!seat->havePlayer || !seat->weaponController->RunsSpecialWeapon()) continue;
+            const WeaponController& gun = *seat->weaponController;
+            if (!seat->havePlayer || !gun.RunsSpecialWeapon() ||
+                (gun.currentWeapon && gun.currentWeapon->RoutinesHeld()))
+                continue;
             seat->weaponController->Tick(dt);
             weaponsRun = true;
         }

@@ -93,12 +93,12 @@ fish::FishHistoryStyle HistoryStyle() {
             .blanksIncompleteKills = true};
 }
 
-// The round in play holds back the first record of every page; a busy reply frees the search but the query's five
-// seconds run on, and stop with the window while it is closed; the close button starts the list again, and each
-// opening and closing puts the dates to today and the period and page size to their first choices. A reply is drawn
-// at the page size chosen as it comes, and a page turn after another size was chosen searches again. The marks show the
-// end the list is scrolled to, once a former list held records. The list keeps 20 of room under its last row, and
-// every amount of a row is written alike, the win too.
+// The window clears the flag of a round in play as it is made. That round holds back the first record of every page; a
+// busy reply frees the search but the query's five seconds run on, and stop with the window while it is closed; the
+// close button starts the list again, and each opening and closing puts the dates to today and the period and page size
+// to their first choices. A reply is drawn at the page size chosen as it comes, and a page turn after another size was
+// chosen searches again. The marks show the end the list is scrolled to, once a former list held records. The list
+// keeps 20 of room under its last row, and every amount of a row is written alike, the win too.
 HistoryDescriptor HistoryWindow() {
     constexpr float kRoomUnderRows = 20;
     return {.marksTheEndReached = true,
@@ -113,7 +113,8 @@ HistoryDescriptor HistoryWindow() {
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,
-            .turnsOnFromAnEmptyPage = true};
+            .turnsOnFromAnEmptyPage = true,
+            .clearsRoundInPlayWhenMade = true};
 }
 
 GameDescriptor DescribeEdition(GameKind kind) {
