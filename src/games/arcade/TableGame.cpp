@@ -238,7 +238,11 @@ void TableGame::OnCreate() {
 
 void TableGame::OnStart() {
     Players().ResetInfoData();
-    HallAudio().Player().AllStop();
+    if (stopsOnlyHallSong) {
+        HallAudio().StopSong(Song::MainMusic);
+    } else {
+        HallAudio().Player().AllStop();
+    }
     _s.ToResetState();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Stores.h"
+#include "core/audio/SysAudioHelper.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "engine/widgets/Button.h"
@@ -63,6 +64,18 @@ protected:
             PlayOut();
             ExpectCreditSettled();
         }
+    }
+
+    // A hall sound still playing as the table opens plays on, and only the hall's song stops.
+    void ExpectHallSoundPlaysOnAsTheTableOpens() {
+        SignIn();
+        ASSERT_TRUE(HallAudio().IsSpecialSongPlaying(Song::MainMusic));
+        // It loops, so that it would still be playing once the table has opened.
+        MainSoundController::PlayJPSound();
+        Enter(name_);
+        EXPECT_FALSE(HallAudio().IsSpecialSongPlaying(Song::MainMusic));
+        EXPECT_TRUE(HallAudio().IsSoundPlaying(Sound::JPLight));
+        MainSoundController::CloseJPSound();
     }
 
     // The tip of the wait for the next bet time: after a round whose stake was refused as short of the table's smallest

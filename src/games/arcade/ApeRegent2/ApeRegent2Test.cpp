@@ -460,6 +460,10 @@ TEST_F(ApeRegent2Test, TheRecordsListShowsASpecialPrizeByItsPictureAlone) {
     }
 }
 
+TEST_F(ApeRegent2Test, OpeningTheTableStopsTheHallsSongAlone) {
+    ExpectHallSoundPlaysOnAsTheTableOpens();
+}
+
 // Back at the table a seat is told it is connecting, and one whose stake fell short waits for the other players.
 TEST_F(ApeRegent2Test, TheWaitForTheNextBetTimeTellsWhetherTheSeatSatOut) {
     ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::ConnectSystem);

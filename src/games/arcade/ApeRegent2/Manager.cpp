@@ -90,6 +90,7 @@ QvGM::QvGM() {
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;
     resultTip = std::nullopt;
+    stopsOnlyHallSong = true;
 }
 
 void QvGM::OnCreate() {

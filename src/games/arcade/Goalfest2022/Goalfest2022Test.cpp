@@ -420,6 +420,10 @@ TEST_F(Goalfest2022Test, ARecordShowsOnePicture) {
     }
 }
 
+TEST_F(Goalfest2022Test, OpeningTheTableStopsTheHallsSongAlone) {
+    ExpectHallSoundPlaysOnAsTheTableOpens();
+}
+
 TEST_F(Goalfest2022Test, TheWaitForTheNextBetTimeAlwaysWaitsForTheOtherPlayers) {
     ExpectResetTips(TipStatus::WaittingPlayer, TipStatus::WaittingPlayer);
 }
