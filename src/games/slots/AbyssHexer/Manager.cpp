@@ -37,6 +37,8 @@ AbyssHexer_QvGM::AbyssHexer_QvGM() {
     freeGameStateCloses = false;
     // Each free spin moves on only the spins played; the spins granted stand as the opening wrote them.
     freeSpinKeepsTotal = true;
+    // The greeting plays at every start of the scene, offline too.
+    greetsInTestMode = true;
     symbols = {.first = J,
                .lastPlain = Wild,
                .last = PBall,

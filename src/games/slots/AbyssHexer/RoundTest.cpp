@@ -367,6 +367,24 @@ TEST_F(AbyssHexerRound, OnlyAHundredIsDrawnSmallerAndLower) {
     EXPECT_EQ(front.label->GetText(), "x120");
 }
 
+// The greeting plays once the loading cover is gone, at a seat and offline alike.
+class AbyssHexerGreeting : public ClientTest {};
+
+TEST_F(AbyssHexerGreeting, PlaysOnceAtEveryStartOfTheSceneOfflineToo) {
+    SoundPlays plays;
+    SignIn();
+    Enter("AbyssHexer");
+    WaitUntil("the greeting at a seat", [&] { return plays.Of(AbyssHexer_Sound::snd_welcome) > 0; });
+    Wait(1);
+    EXPECT_EQ(plays.Of(AbyssHexer_Sound::snd_welcome), 1);
+    KillClient();
+    plays.Clear();
+    EnterInTestMode("AbyssHexer");
+    WaitUntil("the greeting offline", [&] { return plays.Of(AbyssHexer_Sound::snd_welcome) > 0; });
+    Wait(1);
+    EXPECT_EQ(plays.Of(AbyssHexer_Sound::snd_welcome), 1);
+}
+
 class AbyssHexerOffline : public ClientTest {
 protected:
     void SetUp() override { EnterInTestMode("AbyssHexer"); }

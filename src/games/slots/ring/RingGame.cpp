@@ -158,7 +158,7 @@ void RingGame::StartSpin() {
 }
 
 void RingGame::Welcome(const AudioTag& sound) {
-    if (TsetStaticVar) {
+    if (TsetStaticVar && !greetsInTestMode) {
         return;
     }
     StartRoutine([](AudioTag greeting) -> Routine {

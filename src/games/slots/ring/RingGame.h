@@ -68,6 +68,8 @@ protected:
     // Each free spin adds one to the round on the counter and keeps the total it shows; the server's new total
     // appears only when the game writes the counter again (its notice of more free games).
     bool freeSpinKeepsTotal = false;
+    // The greeting plays in the test mode (TsetStaticVar) too.
+    bool greetsInTestMode = false;
 
     // The look of a symbol in a front view: of a result cell, and of a picture that runs past with a random
     // multiplier.
@@ -92,7 +94,7 @@ protected:
     // A free spin stakes nothing and keeps adding to the shown win; a paid one is the usual RollStart.
     void StartSpin();
     void CountFreeSpin();
-    // The greeting, once the loading cover is gone; none in test mode.
+    // The greeting, once the loading cover is gone; none in test mode unless greetsInTestMode.
     void Welcome(const AudioTag& sound);
     // Runs `show` as the free-game state: the reset waits for it, and taps ask it to skip.
     Routine AsFreeGameState(Routine show);
