@@ -273,7 +273,7 @@ void StoneSage_QvGM::ThievesBack() {
 // A monkey on the grid takes every pose in a puff of smoke, but for the look about as it arrives one row higher. The
 // red monkey jumps and eats as a big monkey over its red background; every other pose is its own picture again.
 void StoneSage_QvGM::OnPose(int cell, const std::string& clip) {
-    DressPose(cell, clip == thiefPoses.redJump || clip == thiefPoses.redCollect);
+    DressPose(cell, clip);
     if (clip != thiefPoses.redLook) {
         Fog(winShow->GetNode(), reels->CellPosition(cell));
     }
@@ -289,24 +289,37 @@ void StoneSage_QvGM::ClimbRed() {
     reels->Front(cell - 1).label->style = look;
 }
 
-void StoneSage_QvGM::DressPose(int cell, bool big) {
+// The picture of each of the monkey's own poses; any other pose shows the cell's own symbol.
+std::string StoneSage_QvGM::PosePicture(int cell, const std::string& clip) const {
+    if (clip == thiefPoses.redJump) return "IdleMonkey";
+    if (clip == thiefPoses.redCollect) return "BigMonkeyEat";
+    if (clip == thiefPoses.steal) return "MonkeyEat";
+    if (clip == thiefPoses.stolen[0]) return "MonkeyLaugh";
+    if (clip == thiefPoses.redCollected[0]) return "RedMonkeyLaugh";
+    if (clip == thiefPoses.redLook) return "RedMonkeyLook";
+    return fmt::format("Symbol{}", reels->Front(cell).Symbol());
+}
+
+void StoneSage_QvGM::DressPose(int cell, const std::string& clip) {
     const Skeleton* figure = reels->Front(cell).Figure();
     if (!figure) {
         return;
     }
     Node& node = figure->GetNode();
     Node* body = node.FindChild("Body");
-    Node* back = node.FindChild(kRedBack);
-    if (!body || (!big && !back)) {
+    if (!body) {
         return;
     }
+    const bool big = clip == thiefPoses.redJump || clip == thiefPoses.redCollect;
+    Node* back = node.FindChild(kRedBack);
     if (big && !back) {
         back = &AddImage(node, kRedBack, "RedSymbolBG", {}, node.size).GetNode();
         back->SetAsFirstSibling();
     }
-    back->SetActive(big);
-    body->Get<Image>().SetSprite(big ? std::string("IdleMonkey")
-                                     : fmt::format("Symbol{}", reels->Front(cell).Symbol()));
+    if (back) {
+        back->SetActive(big);
+    }
+    body->Get<Image>().SetSprite(PosePicture(cell, clip));
     body->position = big ? Vec3(kBigMonkeyAt.x, kBigMonkeyAt.y, 0) : Vec3();
     body->size = big ? kBigMonkeySize : node.size;
 }

@@ -52,8 +52,9 @@ private:
     void OnPose(int cell, const std::string& clip) override;
     // The red monkey one row higher carries on its take in the colour it had.
     void ClimbRed() override;
-    // Big: the red background under a big monkey; otherwise the figure's own picture at the cell's size.
-    void DressPose(int cell, bool big);
+    // A jump or a red eat: the big monkey over the red background; any other pose its own picture at the cell's size.
+    void DressPose(int cell, const std::string& clip);
+    std::string PosePicture(int cell, const std::string& clip) const;
     void Fog(Node& parent, Vec2 at, bool sounds = true, float scale = 1);
 
     // The testers' mixed panel, when there is one, may switch the extra bet for this spin.

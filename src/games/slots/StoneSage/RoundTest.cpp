@@ -511,8 +511,9 @@ TEST_F(StoneSageRound, TheRedMonkeyHoldsItsLaughUntilItClimbs) {
     ExpectCreditSettled();
 }
 
-// The red monkey jumps and eats as a big monkey, placed off its cell's middle, over the red background; as it looks
-// about, laughs or is a blue monkey it is its own picture again, at its cell's size, with no red background.
+// The red monkey jumps and eats as a big monkey, placed off its cell's middle, over the red background, each pose its
+// own big picture; as it looks about or laughs, and as a blue monkey eats and laughs, each pose has its own picture at
+// its cell's size, with no red background.
 TEST_F(StoneSageRound, TheRedMonkeyJumpsAndEatsAsABigMonkeyOverItsRedBackground) {
     struct Dress {
         bool red;
@@ -537,34 +538,37 @@ TEST_F(StoneSageRound, TheRedMonkeyJumpsAndEatsAsABigMonkeyOverItsRedBackground)
     const struct {
         const char* clip;
         bool big;
-    } poses[] = {{"SS_Jump_Respin", true},
-                 {"SS_Symbol_Look_Respin", false},
-                 {"SS_Eat_Respin", true},
-                 {"SS_Symbol_Laugh_Respin", false}};
+        const char* picture;
+    } poses[] = {{"SS_Jump_Respin", true, "IdleMonkey"},
+                 {"SS_Symbol_Look_Respin", false, "RedMonkeyLook"},
+                 {"SS_Eat_Respin", true, "BigMonkeyEat"},
+                 {"SS_Symbol_Laugh_Respin", false, "RedMonkeyLaugh"}};
     for (const auto& pose : poses) {
         PlayUntil(pose.clip, [&] { return posedRed(pose.clip); });
         const std::optional<Dress> dress = dressOf(Slot().Award().red.Cell());
         ASSERT_TRUE(dress) << pose.clip;
         EXPECT_EQ(dress->red, pose.big) << pose.clip;
-        EXPECT_TRUE(dress->picture == FindSprite(pose.big ? "IdleMonkey" : "Symbol15")) << pose.clip;
+        EXPECT_TRUE(dress->picture == FindSprite(pose.picture)) << pose.clip;
         // Off its place by no more than the pose's own motion so far.
         EXPECT_NEAR(dress->at.x, pose.big ? 16.4f : 0, 5) << pose.clip;
     }
     PlayOut();
     Deal("steal");
     Stake();
-    PlayUntil("a blue monkey eating", [&] {
-        for (const int cell : Slot().Award().blue.cells) {
-            if (const Skeleton* figure = Slot().reels->Front(cell).Figure();
-                figure != nullptr && figure->AnimationName() == "SS_Symbol_Eat") {
-                const std::optional<Dress> dress = dressOf(cell);
-                EXPECT_FALSE(dress->red);
-                EXPECT_TRUE(dress->picture == FindSprite("Symbol14"));
-                return true;
+    for (const auto& [clip, picture] : {std::pair{"SS_Symbol_Eat", "MonkeyEat"}, {"SS_Symbol_Laugh", "MonkeyLaugh"}}) {
+        PlayUntil(clip, [&] {
+            for (const int cell : Slot().Award().blue.cells) {
+                if (const Skeleton* figure = Slot().reels->Front(cell).Figure();
+                    figure != nullptr && figure->AnimationName() == clip) {
+                    const std::optional<Dress> dress = dressOf(cell);
+                    EXPECT_FALSE(dress->red) << clip;
+                    EXPECT_TRUE(dress->picture == FindSprite(picture)) << clip;
+                    return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        });
+    }
     PlayOut();
     ExpectCreditSettled();
 }

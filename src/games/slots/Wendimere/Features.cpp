@@ -196,14 +196,13 @@ void Wendimere_QvGM::BuildQuickPrize(Node& scene) {
                                  .Fade(Curve{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}));
 }
 
-// The panel stays up for nine seconds and its way out; meanwhile the prize counts up on it and into the shown win,
-// whatever the amount, 0 too. Its celebration follows.
-// The prize's song and backdrop come with the pick, and its transition plays over the shade at once, whether or not
-// its round has come in yet.
+// The prize's song and backdrop come with the pick, and its transition plays over the shade at once; the panel
+// follows on its own clock, whether or not the prize's round has come in yet.
 void Wendimere_QvGM::OpenQuickPrize() {
-    if (quickOpenedAt_) {
+    if (quickStep_ != QuickStep::None) {
         return;
     }
+    quickStep_ = QuickStep::Start;
     MainPlaneManager::Instance()->LockExit(true);
     BonusGameBg(Kind_t::QuickPrize);
     CheckBGM();
@@ -213,9 +212,40 @@ void Wendimere_QvGM::OpenQuickPrize() {
     transition.SetActive(true);
     quickPanel_->SetActive(true);
     transition.Get<Animator>().Play("Hit");
-    quickOpenedAt_ = Time::Now();
+    StartRoutine(QuickPrizePanel());
 }
 
+// The panel stays up for nine seconds and its way out, whatever the amount, 0 too; the round's show counts the prize
+// up on it meanwhile. As it goes the base game comes back: exit, touch hints, backdrop and song.
+Routine Wendimere_QvGM::QuickPrizePanel() {
+    co_await Seconds(kQuickTransition);
+    Node& card = quickPanel_->Child("QuickCard");
+    // The shade is the transition's: the panel stands over the reels without it.
+    quickPanel_->Child("QuickTransition").SetActive(false);
+    quickPanel_->Child("QuickShade").SetActive(false);
+    quickTotalText_->SetText("0");
+    quickStep_ = QuickStep::Settlement;
+    card.SetActive(true);
+    Animator& cardMotion = card.Get<Animator>();
+    cardMotion.Play("In");
+    GameAudio().PlaySound(Sound::QuickPrizeRise);
+    GameAudio().PlaySound(Sound::QuickPrizePayout);
+    co_await Seconds(kQuickPayout);
+    GameAudio().PlaySound(Sound::QuickPrizeEnding1);
+    co_await Seconds(kQuickEnding);
+    cardMotion.Play("Loop");
+    co_await Seconds(kQuickLoop);
+    GameAudio().PlaySound(Sound::QuickPrizeEnding2);
+    cardMotion.Play("Out");
+    co_await Seconds(kQuickOut);
+    quickPanel_->SetActive(false);
+    ShowTouchHints(true);
+    EndFeature();
+    quickStep_ = QuickStep::End;
+}
+
+// The prize counts up on the panel and into the shown win from the moment the panel is up, or from its round's coming
+// in if that is later; its celebration follows once the count is done and the panel has gone.
 Routine Wendimere_QvGM::QuickPrizeRound() {
     quickInfo_.TotalWin = Round().FreeGameTotalWin;
     quickInfo_.FeatureWin = Round().FeatureWin;
@@ -225,39 +255,15 @@ Routine Wendimere_QvGM::QuickPrizeRound() {
     LocalTotalWin = SeverTotalWin;
     OpenQuickPrize();
     const double target = quickInfo_.TotalWin + quickInfo_.FeatureWin;
-    const double stride = target / kQuickCountSteps;
-    // The panel comes up when the transition has ended.
-    Node& card = quickPanel_->Child("QuickCard");
-    Node& transition = quickPanel_->Child("QuickTransition");
-    const double panelAt = *quickOpenedAt_ + kQuickTransition;
-    co_await Until([panelAt] { return Time::Now() >= panelAt; });
-    quickOpenedAt_.reset();
-    // The shade is the transition's: the panel stands over the reels without it.
-    transition.SetActive(false);
-    quickPanel_->Child("QuickShade").SetActive(false);
-    quickTotalText_->SetText(ScoreText(0, 0));
-    card.SetActive(true);
-    Animator& cardMotion = card.Get<Animator>();
-    cardMotion.Play("In");
-    GameAudio().PlaySound(Sound::QuickPrizeRise);
-    GameAudio().PlaySound(Sound::QuickPrizePayout);
-    quickCount_ = QuickCount{.target = target, .stride = stride};
+    co_await Until([this] { return quickStep_ != QuickStep::Start; });
+    quickCount_ = QuickCount{.target = target, .stride = target / kQuickCountSteps};
     StepQuickCount();
-    co_await Seconds(kQuickPayout);
-    GameAudio().PlaySound(Sound::QuickPrizeEnding1);
-    co_await Seconds(kQuickEnding);
-    cardMotion.Play("Loop");
-    co_await Seconds(kQuickLoop);
-    GameAudio().PlaySound(Sound::QuickPrizeEnding2);
-    cardMotion.Play("Out");
-    co_await Seconds(kQuickOut);
-    quickCount_.reset();
+    co_await Until([this] { return !quickCount_ && quickStep_ == QuickStep::End; });
+    quickStep_ = QuickStep::None;
     FinalAmounts(target);
     quickTotalText_->SetText(ScoreText(target, 0));
-    quickPanel_->SetActive(false);
     CheckWinCredit();
-    ShowTouchHints(true);
-    EndFeature();
+    MainPlaneManager::Instance()->LockExit(false);
     co_await CelebrateWhole(target);
 }
 

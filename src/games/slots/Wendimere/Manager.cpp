@@ -311,7 +311,8 @@ Routine Wendimere_QvGM::ShowScore() {
         co_await HoldEnd();
         co_return;
     }
-    if (wendimereBonusGameKind == Kind_t::QuickPrize) {
+    // A quick prize's round may come in after its panel has gone and the base game is back.
+    if (wendimereBonusGameKind == Kind_t::QuickPrize || quickStep_ != QuickStep::None) {
         co_await QuickPrizeRound();
         co_await HoldEnd();
         co_return;

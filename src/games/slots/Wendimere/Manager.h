@@ -67,7 +67,8 @@ private:
     void PlayHitSounds(int reel);
     // The feature's rounds take no line show of their own.
     bool IsFeatureRound() const {
-        return wendimereBonusGameKind == Kind_t::PocketWatchWheel || wendimereBonusGameKind == Kind_t::QuickPrize;
+        return wendimereBonusGameKind == Kind_t::PocketWatchWheel || wendimereBonusGameKind == Kind_t::QuickPrize ||
+               quickStep_ != QuickStep::None;
     }
     // Sets the shown win and credit to their final amounts at once.
     static void FinalAmounts(double win);
@@ -125,6 +126,8 @@ private:
     // The quick prize and the free spins (Features.cpp).
     void BuildQuickPrize(Node& scene);
     void OpenQuickPrize();
+    // The transition and the panel, on their own clock from the pick: they wait for no round data.
+    Routine QuickPrizePanel();
     Routine QuickPrizeRound();
     // One step of the quick prize's count into the shown win and onto its panel; the count ends once it is done.
     void StepQuickCount();
@@ -187,8 +190,10 @@ private:
 
     // The quick prize.
     Ref<Node> quickPanel_;
-    // When the quick prize's transition started: it starts with the pick, before the prize's round may have come in.
-    std::optional<double> quickOpenedAt_;
+    // Picked; its panel up, counting; the panel gone. The round's show ends the prize once both the panel has gone and
+    // the count is done.
+    enum class QuickStep { None, Start, Settlement, End };
+    QuickStep quickStep_ = QuickStep::None;
     Ref<Text> quickTotalText_;
     // The quick prize's count while it runs: its whole, its step, and what the panel reads.
     struct QuickCount {

@@ -148,6 +148,28 @@ TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
     ExpectAtRestAndPaid();
 }
 
+// The panel waits for no round: with the prize's round held back it still comes up at the transition's end reading 0,
+// plays its whole sequence and goes, and the base game's backdrop comes back.
+TEST_F(WendimereRound, TheQuickPrizesPanelRunsWithoutItsRound) {
+    SoundPlays plays;
+    Deal("quick-prize");
+    Stake();
+    WaitUntil("the menu", [] { return Scenes::FindNode("QuickButton", true)->ActiveInHierarchy(); }, kRoundTimeout);
+    // The round's end and the prize's bet go on the same operation: neither is answered.
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence, .times = 5});
+    Tap("QuickButton");
+    const Node& card = *Scenes::FindNode("QuickCard", true);
+    WaitUntil("the panel", [&] { return card.ActiveInHierarchy(); }, kRoundTimeout);
+    EXPECT_NE(Round().FreeType, kQuickPrize) << "the prize's round came in";
+    EXPECT_EQ(TextOf("QuickPrizeTotal"), "0");
+    EXPECT_EQ(plays.Of(wendimere::Wendimere_Sound::QuickPrizeRise), 1);
+    WaitUntil(
+        "the last ending", [&] { return plays.Of(wendimere::Wendimere_Sound::QuickPrizeEnding2) > 0; }, kRoundTimeout);
+    WaitUntil("the panel gone", [] { return !Scenes::FindNode("QuickPrize", true)->ActiveInHierarchy(); }, 1);
+    EXPECT_FALSE(Scenes::FindNode("QuickBackdrop", true)->ActiveInHierarchy());
+    EXPECT_NE(Round().FreeType, kQuickPrize) << "the prize's round came in";
+}
+
 // Between its two endings the panel breathes the whole three seconds, its loop over and over, not once and then still.
 TEST_F(WendimereRound, TheQuickPrizesPanelBreathesUntilItsLastEnding) {
     SoundPlays plays;
