@@ -238,11 +238,8 @@ void TableGame::OnCreate() {
 
 void TableGame::OnStart() {
     Players().ResetInfoData();
-    if (stopsOnlyHallSong) {
-        HallAudio().StopSong(Song::MainMusic);
-    } else {
-        HallAudio().Player().AllStop();
-    }
+    // Only the hall's song: a hall sound still playing (the tap that opened the table) plays out.
+    HallAudio().StopSong(Song::MainMusic);
     _s.ToResetState();
 }
 

@@ -118,9 +118,6 @@ public:
     // (`WinTransfer::stepSoundEveryStep`).
     bool countStepSoundEveryStep = false;
     bool honoursFastTable = true;
-    // On: as the table opens only the hall's song is stopped, and a hall sound still playing (the tap that opened the
-    // table) plays out; off, everything the hall plays is stopped.
-    bool stopsOnlyHallSong = false;
     // Off: at a fast table the show is played all the same, and only the win is settled at once.
     bool fastTableSkipsShow = true;
     // Off: bet time is counted down here from the server's seconds at its start, unannounced, and betting closes when

@@ -90,7 +90,6 @@ QvGM::QvGM() {
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;
     resultTip = std::nullopt;
-    stopsOnlyHallSong = true;
 }
 
 void QvGM::OnCreate() {

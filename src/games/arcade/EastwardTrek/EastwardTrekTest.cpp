@@ -54,6 +54,10 @@ protected:
 
 // The lamp show's deck wears its own lit frame; inside it the ring's lamps are the only lights, round an arena whose
 // edge is plain.
+TEST_F(EastwardTrekTest, OpeningTheTableStopsTheHallsSongAlone) {
+    ExpectHallSoundPlaysOnAsTheTableOpens();
+}
+
 TEST_F(EastwardTrekTest, TheLampShowWearsOneLitFrameRoundItsDeck) {
     Sit();
     const Node& deck = *game().AwardObject;

@@ -64,7 +64,6 @@ QvGM::QvGM() {
     // Once betting has closed the bets are gathered, and then the result is drawn.
     betsClosedTip = TipStatus::SameStatus;
     allBetsInTip = TipStatus::OpenAward;
-    stopsOnlyHallSong = true;
 }
 
 void QvGM::OnCreate() {
