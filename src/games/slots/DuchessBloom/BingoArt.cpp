@@ -214,6 +214,8 @@ Routine DuchessBloom_BingoArtControl::FlowerAwardAnimation() {
             } else if (MultiplierBand(multiplier)) {
                 SetCaption(front, multiplier);
                 Pump(front.label->GetNode(), 1.4f, 0.25f, 0.5f);
+            } else {
+                front.SetLabel("");  // above the largest: the rose rises with no number
             }
         } else {
             front.Show(0);

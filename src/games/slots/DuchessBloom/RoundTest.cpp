@@ -395,6 +395,27 @@ TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierLandsUnderTheCaptionBefo
     PlayOut();
 }
 
+// In the rose award, a counted rose above the largest multiplier rises with no number, whatever its cell showed.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierShowsNoCaptionInTheRoseAward) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("multiplier-30");
+    Stake();
+    PlayOut();
+    Deal("multiplier-101");
+    Stake();
+    PlayUntil("the rose award", [&] { return game.crl_Panel->GOskeletons.at(19)->ActiveSelf(); });
+    int counted = 0;
+    for (const auto& [cell, multiplier] : game.FlowerAwardInfo.positionRate) {
+        if (multiplier > kLargestMultiplier && game.FlowerAwardInfo.Counts(cell)) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell);
+            EXPECT_EQ(game.reels->FrontCell(cell).label->GetText(), "");
+            ++counted;
+        }
+    }
+    EXPECT_GT(counted, 0);
+    PlayOut();
+}
+
 // A free spin after which the server calls the free games over, with no rounds counted, closes them at the next reset
 // as their last round does: the total, the plain look, and no free spin more.
 TEST_F(DuchessBloomRound, AFreeSpinThatTheServerCallsTheLastClosesTheFreeGames) {
