@@ -278,6 +278,9 @@ Routine DuchessBloom_BingoArtControl::RespinAwardAnimation() {
         front.Land();
         if (cell != screen.roses.respinPostion && screen.symbols.at(cell) != Respin) {
             SetCaption(front, multiplier);
+            if (multiplier > kLargestMultiplier) {
+                front.SetLabel("");  // above the largest: no number
+            }
         }
     }
     co_await Seconds(3);
