@@ -214,6 +214,8 @@ Routine DuchessBloom_BingoArtControl::FlowerAwardAnimation() {
             } else if (MultiplierBand(multiplier)) {
                 SetCaption(front, multiplier);
                 Pump(front.label->GetNode(), 1.4f, 0.25f, 0.5f);
+            } else {
+                front.SetLabel("");  // above the largest: the rose rises with no number
             }
         } else {
             front.Show(0);
@@ -276,6 +278,9 @@ Routine DuchessBloom_BingoArtControl::RespinAwardAnimation() {
         front.Land();
         if (cell != screen.roses.respinPostion && screen.symbols.at(cell) != Respin) {
             SetCaption(front, multiplier);
+            if (multiplier > kLargestMultiplier) {
+                front.SetLabel("");  // above the largest: no number
+            }
         }
     }
     co_await Seconds(3);

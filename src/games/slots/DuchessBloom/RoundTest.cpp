@@ -38,14 +38,20 @@ protected:
 
     // Spins, and answers the bet with a round of one screen that the test gives, every cell of one multiplier.
     void SpinOnto(const Board& board, int multiplier, SentFreeGame free = {}) {
+        SendRound(board, std::vector<int>(kCellsPerScreen, multiplier), free);
+        WaitUntil("the round's end", [] { return Scenes::Find<DuchessBloom_QvGM>()->IsAtRest(); }, kRoundTimeout);
+    }
+
+    // Spins, and answers the bet with a round of the screens and multipliers that the test gives.
+    void SendRound(const Board& cells, const std::vector<int>& multipliers, SentFreeGame free = {}) {
         Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
         Tap("SpinButton");
         WaitUntil("the bet", [] { return Flags().WaitServerLock; });
         GameData round(OperationCode::GameProcessBroadcast);
         round.gameServerCode = GameServerCodeOf(GameKind::DuchessBloom);
         round.userData = Server().account().ToUserData();
-        round.gameInfo = GameInfo{.SlotIcon = board,
-                                  .WildMultiplier = std::vector<int>(kCellsPerScreen, multiplier),
+        round.gameInfo = GameInfo{.SlotIcon = cells,
+                                  .WildMultiplier = multipliers,
                                   .FreeGameAction = free.action,
                                   .FreeGameTotalRound = free.total,
                                   .FreeGameRound = free.played,
@@ -53,7 +59,6 @@ protected:
                                   .LeftWild_X = std::vector<int>(kPoolCount + 1, 10),
                                   .ExtData2 = std::vector{0.0, 0.0}};
         Server().account().gameLink->Send(round);
-        WaitUntil("the round's end", [] { return Scenes::Find<DuchessBloom_QvGM>()->IsAtRest(); }, kRoundTimeout);
     }
 };
 
@@ -393,6 +398,45 @@ TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierLandsUnderTheCaptionBefo
         EXPECT_EQ(game.reels->FrontCell(cell).label->GetText(), rose && before ? "x30" : "");
     }
     PlayOut();
+}
+
+// In the rose award, a counted rose above the largest multiplier rises with no number, whatever its cell showed.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierShowsNoCaptionInTheRoseAward) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    Deal("multiplier-30");
+    Stake();
+    PlayOut();
+    Deal("multiplier-101");
+    Stake();
+    PlayUntil("the rose award", [&] { return game.crl_Panel->GOskeletons.at(19)->ActiveSelf(); });
+    int counted = 0;
+    for (const auto& [cell, multiplier] : game.FlowerAwardInfo.positionRate) {
+        if (multiplier > kLargestMultiplier && game.FlowerAwardInfo.Counts(cell)) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell);
+            EXPECT_EQ(game.reels->FrontCell(cell).label->GetText(), "");
+            ++counted;
+        }
+    }
+    EXPECT_GT(counted, 0);
+    PlayOut();
+}
+
+// Through the respin's award too: the roses of 101 rise under no number, though their cells showed x30 before.
+TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierShowsNoCaptionInTheRespinAward) {
+    const auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    SpinOnto(BoardFromRows({{Q, K, A, Q, K}, {Hight, Hight, Hight, A, K}, {K, A, Q, K, A}}), 30);
+    Board cells = BoardFromRows({{Respin, K, A, Q, K}, {Hight, Hight, Hight, A, K}, {K, A, Q, K, A}});
+    const Board next = BoardFromRows({{Hight, K, A, Q, K}, {Hight, Hight, Hight, A, K}, {K, A, Q, K, A}});
+    cells.insert(cells.end(), next.begin(), next.end());
+    std::vector<int> multipliers(2 * kCellsPerScreen, 101);
+    multipliers.at(0) = multipliers.at(kCellsPerScreen) = 2;
+    SendRound(cells, multipliers);
+    PlayUntil("the respin", [&] { return game.Respin; });
+    Wait(0.5f);
+    for (const int cell : {1, 4, 7}) {
+        EXPECT_EQ(game.reels->FrontCell(cell).label->GetText(), "") << "cell " << cell;
+    }
+    WaitUntil("the round's end", [&] { return game.IsAtRest(); }, kRoundTimeout);
 }
 
 // A free spin after which the server calls the free games over, with no rounds counted, closes them at the next reset
