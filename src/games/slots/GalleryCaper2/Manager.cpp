@@ -746,14 +746,15 @@ Routine GalleryCaper2_QvGM::AfterCollect(bool withRed, const Cells& takers) {
         GameAudio().PlaySound(snd_bundle_fall_end);
         GameAudio().PlaySound(snd_coin_end);
     }
-    // The splash over a blue thief grows with the spin's whole take, over the red one with the respin's.
-    // Once they have, the big-win layers of this spin go; those of a spin that follows stay.
+    // The splash over a blue thief grows with the spin's whole take, over the red one with the respin's. Once it has
+    // splashed, the big-win layers go if the take of the spin then on the reels is big: a respin spin that has begun
+    // since, and takes little, leaves them up.
     const int red = Award().red.Cell();
     const double take = Award().Thieves();
     for (const int taker : takers) {
         if (taker != red || last) {
             SplashCoins(taker, taker == red ? TakenBy(red) : take);
-            After(kSplashLength, [this, take] { BigwinAnimOut(take); });
+            After(kSplashLength, [this] { BigwinAnimOut(Award().Thieves()); });
         }
     }
     if (withRed && Award().blue.cells.empty()) {

@@ -510,7 +510,7 @@ TEST_F(GalleryCaper2Round, EveryRespinSpinAndEverySmallStealIsGradedByTheLaser) 
             ++sweeps;
             const bool big = Manager().Award().Thieves() >= 10 * MainUser().TotalBet;
             EXPECT_EQ(shown("RedHeistBigWin"), big) << "respin spin " << sweeps;
-            EXPECT_EQ(shown("SplashCoins3"), big) << "respin spin " << sweeps;
+            if (big) EXPECT_TRUE(shown("SplashCoins3")) << "respin spin " << sweeps;
         }
         sweeping = shown("Laser");
         blueTitle |= shown("BlueHeistBigWin");
@@ -529,6 +529,26 @@ TEST_F(GalleryCaper2Round, EveryRespinSpinAndEverySmallStealIsGradedByTheLaser) 
         return Game().IsAtRest();
     });
     EXPECT_EQ(layers, big);
+}
+
+// The coins splash over the thieves' reels for 2.8 s; then the big-win layers go if the spin then on the reels took
+// ten total bets or more. The next respin spin has begun by then: when it takes less, the background and the coin
+// shower of the big spin before stay up through it, and the next big spin's splash takes them away.
+TEST_F(GalleryCaper2Round, ASmallRespinSpinLeavesTheBigWinLayersOfTheBigSpinBefore) {
+    const auto shown = [](const char* name) { return Sight::Find(name) != nullptr; };
+    const auto big = [] { return Manager().Award().Thieves() >= 10 * MainUser().TotalBet; };
+    Deal("respin-3");
+    Stake();
+    PlayUntil("the first respin spin's laser", [&] { return Manager().Place().step == 1 && shown("Laser"); });
+    ASSERT_TRUE(big()) << "the scenario's first respin spin is not a big one";
+    PlayUntil("the second respin spin's laser", [&] { return Manager().Place().step == 2 && shown("Laser"); });
+    ASSERT_FALSE(big()) << "the scenario's second respin spin is not a small one";
+    EXPECT_FALSE(shown("RedHeistBigWin"));
+    EXPECT_TRUE(shown("SplashCoins3")) << "the coin shower of the spin before went";
+    EXPECT_TRUE(shown("BigWinBG")) << "the background of the spin before went";
+    PlayOut();
+    EXPECT_FALSE(shown("SplashCoins3"));
+    ExpectCreditSettled();
 }
 
 // The respin opens under its title and the dark background, which gives way after three seconds to the red frame and

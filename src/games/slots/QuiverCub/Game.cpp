@@ -52,6 +52,7 @@ public:
                       .featureFrame = {0, 1, 1, 1},
                       .closeStopsWildLand = true,
                       .freeRoundsCloseWins = true,
+                      .storedBoardOutsideFreeGameOnly = true,
                       .suspensePiece = true}) {
         // A tap in the celebration's first second is kept, and ends the celebration once that second has passed.
         times.guardDropsSkip = false;

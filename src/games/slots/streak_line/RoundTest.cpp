@@ -568,6 +568,32 @@ TEST_P(StreakLineRound, AFeatureResumedAfterItsLastSpinClosesWithItsTotals) {
     EXPECT_FALSE(Round().FreeGameAction);
 }
 
+// A scene opened while the server's free game runs shows the stored result in PorpoiseLagoon; QuiverCub keeps the
+// faces its reels drew. Outside a free game both show it.
+TEST_P(StreakLineRound, AtTheSceneStartTheStoredResultShowsOutsideQuiverCubsFreeGame) {
+    constexpr int kStoredSymbol = 7;
+    const std::string scene = Scenes::CurrentName();
+    for (const bool freeGame : {false, true}) {
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) Round().SlotInfo[cell] = kStoredSymbol;
+        Round().FreeGameAction = freeGame;
+        Round().FreeGameRoundTotal = freeGame ? 5 : 0;
+        Round().FreeGameRound = freeGame ? 2 : 0;
+        Scenes::Load(scene);
+        WaitUntil("the scene again", [] { return !Scenes::IsLoading() && Scenes::Find<StreakGame>() != nullptr; });
+        int stored = 0;
+        for (const int reel : {0, 2, 4}) {
+            for (const int cell : kGrid.CellsOf(reel))
+                stored += Slot().reels->Front(cell).Symbol() == kStoredSymbol ? 1 : 0;
+        }
+        const bool kept = freeGame && GetParam() == GameKind::QuiverCub;
+        if (kept) {
+            EXPECT_LT(stored, 9) << "the stored result in the free game";
+        } else {
+            EXPECT_EQ(stored, 9) << (freeGame ? "in the free game" : "outside a free game");
+        }
+    }
+}
+
 // Once the feature has closed, QuiverCub's streak reels stay wild; PorpoiseLagoon's show what the last feature spin
 // dealt there.
 TEST_P(StreakLineRound, AfterTheClosingTheStreakReelsShowWhatEachTwinLeavesThere) {

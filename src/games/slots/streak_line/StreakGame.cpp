@@ -82,6 +82,14 @@ int StreakGame::SpinSymbol(int reel) const {
     return symbol == kLastPlainSymbol + 1 ? Chest : symbol;
 }
 
+void StreakGame::ShowFirstBoard() {
+    if (twin_.storedBoardOutsideFreeGameOnly && Round().FreeGameAction) {
+        reels->ShowRandom();
+        return;
+    }
+    SlotGame::ShowFirstBoard();
+}
+
 // --- The feature ---
 
 void StreakGame::Resume() {

@@ -108,6 +108,8 @@ struct Twin {
     float windowWidth = 930;
     // While the feature runs, the game's title gives way to the feature's, its picture "FreeLogo".
     bool featureTitle = false;
+    // A scene opened while the server's free game runs keeps the reels' own faces; else it shows the stored result.
+    bool storedBoardOutsideFreeGameOnly = false;
     // The fourth reel's suspense also brings a piece of its own over the reel, which plays out through the hold.
     bool suspensePiece = false;
     // An upright screen has the reels of its own: as the screen turns, the reels stand 1.25 times as large and further
@@ -142,6 +144,7 @@ protected:
     bool IsIdle() const override;
     Outcome Evaluate(const Board& board) override;
     Routine ReelStop() override;
+    void ShowFirstBoard() override;
     void OnReelLanded(int reel) override;
     void ShowWins() override;
     AudioTag WinSound() const override;
