@@ -189,6 +189,7 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipPanelCues = true,
                                 .ghostShipLastShipLit = true,
                                 .ghostShipCountBeats = false,
+                                .ghostShipCoinsTakeOneDraw = true,
                                 .fastHitCountsRunOn = true,
                                 .rockSkullCoinsOnTheTable = true,
                                 .rockSkullTotalOnTheKingTitle = true,
