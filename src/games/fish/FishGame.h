@@ -195,10 +195,10 @@ struct Edition {
     // The red dragon's first breath comes as its counter nears the middle, within a tenth of a table unit; otherwise
     // once the counter's move there is over.
     bool redDragonBreathesAsItsCounterNears = false;
-    // Seen from the far side of the table, the red dragon's show is turned with the sea: its heads, the halves they
-    // burn, its counter, bar and titles, and its coin rains fall on the table's places; otherwise it stands upright
-    // on the screen for every seat.
-    bool redDragonTurnsWithTheView = false;
+    // Seen from the far side of the table, every awakened king's show is turned with the sea: its figures, the areas
+    // it strikes, its counter, bars and titles, and its coins land where its figures are seen, while the rock skull
+    // itself is turned back to stand upright; otherwise the shows stand upright on the screen for every seat.
+    bool awakeningsTurnWithTheView = false;
     // The rock skull's lights breathe four times as they come on and then stand lit, and the skull and its lights stay
     // until its show is over while only its count fades; otherwise the lights pulse all along and fade with the skull.
     bool rockSkullStageStays = false;

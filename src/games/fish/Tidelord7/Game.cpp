@@ -179,7 +179,7 @@ GameDescriptor DescribeTidelord7() {
                                 // Each of its six heads strikes both halves of the sea with its last breath.
                                 .redDragonHeads = 6,
                                 .redDragonBreathesAsItsCounterNears = true,
-                                .redDragonTurnsWithTheView = true,
+                                .awakeningsTurnWithTheView = true,
                                 .rockSkullStageStays = true,
                                 .rockSkullLightPoint = true,
                                 .rockSkullLightsFadeEvenly = true,
@@ -189,6 +189,7 @@ GameDescriptor DescribeTidelord7() {
                                 .ghostShipPanelCues = true,
                                 .ghostShipLastShipLit = true,
                                 .ghostShipCountBeats = false,
+                                .ghostShipCoinsTakeOneDraw = true,
                                 .fastHitCountsRunOn = true,
                                 .rockSkullCoinsOnTheTable = true,
                                 .rockSkullTotalOnTheKingTitle = true,

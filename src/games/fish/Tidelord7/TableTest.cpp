@@ -1,5 +1,6 @@
 // Playing at a Tidelord7 table: each of its fourteen kings brings a scene of its own, and awakens from the texts that
 // this edition sends.
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -26,6 +27,7 @@
 #include "games/fish/Tidelord7/History.h"
 #include "games/fish/Tidelord7/Rules.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awakening/CoinRain.h"
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
@@ -1191,6 +1193,109 @@ TEST_F(Tidelord7Table, TheRedDragonsShowTurnsWithTheSeaForASeatAcrossTheTable) {
         WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
         MainUser().SeatID = seat;
     }
+}
+
+// Every awakened king's show stands on the table, which a seat across it sees turned, its counter still setting off
+// from the king as it is seen; only the rock skull is turned back to stand upright. The ghost ship's last ship crosses
+// the table, and its coins land where it is seen to arrive.
+TEST_F(Tidelord7Table, EveryAwakenedKingsShowTurnsWithTheSeaForASeatAcrossTheTable) {
+    struct Case {
+        EFishType king;
+        const char* plan;
+    };
+    constexpr Case kCases[] = {
+        {King_FireDragon, "2"}, {King_RedDragon, "2,1_2,0"}, {King_RockSkull, "2,10_30,5_15,15_50"},
+        {King_Vampire, "50,3"}, {King_GhostShip, "20_10"},   {King_IcePhoenix, "1,2_15_40,15_40"}};
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+    const auto upright = [](const Node& node) { return std::fmod(node.WorldAngle() + 360, 360) < 0.01f; };
+    for (const bool across : {false, true}) {
+        const int seat = std::exchange(MainUser().SeatID, across ? 3 : MainUser().SeatID);
+        ASSERT_EQ(CameraControl::IsReverse(), across);
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(fmt::format("{} seen from seat {}", c.king, across ? 3 : 1));
+            constexpr Vec2 kCaughtAt{300, 200};
+            Table().onAwakenKing.Raise({.kingType = c.king,
+                                        .awardPlayer = Table().MainPlayer,
+                                        .position = kCaughtAt,
+                                        .bet = 1,
+                                        .win = 300,
+                                        .plan = ReadAwakening(c.king, c.plan)});
+            Frame();
+            const Node& show = *manager.GetNode().FindDescendant(EnumName(c.king) + "Awakening");
+            EXPECT_EQ(upright(show), !across);
+            const Node& counter = *show.FindDescendant("Counter");
+            EXPECT_LT(Distance(counter.WorldPosition().XY(), show.WorldPosition().XY() + kCaughtAt), 1);
+            if (c.king == King_RockSkull) {
+                WaitUntil("the skull", [&] { return show.FindDescendant("Model") != nullptr; }, 5);
+                EXPECT_TRUE(upright(*show.FindDescendant("Model")));
+            }
+            std::optional<Vec2> lastShipsCoins;
+            WaitUntil(
+                "its end",
+                [&] {
+                    for (const auto& node : bursts.ChildList()) {
+                        if (node->ActiveInHierarchy() && node->Get<AwardCoinManager>().win == 20) {
+                            lastShipsCoins = node->position.XY();
+                        }
+                    }
+                    return manager.IsEnd() && !Table().IsBossAnim;
+                },
+                90);
+            if (c.king != King_GhostShip) continue;
+            ASSERT_TRUE(lastShipsCoins.has_value());
+            EXPECT_NEAR(lastShipsCoins->x, across ? -1500 : 1500, 1) << "the ship sails to the table's right";
+        }
+        MainUser().SeatID = seat;
+    }
+}
+
+// The ghost ship's display coins land each where its one draw puts it: anywhere but the upper middle, and of the
+// bursts that show together, some over or beside another.
+TEST_F(Tidelord7Table, TheGhostShipsCoinsLandWhereTheirOneDrawPutsThem) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_GhostShip,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_GhostShip, "300_3000")});
+    struct Landed {
+        Vec2 at;
+        double since;
+    };
+    std::vector<Landed> landed;
+    // A pooled burst lands afresh when it shows again, or somewhere else.
+    std::map<const AwardCoinManager*, Vec2> showing;
+    WaitUntil(
+        "its end",
+        [&] {
+            for (const auto& node : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                const auto& burst = node->Get<AwardCoinManager>();
+                if (!node->ActiveInHierarchy() || burst.win != 10) {
+                    showing.erase(&burst);
+                    continue;
+                }
+                const Vec2 at = node->position.XY();
+                const auto known = showing.find(&burst);
+                if (known != showing.end() && known->second == at) continue;
+                showing[&burst] = at;
+                landed.push_back({at, Time::Now()});
+            }
+            return manager.IsEnd();
+        },
+        90);
+    ASSERT_GE(landed.size(), 30U);
+    int near = 0;
+    for (std::size_t i = 0; i < landed.size(); ++i) {
+        const Vec2 at = landed[i].at;
+        EXPECT_TRUE(at.x >= -500 && at.x <= 499 && at.y >= -250 && at.y <= 249) << at.x << ", " << at.y;
+        EXPECT_FALSE(at.y >= 0 && std::abs(at.x) > 0 && std::abs(at.x) < 300) << at.x << ", " << at.y;
+        for (std::size_t j = i + 1; j < landed.size(); ++j) {
+            const Vec2 gap = at - landed[j].at;
+            near += std::abs(landed[i].since - landed[j].since) < kAwardTextTime &&
+                    std::abs(gap.x) < CoinSpread::kApart.x && std::abs(gap.y) < CoinSpread::kApart.y;
+        }
+    }
+    EXPECT_GT(near, 0) << "none kept clear of another";
 }
 
 // The plate under the red dragon's count belongs to the power display in the middle: it grows in there as the counter

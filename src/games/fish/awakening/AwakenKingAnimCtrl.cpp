@@ -16,6 +16,13 @@ void AwakenKingAnimCtrl::Init(const Awakening& caught) {
         curTimes = caught.curTimes;
         awakening.position = {};
     }
+    turned_ = Game().edition.awakeningsTurnWithTheView && CameraControl::IsReverse();
+    if (turned_) {
+        // The show stands on the table, which this seat sees turned; what sets off from the king still sets off
+        // from where it is seen.
+        GetNode().rotation.z = 180;
+        awakening.position = -awakening.position;
+    }
     BMask = AddVeil(*this, kBlack);
     BMask->alpha = 0;
     stage = AddNode(*this, "Stage");
@@ -98,7 +105,11 @@ void AwakenKingAnimCtrl::SendCurrentWinCmd() const {
 }
 
 AwardCoinManager& AwakenKingAnimCtrl::DisplayCoins(double win, Vec2 at) const {
-    return Seat().CoinEFX(win, at, false, AwardText::Pulse);
+    return Seat().CoinEFX(win, turned_ ? -at : at, false, AwardText::Pulse);
+}
+
+Vec2 AwakenKingAnimCtrl::TableSpot(Vec2 table) const {
+    return turned_ ? table * kUnit : ToView(table);
 }
 
 void AwakenKingAnimCtrl::OnFrame() {

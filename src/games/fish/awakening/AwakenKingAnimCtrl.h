@@ -54,8 +54,12 @@ protected:
     // The winner's client reports the small fish in the area as hit, and asks for the win so far.
     void KingAttackArea(Vec2 size = kWholeSea, Vec2 centre = {});
     void SendCurrentWinCmd() const;
-    // They are for show, and pay nothing.
+    // They are for show, and pay nothing. `at` is a point of the show, which lands where it is seen.
     AwardCoinManager& DisplayCoins(double win, Vec2 at) const;
+    // A point of the table, in world units, as a point of the show.
+    Vec2 TableSpot(Vec2 table) const;
+    // The show is turned with the sea, for a seat across the table.
+    bool Turned() const { return turned_; }
     void PlayCoinSound() { After(1.6, MusicMessage::Boss_Coin_Repeat); }
 
     // ---- The end
@@ -96,6 +100,7 @@ private:
 
     Ref<ColliderAreaCheck> area_;
     std::vector<Title> titles_;
+    bool turned_ = false;
 };
 
 // Those that strike with every attack.

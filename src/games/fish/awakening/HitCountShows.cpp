@@ -566,6 +566,8 @@ private:
         Node& lights = Hidden(AddNode(stage, "Lights"));
         AddLights(lights);
         Node& holder = AddNode(stage, "Model", awakening.position);
+        // Turned with the show, the skull is turned back to stand upright.
+        if (Turned()) holder.rotation.z = 180;
         Node& skull = AddRockSkull(holder);
         model_ = skull.Add<Animator>(Clip("Catch", 1).Shake(16, 14).Pulse(0.25f));
         if (Game().edition.rockSkullLightPoint) {
@@ -678,10 +680,10 @@ private:
     }
 
     // Places of the table x from -7 to 6 and y from -5 to 4, each drawn on its own, as this seat sees them.
-    static std::vector<Vec2> TableCells(int count) {
+    std::vector<Vec2> TableCells(int count) const {
         std::vector<Vec2> cells;
         for (int cell = 0; cell < count; ++cell) {
-            cells.push_back(ToView(Vec2(Random::Range(-7, 7), Random::Range(-5, 5))) / kUnit);
+            cells.push_back(TableSpot(Vec2(Random::Range(-7, 7), Random::Range(-5, 5))) / kUnit);
         }
         return cells;
     }

@@ -26,12 +26,6 @@ public:
         const bool hasSuper = totalTimes >= kRedDragonSuperFrom;
         const int breaths = static_cast<int>(Plan().patterns.size());
         barSteps_ = hasSuper ? totalTimes - 1 : totalTimes + 1;
-        if (TurnsWithTheView()) {
-            // The show stands on the table, which a seat across it sees turned; the counter still sets off from
-            // the king as it is seen.
-            GetNode().rotation.z = 180;
-            timesObj->position = -timesObj->position;
-        }
         OpenTitle();
         StartMusic();
         DimTheSea();
@@ -91,8 +85,6 @@ public:
     }
 
 private:
-    static bool TurnsWithTheView() { return Game().edition.redDragonTurnsWithTheView && CameraControl::IsReverse(); }
-
     // The ball in the middle, which the counter comes to rest on, in place of the counter's own.
     void AddFireBall() {
         orb->SetActive(false);
@@ -287,8 +279,8 @@ private:
             for (int burst = 0; burst < kBurstsEachSecond; ++burst) {
                 const Vec2 at(Random::Range(-8, 8), Random::Range(-5, 5));
                 DisplayCoins(awakening.bet * Random::Range(2, 7),
-                             Game().edition.showCoinsOnTheTable || Game().edition.redDragonTurnsWithTheView
-                                 ? ToView(at)
+                             Game().edition.showCoinsOnTheTable || Game().edition.awakeningsTurnWithTheView
+                                 ? TableSpot(at)
                                  : at * kUnit);
             }
             MusicMessage::GetFish_Count(1);
