@@ -829,10 +829,11 @@ Routine MiserFrostHoard_QvGM::CloseRespin() {
     CoinBallClose();
     GameAudio().StopSong(MiserFrostHoard_Song::bgm_respin, false);
     GameAudio().PlaySound(snd_respin_ending);
-    // The pop-up's multiple adds up the step's values, a star's as it was sent too.
-    banner->Open({.title = Tr("slot.respin"),
-                  .headline = Phrase(fmt::format("x{}", award_.balls.ValueSum())),
-                  .rows = {{Tr("slot.total_win"), ScoreText(Round().FreeGameTotalWin)}}});
+    // The pop-up writes two lines alone, with no title or caption: the multiple, which adds up the step's values, a
+    // star's as it was sent too, and the sequence's win under it.
+    banner->Open({.headline = Phrase(fmt::format("x{}", award_.balls.ValueSum())),
+                  .note = Phrase(ScoreText(Round().FreeGameTotalWin)),
+                  .untitled = true});
     co_await StateSeconds(kBuyButtonBack);
     buyHidden_ = false;
     co_await StateSeconds(kRespinDressOff - kBuyButtonBack);

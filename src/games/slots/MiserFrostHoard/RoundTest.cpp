@@ -1024,6 +1024,12 @@ TEST_F(MiserFrostHoardScore, TheRespinStepsPlayTheirRespinBallAloneUnderTheServe
     EXPECT_EQ(log.Of(snd_ball_hit, false), 2) << "the opening's balls and the last step's, no more";
     EXPECT_EQ(log.Of(snd_respin_hit_2, false), 2);
     const double closing = Time::Now();
+    // The pop-up writes the multiple and the win alone: no title, no caption.
+    PlayUntil("the pop-up", [] { return Sight::Find("BannerNote") != nullptr; });
+    EXPECT_THAT(TextOf("BannerHeadline"), testing::MatchesRegex("x[0-9]+"));
+    EXPECT_EQ(TextOf("BannerNote"), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_EQ(TextOf("BannerTitle"), "");
+    EXPECT_EQ(Sight::Find("BannerCaption"), nullptr);
     PlayUntil("the base song", [] { return GameAudio().IsSpecialSongPlaying(MiserFrostHoard_Song::bgm_normal_reel); });
     EXPECT_NEAR(Time::Now() - closing, 6, 0.1);
     EXPECT_FALSE(Slot().banner->IsOpen()) << "the pop-up goes with the base song";

@@ -289,6 +289,11 @@ void StoneSage_QvGM::ClimbRed() {
     reels->Front(cell - 1).label->style = look;
 }
 
+// The red background rises with the monkey: the cell it leaves stays empty until the reels turn again.
+void StoneSage_QvGM::RedRises(int cell) {
+    reels->Cell(cell).Show(0);
+}
+
 // The picture of each of the monkey's own poses; any other pose shows the cell's own symbol.
 std::string StoneSage_QvGM::PosePicture(int cell, const std::string& clip) const {
     if (clip == thiefPoses.redJump) return "IdleMonkey";

@@ -52,6 +52,7 @@ private:
     void OnPose(int cell, const std::string& clip) override;
     // The red monkey one row higher carries on its take in the colour it had.
     void ClimbRed() override;
+    void RedRises(int cell) override;
     // A jump or a red eat: the big monkey over the red background; any other pose its own picture at the cell's size.
     void DressPose(int cell, const std::string& clip);
     std::string PosePicture(int cell, const std::string& clip) const;

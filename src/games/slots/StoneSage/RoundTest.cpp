@@ -1122,6 +1122,8 @@ TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     const int cell = Slot().Award().red.Cell();
     ASSERT_GT(heist::kGrid.RowOf(cell), 0);
     const float height = Slot().reels->CellSize().y;
+    // His red background rises with him: the cell he leaves shows nothing under him, until the reels turn again.
+    EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), 0);
     PlayFor(0.5);
     // Easing out, he is some three quarters of the way up at half the time.
     EXPECT_NEAR(Slot().reels->Front(cell).GetNode().position.y - from, 0.75 * 110, height / 8);
@@ -1133,6 +1135,8 @@ TEST_F(StoneSageRound, TheRedMonkeyRisesARowOverASecond) {
     }
     EXPECT_NEAR(risen, 110, 0.5);
     EXPECT_EQ(Slot().reels->Front(cell - 1).Symbol(), RedStoneSage);
+    EXPECT_EQ(&Slot().reels->Front(cell), &Slot().reels->Cell(cell));
+    EXPECT_EQ(Slot().reels->Cell(cell).Symbol(), 0);
     PlayOut();
     ExpectCreditSettled();
 }

@@ -330,6 +330,9 @@ Routine HeistGame::RespinStepShow() {
         const bool climbs = cell >= 0 && kGrid.RowOf(cell) > 0;
         const float rise = climbs ? heistTimes.climbRise : 0;
         GameAudio().PlaySound(heistCues.climb);
+        if (climbs) {
+            RedRises(cell);
+        }
         if (rise > 0) {
             // Only the pinned thief moves: the reel's own cells keep their places.
             if (CellView& thief = reels->Front(cell); &thief != &reels->Cell(cell)) {

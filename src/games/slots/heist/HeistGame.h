@@ -184,6 +184,8 @@ protected:
     // After a respin spin but the last, once its show is over: by default the red thief climbs a row, unless it
     // stands on the top one.
     virtual void ClimbRed();
+    // As the red thief on this cell starts to rise a row; by default nothing more.
+    virtual void RedRises(int /*cell*/) {}
     // The red thief on this cell, which is not on the top row, stands a row higher with its take, posed so.
     CellView& MoveRedUp(int cell, const std::string& pose);
     // The thief on the cell plays a pose, then `then` (by default its idle), looping unless `thenLoops` is off; the
