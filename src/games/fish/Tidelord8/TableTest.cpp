@@ -1791,6 +1791,19 @@ TEST_F(Tidelord8Table, AGoldenCrabOfAnUnknownLevelStaysAsItCame) {
     EXPECT_EQ(Sight::Find("Show_Double"), nullptr);
 }
 
+// Seen from across the table, every awakened king's show is turned with the sea, as the table is; the rock skull is
+// turned back to stand upright, and the ghost ship's and the phoenix's coins land where their figures are seen.
+TEST_F(Tidelord8Table, EveryAwakenedKingsShowTurnsWithTheSeaForASeatAcrossTheTable) {
+    SitAt(1);
+    ExpectEveryAwakenedShowToTurnWithTheSea({{King_FireDragon, "2"},
+                                             {King_RedDragon, "2,1_2,0"},
+                                             {King_RockSkull, "2,10_30,5_15,15_50"},
+                                             {King_Vampire, "3,3"},
+                                             {King_GhostShip, "20_10"},
+                                             {King_IcePhoenix, "1,2_15_40,15_40"},
+                                             {King_Phoenix, "3,30"}});
+}
+
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
 TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     SitAt(1);
