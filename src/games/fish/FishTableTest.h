@@ -2,7 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -652,6 +655,76 @@ protected:
         EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_RedDragon_BreatheFire), 2);
         EXPECT_EQ(plays.Of(FishSound::Tidelord_CritKingSquid_Coin), coinRings) << "the breaths' coins";
         EXPECT_EQ(Sent("SFRES").size() - asked, 1 + 2 + 1) << "one half, both halves, and once after the last breath";
+    }
+
+    struct AwakenedShow {
+        EFishType king;
+        const char* plan;
+    };
+
+    // Every awakened king's show stands on the table, which a seat across it sees turned, its counter still setting
+    // off from the king as it is seen; only the rock skull is turned back to stand upright. The coins of the ghost
+    // ship's last ship and of the phoenix's feathers land where these are seen to arrive.
+    void ExpectEveryAwakenedShowToTurnWithTheSea(std::initializer_list<AwakenedShow> shows) {
+        const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+        const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
+        const auto upright = [](const Node& node) { return std::fmod(node.WorldAngle() + 360, 360) < 0.01f; };
+        for (const bool across : {false, true}) {
+            const int seat = std::exchange(MainUser().SeatID, across ? 3 : 1);
+            ASSERT_EQ(CameraControl::IsReverse(), across);
+            for (const AwakenedShow& awakened : shows) {
+                SCOPED_TRACE(fmt::format("{} seen from seat {}", EnumName(awakened.king), across ? 3 : 1));
+                constexpr Vec2 kCaughtAt{300, 200};
+                Table().onAwakenKing.Raise({.kingType = awakened.king,
+                                            .awardPlayer = Table().MainPlayer,
+                                            .position = kCaughtAt,
+                                            .bet = 1,
+                                            .win = 300,
+                                            .plan = ReadAwakening(awakened.king, awakened.plan)});
+                Frame();
+                const Node& show = *manager.GetNode().FindDescendant(EnumName(awakened.king) + "Awakening");
+                EXPECT_EQ(upright(show), !across);
+                const Node& counter = *show.FindDescendant("Counter");
+                EXPECT_LT(Distance(counter.WorldPosition().XY(), show.WorldPosition().XY() + kCaughtAt), 1);
+                if (awakened.king == EFishType::King_RockSkull) {
+                    WaitUntil("the skull", [&] { return show.FindDescendant("Model") != nullptr; }, 5);
+                    EXPECT_TRUE(upright(*show.FindDescendant("Model")));
+                }
+                const Node& stage = *show.FindChild("Stage");
+                std::optional<Vec2> lastShipsCoins;
+                int feathersPaid = 0;
+                std::map<const AwardCoinManager*, Vec2> showing;
+                WaitUntil(
+                    "its end",
+                    [&] {
+                        for (const auto& node : bursts.ChildList()) {
+                            const auto& burst = node->Get<AwardCoinManager>();
+                            if (!node->ActiveInHierarchy() || burst.Seat != Table().MainPlayer->PlayerSeat) {
+                                showing.erase(&burst);
+                                continue;
+                            }
+                            const Vec2 at = node->position.XY();
+                            if (burst.win == 20) lastShipsCoins = at;
+                            const auto known = showing.find(&burst);
+                            if (known != showing.end() && known->second == at) continue;
+                            showing[&burst] = at;
+                            if (awakened.king != EFishType::King_Phoenix || burst.win != 2) continue;
+                            ++feathersPaid;
+                            const bool underAFeather = std::ranges::any_of(stage.Children(), [at](const Node* child) {
+                                return child->name == "Feather" && Distance(child->WorldPosition().XY(), at) < 1;
+                            });
+                            EXPECT_TRUE(underAFeather) << at.x << ", " << at.y;
+                        }
+                        return manager.IsEnd() && !Table().IsBossAnim;
+                    },
+                    90);
+                if (awakened.king == EFishType::King_Phoenix) EXPECT_GT(feathersPaid, 0);
+                if (awakened.king != EFishType::King_GhostShip) continue;
+                ASSERT_TRUE(lastShipsCoins.has_value());
+                EXPECT_NEAR(lastShipsCoins->x, across ? -1500 : 1500, 1) << "the ship sails to the table's right";
+            }
+            MainUser().SeatID = seat;
+        }
     }
 
     // Each of the ice phoenix's beams stays a second where its one-second run ends, and each ice blast shows for a

@@ -648,6 +648,13 @@ TEST_F(TidelordTable, TheNormalGunIdlesAsThePlayerLetsGo) {
     EXPECT_EQ(barrel.StateName(), "Shoot") << "auto fire switched off";
 }
 
+// Seen from across the table, every awakened king's show is turned with the sea, as the table is, and the phoenix's
+// coins land where its feathers are seen.
+TEST_F(TidelordTable, EveryAwakenedKingsShowTurnsWithTheSeaForASeatAcrossTheTable) {
+    ExpectEveryAwakenedShowToTurnWithTheSea(
+        {{King_FireDragon, "2"}, {King_RedDragon, "2,1_2,0"}, {King_DragonTurtle, "1"}, {King_Phoenix, "3,30"}});
+}
+
 // A phoenix feather flies out for a second, then lies where it landed, its flying picture gone, for 0.6 s.
 TEST_F(TidelordTable, ThePhoenixsFeathersLieWhereTheyLandForAWhile) {
     Server().FallSilent(server::LinkKind::Game);

@@ -1791,6 +1791,47 @@ TEST_F(Tidelord8Table, AGoldenCrabOfAnUnknownLevelStaysAsItCame) {
     EXPECT_EQ(Sight::Find("Show_Double"), nullptr);
 }
 
+// Seen from across the table, every awakened king's show is turned with the sea, as the table is; the rock skull is
+// turned back to stand upright, and the ghost ship's and the phoenix's coins land where their figures are seen.
+TEST_F(Tidelord8Table, EveryAwakenedKingsShowTurnsWithTheSeaForASeatAcrossTheTable) {
+    SitAt(1);
+    ExpectEveryAwakenedShowToTurnWithTheSea({{King_FireDragon, "2"},
+                                             {King_RedDragon, "2,1_2,0"},
+                                             {King_RockSkull, "2,10_30,5_15,15_50"},
+                                             {King_Vampire, "3,3"},
+                                             {King_GhostShip, "20_10"},
+                                             {King_IcePhoenix, "1,2_15_40,15_40"},
+                                             {King_Phoenix, "3,30"}});
+}
+
+// The red dragon's first breath, from its first head, strikes the table's left half, which a seat across the table
+// sees on its right: the fish that it reports as hit all swim there.
+TEST_F(Tidelord8Table, TheRedDragonsBreathStrikesItsHalfOfTheTableForASeatAcrossIt) {
+    SitAt(3);
+    ASSERT_TRUE(CameraControl::IsReverse());
+    const std::size_t hitsBefore = Sent("Hit").size();
+    const std::size_t asked = Sent("SFRES").size();
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .bet = 1,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    std::vector<float> seenX;
+    WaitUntil(
+        "the first breath's strike",
+        [&] {
+            const std::vector<GunActionInfo> hits = Sent("Hit");
+            for (std::size_t index = hitsBefore + seenX.size(); index < hits.size(); ++index) {
+                const Fish* fish = Table().fishManager->FindFishNo(hits[index].FishNo);
+                seenX.push_back(fish == nullptr ? 0 : fish->GetNode().WorldPosition().x);
+            }
+            return Sent("SFRES").size() > asked;
+        },
+        20);
+    ASSERT_FALSE(seenX.empty()) << "no fish struck";
+    for (const float x : seenX) EXPECT_GT(x, 0) << "seen on the left, in the table's right half";
+    WaitUntil("its end", [] { return Scenes::Find<AwakenKingAnimManager>()->IsEnd(); }, 60);
+}
+
 // Of this table's awakenings only the ice phoenix's dims the sea behind its show; the red dragon's leaves it bright.
 TEST_F(Tidelord8Table, OnlyTheIcePhoenixsAwakeningDimsTheSea) {
     SitAt(1);

@@ -150,6 +150,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .redDragonShapedFlashes = true,
                                         .redDragonLastBreathStrikesOnce = true,
                                         .redDragonBreathsRingCoins = false,
+                                        .awakeningsTurnWithTheView = true,
                                         .phoenixPanelCues = true,
                                         .phoenixFliesAlone = true,
                                         .phoenixFeathersRest = true,
