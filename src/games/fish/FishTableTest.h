@@ -25,6 +25,7 @@
 #include "games/fish/FishGame.h"
 #include "games/fish/Sounds.h"
 #include "games/fish/awakening/AwakenKingAnimManager.h"
+#include "games/fish/awakening/CoinRain.h"
 #include "games/fish/awards/AwardCoin.h"
 #include "games/fish/awards/Banners.h"
 #include "games/fish/awards/JPAward.h"
@@ -329,6 +330,54 @@ protected:
     }
 
     // A caught jellyfish keeps its swimming beat while it strikes.
+    // The ghost ship's display coins land each where its one draw puts it: anywhere but the upper middle, and of the
+    // bursts that show together, some over or beside another.
+    void ExpectTheGhostShipsCoinsToLandWhereTheirOneDrawPutsThem() {
+        const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+        Table().onAwakenKing.Raise({.kingType = EFishType::King_GhostShip,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .plan = ReadAwakening(EFishType::King_GhostShip, "300_3000")});
+        struct Landed {
+            Vec2 at;
+            double since;
+        };
+        std::vector<Landed> landed;
+        // A pooled burst lands afresh when it shows again, or somewhere else.
+        std::map<const AwardCoinManager*, Vec2> showing;
+        WaitUntil(
+            "its end",
+            [&] {
+                for (const auto& node : Table().CoinEFX->GetNode().FindChild("Bursts")->ChildList()) {
+                    const auto& burst = node->Get<AwardCoinManager>();
+                    if (!node->ActiveInHierarchy() || burst.win != 10) {
+                        showing.erase(&burst);
+                        continue;
+                    }
+                    const Vec2 at = node->position.XY();
+                    const auto known = showing.find(&burst);
+                    if (known != showing.end() && known->second == at) continue;
+                    showing[&burst] = at;
+                    landed.push_back({at, Time::Now()});
+                }
+                return manager.IsEnd();
+            },
+            90);
+        ASSERT_GE(landed.size(), 30U);
+        int near = 0;
+        for (std::size_t i = 0; i < landed.size(); ++i) {
+            const Vec2 at = landed[i].at;
+            EXPECT_TRUE(at.x >= -500 && at.x <= 499 && at.y >= -250 && at.y <= 249) << at.x << ", " << at.y;
+            EXPECT_FALSE(at.y >= 0 && std::abs(at.x) > 0 && std::abs(at.x) < 300) << at.x << ", " << at.y;
+            for (std::size_t j = i + 1; j < landed.size(); ++j) {
+                const Vec2 gap = at - landed[j].at;
+                near += std::abs(landed[i].since - landed[j].since) < kAwardTextTime &&
+                        std::abs(gap.x) < CoinSpread::kApart.x && std::abs(gap.y) < CoinSpread::kApart.y;
+            }
+        }
+        EXPECT_GT(near, 0) << "none kept clear of another";
+    }
+
     // A phoenix feather on the awakening's stage flies out for a second, then lies where it landed in its landed look,
     // its flying picture gone, for 0.6 s.
     void ExpectThePhoenixsFeathersToLieWhereTheyLand(const Node& stage) {
