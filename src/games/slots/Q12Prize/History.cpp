@@ -24,6 +24,7 @@ constexpr float kRisenLine = 11.4f;                  // the line's picture over 
 constexpr float kUsualRise = 12;                     // of a picture over its badges, in the detail's rows
 constexpr float kLowLine = -3;                       // the line's picture without one
 constexpr Vec2 kAwardPicture{86, 58};                // the detail's room for an award's picture
+constexpr float kLinePicture = 86 * 0.8f;            // a line's square picture, with or without its badge
 constexpr Vec2 kTierPicture{128 * 0.7f, 73 * 0.7f};  // a tier's bonus picture, in that room
 constexpr float kTierPictureAt = -3.5f;
 
@@ -57,6 +58,7 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     double totalWin = 0;
     for (const RecordText& entry : parts.Entries(kLinesPiece)) {
         HistoryLine& line = spin.lines.emplace_back(LineRow(entry.Int(kLine)));
+        line.iconScale = kLinePicture / kAwardPicture.y;
         const bool bonus = entry.Int(kBonus) != 0;
         if (entry.Int(kOdd) != 0) {
             line.odds = bonus ? entry[kOdd] + " x5" : entry[kOdd];

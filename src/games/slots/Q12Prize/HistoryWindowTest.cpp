@@ -67,6 +67,8 @@ TEST_F(Q12PrizeRecords, ALineBonusBadgeStandsUnderTheLinesPicture) {
     ASSERT_NE(plainPath, nullptr);
     EXPECT_NEAR(path->position.y, 11.4f, 0.01f) << "the picture rises over the badge";
     EXPECT_NEAR(plainPath->position.y, -3, 0.01f);
+    // The line's square picture is 86 at a scale of 0.8, badge or none.
+    for (const Node* picture : {path, plainPath}) EXPECT_NEAR(picture->size.y, 86 * 0.8f, 0.01f);
 }
 
 // A whole grid's tier adds a row whose bonus picture stands a little low, wider than it is tall.

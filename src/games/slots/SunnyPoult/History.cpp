@@ -12,6 +12,8 @@ enum Piece { kCellsPiece, kWinsPiece, kStraightPiece, kJackpotPiece, kFreePiece 
 enum PairField { kKind, kAmount };
 constexpr int kFirstScatterKey = AwardKey(SCATTER, 3);
 constexpr float kDetailLine = 112;  // of the detail's rows
+// A symbol's award picture stands left of and above the place of a straight's or a jackpot's.
+constexpr Vec2 kSymbolAwardShift{-20, 10.4f};
 
 int SymbolOfKey(int key) {
     return (key + 2) / 3;
@@ -43,7 +45,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     spin.tableLength = ListedLength(parts, {kWinsPiece}, kDetailLine) + static_cast<float>(pairs) * kDetailLine;
     double total = ReadWaysWins(
         spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; }, ReelsAndNumber);
-    for (HistoryLine& line : spin.lines) line.odds = OddsText(line.odds);
+    for (HistoryLine& line : spin.lines) {
+        line.odds = OddsText(line.odds);
+        line.iconShift = kSymbolAwardShift;
+    }
     if (const RecordText straight = parts.Cut(kStraightPiece, '_'); straight.Int(kKind) > 0) {
         const bool big = straight.Int(kKind) != 1;
         spin.lines.push_back(

@@ -36,6 +36,9 @@ TEST(SunnyPoultHistory, WaysStraightsJackpotsAndTheFreeGameReadAsTheirRecordSays
     EXPECT_EQ(lines[2].win, 352);
     EXPECT_EQ(lines[3].odds, "-");
     EXPECT_EQ(lines[3].win, 900);
+    // A symbol's award picture stands 20 left of and 10.4 above a straight's or a jackpot's.
+    for (int index : {0, 1}) EXPECT_EQ(lines[index].iconShift, Vec2(-20, 10.4f)) << index;
+    for (int index : {2, 3}) EXPECT_EQ(lines[index].iconShift, Vec2()) << index;
     EXPECT_EQ(round.note, "(3-10)");
     EXPECT_FALSE(round.free) << "the free game's label alone tells it: the board keeps its usual plate";
     EXPECT_EQ(round.steps.at(0).total->win, 40 + 10 + 352 + 900);
