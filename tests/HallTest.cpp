@@ -342,6 +342,16 @@ TEST_F(HallTest, TheAdvertsSwitchLightsAsItOpensThemOverTheToolList) {
     EXPECT_NE(Sight::Find("ToolList"), nullptr) << "the tool list stays as it was";
 }
 
+// Signing out leaves the advert pages open; the next sign-in finds them so and opens no more.
+TEST_F(HallTest, SigningOutLeavesTheAdvertsOpen) {
+    SignIn();
+    OpenTool("AdvertsSwitch");
+    ASSERT_NE(Sight::Find("AdvertCloseButton"), nullptr);
+    Press(Key::Escape);
+    WaitFor("SignInButton");
+    EXPECT_NE(Sight::Find("AdvertCloseButton"), nullptr);
+}
+
 // The sign-in form chooses the stored category, whose versions the server is then asked for once the first time.
 TEST_F(HallTest, TheSignInFormAsksForTheVersionsOfTheStoredCategory) {
     const auto versionChecks = [this] {

@@ -95,8 +95,8 @@ void GameHall_UIManager::ExitHome() {
     Sys().SwitchLoadTip(false);
     Players().mState = Choice_State::Reset;
     CloseToolList();
+    // The advert pages stay as they are: only their own close buttons and the advert switch put them away.
     for (const auto& panel : toolPanels) panel->SetActive(false);
-    mQvHall->adsCtrl->CloseAdvertisingAllPage();
     mQvHall->pages.SignedOut.Raise();
 
     // Quality and sound are the device's settings, and outlast the player's.
