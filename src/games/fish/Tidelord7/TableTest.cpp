@@ -1199,55 +1199,12 @@ TEST_F(Tidelord7Table, TheRedDragonsShowTurnsWithTheSeaForASeatAcrossTheTable) {
 // from the king as it is seen; only the rock skull is turned back to stand upright. The ghost ship's last ship crosses
 // the table, and its coins land where it is seen to arrive.
 TEST_F(Tidelord7Table, EveryAwakenedKingsShowTurnsWithTheSeaForASeatAcrossTheTable) {
-    struct Case {
-        EFishType king;
-        const char* plan;
-    };
-    constexpr Case kCases[] = {
-        {King_FireDragon, "2"}, {King_RedDragon, "2,1_2,0"}, {King_RockSkull, "2,10_30,5_15,15_50"},
-        {King_Vampire, "50,3"}, {King_GhostShip, "20_10"},   {King_IcePhoenix, "1,2_15_40,15_40"}};
-    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
-    const Node& bursts = *Table().CoinEFX->GetNode().FindChild("Bursts");
-    const auto upright = [](const Node& node) { return std::fmod(node.WorldAngle() + 360, 360) < 0.01f; };
-    for (const bool across : {false, true}) {
-        const int seat = std::exchange(MainUser().SeatID, across ? 3 : MainUser().SeatID);
-        ASSERT_EQ(CameraControl::IsReverse(), across);
-        for (const Case& c : kCases) {
-            SCOPED_TRACE(fmt::format("{} seen from seat {}", c.king, across ? 3 : 1));
-            constexpr Vec2 kCaughtAt{300, 200};
-            Table().onAwakenKing.Raise({.kingType = c.king,
-                                        .awardPlayer = Table().MainPlayer,
-                                        .position = kCaughtAt,
-                                        .bet = 1,
-                                        .win = 300,
-                                        .plan = ReadAwakening(c.king, c.plan)});
-            Frame();
-            const Node& show = *manager.GetNode().FindDescendant(EnumName(c.king) + "Awakening");
-            EXPECT_EQ(upright(show), !across);
-            const Node& counter = *show.FindDescendant("Counter");
-            EXPECT_LT(Distance(counter.WorldPosition().XY(), show.WorldPosition().XY() + kCaughtAt), 1);
-            if (c.king == King_RockSkull) {
-                WaitUntil("the skull", [&] { return show.FindDescendant("Model") != nullptr; }, 5);
-                EXPECT_TRUE(upright(*show.FindDescendant("Model")));
-            }
-            std::optional<Vec2> lastShipsCoins;
-            WaitUntil(
-                "its end",
-                [&] {
-                    for (const auto& node : bursts.ChildList()) {
-                        if (node->ActiveInHierarchy() && node->Get<AwardCoinManager>().win == 20) {
-                            lastShipsCoins = node->position.XY();
-                        }
-                    }
-                    return manager.IsEnd() && !Table().IsBossAnim;
-                },
-                90);
-            if (c.king != King_GhostShip) continue;
-            ASSERT_TRUE(lastShipsCoins.has_value());
-            EXPECT_NEAR(lastShipsCoins->x, across ? -1500 : 1500, 1) << "the ship sails to the table's right";
-        }
-        MainUser().SeatID = seat;
-    }
+    ExpectEveryAwakenedShowToTurnWithTheSea({{King_FireDragon, "2"},
+                                             {King_RedDragon, "2,1_2,0"},
+                                             {King_RockSkull, "2,10_30,5_15,15_50"},
+                                             {King_Vampire, "50,3"},
+                                             {King_GhostShip, "20_10"},
+                                             {King_IcePhoenix, "1,2_15_40,15_40"}});
 }
 
 // The ghost ship's display coins land each where its one draw puts it: anywhere but the upper middle, and of the
