@@ -246,17 +246,21 @@ double MightyDigger_QvGM::GrandJackpotText() const {
 
 // --- Idle ---
 
-// Without a stored result each cell shows a paying symbol, neither the dynamite nor the wild.
+Board FirstBoard() {
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(Donkey, WILD + 1);
+    }
+    return board;
+}
+
+// Without a stored result each cell shows any symbol, the dynamite and the wild included.
 void MightyDigger_QvGM::ShowFirstBoard() {
     SlotGame::ShowFirstBoard();
     if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
         return;  // the stored result
     }
-    Board board(kGrid.CellCount());
-    for (int& symbol : board) {
-        symbol = Random::Range(Donkey, Lamp + 1);
-    }
-    reels->Show(board);
+    reels->Show(FirstBoard());
 }
 
 // A super bonus that was running when the player left goes on with its music, its box counting the spins the server
@@ -347,7 +351,7 @@ void MightyDigger_QvGM::ResumeAward() {
     bonus_.bonusWin = Round().TreeType;
     for (const int reel : awarded_) {
         train->Light(reel, true);
-        train->ShowAward(reel);
+        train->StandOnAward(reel);
     }
     SetBonusGameTxt(true);
     countFrom_ = BonusTotal();
@@ -1381,6 +1385,12 @@ void MightyDigger_QvGM::EndCartAward() {
 }
 
 void MightyDigger_QvGM::ClearMincartAwardSetting() {
+    // The counts on the dice carts fade out as the carts take their plain look again.
+    for (const int reel : RespinCarts()) {
+        if (IsDice(At(Round().RightWild_X, static_cast<std::size_t>(reel + 1)))) {
+            train->FadeOutDiceText(reel);
+        }
+    }
     HideBombEnds();
     EndCartAward();
     train->LightNone();

@@ -68,6 +68,18 @@ TEST(MightyDiggerSettlement, AnAmountIsScaledByItsSize) {
     }
 }
 
+// A seat with no result yet shows any symbol on any cell, the dynamite and the wild among them.
+TEST(MightyDiggerFirstBoard, DrawsEverySymbolFromTheDonkeyToTheWild) {
+    std::set<int> drawn;
+    for (int i = 0; i < 200; ++i) {
+        const Board board = FirstBoard();
+        ASSERT_EQ(std::ssize(board), kGrid.CellCount());
+        drawn.insert(board.begin(), board.end());
+    }
+    EXPECT_EQ(drawn,
+              (std::set<int>{Donkey, Pickaxe, Miner, Topaz, Ruby, Amethyst, Sapphire, Kettle, Lamp, Dynamite, WILD}));
+}
+
 // A bar's figure takes its scale from its number, against limits a hundred times higher in scores than in money; a
 // smaller number, or a figure that is no number, leaves the scale it has.
 TEST(MightyDiggerBar, AFigureIsScaledByItsNumber) {
@@ -456,8 +468,30 @@ TEST_F(MightyDiggerRound, TakenUpBetweenTwoAwardRoundsTheNextPaysWhatTheServerPa
     ExpectCreditSettled();
 }
 
-// Left after a cart was blown up, the game is taken up with its award round owed: the cart lit, the win so far in the
-// credit's place, and the round waiting for a tap. It then costs nothing and holds the cart's reel.
+// As the carts blown up open on their awards, an amount's cart and a dice cart hop open; the grand jackpot's and the
+// super bonus's stand as they are.
+TEST_F(MightyDiggerRound, OnlyAnAmountsCartAndADiceCartHopOpenOnTheirAwards) {
+    MineTrain& train = *Slot().train;
+    train.Paint({0, Small, GrandJackpot, SuperBonus, WinSpins, Ore}, {0, 5, 0, 0, 3, 2});
+    for (int reel = 0; reel < kReels; ++reel) {
+        train.ShowAward(reel);
+    }
+    const auto clip = [&train](int reel) -> std::string {
+        for (const char* name : {"Minecart_AwardEndAni", "Minecart_AwardDiceEndAni", "Minecart_AwardTwoDiceEndAni"}) {
+            if (train.CartOver(reel).Get<Animator>().IsIn(name)) return name;
+        }
+        return "";
+    };
+    EXPECT_EQ(clip(0), "Minecart_AwardEndAni");
+    EXPECT_EQ(clip(1), "") << "the grand jackpot's";
+    EXPECT_EQ(clip(2), "") << "the super bonus's";
+    EXPECT_EQ(clip(3), "Minecart_AwardDiceEndAni");
+    EXPECT_EQ(clip(4), "Minecart_AwardEndAni");
+}
+
+// Left after a cart was blown up, the game is taken up with its award round owed: the cart lit and standing open on its
+// award, its frame flashed, the win so far in the credit's place, and the round waiting for a tap. It then costs
+// nothing and holds the cart's reel.
 TEST_F(MightyDiggerRound, AnAwardRoundOwedIsTakenUpAndWaitsForATap) {
     Deal("cart-small");
     Stake();
@@ -471,6 +505,8 @@ TEST_F(MightyDiggerRound, AnAwardRoundOwedIsTakenUpAndWaitsForATap) {
     EXPECT_EQ(RoundsDealt(), dealt) << "no round goes out by itself";
     EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_TRUE(Slot().train->CartOver(2).Child("Glow").ActiveSelf());
+    EXPECT_TRUE(Slot().train->CartOver(2).Child("FrameEffect").ActiveSelf()) << "its frame has flashed";
+    EXPECT_TRUE(Slot().train->CartOver(2).Get<Animator>().IsIn("Minecart_AwardEndAni_Idle")) << "it stands open";
     EXPECT_EQ(TextOf("BonusTotal"), ScoreText(blastWin)) << "in the credit's place";
     const double balance = ServerBalance().value();
     Tap("SpinButton");
@@ -598,6 +634,20 @@ TEST_F(MightyDiggerRound, TheRespinBonusCelebratesItsWholeWinAtItsEnd) {
     EXPECT_TRUE(rounds.back().second) << "the bonus won " << total;
     EXPECT_GE(beforeCelebration, 1.5 - 0.05);
     ExpectCreditSettled();
+}
+
+// As the respins end and the carts take their plain look, a dice cart's figure fades out where it stood.
+TEST_F(MightyDiggerRound, ADiceCartsFigureFadesOutAsTheAwardIsCleared) {
+    Deal("two-dice");
+    Stake();
+    WaitUntil("the respin bonus", [] { return Slot().Bonus().respinTime; });
+    WaitUntil("its end", [] { return !Slot().Bonus().respinTime; }, kRoundTimeout);
+    const Node* out = Slot().train->GetNode().FindChild("DiceTextOut");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->Get<Text>().GetText(), "X9");
+    EXPECT_EQ(Slot().train->CartOver(2).Child("Value").Get<Text>().GetText(), "") << "the cart itself is plain";
+    Wait(1);
+    EXPECT_EQ(Slot().train->GetNode().FindChild("DiceTextOut"), nullptr) << "gone once faded";
 }
 
 // Two dice show a total above six, on faces of the multiplier's own set that add up to it, and its figure is written in

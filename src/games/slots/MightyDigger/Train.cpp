@@ -138,6 +138,8 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
             .Add(Clip("Minecart_AwardEndAni", 0.5).Hop(26))
             .Add(Clip("Minecart_AwardDiceEndAni", 0.5).Hop(26))
             .Add(Clip("Minecart_AwardTwoDiceEndAni", 0.5).Hop(26))
+            // Open on its award, as the seat is taken up with it owed: it stands in its glow.
+            .Add(Clip("Minecart_AwardEndAni_Idle", 1.2).Looping().On("Glow").Pulse(0.08f))
             .Add(Clip("Minecart_AwardDiceAwardEndLoopAni", 1.2).Looping().On("Glow").Pulse(0.08f))
             .Add(Clip("Minecart_AwardTwoDiceAwardEndLoopAni", 1.2).Looping().On("Glow").Pulse(0.08f))
             .Add(Clip("TwoDiceShake", 0.5).Looping().On(leftDie).Shake(5, 6).On(rightDie).Shake(5, 6))
@@ -160,8 +162,8 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
 void MineTrain::Paint(const std::vector<int>& carts, const std::vector<int>& values) {
     for (int i = 0; i < kTrainLength; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        PaintCart(*carts_[at], at < carts.size() ? carts[at] : 0,
-                  at < values.size() ? std::optional<int>(values[at]) : std::nullopt);
+        awards_[at] = at < carts.size() ? carts[at] : 0;
+        PaintCart(*carts_[at], awards_[at], at < values.size() ? std::optional<int>(values[at]) : std::nullopt);
         carts_[at]->position.x = x_.front() + (x_.size() > 1 ? x_[1] - x_[0] : kCart.x) * (i - 1);
         carts_[at]->alpha = i == 0 ? 0 : 1;
     }
@@ -264,11 +266,27 @@ bool MineTrain::ShowsTwoDice(int reel) const {
 }
 
 void MineTrain::ShowAward(int reel) {
+    const int award = awards_.at(static_cast<std::size_t>(reel + 1));
+    if (award == GrandJackpot || award == SuperBonus) {
+        return;
+    }
     Node& cart = CartOver(reel);
     const char* clip = !cart.Child("Dice").ActiveSelf() ? "Minecart_AwardEndAni"
                        : ShowsTwoDice(reel)             ? "Minecart_AwardTwoDiceEndAni"
                                                         : "Minecart_AwardDiceEndAni";
     cart.Get<Animator>().Play(clip);
+}
+
+void MineTrain::StandOnAward(int reel) {
+    FlashFrame(reel, "MincartAwardEffect");
+    Node& cart = CartOver(reel);
+    if (!IsDice(awards_.at(static_cast<std::size_t>(reel + 1)))) {
+        cart.Get<Animator>().Play("Minecart_AwardEndAni_Idle");
+        return;
+    }
+    cart.Child("Dice").Get<Animator>().Play("TwoDiceTurn");
+    cart.Get<Animator>().Play(ShowsTwoDice(reel) ? "Minecart_AwardTwoDiceAwardEndLoopAni"
+                                                 : "Minecart_AwardDiceAwardEndLoopAni");
 }
 
 void MineTrain::TurnDice(int reel) {
@@ -315,6 +333,19 @@ void MineTrain::ShowDice(int reel, int award, int total, int draw) {
 void MineTrain::FadeInDiceText(int reel) {
     CartOver(reel).Child("Dice").Get<Animator>().Play(ShowsTwoDice(reel) ? "DiceTxtFadIn_wild_end"
                                                                          : "DiceTxtFadIn_wild_end2");
+}
+
+void MineTrain::FadeOutDiceText(int reel) {
+    const Node& value = CartOver(reel).Child("Value");
+    const Text& count = value.Get<Text>();
+    if (count.GetText().empty()) {
+        return;
+    }
+    // It fades over the track, where the cart stood, whatever the train does meanwhile.
+    const Vec3 at = CartOver(reel).position + value.position;
+    Node& out = AddText(GetNode(), "DiceTextOut", count.GetText(), {at.x, at.y}, value.size, count.style).GetNode();
+    out.Add<Animator>(Clip("DiceTxtFadeOut", kStarTime).FadeOut()).Play("DiceTxtFadeOut");
+    out.DestroyAfter(kStarTime);
 }
 
 void MineTrain::ShowDiceText(int reel, const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "engine/Build.h"
 #include "engine/motion/Tween.h"
+#include "games/slots/MightyDigger/Rules.h"
 
 namespace gh::mighty_digger {
 
@@ -33,8 +34,12 @@ public:
     void PlayAward(int reel);
     // Once the bomb has flown up to it, a blown-up cart shows its win title and starts to show its award.
     void StartAward(int reel);
-    // A blown-up cart opens on its award.
+    // A blown-up cart opens on its award: an amount's cart and a dice cart do, the grand jackpot's and the super
+    // bonus's stand as they are.
     void ShowAward(int reel);
+    // A cart whose award was owed when the seat was left stands open on it as the seat is taken up: its frame
+    // flashes, and a dice cart's dice turn up and stand lit.
+    void StandOnAward(int reel);
     // A dice cart's dice turn up, and stand lit.
     void TurnDice(int reel);
     bool ShowsTwoDice(int reel) const;
@@ -45,6 +50,8 @@ public:
     void ShowDice(int reel, int award, int total, int draw);
     // The count on a cart's dice fades in again, as the wilds that they gave land.
     void FadeInDiceText(int reel);
+    // The count on a cart's dice fades out where it stands, as the cart's award is cleared.
+    void FadeOutDiceText(int reel);
     // The count on a cart's dice, as a respin is used up.
     void ShowDiceText(int reel, const std::string& text);
     // The count steps down to `text`, as a respin is used up.
@@ -58,7 +65,8 @@ private:
     void PaintCart(Node& cart, int award, std::optional<int> number);
 
     std::vector<Ref<Node>> carts_;
-    std::vector<Ref<Node>> tunnels_;  // where the train comes in and where it goes
+    std::vector<int> awards_ = std::vector<int>(kTrainLength);  // of each cart, as painted
+    std::vector<Ref<Node>> tunnels_;                            // where the train comes in and where it goes
     std::vector<float> x_;
     float y_ = 0;
 };
