@@ -246,21 +246,17 @@ double MightyDigger_QvGM::GrandJackpotText() const {
 
 // --- Idle ---
 
-Board FirstBoard() {
-    Board board(kGrid.CellCount());
-    for (int& symbol : board) {
-        symbol = Random::Range(Donkey, WILD + 1);
-    }
-    return board;
-}
-
-// Without a stored result each cell shows any symbol, the dynamite and the wild included.
+// Without a stored result each cell shows any symbol, drawn alike from the donkey to the wild, the dynamite included.
 void MightyDigger_QvGM::ShowFirstBoard() {
     SlotGame::ShowFirstBoard();
     if (reels->mResult == SymbolsOf(Round().SlotInfo)) {
         return;  // the stored result
     }
-    reels->Show(FirstBoard());
+    Board board(kGrid.CellCount());
+    for (int& symbol : board) {
+        symbol = Random::Range(Donkey, WILD + 1);
+    }
+    reels->Show(board);
 }
 
 // A super bonus that was running when the player left goes on with its music, its box counting the spins the server

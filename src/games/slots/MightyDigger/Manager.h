@@ -36,8 +36,6 @@ TakenUp WhatIsTakenUp(bool awardOwed, const std::vector<int>& respins, bool wild
 // The spins left that a seat's super bonus is taken up with: those the server counts, as long as it counts some and
 // the super bonus still has spins to play; 0 where nothing is taken up, even with the free game's flag set.
 int SuperBonusTakenUp(int serverSpinsLeft, bool running, int played, int total);
-// The board that a seat shows before any result: each cell drawn evenly from every symbol, the donkey to the wild.
-Board FirstBoard();
 
 class MightyDigger_QvGM : public SlotGame {
 public:

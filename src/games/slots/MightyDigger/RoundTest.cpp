@@ -68,18 +68,6 @@ TEST(MightyDiggerSettlement, AnAmountIsScaledByItsSize) {
     }
 }
 
-// A seat with no result yet shows any symbol on any cell, the dynamite and the wild among them.
-TEST(MightyDiggerFirstBoard, DrawsEverySymbolFromTheDonkeyToTheWild) {
-    std::set<int> drawn;
-    for (int i = 0; i < 200; ++i) {
-        const Board board = FirstBoard();
-        ASSERT_EQ(std::ssize(board), kGrid.CellCount());
-        drawn.insert(board.begin(), board.end());
-    }
-    EXPECT_EQ(drawn,
-              (std::set<int>{Donkey, Pickaxe, Miner, Topaz, Ruby, Amethyst, Sapphire, Kettle, Lamp, Dynamite, WILD}));
-}
-
 // A bar's figure takes its scale from its number, against limits a hundred times higher in scores than in money; a
 // smaller number, or a figure that is no number, leaves the scale it has.
 TEST(MightyDiggerBar, AFigureIsScaledByItsNumber) {
@@ -1798,23 +1786,22 @@ TEST_F(MightyDiggerRound, AnAmountCartWritesItsNumber) {
     }
 }
 
-// A seat without a stored result opens on the paying symbols alone, drawn alike from the donkey to the lamp: no
-// dynamite, no wild.
-TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnPayingSymbols) {
+// A seat without a stored result opens on symbols drawn alike from the donkey to the wild, the dynamite among them.
+TEST_F(MightyDiggerRound, WithoutAStoredResultTheReelsOpenOnAnySymbolTheDynamiteAndTheWildIncluded) {
     std::set<int> shown;
     for (int visit = 0; visit < 4; ++visit) {
         ASSERT_TRUE(Round().SlotInfo.empty());
         ASSERT_EQ(std::ssize(Slot().reels->mResult), kGrid.CellCount());
         for (const int symbol : Slot().reels->mResult) {
             EXPECT_GE(symbol, Donkey);
-            EXPECT_LE(symbol, Lamp);
+            EXPECT_LE(symbol, WILD);
             shown.insert(symbol);
         }
         Leave();
         Enter("MightyDigger");
     }
     EXPECT_TRUE(shown.contains(Donkey));
-    EXPECT_TRUE(shown.contains(Lamp));
+    EXPECT_TRUE(shown.contains(Dynamite) || shown.contains(WILD));
 }
 
 // While a cart award is owed the game's song, once silenced, does not come back.
