@@ -353,6 +353,10 @@ public:
         spinsPlate_->Add<Animator>(Clip("Idle", 1)).Add(Clip("1", kSpinsLeftComesUp).Pop());
         roundWin_ = AddText(buyFreeSpin->GetNode(), "RoundWin", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
         roundWin_->GetNode().Add<Animator>(Clip("Show", kRoundWinShow).Pop());
+        // A won free game's total comes up in the round win's place as its end panel comes, until the next spin.
+        freeTotal_ =
+            AddText(buyFreeSpin->GetNode(), "FreeGameTotal", "", kRoundWinAt, kRoundWinSize, totalFigure.style);
+        freeTotal_->GetNode().Add<Animator>(Clip("Show", kRoundWinShow).Pop());
 
         respin_ = AddNode(stage, "AppleRespin");
         HoldBoard& board =
@@ -581,6 +585,7 @@ private:
         if (!std::exchange(keepsRoundWin_, false)) {
             roundWin_->SetText("");
         }
+        freeTotal_->SetText("");
         lineWinCount_.Stop();
         winCount_.Stop();
         if (!Round().FreeGameAction) {
@@ -837,7 +842,7 @@ private:
         if (IsBought() && SpinsLeft() <= 0) {
             boughtEndPanel_ = StartRoutine(ShowBoughtEndPanel(settlement));
         } else if (IsLastWonRound() && !award_.respin) {
-            freeGameEnd_ = StartRoutine(ShowFreeGameEnd(settlement, EndPanelsDueAt() + kFreeGameEndAfter));
+            freeGameEnd_ = StartRoutine(ShowFreeGameEnd(settlement, total, EndPanelsDueAt() + kFreeGameEndAfter));
             freeGameEndStarted_ = true;
         }
         const double opensAt =
@@ -1498,10 +1503,12 @@ private:
     }
 
     // A won free game's end panel, over the coins of a big win. The last round's win goes from under the buy button as
-    // the panel comes.
-    Routine ShowFreeGameEnd(BannerText settlement, double at) {
+    // the panel comes, and the game's total comes up there in its place.
+    Routine ShowFreeGameEnd(BannerText settlement, double total, double at) {
         co_await Until([at] { return Time::Now() >= at; });
         roundWin_->SetText("");
+        freeTotal_->SetText(ScoreText(total));
+        freeTotal_->GetNode().Get<Animator>().Play("Show");
         GameAudio().PlaySound(VenomFruit_MoneySound);
         GameAudio().PlaySound(VenomFruit_MoneySoundBGM);
         GameAudio().PlaySound(VenomFruit_GetApplePrize02);
@@ -1529,7 +1536,7 @@ private:
         // the apples are still being shown.
         if (!std::exchange(freeGameEndStarted_, false)) {
             freeGameEnd_ = StartRoutine(ShowFreeGameEnd(SettlementText(freeGame.GameWin(), freeGame.FeatureWin),
-                                                        Time::Now() + kFreeGameEndAfter));
+                                                        freeGame.bonusWin, Time::Now() + kFreeGameEndAfter));
         }
         co_await Until([this] { return !freeGameEnd_.IsRunning(); });
         // As the panel goes the free game's song starts again, and plays on into the normal game.
@@ -1775,6 +1782,7 @@ private:
     Ref<Text> spinsLeft_;
     Ref<Node> spinsPlate_;
     Ref<Text> roundWin_;
+    Ref<Text> freeTotal_;                          // a won free game's, from its end panel to the next spin
     bool shownRate_ = UserInterfaceInfo().IsRate;  // the display's unit as last seen
     bool keepsRoundWin_ = false;                   // the next spin leaves the round's win up
     std::string_view frameLook_ = "ReelFrame";

@@ -825,6 +825,35 @@ TEST_F(VenomFruitRound, TheLastFreeRoundsWinGoesAsTheEndPanelComes) {
     ExpectCreditSettled();
 }
 
+// As a won free game's end panel comes, the game's total comes up under the buy button, where the last round's win
+// was, and stays until the next spin.
+TEST_F(VenomFruitRound, AWonFreeGamesTotalComesUpUnderTheBuyButtonWithItsEndPanel) {
+    const Text& total = Scenes::FindNode("FreeGameTotal", true)->Get<Text>();
+    const auto shown = [&] { return total.GetNode().ActiveInHierarchy() && !total.GetText().empty(); };
+    SoundPlays plays;
+    Deal("free-games-won-on-last-spin");
+    Stake();
+    WaitUntil("the end panel", [&] {
+        if (plays.Of("VenomFruit_MoneySoundBGM") > 0) {
+            return true;
+        }
+        EXPECT_FALSE(shown()) << "not before its end panel";
+        return false;
+    });
+    ASSERT_TRUE(Slot().banner->IsOpen());
+    const Text* headline = Slot().banner->Headline();
+    ASSERT_NE(headline, nullptr);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(total.GetText(), headline->GetText()) << "the panel's total";
+    PlayOut();
+    EXPECT_TRUE(shown()) << "until the next spin";
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_FALSE(shown()) << "the next spin takes it down";
+    PlayOut();
+}
+
 // The free game's total is celebrated after its end panel; a tap in its first second doesn't end that celebration,
 // one after it does at once: here a free game whose respin makes its total a big win.
 TEST_F(VenomFruitRound, ATapAfterItsFirstSecondEndsTheFreeGamesTotal) {
