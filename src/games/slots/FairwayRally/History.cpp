@@ -44,7 +44,10 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryStep spin{.board = HistoryBoard::Of(parts.Cut(0, ',').Ints(), kReels, 3)};
     spin.lineHeight = kDetailLine;
-    spin.tableLength = ListedLength(parts, {1, 2, 3}, kDetailLine);
+    // Room for every place of the line awards, the two fields read as one list with a "," between them, and of the
+    // straights: an empty field is a place of its own.
+    const auto places = [&parts](int field) { return std::max(parts.Cut(field, ',').Count(), 1); };
+    spin.tableLength = static_cast<float>(places(1) + places(2) + places(3)) * kDetailLine;
     const double lineBet = ParseDouble(row.bet).value_or(0);
     // The line awards' two fields read as one list, whose empty entries are passed over.
     for (int field : {1, 2}) {

@@ -10,12 +10,21 @@ namespace {
 
 constexpr std::string_view kCells = "1,2,3,9,9,9,4,5,6,7,8,1,2,3,4";
 
-// The detail's rows stand 120 apart, with room for every place of the two line-award fields and the straights.
+// The detail's rows stand 120 apart, with room for every place of the line awards, their two fields read as one list,
+// and of the straights; an empty field is a place of its own.
 TEST(FairwayRallyHistory, TheDetailsRowsStand120Apart) {
-    const HistoryStep step =
-        ReadRecord({.result = fmt::format("{};3_45_10,;1_93_0;93_0,", kCells), .bet = "2"}).steps[0];
-    EXPECT_EQ(step.lineHeight, 120);
-    EXPECT_EQ(step.tableLength, (2 + 1 + 2) * 120) << "the trailing commas count, as empty places";
+    struct Case {
+        std::string awards;
+        int rows;
+    };
+    for (const Case& c : std::vector<Case>{{"3_45_10,;1_93_0;93_0,", 2 + 1 + 2},
+                                           {"3_45_10,,2_45_20,;;", 4 + 1 + 1},
+                                           {";;", 1 + 1 + 1},
+                                           {";1_93_0;", 1 + 1 + 1}}) {
+        const HistoryStep step = ReadRecord({.result = fmt::format("{};{}", kCells, c.awards), .bet = "2"}).steps[0];
+        EXPECT_EQ(step.lineHeight, 120);
+        EXPECT_EQ(step.tableLength, c.rows * 120) << c.awards;
+    }
 }
 
 // An animal's run among the line awards shows as one on its own: its picture, its reels, and neither odds nor bet.

@@ -31,6 +31,7 @@ const std::vector<double> rndRespinScoreMult{0.5, 0.75, 1, 2, 3, 5, 10, 20};
 // Every test round that finds no free game running starts one of these.
 constexpr int kTestFreeSpins = 6;
 constexpr int kTestFreeGameKind = static_cast<int>(FreeGameType::BonusSticky) + 1;
+constexpr double kTestTotalBet = 0.88;
 
 const std::vector<int>& FreeGameNumbers(FreeGameType type) {
     switch (type) {
@@ -119,6 +120,10 @@ void GhostRover_QvGM::StartRound() {
     drifter_DashBoard.bonus->LevelIndex = Round().RightRollActor;
     FreeGameActive->SetActive(purchase > 0);
     SingleBetGame::StartRound();
+    // The test mode prices its boards at a total bet of its own, whatever the player's.
+    if (TsetStaticVar) {
+        stake.totalBet = kTestTotalBet;
+    }
 }
 
 // Free spins use up auto spins too.

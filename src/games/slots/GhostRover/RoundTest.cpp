@@ -1008,5 +1008,19 @@ TEST_F(GhostRoverRound, TheTestModeStartsASixSpinStickyBonusFreeGameByItself) {
     EXPECT_EQ(RoundsDealt(), dealt) << "the server dealt nothing";
 }
 
+// The test mode prices each board at a total bet of 0.88, whatever the player's bet, and credits that win.
+TEST_F(GhostRoverRound, TheTestModePricesItsBoardsAtItsOwnTotalBet) {
+    Sys().IsRealResult = false;
+    Slot().TsetStaticVar = true;
+    Stake();
+    const double bet = MainUser().TotalBet;
+    PlayUntil("the board rolls", [] { return !Slot().reels->AtRest(); });
+    EXPECT_DOUBLE_EQ(Slot().stake.totalBet, 0.88);
+    const Outcome priced = AwardCal(Slot().reels->mResult, PaysInForce(Room().MagnificationForm), 0.88);
+    EXPECT_DOUBLE_EQ(Slot().outcome.Total() - Slot().outcome.extra, priced.Total());
+    EXPECT_DOUBLE_EQ(MainUser().TotalBet, bet) << "the player's bet stays";
+    EXPECT_NE(bet, 0.88);
+}
+
 }  // namespace
 }  // namespace gh::ghost_rover

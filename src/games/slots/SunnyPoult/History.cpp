@@ -42,7 +42,9 @@ HistoryRound ReadRecord(const HistoryRow& row) {
         return pair.Has(kKind) && pair[kKind] != "0" ? 1 : 0;
     };
     const int pairs = held(kStraightPiece) + held(kJackpotPiece);
-    spin.tableLength = ListedLength(parts, {kWinsPiece}, kDetailLine) + static_cast<float>(pairs) * kDetailLine;
+    // An empty list of line awards is still a place of its own.
+    const int wins = std::max(parts.Cut(kWinsPiece, ',').Count(), 1);
+    spin.tableLength = static_cast<float>(wins + pairs) * kDetailLine;
     double total = ReadWaysWins(
         spin, parts, kWinsPiece, row, SymbolOfKey, [](int key) { return key < kFirstScatterKey; }, ReelsAndNumber);
     for (HistoryLine& line : spin.lines) {

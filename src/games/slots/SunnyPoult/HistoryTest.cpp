@@ -7,17 +7,19 @@ namespace {
 
 constexpr std::string_view kCells = "1,2,3,4,5,6,7,8,10,12,14,16,17,1,2";
 
-// The detail's rows stand 112 apart, with room for every place of the line awards and a straight and a jackpot held.
+// The detail's rows stand 112 apart, with room for every place of the line awards (an empty list is one) and a
+// straight and a jackpot held.
 TEST(SunnyPoultHistory, TheDetailsRowsStand112Apart) {
     struct Case {
-        std::string straightAndJackpot;
+        std::string awards;
         int rows;
     };
-    for (const Case& c : std::vector<Case>{{"2_352;4_900", 4}, {"0_0;4_900", 3}, {";", 2}}) {
-        const HistoryRow row{.result = fmt::format("{};1_4_5_40,;{};", kCells, c.straightAndJackpot)};
+    for (const Case& c : std::vector<Case>{
+             {"1_4_5_40,;2_352;4_900", 4}, {"1_4_5_40,;0_0;4_900", 3}, {"1_4_5_40,;;", 2}, {";2_352;", 2}, {";;", 1}}) {
+        const HistoryRow row{.result = fmt::format("{};{};", kCells, c.awards)};
         const HistoryStep step = ReadRecord(row).steps.at(0);
         EXPECT_EQ(step.lineHeight, 112);
-        EXPECT_EQ(step.tableLength, c.rows * 112) << c.straightAndJackpot;
+        EXPECT_EQ(step.tableLength, c.rows * 112) << c.awards;
     }
 }
 
