@@ -2,6 +2,8 @@
 // taken, and make way for the show while a round is shown.
 #pragma once
 
+#include <optional>
+
 #include "base/Math.h"
 #include "net/protocol/GameKind.h"
 
@@ -13,8 +15,16 @@ struct FloatingPlaces {
     Vec3 off;
 };
 
-// Off also moves the marquees up, out of the show's way. The whole tool plane goes and comes with `wholePlane`, its
-// buttons too; otherwise only its credit and jackpots.
-void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button, bool wholePlane = false);
+// Which marquees make way for the show: all three strips, or the big-win and carousel strips alone, the system
+// messages' strip staying where the game placed it.
+enum class MarqueesAside { All, WinAndCarousel };
+
+// Puts those marquees at `at`, or without it at the game's place.
+void MoveMarquees(MarqueesAside marquees, GameKind kind, std::optional<Vec2> at = std::nullopt);
+
+// Off also moves the marquees up, out of the show's way, and on brings them back to the game's place. The whole tool
+// plane goes and comes with `wholePlane`, its buttons too; otherwise only its credit and jackpots.
+void UpPlaneControl(bool on, GameKind kind, FloatingPlaces button, bool wholePlane = false,
+                    MarqueesAside marquees = MarqueesAside::All);
 
 }  // namespace gh

@@ -1,5 +1,6 @@
 #include "core/Stores.h"
 #include "core/SysManager.h"
+#include "core/notices/Marquees.h"
 #include "core/ui/Look.h"
 #include "core/ui/MoneyController.h"
 #include "engine/Time.h"
@@ -881,6 +882,29 @@ TEST_F(ApeRegent2Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
     }
     EXPECT_THAT(mainLamps, ElementsAre(5, 1));
     EXPECT_EQ(game().mResultEditor->GameListIndex, 2) << "the reset before the third round has moved on to its entry";
+}
+
+// The big-win and carousel strips make way for the show and stand over the result; the system messages' strip keeps
+// the game's place throughout, and all three stand together again for the next bet time.
+TEST_F(ApeRegent2Test, TheSystemStripKeepsItsPlaceWhileTheOtherTwoMakeWay) {
+    Sit();
+    const auto place = [](const auto& strip) { return strip->GetNode().position.XY(); };
+    const Vec2 own = place(SystemMarqueeManager::Instance());
+    ASSERT_EQ(place(MarqueeManager::Instance()), own);
+    const auto expectPlaces = [&](Vec2 moved, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(place(MarqueeManager::Instance()), moved);
+        EXPECT_EQ(place(CarouselMarqueeManager::Instance()), moved);
+        EXPECT_EQ(place(SystemMarqueeManager::Instance()), own);
+    };
+    Deal("lose");
+    Stake();
+    PlayTo<State_OpenAwardOf<QvGM>>();
+    expectPlaces({0, 220}, "the show");
+    PlayTo<State_RelutCalculation>();
+    expectPlaces({0, 370}, "the result");
+    PlayTo<State_BetTime>();
+    expectPlaces(own, "the next bet time");
 }
 
 // The test rounds are made from the editor's rows afresh before every round, so that a row changed while the game runs

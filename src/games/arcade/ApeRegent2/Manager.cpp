@@ -16,6 +16,8 @@ namespace {
 
 // While bets are taken, and while the round is shown.
 constexpr FloatingPlaces kFloatingButton{{610, -345, 0}, {645, -325, 0}};
+// The big-win and carousel strips make way for the show; the system messages' strip keeps its place.
+constexpr MarqueesAside kMarqueesAside = MarqueesAside::WinAndCarousel;
 constexpr int kTestHistoryLength = 10;
 constexpr int kBetSongs = 6;
 
@@ -117,7 +119,7 @@ void QvGM::ResetArt() {
     DuelTableOf::ResetArt();
     YouWinBoard->SetActive(false);
     mUpSceneControler->ChangeScene(Room().BackGroundIndex);
-    UpPlaneControl(true, GameKind::ApeRegent2, kFloatingButton);
+    UpPlaneControl(true, GameKind::ApeRegent2, kFloatingButton, false, kMarqueesAside);
     PlayRandomBetMusic();
 }
 
@@ -147,7 +149,7 @@ void QvGM::RandomHistory() {
 }
 
 void QvGM::OnAllBetsIn() {
-    UpPlaneControl(false, GameKind::ApeRegent2, kFloatingButton);
+    UpPlaneControl(false, GameKind::ApeRegent2, kFloatingButton, false, kMarqueesAside);
     DuelTableOf::OnAllBetsIn();
 }
 
@@ -178,7 +180,7 @@ void QvGM::WriteSaveInfo() {
 
 void QvGM::OnResult() {
     constexpr float kMarqueesOverTheResult = 370;
-    PlaceMarquees(0, kMarqueesOverTheResult, GameKind::ApeRegent2);
+    MoveMarquees(kMarqueesAside, GameKind::ApeRegent2, Vec2(0, kMarqueesOverTheResult));
     AwardObject->SetActive(false);
     YouWinBoard->SetActive(false);
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
