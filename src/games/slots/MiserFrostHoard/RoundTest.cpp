@@ -861,9 +861,9 @@ TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTh
     PlayOut();
 }
 
-// In a respin step the balls, stars and respin balls that stay where they were wear their held pictures, and the box
-// counts the steps left alone.
-TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndCountsItsStepsAlone) {
+// In a respin step the balls, stars and respin balls that stay where they were wear their held pictures, and no box
+// writes the steps left.
+TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndNoCountOfItsSteps) {
     Deal("respin-3");
     Stake();
     // The step on the reels, among the boards that the round brought.
