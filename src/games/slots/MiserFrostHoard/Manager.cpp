@@ -166,7 +166,10 @@ void MiserFrostHoard_QvGM::OnStart() {
     indepMgr->onCancel.Subscribe(*this, [this] { HoldBarTips(BetControllerKind, false); });
     indepMgr->onConfirm.Subscribe(*this, [this] { HoldBarTips(BetControllerKind, false); });
     freeGamePanel->NameSpins(Tr("mfh.respins_left"));
-    freeGamePanel->showsWin = false;  // the box counts the steps alone
+    freeGamePanel->showsWin = false;
+    // The steps left are counted at every roll, but the respin screen writes no count: the box stays hidden from the
+    // opening to the closing.
+    freeGamePanel->boxUp = [](const FreeGameTracker&) { return false; };
     // The respin backdrop comes up half a second into the opening and goes with the closing's dress, at once.
     freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return respinScreen_; };
     freeGamePanel->sceneryFade = 0;
@@ -679,15 +682,14 @@ Routine MiserFrostHoard_QvGM::OpenRespin() {
     winShow->HideAmount();
     GameAudio().PlaySong(MiserFrostHoard_Song::bgm_respin);
     GameAudio().PlaySound(snd_respin_opening_1);
-    // The box is set, but comes up with the first respin step.
+    // The count is set, hidden.
     respinCount_ = {.bonusTime = false, .spins = StepsLeft(), .total = Steps()};
     LocalUpdate();
     After(kRespinScreenOpens, [this] {
         respinScreen_ = true;
         LocalUpdate();
     });
-    // The banner comes up with the opening's sound, while the reels change under it; the steps' count is set in the
-    // box, which stays hidden until the first step.
+    // The banner comes up with the opening's sound, while the reels change under it.
     banner->Open({.title = Tr("slot.respin")});
     RoutineHandle change = StartRoutine(ChangeToRespinArt());
     // A tap ends the rest of the opening.

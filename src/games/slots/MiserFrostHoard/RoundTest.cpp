@@ -861,9 +861,9 @@ TEST_F(MiserFrostHoardRound, TheTreeCountsTheLandedStarsAndTheBigCoinRisesWithTh
     PlayOut();
 }
 
-// In a respin step the balls, stars and respin balls that stay where they were wear their held pictures, and the box
-// counts the steps left alone.
-TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndCountsItsStepsAlone) {
+// In a respin step the balls, stars and respin balls that stay where they were wear their held pictures, and no box
+// writes the steps left.
+TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndNoCountOfItsSteps) {
     Deal("respin-3");
     Stake();
     // The step on the reels, among the boards that the round brought.
@@ -889,8 +889,7 @@ TEST_F(MiserFrostHoardRound, ARespinStepShowsWhatStaysInItsHeldPictureAndCountsI
         held += stays ? 1 : 0;
     }
     EXPECT_GT(held, 0);
-    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
-    EXPECT_EQ(Sight::Find("FreeGameWin"), nullptr);
+    EXPECT_EQ(Sight::Find("FreeGameBox"), nullptr) << "no count of the steps shows";
     PlayOut();
     ExpectCreditSettled();
 }
@@ -994,9 +993,9 @@ TEST_F(MiserFrostHoardScore, EachLevelOfTheBallsGivesThePayoutBeforeItWayOnce) {
     ExpectCreditSettled();
 }
 
-// The respin steps that follow the opening play their respin ball alone, without the balls' hit; the box, which
-// comes up with the first step, keeps the server's count of the steps left; the backdrop is up from half a second
-// into the opening until the closing's pop-up goes, as the base song comes back.
+// The respin steps that follow the opening play their respin ball alone, without the balls' hit; the count of the
+// steps left, the server's, is set at every roll but never shows; the backdrop is up from half a second into the
+// opening until the closing's pop-up goes, as the base song comes back.
 TEST_F(MiserFrostHoardScore, TheRespinStepsPlayTheirRespinBallAloneUnderTheServersCount) {
     using enum MiserFrostHoard_Sound;
     const auto backdrop = [] { return Slot().freeGamePanel->scenery->ActiveSelf(); };
@@ -1006,20 +1005,26 @@ TEST_F(MiserFrostHoardScore, TheRespinStepsPlayTheirRespinBallAloneUnderTheServe
     SoundLog log;
     PlayUntil("the opening", [] { return GameAudio().IsSoundPlaying(snd_respin_opening_1); });
     const double opening = Time::Now();
-    EXPECT_FALSE(box()) << "the box is set but hidden through the opening";
+    EXPECT_FALSE(box()) << "the count is set but hidden through the opening";
     EXPECT_FALSE(backdrop());
     ASSERT_TRUE(Slot().banner->IsOpen());
     EXPECT_EQ(Slot().banner->Headline(), nullptr) << "the opening's banner writes no figure";
     PlayUntil("the backdrop", backdrop);
     EXPECT_NEAR(Time::Now() - opening, 0.5, 0.1);
     std::set<std::string> counts;
+    bool shown = false;
     PlayUntil(
         "the closing",
         [&] {
-            if (box()) counts.insert(TextOf("FreeSpinsLeft"));
+            shown = shown || box();
+            if (!Slot().reels->AtRest()) {
+                counts.insert(
+                    Slot().freeGamePanel->GetNode().Child("FreeGameBox").Child("FreeSpinsLeft").Get<Text>().GetText());
+            }
             return GameAudio().IsSoundPlaying(snd_respin_ending);
         },
         kRoundTimeout * 4);
+    EXPECT_FALSE(shown) << "no count of the steps shows through the sequence";
     EXPECT_THAT(counts, testing::ElementsAre(std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound)));
     EXPECT_EQ(log.Of(snd_ball_hit, false), 2) << "the opening's balls and the last step's, no more";
     EXPECT_EQ(log.Of(snd_respin_hit_2, false), 2);
