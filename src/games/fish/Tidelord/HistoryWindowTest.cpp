@@ -1,7 +1,8 @@
-// Tidelord's records window: a page turn after a new page size, and the room under the rows. Its other rules are in
-// the records windows' table.
+// Tidelord's records window: a page turn after a new page size, the rows' pitch and the room under them, and the marks
+// at the list's ends. Its other rules are in the records windows' table.
 #include <gmock/gmock.h>
 
+#include "engine/widgets/ScrollView.h"
 #include "tests/support/HistoryWindowTest.h"
 
 namespace gh::tidelord {
@@ -64,9 +65,42 @@ TEST_F(TidelordHistoryWindowAfterARoundLeft, ListsEveryRecord) {
     EXPECT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 2);
 }
 
-// The list keeps 20 of room under its last row; the record of the round in play takes its whole row away.
-TEST_F(TidelordHistoryWindow, TheListKeepsRoomUnderItsRows) {
-    ExpectRowsApartInAContentTallerBy(GameKind::Tidelord, 100, 20);
+// Rows stand 70 apart and the list keeps 20 of room under its last row; the record of the round in play takes its
+// whole row away.
+TEST_F(TidelordHistoryWindow, RowsStandSeventyApartOverTwentyMore) {
+    ExpectRowsApartInAContentTallerBy(GameKind::Tidelord, 70, 20);
+}
+
+// Six records overrun the list by less than half a row, and still show the mark of each end as it is reached; an end's
+// mark stays till the list stands between the ends.
+TEST_F(TidelordHistoryWindow, AListThatScrollsALittleMarksItsEnds) {
+    const auto ask = [this] {
+        Tap("HistorySearchButton");
+        Wait(0.2);
+    };
+    const auto isShown = [](const std::string& name) {
+        const Node* node = Sight::Find(name);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    Records(GameKind::Tidelord, 6);
+    OpenTheRecords();
+    ask();
+    ask();  // the marks wait for a former list that held records
+    ASSERT_EQ(Scenes::Find<GameHistory>(true)->RowCount(), 6);
+    ScrollView& list = Scenes::FindNode("HistoryList")->Get<ScrollView>();
+    ASSERT_GT(list.content->size.y, list.GetNode().size.y);
+    ASSERT_LT(list.content->size.y, list.GetNode().size.y + 35);
+    const auto marks = [&] { return std::pair(isShown("MoreAbove"), isShown("MoreBelow")); };
+    EXPECT_EQ(marks(), std::pair(true, false)) << "at the top";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(true, true)) << "straight from the top to the bottom";
+    list.SetVerticalPosition(0.5f);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, false)) << "between the ends";
+    list.SetVerticalPosition(0);
+    Wait(0.1);
+    EXPECT_EQ(marks(), std::pair(false, true)) << "at the bottom";
 }
 
 }  // namespace

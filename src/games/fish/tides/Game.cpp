@@ -97,11 +97,14 @@ fish::FishHistoryStyle HistoryStyle() {
 // busy reply frees the search but the query's five seconds run on, and stop with the window while it is closed; the
 // close button starts the list again, and each opening and closing puts the dates to today and the period and page size
 // to their first choices. A reply is drawn at the page size chosen as it comes, and a page turn after another size was
-// chosen searches again. The marks show the end the list is scrolled to, once a former list held records. The list
-// keeps 20 of room under its last row, and every amount of a row is written alike, the win too.
+// chosen searches again. The marks show the end the list is scrolled to, however little it scrolls, once a former list
+// held records, and an end's mark stays till the list stands between the ends. Rows stand 70 apart and the list keeps
+// 20 of room under its last row, and every amount of a row is written alike, the win too.
 HistoryDescriptor HistoryWindow() {
+    constexpr float kRowHeight = 70;
     constexpr float kRoomUnderRows = 20;
     return {.marksTheEndReached = true,
+            .marksStayTillTheMiddle = true,
             .goldWins = false,
             .busyWaitsOutTheClock = true,
             .holdsFirstOfEveryPage = true,
@@ -109,11 +112,13 @@ HistoryDescriptor HistoryWindow() {
             .closeResetsPage = true,
             .filtersResetOnOpen = true,
             .detailNamesNoRecord = true,
+            .rowHeight = kRowHeight,
             .roomUnderRows = kRoomUnderRows,
             .pageSizeAtTheReply = true,
             .marksAfterAFormerList = true,
             .turnsAtTheDrawnSize = true,
             .turnsOnFromAnEmptyPage = true,
+            .marksAtAnyScroll = true,
             .clearsRoundInPlayWhenMade = true};
 }
 
