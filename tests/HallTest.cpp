@@ -329,6 +329,23 @@ TEST_F(HallTest, TheTradeRecordsOpenWithAClickAfterTheToolListsCloseAndTheirEntr
     EXPECT_FALSE(lit());
 }
 
+// While the column still coasts from a drag, the handle moves it in silence.
+TEST_F(HallTest, TheCategoryHandleIsHeardOnlyWhileTheColumnStandsStill) {
+    SignIn();
+    CategoryColumn& column = *QvHall::Instance()->categories;
+    const float openAt = column.column->position.x;
+    for (const bool moving : {false, true}) {
+        SoundPlays plays;
+        column.GameTypePlaneScrollRect->velocity = {0, moving ? 800.f : 0.f};
+        column.ChangeGamePlanePos();
+        EXPECT_NE(column.column->position.x, openAt) << "it goes whether or not it moves";
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), moving ? 0 : 1) << (moving ? "moving" : "still");
+        column.GameTypePlaneScrollRect->velocity = {};
+        column.ChangeGamePlanePos();
+        EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    }
+}
+
 TEST_F(HallTest, TheSupportDialogOpensAndClosesInSilence) {
     SignIn();
     SoundPlays plays;
