@@ -6,6 +6,7 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Engine.h"
+#include "engine/Scenes.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 #include "hall/QvHall.h"
@@ -302,6 +303,47 @@ TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     WaitFor("WithdrawTab");
     EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "only the tool list's";
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0) << "nor does it close with one";
+}
+
+// The tool list closes with its own sound, and the records open with a click; their entry lights for a moment and
+// stays lit while they are open.
+TEST_F(HallTest, TheTradeRecordsOpenWithAClickAfterTheToolListsCloseAndTheirEntryLights) {
+    SignIn();
+    const auto lit = [] {
+        const Node* mark = Scenes::FindNode("TradeRecordButton/Lit", true);
+        return mark && mark->ActiveSelf();
+    };
+    SoundPlays plays;
+    Tap("ToolButton");
+    Wait(0.5);
+    EXPECT_FALSE(lit());
+    Tap("TradeRecordButton");
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << "the tool list's";
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 2) << "the tool list's and the records'";
+    EXPECT_TRUE(lit()) << "as the list slides away";
+    Wait(0.2);
+    EXPECT_NE(Sight::Find("TradeRecordCloseButton"), nullptr);
+    EXPECT_TRUE(lit());
+    Tap("TradeRecordCloseButton");
+    Wait(0.2);
+    EXPECT_FALSE(lit());
+}
+
+// While the column still coasts from a drag, the handle moves it in silence.
+TEST_F(HallTest, TheCategoryHandleIsHeardOnlyWhileTheColumnStandsStill) {
+    SignIn();
+    CategoryColumn& column = *QvHall::Instance()->categories;
+    const float openAt = column.column->position.x;
+    for (const bool moving : {false, true}) {
+        SoundPlays plays;
+        column.GameTypePlaneScrollRect->velocity = {0, moving ? 800.f : 0.f};
+        column.ChangeGamePlanePos();
+        EXPECT_NE(column.column->position.x, openAt) << "it goes whether or not it moves";
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), moving ? 0 : 1) << (moving ? "moving" : "still");
+        column.GameTypePlaneScrollRect->velocity = {};
+        column.ChangeGamePlanePos();
+        EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
+    }
 }
 
 TEST_F(HallTest, TheSupportDialogOpensAndClosesInSilence) {

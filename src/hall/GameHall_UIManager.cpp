@@ -43,6 +43,9 @@ void GameHall_UIManager::OnFrame() {
     soundSwitch->SetOnWithoutNotify(now < soundLitUntil_ || !UserInterfaceInfo().IsMute);
     Quality->SetOnWithoutNotify(UserInterfaceInfo().IsHighQuality);
     GameNotice.lit->SetActive(now < noticeLitUntil_ || GameNotice.panel->ActiveSelf());
+    if (HistoryRecord.lit && HistoryRecord.panel) {
+        HistoryRecord.lit->SetActive(now < recordsLitUntil_ || HistoryRecord.panel->ActiveSelf());
+    }
 }
 
 void GameHall_UIManager::MuteControlButton() {
@@ -53,6 +56,15 @@ void GameHall_UIManager::MuteControlButton() {
 void GameHall_UIManager::GameNoticeButton() {
     SwitchPanel(*GameNotice.panel);
     noticeLitUntil_ = Time::Now() + kButtonLightTime;
+}
+
+void GameHall_UIManager::GameTradeRecord() {
+    Node& records = *HistoryRecord.panel;
+    const bool opens = !records.ActiveSelf();
+    if (opens) SwitchToolListAway();
+    records.SetActive(opens);
+    HallAudio().PlaySound(opens ? Sound::ButtonClick : Sound::ButtonCancle);
+    recordsLitUntil_ = Time::Now() + kButtonLightTime;
 }
 
 void GameHall_UIManager::BackKey() {

@@ -36,6 +36,8 @@ public:
         Ref<Node> panel;
         Ref<Node> lit;
     } GameNotice;
+    // The trade records' entry of the tool list, lit while the records are open.
+    LitWhileOpen HistoryRecord;
     Ref<Node> ExitGamePlane;
     std::vector<Ref<Node>> toolPanels;  // they close when the player signs out
 
@@ -44,6 +46,8 @@ public:
     void MuteControlButton() override;
     // Opens or closes the notice, lighting its button for a moment.
     void GameNoticeButton();
+    // Opens or closes the trade records; opening them closes the tool list first.
+    void GameTradeRecord();
     // Signs out.
     void ExitHome() override;
     // The same for the player, who cannot sign out while a game is being entered.
@@ -73,6 +77,7 @@ private:
     // Until these times (game clock) the buttons show their lit look, whatever their state.
     double noticeLitUntil_ = -1;
     double soundLitUntil_ = -1;
+    double recordsLitUntil_ = -1;
 };
 
 }  // namespace gh

@@ -42,7 +42,7 @@ void AddPayments(Node& layer, HallPages& pages) {
     pages.SignedOut.Subscribe(storedValue, &StoredValueBase::Dismiss);
 
     GameTradeRecord& records = GameTradeRecord::Build(layer);
-    pages.OpenTradeRecord.Subscribe(records, [&records] { records.SetActive(true); });
+    pages.TradeRecord = records.GetNode();
     pages.SignedOut.Subscribe(records, [&records] { records.SetActive(false); });
 }
 

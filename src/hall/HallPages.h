@@ -21,8 +21,8 @@ struct HallPages {
     Event<> OpenPromoData;
     Event<> OpenRankData;
     Event<> OpenStoredValue;
-    Event<> OpenTradeRecord;
-    Event<> SignedOut;  // every page closes
+    Ref<Node> TradeRecord;  // the trade records' page, which the tool list opens and closes
+    Event<> SignedOut;      // every page closes
 };
 
 // Builds those pages on `layer`, which lies over the main plane and under the hall's own dialogs. A page that closes

@@ -101,6 +101,8 @@ void CategoryColumn::ChangeGamePlanePos() {
     tuckedAway_ = GameTypePlaneOpen ? 0 : column->size.x;
     PlacePlanes();
     handleArrow->scale.x = GameTypePlaneOpen ? 1 : -1;
+    // The planes and the column go at every tap, but the handle's sound is not heard while the column still moves.
+    if (GameTypePlaneScrollRect->velocity.y != 0) return;
     HallAudio().PlaySound(GameTypePlaneOpen ? Sound::ButtonClick : Sound::ButtonCancle);
 }
 

@@ -45,6 +45,7 @@ void BuildHallScene(Node& scene) {
     Node& languagePanel = BuildTools(*hall.MainPlane, dialogs, hall);
     BuildSignInPlane(*hall.SingInPlane, dialogs, languagePanel, hall);
     AddHallPages(pages, hall);
+    screen.HistoryRecord.panel = hall.pages.TradeRecord;
 
     hall.adsCtrl = AdsController::Build(dialogs);
     hall.accountInfoInitSetting = AddFirstSignInPanel(dialogs);

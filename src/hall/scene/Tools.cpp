@@ -77,12 +77,6 @@ LinearLayout& BuildToolList(Node& parent, GameHall_UIManager& screen) {
 
 Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
     GameHall_UIManager& screen = *hall.gameHall_UIManager;
-    const auto opensPage = [&screen](Button& button, Event<>& page) {
-        OnTap(button, screen, [&screen, &page] {
-            screen.SwitchToolListAway();
-            page.Raise();
-        });
-    };
     hall.customerServiceCtrl = CustomerServiceCtrl::Build(dialogs);
     Node& languagePanel = BuildLanguagePanel(dialogs, screen);
 
@@ -128,7 +122,14 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
         screen.SwitchToolListAway();
         account.SetActive(true);
     });
-    opensPage(addRow("TradeRecordButton", "Hall_Records", "hall.records"), hall.pages.OpenTradeRecord);
+    Button& records = addRow("TradeRecordButton", "Hall_Records", "hall.records");
+    records.onClick.Subscribe(screen, &GameHall_UIManager::GameTradeRecord);
+    // Its lit look, as the notice's: its picture laid over it, brightening it.
+    const Node& picture = records.GetNode().Child("Picture");
+    Image& recordsLit =
+        Hidden(AddImage(records, "Lit", "Hall_Records", {picture.position.x, picture.position.y}, picture.size));
+    recordsLit.additive = true;
+    screen.HistoryRecord.lit = recordsLit.GetNode();
     Button& deposit = addRow("ToolDepositButton", "Hall_Deposit", "hall.deposit");
     deposit.onClick.Subscribe(screen, [&screen, &hall] {
         screen.CloseToolList();
