@@ -190,6 +190,9 @@ struct Edition {
     bool redDragonLastBreathStrikesOnce = false;
     // The red dragon's breaths ring coins 1.6 s after each strike.
     bool redDragonBreathsRingCoins = true;
+    // A higher win that comes while the red dragon's score is still counting counts on from the figure shown;
+    // otherwise the score first jumps to the figure it was counting to.
+    bool redDragonScoreCountsOn = false;
     // How many heads the red dragon breathes with; its catch text may name any of them, from 1.
     int redDragonHeads = kRedDragonHeads;
     // The red dragon's first breath comes as its counter nears the middle, within a tenth of a table unit; otherwise

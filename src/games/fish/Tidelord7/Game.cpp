@@ -176,6 +176,7 @@ GameDescriptor DescribeTidelord7() {
                                 .redDragonSuperFireFromTheHit = true,
                                 .redDragonSparkRise = 7,
                                 .redDragonShapedFlashes = true,
+                                .redDragonScoreCountsOn = true,
                                 // Each of its six heads strikes both halves of the sea with its last breath.
                                 .redDragonHeads = 6,
                                 .redDragonBreathesAsItsCounterNears = true,

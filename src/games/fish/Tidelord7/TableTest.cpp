@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "core/audio/HallSounds.h"
 #include "core/audio/SysAudioHelper.h"
 #include "core/store/FishGameInfoGlobal.h"
@@ -1352,6 +1353,50 @@ TEST_F(Tidelord7Table, ARedDragonOfFiveBreathsNeverFillsItsBarAndOfSixEndsWithIt
         EXPECT_EQ(Sent("SFOk").size(), ended + 1);
         Wait(3);
     }
+}
+
+// A higher win that comes while the red dragon's score is still counting counts on from the figure shown: it never
+// jumps to the figure the score was counting to.
+TEST_F(Tidelord7Table, TheRedDragonsScoreCountsOnFromTheFigureShown) {
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    const int seat = Table().MainPlayer->PlayerSeat;
+    Table().onAwakenKing.Raise({.kingType = King_RedDragon,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {300, 200},
+                                .bet = 1,
+                                .win = 40,
+                                .plan = ReadAwakening(King_RedDragon, "2,1_2,0")});
+    Frame();
+    const Node& show = *manager.GetNode().FindDescendant("King_RedDragonAwakening");
+    WaitUntil(
+        "the bar's score",
+        [&] {
+            const Node* score = show.FindDescendant("PowerScore");
+            return score != nullptr && score->ActiveSelf();
+        },
+        5);
+    const Text& score = show.FindDescendant("PowerScore")->Get<Text>();
+    const auto shown = [](const std::string& text) {
+        std::string digits;
+        for (const char c : text) {
+            if ((c >= '0' && c <= '9') || c == '.') digits += c;
+        }
+        return ParseDouble(digits).value_or(-1);
+    };
+    const double first = shown(Score(100));
+    Receive(CommandType::SFRES, {.GunNum = seat, .GunType = 18, .FishNo = 38, .Win = 100});
+    Wait(0.2);
+    const double midway = shown(score.GetText());
+    ASSERT_GT(midway, 0);
+    ASSERT_LT(midway, first) << "still counting to the first win";
+    Receive(CommandType::SFRES, {.GunNum = seat, .GunType = 18, .FishNo = 38, .Win = 110});
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        EXPECT_LT(shown(score.GetText()), first) << score.GetText() << " at frame " << frame;
+    }
+    Wait(1);
+    EXPECT_EQ(score.GetText(), Score(110));
+    WaitUntil("its end", [&] { return manager.IsEnd() && !Table().IsBossAnim; }, 60);
 }
 
 // A skeleton reddens again at every hit, while the rock skull's model lets its one flash run out.

@@ -78,7 +78,16 @@ public:
         if (reply) Titles().AwakenKingTitleSetWinText(reply->Win + Plan().award);
         const double total = reply ? reply->Win : PowerUpScore();
         if (total <= curScore) return;
-        CountUp(*score_, std::exchange(curScore, total), total, 0.5);
+        if (Game().edition.redDragonScoreCountsOn) {
+            curScore = total;
+            Tweens::Kill(*score_);
+            Tweens::Value(*score_, shownScore_, total, 0.5, [this](double amount) {
+                shownScore_ = amount;
+                score_->SetText(Score(amount));
+            });
+        } else {
+            CountUp(*score_, std::exchange(curScore, total), total, 0.5);
+        }
         Tweens::Fill(*fill_, std::min(static_cast<float>(curTimes) / barSteps_, 1.f), 0.5).OnUpdate([this] {
             lightPoint_->position.x = (fill_->fillAmount - 0.5f) * kBarSize.x;
         });
@@ -309,6 +318,8 @@ private:
     }
 
     int barSteps_ = 1;
+    // The figure that the bar's score shows, while it counts.
+    double shownScore_ = 0;
     Ref<Node> bar_, lightPoint_, superBar_, fireBall_, plate_;
     Ref<Image> fill_;
     Ref<Text> score_;
