@@ -304,8 +304,9 @@ void Stonegaze_QvGM::OpenLevel() {
     FrameLevel(setting);
     MarkLevel(setting);
     levelPayout->GetNode().SetActive(setting);
+    // A display already in, or on its way in, stays as it is: only a closed one slides in.
     if (setting) {
-        levelPanel->Play("In");
+        levelPanel->PlayUnlessCurrent("In");
     }
     levelOpen_ = true;
     // The level the display opens at sounds when it is another than the last it opened at, the first opening
@@ -351,7 +352,8 @@ void Stonegaze_QvGM::CloseLevel() {
     MarkLevel(false);
     levelOpen_ = false;
     levelPayout->GetNode().SetActive(false);
-    levelPanel->Play("Out");
+    // Every spin command closes it; one already gone stays gone rather than showing to slide out again.
+    levelPanel->PlayUnlessCurrent("Out");
 }
 
 int Stonegaze_QvGM::SetStonegazeLevel() {

@@ -972,8 +972,24 @@ TEST_F(StonegazeRound, TheLevelSlidesOutWithTheSpinAndDriftsBackAsAHint) {
     EXPECT_FLOAT_EQ(panel.alpha, 1);
 }
 
-// A tap on the rolling reels settles the level display once more, as every spin command does.
-TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
+// Asked again for where it already is, the level display stays there: a tap on the rolling reels, a spin command like
+// any, leaves the display that the spin closed out of sight, and a further bet step while the bet is being set leaves
+// the opened one standing.
+TEST_F(StonegazeRound, TheLevelStaysWhereItIsWhenAskedAgain) {
+    const Node& panel = *Scenes::FindNode("BetLevelPanel");
+    Tap("BetButton");
+    Tap("Bet3");
+    Wait(0.6);
+    ASSERT_TRUE(Slot().levelPanel->IsIn("In"));
+    ASSERT_GE(Slot().levelPanel->NormalizedTime(), 1);
+    const Vec3 standing = panel.position;
+    Tap("Bet4");
+    Wait(0.05);
+    EXPECT_TRUE(Slot().levelPanel->IsIn("In"));
+    EXPECT_GE(Slot().levelPanel->NormalizedTime(), 1) << "it slid in again";
+    EXPECT_EQ(panel.position, standing);
+    EXPECT_FLOAT_EQ(panel.alpha, 1);
+
     Deal("lose");
     Tap("SpinButton");
     WaitUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
@@ -981,8 +997,10 @@ TEST_F(StonegazeRound, ATapOnTheRollingReelsSettlesTheLevelAgain) {
     ASSERT_TRUE(Slot().levelPanel->IsIn("Out"));
     ASSERT_GE(Slot().levelPanel->NormalizedTime(), 1);
     Slot().點擊命令();
+    Wait(0.05);
     EXPECT_TRUE(Slot().levelPanel->IsIn("Out"));
-    EXPECT_LT(Slot().levelPanel->NormalizedTime(), 1) << "it plays its way out again";
+    EXPECT_GE(Slot().levelPanel->NormalizedTime(), 1) << "it showed to slide out again";
+    EXPECT_FLOAT_EQ(panel.alpha, 0);
     PlayOut();
 }
 

@@ -542,7 +542,8 @@ Routine SunWyrm_QvGM::AfterLocalJackpot(double prize) {
 }
 
 // The free game's win starts at the trigger's own win: a bowl prize of the trigger has been paid outside it. The
-// start board waits for the dragon to have gone, and the first free spin for the start board.
+// start board waits for the dragon to have gone, and the first free spin for the start board. The board writes the
+// spins alone, whatever multiplier the server names.
 Routine SunWyrm_QvGM::OpenFreeGame() {
     const double own = LocalTotalWin - outcome.extra;
     startBoardUp_ = true;
@@ -552,7 +553,7 @@ Routine SunWyrm_QvGM::OpenFreeGame() {
     co_await announcement_;
     GameAudio().PlaySound(cues.freeGameStart);
     boardClosed_ = false;
-    co_await banner->Show(FreeSpinsWonText(freeGame.spins, freeGame.mutiplier), times.opening);
+    co_await banner->Show(FreeSpinsWonText(freeGame.spins, 1), times.opening);
     GameAudio().PlaySound(SPU_DisappearPanelFreegameEnter);
     co_await EachTick([this] { return boardClosed_; });
     startBoardUp_ = false;

@@ -473,13 +473,19 @@ TEST_F(SunWyrmRound, TheFreeGamesSounds) {
 }
 
 // The start board has ended, with its sound, before the first free spin starts; the free game's spins are counted
-// only from then on, while its win is up from the board's opening.
+// only from then on, while its win is up from the board's opening. The board writes the spins alone, even where the
+// server names a multiplier.
 TEST_F(SunWyrmRound, TheFirstFreeSpinWaitsForTheStartBoardToGo) {
     using enum SunWyrm_Sound;
     Deal("free-games");
     Stake();
     SoundPlays plays;
+    PlayUntil("the roll", [] { return Slot()._S->Is<Slot_State_RollRun>(); });
+    Round().FreeGameMultiplier = 3;
     PlayUntil("the start board", [&] { return plays.Of(SPU_FreeGameEnter) > 0; });
+    ASSERT_NE(Slot().banner->Headline(), nullptr);
+    EXPECT_EQ(Slot().banner->Headline()->GetText(), std::to_string(Slot().freeGame.spins));
+    EXPECT_EQ(Sight::Find("BannerNote"), nullptr) << "no multiplier under the spins";
     EXPECT_NE(Sight::Find("FreeGameWin"), nullptr) << "the free game's win is up with the board";
     EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr) << "its spins are not";
     const int spins = plays.Of(SPU_ReelStartSpin);
