@@ -155,6 +155,11 @@ struct Edition {
     bool crabWeaponsShake = true;
     // The dragon turtle stands at its full size at once at each spin; otherwise it grows in over the spin.
     bool turtleStandsAtOnce = false;
+    // The bursts of the kings that strike at every step stay lit for as long as their step shows them: the burst under
+    // the counter for its whole second of zooming in, the crocodile's until it has left, the dragon turtle's blast
+    // until its next spin and the mermaid's heart explosion until her kiss has played; otherwise each flashes and
+    // fades on its own.
+    bool strikeBurstsLastTheirStep = false;
     // The fire dragon's strikes swell the counter as the other kings' strikes do, and ring no coins; otherwise they
     // swell it further, and coins ring after each.
     bool fireDragonStrikesPlainly = false;

@@ -1,4 +1,5 @@
 // Playing at a Tidelord table: its scenes change behind a screen of their own, and its lock gun has no multiple.
+#include <map>
 #include <set>
 
 #include "core/Stores.h"
@@ -691,6 +692,42 @@ TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
     WaitUntil("the plate", [&] { return orb.ActiveInHierarchy(); }, 5);
     EXPECT_LT(orb.Parent()->WorldPosition().XY().Length(), 1) << "in the middle";
     WaitUntil("the mermaid's end", [] { return IsEnded(); }, 60);
+}
+
+// The bursts of the kings that strike at every step stay lit for as long as the step shows them: the one under the
+// counter for the second it zooms in, the crocodile's as it leaves, the dragon turtle's blast until it would spin again
+// and the mermaid's heart explosion until her kiss has played.
+TEST_F(TidelordTable, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThem) {
+    struct Case {
+        EFishType king;
+        const char* plan;
+        std::vector<double> seconds;  // each burst's, in the order they come
+    };
+    Server().FallSilent(server::LinkKind::Game);
+    for (const Case& test : {Case{King_FireDragon, "0", {1}}, Case{King_Crocodile, "1", {1}},
+                             Case{King_DragonTurtle, "1", {1.4}}, Case{King_Mermaid, "1", {1, 1.1}}}) {
+        SCOPED_TRACE(EnumName(test.king));
+        const Node& stage = *Awaken(test.king, test.plan).FindChild("Stage");
+        std::map<const Node*, std::pair<double, double>> lit;  // from, to
+        std::vector<const Node*> order;
+        WaitUntil(
+            "its end",
+            [&] {
+                for (const auto& child : stage.ChildList()) {
+                    const Node* glow = child->name == "Blast" ? child->FindChild("Glow") : nullptr;
+                    if (glow == nullptr || glow->alpha < 0.5f) continue;
+                    const double now = Time::Now();
+                    if (!lit.contains(child.get())) order.push_back(child.get());
+                    lit.try_emplace(child.get(), now, now).first->second.second = now;
+                }
+                return IsEnded();
+            },
+            60);
+        std::vector<double> seconds;
+        for (const Node* burst : order) seconds.push_back(lit.at(burst).second - lit.at(burst).first);
+        ASSERT_EQ(seconds.size(), test.seconds.size());
+        for (std::size_t i = 0; i < seconds.size(); ++i) EXPECT_NEAR(seconds[i], test.seconds[i], 0.12) << i;
+    }
 }
 
 // The orb of the kings that build a multiplier comes up from transparent in 0.2 s. The octopus's and the spider crabs'

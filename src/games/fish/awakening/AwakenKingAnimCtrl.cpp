@@ -77,9 +77,14 @@ void AwakenKingAnimCtrl::AddCounter(const std::string& text) {
     KeepLabelsOff(*timesObj);
 }
 
+double AwakenKingAnimCtrl::BurstTime(double seconds) {
+    return Game().edition.strikeBurstsLastTheirStep ? std::max(seconds, kBlastTime) : kBlastTime;
+}
+
 Routine AwakenKingAnimCtrl::ZoomInTimesObj() {
-    Blast(stage, awakening.position, 620, theme);
-    co_await ScaleIn(timesObj, 1);
+    constexpr double kZoomTime = 1;
+    Blast(stage, awakening.position, 620, theme, BurstTime(kZoomTime));
+    co_await ScaleIn(timesObj, kZoomTime);
 }
 
 Routine AwakenKingAnimCtrl::MoveTimesObj() {

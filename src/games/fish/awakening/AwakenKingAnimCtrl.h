@@ -28,6 +28,8 @@ public:
 protected:
     // Seconds for which most kings leave their win on the title.
     static constexpr double kWinTime = 3.8;
+    // How long a burst that stands for `seconds` of its step stays lit, in the editions where it does.
+    static double BurstTime(double seconds);
 
     // ---- The opening
     void StartMusic() const { MusicMessage::PlayBossOutBGM(awakening.kingType, false); }

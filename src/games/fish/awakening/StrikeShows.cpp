@@ -98,10 +98,12 @@ class CrocodileAnimCtrl : public StrikeShow {
         crocodile.Add<Animator>(Clip("BITE_SKILL", 2).Squash(0.08f, 5).Sway(6, 4));
         AddMotes(crocodile, theme.mote, {}, {400, 800}, 70);
         MusicMessage::Boss_Crocodile_Bite();
-        co_await Tweens::MoveX(crocodile, side * 500, 1);
-        Blast(stage, {}, 1100, theme);
+        constexpr double kCrossing = 1;
+        co_await Tweens::MoveX(crocodile, side * 500, kCrossing);
+        // The burst lasts as the crocodile leaves.
+        Blast(stage, {}, 1100, theme, BurstTime(kCrossing));
         Attack();
-        co_await Tweens::MoveX(crocodile, -side * 1400, 1);
+        co_await Tweens::MoveX(crocodile, -side * 1400, kCrossing);
         crocodile.Destroy();
         co_await Seconds(1);
         MusicMessage::Boss_Crocodile_Frog();
@@ -134,13 +136,15 @@ private:
         }
         Tweens::Fade(*fireFrame_, 0, 1.3);
         co_await Seconds(1);
+        constexpr double kExplosion = 0.5, kFireFrame = 0.9;
         MusicMessage::Boss_DragonTurtle_Spin(false);
         turtle_->SetActive(false);
-        Blast(stage, {}, 1400, theme);
+        // The blast stands where the turtle was until it spins again, or until the win is shown.
+        Blast(stage, {}, 1400, theme, BurstTime(kExplosion + kFireFrame));
         Attack();
-        co_await Seconds(0.5);
+        co_await Seconds(kExplosion);
         fireFrame_->alpha = 1;
-        co_await Seconds(0.9);
+        co_await Seconds(kFireFrame);
     }
 
     Node& Pulsed() override { return *orb; }
@@ -196,7 +200,8 @@ class MermaidAnimCtrl : public StrikeShow {
             heart->Get<Image>().SetSprite("Show_BrokenHeart");
             heart->Add<Animator>(Clip("HeartBreak", 0.9).Zoom(1, 1.4f).Fade(1, 0, Ease::InQuad));
         }
-        Blast(stage, {}, 1300, theme);
+        // The heart explosion lasts until her kiss has played.
+        Blast(stage, {}, 1300, theme, BurstTime(kLength - kKissAt));
         Attack(4);
         MusicMessage::Boss_Mermaid_Attack();
         co_await Seconds(kLength - kKissAt);

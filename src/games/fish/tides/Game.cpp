@@ -148,6 +148,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .lockTapTakesTheTopFish = true,
                                         .crabWeaponsShake = false,
                                         .turtleStandsAtOnce = true,
+                                        .strikeBurstsLastTheirStep = true,
                                         .fireDragonStrikesPlainly = true,
                                         .mermaidPlateOnArrival = true,
                                         .redDragonBarAtTheMove = true,
