@@ -224,6 +224,35 @@ TEST_F(LobbyTest, JackpotsFollowTheTotalBet) {
     }
 }
 
+// What the tool plane writes at a seat: F x (value + L x increment), F a half below the bet that wins all and the whole
+// from it, over the exchange ratio, and L the last level the bet reaches, or 1; the sum is made as one figure.
+TEST_F(LobbyTest, TheBarsSeatedFiguresAreTheShareOverTheExchangeRatioAtTheBetsLevel) {
+    SpecialRank& rank = SpRank();
+    rank.HalfJPGetMinBet = 5;
+    rank.AllJPGetMinBet = 10;
+    rank.SuperBase = 100, rank.MegaBase = 50, rank.MajorBase = 20, rank.MinorBase = 10;
+    rank.SetCurSuper(1000), rank.SetCurMega(500), rank.SetCurMajor(200), rank.SetCurMinor(100);
+    rank.RunTime(JackpotCounter::RenewTime);
+    struct Case {
+        double totalBet;
+        int exchangeRatio;
+        double levels;
+        double super, minor, sum;
+    };
+    const Case cases[] = {{0, 1, 3, 550, 55, 990},    {9.99, 2, 3, 275, 27.5, 495}, {10, 1, 3, 1100, 110, 1980},
+                          {20, 2, 3, 600, 60, 1080},  {45, 4, 3, 325, 32.5, 585},   {29.99, 1, 3, 1200, 120, 2160},
+                          {45, 1, 0, 1100, 110, 1980}};
+    for (const Case& at : cases) {
+        MainUser().TotalBet = at.totalBet;
+        UserInterfaceInfo().ExchangeRatio = at.exchangeRatio;
+        rank.JPGetLevelCount = at.levels;
+        const JackpotValues values = SeatedJackpots();
+        EXPECT_EQ(values[0], at.super) << at.totalBet << " at " << at.exchangeRatio;
+        EXPECT_EQ(values[3], at.minor) << at.totalBet << " at " << at.exchangeRatio;
+        EXPECT_EQ(SeatedJackpotSum(), at.sum) << at.totalBet << " at " << at.exchangeRatio;
+    }
+}
+
 // A table's share: nothing, half or the whole, from the two thresholds; some tables read the bet and the thresholds
 // through their texts, where a sum of stakes a hair below a threshold reaches it.
 TEST_F(LobbyTest, TableJackpotsAreThePoolsAtTheShareOfTheBet) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "games/arcade/TableGame.h"
+#include "games/arcade/panel/ReadoutsCheck.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/protocol/GameData.h"
@@ -236,22 +237,15 @@ protected:
         UserInterfaceInfo().Auto = false;
     }
 
-    // The jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
-    // sparkles of the table's own.
-    void ExpectJackpotsWorthTheShareTheBetWins() {
+    // The readouts' own jackpots are worth the share the bet wins, with no sparkles of the table's own, and the tool
+    // plane's bar keeps its figures (`ExpectTheReadoutsOwnJackpotLabels`).
+    void ExpectJackpotsWorthTheShareTheBetWins(bool throughTexts = false) {
         Sit();
         PlayUntil("the bet time", [&] { return game().IsAtRest(); });
-        PlayFor(0.1f);
-        ASSERT_EQ(MainUser().TotalBet, 0);
-        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
-        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
-        Stake();
-        PlayFor(0.1f);
-        const double bet = MainUser().TotalBet;
-        const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
-        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
-        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+        WaitForTheRegularBroadcast();
+        ExpectTheReadoutsOwnJackpotLabels(*this, throughTexts);
         EXPECT_FALSE(game().mUIManager->IsEffect());
+        MainUser().TotalBet = 0;
         PlayOut();
     }
 

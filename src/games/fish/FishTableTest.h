@@ -36,6 +36,7 @@
 #include "games/fish/sea/FishBody.h"
 #include "games/fish/sea/FishManager.h"
 #include "games/fish/seats/BetPlaneController.h"
+#include "games/fish/seats/FishUIManager.h"
 #include "games/fish/seats/SeatPanel.h"
 #include "games/fish/stage/Background.h"
 #include "games/fish/titles/AwardTitleManager.h"
@@ -939,6 +940,46 @@ protected:
             EXPECT_EQ(title.FindDescendant(lamp)->color, kWhite);
         }
         Wait(11);
+    }
+
+    // The top row's own four jackpots and their sum are worth nothing below the bet that wins half, half of each from
+    // there, the whole from the bet that wins all, at the level the bet reaches; the tool plane's bar writes its own
+    // figures, never less than half. The row is put away at the seat, but its texts are kept. Worked by hand: half
+    // from 1, all from 10, three levels; Super 1000 and 100 a level, Minor 100 and 10, all four 1800 and 180.
+    void ExpectTheRowsOwnJackpotsBesideTheBarsFigures() {
+        WaitForTheRegularBroadcast();
+        SpecialRank& rank = SpRank();
+        rank.HalfJPGetMinBet = 1;
+        rank.AllJPGetMinBet = 10;
+        rank.JPGetLevelCount = 3;
+        rank.SuperBase = 100, rank.MegaBase = 50, rank.MajorBase = 20, rank.MinorBase = 10;
+        rank.SetCurSuper(1000), rank.SetCurMega(500), rank.SetCurMajor(200), rank.SetCurMinor(100);
+        rank.RunTime(JackpotCounter::RenewTime);
+        const auto row = [](FishUIManager::Index index) { return Table().mUIManager->NumberText.at(index)->GetText(); };
+        struct Case {
+            double bet;
+            double super, minor, sum;           // the row's own
+            double barSuper, barMinor, barSum;  // the tool plane's
+        };
+        const Case cases[] = {{0.5, 0, 0, 0, 550, 55, 990},           {1, 550, 55, 990, 550, 55, 990},
+                              {5, 550, 55, 990, 550, 55, 990},        {10, 1100, 110, 1980, 1100, 110, 1980},
+                              {25, 1200, 120, 2160, 1200, 120, 2160}, {30, 1300, 130, 2340, 1300, 130, 2340},
+                              {300, 1300, 130, 2340, 1300, 130, 2340}};
+        Tap("JackpotButton");
+        for (const Case& at : cases) {
+            SCOPED_TRACE(at.bet);
+            MainUser().TotalBet = at.bet;
+            Frame();
+            Frame();
+            EXPECT_EQ(row(FishUIManager::kTotalBet), ScoreText(at.bet, kShowAsScore));
+            EXPECT_EQ(row(FishUIManager::kSuper), ScoreText(at.super));
+            EXPECT_EQ(row(FishUIManager::kMinor), ScoreText(at.minor));
+            EXPECT_EQ(row(FishUIManager::kSum), ScoreText(at.sum, kShowAsScore));
+            EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(at.barSuper));
+            EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(at.barMinor));
+            EXPECT_EQ(TextOf("JackpotSum"), ScoreText(at.barSum, kShowAsScore));
+        }
+        EXPECT_EQ(Table().mUIManager->NumberText.size(), std::size_t{FishUIManager::kTextCount});
     }
 
     // The jackpot bar's sign flickers: every 0.6 s its caption and its trophy each go dark or light again.

@@ -6,6 +6,7 @@
 #include "core/SysManager.h"
 #include "core/ui/Look.h"
 #include "engine/draw/Screen.h"
+#include "lobby/MainPlaneManager.h"
 
 namespace gh {
 namespace {
@@ -96,13 +97,22 @@ void JackpotBar::FitScreen() {
     pills_->position.y = upright ? PlaceOf(JPPlaneType_enum::JpIn_V).y - PlaceOf(form_).y : 0;
 }
 
+// At a seat the figures are written once the tool plane's set-up for the seat is done; until then the bar keeps what it
+// showed.
 void JackpotBar::OnFrame() {
     FitScreen();
     if (taken_) return;
-    const bool seated = MainUser().InGameServer == Place::Seated;
-    const JackpotValues values = seated ? SeatedJackpots() : LobbyJackpots(lobbyFigures);
+    if (MainUser().InGameServer != Place::Seated) {
+        const JackpotValues values = LobbyJackpots(lobbyFigures);
+        return Write(values, std::accumulate(values.begin(), values.end(), 0.0));
+    }
+    const Ref<MainPlaneManager> plane = MainPlaneManager::Instance();
+    if (plane && plane->LoadGame) Write(SeatedJackpots(), SeatedJackpotSum());
+}
+
+void JackpotBar::Write(const JackpotValues& values, double sum) {
     for (std::size_t i = 0; i < values.size(); ++i) values_[i]->SetText(ScoreText(values[i]));
-    if (sum_) sum_->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
+    if (sum_) sum_->SetText(ScoreText(sum, kShowAsScore));
 }
 
 }  // namespace gh

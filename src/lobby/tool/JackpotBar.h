@@ -48,6 +48,7 @@ public:
 private:
     void BuildSum();
     void FitScreen();
+    void Write(const JackpotValues& values, double sum);
 
     JPPlaneType_enum form_;
     bool atLampRing_;

@@ -24,9 +24,24 @@ double JackpotLevel() {
     return std::max(1.0, std::floor(std::min(reached, top)));
 }
 
-JackpotValues SeatedJackpots() {
+namespace {
+
+double SeatedFactor() {
     const double share = MainUser().TotalBet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
-    return Jackpots(JackpotLevel(), share / UserInterfaceInfo().ExchangeRatio);
+    return share / UserInterfaceInfo().ExchangeRatio;
+}
+
+}  // namespace
+
+JackpotValues SeatedJackpots() {
+    return Jackpots(JackpotLevel(), SeatedFactor());
+}
+
+double SeatedJackpotSum() {
+    const SpecialRank& rank = SpRank();
+    const double values = rank.Super() + rank.Mega() + rank.Major() + rank.Minor();
+    const double increments = rank.SuperBase + rank.MegaBase + rank.MajorBase + rank.MinorBase;
+    return SeatedFactor() * (values + JackpotLevel() * increments);
 }
 
 JackpotValues TableJackpots(bool throughTexts) {

@@ -14,6 +14,8 @@ using JackpotValues = std::array<double, 4>;
 double JackpotLevel();
 // At the player's level, and halved for a bet too small to win the whole.
 JackpotValues SeatedJackpots();
+// Their sum, made as one figure: the share of the four values and of the level's four increments together.
+double SeatedJackpotSum();
 // At the lamp-ring tables, which know no levels: the pools whole, halved, or nothing for a bet too small for half.
 // `throughTexts`: the bet and the thresholds are compared as their 15-digit texts read back, so that a bet that differs
 // from a threshold only beyond those digits counts as equal to it.

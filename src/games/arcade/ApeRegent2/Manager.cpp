@@ -102,6 +102,8 @@ void QvGM::OnCreate() {
     // Each jackpot is worth half from the bet that wins half of one, and the whole from the bet that wins it all.
     mUIManager->jackpotsByShare = true;
     mUIManager->shareSparkles = false;
+    // The readouts are made again every frame, so the jackpots follow their pools as they run.
+    mUIManager->refillsEveryFrame = true;
     // The wait for the other players has the wide banner, the wait for the table the narrow one.
     Status->sizeOfTip = {{TipStatus::WaittingPlayer, {840, 155}},
                          {TipStatus::ConnectSystem, {400, 180}},

@@ -75,6 +75,8 @@ void QvGM::OnCreate() {
     // Each jackpot is worth half from the bet that wins half of one, and the whole from the bet that wins it all.
     mUIManager->jackpotsByShare = true;
     mUIManager->shareSparkles = false;
+    // The readouts are made again every frame, so the jackpots follow their pools as they run.
+    mUIManager->refillsEveryFrame = true;
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControl.board->SetCovered(lamp, false);
         MusicMessage::LightUp_Award(AwardKind);

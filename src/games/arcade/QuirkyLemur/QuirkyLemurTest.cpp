@@ -15,6 +15,7 @@
 #include "games/arcade/QuirkyLemur/View.h"
 #include "games/arcade/TableSteps.h"
 #include "games/arcade/panel/BetBoard.h"
+#include "games/arcade/panel/ReadoutsCheck.h"
 #include "net/protocol/Messages.h"
 #include "platform/Device.h"
 #include "rooms/ArcadeRoom.h"
@@ -90,21 +91,12 @@ TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
 }
 
-// The jackpots are the pools as they stand at the share that the stake wins: nothing before one, and never a level's
-// increment on top.
+// The readouts' own jackpots are the pools at the share that the stake wins, the bet read through its text, and the
+// tool plane's bar keeps its own figures.
 TEST_F(QuirkyLemurTest, TheJackpotsAreWorthTheShareTheStakeWins) {
     Sit();
-    Wait(0.1);
-    ASSERT_EQ(MainUser().TotalBet, 0);
-    ASSERT_GT(SpRank().HalfJPGetMinBet, 0);
-    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
-    Press(Key::F5);
-    Wait(0.1);
-    const double bet = MainUser().TotalBet;
-    ASSERT_GE(bet, SpRank().HalfJPGetMinBet);
-    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
-    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
+    WaitForTheRegularBroadcast();
+    ExpectTheReadoutsOwnJackpotLabels(*this, true);
 }
 
 TEST_F(QuirkyLemurTest, RepeatAndAutoFollowTheMultiplierNotThePair) {

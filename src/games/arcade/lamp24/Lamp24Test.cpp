@@ -15,6 +15,7 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
+#include "games/arcade/panel/ReadoutsCheck.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 #include "rooms/ArcadeRoom.h"
@@ -839,51 +840,25 @@ TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
     EXPECT_TRUE(ready());
 }
 
-// Corvane's jackpots are worth nothing below the bet that wins half of one, and half or the whole from there, with no
-// sparkles of the table's own.
-TEST_F(Lamp24Test, CorvanesJackpotsAreWorthTheShareItsBetWins) {
-    SignIn();
-    Enter("Corvane");
-    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
-    PlayFor(0.1);
-    ASSERT_EQ(MainUser().TotalBet, 0);
-    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
-    Stake();
-    PlayFor(0.1);
-    const double bet = MainUser().TotalBet;
-    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : bet >= SpRank().HalfJPGetMinBet ? 0.5 : 0;
-    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(share * SpRank().Minor()));
-    EXPECT_FALSE(game().mUIManager->IsEffect());
-    PlayOut();
-}
-
-// MightyNugget's and Motrix's jackpots too are the pools as they stand, at the share that the bet wins: nothing before
-// a stake, and never a level's increment on top.
+// The readouts' own jackpots are the pools as they stand at the share that the bet wins, the bet read through its
+// text, never with a level's increment on top and with no sparkles of the table's own; the tool plane's bar keeps its
+// own figures.
 class Lamp24Jackpots : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
 
 TEST_P(Lamp24Jackpots, AreThePoolsAtTheShareTheBetWins) {
     SignIn();
     Enter(std::string(EnumName(GetParam())));
     PlayUntil("the bet time", [&] { return game().IsAtRest(); });
-    PlayFor(0.1);
-    ASSERT_EQ(MainUser().TotalBet, 0);
-    ASSERT_GT(SpRank().HalfJPGetMinBet, 0);
-    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(0));
-    EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(0));
-    Stake();
-    PlayFor(0.1);
-    const double bet = MainUser().TotalBet;
-    ASSERT_GE(bet, SpRank().HalfJPGetMinBet);
-    const double share = bet >= SpRank().AllJPGetMinBet ? 1 : 0.5;
-    EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(share * SpRank().Super()));
-    EXPECT_EQ(TextOf("MajorJackpot"), ScoreText(share * SpRank().Major()));
+    WaitForTheRegularBroadcast();
+    ExpectTheReadoutsOwnJackpotLabels(*this, true);
+    EXPECT_FALSE(game().mUIManager->IsEffect());
+    MainUser().TotalBet = 0;
     PlayOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24Jackpots,
-                         testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Jackpots);
 

@@ -1,7 +1,6 @@
 #include "games/arcade/panel/Planes.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "base/Numbers.h"
@@ -18,7 +17,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Particles.h"
 #include "lobby/MainPlaneManager.h"
-#include "lobby/tool/JackpotBar.h"
 #include "lobby/tool/JackpotFigures.h"
 #include "rooms/ArcadeRoom.h"
 
@@ -120,16 +118,63 @@ void TableReadouts::OnCreate() {
     Players().mUIManager = *this;
 }
 
+void TableReadouts::OnStart() {
+    if (jackpotsByShare) AddJackpotLabels();
+    UIManager::OnStart();
+}
+
+// The credit, the bet and the win narrow to make room for the four jackpots, between the help button's place and the
+// floating button's.
+void TableReadouts::AddJackpotLabels() {
+    constexpr float kLeft = -595, kGap = 8;
+    constexpr float kWidths[] = {230, 170, 170, 133, 133, 133, 133};
+    constexpr std::size_t kMoneyTexts = 3;
+    struct Label {
+        const char* name;
+        const char* caption;
+    };
+    constexpr Label kJackpots[] = {{"SuperValue", "hall.jackpot.Super"},
+                                   {"MegaValue", "hall.jackpot.Mega"},
+                                   {"MajorValue", "hall.jackpot.Major"},
+                                   {"MinorValue", "hall.jackpot.Minor"}};
+    Node& bar = GetNode();
+    float left = kLeft;
+    for (std::size_t index = 0; index < std::size(kWidths); ++index) {
+        const float width = kWidths[index];
+        const Vec2 at = {left + width / 2, -1};
+        left += width + kGap;
+        if (index < kMoneyTexts) {
+            Node& box = *NumberText[index]->GetNode().Parent();
+            box.position = {at.x, at.y, box.position.z};
+            box.size.x = width;
+            for (Node* part : box.Children()) part->size.x = width - 20;
+            continue;
+        }
+        const Label& label = kJackpots[index - kMoneyTexts];
+        NumberText.push_back(look::AddValueBox(bar, label.name, Tr(label.caption), at, {width, 64}));
+    }
+}
+
 void TableReadouts::MoneyUnitChange() {
     if (onMoneyUnitChange) onMoneyUnitChange();
-    NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
-    NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
-    NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
-    if (jackpotsByShare && shareSparkles &&
-        shareEffect_.Rebuild(MainUser().TotalBet, SpRank().HalfJPGetMinBet, SpRank().AllJPGetMinBet)) {
+    if (!jackpotsByShare) {
+        NumberText[kCredit]->SetText(LimitedCreditText(MainUser().ArtCredit()));
+        NumberText[kTotalBet]->SetText(ScoreText(MainUser().TotalBet));
+        NumberText[kWin]->SetText(ScoreText(MainUser().ArtWinCredit()));
+        return;
+    }
+    ComposeTexts();
+    if (shareSparkles && shareEffect_.Rebuild(MainUser().TotalBet, SpRank().HalfJPGetMinBet, SpRank().AllJPGetMinBet)) {
         isEffect_ = true;
         effectShown_ = false;
     }
+}
+
+// The credit, the total bet, the win, then Super, Mega, Major and Minor at the share of the bet.
+void TableReadouts::ComposeTexts() {
+    TStorageString = {LimitedCreditText(MainUser().ArtCredit()), ScoreText(MainUser().TotalBet),
+                      ScoreText(MainUser().ArtWinCredit())};
+    for (const double jackpot : TableJackpots(sharesThroughTexts)) TStorageString.push_back(ScoreText(jackpot));
 }
 
 // The system's jackpot sparkles, shown until they have played out. They are shown once: sparkles that the tool plane
@@ -143,23 +188,17 @@ void TableReadouts::PlayEffect() {
     isEffect_ = false;
 }
 
+// The texts made since the last frame, all at once.
 void TableReadouts::OnFrame() {
     if (!jackpotsByShare) return;
     if (isEffect_) PlayEffect();
-    if (jackpots_.empty()) {
-        const auto* tool = MainPlaneManager::Instance().Get();
-        auto* bar = tool != nullptr && tool->JpAward ? tool->JpAward->Find<JackpotBar>() : nullptr;
-        if (bar == nullptr) return;
-        jackpots_ = bar->TakeTexts();
+    if (TStorageString.size() >= NumberText.size()) {
+        for (std::size_t index = 0; index < NumberText.size(); ++index) {
+            NumberText[index]->SetText(TStorageString[index]);
+        }
+        TStorageString.clear();
     }
-    const JackpotValues values = TableJackpots(sharesThroughTexts);
-    for (std::size_t index = 0; index < std::min(values.size(), jackpots_.size()); ++index) {
-        jackpots_[index]->SetText(ScoreText(values[index]));
-    }
-    // The bar's total, where it has one.
-    if (jackpots_.size() > values.size()) {
-        jackpots_[values.size()]->SetText(ScoreText(std::accumulate(values.begin(), values.end(), 0.0), kShowAsScore));
-    }
+    if (refillsEveryFrame) ComposeTexts();
 }
 
 double TableReadouts::ShownCredit() const {

@@ -36,14 +36,19 @@ public:
     // With the help button at its left end, which opens the game's help with the sound `click`, if it is named.
     static TableReadouts& AddWithHelp(NodeArg parent, look::Tone tone, AudioTag click);
 
-    // On: the tool plane's four jackpots are written here, each worth nothing below the total bet that wins half a
-    // jackpot, half from there, and the whole from the bet that wins it all.
+    // On: the readouts carry four jackpot labels of their own after the credit, the bet and the win (Super, Mega,
+    // Major, Minor), each worth nothing below the total bet that wins half a jackpot, half from there, and the whole
+    // from the bet that wins it all. The seven texts are made whenever the money changes and shown, all at once, in
+    // the next frame. The tool plane's jackpot bar goes on writing figures of its own.
     bool jackpotsByShare = false;
     // With `jackpotsByShare`: a change of share is announced with the system's jackpot sparkles. Off, the amounts
     // only change.
     bool shareSparkles = true;
     // With `jackpotsByShare`: the bet and the thresholds are compared as their 15-digit texts read back.
     bool sharesThroughTexts = false;
+    // With `jackpotsByShare`: the seven texts are made again every frame too, after the last ones are shown, so that
+    // they follow the jackpots as they run.
+    bool refillsEveryFrame = false;
     // Called first whenever the money texts are written again.
     std::function<void()> onMoneyUnitChange;
 
@@ -56,12 +61,14 @@ public:
     // Leaves the room, once a round has been seen.
     void ExitHome() override;
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
 private:
+    void AddJackpotLabels();
+    void ComposeTexts();
     void PlayEffect();
 
-    std::vector<Ref<Text>> jackpots_;
     JackpotShareEffect shareEffect_;
     bool isEffect_ = false;
     bool effectShown_ = false;

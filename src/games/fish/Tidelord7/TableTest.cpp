@@ -179,6 +179,10 @@ TEST_F(Tidelord7Table, TheTopInfoRowIsPutAwayAsThePlayerSits) {
     EXPECT_FALSE(Table().mUIManager->UpPlaneInfomation->ActiveSelf());
 }
 
+TEST_F(Tidelord7Table, TheTopRowWritesItsOwnJackpotsBesideTheBarsFigures) {
+    ExpectTheRowsOwnJackpotsBesideTheBarsFigures();
+}
+
 // Only the dragons', the skull's, the vampire's, the ghost ship's and the ice phoenix's scenes have music of their own.
 TEST_F(Tidelord7Table, EachKingBringsItsSeaAndOnlyTheScenesWithACueChangeTheSong) {
     constexpr EFishType kCued[] = {King_FireDragon, King_RedDragon, King_RockSkull,

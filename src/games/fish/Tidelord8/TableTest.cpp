@@ -209,44 +209,24 @@ TEST_F(Tidelord8Table, TheOctopussSeaFadesInOverASecondWhileItTurns) {
     EXPECT_NEAR(lair.rotation.z, -90, 0.5);
 }
 
-// The row of the credit, the bet and the win is put away as the player sits down; its texts are still kept, and the
-// seat's own panel shows the credit.
-TEST_F(Tidelord8Table, TheTopBarKeepsTheCreditAsMoneyAndShowsTheJackpotsThatTheBetCanWin) {
+// The row of the credit, the bet, the win and the jackpots is put away as the player sits down; its texts are still
+// kept, and the seat's own panel shows the credit.
+TEST_F(Tidelord8Table, TheTopBarKeepsTheCreditAsMoneyAndItsOwnJackpotsBesideTheBars) {
     SitAt(1);
     EXPECT_FALSE(Table().mUIManager->UpPlaneInfomation->ActiveInHierarchy());
     const auto row = [](FishUIManager::Index index) { return Table().mUIManager->NumberText.at(index)->GetText(); };
     Room().SettingBetUnit("0.5_5_25_30");
     Room().MinRateLimit = 0.5;
     Room().MaxRateLimit = 30;
-    SpecialRank& rank = SpRank();
-    rank.HalfJPGetMinBet = 1;
-    rank.AllJPGetMinBet = 10;
-    rank.JPGetLevelCount = 3;
-    rank.SuperBase = 100, rank.MegaBase = 50, rank.MajorBase = 20, rank.MinorBase = 10;
-    rank.SetCurSuper(1000), rank.SetCurMega(500), rank.SetCurMajor(200), rank.SetCurMinor(100);
-    rank.RunTime(JackpotCounter::RenewTime);
     UserInterfaceInfo().IsRate = false;
     Localization().TxtMoneyUnit = "$";
     for (int press = 0; press < 3; ++press) Tap("BetDownButton");
-    Tap("JackpotButton");
     Wait(0.1);
     EXPECT_EQ(row(FishUIManager::kCredit), "$10,000.00");
     EXPECT_EQ(row(FishUIManager::kTotalBet), ScoreText(0.5, kShowAsScore));
     EXPECT_EQ(row(FishUIManager::kWin), ScoreText(0, kShowAsScore));
 
-    // Below the half bet nothing, then half at the first level, then all at the second and the third.
-    struct Case {
-        double bet, super, minor, sum;
-    };
-    const Case cases[] = {{0.5, 0, 0, 0}, {5, 550, 55, 990}, {25, 1200, 120, 2160}, {30, 1300, 130, 2340}};
-    for (const Case& at : cases) {
-        while (MainUser().TotalBet < at.bet) Tap("BetUpButton");
-        Wait(0.1);
-        EXPECT_EQ(TextOf("SuperJackpot"), ScoreText(at.super)) << at.bet;
-        EXPECT_EQ(TextOf("MinorJackpot"), ScoreText(at.minor)) << at.bet;
-        EXPECT_EQ(TextOf("JackpotSum"), ScoreText(at.sum, kShowAsScore)) << at.bet;
-        EXPECT_EQ(row(FishUIManager::kTotalBet), ScoreText(at.bet, kShowAsScore));
-    }
+    ExpectTheRowsOwnJackpotsBesideTheBarsFigures();
 
     UserInterfaceInfo().CreditDisplay_MaxLimit = 1;
     MainUser().SetArtCredit(10000);

@@ -23,7 +23,20 @@ namespace {
 // Below the jackpot bar, and below the marquees' strip too, which runs from 87 to 122 below the top of the screen
 // whenever a message passes.
 constexpr float kRowY = -150;
-constexpr Vec2 kValueSize{104, 46}, kCreditSize{160, 46};
+constexpr Vec2 kValueSize{104, 46}, kCreditSize{160, 46}, kJackpotSize{112, 46};
+constexpr float kJackpotGap = 8;
+// The whole row, the credit to the sum, stands centred.
+constexpr float kCreditX =
+    -(kCreditSize.x + 2 * kValueSize.x + 16 + 5 * (kJackpotSize.x + kJackpotGap)) / 2 + kCreditSize.x / 2;
+struct JackpotLabel {
+    const char* name;
+    const char* caption;
+};
+constexpr JackpotLabel kJackpotLabels[] = {{"SuperText", "hall.jackpot.Super"},
+                                           {"MegaText", "hall.jackpot.Mega"},
+                                           {"MajorText", "hall.jackpot.Major"},
+                                           {"MinorText", "hall.jackpot.Minor"},
+                                           {"JackpotSumText", "tool.jackpot"}};
 // The jackpot bar's four figures open below the row.
 constexpr float kDetailDrop = 116;
 // How often the sign's letters flicker, and how dark one goes.
@@ -42,26 +55,34 @@ void FishUIManager::OnCreate() {
     Node& row = AddNode(GetNode(), "InfoRow", {0, kRowY});
     UpPlaneInfomation = row;
     NumberText = {
-        look::AddValueBox(row, "CreditText", Tr("fish.credit"), {-112, 0}, kCreditSize),
-        look::AddValueBox(row, "TotalBetText", Tr("fish.total_bet"), {28, 0}, kValueSize),
-        look::AddValueBox(row, "WinText", Tr("fish.win"), {140, 0}, kValueSize),
+        look::AddValueBox(row, "CreditText", Tr("fish.credit"), {kCreditX, 0}, kCreditSize),
+        look::AddValueBox(row, "TotalBetText", Tr("fish.total_bet"), {kCreditX + 140, 0}, kValueSize),
+        look::AddValueBox(row, "WinText", Tr("fish.win"), {kCreditX + 252, 0}, kValueSize),
     };
     TextStyle& win = NumberText[kWin]->style;
     win = win.Colored(look::kGoldLight, look::kGoldDeep);
+    // The four jackpots and their sum, as much as the player's bet can win of them, to the right of the win.
+    for (std::size_t i = 0; i < std::size(kJackpotLabels); ++i) {
+        const JackpotLabel& label = kJackpotLabels[i];
+        const float column = static_cast<float>(i);
+        const float x = kCreditX + 252 + kValueSize.x / 2 + kJackpotGap + (kJackpotSize.x + kJackpotGap) * column +
+                        kJackpotSize.x / 2;
+        NumberText.push_back(look::AddValueBox(row, label.name, Tr(label.caption), {x, 0}, kJackpotSize));
+    }
 }
 
 void FishUIManager::OnStart() {
-    BindJackpotBar();
+    DressJackpotBar();
     Players().mUIManager = *this;
     MainUser().SetArtCredit(MainUser().CurCredit());
     MoneyUnitChange();
 }
 
-void FishUIManager::BindJackpotBar() {
+// The tool plane's bar goes on writing its own figures; its four open below the row.
+void FishUIManager::DressJackpotBar() {
     const auto* tool = MainPlaneManager::Instance().Get();
     JackpotBar* bar = tool != nullptr && tool->JpAward ? tool->JpAward->Find<JackpotBar>() : nullptr;
     if (bar == nullptr) return;
-    for (const Ref<Text>& text : bar->TakeTexts()) NumberText.push_back(text);
     if (Sys().JpIn_FishingDetailPlane) Sys().JpIn_FishingDetailPlane->position.y -= kDetailDrop;
     Node* sign = bar->GetNode().FindDescendant("JackpotButton");
     if (!Game().edition.jackpotSignFlickers || sign == nullptr) return;

@@ -1,5 +1,7 @@
-// The fish games' screen manager: the player's credit in the money form, the bet and the win in a row at the top, and
-// the four jackpots and their sum in the tool plane's jackpot bar, all worth what the player's bet can win.
+// The fish games' screen manager: a row at the top of the player's credit in the money form, the bet, the win, and the
+// four jackpots and their sum as much as the player's bet can win of them: nothing below the bet that wins half, half
+// of each up to the bet that wins all, at the level the bet reaches. The tool plane's jackpot bar writes figures of its
+// own.
 #pragma once
 
 #include "core/UIManager.h"
@@ -27,7 +29,7 @@ public:
     void OnFrame() override;
 
 private:
-    void BindJackpotBar();
+    void DressJackpotBar();
 };
 
 }  // namespace gh::fish
