@@ -17,7 +17,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "games/arcade/TableGame.h"
-#include "games/arcade/panel/ReadoutsCheck.h"
+#include "games/arcade/panel/ReadoutsTest.h"
 #include "games/history/GameHistory.h"
 #include "lobby/MainPlaneManager.h"
 #include "net/protocol/GameData.h"

@@ -15,7 +15,7 @@
 #include "games/arcade/QuirkyLemur/View.h"
 #include "games/arcade/TableSteps.h"
 #include "games/arcade/panel/BetBoard.h"
-#include "games/arcade/panel/ReadoutsCheck.h"
+#include "games/arcade/panel/ReadoutsTest.h"
 #include "net/protocol/Messages.h"
 #include "platform/Device.h"
 #include "rooms/ArcadeRoom.h"

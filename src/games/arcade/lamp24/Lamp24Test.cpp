@@ -15,7 +15,7 @@
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
 #include "games/arcade/lampring/ResultProcessor.h"
-#include "games/arcade/panel/ReadoutsCheck.h"
+#include "games/arcade/panel/ReadoutsTest.h"
 #include "lobby/MainPlaneManager.h"
 #include "lobby/help/Instruction.h"
 #include "rooms/ArcadeRoom.h"
