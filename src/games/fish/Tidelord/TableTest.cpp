@@ -713,6 +713,7 @@ TEST_F(TidelordTable, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThem
         WaitUntil(
             "its end",
             [&] {
+                if (IsEnded()) return true;  // the show, and its stage with it, is gone
                 for (const auto& child : stage.ChildList()) {
                     const Node* glow = child->name == "Blast" ? child->FindChild("Glow") : nullptr;
                     if (glow == nullptr || glow->alpha < 0.5f) continue;
@@ -720,7 +721,7 @@ TEST_F(TidelordTable, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThem
                     if (!lit.contains(child.get())) order.push_back(child.get());
                     lit.try_emplace(child.get(), now, now).first->second.second = now;
                 }
-                return IsEnded();
+                return false;
             },
             60);
         std::vector<double> seconds;
