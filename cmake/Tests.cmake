@@ -18,8 +18,18 @@ target_link_libraries(gamehall-tests PRIVATE gh_drive gh_pack gh_database gh_fuz
 target_precompile_headers(gamehall-tests PRIVATE ${CLIENT_HEADERS} <server/PracticeServer.h> <gmock/gmock.h>)
 add_dependencies(gamehall-tests content)
 
+# Every case is a test of its own, labelled `case`, for picking with `ctest -R`. Starting the program costs more than
+# most cases do (several times more under the sanitizers), so ./test runs the cases instead in batches, labelled
+# `batch`, each one program that runs every TEST_BATCHES-th case.
 gtest_discover_tests(gamehall-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES TIMEOUT 900)
+    PROPERTIES TIMEOUT 900 LABELS case)
+set(TEST_BATCHES 64 CACHE STRING "How many programs ./test shares the test cases out among")
+math(EXPR lastBatch "${TEST_BATCHES} - 1")
+foreach(batch RANGE ${lastBatch})
+    add_test(NAME Batch${batch} COMMAND gamehall-tests)
+    set_tests_properties(Batch${batch} PROPERTIES LABELS batch TIMEOUT 1800
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${TEST_BATCHES};GTEST_SHARD_INDEX=${batch}")
+endforeach()
 add_test(NAME LayerOrder COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers)
 add_test(NAME LayerOrderRefusesWhatItShould COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-layers --self-test)
 
