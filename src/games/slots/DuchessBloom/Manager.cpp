@@ -60,11 +60,12 @@ void DuchessBloom_QvGM::OnStart() {
         reels->ReelAt(reel).PasserAt(passer).GetNode().color =
             Respin && symbol <= Scatter ? CellDimming{}.picture : kWhite;
     };
-    // A rose whose multiplier is above the largest has no caption of its own: it keeps the one its cell showed.
+    // A rose whose multiplier is above the largest has no caption of its own: it keeps the one its cell showed. The
+    // respin rose shows its own tag, whatever its multiplier (the symbol, not the flag of a respin rolling).
     reels->paintFront = [this, paint = std::move(reels->paintFront)](CellView& front, int cell) {
         paint(front, cell);
         const int symbol = reels->mResult.at(cell);
-        if (IsRose(symbol) && symbol != Respin && fResult.at(cell) > kLargestMultiplier) {
+        if (IsRose(symbol) && symbol != duchess_bloom::Respin && fResult.at(cell) > kLargestMultiplier) {
             front.SetLabel(captionsShown_.at(cell));
         }
         captionsShown_.at(cell) = front.label->GetText();

@@ -354,19 +354,25 @@ TEST_F(DuchessBloomRound, TheFreeGamesSceneryChangesWithTheCounter) {
 }
 
 // A rose's caption follows its multiplier's band; 1 hides it, and a multiplier above 100 leaves the one the cell had.
+// Each step is painted as the reels paint a cell that lands.
 TEST_F(DuchessBloomRound, ARoseAboveTheLargestMultiplierKeepsTheCaptionItHadAndARespinRoseShowsNone) {
-    CellView& front = Scenes::Find<DuchessBloom_QvGM>()->reels->FrontCell(4);
+    auto& game = *Scenes::Find<DuchessBloom_QvGM>();
+    constexpr int kCell = 4;
+    CellView& front = game.reels->FrontCell(kCell);
     struct Step {
         int symbol;
         int multiplier;
         std::string_view caption;
     };
-    // A respin rose takes its own tag in the caption's place.
+    // A respin rose takes its own tag in the caption's place, above the largest multiplier too.
     const Step kSteps[] = {{Hight, 7, "x7"}, {Hight, 101, "x7"}, {Hight_s, 250, "x7"}, {Hight, 1, ""},
                            {Hight, 101, ""}, {Hight, 30, "x30"}, {Q, 5, ""},           {Hight, 101, ""},
-                           {Hight, 2, "x2"}, {Respin, 2, ""}};
+                           {Hight, 2, "x2"}, {Respin, 2, ""},    {Hight, 11, "x11"},   {Respin, 101, ""},
+                           {Hight, 101, ""}};
     for (const Step& step : kSteps) {
-        DuchessBloom_BingoArtControl::PaintRose(front, step.symbol, step.multiplier);
+        game.reels->mResult.at(kCell) = step.symbol;
+        game.fResult.at(kCell) = step.multiplier;
+        game.reels->Repaint(kCell);
         SCOPED_TRACE(testing::Message() << "symbol " << step.symbol << " x" << step.multiplier);
         EXPECT_EQ(front.label->GetText(), step.caption);
         EXPECT_EQ(front.label->GetNode().ActiveSelf(), !step.caption.empty());

@@ -59,7 +59,6 @@ constexpr int kGrandJackpotLevel = static_cast<int>(kJackpotOdds.size());
 constexpr float kAwardStand = 3;
 // In the super bonus a round that blows up carts is marked as a bonus before the awards pay out; the spins left,
 // if they show more than the server counts, come down to its count.
-constexpr float kRespinBonusMark = 2.4f;
 constexpr float kSpinsMark = 0.9f;
 // State clock: the super bonus opens a while after the round that won it, and its opening stands this long.
 constexpr float kBeforeOpening = 3;
@@ -1064,10 +1063,13 @@ void MightyDigger_QvGM::HideBombEnds(const std::vector<int>& which) {
     }
 }
 
+// The award's title shows its caption, the respin bonus, and goes again; the spins left are on the super bonus's box.
 Routine MightyDigger_QvGM::MarkRespinBonus() {
-    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
-    box.Get<Animator>().Play("RespinBonus");
+    LayOutTitleCaption();
+    awardTitle->SetActive(true);
+    awardTitle->Get<Animator>().Play("RespinBonus");
     co_await Seconds(kRespinBonusMark);
+    Node& box = freeGamePanel->GetNode().Child("FreeGameBox");
     if (freeGame.spins > Round().FreeType) {
         freeGame.spins = Round().FreeType;
         LocalUpdate();
@@ -1203,6 +1205,16 @@ void MightyDigger_QvGM::AwardTitleAnim(const std::vector<int>& kinds) {
     awardTitle->SetActive(true);
     awardTitle->Get<Animator>().Play("BonusIn");
     GameAudio().PlaySound(MD_SpinGame_title);
+}
+
+void MightyDigger_QvGM::LayOutTitleCaption() {
+    for (const char* row : {"Wilds", "Respins", "Multiplier"}) {
+        awardTitle->Child(row).SetActive(false);
+    }
+    awardTitle->Child("Caption").position = {};
+    Node& back = awardTitle->Child("Back");
+    back.size.y = kTitleRow.y + 2 * kTitleMargin;
+    back.position = {};
 }
 
 // The jackpot's settlement: its level, the grand jackpot's above the seven, and its win as a single-precision amount

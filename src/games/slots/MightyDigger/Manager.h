@@ -137,6 +137,8 @@ private:
     // Of the reels given, or of all.
     void HideBombEnds(const std::vector<int>& which = {0, 1, 2, 3, 4});
     Routine MarkRespinBonus();
+    // The title's caption alone, in its middle.
+    void LayOutTitleCaption();
     Routine RollDice(const std::vector<int>& carts, const std::vector<int>& kinds);
     Routine PlantWilds(int fromReel);
     void AwardTitleAnim(const std::vector<int>& kinds);
@@ -215,6 +217,8 @@ inline constexpr Vec2 kBonusWinTextInFreeGameAt{kSideColumnX, -150};
 inline constexpr Vec2 kBonusWinTextOverTunnelAt{kSideColumnX, 262};
 // A row of the dice award's title.
 inline constexpr Vec2 kTitleRow{360, 66};
+// In the super bonus the round that opens a cart award is marked as a respin bonus on the award's title, this long.
+inline constexpr float kRespinBonusMark = 2.4f;
 
 // The scale of a settlement's amount: smaller from a million credits up, and smaller again from a hundred million.
 Vec2 ChangeTxtSclae(double amount);

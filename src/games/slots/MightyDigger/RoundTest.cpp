@@ -1488,12 +1488,36 @@ TEST_F(MightyDiggerRound, EachSuperBonusRoundPulsesItsSpinsLeft) {
     ExpectCreditSettled();
 }
 
-// In the super bonus a round that blows up a cart is marked on the bonus's box before its award pays.
-TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
+// In the super bonus a round that blows up a cart is marked as a respin bonus on the award's title, once its carts have
+// turned over their awards and before the award pays; the super bonus's box only brings its spins left down.
+TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnTheAwardTitle) {
+    const Node& title = *Slot().awardTitle;
+    const Animator& mark = title.Get<Animator>();
     const Animator& box = Slot().freeGamePanel->GetNode().Child("FreeGameBox").Get<Animator>();
     Deal("cart-in-super-bonus");
     Stake();
-    WaitUntil("the mark", [&box] { return box.IsIn("RespinBonus"); }, kRoundTimeout);
+    double revealed = -1;
+    bool revealing = false;
+    WaitUntil(
+        "the mark",
+        [&] {
+            const bool now = Slot().StartReciprocalText->GetText() == "RespinGame入場動畫流程開始";
+            if (now && !revealing) revealed = Time::Now();
+            revealing = now;
+            return mark.IsIn("RespinBonus");
+        },
+        kRoundTimeout);
+    EXPECT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_NEAR(Time::Now() - revealed, 6, 0.1) << "as the carts' awards have turned over";
+    EXPECT_TRUE(title.ActiveInHierarchy());
+    EXPECT_EQ(title.Child("Caption").Get<Text>().GetText(), Tr("md.respin").Str());
+    for (const char* row : {"Wilds", "Respins", "Multiplier"}) {
+        EXPECT_FALSE(title.Child(row).ActiveSelf()) << row;
+    }
+    EXPECT_FALSE(box.IsIn("RespinBonus"));
+    const double marked = Time::Now();
+    WaitUntil("the mark's end", [&title] { return !title.ActiveSelf(); });
+    EXPECT_NEAR(Time::Now() - marked, kRespinBonusMark, 0.1);
     EXPECT_EQ(Slot().freeGame.spins, Round().FreeType) << "the spins left as the server counts them";
     PlayOut();
     // A cart blown up by the award round that pays the first is not marked.
@@ -1504,7 +1528,7 @@ TEST_F(MightyDiggerRound, ACartBlownUpInTheSuperBonusIsMarkedOnItsBox) {
     float last = 2;
     PlayUntil("the settlement", [&] {
         again = again || Slot().StartReciprocalText->GetText() == "再中Respin結算流程從RespinGame進入SmallGame";
-        const float now = box.IsIn("RespinBonus") ? box.NormalizedTime() : 2;
+        const float now = mark.IsIn("RespinBonus") ? mark.NormalizedTime() : 2;
         marks += again && now < last ? 1 : 0;
         last = now;
         return Slot().banner->IsOpen() && IsLastFreeSpin();

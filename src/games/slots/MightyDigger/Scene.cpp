@@ -29,6 +29,8 @@ constexpr Vec2 kAwardTitleAt{0, -112};
 constexpr Vec2 kStatusAt{-144, 130};
 constexpr TextStyle kStatus{.size = 16, .outline = 1.5f, .wrap = false};
 constexpr float kTitleWidth = 560;
+constexpr float kMarkIn = 0.5f;  // of the title's respin-bonus mark
+constexpr float kMarkOut = 0.4f;
 constexpr float kBombEndGlow = 1.6f;
 constexpr float kBonusFrameOut = 0.5f;
 // The opening's clip lasts as long as the opening of an uncelebrated round stands on the state clock, which runs at
@@ -121,8 +123,18 @@ Node& AddAwardTitle(Node& stage) {
         AddText(node, "Caption", Tr(caption).Str(), {24, 0}, {kTitleRow.x - 110, kTitleRow.y - 16},
                 look::kGoldValue.Sized(34));
     }
+    // In the super bonus it marks the round that opens a cart award: its caption comes in, beats and goes.
     title.Add<Animator>(Clip("BonusIn", 0.5).Pop().FadeIn())
-        .Add(Clip("BonusOut", 0.4).FadeOut().SetActiveAt(0.4, false));
+        .Add(Clip("BonusOut", 0.4).FadeOut().SetActiveAt(0.4, false))
+        .Add(Clip("RespinBonus", kRespinBonusMark)
+                 .During(0, kMarkIn)
+                 .Pop()
+                 .FadeIn()
+                 .During(kMarkIn, kRespinBonusMark - kMarkOut)
+                 .Pulse(0.06f, 3)
+                 .During(kRespinBonusMark - kMarkOut, kRespinBonusMark)
+                 .FadeOut()
+                 .SetActiveAt(kRespinBonusMark, false));
     title.SetActive(false);
     return title;
 }
@@ -159,10 +171,9 @@ void BuildScene(Node& scene) {
         scene, game,
         {.reels = {.grid = kGrid, .size = kWindow, .plainSymbols = Lamp}, .lines = kLines, .offset = kOffset});
     AddLineMarks(*game.reels, kLines);
-    // The super bonus's box marks a round that blows up carts, and its spins left when they come down; they pulse as
-    // each of its rounds starts.
+    // The super bonus's box marks its spins left when they come down to the server's count; they pulse as each of its
+    // rounds starts.
     Node& freeBox = game.freeGamePanel->GetNode().Child("FreeGameBox");
-    freeBox.Get<Animator>().Add(Clip("RespinBonus", 2.4f).Pulse(0.06f, 3));
     freeBox.Child("FreeSpinsLeft").Add<Animator>(Clip("spinsBonusAni", 0.9f).Pop()).Add(Clip("SpinsAni", 0.5f).Pulse());
     game.stage = stage;
     game.emblem = scene.Child("Emblem").Get<Image>();
