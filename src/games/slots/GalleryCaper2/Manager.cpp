@@ -240,6 +240,20 @@ void GalleryCaper2_QvGM::OnStart() {
     GameAudio().PlaySound(GalleryCaper2_Sound::snd_welcome);
 }
 
+// The verification reply that gives the seat back in a free game leaves the free game unmarked, and marks the game
+// unfinished with the rounds played and granted: with rounds left, the free game that the server holds is running,
+// and it goes on.
+void GalleryCaper2_QvGM::Resume() {
+    GameInfoGlobal& round = Round();
+    if (round.PreGameUnFinished && round.FreeGameRound < round.FreeGameRoundTotal) {
+        round.FreeGameAction = true;
+    }
+    HeistGame::Resume();
+    if (freeGame.bonusTime) {
+        ReconnectShowTotalWin();
+    }
+}
+
 void GalleryCaper2_QvGM::ShowFirstBoard() {
     constexpr int kMostJs = 20;
     Board stored = SymbolsOf(Round().SlotInfo);
@@ -320,7 +334,9 @@ void GalleryCaper2_QvGM::StartRound() {
     openingFreeGame_ = closingFreeGame_ = false;
     const int step = HasNextStep() ? Step() + 1 : 0;
     cues.reelStart = step >= 2 ? snd_respin_reel_spin_1 : CheckQuick() ? snd_reel_fast_1 : snd_reel_spin_1;
-    winShow->FadeAmountOut();
+    if (std::exchange(winShown_, false)) {
+        winShow->FadeAmountOut();
+    }
     const bool requested = !ReplayPending();
     HeistGame::StartRound();
     // The box counts the spins left out of the total as the round store has it, spins won again on this one included.
@@ -584,11 +600,21 @@ Routine GalleryCaper2_QvGM::Celebrate() {
 }
 
 void GalleryCaper2_QvGM::ShowRoundWinText() {
-    if (outcome.Total() > 0) {
+    winShown_ = outcome.Total() > 0;
+    if (winShown_) {
         winShow->ShowAmount(GetWinCredit_OnlySlot());
     } else {
         winShow->HideAmount();
     }
+}
+
+void GalleryCaper2_QvGM::ReconnectShowTotalWin() {
+    const bool showsZero = std::exchange(winShow->showsZero, true);
+    winShow->ShowAmount(Round().FreeGameTotalWin);
+    winShow->showsZero = showsZero;
+    // At rest at once: the figure's show is played through.
+    winShow->GetNode().Child("RoundWinText").Get<Animator>().Play("Show", 1);
+    winShown_ = false;
 }
 
 void GalleryCaper2_QvGM::HideStrongroomValues() {
@@ -610,6 +636,7 @@ std::optional<double> GalleryCaper2_QvGM::RespinWinShown(bool last, double blue,
 void GalleryCaper2_QvGM::ShowRespinWinText() {
     const std::optional<double> shown =
         RespinWinShown(Place().IsLast(), Award().blue.total, TakenBy(Award().red.Cell()));
+    winShown_ = shown.has_value();
     if (!shown) {
         winShow->HideAmount();
         return;

@@ -78,6 +78,12 @@ private:
     // Five seconds without a spin, and the quiet music takes the place of the base game's until the next; after a
     // spin that won nothing the special symbols on the board play their idle loops.
     void OnIdle() override;
+    // A free game taken up again with the seat goes on by itself, where the server left it, with its total so far
+    // written over the reels.
+    void Resume() override;
+    // The free game's total so far, written over the reels at rest, with no show of its own: the next spin's start
+    // leaves it there, and that spin's score writes its own win over it or takes it away.
+    void ReconnectShowTotalWin();
     // A result that brings a respin locks the exit until the respin has been shown whole; one played again from the
     // store does not.
     void StartRound() override;
@@ -137,6 +143,7 @@ private:
     std::int64_t stopSoundFrame_ = -1;  // the frame whose told reels have sounded their stop
     bool respinArt_ = false;
     bool scattersCalm_ = false;
+    bool winShown_ = false;  // the round's win over the reels came with a show, and fades as the next spin starts
     Cells kept_;  // the cells kept from the board that started the respin  // the score shows something over the landed
                   // scatters
     int rounds_ = 0;                // rounds started, so that a closing left running knows a new round from its own

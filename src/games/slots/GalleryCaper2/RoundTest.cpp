@@ -722,6 +722,40 @@ TEST_F(GalleryCaper2Round, ARespinLeftHalfWayIsPlayedAgainAtAPressWithoutAReques
     EXPECT_EQ(Round().Prize, 0);
 }
 
+// A free game taken up again with the seat goes on by itself where it was left, with its box, its music and its total
+// so far written over the reels at rest. The next spin's start leaves the total there, and that spin's score writes
+// its own win over it or takes it away.
+TEST_F(GalleryCaper2Round, AFreeGameTakenUpAgainGoesOnWithItsTotalOverTheReels) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free spin", [] { return Round().FreeGameRound == 1; });
+    const double total = Round().FreeGameTotalWin;
+    ASSERT_GT(total, 0) << "the scenario's winning spin pays";
+    KillClient();
+    SignIn();
+    Tap("Game_GalleryCaper2");
+    WaitUntil("the seat", [] {
+        const auto* game = Scenes::Find<GalleryCaper2_QvGM>();
+        return game != nullptr && game->_S != nullptr;
+    });
+    const Animator& figure = Manager().reels->GetNode().Child("WinShow/RoundWinText").Get<Animator>();
+    EXPECT_EQ(RoundWinText(), ScoreText(total));
+    EXPECT_GE(figure.NormalizedTime(), 1) << "the total came with a show";
+    EXPECT_NE(Sight::Find("FreeGameBox"), nullptr);
+    TryTap("PreGameInfoCloseButton");
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(GalleryCaper2_Song::bgm_bonus)) << "the free game's song";
+
+    WaitUntil("the next free spin, by itself", [] { return Round().FreeGameRound == 2; }, 10);
+    WaitUntil("its reels", [] { return Manager()._S->Is<Slot_State_RollRun>(); });
+    EXPECT_EQ(RoundWinText(), ScoreText(total)) << "the spin's start took the total away";
+    EXPECT_TRUE(Manager().winShow->ShowsAmount()) << "the spin's start faded the total";
+    WaitUntil("its end", [] { return Manager()._S->Is<Slot_State_Reset>(); }, kRoundTimeout);
+    const double win = MainUser().GameWinCredit();
+    EXPECT_EQ(RoundWinText(), win > 0 ? ScoreText(win) : std::string());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // Scatters land a step higher for each reel that brings one; strongrooms and thieves land with their own sounds, in
 // a respin's spins the strongrooms with the respin's.
 TEST_F(GalleryCaper2Round, EachSpecialSymbolLandsWithItsSound) {
