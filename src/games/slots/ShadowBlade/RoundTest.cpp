@@ -42,9 +42,9 @@ TEST_F(ShadowBladeRound, ARetriggeredSeriesSettlesOnItsLastSpinAndGivesBackAutoP
     ExpectCreditSettled();
 }
 
-// As a series begins auto play stops, but the spin button keeps its mode and its face until the first free spin
-// starts and finds no auto play left.
-TEST_F(ShadowBladeRound, TheSpinButtonKeepsItsAutoPlayFaceUntilTheFirstFreeSpinStarts) {
+// As a series begins auto play is put aside, and the reset that follows the trigger finds it gone at once: the spin
+// button takes its normal mode and face half a second before the first free spin is asked for.
+TEST_F(ShadowBladeRound, TheSpinButtonLeavesItsAutoPlayFaceAsTheSeriesResetFindsNoAutoPlay) {
     Deal("free-games");
     Deal("lose");
     Tap("AutoButton");
@@ -53,10 +53,12 @@ TEST_F(ShadowBladeRound, TheSpinButtonKeepsItsAutoPlayFaceUntilTheFirstFreeSpinS
     const Sprite running = face();
     EXPECT_EQ(running, FindSprite("Bet_Running"));
     WaitUntil("auto play put aside", [] { return CheckFreeGame() && !UserInterfaceInfo().CheckAuto(); }, kRoundTimeout);
-    EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::AutoStop);
-    EXPECT_EQ(face(), running);
-    WaitUntil("the free spin", [] { return Slot()._S->Is<Slot_State_RollRun>(); }, kRoundTimeout);
+    const int dealt = RoundsDealt();
+    Wait(0.1);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
     EXPECT_EQ(Slot().mBetController->NowMode, BetButtonMode::Nomal);
+    EXPECT_NE(face(), running);
     PlayOut();
 }
 

@@ -172,10 +172,16 @@ void DuelLineGame::OnIdle() {
     SlotGame::OnIdle();
 }
 
+// In a series the reset looks at auto play at once, ahead of the free spin that goes out half a second later: auto
+// play, put aside for the series, is found gone, and the auto button shows so. The free spin is asked for once, after
+// the wait, whatever that look finds.
 Routine DuelLineGame::BeforeSpin() {
     AutoNextRound();
     if (SpinsByItself()) {
         Flags().準備完成 = false;
+        if (!CheckAutoContinue()) {
+            mBetController->SettingAutoStatus();
+        }
         co_await Seconds(kFreeSpinAfter);
     }
     LocalUpdate();
@@ -522,6 +528,8 @@ Routine DuelLineGame::ShowScore() {
     Flags().準備完成 = true;
     AwardTime = 0;
     presentationStopped_ = false;
+    // The last spin of a series settles it whatever the series' length: a retriggered series, ended on a plain spin,
+    // would keep its free look and never show its total, and FrontierGulch3 would take no spin after it.
     if (IsTriggerSpin()) {
         co_await ShowTriggerSpin();
     } else if (IsLastFreeSpin()) {
