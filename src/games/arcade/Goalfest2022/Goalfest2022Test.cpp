@@ -1,7 +1,11 @@
+#include <array>
+
 #include "core/Stores.h"
 #include "core/SysManager.h"
 #include "core/audio/SysAudio.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
+#include "core/text/LocalizationManager.h"
 #include "devtools/drive/Hearing.h"
 #include "engine/Time.h"
 #include "engine/motion/Animator.h"
@@ -71,6 +75,58 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
     }
 
     ExpectRecordsRead(std::ssize(kScenarios));
+}
+
+// The big-win and carousel strips make way for the show and come back with the result; the system messages' strip
+// keeps the game's place throughout.
+TEST_F(Goalfest2022Test, TheSystemStripKeepsItsPlaceWhileTheOtherTwoMakeWay) {
+    Sit();
+    const auto place = [](const auto& strip) { return strip->GetNode().position.XY(); };
+    const Vec2 own = place(SystemMarqueeManager::Instance());
+    ASSERT_EQ(place(MarqueeManager::Instance()), own);
+    const auto expectPlaces = [&](Vec2 moved, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(place(MarqueeManager::Instance()), moved);
+        EXPECT_EQ(place(CarouselMarqueeManager::Instance()), moved);
+        EXPECT_EQ(place(SystemMarqueeManager::Instance()), own);
+    };
+    Deal("lose");
+    Stake();
+    PlayTo<State_OpenAward>();
+    expectPlaces({0, 220}, "the show");
+    PlayTo<State_RelutCalculation>();
+    expectPlaces(own, "the result");
+}
+
+// The tips read Chinese under simplified Chinese alone, and English under every other language, traditional Chinese
+// too.
+TEST_F(Goalfest2022Test, TheTipsReadSimplifiedChineseOrEnglish) {
+    Sit();
+    struct Case {
+        TargetLanguage language;
+        std::array<const char*, 4> words;
+    };
+    constexpr std::array kTips{TipStatus::WaittingPlayer, TipStatus::SameStatus, TipStatus::OpenAward,
+                               TipStatus::Result};
+    const std::array<const char*, 4> english{"Waiting for other players", "Collecting all bets", "Drawing the result",
+                                             "RESULT"};
+    const Case kCases[] = {
+        {TargetLanguage::Chinese_Simple, {"等待其他玩家", "同步押注中", "开奖中", "本局结算"}},
+        {TargetLanguage::Chinese_Traditional, english},
+        {TargetLanguage::Thailand, english},
+        {TargetLanguage::English, english},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(ToInt(c.language));
+        LocalizationManager::Get().SwitchLanguage(c.language);
+        for (std::size_t tip = 0; tip < kTips.size(); ++tip) {
+            game().Status->TipPlaneSet(kTips[tip]);
+            const Node* words = Sight::Find("TipText");
+            ASSERT_NE(words, nullptr) << tip;
+            EXPECT_EQ(Sight::TextOf(*words), c.words[tip]) << tip;
+        }
+    }
+    LocalizationManager::Get().SwitchLanguage(TargetLanguage::English);
 }
 
 // Bet time opens the player's own seat: each field shows the stake of the seat chosen, and under it the whole

@@ -17,6 +17,8 @@ namespace {
 
 // While bets are taken, and while the round is shown.
 constexpr FloatingPlaces kFloatingButton{{-610, -320, 0}, {-640, -320, 0}};
+// The big-win and carousel strips make way for the show; the system messages' strip keeps its place.
+constexpr MarqueesAside kMarqueesAside = MarqueesAside::WinAndCarousel;
 constexpr int kTestHistoryLength = 12;
 constexpr double kMarkStep = 0.2;
 constexpr float kTransitionAfter = 3;
@@ -77,6 +79,11 @@ void QvGM::OnCreate() {
     mUIManager->shareSparkles = false;
     // The readouts are made again every frame, so the jackpots follow their pools as they run.
     mUIManager->refillsEveryFrame = true;
+    // The tips read Chinese under simplified Chinese alone, and English under every other language.
+    Status->ownWords = {{TipStatus::WaittingPlayer, "goal.tip.waiting"},
+                        {TipStatus::SameStatus, "goal.tip.same_status"},
+                        {TipStatus::OpenAward, "goal.tip.open_award"},
+                        {TipStatus::Result, "goal.tip.result"}};
     mSoccerControl->arrived = [this](const std::vector<int>& lamps) {
         for (const int lamp : lamps) mLampControl.board->SetCovered(lamp, false);
         MusicMessage::LightUp_Award(AwardKind);
@@ -91,7 +98,7 @@ void QvGM::ResetArt() {
     marks_.Stop();
     mLampControl.board->ClearMarks();
     YouWinBoard->SetActive(false);
-    UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
+    UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton, false, kMarqueesAside);
     transitionShown_ = false;
 }
 
@@ -128,7 +135,7 @@ void QvGM::OnBetTime() {
 }
 
 void QvGM::OnAllBetsIn() {
-    UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton);
+    UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton, false, kMarqueesAside);
     LampTableOf::OnAllBetsIn();
 }
 
@@ -232,7 +239,7 @@ std::optional<TipStatus> QvGM::ResultTip() const {
 }
 
 void QvGM::OnResult() {
-    UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton);
+    UpPlaneControl(true, GameKind::Goalfest2022, kFloatingButton, false, kMarqueesAside);
     AwardObject->SetActive(false);
     const double win = MainUser().WinCredit() - MainUser().JPWinCredit;
     const WinTier tier = Celebrated();
@@ -259,7 +266,7 @@ void QvGM::OnAfterCount(float waited) {
     constexpr float kMarqueesOverTheTransition = 360;
     // The transition covers the table alone: the win board above it stays up until the round is reset.
     Status->TipPlaneClosse();
-    UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton);
+    UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton, false, kMarqueesAside);
     PlaceMarquees(0, kMarqueesOverTheTransition, GameKind::Goalfest2022);
     mSceneTransitions->OpenSceneTransitions(Round().LeftRollActor - 1, Round().RightRollActor - 1);
 }

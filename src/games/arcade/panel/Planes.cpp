@@ -277,7 +277,8 @@ void TipPlaneManager::TipPlaneSet(TipStatus status) {
     banner_->SetActive(true);
     if (transition) transition->Play("OpenGameAni");
     shown_ = status;
-    SetPhrase(*words_, Tr(kTipTexts[ToInt(status)]));
+    const auto own = ownWords.find(status);
+    SetPhrase(*words_, Tr(own != ownWords.end() ? own->second : kTipTexts[ToInt(status)]));
 }
 
 void TipPlaneManager::TipPlaneClosse() {

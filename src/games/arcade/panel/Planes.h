@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,8 @@ public:
     std::map<TipStatus, Vec2> sizeOfTip;
     // Set: plays "OpenGameAni" as a tip is set and "CloseGameAni" as the tips close.
     Ref<Animator> transition;
+    // The words of each tip named here, by their text key, in place of the table's own.
+    std::map<TipStatus, std::string> ownWords;
 
     void TipPlaneSet(TipStatus status);
     void TipPlaneClosse();
