@@ -34,8 +34,15 @@ void DecodeRound(const GameData& round) {
     store.SlotInfo_Frist = decode::ToCells(decode::SentBoard(info));
 }
 
+// What a way pays by the reels it runs over. The helicopter's entry for no reels only picks a sound, and pays nothing.
+PayTable HelpPays() {
+    PayTable pays = kPays;
+    pays.Set(Helicopter, 0, 0);
+    return pays;
+}
+
 std::vector<HelpPage> Help() {
-    return {PayTablePage(kPays, Tr("sf.help.pays")),
+    return {PayTablePage(HelpPays(), Tr("sf.help.pays")),
             FeaturesPage({{{Wild, Boom_Wild}, Tr("slot.wild"), Tr("sf.wild")},
                           {{Scatter}, Tr("slot.scatter"), Tr("sf.scatter")}}),
             WaysPage(kGrid), RulesPage(Tr("sf.series"), {Tr("sf.series_text"), Tr("sf.booms_text")})};

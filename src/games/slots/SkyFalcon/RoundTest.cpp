@@ -3,6 +3,7 @@
 // credit, drawn the larger the shorter it is.
 #include "base/Strings.h"
 #include "core/UIManager.h"
+#include "devtools/drive/Sight.h"
 #include "engine/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -332,6 +333,18 @@ TEST_F(SkyFalconRound, TheAirplanesPassEachReelAsItsCellsTurn) {
     Deal("strike-3-rows");
     Play();
     EXPECT_EQ(heard, 3 * 4);
+}
+
+// The help writes what a way pays by the reels it runs over: the helicopter's card starts at three, as the table's
+// entry for no reels only picks a sound.
+TEST_F(SkyFalconRound, TheHelpListsNoPayForNoHelicopters) {
+    Tap("MenuButton");
+    WaitFor("HelpButton");
+    Tap("HelpButton");
+    WaitFor("Pays2");
+    std::vector<std::string> counts;
+    for (const Node* count : Sight::FindAll("Pays2/Count")) counts.push_back(Sight::TextOf(*count));
+    EXPECT_EQ(counts, (std::vector<std::string>{"3×", "4×", "5×"}));
 }
 
 }  // namespace
