@@ -77,8 +77,8 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
     ExpectRecordsRead(std::ssize(kScenarios));
 }
 
-// The big-win and carousel strips make way for the show and come back with the result; the system messages' strip
-// keeps the game's place throughout.
+// The big-win and carousel strips make way for the show, come back with the result and stand over the transition; the
+// system messages' strip keeps the game's place throughout.
 TEST_F(Goalfest2022Test, TheSystemStripKeepsItsPlaceWhileTheOtherTwoMakeWay) {
     Sit();
     const auto place = [](const auto& strip) { return strip->GetNode().position.XY(); };
@@ -96,6 +96,8 @@ TEST_F(Goalfest2022Test, TheSystemStripKeepsItsPlaceWhileTheOtherTwoMakeWay) {
     expectPlaces({0, 220}, "the show");
     PlayTo<State_RelutCalculation>();
     expectPlaces(own, "the result");
+    PlayUntil("the transition", [this] { return game().mSceneTransitions->IsOpen(); });
+    expectPlaces({0, 360}, "the transition");
 }
 
 // The tips read Chinese under simplified Chinese alone, and English under every other language, traditional Chinese

@@ -267,7 +267,7 @@ void QvGM::OnAfterCount(float waited) {
     // The transition covers the table alone: the win board above it stays up until the round is reset.
     Status->TipPlaneClosse();
     UpPlaneControl(false, GameKind::Goalfest2022, kFloatingButton, false, kMarqueesAside);
-    PlaceMarquees(0, kMarqueesOverTheTransition, GameKind::Goalfest2022);
+    MoveMarquees(kMarqueesAside, GameKind::Goalfest2022, Vec2(0, kMarqueesOverTheTransition));
     mSceneTransitions->OpenSceneTransitions(Round().LeftRollActor - 1, Round().RightRollActor - 1);
 }
 
