@@ -163,6 +163,9 @@ struct Edition {
     // The fire dragon's strikes swell the counter as the other kings' strikes do, and ring no coins; otherwise they
     // swell it further, and coins ring after each.
     bool fireDragonStrikesPlainly = false;
+    // The fire dragon's strikes set off no blast of light in the middle of the sea: the dragons crossing are all that
+    // the strike shows besides the shake and the counter's swell.
+    bool fireDragonStrikesUnlit = false;
     // The mermaid's counter comes in without its plate, which appears under it once it has arrived in the middle;
     // otherwise the plate comes in with it.
     bool mermaidPlateOnArrival = false;

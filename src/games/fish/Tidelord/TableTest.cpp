@@ -696,7 +696,7 @@ TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
 
 // The bursts of the kings that strike at every step stay lit for as long as the step shows them: the one under the
 // counter for the second it zooms in, the crocodile's as it leaves, the dragon turtle's blast until it would spin again
-// and the mermaid's heart explosion until her kiss has played.
+// and the mermaid's heart explosion until her kiss has played. The fire dragon's strikes burst no light of their own.
 TEST_F(TidelordTable, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThem) {
     struct Case {
         EFishType king;
@@ -704,8 +704,9 @@ TEST_F(TidelordTable, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThem
         std::vector<double> seconds;  // each burst's, in the order they come
     };
     Server().FallSilent(server::LinkKind::Game);
-    for (const Case& test : {Case{King_FireDragon, "0", {1}}, Case{King_Crocodile, "1", {1}},
-                             Case{King_DragonTurtle, "1", {1.4}}, Case{King_Mermaid, "1", {1, 1.1}}}) {
+    for (const Case& test :
+         {Case{King_FireDragon, "0", {1}}, Case{King_FireDragon, "2", {1}}, Case{King_Crocodile, "1", {1}},
+          Case{King_DragonTurtle, "1", {1.4}}, Case{King_Mermaid, "1", {1, 1.1}}}) {
         SCOPED_TRACE(EnumName(test.king));
         const Node& stage = *Awaken(test.king, test.plan).FindChild("Stage");
         std::map<const Node*, std::pair<double, double>> lit;  // from, to

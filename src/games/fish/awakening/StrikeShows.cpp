@@ -168,7 +168,7 @@ class FireDragonAnimCtrl : public StrikeShow {
         SendSerpent(*stage, awakening.kingType, 0, 190, kCrossing);
         SendSerpent(*stage, awakening.kingType, 180, 190, kCrossing);
         co_await Seconds(kHitAt);
-        Blast(stage, {}, 1100, theme);
+        if (!Game().edition.fireDragonStrikesUnlit) Blast(stage, {}, 1100, theme);
         const bool isPlain = Game().edition.fireDragonStrikesPlainly;
         Attack(isPlain ? 1.5f : 1.8f);
         if (!isPlain) PlayCoinSound();

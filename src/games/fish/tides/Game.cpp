@@ -150,6 +150,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .turtleStandsAtOnce = true,
                                         .strikeBurstsLastTheirStep = true,
                                         .fireDragonStrikesPlainly = true,
+                                        .fireDragonStrikesUnlit = true,
                                         .mermaidPlateOnArrival = true,
                                         .redDragonBarAtTheMove = true,
                                         .redDragonSparkRise = 7,
