@@ -206,6 +206,10 @@ struct Edition {
     // The red dragon's first breath comes as its counter nears the middle, within a tenth of a table unit; otherwise
     // once the counter's move there is over.
     bool redDragonBreathesAsItsCounterNears = false;
+    // Every awakened king's counter, flying to the middle of the sea, has arrived there once it is within a tenth of a
+    // table unit of it, and the show goes on while the move eases out its last stretch; otherwise once the move is
+    // over.
+    bool awakeningCountersArriveAsTheyNear = false;
     // Seen from the far side of the table, every awakened king's show is turned with the sea: its figures, the areas
     // it strikes, its counter, bars and titles, and its coins land where its figures are seen, while the rock skull
     // itself is turned back to stand upright; otherwise the shows stand upright on the screen for every seat.
@@ -464,7 +468,8 @@ struct Edition {
     // closes on it; otherwise it closes on the seat's power-up score.
     bool awakeningsFollowTheServersWin = false;
     // An awakening starts on the seat's power-up score as it stands, a king-weapon kill settled after the last one had
-    // ended included; otherwise it starts from 0.
+    // ended included, and pays the whole of it, the phoenix's too; otherwise it starts from 0, and the phoenix pays
+    // its award.
     bool awakeningKeepsPowerUpScore = false;
     // The octopus's awakening writes the server's multipliers, to its music and the sounds of its strikes; otherwise
     // it counts them up from X2 itself, with neither, and leaves its win on the title for two seconds.

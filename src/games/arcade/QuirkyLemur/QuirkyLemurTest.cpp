@@ -166,6 +166,53 @@ TEST_F(QuirkyLemurTest, RepeatEmptiesAPairThatNoStakeOfLastRoundMatches) {
     EXPECT_EQ(MainUser().TotalBet, 5);
 }
 
+// Repeat goes by last round's total: beyond the credit it places nothing, even where less of it has a pair to go to
+// now; within the credit it places what the multipliers give, nothing too, emptying the board. It never places more
+// than the credit.
+TEST_F(QuirkyLemurTest, RepeatGoesByLastRoundsTotalAndNeverBeyondTheCredit) {
+    constexpr int kOffTheLadder = 7;
+    struct Case {
+        const char* name;
+        double matched, unmatched;  // last round's stakes at a multiplier there is now, and at one there is not
+        double placed;              // what the matched one places now, where it differs from what it was
+        double credit;
+        bool repeats;
+    };
+    const Case cases[] = {
+        {"last round beyond the credit", 5, 50, 5, 20, false},
+        {"nothing of last round has a pair now", 0, 5, 0, 20, true},
+        {"within the credit", 5, 5, 5, 20, true},
+        {"placing more than the credit", 5, 0, 30, 20, false},
+    };
+    Sit();
+    LemurBetPlane& plane = *game().betPlane;
+    const int matched = PairAt(3), unmatched = PairAt(1000), board = PairAt(20);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (int pair = 0; pair < kPairs; ++pair) {
+            plane.autoOdd[pair] = Room().MagnificationForm.at(pair);
+            plane.autoBet[pair] = 0;
+        }
+        plane.autoOdd[unmatched] = kOffTheLadder;
+        plane.autoBet[matched] = test.placed;
+        plane.autoBet[unmatched] = test.unmatched;
+        MainUser().ResetBetForm();
+        MainUser().EastwardTrek_BeforeBetForm = BlankBetForm();
+        MainUser().EastwardTrek_BeforeBetForm[BetKeyOf(matched)] = test.matched;
+        MainUser().EastwardTrek_BeforeBetForm[BetKeyOf(unmatched)] = test.unmatched;
+        MainUser().SetCurCredit(test.credit);
+        Tap("Chip0");
+        TapPair(board);
+        ASSERT_EQ(StakeOn(board), 1);
+        const SoundPlays plays;
+        Tap("RepeatButton");
+        EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+        EXPECT_EQ(StakeOn(board), test.repeats ? 0 : 1);
+        EXPECT_EQ(StakeOn(matched), test.repeats ? test.placed : 0);
+        EXPECT_EQ(MainUser().TotalBet, test.repeats ? test.placed : 1);
+    }
+}
+
 // Auto whose last stakes the credit no longer covers is turned off as the odds come, and stakes nothing: its key
 // shows auto off, not locked, and the other tools look as the bet time opened them until a press changes them.
 TEST_F(QuirkyLemurTest, AutoBeyondTheCreditIsOnlyTurnedOff) {

@@ -80,8 +80,10 @@ void AddBetPanel(Node& scene, QuirkyLemurGM& game) {
     panel.watchLocksPanel = true;
     // Watching another seat, the unit keys only stop taking taps: the unit in hand keeps its colour.
     panel.lockedChipsKeepLooks = true;
-    // Repeat sets every pair: those that last round's stakes don't go to are emptied.
+    // Repeat sets every pair: those that last round's stakes don't go to are emptied. It, and auto, go by last round's
+    // total, and never place more than the credit.
     panel.repeatReplacesStakes = true;
+    panel.repeatsByLastRoundsTotal = true;
     panel.coinFlight.lowestLift = -3;
     panel.coinFlight.highestLift = 3;
     panel.AddBoard({}, Pairs());

@@ -455,6 +455,10 @@ BetForm BetPlaneController::RepeatForm() const {
 bool BetPlaneController::CanRepeat() const {
     if (!CanRepeatYet()) return false;
     const double total = FormTotal(RepeatForm());
+    if (repeatsByLastRoundsTotal) {
+        const double lastRound = CorrectionPrecision(MainUser().CalTotalBeforeBet());
+        return lastRound > 0 && CreditCovers(lastRound) && CreditCovers(total);
+    }
     return total > 0 && CreditCovers(repeatChecksLastRound ? MainUser().CalTotalBeforeBet() : total);
 }
 

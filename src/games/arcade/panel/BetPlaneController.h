@@ -90,6 +90,10 @@ public:
     // On: repeat, and auto, go ahead only while the credit covers the whole of last round's stakes, before each is cut
     // to the room's limit. Off, the stakes as they would be placed.
     bool repeatChecksLastRound = false;
+    // On: repeat, and auto, go ahead whenever last round's stakes came to more than 0 and the credit covers them,
+    // whatever the stakes they place come to now: where none of last round's has a field to go to, the board is
+    // emptied. The stakes placed must fit the credit as well.
+    bool repeatsByLastRoundsTotal = false;
     // On: a repeat that can't be placed (nothing to repeat, or more than the credit) is silent. Off, it sounds.
     bool refusedRepeatSilent = false;
     // On: the repeat button takes its look as bet time opens, ready when last round had stakes, and keeps it until

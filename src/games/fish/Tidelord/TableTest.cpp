@@ -66,10 +66,13 @@ protected:
 
     static bool ScreenIsUp() { return IsShown("TransitionalBackground"); }
 
-    // Starts the player's awakening of `king` with the catch text `text`, and gives its show.
-    static Node& Awaken(EFishType king, const std::string& text) {
-        Table().onAwakenKing.Raise(
-            {.kingType = king, .awardPlayer = Table().MainPlayer, .bet = 1, .plan = ReadAwakening(king, text)});
+    // Starts the player's awakening of `king`, caught at `at`, with the catch text `text`, and gives its show.
+    static Node& Awaken(EFishType king, const std::string& text, Vec2 at = {}) {
+        Table().onAwakenKing.Raise({.kingType = king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .position = at,
+                                    .bet = 1,
+                                    .plan = ReadAwakening(king, text)});
         return *Scenes::Find<AwakenKingAnimManager>()->GetNode().FindDescendant(EnumName(king) + "Awakening");
     }
 
@@ -666,31 +669,54 @@ TEST_F(TidelordTable, ThePhoenixsFeathersLieWhereTheyLandForAWhile) {
 
 // A king-weapon win that the server settles after an awakening has ended stays on the seat's power-up score: the next
 // awakening starts on it, and its ending pays it into the shown credit.
+// The phoenix, which counts its award into the score, pays the score left over with it.
 TEST_F(TidelordTable, AnAwakeningStartsOnThePowerUpScoreLeftOverAndPaysIt) {
     constexpr double kLeftOver = 25;
+    struct Case {
+        EFishType king;
+        const char* text;
+        double paid;
+    };
     Server().FallSilent(server::LinkKind::Game);
     Frame();
     const int seat = Table().MainPlayer->PlayerSeat;
     BetPlaneController& panel = *Table().mBetPlaneController;
-    panel.AddPowerUpScore(seat, kLeftOver);
-    const double credit = MainUser().ArtCredit();
-    Awaken(King_Crocodile, "1");
-    Frame();
-    EXPECT_EQ(panel.GetPowerUpScore(seat), kLeftOver);
+    for (const auto& [king, text, paid] :
+         {Case{King_Crocodile, "1", kLeftOver}, {King_Phoenix, "3,30", kLeftOver + 30}}) {
+        SCOPED_TRACE(EnumName(king));
+        panel.AddPowerUpScore(seat, kLeftOver);
+        const double credit = MainUser().ArtCredit();
+        Awaken(king, text);
+        Frame();
+        EXPECT_GE(panel.GetPowerUpScore(seat), kLeftOver);
+        WaitUntil("the king's end", [] { return IsEnded(); }, 60);
+        EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), credit + paid);
+        EXPECT_EQ(panel.GetPowerUpScore(seat), 0);
+    }
+}
+
+// The counter flying to the middle has arrived once it is within a tenth of a table unit: the crocodile's first bite
+// comes while the move still eases out its last stretch.
+TEST_F(TidelordTable, AnAwakenedKingsCounterArrivesAsItNearsTheMiddle) {
+    const Node& counter = *Awaken(King_Crocodile, "1", {4 * kUnit, 0}).FindDescendant("Counter");
+    const SoundPlays plays;
+    Wait(0.7);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_Crocodile_Bite), 0) << "on its way";
+    WaitUntil("the bite", [&] { return plays.Of(FishSound::Tidelord_Boss_Crocodile_Bite) > 0; }, 2);
+    EXPECT_GT(counter.position.XY().Length(), 0) << "still moving";
+    EXPECT_LT(counter.position.XY().Length(), 0.1f * kUnit);
     WaitUntil("the crocodile's end", [] { return IsEnded(); }, 60);
-    EXPECT_DOUBLE_EQ(MainUser().ArtCredit(), credit + kLeftOver);
-    EXPECT_EQ(panel.GetPowerUpScore(seat), 0);
 }
 
 // The mermaid's counter comes to the middle without its plate, which appears under it as it arrives there.
 TEST_F(TidelordTable, TheMermaidsPlateAppearsOnceItsCounterIsInTheMiddle) {
-    const Node& orb = *Awaken(King_Mermaid, "2").FindDescendant("Orb");
+    const Node& orb = *Awaken(King_Mermaid, "2", {4 * kUnit, 0}).FindDescendant("Orb");
     Wait(0.5);
     EXPECT_FALSE(orb.ActiveInHierarchy()) << "as the counter zooms in";
     Wait(1);
     EXPECT_FALSE(orb.ActiveInHierarchy()) << "as the counter moves";
     WaitUntil("the plate", [&] { return orb.ActiveInHierarchy(); }, 5);
-    EXPECT_LT(orb.Parent()->WorldPosition().XY().Length(), 1) << "in the middle";
+    EXPECT_LT(orb.Parent()->WorldPosition().XY().Length(), 0.1f * kUnit) << "within a tenth of a unit of the middle";
     WaitUntil("the mermaid's end", [] { return IsEnded(); }, 60);
 }
 

@@ -144,6 +144,10 @@ GameDescriptor DescribeTidelord7() {
                                 .tipSounds = false,
                                 .tipPunchesItsFrameAlone = true,
                                 .tipShowsOverlap = true,
+                                // The banner slides in to 600 with its frame and icon set back from that place, so
+                                // that it stands whole on the screen.
+                                .tipInX = 600,
+                                .tipBodyX = -45,
                                 .showersFallToTheSeat = true,
                                 .titleNamesTheNextScene = true,
                                 .crocodileSeaOpensForEveryKing = false,

@@ -2697,10 +2697,14 @@ TEST_F(Tidelord7Table, TheCrabsTipComesInSilence) {
     EXPECT_FALSE(GameAudio().IsSoundPlaying(FishSound::Tidelord_Tip));
 }
 
-// The tip slides in for half a second and pulses its icon for another; then only its frame pulses, for a second,
-// before it slides out again for half a second.
+// The tip slides in to 600 for half a second and pulses its icon for another; then only its frame pulses, for a
+// second, before it slides out again for half a second. Its frame stands whole on the screen.
 TEST_F(Tidelord7Table, TheCrabsTipPulsesItsFrameAloneAfterItsIcon) {
-    ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon(560);
+    ExpectTheCrabsTipPulsesItsFrameAloneAfterItsIcon(600);
+    Table().tipControl->OpenTip(EFishType::DrillCrab);
+    Wait(0.6);
+    const Node& frame = Sight::Find("CrabTip")->Child("Frame");
+    EXPECT_LE(frame.WorldPosition().x + frame.size.x / 2, Screen::Size().x / 2);
 }
 
 // A tip told again a second into its show runs a second show over the first, which still hides the tip as it ends,

@@ -88,7 +88,13 @@ Routine AwakenKingAnimCtrl::ZoomInTimesObj() {
 }
 
 Routine AwakenKingAnimCtrl::MoveTimesObj() {
-    co_await Tweens::Move(*timesObj, Vec2(), 1);
+    constexpr float kArrivedWithin = 0.1f * kUnit;
+    if (!Game().edition.awakeningCountersArriveAsTheyNear) {
+        co_await Tweens::Move(*timesObj, Vec2(), 1);
+    } else {
+        Tweens::Move(*timesObj, Vec2(), 1);
+        co_await Until([this] { return timesObj->position.XY().Length() < kArrivedWithin; });
+    }
 }
 
 void AwakenKingAnimCtrl::Impact(float peak) {

@@ -41,7 +41,10 @@ double Payout(const Awakening& awakening) {
         case King_RockSkull:
         case King_GhostShip:
         case King_IcePhoenix: return awakening.plan ? awakening.plan->award : awakening.win;
-        case King_Phoenix: return awakening.plan ? awakening.plan->award : 0;
+        case King_Phoenix:
+            // A run that starts on the score left over on the panel pays the whole of it, the award counted in.
+            if (!Game().edition.awakeningKeepsPowerUpScore) return awakening.plan ? awakening.plan->award : 0;
+            [[fallthrough]];
         default: return Game().mBetPlaneController->GetPowerUpScore(awakening.awardPlayer->PlayerSeat);
     }
 }

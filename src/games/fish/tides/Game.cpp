@@ -157,6 +157,7 @@ GameDescriptor DescribeEdition(GameKind kind) {
                                         .redDragonShapedFlashes = true,
                                         .redDragonLastBreathStrikesOnce = true,
                                         .redDragonBreathsRingCoins = false,
+                                        .awakeningCountersArriveAsTheyNear = true,
                                         .awakeningsTurnWithTheView = true,
                                         .phoenixPanelCues = true,
                                         .phoenixFliesAlone = true,
