@@ -123,6 +123,7 @@ GameDescriptor DescribeTidelord8() {
                                                   .redDragonBarAtTheMove = true,
                                                   .redDragonSparkRise = 7,
                                                   .redDragonShapedFlashes = true,
+                                                  .awakeningCountersArriveAsTheyNear = true,
                                                   .awakeningsTurnWithTheView = true,
                                                   .rockSkullStageStays = true,
                                                   .rockSkullLightPoint = true,

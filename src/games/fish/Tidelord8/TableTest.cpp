@@ -1447,6 +1447,27 @@ TEST_F(Tidelord8Table, OnlySomeKingsHandTheirWinToTheirAwakening) {
     }
 }
 
+// An awakened king's counter flying to the middle has arrived once it is within a tenth of a table unit: the
+// crocodile's first bite comes while the move still eases out its last stretch.
+TEST_F(Tidelord8Table, AnAwakenedKingsCounterArrivesAsItNearsTheMiddle) {
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    Table().onAwakenKing.Raise({.kingType = King_Crocodile,
+                                .awardPlayer = Table().MainPlayer,
+                                .position = {4 * kUnit, 0},
+                                .bet = 1,
+                                .plan = ReadAwakening(King_Crocodile, "1")});
+    const Node& counter =
+        *manager.GetNode().FindDescendant(EnumName(King_Crocodile) + "Awakening")->FindDescendant("Counter");
+    const SoundPlays plays;
+    Wait(0.7);
+    EXPECT_EQ(plays.Of(FishSound::Tidelord_Boss_Crocodile_Bite), 0) << "on its way";
+    WaitUntil("the bite", [&] { return plays.Of(FishSound::Tidelord_Boss_Crocodile_Bite) > 0; }, 2);
+    EXPECT_GT(counter.position.XY().Length(), 0) << "still moving";
+    EXPECT_LT(counter.position.XY().Length(), 0.1f * kUnit);
+    WaitUntil("the crocodile's end", [&] { return manager.IsEnd(); }, 60);
+}
+
 // A catch whose awakening can't be read still takes the king through its death: it shakes, bursts and fades, and
 // hands over 4.5 s after the catch, to the awakening's ending alone.
 TEST_F(Tidelord8Table, AVampireCaughtWithAnUnreadAwakeningStillDies) {
