@@ -16,6 +16,17 @@ constexpr Color kBoughtPlate = Rgb(0x1D3C8C, 0.9f);
 constexpr float kNoteRise = 10;
 constexpr float kDetailLine = 112;  // of the detail's table, for each line entry of the record
 
+// In the detail a reel's tall lamp is drawn larger than the reels beside it, and higher: the round's page gives a
+// lamp reel rows 23 high where the others have 21.5, its middle 3 higher; a respin's page 23 where they have 22, also
+// 3 higher. The list's miniature keeps the lamp at the reel's size.
+struct LampLook {
+    float grows = 1;
+    float rise = 0;  // of its middle, in rows
+};
+constexpr LampLook kLampOnRound{23.f / 21.5f, 3.f / 21.5f};
+constexpr LampLook kLampOnRespin{23.f / 22.f, 3.f / 22.f};
+constexpr const char* kLampSprite = "LampSprite";
+
 // A grid of 20 symbols, a reel holding a lamp wild drawn as one tall lamp.
 HistoryBoard ReadBoard(const RecordText& cells) {
     const Board board = CheckedBoard(cells, kGrid, None, Lamp);
@@ -26,9 +37,23 @@ HistoryBoard ReadBoard(const RecordText& cells) {
             continue;
         }
         for (const int cell : cells) drawn.cells[cell] = {};
-        drawn.cells[cells.front()] = {.sprite = "LampSprite", .span = kGrid.MaxRows()};
+        drawn.cells[cells.front()] = {.sprite = kLampSprite, .span = kGrid.MaxRows()};
     }
     return drawn;
+}
+
+// The lamps of a board as the detail draws them. True if it held one.
+bool EnlargeLamps(HistoryBoard& board, LampLook look) {
+    bool any = false;
+    for (HistoryCell& cell : board.cells) {
+        if (cell.sprite != kLampSprite) continue;
+        cell.sprite.clear();
+        cell.overlay = kLampSprite;
+        cell.overlayScale = {look.grows, look.grows};
+        cell.overlayShift = {0, look.rise};
+        any = true;
+    }
+    return any;
 }
 
 // Both texts are lists split at ","; the lines end at an empty entry, and one that lacks a figure still takes its row,
@@ -50,9 +75,26 @@ HistoryStep ReadStep(const std::string& cells, const std::string& lines, const H
     return step;
 }
 
+// The record with its lamps at the reels' size.
+HistoryRound ReadPlainRecord(const HistoryRow& row);
+
 }  // namespace
 
 HistoryRound ReadRecord(const HistoryRow& row) {
+    HistoryRound round = ReadPlainRecord(row);
+    const HistoryBoard listed = round.steps.front().board;
+    const LampLook look = RecordText(row.result, ';').Has(kRespinsField) ? kLampOnRespin : kLampOnRound;
+    bool lamps = false;
+    for (HistoryStep& step : round.steps) lamps = EnlargeLamps(step.board, look) || lamps;
+    if (lamps && !round.thumbnail) {
+        round.thumbnail = [listed, free = round.free](Node& area) { DrawHistoryBoard(area, listed, free); };
+    }
+    return round;
+}
+
+namespace {
+
+HistoryRound ReadPlainRecord(const HistoryRow& row) {
     const RecordText parts(row.result, ';');
     HistoryRound round{.listNoteRise = kNoteRise};
     // A record that went through respins holds them all, "cells|lines" a step after each "~"; the row shows the first.
@@ -133,6 +175,8 @@ HistoryRound ReadRecord(const HistoryRow& row) {
     }
     return round;
 }
+
+}  // namespace
 
 // The marks over and under the list come only after a reply that held records, as the list counts them from the
 // reply before, drawn or not (one that came while the window was closed counts too); an end's mark stays as the list is

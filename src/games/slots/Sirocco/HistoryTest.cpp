@@ -118,10 +118,30 @@ TEST(SiroccoHistory, ARecordOfRespinsHasAStepEach) {
     EXPECT_TRUE(gappy.steps[0].lines[0].blank) << "a respin's entry that lacks a figure has its empty row too";
     EXPECT_EQ(gappy.steps[0].lines[1].win, 5);
     const std::vector<HistoryCell>& cells = round.steps[0].board.cells;
-    EXPECT_EQ(cells[4].sprite, "LampSprite");
+    EXPECT_EQ(cells[4].overlay, "LampSprite");
     EXPECT_EQ(cells[4].span, 4);
     EXPECT_EQ(cells[5].sprite, "");
     EXPECT_EQ(cells[8].sprite, "Symbol9");
+}
+
+// The detail draws a lamp reel larger and higher than its neighbours: rows of 23 where a round's page has 21.5 and a
+// respin's 22, its middle 3 higher; the list's miniature keeps it at the reel's size.
+TEST(SiroccoHistory, TheDetailsLampStandsLargerAndHigher) {
+    const auto lamp = [](const HistoryRound& round) { return round.steps.front().board.cells[4]; };
+    const HistoryRound plain = ReadRecord(Row(kLampCells + ";;;"));
+    EXPECT_EQ(lamp(plain).sprite, "");
+    EXPECT_EQ(lamp(plain).overlay, "LampSprite");
+    EXPECT_FLOAT_EQ(lamp(plain).overlayScale.y, 23.f / 21.5f);
+    EXPECT_FLOAT_EQ(lamp(plain).overlayScale.x, 23.f / 21.5f);
+    EXPECT_FLOAT_EQ(lamp(plain).overlayShift.y, 3.f / 21.5f);
+    EXPECT_TRUE(plain.thumbnail) << "the list draws the lamp at the reel's size";
+    EXPECT_FALSE(ReadRecord(Row(kCells + ";;;")).thumbnail) << "a board without a lamp is the list's as it is";
+
+    const HistoryRound respins = ReadRecord(Row(kCells + ";;" + kLampCells + "|~" + kLampCells + "|;"));
+    for (const HistoryStep& step : respins.steps) {
+        EXPECT_FLOAT_EQ(step.board.cells[4].overlayScale.y, 23.f / 22.f);
+        EXPECT_FLOAT_EQ(step.board.cells[4].overlayShift.y, 3.f / 22.f);
+    }
 }
 
 // A bought game is marked; the spin that bought it shows the bet it was played at.
