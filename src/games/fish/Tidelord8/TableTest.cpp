@@ -2187,8 +2187,8 @@ TEST_F(Tidelord8Table, TheDragonTurtleKeepsItsCountOnThroughTheWin) {
 }
 
 // The angler fish's, the crocodile's, the fire dragon's and the mermaid's counters come to the middle bare, and their
-// plates appear under them once they are there; the dragon turtle's counter stays where it was, with its plate from the
-// start.
+// plates appear under them once they are within a tenth of a unit of it; the dragon turtle's counter stays where it
+// was, with its plate from the start.
 TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
     SitAt(1);
     const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
@@ -2211,7 +2211,7 @@ TEST_F(Tidelord8Table, ACountersPlateAppearsOnceTheCounterHasArrived) {
         WaitUntil(
             "the counter in the middle",
             [&] {
-                const bool there = counter.position.XY().Length() < 0.1f;
+                const bool there = counter.position.XY().Length() < 0.1f * kUnit;
                 if (!there) plateOnTheWay |= counter.Child("Orb").ActiveSelf();
                 return there || plateOnTheWay;
             },
