@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 #include "games/arcade/CabinetKeys.h"
 #include "games/arcade/CountDownEvent.h"
+#include "games/arcade/TableSteps.h"
 #include "games/arcade/TouchManager.h"
 #include "games/arcade/panel/BetPlaneController.h"
 #include "games/arcade/panel/HistoryManager.h"
@@ -60,6 +61,36 @@ TEST_F(TableTest, ATouchOnAColliderBeginsStaysAndLeaves) {
 }
 
 // Half a jackpot from a total bet of 100, the whole from 300. Each row is one rebuild of the readouts.
+// Each frame moves one display unit of the win into the credit; less than one credit, or less than one unit, left
+// settles at once, so the shown credit never passes the credit the count ends at.
+TEST_F(TableTest, TheWinsCountMovesAUnitAFrameAndSettlesWhatIsLessThanAStep) {
+    struct Case {
+        double rate, win;
+        std::vector<double> shownWins;  // after each frame, until the count is over
+    };
+    const Case cases[] = {{100, 0.5, {0}}, {1, 3, {2, 1, 0}}, {1, 3.5, {2.5, 1.5, 0.5, 0}}, {0.5, 3, {1, 0}}};
+    const double rate = UserInterfaceInfo().Rate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rate " << c.rate << ", win " << c.win);
+        UserInterfaceInfo().Rate = c.rate;
+        PLGameData& player = MainUser();
+        player.SetCurCredit(100 + c.win);
+        player.SetWinCredit(c.win);
+        player.JPWinCredit = 0;
+        player.SetArtCredit(100);
+        WinTransfer count;
+        EXPECT_EQ(count.Begin(), c.win);
+        std::vector<double> shown;
+        while (count.Update(0.02f) && shown.size() < 10) {
+            EXPECT_LE(player.ArtCredit(), 100 + c.win);
+            shown.push_back(player.ArtWinCredit());
+        }
+        EXPECT_EQ(shown, c.shownWins);
+        EXPECT_EQ(player.ArtCredit(), 100 + c.win);
+    }
+    UserInterfaceInfo().Rate = rate;
+}
+
 TEST(JackpotShareEffect, AnnouncesEachShareOnceUntilTheBetFallsBelowHalf) {
     struct Step {
         double bet;
