@@ -60,7 +60,6 @@ TEST_F(TableTest, ATouchOnAColliderBeginsStaysAndLeaves) {
     EXPECT_THAT(heard, testing::MatchesRegex("DUDS+X"));
 }
 
-// Half a jackpot from a total bet of 100, the whole from 300. Each row is one rebuild of the readouts.
 // Each frame moves one display unit of the win into the credit; less than one credit, or less than one unit, left
 // settles at once, so the shown credit never passes the credit the count ends at.
 TEST_F(TableTest, TheWinsCountMovesAUnitAFrameAndSettlesWhatIsLessThanAStep) {
@@ -91,6 +90,7 @@ TEST_F(TableTest, TheWinsCountMovesAUnitAFrameAndSettlesWhatIsLessThanAStep) {
     UserInterfaceInfo().Rate = rate;
 }
 
+// Half a jackpot from a total bet of 100, the whole from 300. Each row is one rebuild of the readouts.
 TEST(JackpotShareEffect, AnnouncesEachShareOnceUntilTheBetFallsBelowHalf) {
     struct Step {
         double bet;
