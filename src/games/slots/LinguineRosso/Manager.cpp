@@ -190,6 +190,8 @@ void LinguineRosso_QvGM::OnStart() {
     // An anticipation frame goes as its reel lands.
     reels->hintsUntilLanded = true;
     freeGamePanel->NameSpins(Tr("lgr.respins"));
+    // The background changes at once, with the boards' layout.
+    freeGamePanel->sceneryFade = 0;
     // The feature's win, on its panel as in its settlement, is a credit.
     freeGamePanel->winText = [](double win) { return CreditText(win); };
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });

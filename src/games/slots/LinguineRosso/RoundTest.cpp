@@ -610,12 +610,19 @@ TEST_F(LinguineRossoRound, ReelsTurnSharpSymbolsExceptInTheRespinGame) {
     ExpectCreditSettled();
 }
 
-// The boards change places at once: as the four boards' opening shows them they stand in their places, and the main
-// board is back 1.2 s after the ending's message comes up.
+// The boards change places at once, and the background with them: as the four boards' opening shows them they stand
+// in their places over the four boards' background, and the main board is back over its own 1.2 s after the ending's
+// message comes up.
 TEST_F(LinguineRossoRound, TheFourBoardsChangePlacesAtOnce) {
+    const auto backgroundUp = [] {
+        const Node& scenery = *Slot().freeGamePanel->scenery;
+        return scenery.ActiveSelf() && scenery.alpha == 1;
+    };
+    const auto backgroundDown = [] { return !Slot().freeGamePanel->scenery->ActiveSelf(); };
     Deal("four-board");
     Stake();
     PlayUntil("the four boards", [] { return Slot().bonus.smallbonusTime && FeatureShows(); });
+    EXPECT_TRUE(backgroundUp());
     const auto scaleOf = [](int board) { return Slot().boards[board]->reels->GetNode().Parent()->scale.x; };
     const float shown = scaleOf(0);
     EXPECT_LT(shown, 1);
@@ -626,8 +633,10 @@ TEST_F(LinguineRossoRound, TheFourBoardsChangePlacesAtOnce) {
         return Slot().bonus.spins == 0 && GameAudio().IsSoundPlaying(LinguineRosso_Sound::LGR_FreeGame_BGchange);
     });
     const double message = Time::Now();
+    EXPECT_TRUE(backgroundUp());
     WaitUntil("the main board", [] { return !FeatureShows(); });
     EXPECT_NEAR(Time::Now() - message, 1.2, 0.1);
+    EXPECT_TRUE(backgroundDown());
     PlayOut();
     ExpectCreditSettled();
 }
