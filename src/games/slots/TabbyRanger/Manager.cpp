@@ -481,8 +481,9 @@ void TabbyRanger_QvGM::OnReelLanded(int reel) {
 // --- The score ---
 
 // The win show, then the spin game if six boots came; the last free spin's settlement; the count-up and the
-// celebration. After a spin game outside a free game only a big win is celebrated. The round ends only once the game
-// is back from a spin game.
+// celebration. After a spin game outside a free game only a big win is celebrated, and the round ends only once the
+// game is back from it; inside a free game the round's pause starts as the spin game's settlement goes, and the next
+// free spin comes while the game comes back under it.
 Routine TabbyRanger_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
@@ -505,7 +506,9 @@ Routine TabbyRanger_QvGM::ShowScore() {
     }
     co_await CountUp();
     co_await Celebrate();
-    co_await Until([this] { return !backToGame_.IsRunning(); });
+    if (!freeGame.bonusTime) {
+        co_await Until([this] { return !backToGame_.IsRunning(); });
+    }
     co_await HoldEnd();
 }
 

@@ -1201,12 +1201,34 @@ TEST_F(TabbyRangerRound, TheFreeGamesBoxComesBackAfterTheSpinGamesSettlement) {
     EXPECT_TRUE(box()) << "through the settlement";
     PlayUntil("the settlement gone", [&] { return !settlement(); }, kGameTimeout);
     EXPECT_FALSE(box());
+    const int dealt = RoundsDealt();
     const auto spins = [&slot] { return slot.freeGamePanel->GetNode().Child("FreeGameBox").ActiveSelf(); };
     PlayUntil("the panel", box, kGameTimeout);
     EXPECT_LT(slot.freeGamePanel->GetNode().alpha, 1) << "it fades in";
     EXPECT_FALSE(spins()) << "without the spins and the win";
     PlayUntil("the box", spins, kGameTimeout);
-    EXPECT_TRUE(slot._S && !slot._S->Is<Slot_State_ScoreAnimation>()) << "the box waits for the next free spin";
+    EXPECT_GT(RoundsDealt(), dealt) << "the box waits for the next free spin";
+    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+    ExpectCreditSettled();
+}
+
+// Inside a free game a spin game before the last free spin ends its round as its settlement goes: the round's pause
+// of a second on the state's clock follows at once, and the next free spin does not wait the 2.5 s the game takes to
+// come back.
+TEST_F(TabbyRangerRound, AFreeSpinsSpinGameEndsItsRoundAsItsSettlementGoes) {
+    tabby_ranger::TabbyRanger_QvGM& slot = Slot();
+    const auto settlement = [] { return Scenes::FindNode("Settlement", true)->ActiveSelf(); };
+    Deal("free-games-with-boots");
+    Stake();
+    PlayUntil(
+        "a spin game's settlement before the last free spin",
+        [&] { return settlement() && slot.freeGame.bonusTime && !IsLastFreeSpin(); }, kGameTimeout);
+    WaitUntil("the settlement gone", [&] { return !settlement(); }, 20);
+    const double gone = Time::Now();
+    WaitUntil("the next round", [&] { return slot._S->Is<Slot_State_Reset>(); }, 10);
+    EXPECT_LT(Time::Now() - gone, 1) << "the round's pause alone";
+    WaitUntil("the next free spin", [&] { return slot._S->Is<Slot_State_RollRun>(); }, 10);
+    EXPECT_LT(Time::Now() - gone, 2.5) << "before the game has come back from the spin game";
     PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }
