@@ -12,6 +12,7 @@
 
 #include "core/Stores.h"
 #include "core/audio/SysAudioHelper.h"
+#include "core/notices/Marquees.h"
 #include "devtools/drive/Sight.h"
 #include "engine/Assets.h"
 #include "engine/widgets/Button.h"
@@ -25,6 +26,19 @@
 #include "tests/support/ClientTest.h"
 
 namespace gh {
+
+// Where a marquee strip stands.
+inline Vec2 PlaceOf(const auto& strip) {
+    return strip->GetNode().position.XY();
+}
+
+// The big-win and carousel strips stand at `moved`, and the system messages' strip keeps its own place `own`.
+inline void ExpectMarqueesAside(Vec2 moved, Vec2 own, const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(PlaceOf(MarqueeManager::Instance()), moved);
+    EXPECT_EQ(PlaceOf(CarouselMarqueeManager::Instance()), moved);
+    EXPECT_EQ(PlaceOf(SystemMarqueeManager::Instance()), own);
+}
 
 template <class Manager>
 class TableGameTest : public ClientTest {

@@ -888,23 +888,16 @@ TEST_F(ApeRegent2Test, TheScriptedRoundsPlayInTurnFromTheFirst) {
 // the game's place throughout, and all three stand together again for the next bet time.
 TEST_F(ApeRegent2Test, TheSystemStripKeepsItsPlaceWhileTheOtherTwoMakeWay) {
     Sit();
-    const auto place = [](const auto& strip) { return strip->GetNode().position.XY(); };
-    const Vec2 own = place(SystemMarqueeManager::Instance());
-    ASSERT_EQ(place(MarqueeManager::Instance()), own);
-    const auto expectPlaces = [&](Vec2 moved, const char* when) {
-        SCOPED_TRACE(when);
-        EXPECT_EQ(place(MarqueeManager::Instance()), moved);
-        EXPECT_EQ(place(CarouselMarqueeManager::Instance()), moved);
-        EXPECT_EQ(place(SystemMarqueeManager::Instance()), own);
-    };
+    const Vec2 own = PlaceOf(SystemMarqueeManager::Instance());
+    ASSERT_EQ(PlaceOf(MarqueeManager::Instance()), own);
     Deal("lose");
     Stake();
     PlayTo<State_OpenAwardOf<QvGM>>();
-    expectPlaces({0, 220}, "the show");
+    ExpectMarqueesAside({0, 220}, own, "the show");
     PlayTo<State_RelutCalculation>();
-    expectPlaces({0, 370}, "the result");
+    ExpectMarqueesAside({0, 370}, own, "the result");
     PlayTo<State_BetTime>();
-    expectPlaces(own, "the next bet time");
+    ExpectMarqueesAside(own, own, "the next bet time");
 }
 
 // The test rounds are made from the editor's rows afresh before every round, so that a row changed while the game runs

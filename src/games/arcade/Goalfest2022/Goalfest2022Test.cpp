@@ -81,23 +81,16 @@ TEST_F(Goalfest2022Test, TheKicksLightTheLampsTheServerDealt) {
 // system messages' strip keeps the game's place throughout.
 TEST_F(Goalfest2022Test, TheSystemStripKeepsItsPlaceWhileTheOtherTwoMakeWay) {
     Sit();
-    const auto place = [](const auto& strip) { return strip->GetNode().position.XY(); };
-    const Vec2 own = place(SystemMarqueeManager::Instance());
-    ASSERT_EQ(place(MarqueeManager::Instance()), own);
-    const auto expectPlaces = [&](Vec2 moved, const char* when) {
-        SCOPED_TRACE(when);
-        EXPECT_EQ(place(MarqueeManager::Instance()), moved);
-        EXPECT_EQ(place(CarouselMarqueeManager::Instance()), moved);
-        EXPECT_EQ(place(SystemMarqueeManager::Instance()), own);
-    };
+    const Vec2 own = PlaceOf(SystemMarqueeManager::Instance());
+    ASSERT_EQ(PlaceOf(MarqueeManager::Instance()), own);
     Deal("lose");
     Stake();
     PlayTo<State_OpenAward>();
-    expectPlaces({0, 220}, "the show");
+    ExpectMarqueesAside({0, 220}, own, "the show");
     PlayTo<State_RelutCalculation>();
-    expectPlaces(own, "the result");
+    ExpectMarqueesAside(own, own, "the result");
     PlayUntil("the transition", [this] { return game().mSceneTransitions->IsOpen(); });
-    expectPlaces({0, 360}, "the transition");
+    ExpectMarqueesAside({0, 360}, own, "the transition");
 }
 
 // The tips read Chinese under simplified Chinese alone, and English under every other language, traditional Chinese
