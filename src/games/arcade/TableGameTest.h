@@ -17,6 +17,7 @@
 #include "engine/Assets.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "games/arcade/MarqueesTest.h"
 #include "games/arcade/TableGame.h"
 #include "games/arcade/panel/ReadoutsTest.h"
 #include "games/history/GameHistory.h"
@@ -26,19 +27,6 @@
 #include "tests/support/ClientTest.h"
 
 namespace gh {
-
-// Where a marquee strip stands.
-inline Vec2 PlaceOf(const auto& strip) {
-    return strip->GetNode().position.XY();
-}
-
-// The big-win and carousel strips stand at `moved`, and the system messages' strip keeps its own place `own`.
-inline void ExpectMarqueesAside(Vec2 moved, Vec2 own, const char* when) {
-    SCOPED_TRACE(when);
-    EXPECT_EQ(PlaceOf(MarqueeManager::Instance()), moved);
-    EXPECT_EQ(PlaceOf(CarouselMarqueeManager::Instance()), moved);
-    EXPECT_EQ(PlaceOf(SystemMarqueeManager::Instance()), own);
-}
 
 template <class Manager>
 class TableGameTest : public ClientTest {

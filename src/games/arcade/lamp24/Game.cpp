@@ -342,7 +342,7 @@ void Lamp24Game::OnResult() {
     // A panel that slides comes back with its own click.
     if (mBetPlaneController->Slides()) return;
     if (row.betPanelBetweenRounds) GameAudio().PlaySound(row.cues.button);
-    if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane, true);
+    if (row.upperPlane) UpPlaneControl(true, row.kind, *row.upperPlane, true, kMarqueesAside);
 }
 
 void Lamp24Game::OpenJackpot() {

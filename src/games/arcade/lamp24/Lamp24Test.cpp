@@ -11,6 +11,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
+#include "games/arcade/MarqueesTest.h"
 #include "games/arcade/lamp24/Game.h"
 #include "games/arcade/lamp24/History.h"
 #include "games/arcade/lamp24/States.h"
@@ -892,6 +893,32 @@ INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24SitOut,
                          testing::ValuesIn(BuiltKindsAmong({GameKind::MightyNugget, GameKind::Motrix3D})),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24SitOut);
+
+// The tool plane goes with the bet panel for the show, and the big-win and carousel strips move up out of its way;
+// the system messages' strip keeps the game's place, and where the panel comes back by itself the two come back too.
+class Lamp24Marquees : public Lamp24Test, public testing::WithParamInterface<GameKind> {};
+
+TEST_P(Lamp24Marquees, MakeWayForTheShowButTheSystemStripStays) {
+    SignIn();
+    Enter(std::string(EnumName(GetParam())));
+    PlayUntil("the bet time", [&] { return game().IsAtRest(); });
+    const Vec2 own = PlaceOf(SystemMarqueeManager::Instance());
+    ASSERT_EQ(PlaceOf(MarqueeManager::Instance()), own);
+    Stake();
+    PlayUntil("the award", [&] { return game()._s.Is<State_OpenAward>(); });
+    ExpectMarqueesAside({0, 220}, own, "the show");
+    if (!game().mBetPlaneController->Slides()) {
+        PlayUntil("the next bet time", [&] { return game().IsAtRest(); });
+        ExpectMarqueesAside(own, own, "the next bet time");
+    }
+    PlayOut();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lamps, Lamp24Marquees,
+                         testing::ValuesIn(BuiltKindsAmong({GameKind::Corvane, GameKind::MightyNugget,
+                                                            GameKind::Motrix3D})),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Lamp24Marquees);
 
 // Corvane's wait for the next bet time writes 0 on the bet clock.
 TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {

@@ -16,6 +16,10 @@
 
 namespace gh::lamp24 {
 
+// The tool plane going with the bet panel moves the big-win and carousel strips out of its way; the system messages'
+// strip keeps its place.
+inline constexpr MarqueesAside kMarqueesAside = MarqueesAside::WinAndCarousel;
+
 struct Cues {
     AudioTag lampRun, shootLightStart, shootLightRun, allPrizesStart, allPrizesRun;
     AudioTag lightningBonus{}, flameDoubled{}, superBonusRun{}, maxOddsStart{};

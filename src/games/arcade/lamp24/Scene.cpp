@@ -281,7 +281,7 @@ void BuildScene(Node& scene, const Lamp24Row& row) {
     game.mUIManager->shareSparkles = false;
     game.mUIManager->sharesThroughTexts = true;
     const auto slid = [&row](bool open) {
-        if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true);
+        if (row.upperPlane) UpPlaneControl(open, row.kind, *row.upperPlane, true, kMarqueesAside);
     };
     if (row.slidesBetPanel) {
         game.mBetPlaneController->AddSlide(*game.mUIManager, kSlideButton, row.cues.button, slid);

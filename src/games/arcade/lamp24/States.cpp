@@ -42,7 +42,7 @@ void State_OpenAward::Start() {
     } else {
         // The bet panel is put away with a click where it comes back between rounds.
         if (game_.row.betPanelBetweenRounds) GameAudio().PlaySound(game_.row.cues.button);
-        if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane, true);
+        if (game_.row.upperPlane) UpPlaneControl(false, game_.row.kind, *game_.row.upperPlane, true, kMarqueesAside);
     }
     game_.awardObject->SetActive(true);
     UserInterfaceInfo().IsPlaying = true;
