@@ -99,6 +99,24 @@ TEST_P(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
     }
 }
 
+// Auto play as a side's settlement starts keeps it 3 s, though the player stops auto play as it opens; a second after
+// it has closed the show ends.
+TEST_P(SideBonusRound, ASettlementStartedInAutoPlayStaysItsThreeSeconds) {
+    Deal("left-bonus");
+    Stake();
+    UserInterfaceInfo().AutoStart_LOOP();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double start = Time::Now();
+    WaitUntil("the panel", [] { return Shown("LeftSettlement"); });
+    UserInterfaceInfo().AutoReset();
+    WaitUntil("the panel closed", [] { return !Shown("LeftSettlement"); });
+    EXPECT_NEAR(Time::Now() - start, 1 + 0.4 + 3 + 0.1, 0.2);
+    WaitUntil("the show's end", [] { return !Slot().winShow->bingoAnimPlay; });
+    EXPECT_NEAR(Time::Now() - start, 1 + 0.4 + 3 + 1, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A tap late in the line show ends it and the count-up, but not the celebration, which drops taps in its first second;
 // a later tap ends it. A big win's celebration silences the songs.
 TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
