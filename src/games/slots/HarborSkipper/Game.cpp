@@ -38,10 +38,12 @@ constexpr float kHistoryRoomBeyondLines = 3;
 // The box and song of a free game come 2 s after its message closes. Its settlement stays 6 s, and 5 s after it
 // closes the decoration fades. A held reel keeps its fire frame 1 s after it has been released. The blinking of a win
 // stops, lit, as its show ends: a free spin's after its second, a side's settlement after it has closed, or at a tap;
-// the celebration after it finds nothing blinking. In the history a line
+// the celebration after it finds nothing blinking. A winning line's mark comes on as its symbols go off, and they take
+// turns from there; once the round is over the marks of all lines in play show again. In the history a line
 // that the octopus doubled shows its picture and "X2", an unreadable entry ends the page, and a side's count is written
 // as the record gives it. Upright, the free game's box takes the place of the title's lettering, over its rays. The
-// box, its spins left and its win, stays through the settlement until the decoration has faded out.
+// box, its spins left and its win, stays through the settlement until the decoration has faded out. A tap that closes
+// the free game's celebration lets the next tap's spin roll as soon as it comes.
 constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .nets = true,
                                           .freeGameIn = 2,
@@ -49,6 +51,8 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .afterSettlement = 5,
                                           .holdTail = 1,
                                           .plainSpinOnOuterReels = true,
+                                          .allMarksAtIdle = true,
+                                          .blinkInTurnFromShow = true,
                                           .blinkEndsWithShow = true,
                                           .wildMarksDoubledLines = true,
                                           .historyStopsAtUnreadableEntry = true,
@@ -61,6 +65,7 @@ constexpr side_bonus::SideBonusLook kLook{.serverTable = kServerTable,
                                           .uprightReelsY = kUprightReelsY,
                                           .boxOnTitleBack = true,
                                           .boxThroughSettlement = true,
+                                          .closedCelebrationGoesOn = true,
                                           .songsStopAtOnce = true};
 
 // The records window of the line slots that wait out a query's five seconds.

@@ -99,6 +99,24 @@ TEST_P(SideBonusRound, EachWinningSideHasItsPanelAndBothStackIntoOne) {
     }
 }
 
+// Auto play as a side's settlement starts keeps it 3 s, though the player stops auto play as it opens; a second after
+// it has closed the show ends.
+TEST_P(SideBonusRound, ASettlementStartedInAutoPlayStaysItsThreeSeconds) {
+    Deal("left-bonus");
+    Stake();
+    UserInterfaceInfo().AutoStart_LOOP();
+    WaitForState<Slot_State_ScoreAnimation>();
+    const double start = Time::Now();
+    WaitUntil("the panel", [] { return Shown("LeftSettlement"); });
+    UserInterfaceInfo().AutoReset();
+    WaitUntil("the panel closed", [] { return !Shown("LeftSettlement"); });
+    EXPECT_NEAR(Time::Now() - start, 1 + 0.4 + 3 + 0.1, 0.2);
+    WaitUntil("the show's end", [] { return !Slot().winShow->bingoAnimPlay; });
+    EXPECT_NEAR(Time::Now() - start, 1 + 0.4 + 3 + 1, 0.1);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A tap late in the line show ends it and the count-up, but not the celebration, which drops taps in its first second;
 // a later tap ends it. A big win's celebration silences the songs.
 TEST_P(SideBonusRound, ATapEndsTheLineShowAndALaterOneTheCelebration) {
@@ -137,8 +155,7 @@ TEST_P(SideBonusRound, ATapThatSpinsShowsTheStopFaceUntilTheReelsHaveStopped) {
     EXPECT_EQ(face(), FindSprite("Bet_Spin"));
 }
 
-// A win shows the marks of its lines alone; in TimberFiesta those of all lines in play come back once the round is
-// over.
+// A win shows the marks of its lines alone; those of all lines in play come back once the round is over.
 TEST_P(SideBonusRound, TheMarksOfAllLinesComeBackWhenTheRoundIsOver) {
     const auto marksShown = [] {
         const Ref<Node> marks = Scenes::FindNode("LineMarks", true);
@@ -153,15 +170,11 @@ TEST_P(SideBonusRound, TheMarksOfAllLinesComeBackWhenTheRoundIsOver) {
     ASSERT_GT(lit, 0);
     EXPECT_LE(marksShown(), lit);
     PlayOut();
-    EXPECT_EQ(marksShown(), GetParam() == GameKind::TimberFiesta ? MainUser().LineCount : lit);
+    EXPECT_EQ(marksShown(), MainUser().LineCount);
 }
 
-// In TimberFiesta a winning line's mark comes on as the show starts while its symbols go off, and every 0.2 s they
-// take turns.
-TEST_P(SideBonusRound, TimberFiestasMarksAndSymbolsBlinkInTurn) {
-    if (GetParam() != GameKind::TimberFiesta) {
-        GTEST_SKIP();
-    }
+// A winning line's mark comes on as the show starts while its symbols go off, and every 0.2 s they take turns.
+TEST_P(SideBonusRound, AWinningLinesMarkAndItsSymbolsBlinkInTurn) {
     Deal("win");
     Stake();
     WaitForState<Slot_State_ScoreAnimation>();
@@ -360,7 +373,8 @@ TEST_P(SideBonusRound, TheSongsStopAtOnceWithoutFading) {
 
 // A free game's settlement stays 6 s in HarborSkipper and 4 s in TimberFiesta, and its celebration comes 6 s or 3 s
 // after it has closed, with the base song back from the settlement on. A tap closes a celebration of type 2 or more
-// without spinning; the next one asks for the spin, which rolls when the celebration's time is up.
+// without spinning; the next one asks for the spin, which rolls at once in HarborSkipper and in TimberFiesta when the
+// celebration's time is up.
 TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTime) {
     Deal("big-settlement");
     Stake();
@@ -384,11 +398,19 @@ TEST_P(SideBonusRound, AFreeGamesCelebrationFollowsItsSettlementInTheGamesOwnTim
     EXPECT_FALSE(Slot().chk_FGSettlement);
     EXPECT_EQ(RoundsDealt(), dealt) << "and no spin";
     Deal("lose");
+    const double tapped = Time::Now();
     TapSpin();
     WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
-    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
+    if (!Harbor()) {
+        EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>()) << "asked for, but held while the celebration's time runs";
+    }
     WaitForState<Slot_State_RollRun>();
-    EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
+    if (Harbor()) {
+        EXPECT_LT(Time::Now() - tapped, 0.2) << "the spin rolls as it comes";
+        EXPECT_LT(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)) - 0.15) << "before its time";
+    } else {
+        EXPECT_NEAR(Time::Now() - celebrated, GetAwardShowTime(GetAwardShowType(gameWin)), 0.1);
+    }
     PlayOut();
     ExpectCreditSettled();
 }

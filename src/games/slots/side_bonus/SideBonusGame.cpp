@@ -585,20 +585,21 @@ void SideBonusGame::ShowWins() {
     PlayOnce(lightning);
     winShow->ShowCells(left_.cells);
     winShow->ShowCells(right_.cells);
+    // Auto play as the settlement starts sets how long it stays, though the player may stop auto play meanwhile.
     const float shown = UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown;
     winShow->HighlightFor(kSettleOpening + kSettleRing + shown + kSettleAfter);
     bonusSettleShow_ = true;
-    winShow->StartRoutine(SettleSides());
+    winShow->StartRoutine(SettleSides(shown));
 }
 
-// A second after the show begins, the panels open; they ring 0.4 s later, stay, and fold away a second before the
-// show ends.
-Routine SideBonusGame::SettleSides() {
+// A second after the show begins, the panels open; they ring 0.4 s later, stay `shown` seconds, and fold away a second
+// before the show ends.
+Routine SideBonusGame::SettleSides(float shown) {
     co_await Seconds(kSettleOpening);
     settlements_.Open();
     co_await Seconds(kSettleRing);
     PlayOnce(bonus);
-    co_await Seconds(UserInterfaceInfo().CheckAuto() ? kSettleShownInAuto : kSettleShown);
+    co_await Seconds(shown);
     settlements_.Close();
 }
 

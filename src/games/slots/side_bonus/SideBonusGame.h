@@ -138,7 +138,7 @@ private:
     void QuickResult() override;
     Routine ShowScore() override;
     void ShowWins() override;
-    Routine SettleSides();
+    Routine SettleSides(float shown);
     Routine Celebrate() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
     void SkipShow() override;
