@@ -16,7 +16,9 @@ namespace {
 using enum LinguineRosso_Sound;
 using Song = LinguineRosso_Song;
 
-constexpr Color kFaded = Gray(1, 75 / 255.f);  // a symbol behind a winning line
+constexpr Color kFaded = Gray(1, 75 / 255.f);  // a symbol behind a winning line, or on the board a feature leaves
+// Only the pictures fade: the tomatoes and their values stand over the board and keep their light.
+constexpr CellDimming kFadedBoard{.picture = kFaded, .label = kWhite};
 // The game's songs stop at once.
 constexpr bool kNoFade = false;
 
@@ -49,10 +51,11 @@ struct EndingSteps {
     float countEnd;    // the count ends, and the plates go
     float hit;         // the win is struck
     float settlement;  // the credit takes the win
+    float deaf;        // a press recorded so far is forgotten; the button stays out until the ending is over
     float closed;      // the tomatoes rest; the board stays kEndingClose more
 };
 constexpr EndingSteps kEnding{
-    .count = 2, .glow = 2.3f, .countEnd = 5.3f, .hit = 5.9f, .settlement = 6.9f, .closed = 9.2f};
+    .count = 2, .glow = 2.3f, .countEnd = 5.3f, .hit = 5.9f, .settlement = 6.9f, .deaf = 7.2f, .closed = 9.2f};
 constexpr float kEndingClose = 2;
 constexpr float kRespinEndingBack = 2.4f;
 constexpr float kFourBoardEndingPlate = 2;
@@ -144,6 +147,8 @@ LinguineRosso_QvGM::LinguineRosso_QvGM() {
             .celebration = LGR_megawin};
     rhythm = {.gap = kStopGap, .turboWait = kTurboWait, .holdLead = kHoldLead, .hold = kHold};
     times.highlight = kLineShow;
+    // The state's clock runs from its start through a feature's ending: the show after a feature takes a skip at once.
+    times.guardOnStateClock = true;
     tick = Tick::Both;
 }
 
@@ -194,6 +199,7 @@ void LinguineRosso_QvGM::OnStart() {
     freeGamePanel->sceneryFade = 0;
     // The feature's win, on its panel as in its settlement, is a credit.
     freeGamePanel->winText = [](double win) { return CreditText(win); };
+    freeGamePanel->boxUp = [this](const FreeGameTracker&) { return winBoxUp_; };
     banner->onClosed.Subscribe(*this, [this] { ShadeBanner(1); });
     GameAudio().PlaySound(LGR_startgame);
     PlayedBackGame::OnStart();
@@ -201,7 +207,7 @@ void LinguineRosso_QvGM::OnStart() {
     // stand over the board and keep their light.
     winShow->drawsPaths = false;
     winShow->dims = true;
-    winShow->dimming = {.picture = kFaded, .label = kWhite};
+    winShow->dimming = kFadedBoard;
 }
 
 bool LinguineRosso_QvGM::CheckBGM() {
@@ -283,6 +289,7 @@ std::vector<int> LinguineRosso_QvGM::ValuesOf(int step, int board) const {
 
 void LinguineRosso_QvGM::StartRound() {
     sleep_.Stop();
+    fadedRest_ = false;
     for (RoutineHandle& announcement : std::exchange(announcements_, {})) announcement.Stop();
     if (std::exchange(messageUp_, false)) banner->Close();
     // The respin game's yellow tomatoes, once announced, stay so from respin to respin.
@@ -299,9 +306,11 @@ void LinguineRosso_QvGM::StartRound() {
         values_ = std::move(steps.values);
         roundLocal_ = 0;
         lineWin_ = 0;
-        panelWin_ = 0;
         tomatoes_.clear();
         bonus.mutiplier = Steps() > 0 ? Round().FreeGameMultiplier : 0;
+        // The last feature's panel goes as a round without one starts; a round with one keeps it, as it stands,
+        // until its own show writes it anew.
+        if (bonus.mutiplier == 0 && std::exchange(winBoxUp_, false)) LocalUpdate();
         return;
     }
     // Each respin starts with no win on show; the feature's settlement shows the whole.
@@ -333,10 +342,14 @@ Outcome LinguineRosso_QvGM::Evaluate(const Board& board) {
             Outcome lines{.wins = LineWins(board, stake, Room().MagnificationForm)};
             lineWin_ = lines.Total();
             roundLocal_ = lineWin_;
-            panelWin_ = lineWin_;
+            linesCounted_ = !lines.wins.empty();
             return lines;
         }
-        case Kind::Respin: tomatoes_.push_back(TomatoesOf(BoardOf(Step(), 0), ValuesOf(Step(), 0))); return {};
+        case Kind::Respin:
+            // No line pays in a respin: none is left counted.
+            linesCounted_ = false;
+            tomatoes_.push_back(TomatoesOf(BoardOf(Step(), 0), ValuesOf(Step(), 0)));
+            return {};
         case Kind::FourBoard:
             for (int number = 0; number < kBoards; ++number) {
                 tomatoes_.push_back(RedTomatoesOf(BoardOf(Step(), number), ValuesOf(Step(), number), number));
@@ -528,7 +541,7 @@ void LinguineRosso_QvGM::LocalUpdate() {
     freeGamePanel->LocalUpdate(FreeGameTracker{.bonusTime = running,
                                                .spins = bonus.spins,
                                                .total = bonus.smallbonusTime ? kFourBoardRespins : kRespins,
-                                               .bonusWin = running ? panelWin_ : 0});
+                                               .bonusWin = panelWin_});
 }
 
 // The celebration's sound stops the songs. In test mode neither happens. A big win's show takes the place of the
@@ -574,8 +587,11 @@ Routine LinguineRosso_QvGM::BeforeSpin() {
 
 // --- Score ---
 
+// The show takes no press until its win has shown for a second; a respin's show and a feature's ending take none.
 Routine LinguineRosso_QvGM::ShowScore() {
     Flags().跳過滾動紀錄 = false;
+    Flags().準備完成 = false;
+    Flags().按鈕點擊紀錄 = false;
     switch (KindAt(Step())) {
         case Kind::Base: co_await ShowBaseRound(); break;
         case Kind::Respin: co_await ShowRespin(); break;
@@ -615,7 +631,12 @@ Routine LinguineRosso_QvGM::ShowBaseRound() {
     if (Steps() > 0) {
         // The round starts a feature: the win shows the server's, the feature's included, while the credit leaves
         // it out until the feature settles; the feature's panel writes the round's lines alone. Its lines stay only
-        // as long as the short hold that ends the round; the feature's opening then takes them away.
+        // as long as the short hold that ends the round; the feature's opening then takes them away. The panel comes
+        // up now, its count of respins only with the four boards.
+        panelWin_ = MainUser().WinCredit() - stake.totalBet * bonus.mutiplier - MainUser().JPWinCredit;
+        ShowRespinCount(false);
+        winBoxUp_ = true;
+        LocalUpdate();
         MainUser().SetArtWinCredit(MainUser().GameWinCredit());
         const double before = MainUser().CurCredit() - MainUser().WinCredit();
         MainUser().SetArtCredit(before);
@@ -883,7 +904,11 @@ Routine LinguineRosso_QvGM::SettleFeature(bool fourBoards) {
     GameAudio().StopSound(LGR_FreeGame_settlement_coin);
     co_await Seconds(kEnding.settlement - kEnding.hit);
     Settle();
-    co_await Seconds(kEnding.closed - kEnding.settlement);
+    co_await Seconds(kEnding.deaf - kEnding.settlement);
+    Flags().跳過滾動紀錄 = false;
+    Flags().準備完成 = false;
+    Flags().按鈕點擊紀錄 = false;
+    co_await Seconds(kEnding.closed - kEnding.deaf);
     PlayTomatoes(Pick::Red, TomatoPhase::SettlementClosed, "hit1", true);
     PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
 }
@@ -931,12 +956,24 @@ Routine LinguineRosso_QvGM::EndFourBoardGame() {
     EndFeature();
 }
 
-// Back on the main board the feature's tomatoes rest as they did, and the other symbols are dimmed until the next
-// spin.
+// Back on the main board the feature's tomatoes rest as they did, in front of the board's pictures, which are faded
+// until the next round starts.
 void LinguineRosso_QvGM::RestOnMainBoard() {
-    for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Dim(!IsTomato(reels->mResult.at(cell)));
+    FadeMainBoard();
+    fadedRest_ = true;
     PlayTomatoes(Pick::Red, TomatoPhase::SettlementClosed, "hit1", true);
     PlayTomatoes(Pick::Yellow, TomatoPhase::SettlementClosed, "hit", true);
+}
+
+void LinguineRosso_QvGM::FadeMainBoard() {
+    for (int cell = 0; cell < kCells; ++cell) reels->Cell(cell).Dim(true, kFadedBoard);
+}
+
+// Closing the win show lights the faded board again only where lines were counted last: a feature's respins count
+// none, the four boards leave those of the round that opened them.
+void LinguineRosso_QvGM::關閉中獎動畫() {
+    PlayedBackGame::關閉中獎動畫();
+    if (fadedRest_ && !linesCounted_) FadeMainBoard();
 }
 
 void LinguineRosso_QvGM::MoveFourBoards(const char* boards, const char* scene) {
@@ -972,8 +1009,11 @@ void LinguineRosso_QvGM::ShadeBanner(float alpha) {
     shade.alpha = alpha;
 }
 
+// The ending's last step: the button takes a press again. The feature's panel stays until the next round.
 void LinguineRosso_QvGM::EndFeature() {
-    ShowRespinCount(true);
+    Flags().跳過滾動紀錄 = false;
+    Flags().準備完成 = true;
+    Flags().按鈕點擊紀錄 = false;
     for (const Ref<HoldBoard>& board : boards) {
         for (int cell = 0; cell < kCells; ++cell) {
             board->reels->Cell(cell).Calm();

@@ -58,6 +58,7 @@ protected:
     void QuickResult() override;
     bool ReelsAtRest() const override;
     void LocalUpdate() override;
+    void 關閉中獎動畫() override;
     void CelebratAnim_Start(int type, float seconds, double win) override;
 
     // Each respin counts against counted auto play, as a spin does: the store holds no free round of this game. Its
@@ -119,6 +120,7 @@ private:
     void PlaceBoards(bool fourBoards);
     void ShowFeatureBoards(bool on);
     void RestOnMainBoard();
+    void FadeMainBoard();
     void Settle();
     void EndFeature();
     // The feature boards' and the scene's animators: "HardSpinGameOut" and "HardSpinGameIn", and their "_slot" forms.
@@ -139,6 +141,10 @@ private:
     double roundLocal_ = 0;
     double lineWin_ = 0;
     double panelWin_ = 0;  // the feature panel's: the lines until the feature settles, then the whole win
+    // The feature's panel is up from the show of the round that opens it until the next round without one starts.
+    bool winBoxUp_ = false;
+    bool fadedRest_ = false;     // the main board rests faded, as a feature has left it
+    bool linesCounted_ = false;  // the lines last counted on the main board won something
     int recapMultiple_ = 0;
     double featureStartWin_ = 0;  // the server's win of the round that started the feature, as its opening began
     RoutineHandle sleep_;

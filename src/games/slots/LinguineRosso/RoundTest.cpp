@@ -102,7 +102,7 @@ TEST_F(LinguineRossoRound, AFeatureIsStakedOnceAndItsWinWaitsForItsEnd) {
 
 // The respin game serves its tomatoes on plates, gold for a green one or a value of 10 and more, and its counter goes
 // back to three without a sound of its own. Back on the main board the tomatoes stand free of their plates in front
-// of the other symbols, which are dimmed.
+// of the other symbols, which are faded.
 TEST_F(LinguineRossoRound, TheFeaturesTomatoesStandOnPlatesUntilItSettles) {
     Deal("respin-game");
     Stake();
@@ -126,7 +126,6 @@ TEST_F(LinguineRossoRound, TheFeaturesTomatoesStandOnPlatesUntilItSettles) {
         const bool tomato = IsTomato(main.mResult[cell]);
         EXPECT_EQ(PlateOf(main.Cell(cell)), 0) << cell;
         EXPECT_EQ(main.Cell(cell).Figure() != nullptr, tomato) << cell;
-        EXPECT_EQ(main.Cell(cell).icon->GetNode().color == kWhite, tomato) << cell;
     }
     PlayOut();
     ExpectCreditSettled();
@@ -983,5 +982,124 @@ TEST_F(LinguineRossoRound, OfflineItPlaysTheTestBoardAndPaysItsLines) {
     EXPECT_NEAR(MainUser().CurCredit(), credit + 100 * MainUser().TotalBet, 1e-6);
 }
 
+// A feature's ending leaves its boards for the main board with every picture of it see-through, as a winning line fades
+// them, the tomatoes' values unfaded; it stays so through the show after the feature and clears as the next round
+// starts.
+TEST_F(LinguineRossoRound, AFeatureLeavesTheMainBoardFadedUntilTheNextRound) {
+    static constexpr Color kSeeThrough = Gray(1, 75 / 255.f);
+    for (const char* scenario : {"four-board", "respin-game"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        PlayUntil("the feature", FeatureShows);
+        PlayUntil("the main board", [] { return !FeatureShows(); });
+        const ReelSet& main = *Slot().reels;
+        const auto faded = [&main] {
+            for (int cell = 0; cell < kCells; ++cell) {
+                if (main.Cell(cell).icon->GetNode().color != kSeeThrough) return false;
+                if (main.Cell(cell).label->GetNode().color != kWhite) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(faded());
+        PlayUntil("the feature's celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+        EXPECT_TRUE(faded());
+        PlayOut();
+        ExpectCreditSettled();
+        Deal("lose");
+        Stake();
+        WaitForState<Slot_State_RollRun>();
+        for (int cell = 0; cell < kCells; ++cell) EXPECT_EQ(main.Cell(cell).icon->GetNode().color, kWhite) << cell;
+        PlayOut();
+    }
+}
+
+// The four boards' panel writes the round's lines, without the feature's win or the jackpot, from the round's show on,
+// before the opening; the count of respins joins it with the boards, 4.4 s into the opening. After the ending it writes
+// the whole win, and stands until the next round starts.
+TEST_F(LinguineRossoRound, TheFourBoardsPanelWritesItsWinFromTheTriggerRoundsShow) {
+    const auto panelWin = [] {
+        const Node* shown = Sight::Find("FreeGameWin");
+        return shown != nullptr ? std::optional(Sight::TextOf(*shown)) : std::nullopt;
+    };
+    Deal("four-board");
+    Stake();
+    WaitForState<Slot_State_ScoreAnimation>();
+    Wait(0.05);
+    const double lines =
+        MainUser().WinCredit() - MainUser().TotalBet * Round().FreeGameMultiplier - MainUser().JPWinCredit;
+    EXPECT_EQ(panelWin(), CreditText(lines)) << "the trigger round's show";
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+    PlayUntil("the opening", [] { return Slot().bonus.smallbonusTime; });
+    const double opened = Time::Now();
+    EXPECT_EQ(panelWin(), CreditText(lines));
+    EXPECT_FALSE(Slot().freeGamePanel->scenery->ActiveSelf()) << "the background changes with the boards";
+    WaitUntil("the count of respins", [] { return Sight::Find("FreeSpinsLeft") != nullptr; });
+    EXPECT_NEAR(Time::Now() - opened, 2.7 + 1.7, 0.1);
+    PlayUntil("the main board", [] { return Slot().bonus.Totalspins > 0 && !FeatureShows(); });
+    const double whole = MainUser().WinCredit() - MainUser().JPWinCredit;
+    EXPECT_EQ(panelWin(), CreditText(whole));
+    EXPECT_EQ(Sight::Find("FreeSpinsLeft"), nullptr);
+    PlayOut();
+    EXPECT_EQ(panelWin(), CreditText(whole)) << "until the next round";
+    Deal("lose");
+    Stake();
+    WaitForState<Slot_State_RollRun>();
+    EXPECT_EQ(panelWin(), std::nullopt);
+    PlayOut();
+}
+
+// Through a feature the spin button is lit only while a respin's reels turn: not through a respin's show, nor through
+// the ending, which lights it again as it leaves its last step, 17.4 s in (4.2 s after its message).
+TEST_F(LinguineRossoRound, TheSpinButtonRestsDarkThroughTheFeaturesShows) {
+    const auto lit = [] { return !Slot().mBetController->isLock; };
+    Deal("four-board");
+    Stake();
+    PlayUntil("the four boards' first respin", [] { return Slot().bonus.Totalspins == 1; });
+    double scoring = -1;
+    double litInShow = 0;
+    bool litInRoll = false;
+    PlayUntil("the ending's message", [&] {
+        const bool score = Slot()._S->Is<Slot_State_ScoreAnimation>();
+        if (!score) scoring = -1;
+        if (score && scoring < 0) scoring = Time::Now();
+        // The score state opens lit for a frame, as it is entered; its show puts the button out.
+        if (score && lit() && Time::Now() - scoring > 0.05) litInShow = Time::Now();
+        litInRoll |= Slot()._S->Is<Slot_State_RollRun>() && lit();
+        return GameAudio().IsSoundPlaying(LinguineRosso_Sound::LGR_FreeGame_BGchange);
+    });
+    EXPECT_TRUE(litInRoll) << "a tap stops a respin's reels";
+    EXPECT_EQ(litInShow, 0) << "lit in a show, " << litInShow;
+    const double message = Time::Now();
+    WaitUntil("the button lit", lit, 10);
+    EXPECT_NEAR(Time::Now() - message, 17.4 - 13.2, 0.1);
+    EXPECT_FALSE(FeatureShows());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// The show after a feature takes a tap at once: the score state's first second is long past when it starts. Closing it
+// lights the faded board again only where the last lines counted on it won: a respin counts none, and the four
+// boards count none of their own.
+TEST_F(LinguineRossoRound, TheShowAfterAFeatureTakesATapAtOnce) {
+    for (const char* scenario : {"four-board", "respin-game"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitForState<Slot_State_ScoreAnimation>();
+        const bool lines = !Slot().outcome.wins.empty() && std::string_view(scenario) == "four-board";
+        PlayUntil("the feature", FeatureShows);
+        PlayUntil("the feature's celebration", [] { return Slot().mBigWinArtController->IsOpen; });
+        Wait(0.05);  // the button lights with the ending's last step, as the celebration starts
+        Slot().mBetController->BetClick();
+        Wait(0.1);
+        EXPECT_FALSE(Slot().mBigWinArtController->IsOpen);
+        for (int cell = 0; cell < kCells; ++cell) {
+            EXPECT_EQ(Slot().reels->Cell(cell).icon->GetNode().color == kWhite, lines) << cell;
+        }
+        PlayOut();
+        ExpectCreditSettled();
+    }
+}
 }  // namespace
 }  // namespace gh::linguine_rosso
