@@ -1,6 +1,7 @@
 // The free game as the player meets it: the spin that opens it tells the server nothing and every free spin tells
 // it once, the client's own count of spins runs out where the server's does, and a seat taken up inside the free game
 // opens the windows and the multiple where they stood.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -252,6 +253,38 @@ TEST_F(GalleryCaperRound, EachRubyPlaysThePayOfItsOdds) {
         EXPECT_EQ(clips.count(largest), 1u) << scenario;
         WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
         EXPECT_EQ(Manager()->RubyPayFigure(cells.front())->StateName(), "after_pay") << scenario;
+    }
+}
+
+// Before their pay every ruby plays its award once, in the free game after its odds have been multiplied, and in the
+// main game as soon as six or more of them pay.
+TEST_F(GalleryCaperRound, EveryRubyPlaysItsAwardBeforeItsPay) {
+    for (const char* scenario : {"free-spin-rubies", "rubies-up-to-10"}) {
+        Deal(scenario);
+        Tap("SpinButton");
+        if (std::string_view(scenario).starts_with("free")) {
+            WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+        }
+        std::vector<int> cells;
+        const auto awarded = [&] {
+            return std::ranges::all_of(cells, [](int cell) {
+                const Animator* moves = Manager()->reels->Cell(cell).face->Find<Animator>();
+                return moves != nullptr && moves->StateName() == "hit";
+            });
+        };
+        WaitUntil(
+            "the rubies' award or their pay",
+            [&] {
+                cells.clear();
+                for (const auto& [cell, symbol] : Round().SlotInfo) {
+                    if (symbol == gallery_caper::ruby) cells.push_back(cell);
+                }
+                return !cells.empty() && (awarded() || Manager()->RubyPayFigure(cells.front()) != nullptr);
+            },
+            kGameTimeout);
+        EXPECT_TRUE(awarded()) << scenario;
+        EXPECT_EQ(Manager()->RubyPayFigure(cells.front()), nullptr) << scenario << ": the award comes before the pay";
+        WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
     }
 }
 
