@@ -327,6 +327,31 @@ TEST_F(GalleryCaperRound, AFreeSpinsRubiesShowTheirMultipleOverADimmedBoard) {
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 
+// The multiple's flourish rises over each ruby's rim, clear of the odds written across it, which stay readable.
+TEST_F(GalleryCaperRound, TheMultiplesFlourishLeavesTheRubysOddsInSight) {
+    SoundPlays plays;
+    Deal("free-spin-rubies");
+    Tap("SpinButton");
+    WaitUntil(
+        "the rubies' multiple", [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_multiple) > 0; },
+        kGameTimeout);
+    Wait(0.4);  // the flourish has popped up to its full size
+    int flourishes = 0;
+    for (const Ref<gallery_caper::GalleryCaper_VFXpool>& pool : Manager()->mUIManager->multiplePools) {
+        for (const Ref<Node>& flourish : pool->AllObj) {
+            if (!flourish->ActiveSelf()) continue;
+            ++flourishes;
+            for (const auto& [cell, symbol] : Round().SlotInfo) {
+                if (symbol != gallery_caper::ruby) continue;
+                const Node& odds = Manager()->reels->Cell(cell).label->GetNode();
+                EXPECT_FALSE(flourish->WorldRect().Overlaps(odds.WorldRect())) << "cell " << cell;
+            }
+        }
+    }
+    EXPECT_GT(flourishes, 0);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
 // The opening names the level of its windows and its rubies' multiple; a count of windows that is no level names none,
 // and the rubies keep a multiple of 1.
 TEST_F(GalleryCaperRound, TheOpeningNamesALevelOnlyForThreeFourOrFiveWindows) {
