@@ -63,6 +63,12 @@ std::string OddsText(int odds) {
 
 constexpr Color kRubyGlow = Rgb(0xFF4D6D);
 
+// A ruby's award under its odds: it swells once and settles, before its pay.
+const Clip& RubyAwardClip() {
+    static const Clip clip = Clip("hit", 0.6).Zoom(Curve{{0, 1}, {0.35f, 1.18f}, {1, 1}});
+    return clip;
+}
+
 // A ruby's pay grows with its odds: the small pay below 11, the big pay's three sizes above.
 const char* RubyPayClip(int odds) {
     return odds < 11 ? "hit" : odds < 21 ? "hit_1" : odds <= 50 ? "hit_2" : "hit_3";
@@ -554,7 +560,8 @@ Routine GalleryCaper_QvGM::MainScore() {
     Flags().跳過滾動紀錄 = false;
 }
 
-// The rubies light with their odds, times the free game's multiple, and their win counts up after the lines'.
+// The rubies light with their odds, times the free game's multiple, and each plays its award once; then their win
+// counts up after the lines'.
 Routine GalleryCaper_QvGM::PayRubies(double multiple) {
     for (int cell = 0; cell < kCells; ++cell) {
         reels->Cell(cell).Dim(std::ranges::count(rubies_.cells, cell) == 0);
@@ -563,6 +570,7 @@ Routine GalleryCaper_QvGM::PayRubies(double multiple) {
         CellView& view = reels->Cell(rubies_.cells[k]);
         view.Frame(true, look::kGold.WithAlpha(0.9f));
         view.SetLabel(OddsText(static_cast<int>(std::lround(rubies_.odds[k] * multiple))));
+        view.PlayOwn(RubyAwardClip());
     }
     AnimRunTime = 0;
     co_await Until([this] { return AnimRunTime > 1.2f; });

@@ -1,6 +1,7 @@
 // The free game as the player meets it: the spin that opens it tells the server nothing and every free spin tells
 // it once, the client's own count of spins runs out where the server's does, and a seat taken up inside the free game
 // opens the windows and the multiple where they stood.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -255,6 +256,38 @@ TEST_F(GalleryCaperRound, EachRubyPlaysThePayOfItsOdds) {
     }
 }
 
+// Before their pay every ruby plays its award once, in the free game after its odds have been multiplied, and in the
+// main game as soon as six or more of them pay.
+TEST_F(GalleryCaperRound, EveryRubyPlaysItsAwardBeforeItsPay) {
+    for (const char* scenario : {"free-spin-rubies", "rubies-up-to-10"}) {
+        Deal(scenario);
+        Tap("SpinButton");
+        if (std::string_view(scenario).starts_with("free")) {
+            WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+        }
+        std::vector<int> cells;
+        const auto awarded = [&] {
+            return std::ranges::all_of(cells, [](int cell) {
+                const Animator* moves = Manager()->reels->Cell(cell).face->Find<Animator>();
+                return moves != nullptr && moves->StateName() == "hit";
+            });
+        };
+        WaitUntil(
+            "the rubies' award or their pay",
+            [&] {
+                cells.clear();
+                for (const auto& [cell, symbol] : Round().SlotInfo) {
+                    if (symbol == gallery_caper::ruby) cells.push_back(cell);
+                }
+                return !cells.empty() && (awarded() || Manager()->RubyPayFigure(cells.front()) != nullptr);
+            },
+            kGameTimeout);
+        EXPECT_TRUE(awarded()) << scenario;
+        EXPECT_EQ(Manager()->RubyPayFigure(cells.front()), nullptr) << scenario << ": the award comes before the pay";
+        WaitUntil("the round", [this] { return Game().IsAtRest(); }, kGameTimeout);
+    }
+}
+
 // A free spin's windows come after its rubies' pay: the paid rubies stay lit with the windows, the rest dims.
 TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
     SoundPlays plays;
@@ -291,6 +324,31 @@ TEST_F(GalleryCaperRound, AFreeSpinsRubiesShowTheirMultipleOverADimmedBoard) {
         EXPECT_EQ(lit, symbol == gallery_caper::ruby) << "cell " << cell << " of symbol " << symbol;
     }
     EXPECT_GT(rubies, 0);
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// The multiple's flourish rises over each ruby's rim, clear of the odds written across it, which stay readable.
+TEST_F(GalleryCaperRound, TheMultiplesFlourishLeavesTheRubysOddsInSight) {
+    SoundPlays plays;
+    Deal("free-spin-rubies");
+    Tap("SpinButton");
+    WaitUntil(
+        "the rubies' multiple", [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_multiple) > 0; },
+        kGameTimeout);
+    Wait(0.4);  // the flourish has popped up to its full size
+    int flourishes = 0;
+    for (const Ref<gallery_caper::GalleryCaper_VFXpool>& pool : Manager()->mUIManager->multiplePools) {
+        for (const Ref<Node>& flourish : pool->AllObj) {
+            if (!flourish->ActiveSelf()) continue;
+            ++flourishes;
+            for (const auto& [cell, symbol] : Round().SlotInfo) {
+                if (symbol != gallery_caper::ruby) continue;
+                const Node& odds = Manager()->reels->Cell(cell).label->GetNode();
+                EXPECT_FALSE(flourish->WorldRect().Overlaps(odds.WorldRect())) << "cell " << cell;
+            }
+        }
+    }
+    EXPECT_GT(flourishes, 0);
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
 

@@ -156,7 +156,10 @@ void BuildGallery(Node& scene, Node& stage, GalleryCaper_QvGM& game, GalleryCape
             }
             vfx.AllObj.push_back(text.GetNode());
         }
-        vfx.placeAt = [reels = game.reels](int cell) { return reels->CellPosition(cell); };
+        // On the ruby's upper rim, clear of the odds written across its middle.
+        vfx.placeAt = [reels = game.reels](int cell) {
+            return reels->CellPosition(cell) + Vec2(0, reels->CellSize().y / 2);
+        };
         ui.multiplePools[pool] = vfx;
     }
 
