@@ -52,8 +52,10 @@ GameDescriptor DescribeTidelord8() {
     // phoenix sets off and leaves snow and smoke. The phoenix that flies with every twentieth hit is one bird, which
     // each flight sets off afresh, and each feather lies where it lands for 0.6 s. The coins that the red dragon and
     // the rock skull rain for show fall on the table's own places, the skull's amounts each over its own coins. The
-    // crocodile's caves part from -200 and 215 to -800 and 840, shaking in place, and only in the crocodile's own
-    // scene. The octopus's sea fades in over its first second as it turns, and the orb of the kings that build a
+    // bursts of the kings that strike at every attack stay lit for as long as their step shows them, and the fire
+    // dragon's strikes light nothing but its dragons. The crocodile's caves part from -200 and 215 to -800 and 840,
+    // shaking in place, and only in the crocodile's own scene.
+    // The octopus's sea fades in over its first second as it turns, and the orb of the kings that build a
     // multiplier comes up in 0.2 s; the two spider crabs make their last strike with a two-handed attack, each striking
     // in its attack look and swimming again once its attack has played through, and they are drawn whole where they
     // stand. The last attack of the octopus and of the spider crabs bursts without lightning. The accumulate frame is
@@ -119,6 +121,8 @@ GameDescriptor DescribeTidelord8() {
                                                   .lightningIdlesOnCue = true,
                                                   .crabWeaponsShake = false,
                                                   .turtleStandsAtOnce = true,
+                                                  .strikeBurstsLastTheirStep = true,
+                                                  .fireDragonStrikesUnlit = true,
                                                   .mermaidPlateOnArrival = true,
                                                   .redDragonBarAtTheMove = true,
                                                   .redDragonSparkRise = 7,

@@ -1468,6 +1468,48 @@ TEST_F(Tidelord8Table, AnAwakenedKingsCounterArrivesAsItNearsTheMiddle) {
     WaitUntil("the crocodile's end", [&] { return manager.IsEnd(); }, 60);
 }
 
+// The striking kings' bursts stay lit for as long as their step shows them: the one under the counter for the whole
+// second of its zoom, the crocodile's until it has left, the dragon turtle's blast until its next spin. The fire
+// dragon's strikes set off none: besides the counter's zoom, its shows light nothing but its dragons.
+TEST_F(Tidelord8Table, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThem) {
+    struct Case {
+        EFishType king;
+        const char* plan;
+        std::vector<double> seconds;  // each burst's, in the order they come
+    };
+    SitAt(1);
+    const auto& manager = *Scenes::Find<AwakenKingAnimManager>();
+    for (const Case& test : {Case{King_FireDragon, "0", {1}}, Case{King_FireDragon, "2", {1}},
+                             Case{King_Crocodile, "1", {1}}, Case{King_DragonTurtle, "2", {1.4, 1.4}}}) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(test.king), test.plan));
+        Table().onAwakenKing.Raise({.kingType = test.king,
+                                    .awardPlayer = Table().MainPlayer,
+                                    .bet = 1,
+                                    .plan = ReadAwakening(test.king, test.plan)});
+        const Node& stage = *manager.GetNode().FindDescendant(EnumName(test.king) + "Awakening")->FindChild("Stage");
+        std::map<const Node*, std::pair<double, double>> lit;  // from, to
+        std::vector<const Node*> order;
+        WaitUntil(
+            "its end",
+            [&] {
+                if (manager.IsEnd()) return true;  // the show, and its stage with it, is gone
+                for (const auto& child : stage.ChildList()) {
+                    const Node* glow = child->name == "Blast" ? child->FindChild("Glow") : nullptr;
+                    if (glow == nullptr || glow->alpha < 0.5f) continue;
+                    const double now = Time::Now();
+                    if (!lit.contains(child.get())) order.push_back(child.get());
+                    lit.try_emplace(child.get(), now, now).first->second.second = now;
+                }
+                return false;
+            },
+            60);
+        std::vector<double> seconds;
+        for (const Node* burst : order) seconds.push_back(lit.at(burst).second - lit.at(burst).first);
+        ASSERT_EQ(seconds.size(), test.seconds.size());
+        for (std::size_t i = 0; i < seconds.size(); ++i) EXPECT_NEAR(seconds[i], test.seconds[i], 0.12) << i;
+    }
+}
+
 // A catch whose awakening can't be read still takes the king through its death: it shakes, bursts and fades, and
 // hands over 4.5 s after the catch, to the awakening's ending alone.
 TEST_F(Tidelord8Table, AVampireCaughtWithAnUnreadAwakeningStillDies) {
