@@ -884,6 +884,21 @@ TEST_F(MightyDiggerRound, TheBombsTurnOneWayUpAndTheOtherDown) {
     }
 }
 
+// A cart's bomb rises as its dynamite goes off, with the blast's star, and the cart starts to show its award once the
+// bomb's flight of 0.9 s is over.
+TEST_F(MightyDiggerRound, TheBombRisesAsTheDynamiteGoesOff) {
+    Deal("cart-small");
+    Stake();
+    WaitUntil("the blast", [] { return Scenes::Current().FindDescendant("BombStar") != nullptr; }, kRoundTimeout);
+    const double blast = Time::Now();
+    EXPECT_NE(Scenes::FindNode("Bomb"), nullptr) << "the bomb rises with the star";
+    const Node& title = Slot().train->CartOver(2).Child("DiceTitle");
+    WaitUntil("the award", [&] { return title.ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - blast, 0.9, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The stopped reels rest a second of the state's clock, which runs at twice the pace, before the score; a round
 // rests 0.1 s at its end, and 1.5 s while auto play goes on.
 TEST_F(MightyDiggerRound, TheReelsRestBeforeTheScoreAndAutoPlayRestsLongerAtTheEnd) {
