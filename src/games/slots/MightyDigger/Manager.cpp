@@ -183,8 +183,9 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
 }
 
 void MightyDigger_QvGM::OnStart() {
-    // The train first, so that a respin bonus taken up labels its carts.
+    // The train first, so that a respin bonus taken up labels its carts. It pulls in as the scene opens.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
+    StartRoutine(train->RollIn());
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
     // The super bonus's look stays through its closing.
     const auto featureLook = [this](const FreeGameTracker&) { return FeatureLook(); };
