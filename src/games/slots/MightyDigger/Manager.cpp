@@ -183,8 +183,9 @@ MightyDigger_QvGM::MightyDigger_QvGM() {
 }
 
 void MightyDigger_QvGM::OnStart() {
-    // The train first, so that a respin bonus taken up labels its carts.
+    // The train first, so that a respin bonus taken up labels its carts. It pulls in as the scene opens.
     train->Paint(Round().RightWild_X, Round().PlayerFightMove);
+    StartRoutine(train->RollIn());
     opening->Get<Animator>().onEvent.Subscribe(*this, &MightyDigger_QvGM::OnOpeningEvent);
     // The super bonus's look stays through its closing.
     const auto featureLook = [this](const FreeGameTracker&) { return FeatureLook(); };
@@ -893,6 +894,10 @@ Routine MightyDigger_QvGM::RevealCarts() {
         train->FlashFrame(reel, "MincartAwardBombEffect");
         blasts.push_back(StartRoutine(BlowUp(reel)));
     }
+    // The bombs rise to their carts as the dynamites go off; the carts start to show their awards once the flight is
+    // over, their blasts too.
+    FlyBombs();
+    const double flown = Time::Now() + kBombFlight;
     // The dynamites on a held reel whose cart the bonus taken up does not count as awarded go off with them; their
     // cart stays as it is.
     for (const int reel : unlisted_) {
@@ -913,8 +918,7 @@ Routine MightyDigger_QvGM::RevealCarts() {
     awarded_.insert(awarded_.end(), hit_.begin(), hit_.end());
     cartOrder_.insert(cartOrder_.end(), hit_.begin(), hit_.end());
     isMincartAward_ = true;
-    FlyBombs();
-    co_await Seconds(kBombFlight);
+    co_await Until([flown] { return Time::Now() >= flown; });
     for (const int reel : hit_) {
         train->StartAward(reel);
     }

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/widgets/Image.h"
 #include "games/slots/MightyDigger/Manager.h"
 #include "games/slots/MightyDigger/Sounds.h"
@@ -23,6 +24,16 @@
 
 namespace gh::mighty_digger {
 namespace {
+
+// Runs on every frame of the scene that it is added to.
+class EachFrame : public Component {
+public:
+    explicit EachFrame(std::function<void()> run) : run_(std::move(run)) {}
+    void OnFrame() override { run_(); }
+
+private:
+    std::function<void()> run_;
+};
 
 class MightyDiggerRound : public SlotRoundTest<MightyDigger_QvGM> {
 protected:
@@ -881,6 +892,62 @@ TEST_F(MightyDiggerRound, TheBombsTurnOneWayUpAndTheOtherDown) {
         EXPECT_NEAR(least, -90, 1);
         EXPECT_GT(last, from) << "it falls back short of the dynamite";
         PlayOut();
+    }
+}
+
+// A cart's bomb rises as its dynamite goes off, with the blast's star, and the cart starts to show its award once the
+// bomb's flight of 0.9 s is over.
+TEST_F(MightyDiggerRound, TheBombRisesAsTheDynamiteGoesOff) {
+    Deal("cart-small");
+    Stake();
+    WaitUntil("the blast", [] { return Scenes::Current().FindDescendant("BombStar") != nullptr; }, kRoundTimeout);
+    const double blast = Time::Now();
+    EXPECT_NE(Scenes::FindNode("Bomb"), nullptr) << "the bomb rises with the star";
+    const Node& title = Slot().train->CartOver(2).Child("DiceTitle");
+    WaitUntil("the award", [&] { return title.ActiveInHierarchy(); });
+    EXPECT_NEAR(Time::Now() - blast, 0.9, 0.03);
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// As the seat is taken, the carts over the reels pull in by one place to where they stand, the last out of the tunnel,
+// steadily and without a shake; the cart gone stays out of sight, neither tunnel puffs and the bowl stands still.
+TEST_F(MightyDiggerRound, TheTrainPullsInAsTheSceneOpens) {
+    KillClient();
+    SignIn();
+    struct Sample {
+        float x, y, alpha, goneAlpha, bowl;
+        bool puffs;
+    };
+    std::vector<Sample> samples;
+    const Object watch;
+    Scenes::Loaded().Once(watch, [&] {
+        Scenes::Current().Add<EachFrame>([&] {
+            const auto* game = Scenes::Find<MightyDigger_QvGM>();
+            if (game == nullptr || !game->train) return;
+            const Node& train = game->train->GetNode();
+            const Node& last = game->train->CartOver(kReels - 1);
+            samples.push_back({last.position.x, last.position.y, last.alpha, train.Child("Cart0").alpha,
+                               game->bowl->GetNode().scale.x,
+                               train.Child("TunnelIn").Get<Animator>().IsIn("Tunnel") ||
+                                   train.Child("TunnelOut").Get<Animator>().IsIn("Tunnel")});
+        });
+    });
+    TakeSeat("MightyDigger");
+    const MineTrain& train = *Slot().train;
+    const float pitch = train.CartOver(1).position.x - train.CartOver(0).position.x;
+    const float at = train.CartOver(kReels - 1).position.x;
+    ASSERT_GT(samples.size(), 2u);
+    EXPECT_NEAR(samples.front().x - at, pitch, pitch / 10) << "from a place to the right";
+    EXPECT_LT(samples.front().alpha, 0.1f) << "out of the tunnel";
+    EXPECT_FLOAT_EQ(samples.back().x, at);
+    EXPECT_FLOAT_EQ(samples.back().alpha, 1);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(samples[i].goneAlpha, 0) << "the cart gone, frame " << i;
+        EXPECT_FALSE(samples[i].puffs) << "frame " << i;
+        EXPECT_EQ(samples[i].y, samples.front().y) << "frame " << i;
+        EXPECT_EQ(samples[i].bowl, samples.front().bowl) << "frame " << i;
+        if (i > 0) EXPECT_LE(samples[i].x, samples[i - 1].x) << "frame " << i;
     }
 }
 

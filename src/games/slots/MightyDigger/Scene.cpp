@@ -185,7 +185,10 @@ void BuildScene(Node& scene) {
     game.train = MineTrain::AddTo(stage, reelX, kTrainY);
 
     Image& bowl = AddImage(stage, "Bowl", "Bowl0", kBowlAt, {120, 120});
-    bowl.GetNode().Add<Animator>(Clip("Hit", 0.4).Pulse(0.15f)).Add(Clip("IntoBonus", 1.2).Hop(40).Pulse(0.2f, 2));
+    bowl.GetNode()
+        .Add<Animator>(Clip("Idle", 1))
+        .Add(Clip("Hit", 0.4).Pulse(0.15f))
+        .Add(Clip("IntoBonus", 1.2).Hop(40).Pulse(0.2f, 2));
     game.bowl = bowl;
     game.miner = AddMiner(stage, kMinerAt, kMinerSize);
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {

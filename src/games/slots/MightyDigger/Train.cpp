@@ -122,7 +122,9 @@ MineTrain& MineTrain::AddTo(NodeArg parent, const std::vector<float>& reelX, flo
         // The cart opens on its award; its dice stand lit, shake, and fall on their faces.
         Node& leftDie = dice.Child("Die0");
         Node& rightDie = dice.Child("Die1");
-        cart.Add<Animator>(Clip("Blast", 0.6).Shake(9, 10))
+        // It stands still until a blast or an award moves it.
+        cart.Add<Animator>(Clip("Idle", 1))
+            .Add(Clip("Blast", 0.6).Shake(9, 10))
             .Add(Clip("Glow", 1.2).Looping().On("Glow").Pulse(0.08f))
             // As it starts to show its award, the cart rocks in its glow, and a pair of dice rattles with it.
             .Add(Clip("Minecart_AwardAni", 0.8).Looping().Bob({0, 5}).On("Glow").Pulse(0.15f))
@@ -205,6 +207,7 @@ Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& v
     Tween last;
     for (int i = 0; i < kTrainLength; ++i) {
         Node& cart = *carts_[static_cast<std::size_t>(i)];
+        Tweens::Kill(cart);  // a roll-in still under way
         const float to = cart.position.x;
         cart.position.x = to + pitch;
         cart.alpha = i == kTrainLength - 1 ? 0 : 1;
@@ -212,6 +215,22 @@ Routine MineTrain::Move(const std::vector<int>& carts, const std::vector<int>& v
         if (i == 0 || i == kTrainLength - 1) {
             Tweens::Value(cart, cart.alpha, i == 0 ? 0 : 1, kMoveTime,
                           [&cart](double alpha) { cart.alpha = static_cast<float>(alpha); });
+        }
+    }
+    co_await last;
+}
+
+Routine MineTrain::RollIn() {
+    const float pitch = x_.size() > 1 ? x_[1] - x_[0] : kCart.x;
+    Tween last;
+    for (int i = 1; i < kTrainLength; ++i) {
+        Node& cart = *carts_[static_cast<std::size_t>(i)];
+        const float to = cart.position.x;
+        cart.position.x = to + pitch;
+        last = Tweens::MoveX(cart, to, kMoveTime).SetEase(Ease::InOutQuad);
+        if (i == kTrainLength - 1) {
+            cart.alpha = 0;
+            Tweens::Value(cart, 0, 1, kMoveTime, [&cart](double alpha) { cart.alpha = static_cast<float>(alpha); });
         }
     }
     co_await last;

@@ -21,6 +21,9 @@ public:
     void Paint(const std::vector<int>& carts, const std::vector<int>& values);
     // The train moves one place to the left: what rode over reel 0 leaves and a new cart comes in on the right.
     Routine Move(const std::vector<int>& carts, const std::vector<int>& values);
+    // As the scene opens, the carts over the reels pull in by one place to where they stand, the last out of the
+    // tunnel on the right; the cart gone stays gone and neither tunnel puffs.
+    Routine RollIn();
 
     // A cart that has been blown up glows until the feature is over.
     void Light(int reel, bool on);

@@ -299,12 +299,18 @@ public:
         Node& stage =
             BuildSlotScene(scene, *this, {.reels = {.grid = kGrid, .plainSymbols = SnowWhite}, .lines = kLines});
         AddLineMarks(*reels, kLines);
-        Node& sky = AddBackdrop(scene, "ReverseSky", "ReverseBackdrop").GetNode();
-        // Over the free game's backdrop too: the reverse game greys either.
+        // The reverse game greys the backdrop on show: the normal game's, or the free game's in a free game. Both
+        // skies lie over the free game's backdrop, so that the one that greyed stays in sight until it clears.
         const Node* under = scene.FindChild("FreeBackdrop");
-        sky.SetSiblingIndex((under ? *under : scene.Child("Backdrop")).SiblingIndex() + 1);
-        sky.alpha = 0;
-        reverseSky_ = sky;
+        const int over = (under ? *under : scene.Child("Backdrop")).SiblingIndex() + 1;
+        for (const auto& [sky, name, picture] :
+             {std::tuple{&reverseSky_, "ReverseSky", "ReverseBackdrop"},
+              std::tuple{&freeReverseSky_, "FreeReverseSky", "FreeReverseBackdrop"}}) {
+            Node& node = AddBackdrop(scene, name, picture).GetNode();
+            node.SetSiblingIndex(over);
+            node.alpha = 0;
+            *sky = node;
+        }
         const Node& window = reels->GetNode();
         Image& outline =
             Hidden(AddImage(stage, "ReverseOutline", "ReverseOutline", {window.position.x, window.position.y},
@@ -1109,7 +1115,8 @@ private:
         DimTurningBoard(boardDimmed_);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start);
         GameAudio().PlaySound(VenomFruit_ReverseGame_Start02);
-        Tweens::Fade(*reverseSky_, 1, kSkyFade);
+        greySky_ = InFreeGameLook() ? freeReverseSky_ : reverseSky_;
+        Tweens::Fade(*greySky_, 1, kSkyFade);
         outline_->GetNode().SetActive(true);
         outline_->SetAnimation(0, "hit", false);
         outline_->AddAnimation(0, "loop", true);
@@ -1122,7 +1129,7 @@ private:
             StartRoutine(CountReverseWin());
         }
         outline_->SetAnimation(0, "out", false);
-        Tweens::Fade(*reverseSky_, 0, kSkyFade);
+        Tweens::Fade(*greySky_, 0, kSkyFade);
         // The round's win goes up under the buy button, while a respin beside it plays on too.
         ShowRoundWin(LocalTotalWin);
         reversed_ = true;
@@ -1139,6 +1146,12 @@ private:
                 }
             }
         });
+    }
+
+    // The free game's backdrop is on show.
+    bool InFreeGameLook() const {
+        const Ref<Node>& scenery = freeGamePanel->scenery;
+        return scenery && scenery->ActiveInHierarchy() && scenery->alpha > 0.5f;
     }
 
     // The cells and the pictures that run past on the reels, dimmed or as they are.
@@ -1788,6 +1801,8 @@ private:
     std::string_view frameLook_ = "ReelFrame";
     bool entered_ = true;  // a free game that has been won is shown
     Ref<Node> reverseSky_;
+    Ref<Node> freeReverseSky_;
+    Ref<Node> greySky_;  // the one that the reverse game running greyed
     Ref<Node> respin_;
     Ref<HoldBoard> respinBoard_;
     Ref<LampRow> flames_;

@@ -1642,7 +1642,7 @@ TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
     WaitUntil(
         "the reverse game",
         [] { return Round().FreeGameAction && Round().FreeGameRound > 0 && Round().BankerPlayer == 1; }, kGameTimeout);
-    const Node& sky = *Scenes::FindNode("ReverseSky", true);
+    const Node& sky = *Scenes::FindNode("FreeReverseSky", true);
     WaitUntil("the grey sky", [&] { return sky.alpha > 0.99f; }, kGameTimeout);
     const double total = MainUser().ArtWinCredit();
     WaitUntil("the sky to clear", [&] { return sky.alpha < 0.99f; }, kGameTimeout);
@@ -1651,6 +1651,28 @@ TEST_F(VenomFruitRound, AFreeGamesTotalCountsUpOnceItsReverseGameIsOver) {
     EXPECT_NEAR(Time::Now() - clearing, 1.0, 0.05);
     PlayOut();
     ExpectCreditSettled();
+}
+
+// The reverse game greys the backdrop on show and clears it again: the normal game's, and in a free game the free
+// game's own.
+TEST_F(VenomFruitRound, TheReverseGameGreysTheBackdropOnShow) {
+    const Node& sky = *Scenes::FindNode("ReverseSky", true);
+    const Node& freeSky = *Scenes::FindNode("FreeReverseSky", true);
+    struct Case {
+        const char* scenario;
+        const Node& greys;
+        const Node& stays;
+    };
+    for (const Case& test : {Case{"reverse", sky, freeSky}, Case{"free-games-with-reverse", freeSky, sky}}) {
+        SCOPED_TRACE(test.scenario);
+        Deal(test.scenario);
+        Stake();
+        WaitUntil("the grey sky", [&] { return test.greys.alpha > 0.99f; }, kGameTimeout);
+        EXPECT_EQ(test.stays.alpha, 0);
+        WaitUntil("the sky to clear", [&] { return test.greys.alpha < 0.01f; }, kGameTimeout);
+        PlayOut();
+        ExpectCreditSettled();
+    }
 }
 
 // After a reverse game the win meter writes the server's win as a plain number, and keeps it until the next spin.
