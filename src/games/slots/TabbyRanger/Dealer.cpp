@@ -94,6 +94,9 @@ private:
         if (Named(spin, "boots-two-level-3")) {
             return {.toLevel2 = 3, .toLevel3 = 3};
         }
+        if (Named(spin, "boots-small-win")) {
+            return {.toLevel2 = 0, .toLevel3 = 0, .catches = 0};
+        }
         return {};
     }
 
@@ -196,6 +199,12 @@ Scenario::Fits Level3s(int least, int most) {
     };
 }
 
+// A spin game whose round wins 8 to 50 total bets: celebrated without a show.
+bool WinsEightToFiftyBets(const Spin& spin) {
+    const double bets = spin.outcome.Total() / spin.stake.totalBet;
+    return OpensSpinGame(spin) && bets >= 8 && bets < 50;
+}
+
 bool FiveCats(const Spin& spin) {
     return IsPlain(spin) &&
            std::ranges::any_of(spin.outcome.wins, [](const Win& win) { return win.symbol == Cat && win.count == 5; });
@@ -227,6 +236,7 @@ DealerDescriptor DescribeTabbyRangerDealer() {
         {.name = "boots-no-level-3", .arrange = boots, .fits = Level3s(0, 0)},
         {.name = "boots-one-level-3", .arrange = boots, .fits = Level3s(1, 1)},
         {.name = "boots-two-level-3", .arrange = boots, .fits = Level3s(2, 3)},
+        {.name = "boots-small-win", .arrange = boots, .fits = WinsEightToFiftyBets},
         {.name = "boots-with-scatters", .arrange = bootsAndScatters, .fits = OpensBoth, .then = {win}},
         {.name = "free-games-with-boots", .arrange = scatters, .fits = WinsFreeSpins, .then = {win, spinGame}},
         {.name = "free-games-boots-on-last-spin", .arrange = scatters, .fits = WinsFreeSpins, .then = lastWithBoots},

@@ -394,6 +394,7 @@ Routine TabbyRanger_QvGM::CountSettlement(double amount) {
 
 // The buy button stays awake after a settlement until the next spin is asked for.
 Routine TabbyRanger_QvGM::WaitServer() {
+    ++nextRoundMoves_;
     buyAtSpinSettlement_ = false;
     freeGameSettled_ = false;
     boughtWoundUp_ = false;
@@ -481,9 +482,9 @@ void TabbyRanger_QvGM::OnReelLanded(int reel) {
 // --- The score ---
 
 // The win show, then the spin game if six boots came; the last free spin's settlement; the count-up and the
-// celebration. After a spin game outside a free game only a big win is celebrated, and the round ends only once the
-// game is back from it; inside a free game the round's pause starts as the spin game's settlement goes, and the next
-// free spin comes while the game comes back under it.
+// celebration. After a spin game outside a free game only a win of eight bets or more is celebrated. A spin game's
+// round goes on as its settlement goes, to its celebration and the round's pause, and the next round may start while
+// the game comes back from the spin game beside it (BackToGame).
 Routine TabbyRanger_QvGM::ShowScore() {
     ShowWins();
     Flags().跳過滾動紀錄 = false;
@@ -496,7 +497,6 @@ Routine TabbyRanger_QvGM::ShowScore() {
             const float seconds = type >= 2 ? GetAwardShowTime(type) : 0;
             CelebratAnim_Start(type, seconds, win);
             co_await HoldCelebrationFrom(1, seconds);
-            co_await Until([this] { return !backToGame_.IsRunning(); });
             co_await HoldEnd();
             co_return;
         }
@@ -506,9 +506,6 @@ Routine TabbyRanger_QvGM::ShowScore() {
     }
     co_await CountUp();
     co_await Celebrate();
-    if (!freeGame.bonusTime) {
-        co_await Until([this] { return !backToGame_.IsRunning(); });
-    }
     co_await HoldEnd();
 }
 
@@ -579,10 +576,14 @@ void TabbyRanger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     }
 }
 
+// After a spin game the boots and scatters that count are those of its last round's cells, as they took that round:
+// the cells it caught or raised.
 Routine TabbyRanger_QvGM::HoldEnd() {
     float pause = kEndPause;
     if (CheckAutoContinue()) {
-        pause = boots_.Count() > 0 ? kEndPauseBoots : outcome.scatters.Count() > 0 ? kEndPauseScatters : kEndPause;
+        const int boots = playsSpinGame_ ? FindBoots(lastSpinCells_).Count() : boots_.Count();
+        const int scatters = playsSpinGame_ ? FindScatters(lastSpinCells_).Count() : outcome.scatters.Count();
+        pause = boots > 0 ? kEndPauseBoots : scatters > 0 ? kEndPauseScatters : kEndPause;
     }
     co_await StateSeconds(pause);
     if (spinRound == kSpinRounds) {
@@ -653,6 +654,7 @@ void TabbyRanger_QvGM::Flash(const Ref<Node>& node, std::string_view clip) {
 
 // The seat is held until the bought game is over, and no spin is taken for a moment.
 void TabbyRanger_QvGM::ArmBoughtGame() {
+    ++nextRoundMoves_;
     Round().IgnoreBetCheck = true;
     ShowBoughtLook();
     Flags().準備完成 = false;

@@ -171,7 +171,10 @@ private:
     // from then until the next spin, through the settlement, the celebration and the pause after it.
     bool freeGameSettled_ = false;
     RoutineHandle windUp_;
-    RoutineHandle backToGame_;  // from a spin game's settlement back to the game, under what follows it
+    // The spin game's last round, as its cells took it: a boots where the round caught or raised one, else nothing.
+    Board lastSpinCells_ = Board(kCells, none);
+    // Spins asked for and purchases armed, counted, so that what runs beside the next round can tell it has begun.
+    int nextRoundMoves_ = 0;
     // From the end of a bought free game until the bet changes or the buy dialog opens, the button writes its price
     // whole, with the display's unit and no thousands.
     bool plainPrice_ = false;

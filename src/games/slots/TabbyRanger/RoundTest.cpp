@@ -1046,24 +1046,141 @@ TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyBu
     ExpectCreditSettled();
 }
 
-// Back in the base game a spin game is over as its settlement goes: its big win is celebrated from then on, while the
-// game comes back under it, and no spin goes out before the game is back.
-TEST_F(TabbyRangerRound, ABaseSpinGamesBigWinIsCelebratedAsItsSettlementGoes) {
-    tabby_ranger::TabbyRanger_QvGM& slot = *Scenes::Find<tabby_ranger::TabbyRanger_QvGM>();
+// Back in the base game a spin game's round goes on as its settlement goes: a win of 8 to 50 bets stands its half
+// second and a big win until a tap once its first second on the state's clock is past; the round's pause of a second
+// on that clock follows, and the next spin is taken then, while the game comes back from the spin game beside it. That
+// round is the player's own: nothing of the way back undoes it, and the exit is free once it is at rest.
+TEST_F(TabbyRangerRound, AfterABaseSpinGameTheNextSpinIsTakenOnceItsWinIsCelebrated) {
+    struct Case {
+        std::string scenario;
+        int kind;         // of the spin game's win, at least
+        double earliest;  // from the settlement's going to the next spin taken, tapping every 0.25 s
+        double latest;
+    };
+    // The state's clock runs at double speed: the pause is 0.5 s, the kind 2's stand 0.25 s and a big win's guard 0.5
+    // s.
+    const Case cases[] = {{"boots-small-win", 2, 0.5 + 0.25, 0.5 + 0.25 + 0.55},
+                          {"boots-two-level-3", 3, 0.5 + 0.5, 0.5 + 0.5 + 0.55}};
+    tabby_ranger::TabbyRanger_QvGM& slot = Slot();
     const Node& settlement = *Scenes::FindNode("Settlement", true);
-    Deal("boots-two-level-3");
-    Stake();
-    WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
-    ASSERT_GE(GetAwardShowType(GetWinCredit_OnlySlot()), 3) << "the scenario's spin game is a big win";
-    WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
-    const double gone = Time::Now();
-    WaitUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; }, 5);
-    EXPECT_LT(Time::Now() - gone, 0.1);
-    const int paid = Game().PaidRounds();
-    PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
-    EXPECT_GE(Time::Now() - gone, 2.5 - 0.05) << "the spin button comes back 2.5 s after the settlement";
-    EXPECT_EQ(Game().PaidRounds(), paid);
-    ExpectCreditSettled();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        Deal(c.scenario);
+        Stake();
+        WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
+        ASSERT_EQ(std::min(GetAwardShowType(GetWinCredit_OnlySlot()), 3), c.kind) << "the scenario's spin game";
+        WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+        const double gone = Time::Now();
+        if (c.kind >= 3) {
+            WaitUntil("the celebration", [&] { return slot.mBigWinArtController->IsOpen; }, 0.1);
+        }
+        const int paid = Game().PaidRounds();
+        for (double tap = gone; Game().PaidRounds() == paid && Time::Now() - gone < 5; Wait(0.02)) {
+            if (Time::Now() >= tap) {
+                TryTap("SpinButton");
+                tap += 0.25;
+            }
+        }
+        ASSERT_GT(Game().PaidRounds(), paid);
+        EXPECT_GE(Time::Now() - gone, c.earliest);
+        EXPECT_LE(Time::Now() - gone, c.latest) << "where it waited for the game to come back, 2.5 s on";
+        EXPECT_FALSE(slot.mBigWinArtController->IsOpen);
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        EXPECT_EQ(Game().PaidRounds(), paid + 1);
+        ExpectCreditSettled();
+    }
+}
+
+// Under auto play the round's pause after a spin game is 2 s on the state's clock (1 s of real time) where the spin
+// game's last round caught or raised a boots, else 1 s: the boots of the spin that opened it count no more. Before it
+// the win stands 0.5 s from 8 bets, and a big win its celebration's time.
+TEST_F(TabbyRangerRound, UnderAutoPlayTheSpinGamesLastRoundSetsThePauseAfterIt) {
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    std::set<bool> seen;
+    for (const std::string scenario : {"boots-small-win", "boots-no-level-3"}) {
+        SCOPED_TRACE(scenario);
+        Deal(scenario);
+        Stake();
+        WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
+        const int kind = GetAwardShowType(GetWinCredit_OnlySlot());
+        ASSERT_GE(kind, 2);
+        const std::vector<int>& levels = Round().LeftWild_X;
+        bool moved = false;
+        for (int cell = 0; cell < tabby_ranger::kCells; ++cell) {
+            const int before = levels.at((tabby_ranger::kSpinRounds - 2) * tabby_ranger::kCells + cell);
+            const int after = levels.at((tabby_ranger::kSpinRounds - 1) * tabby_ranger::kCells + cell);
+            moved = moved || (tabby_ranger::IsBoots(after) && after != before);
+        }
+        SCOPED_TRACE(moved ? "the last round caught or raised a boots" : "the last round left the boots as they were");
+        seen.insert(moved);
+        UserInterfaceInfo().Auto = true;
+        UserInterfaceInfo().AutoTime = 10;
+        WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+        const double gone = Time::Now();
+        const int paid = Game().PaidRounds();
+        WaitUntil("the next auto spin", [&] { return Game().PaidRounds() > paid; }, 40);
+        const double stands = kind >= 3 ? GetAwardShowTime(kind) : 0.5;
+        EXPECT_NEAR(Time::Now() - gone, stands + (moved ? 1 : 0.5), 0.1);
+        UserInterfaceInfo().AutoReset();
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        ExpectCreditSettled();
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both kinds of last round were dealt";
+}
+
+// The way back from a base spin game runs beside what the player begins meanwhile, and leaves it be: a purchase armed
+// under the settlement keeps the exit locked, one armed in the next idle keeps its spin button dead for its 1.1 s, and
+// a free game that the same spin won keeps the spin button dead through its title.
+TEST_F(TabbyRangerRound, TheWayBackFromASpinGameLeavesWhatTheNextRoundHasTaken) {
+    const Node& settlement = *Scenes::FindNode("Settlement", true);
+    const auto settlementGone = [&](const std::string& scenario) {
+        Deal(scenario);
+        Stake();
+        WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
+        WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+        return Time::Now();
+    };
+    {
+        SCOPED_TRACE("bought under the settlement");
+        Deal("boots-small-win");
+        Stake();
+        WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
+        Wait(0.5);
+        Buy();
+        ASSERT_TRUE(Bought());
+        WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
+        const double gone = Time::Now();
+        WaitUntil("the idle", [&] { return Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; }, 2);
+        Wait(std::max(0.0, 2.6 - (Time::Now() - gone)));
+        EXPECT_TRUE(ExitIsLocked()) << "the purchase holds it";
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        ExpectCreditSettled();
+    }
+    {
+        SCOPED_TRACE("bought in the next idle");
+        const double gone = settlementGone("boots-small-win");
+        WaitUntil("the idle", [&] { return Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成; }, 2);
+        Wait(std::max(0.0, 2.5 - 0.5 - (Time::Now() - gone)));
+        Buy();
+        ASSERT_TRUE(Bought());
+        const double armed = Time::Now();
+        WaitUntil("the way back's end", [&] { return Time::Now() - gone > 2.6; }, 2);
+        EXPECT_FALSE(Flags().準備完成) << "within the purchase's 1.1 s";
+        WaitUntil("the spin button", [] { return Flags().準備完成; }, 2);
+        EXPECT_NEAR(Time::Now() - armed, 1.1, 0.05);
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        ExpectCreditSettled();
+    }
+    {
+        SCOPED_TRACE("a free game won with the spin game");
+        const double gone = settlementGone("boots-with-scatters");
+        WaitUntil("the free game's title", [] { return Scenes::Find<Banner>()->IsOpen(); }, 5);
+        WaitUntil("the way back's end", [&] { return Time::Now() - gone > 2.6; }, 3);
+        ASSERT_TRUE(Scenes::Find<Banner>()->IsOpen()) << "the title stands";
+        EXPECT_FALSE(Flags().準備完成);
+        PlayUntil("the normal game", [this] { return BackToNormal() && Game().IsAtRest(); }, kGameTimeout);
+        ExpectCreditSettled();
+    }
 }
 
 // Inside a free game a spin game is over as its settlement goes, as in the base game: on the last free spin the free

@@ -5,6 +5,7 @@
 #include "games/slots/TabbyRanger/Manager.h"
 #include "games/slots/TabbyRanger/Sounds.h"
 #include "lobby/MainPlaneManager.h"
+#include "slot/SlotStates.h"
 #include "slot/kit/SlotScene.h"
 
 namespace gh::tabby_ranger {
@@ -147,6 +148,11 @@ Routine TabbyRanger_QvGM::SpinRound(int round) {
     ShowSpinsLeft();
     ++spinRound;
     const std::vector<int> levels = lists_.Round(round);
+    // A held boots that the round leaves as it was takes no symbol of the round; every other cell takes the round's.
+    for (int cell = 0; cell < kCells; ++cell) {
+        const bool stays = level_Boots[cell] != none && level_Boots[cell] == levels[cell];
+        lastSpinCells_[cell] = stays ? none : levels[cell];
+    }
     Board next = level_Boots;
     Cells caught;
     for (int cell = 0; cell < kCells; ++cell) {
@@ -394,14 +400,18 @@ Routine TabbyRanger_QvGM::SettlementClose(bool restored) {
     // A played spin game is over here: back in the base game its win is celebrated, and inside a free game the next
     // free spin's count or the free game's own settlement starts, while the game comes back under them.
     if (!restored) {
-        backToGame_ = StartRoutine(BackToGame(restored));
+        StartRoutine(BackToGame(restored));
         co_return;
     }
     co_await BackToGame(restored);
 }
 
-// The game's own panel and song again, a second after the settlement has gone, and the spin button 1.5 s later.
+// The game's own panel and song again, a second after the settlement has gone, and the spin button 1.5 s later. The
+// next round may have begun meanwhile, and what it has taken stays its own: the exit that a purchase holds, and the
+// spin button and the player's presses once a spin has been asked for, a purchase armed or a free game's opening
+// holds the idle.
 Routine TabbyRanger_QvGM::BackToGame(bool restored) {
+    const int moves = nextRoundMoves_;
     co_await Seconds(kAfterClose);
     // The free game's panel fades in again a second after the settlement has gone; its box with the spins and the win
     // comes back as the next free spin starts.
@@ -419,10 +429,14 @@ Routine TabbyRanger_QvGM::BackToGame(bool restored) {
     if (!restored && freeGame.bonusTime) {
         PlayGameSong(cues.freeSong);
     }
-    if (!freeGame.bonusTime) {
+    if (!freeGame.bonusTime && !buyHeld_) {
         MainPlaneManager::Instance()->LockExit(false);
     }
     co_await Seconds(kBackToGame);
+    const auto* idle = _S->As<Slot_State_Reset>();
+    if (nextRoundMoves_ != moves || buy_->IsOpen() || (idle != nullptr && !idle->狀態鎖)) {
+        co_return;
+    }
     Flags().準備完成 = true;
     Flags().按鈕點擊紀錄 = false;
     Flags().跳過滾動紀錄 = false;
