@@ -697,6 +697,43 @@ TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
     EXPECT_EQ(betUpdates(), before + 1);
 }
 
+// After the race the panel is back, and once the win is counted its tools act until the reset: the double doubles the
+// stakes and the cancel takes them back, each sending its form, and what the cancel leaves is what the next round
+// repeats. While the win is counted they only sound.
+TEST_F(QuirkyLemurTest, TheToolsActOnThePanelThatComesBackAfterTheRace) {
+    Sit();
+    Deal("win");
+    TapPair(QL_1_6);
+    const double stake = StakeOn(QL_1_6);
+    ASSERT_GT(stake, 0);
+    PlayUntil("the count", [this] { return game().IsEnd && MainUser().ArtWinCredit() > 0; }, 120);
+    const auto sent = [this] { return Server().Requests(OperationCode::RoomActorActionUpdate).size(); };
+    std::size_t before = sent();
+    SoundPlays plays;
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), stake) << "the win is still being counted";
+    EXPECT_EQ(sent(), before);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    PlayUntil("the counted win", [this] { return game().betPlane->toolsActOutsideBetTime; }, 120);
+    EXPECT_EQ(Game().ShownCredit(), MainUser().CurCredit());
+    Tap("DoubleButton");
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), 2 * stake);
+    EXPECT_EQ(sent(), before + 1);
+    before = sent();
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(sent(), before + 1);
+    PlayToNextBetTime();
+    EXPECT_EQ(MainUser().CalTotalBeforeBet(), 0) << "nothing is left to repeat";
+    TapPair(QL_2_5);
+    Tap("CancelButton");
+    EXPECT_EQ(StakeOn(QL_2_5), 0) << "in the bet time as before";
+}
+
 // Every tap of a tool sounds, also one that has nothing to do: auto, cancel, double and repeat with nothing staked in
 // a first round. None of them stakes or turns auto on; the double alone sends its form, empty.
 TEST_F(QuirkyLemurTest, AToolWithNothingToDoStillSounds) {
