@@ -91,6 +91,29 @@ TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
 }
 
+// A tapped pair takes its stake from the opening of the bet time, before the round's odds have come; the cabinet keys
+// wait for them, and then stake whichever seat is on view, where the taps stake only on the own seat's page.
+TEST_F(QuirkyLemurTest, TapsStakeFromTheOpeningAndKeysFromTheOddsOnAnyPage) {
+    Sit();
+    PlayUntil("the next bet time",
+              [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
+    Press(Key::F5);
+    EXPECT_EQ(StakeOn(QL_1_5), 0) << "no key before the odds";
+    TapPair(QL_2_5);
+    EXPECT_EQ(StakeOn(QL_2_5), 5) << "the room's second unit";
+    EXPECT_FALSE(game().oddsApplied);
+    WaitForOdds();
+    int other = 1;
+    while (other == MainUser().SeatID || Players().NeighborBetInfo[other].mSeatStatus != SeatStatus::Seat) ++other;
+    ASSERT_LE(other, kTableSeats);
+    Tap(fmt::format("SeatPage{}", other));
+    Wait(0.05);
+    TapPair(QL_3_4);
+    EXPECT_EQ(StakeOn(QL_3_4), 0) << "a tap on another seat's page";
+    Press(Key::F5);
+    EXPECT_EQ(StakeOn(QL_1_5), 5) << "a key on another seat's page";
+}
+
 // The readouts' own jackpots are the pools at the share that the stake wins, the bet read through its text, and the
 // tool plane's bar keeps its own figures.
 TEST_F(QuirkyLemurTest, TheJackpotsAreWorthTheShareTheStakeWins) {
@@ -540,7 +563,8 @@ TEST_F(QuirkyLemurTest, ALostRoundEndsThreeSecondsAfterTheBoard) {
     EXPECT_NEAR(Time::Now() - boardEnded, 3, 0.1);
 }
 
-// With a table too short for the race's orders, bets can't be taken, and the bet time ends with its count all the same.
+// With a table too short for the race's orders, the cabinet keys take no bets, a tap takes its stake as in any bet
+// time, and the bet time ends with its count all the same.
 TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt) {
     const ExpectedErrors shortTable("獲取倍率表Error!");
     Sit();
@@ -550,8 +574,10 @@ TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt
     PlayUntil("a bet time without odds", [this] {
         return game()._s.Is<State_BetTime>() && Room().BetTime < 10 && Room().MagnificationForm.empty();
     });
-    TapPair(QL_1_6);
+    Press(Key::F5);
     EXPECT_EQ(MainUser().TotalBet, 0);
+    TapPair(QL_1_6);
+    EXPECT_EQ(StakeOn(QL_1_6), 5);
     PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); });
     PlayToNextBetTime();
     ExpectCreditSettled();
