@@ -103,6 +103,13 @@ bool LemurBetPlane::OddsReady() const {
     return oddsApplied && !Room().MagnificationForm.empty();
 }
 
+bool LemurBetPlane::TakesStakes() const {
+    if (!IsBet) return false;
+    if (FromKeys()) return OddsReady();
+    const int own = MainUser().SeatID;
+    return !seats || own < 1 || seats->PointIndex() == own;
+}
+
 // Doubling leaves the credit short of the doubled stakes; with nothing staked it doubles nothing, and the empty form
 // is sent all the same.
 bool LemurBetPlane::DoubleFits(double stakes, double) const {

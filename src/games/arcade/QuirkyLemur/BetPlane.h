@@ -47,6 +47,9 @@ protected:
     std::optional<int> PairMultiplier(int pair) const override;
     bool OddsReady() const override;
     bool DoubleFits(double stakes, double doubled) const override;
+    // A tap stakes from the opening of the bet time, on the own seat's page; a cabinet key once the round's odds are
+    // taken, whichever seat is on view.
+    bool TakesStakes() const override;
     // The keys keep the last odds they wrote until the manager has turned the new table into multipliers.
     bool WritesOdds() const override { return OddsReady(); }
 

@@ -99,6 +99,8 @@ void QuirkyLemurGM::ResetArt() {
     // Bet time asks for the next table; until it has come, nothing is staked or repeated at the old odds.
     Room().MagnificationForm.clear();
     IsEnd = IsOpenGame = false;
+    // The panel is put away until the bet time, and the tools with it.
+    betPlane->toolsActOutsideBetTime = false;
     boardEnding_ = false;
     resultFor_.reset();
     StopShake();
@@ -213,7 +215,11 @@ bool QuirkyLemurGM::ReadyToCount(float waited) const {
 }
 
 // As the game end goes, the board's places are emptied; its odds stay until the next round.
+// Once the win is counted, the panel's tools work as in the bet time until the next reset: a cancel, repeat or double
+// changes the stakes, which the next round repeats, and sends them. While the win is still being counted they only
+// sound, since the count would go on adding it to a credit that the tool has already made whole.
 void QuirkyLemurGM::OnAfterCount(float waited) {
+    betPlane->toolsActOutsideBetTime = true;
     if (waited > times.afterCount) scoreBoard->ClearPlaces();
 }
 

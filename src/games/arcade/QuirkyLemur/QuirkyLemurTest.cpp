@@ -91,6 +91,29 @@ TEST_F(QuirkyLemurTest, StakesWaitForTheOddsToBecomeMultipliers) {
     EXPECT_EQ(StakeOn(QL_1_5), 5) << "the room's second unit";
 }
 
+// A tapped pair takes its stake from the opening of the bet time, before the round's odds have come; the cabinet keys
+// wait for them, and then stake whichever seat is on view, where the taps stake only on the own seat's page.
+TEST_F(QuirkyLemurTest, TapsStakeFromTheOpeningAndKeysFromTheOddsOnAnyPage) {
+    Sit();
+    PlayUntil("the next bet time",
+              [this] { return game()._s.Is<State_BetTime>() && Room().MagnificationForm.empty(); });
+    Press(Key::F5);
+    EXPECT_EQ(StakeOn(QL_1_5), 0) << "no key before the odds";
+    TapPair(QL_2_5);
+    EXPECT_EQ(StakeOn(QL_2_5), 5) << "the room's second unit";
+    EXPECT_FALSE(game().oddsApplied);
+    WaitForOdds();
+    int other = 1;
+    while (other == MainUser().SeatID || Players().NeighborBetInfo[other].mSeatStatus != SeatStatus::Seat) ++other;
+    ASSERT_LE(other, kTableSeats);
+    Tap(fmt::format("SeatPage{}", other));
+    Wait(0.05);
+    TapPair(QL_3_4);
+    EXPECT_EQ(StakeOn(QL_3_4), 0) << "a tap on another seat's page";
+    Press(Key::F5);
+    EXPECT_EQ(StakeOn(QL_1_5), 5) << "a key on another seat's page";
+}
+
 // The readouts' own jackpots are the pools at the share that the stake wins, the bet read through its text, and the
 // tool plane's bar keeps its own figures.
 TEST_F(QuirkyLemurTest, TheJackpotsAreWorthTheShareTheStakeWins) {
@@ -540,7 +563,8 @@ TEST_F(QuirkyLemurTest, ALostRoundEndsThreeSecondsAfterTheBoard) {
     EXPECT_NEAR(Time::Now() - boardEnded, 3, 0.1);
 }
 
-// With a table too short for the race's orders, bets can't be taken, and the bet time ends with its count all the same.
+// With a table too short for the race's orders, the cabinet keys take no bets, a tap takes its stake as in any bet
+// time, and the bet time ends with its count all the same.
 TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt) {
     const ExpectedErrors shortTable("獲取倍率表Error!");
     Sit();
@@ -550,8 +574,10 @@ TEST_F(QuirkyLemurTest, ATooShortTableLeavesTheRoundWithoutOddsAndTheCountEndsIt
     PlayUntil("a bet time without odds", [this] {
         return game()._s.Is<State_BetTime>() && Room().BetTime < 10 && Room().MagnificationForm.empty();
     });
-    TapPair(QL_1_6);
+    Press(Key::F5);
     EXPECT_EQ(MainUser().TotalBet, 0);
+    TapPair(QL_1_6);
+    EXPECT_EQ(StakeOn(QL_1_6), 5);
     PlayUntil("the race", [this] { return game()._s.Is<QuirkyLemur_OpenAward>(); });
     PlayToNextBetTime();
     ExpectCreditSettled();
@@ -695,6 +721,43 @@ TEST_F(QuirkyLemurTest, CancelSendsTheEmptyFormOnce) {
     EXPECT_EQ(MainUser().TotalBet, 0);
     EXPECT_EQ(Game().ShownCredit(), MainUser().CurCredit());
     EXPECT_EQ(betUpdates(), before + 1);
+}
+
+// After the race the panel is back, and once the win is counted its tools act until the reset: the double doubles the
+// stakes and the cancel takes them back, each sending its form, and what the cancel leaves is what the next round
+// repeats. While the win is counted they only sound.
+TEST_F(QuirkyLemurTest, TheToolsActOnThePanelThatComesBackAfterTheRace) {
+    Sit();
+    Deal("win");
+    TapPair(QL_1_6);
+    const double stake = StakeOn(QL_1_6);
+    ASSERT_GT(stake, 0);
+    PlayUntil("the count", [this] { return game().IsEnd && MainUser().ArtWinCredit() > 0; }, 120);
+    const auto sent = [this] { return Server().Requests(OperationCode::RoomActorActionUpdate).size(); };
+    std::size_t before = sent();
+    SoundPlays plays;
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), stake) << "the win is still being counted";
+    EXPECT_EQ(sent(), before);
+    EXPECT_EQ(plays.Of(QuirkyLemur_Sound::QL_BetFunction), 1);
+    PlayUntil("the counted win", [this] { return game().betPlane->toolsActOutsideBetTime; }, 120);
+    EXPECT_EQ(Game().ShownCredit(), MainUser().CurCredit());
+    Tap("DoubleButton");
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), 2 * stake);
+    EXPECT_EQ(sent(), before + 1);
+    before = sent();
+    Tap("CancelButton");
+    Wait(0.05);
+    EXPECT_EQ(StakeOn(QL_1_6), 0);
+    EXPECT_EQ(MainUser().TotalBet, 0);
+    EXPECT_EQ(sent(), before + 1);
+    PlayToNextBetTime();
+    EXPECT_EQ(MainUser().CalTotalBeforeBet(), 0) << "nothing is left to repeat";
+    TapPair(QL_2_5);
+    Tap("CancelButton");
+    EXPECT_EQ(StakeOn(QL_2_5), 0) << "in the bet time as before";
 }
 
 // Every tap of a tool sounds, also one that has nothing to do: auto, cancel, double and repeat with nothing staked in

@@ -328,7 +328,9 @@ void BetPlaneController::RepeatOrClear() {
 }
 
 void BetPlaneController::KeyBoard_InputControl(float dt) {
+    fromKeys_ = true;
     keys_.Poll(dt, [this](int field) { Bet(field); });
+    fromKeys_ = false;
 }
 
 void BetPlaneController::Bet(int field) {

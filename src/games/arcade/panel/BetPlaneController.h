@@ -207,6 +207,8 @@ protected:
     virtual bool PanelLocked() const { return false; }
     // The board writes the room's odds table on its fields; by default as soon as the room has one.
     virtual bool WritesOdds() const;
+    // The bet in hand comes from a cabinet key, not from a tap.
+    bool FromKeys() const { return fromKeys_; }
 
 private:
     struct Chip {
@@ -239,6 +241,7 @@ private:
     Ref<Button> cancel_;
     Ref<Button> repeat_;
     Ref<Button> double_;
+    bool fromKeys_ = false;
     bool toolsAvailable_ = true;  // until the first bet time, as the buttons are made
     bool repeatReady_ = false;  // with `repeatReadyFromBetTime`, as the last bet time opened it: none before the first
     Ref<MoneyController> coins_;

@@ -56,6 +56,13 @@ bool EnlargeLamps(HistoryBoard& board, LampLook look) {
     return any;
 }
 
+// The odds are a whole number, written without a sign or leading zeros: "010" reads "10". A field that is no whole
+// number is written as it stands.
+std::string OddsText(const std::string& field) {
+    const std::optional<int> odds = ParseInt(Trim(field));
+    return odds ? std::to_string(*odds) : field;
+}
+
 // Both texts are lists split at ","; the lines end at an empty entry, and one that lacks a figure still takes its row,
 // left empty, which adds nothing to the total. The table allows 112 for each entry, the empty one after a last "," too.
 HistoryStep ReadStep(const std::string& cells, const std::string& lines, const HistoryRow& row) {
@@ -70,7 +77,7 @@ HistoryStep ReadStep(const std::string& cells, const std::string& lines, const H
         if (line < 1 || line > std::ssize(kLines)) {
             throw std::invalid_argument("no such line");
         }
-        step.lines.push_back(PayLineRow(kGrid, kLines, line, entry[kOdds], row, entry.Number(kWin)));
+        step.lines.push_back(PayLineRow(kGrid, kLines, line, OddsText(entry[kOdds]), row, entry.Number(kWin)));
     }
     return step;
 }

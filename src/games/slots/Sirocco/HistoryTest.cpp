@@ -157,6 +157,17 @@ TEST(SiroccoHistory, ABoughtSpinShowsItsBet) {
     Room().IndepGameBetMulti = kept;
 }
 
+// The odds are written as the whole number they are, on the round's page and on a respin's.
+TEST(SiroccoHistory, TheOddsAreWrittenAsAWholeNumber) {
+    const HistoryRound round = ReadRecord(Row(kCells + ";1_13_010_250,2_83_ 5 _5,3_33_2.5_5,;;"));
+    ASSERT_EQ(round.steps[0].lines.size(), 3u);
+    EXPECT_EQ(round.steps[0].lines[0].odds, "10");
+    EXPECT_EQ(round.steps[0].lines[1].odds, "5");
+    EXPECT_EQ(round.steps[0].lines[2].odds, "2.5") << "no whole number: as it stands";
+    const HistoryRound respins = ReadRecord(Row(kCells + ";;" + kCells + "|1_13_0250_250,;"));
+    EXPECT_EQ(respins.steps[0].lines[0].odds, "250");
+}
+
 TEST(SiroccoHistory, AMalformedRecordIsRefused) {
     for (const std::string& result : {std::string(";;;"), std::string("1,2,3;;;"), kCells + ",16;;;",
                                       kCells + ";21_1_5_5,;;", kCells + ";;1,2|;"}) {
