@@ -253,8 +253,8 @@ Routine GalleryCaper_QvGM::FGExit() {
     ui.HideAll(ui.ReelEffLight);
     ui.HideAll(ui.ThiefOmen);
     const double total = FreeGameWin + FreeGameFeatureWin;
-    // The total alone, as a credit.
-    BannerText closing{.title = Tr("gc.caper_over"), .headline = CreditText(total)};
+    // The total alone, as a credit, under the level that the windows reached.
+    BannerText closing{.title = Tr("gc.caper_over"), .headline = CreditText(total), .note = LevelNote(open)};
     banner->Open(closing);
     Music::StopFGBGM();
     Music::FGEnding(open);

@@ -179,7 +179,7 @@ TEST_F(GalleryCaperRound, TheSpinCounterIsShownAtOnce) {
     EXPECT_FALSE(box.ActiveInHierarchy());
 }
 
-// The closing writes the free game's total alone, as a credit.
+// The closing writes the free game's total alone, as a credit, under the level of the windows it ended with.
 TEST_F(GalleryCaperRound, TheClosingWritesTheTotalAloneAsACredit) {
     Deal("free-games-3");
     Tap("SpinButton");
@@ -191,6 +191,12 @@ TEST_F(GalleryCaperRound, TheClosingWritesTheTotalAloneAsACredit) {
     const double total = Manager()->FreeGameWin + Manager()->FreeGameFeatureWin;
     EXPECT_EQ(Sight::TextOf(*Scenes::FindNode("BannerHeadline")), CreditText(total));
     EXPECT_EQ(Scenes::FindNode("BannerCaption"), nullptr) << "no rows of what made the total";
+    const char* const levels[] = {"BONUS · rubies ×3", "MEGA · rubies ×5", "ULTRA · rubies ×10"};
+    const int open = Manager()->GetFGScatterArrayOpenNum();
+    ASSERT_GE(open, 3);
+    const Node* note = Scenes::FindNode("Banner/BannerRoot")->FindDescendant("BannerNote");
+    ASSERT_NE(note, nullptr) << "the closing names the level";
+    EXPECT_EQ(note->Get<Text>().GetText(), levels[open - 3]);
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
     ExpectCreditSettled();
 }
