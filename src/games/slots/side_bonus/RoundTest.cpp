@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/draw/Screen.h"
 #include "games/slots/side_bonus/SideBonusGame.h"
+#include "lobby/MainPlaneManager.h"
 #include "rooms/GameDescriptor.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
@@ -340,6 +341,68 @@ TEST_P(SideBonusRound, AFreeGameOpensAfterItsMessageAndASmallSettlementLetsTheNe
     Deal("lose");
     TapSpin();
     WaitUntil("the spin", [&] { return RoundsDealt() > dealt; });
+    PlayOut();
+    ExpectCreditSettled();
+}
+
+// A free round costs nothing, so a credit fallen short of the bet neither holds back its tap nor ends auto play in
+// the free game; once the free game is over the bet is checked again.
+TEST_P(SideBonusRound, FreeRoundsArePlayedThoughTheCreditIsShortOfTheBet) {
+    const auto shortenTheCredit = [this] {
+        const double credit = MainUser().TotalBet / 2;
+        Server().account().balance = credit;
+        MainUser().SetCurCredit(credit);
+    };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the first free round waiting for its tap", [] {
+        return Slot().freeGame.bonusTime && Slot()._S->Is<Slot_State_Reset>() && Flags().準備完成 &&
+               !Flags().WaitServerLock && !Flags().IsOpenGame;
+    });
+    shortenTheCredit();
+    Frame();
+    int dealt = RoundsDealt();
+    TapSpin();
+    WaitUntil("the tapped free round", [&] { return RoundsDealt() > dealt; });
+    ASSERT_FALSE(IsLastFreeSpin());
+
+    WaitForState<Slot_State_ScoreAnimation>();
+    shortenTheCredit();
+    UserInterfaceInfo().AutoStart_LOOP();
+    dealt = RoundsDealt();
+    WaitUntil("a free round of auto play's", [&] { return RoundsDealt() > dealt; }, 30);
+    EXPECT_TRUE(UserInterfaceInfo().CheckAuto()) << "auto play goes on";
+    UserInterfaceInfo().AutoReset();
+
+    PlayOut();
+    EXPECT_FALSE(Slot().freeGame.bonusTime);
+    EXPECT_FALSE(Round().IgnoreBetCheck) << "the bet is checked again after the free game";
+    ExpectCreditSettled();
+}
+
+// A free game that the player left comes back with the seat: the exit locked, the box with the spins left and the
+// server's win so far, the decoration and the free game's song at once, and the nets still normal.
+TEST_P(SideBonusRound, AFreeGameComesBackWithTheSeat) {
+    Deal("free-games");
+    Stake();
+    PlayUntil("the second free round", [] { return Round().FreeGameRound == 2; }, 120);
+    KillClient();
+    SignIn();
+    TakeSeat(EnumName(GetParam()));
+    Frame();
+    ASSERT_TRUE(Slot().freeGame.bonusTime);
+    EXPECT_TRUE(MainPlaneManager::Instance()->ExitButton.IsLock);
+    EXPECT_TRUE(Shown("FreeGameBox"));
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("FreeSpinsLeft")),
+              std::to_string(Round().FreeGameRoundTotal - Round().FreeGameRound));
+    EXPECT_EQ(Sight::TextOf(*Sight::Find("FreeGameWin")), ScoreText(Round().FreeGameTotalWin));
+    EXPECT_TRUE(GameAudio().IsSpecialSongPlaying(Slot().cues.freeSong));
+    EXPECT_FALSE(GameAudio().IsSpecialSongPlaying(Slot().cues.normalSong));
+    EXPECT_TRUE(Scenes::FindNode("FreeBackdrop", true)->ActiveSelf());
+    if (const Ref<Node> nets = Scenes::FindNode("Nets", true)) {
+        for (const Node* net : nets->Children()) EXPECT_EQ(net->Get<Image>().sprite, FindSprite("Net"));
+    }
+    PlayUntil("the free game's end", [] { return !Slot().freeGame.bonusTime; }, 300);
     PlayOut();
     ExpectCreditSettled();
 }
