@@ -72,6 +72,9 @@ protected:
     bool NextSpinIsFree() const override { return HasNextStep(); }
     Routine ShowScore() override;
     Routine HoldEnd() override;
+    // A jackpot is shown after the round that brings it, a feature's first round included; its respins and the
+    // feature's own show bring no broadcast, and end without it.
+    bool ShowsJackpot() const override { return PlayedBackGame::ShowsJackpot() && Step() == 0; }
 
 private:
     struct StepList {

@@ -14,6 +14,7 @@
 #include "games/slots/LinguineRosso/TomatoFigures.h"
 #include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
+#include "slot/jackpot/State_JPAward.h"
 #include "slot/kit/SlotGameStates.h"
 #include "tests/support/SlotRoundTest.h"
 #include "tests/support/SoundPlays.h"
@@ -502,6 +503,25 @@ TEST_F(LinguineRossoRound, RespinsFollowOneAnotherByThemselves) {
         PlayOut();
         EXPECT_EQ(RoundsDealt(), dealt) << scenario;
         ExpectCreditSettled();
+    }
+}
+
+// The round store keeps the jackpot kind of the round that starts a feature through all its respins: none of them, and
+// not the feature's own show either, ends in the jackpot show.
+TEST_F(LinguineRossoRound, NoJackpotIsShownAfterAFeaturesRespins) {
+    for (const char* scenario : {"respin-game", "four-board"}) {
+        Deal(scenario);
+        Stake();
+        PlayUntil("the first respin", [] { return Slot().bonus.Totalspins == 1; });
+        MainUser().JPKind = JpAward::MINOR;
+        bool shown = false;
+        PlayUntil("the end of the feature", [&] {
+            shown = shown || Slot()._S->Is<State_JPAward>();
+            return !FeatureShows() && WaitsForAPress();
+        });
+        MainUser().JPKind = JpAward::None;
+        EXPECT_FALSE(shown) << scenario;
+        PlayOut();
     }
 }
 
