@@ -576,16 +576,28 @@ void TabbyRanger_QvGM::CelebratAnim_Start(int type, float seconds, double win) {
     }
 }
 
-// After a spin game the boots and scatters that count are those of its last round's cells, as they took that round:
-// the cells it caught or raised.
-Routine TabbyRanger_QvGM::HoldEnd() {
-    float pause = kEndPause;
-    if (CheckAutoContinue()) {
-        const int boots = playsSpinGame_ ? FindBoots(lastSpinCells_).Count() : boots_.Count();
-        const int scatters = playsSpinGame_ ? FindScatters(lastSpinCells_).Count() : outcome.scatters.Count();
-        pause = boots > 0 ? kEndPauseBoots : scatters > 0 ? kEndPauseScatters : kEndPause;
+void TabbyRanger_QvGM::TickStates(float dt) {
+    stateTime_ += dt;
+    SlotGame::TickStates(dt);
+}
+
+// The pause is looked at again on every frame, so that auto play stopped during it shortens it at once. Auto play
+// that can't go on frees the bet panel's buttons, and is switched off only by the next idle. After a spin game the
+// boots and scatters that count are those of its last round's cells, as they took that round: the cells it caught or
+// raised.
+float TabbyRanger_QvGM::EndPause() {
+    if (!AutoPlayGoesOn()) {
+        mBetController->ControlPanelButton(false);
+        return kEndPause;
     }
-    co_await StateSeconds(pause);
+    const int boots = playsSpinGame_ ? FindBoots(lastSpinCells_).Count() : boots_.Count();
+    const int scatters = playsSpinGame_ ? FindScatters(lastSpinCells_).Count() : outcome.scatters.Count();
+    return boots > 0 ? kEndPauseBoots : scatters > 0 ? kEndPauseScatters : kEndPause;
+}
+
+Routine TabbyRanger_QvGM::HoldEnd() {
+    const double start = stateTime_;
+    co_await Until([this, start] { return stateTime_ - start > EndPause(); });
     if (spinRound == kSpinRounds) {
         spinRound = 0;
         bonus.spinTime = false;

@@ -100,6 +100,9 @@ private:
     Routine ShowSettlement() override;
     Routine Celebrate() override;
     Routine HoldEnd() override;
+    // The pause before the next round, as it stands now.
+    float EndPause();
+    void TickStates(float dt) override;
     void 關閉中獎動畫() override;
     std::optional<Tap> NextFeatureTap() const override;
 
@@ -187,6 +190,8 @@ private:
     bool shortUncovered_ = false;
     // The button wears the bought game's face from a purchase until its free game goes back to the base game.
     bool boughtFace_ = false;
+    // The state's clock, summed as the kit's own is, for the pause before the next round.
+    double stateTime_ = 0;
 };
 
 }  // namespace gh::tabby_ranger

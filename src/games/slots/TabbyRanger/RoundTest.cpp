@@ -1466,5 +1466,42 @@ TEST_F(TabbyRangerRound, ABoughtGamesEndBringsTheBaseBackdropUnderTheSpinGame) {
     ExpectCreditSettled();
 }
 
+// The pause before the next round is looked at on every tick. Under auto play two scatters make it 1.5 s on the
+// state's clock (0.75 s of real time) and the next spin follows; auto play stopped during it leaves only the 1 s
+// without auto play, and no spin follows.
+TEST_F(TabbyRangerRound, AutoPlayStoppedDuringThePauseShortensIt) {
+    struct Case {
+        const char* name;
+        bool stopped;
+        double pause;  // real seconds from the score's start, which a round that wins nothing goes straight to
+    };
+    const Case cases[] = {{"auto play goes on", false, 0.75}, {"auto play stopped in the pause", true, 0.5}};
+    tabby_ranger::TabbyRanger_QvGM& slot = Slot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deal("anticipation");
+        Stake();
+        WaitUntil("the score", [&] { return slot._S->Is<Slot_State_ScoreAnimation>(); });
+        ASSERT_EQ(slot.outcome.Total(), 0) << "the scenario's spin wins nothing";
+        ASSERT_EQ(slot.outcome.scatters.Count(), 2);
+        const double start = Time::Now();
+        UserInterfaceInfo().Auto = true;
+        UserInterfaceInfo().AutoTime = 10;
+        const int paid = Game().PaidRounds();
+        if (c.stopped) {
+            Wait(0.3);
+            ASSERT_TRUE(slot._S->Is<Slot_State_ScoreAnimation>());
+            UserInterfaceInfo().AutoReset();
+        }
+        WaitUntil("the next idle", [&] { return slot._S->Is<Slot_State_Reset>(); }, 3);
+        EXPECT_NEAR(Time::Now() - start, c.pause, 0.08);
+        Wait(0.5);
+        EXPECT_EQ(Game().PaidRounds(), paid + (c.stopped ? 0 : 1));
+        UserInterfaceInfo().AutoReset();
+        PlayUntil("the rest", [this] { return Game().IsAtRest(); }, kGameTimeout);
+        ExpectCreditSettled();
+    }
+}
+
 }  // namespace
 }  // namespace gh
