@@ -2209,6 +2209,26 @@ TEST_F(MightyDiggerRound, TheMinerStandsInHisOwnClipsThroughADiceAward) {
 
 // The reels' stop is named as the first reel is let go, before it lands; in turbo, and after a quick stop, the reels
 // are let go without it.
+// A spin click at rest with a credit short of the bet sends nothing, and so leaves no round waiting for a result that
+// the server would never deal: once the credit covers the bet, the next tap plays.
+TEST_F(MightyDiggerRound, ASpinClickWithACreditShortOfTheBetSendsNothing) {
+    const double bet = MainUser().TotalBet;
+    const int dealt = RoundsDealt();
+    MainUser().SetCurCredit(Server().account().balance = bet / 2);
+    Slot().點擊命令();
+    Wait(2);
+    EXPECT_EQ(RoundsDealt(), dealt);
+    EXPECT_FALSE(Flags().WaitServerLock) << "no bet is on its way";
+    EXPECT_TRUE(Slot()._S->Is<Slot_State_Reset>());
+    EXPECT_EQ(Slot().StartReciprocalText->GetText(), "初始化-無進入任何流程");
+    MainUser().SetCurCredit(Server().account().balance = 100);
+    Deal("lose");
+    Tap("SpinButton");
+    PlayOut();
+    EXPECT_EQ(RoundsDealt(), dealt + 1);
+    ExpectCreditSettled();
+}
+
 TEST_F(MightyDiggerRound, TheStatusNamesTheStopAsTheReelsTakeTheirTurns) {
     const auto status = [] { return Slot().StartReciprocalText->GetText(); };
     Deal("lose");

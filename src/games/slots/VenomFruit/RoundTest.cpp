@@ -660,6 +660,38 @@ TEST_F(VenomFruitRound, TheReelsThatTurnBackRaiseTheirApplesAsTheyStop) {
     ExpectCreditSettled();
 }
 
+// The multipliers of the board that turns back go with it: a cell of the second board writes its own, "*" and the
+// multiplier for an apple from 2 up, and none otherwise, whatever the first board wrote there.
+TEST_F(VenomFruitRound, TheSecondBoardWritesOnlyItsOwnMultipliers) {
+    using namespace venom_fruit;
+    const auto label = [](int cell) -> std::optional<std::string> {
+        const Text& text = *Slot().reels->Front(cell).label;
+        return text.GetNode().ActiveInHierarchy() && !text.GetText().empty() ? std::optional(text.GetText())
+                                                                             : std::nullopt;
+    };
+    int replaced = 0;
+    for (int round = 0; round < 4 && replaced == 0; ++round) {
+        Deal("reverse-after-apples");
+        Stake();
+        WaitUntil("the first board", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        std::vector<std::optional<std::string>> first;
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            first.push_back(label(cell));
+        }
+        WaitUntil("the turn", [] { return Slot().reels->ReelAt(0).backwards; }, kGameTimeout);
+        WaitUntil("the second board", [] { return Slot().reels->AtRest(); }, kGameTimeout);
+        for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+            const int odds = Round().SlotInfo_Frist.contains(cell) ? Round().SlotInfo_Frist.at(cell) : 0;
+            const bool own = Slot().reels->mResult.at(cell) == Apple && odds >= 2;
+            EXPECT_EQ(label(cell), own ? std::optional(fmt::format("*{}", odds)) : std::nullopt) << "cell " << cell;
+            replaced += first[cell] && !own ? 1 : 0;
+        }
+        PlayOut();
+    }
+    EXPECT_GT(replaced, 0) << "no first board's multiplier stood where the second board writes none";
+    ExpectCreditSettled();
+}
+
 // An apple is drawn over its neighbours a tenth of a second after its reel stops, and turns up in its card a quarter
 // of a second after that; on a reel that turns back, a quarter of a second after the reel stops.
 TEST_F(VenomFruitRound, AnApplesCardTurnsUpAQuarterAfterTheAppleIsRaised) {
