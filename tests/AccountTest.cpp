@@ -192,6 +192,28 @@ TEST_F(Account, TheInitialPasswordMustBeChangedAndAValidChoiceClosesThePlaneAsIt
     EXPECT_EQ(SavedBankAccount().number, "");
 }
 
+// The initial password's plane, the adverts and the deposit page open in one frame. They lie in that order, front to
+// back: only the plane can be answered at first, and each page closed uncovers the next.
+TEST_F(Account, AfterTheFirstSignInThePasswordComesFirstThenTheAdvertsThenTheDepositPage) {
+    const std::string initial = TextSetting("InitPwd");
+    Server().account().password = initial;
+    TrySignIn("player01", initial);
+    const auto reachable = [] {
+        std::vector<std::string> names;
+        for (const char* name : {"FirstPasswordConfirm", "AdvertCloseButton", "StoredValueCloseButton"}) {
+            if (Sight::FindTappable(name) != nullptr) names.emplace_back(name);
+        }
+        return names;
+    };
+    ASSERT_NE(Sight::Find("AdvertCloseButton"), nullptr);
+    ASSERT_NE(Sight::Find("StoredValueCloseButton"), nullptr);
+    EXPECT_THAT(reachable(), ElementsAre("FirstPasswordConfirm"));
+    ChooseFirstPassword("sixsix", "sixsix");
+    EXPECT_THAT(reachable(), ElementsAre("AdvertCloseButton"));
+    while (Sight::FindTappable("AdvertCloseButton") != nullptr) Send("AdvertCloseButton");
+    EXPECT_THAT(reachable(), ElementsAre("StoredValueCloseButton"));
+}
+
 TEST_F(Account, TheFirstSignInPlaneOffersAnEmptyBankPageAndKeepsAnAcceptedPassword) {
     const std::string initial = TextSetting("InitPwd");
     Server().account().password = initial;

@@ -6,7 +6,9 @@
 #include "core/audio/SysAudioHelper.h"
 #include "core/text/LocalizationManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Scenes.h"
+#include "engine/draw/Screen.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 #include "hall/QvHall.h"
@@ -305,6 +307,37 @@ TEST_F(HallTest, TheDepositPageOpensWithoutAClickFromTheBarAndTheToolList) {
     EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0) << "nor does it close with one";
 }
 
+// The tool list's deposit entry leaves the list open under the page: a tap on the page goes no further, and the list
+// is there as it was once the page closes.
+TEST_F(HallTest, TheDepositPageOpensOverTheToolListWhichIsThereAgainAsItCloses) {
+    SignIn();
+    Tap("ToolButton");
+    Wait(0.5);
+    // Low on the left, where only the shade of a dialog lies over the list's outside button.
+    const Vec2 outside = Screen::RectOf(*Sight::Find("OutsideToolList")).At({0.05f, 0.1f});
+    const auto reaches = [&outside](const char* name) {
+        const Node* hit = Input::HitTest(outside);
+        return hit != nullptr && hit->IsUnder(*Scenes::FindNode(name, true));
+    };
+    ASSERT_TRUE(reaches("OutsideToolList"));
+    Tap("ToolDepositButton");
+    WaitFor("WithdrawTab");
+    Wait(0.5);
+    EXPECT_NE(Sight::Find("ToolDepositButton"), nullptr) << "the list stays open";
+    EXPECT_EQ(Sight::FindTappable("ToolDepositButton"), nullptr) << "under the page";
+    EXPECT_TRUE(reaches("Storedvalue")) << "the page's shade lies over the list's outside button";
+    Tap(outside);
+    Wait(0.5);
+    EXPECT_NE(Sight::FindTappable("WithdrawTab"), nullptr) << "the page takes the tap";
+    EXPECT_NE(Sight::Find("ToolDepositButton"), nullptr) << "and the list does not close";
+
+    Tap("StoredValueCloseButton");
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("WithdrawTab"), nullptr);
+    EXPECT_NE(Sight::FindTappable("ToolDepositButton"), nullptr) << "the list is there again";
+    EXPECT_NE(Sight::FindTappable("OutsideToolList"), nullptr);
+}
+
 // The tool list closes with its own sound, and the records open with a click; their entry lights for a moment and
 // stays lit while they are open.
 TEST_F(HallTest, TheTradeRecordsOpenWithAClickAfterTheToolListsCloseAndTheirEntryLights) {
@@ -382,6 +415,35 @@ TEST_F(HallTest, TheAdvertsSwitchLightsAsItOpensThemOverTheToolList) {
     ASSERT_NE(Sight::Find("AdvertCloseButton"), nullptr);
     EXPECT_TRUE(Sight::Find("AdvertsSwitch")->Get<Toggle>().IsOn());
     EXPECT_NE(Sight::Find("ToolList"), nullptr) << "the tool list stays as it was";
+}
+
+// The notice and the support dialog open from the top bar, which the open tool list leaves free. Neither touches the
+// list: each opens over it, and the whole of each can be tapped.
+TEST_F(HallTest, TheNoticeAndTheSupportDialogOpenOverTheToolListWhichStaysOpen) {
+    SignIn();
+    struct Case {
+        const char* button;
+        const char* dialog;
+        int clicks;
+    };
+    for (const Case& c : {Case{"NoticeButton", "Notice", 1}, Case{"SupportButton", "Support", 0}}) {
+        Tap("ToolButton");
+        Wait(0.5);
+        SoundPlays plays;
+        Tap(c.button);
+        Wait(0.5);
+        EXPECT_NE(Sight::Find("ToolDepositButton"), nullptr) << c.button << ": the list stays open";
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), 0) << c.button;
+        EXPECT_EQ(plays.Of(Sound::ButtonClick), c.clicks) << c.button;
+        const Node& dialog = *Scenes::FindNode(c.dialog);
+        const Node* hit = Input::HitTest(Screen::RectOf(dialog.Child("Panel")).Centre());
+        EXPECT_TRUE(hit != nullptr && hit->IsUnder(dialog)) << c.button << ": the dialog lies over the list";
+        Tap(fmt::format("{}CloseButton", c.dialog));
+        Wait(0.5);
+        EXPECT_NE(Sight::FindTappable("ToolDepositButton"), nullptr) << c.button;
+        Tap("ToolButton");
+        Wait(0.5);
+    }
 }
 
 // Signing out leaves the advert pages open; the next sign-in finds them so and opens no more.

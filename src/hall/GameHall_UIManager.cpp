@@ -54,7 +54,10 @@ void GameHall_UIManager::MuteControlButton() {
 }
 
 void GameHall_UIManager::GameNoticeButton() {
-    SwitchPanel(*GameNotice.panel);
+    Node& notice = *GameNotice.panel;
+    const bool opens = !notice.ActiveSelf();
+    notice.SetActive(opens);
+    HallAudio().PlaySound(opens ? Sound::ButtonClick : Sound::ButtonCancle);
     noticeLitUntil_ = Time::Now() + kButtonLightTime;
 }
 

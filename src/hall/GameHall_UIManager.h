@@ -44,7 +44,7 @@ public:
     void MoneyUnitChange() override;
     // The base's mute switch; the sound switch lights up for a moment before it shows the new state.
     void MuteControlButton() override;
-    // Opens or closes the notice, lighting its button for a moment.
+    // Opens or closes the notice, lighting its button for a moment. An open tool list stays open under it.
     void GameNoticeButton();
     // Opens or closes the trade records; opening them closes the tool list first.
     void GameTradeRecord();

@@ -36,8 +36,8 @@ void ConnectPlayerData(QvHall& hall) {
     });
 }
 
-void AddPayments(Node& layer, HallPages& pages) {
-    StoredValueBase& storedValue = StoredValueBase::Build(layer);
+void AddPayments(Node& layer, Node& dialogs, HallPages& pages) {
+    StoredValueBase& storedValue = StoredValueBase::Build(dialogs);
     pages.OpenStoredValue.Subscribe(storedValue, [&storedValue] { storedValue.SettingPage(0); });
     pages.SignedOut.Subscribe(storedValue, &StoredValueBase::Dismiss);
 
@@ -54,10 +54,10 @@ void ConnectPromotion(PromotionPage& page, Event<>& opens, QvHall& hall, void (Q
 
 }  // namespace
 
-void AddHallPages(Node& layer, QvHall& hall) {
+void AddHallPages(Node& layer, Node& dialogs, QvHall& hall) {
     ConnectPlayerData(hall);
     hall.pages.SignedOut.Subscribe(BonusRewardController::Add(layer, {620, 258}), &BonusRewardController::Forget);
-    AddPayments(layer, hall.pages);
+    AddPayments(layer, dialogs, hall.pages);
     ConnectPromotion(AddNode(layer, "PromoData").Stretch().Add<Cashback>(), hall.pages.OpenPromoData, hall,
                      &QvHall::ChoicePromoInfo);
     ConnectPromotion(AddNode(layer, "RankData").Stretch().Add<EventRanking>(), hall.pages.OpenRankData, hall,

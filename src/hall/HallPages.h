@@ -26,7 +26,8 @@ struct HallPages {
 };
 
 // Builds those pages on `layer`, which lies over the main plane and under the hall's own dialogs. A page that closes
-// calls ChoicePlayerInfo, ChoicePromoInfo or ChoiceRankInfo with -1.
-void AddHallPages(Node& layer, QvHall& hall);
+// calls ChoicePlayerInfo, ChoicePromoInfo or ChoiceRankInfo with -1. The deposit screen goes on `dialogs` instead, in
+// front of what they hold so far: the tool list opens it and stays open behind it.
+void AddHallPages(Node& layer, Node& dialogs, QvHall& hall);
 
 }  // namespace gh

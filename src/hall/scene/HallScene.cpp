@@ -44,9 +44,12 @@ void BuildHallScene(Node& scene) {
     BuildBars(*hall.MainPlane, hall);
     Node& languagePanel = BuildTools(*hall.MainPlane, dialogs, hall);
     BuildSignInPlane(*hall.SingInPlane, dialogs, languagePanel, hall);
-    AddHallPages(pages, hall);
+    AddHallPages(pages, dialogs, hall);
     screen.HistoryRecord.panel = hall.pages.TradeRecord;
 
+    // After sign-in the deposit page, the adverts and the first sign-in's password panel may open in one frame. They
+    // lie in that order, back to front: the panel that must be answered first is in front, and each of the others
+    // has its own close.
     hall.adsCtrl = AdsController::Build(dialogs);
     hall.accountInfoInitSetting = AddFirstSignInPanel(dialogs);
     screen.toolPanels.push_back(hall.accountInfoInitSetting->GetNode());

@@ -52,7 +52,9 @@ Toggle& AddSwitchRow(LinearLayout& rows, std::string_view name, std::string_view
 LinearLayout& BuildToolList(Node& parent, GameHall_UIManager& screen) {
     constexpr Vec2 kOffScreen{320, 0};
     constexpr double kSlideTime = 0.18;
+    // Under every other dialog of the hall: what opens while the list is open lies over it and its outside button.
     Node& tools = AddNode(parent, "ToolPlane").Stretch();
+    tools.SetAsFirstSibling();
     Node& open = Hidden(AddNode(tools, "Open").Stretch());
     Button& outside = AddButton(open, "OutsideToolList", "", {0, -76}, kLandscapeSize);
     outside.onClick.Subscribe(screen, &UIManager::ListSwitch);
@@ -130,11 +132,9 @@ Node& BuildTools(Node& mainPlane, Node& dialogs, QvHall& hall) {
         Hidden(AddImage(records, "Lit", "Hall_Records", {picture.position.x, picture.position.y}, picture.size));
     recordsLit.additive = true;
     screen.HistoryRecord.lit = recordsLit.GetNode();
+    // The deposit page opens over the list, which is there again as the page closes.
     Button& deposit = addRow("ToolDepositButton", "Hall_Deposit", "hall.deposit");
-    deposit.onClick.Subscribe(screen, [&screen, &hall] {
-        screen.CloseToolList();
-        hall.pages.OpenStoredValue.Raise();
-    });
+    deposit.onClick.Subscribe(hall, [&hall] { hall.pages.OpenStoredValue.Raise(); });
     hall.PaymentButtons.push_back(deposit.GetNode());
     return languagePanel;
 }
