@@ -1245,6 +1245,20 @@ TEST_F(ProsperOakRound, TheLastFreeSpinsEggsComeBeforeTheFreeGamesResult) {
     ExpectCreditSettled();
 }
 
+// A spin that wins the free game and a local jackpot too shows its eggs first, and the choice only once they have
+// closed: the jackpot that the server paid is never passed over, and the credit comes out whole.
+TEST_F(ProsperOakRound, TheEggsOfTheSpinThatWinsTheFreeGameComeBeforeTheChoice) {
+    Deal("scatter-eggs");
+    Stake();
+    PlayUntil("its eggs", [] { return Slot().jackpotPick->root->ActiveSelf(); });
+    ASSERT_GE(Round().JpGameType, 1);
+    EXPECT_FALSE(Slot().freeChoice->root->ActiveSelf()) << "no choice under the eggs";
+    PlayUntil("the choice", [] { return Slot().freeChoice->WaitingItem() != nullptr; });
+    EXPECT_FALSE(Slot().jackpotPick->root->ActiveSelf());
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // The free game's totals leave a local jackpot out, the eggs' to pay: of the spin that won the free game, and of the
 // last free spin.
 TEST_F(ProsperOakRound, TheFreeGamesTotalsLeaveTheLocalJackpotOut) {
