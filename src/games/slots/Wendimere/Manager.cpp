@@ -85,6 +85,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
         featureBackdrops_[kind] = backdrop;
     }
     AddLineMarks(*reels, kLines);
+    // The cats' glow stands over a reel until that reel has landed, through its stop too.
+    reels->hintsUntilLanded = true;
     // A winning wild is framed in its own kind's colour, and a multiplied one swells with its multiplier before it
     // pulses; any other winning cell takes the usual frame and pulse.
     winShow->highlight = [](CellView& view, int, bool on) {

@@ -1140,5 +1140,29 @@ TEST_F(WendimereRound, TheCatComesWithItsHit3AsTheSecondCatLands) {
     EXPECT_FALSE(cat.ActiveInHierarchy());
 }
 
+// Once the second cat has landed, the glow passes from reel to reel and stands over each until it has landed, through
+// its stop as well as its wait.
+TEST_F(WendimereRound, TheCatsGlowStaysOverAReelUntilItLands) {
+    Deal("anticipation");
+    Stake();
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(reels.ReelCount() - 1).IsSpinning(); }, kRoundTimeout);
+    std::set<int> glowed;
+    int unlit = 0;
+    WaitUntil(
+        "the reels",
+        [&] {
+            for (int reel = 2; reel < reels.ReelCount(); ++reel) {
+                if (!reels.ReelAt(reel - 1).IsSpinning() && reels.ReelAt(reel).IsSpinning()) {
+                    reels.HintShown(reel) ? glowed.insert(reel).second : ++unlit;
+                }
+            }
+            return Game().IsAtRest();
+        },
+        kRoundTimeout);
+    EXPECT_EQ(glowed, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(unlit, 0) << "frames in which a reel still turned without its glow after the one before it landed";
+}
+
 }  // namespace
 }  // namespace gh
