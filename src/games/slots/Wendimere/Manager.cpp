@@ -274,8 +274,8 @@ void Wendimere_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The cats of a reel mew one after another as it lands; its hearts all beat, to one beat for the reel once its cells
-// have been seen. A spin hurried by turbo or a tap lets a beat that still sounds run on.
+// The cats of a reel mew one after another as it lands and go on beating; its hearts all beat once, to one sound for
+// the reel once its cells have been seen. A spin hurried by turbo or a tap lets a beat that still sounds run on.
 void Wendimere_QvGM::PlayHitSounds(int reel) {
     int cats = 0;
     bool heart = false;
@@ -289,7 +289,7 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
                 GameAudio().PlaySound(sound);
             }
         } else if (IsHeart(symbol)) {
-            reels->Cell(cell).Pulse(true);
+            reels->Cell(cell).Land();  // a heart plays its hit once, and then stands
             heart = true;
         }
     }

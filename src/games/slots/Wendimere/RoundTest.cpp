@@ -127,6 +127,22 @@ TEST_F(WendimereRound, EachLandingReelsHeartsAreHeardOnce) {
     PlayOut();
 }
 
+// A landing heart plays its hit once and then stands, where a landing cat goes on beating.
+TEST_F(WendimereRound, ALandingHeartPlaysItsHitOnce) {
+    Deal("hearts-stacked");
+    Stake();
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    WaitUntil("the first reel", [&] { return !reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    const auto state = [&](int cell) {
+        const Animator* animator = reels.Cell(cell).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Land") ? "Land" : animator && animator->IsIn("Win") ? "Win" : "";
+    };
+    EXPECT_STREQ(state(0), "Land");
+    EXPECT_STREQ(state(1), "Land");
+    PlayOut();
+}
+
 // The quick prize's transition plays over its shade before its panel comes up; the shade goes with the transition,
 // and the panel's sounds start with the panel.
 TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
