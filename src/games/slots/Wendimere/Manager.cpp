@@ -85,6 +85,8 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
         featureBackdrops_[kind] = backdrop;
     }
     AddLineMarks(*reels, kLines);
+    // The cats' glow stands over a reel until that reel has landed, through its stop too.
+    reels->hintsUntilLanded = true;
     // A winning wild is framed in its own kind's colour, and a multiplied one swells with its multiplier before it
     // pulses; any other winning cell takes the usual frame and pulse.
     winShow->highlight = [](CellView& view, int, bool on) {
@@ -272,8 +274,8 @@ void Wendimere_QvGM::OnReelLanded(int reel) {
     }
 }
 
-// The cats of a reel mew one after another as it lands; its hearts all beat, to one beat for the reel once its cells
-// have been seen. A spin hurried by turbo or a tap lets a beat that still sounds run on.
+// The cats of a reel mew one after another as it lands and go on beating; its hearts all beat once, to one sound for
+// the reel once its cells have been seen. A spin hurried by turbo or a tap lets a beat that still sounds run on.
 void Wendimere_QvGM::PlayHitSounds(int reel) {
     int cats = 0;
     bool heart = false;
@@ -287,7 +289,7 @@ void Wendimere_QvGM::PlayHitSounds(int reel) {
                 GameAudio().PlaySound(sound);
             }
         } else if (IsHeart(symbol)) {
-            reels->Cell(cell).Pulse(true);
+            reels->Cell(cell).Land();  // a heart plays its hit once, and then stands
             heart = true;
         }
     }

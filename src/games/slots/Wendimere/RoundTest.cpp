@@ -127,6 +127,22 @@ TEST_F(WendimereRound, EachLandingReelsHeartsAreHeardOnce) {
     PlayOut();
 }
 
+// A landing heart plays its hit once and then stands, where a landing cat goes on beating.
+TEST_F(WendimereRound, ALandingHeartPlaysItsHitOnce) {
+    Deal("hearts-stacked");
+    Stake();
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    WaitUntil("the first reel", [&] { return !reels.ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    const auto state = [&](int cell) {
+        const Animator* animator = reels.Cell(cell).face->Find<Animator>();
+        return animator != nullptr && animator->IsIn("Land") ? "Land" : animator && animator->IsIn("Win") ? "Win" : "";
+    };
+    EXPECT_STREQ(state(0), "Land");
+    EXPECT_STREQ(state(1), "Land");
+    PlayOut();
+}
+
 // The quick prize's transition plays over its shade before its panel comes up; the shade goes with the transition,
 // and the panel's sounds start with the panel.
 TEST_F(WendimereRound, TheQuickPrizesPanelFollowsItsTransition) {
@@ -1138,6 +1154,30 @@ TEST_F(WendimereRound, TheCatComesWithItsHit3AsTheSecondCatLands) {
     EXPECT_TRUE(cat.Get<Animator>().IsIn("hit3"));
     WaitUntil("the reels", [this] { return Game().IsAtRest(); }, kRoundTimeout);
     EXPECT_FALSE(cat.ActiveInHierarchy());
+}
+
+// Once the second cat has landed, the glow passes from reel to reel and stands over each until it has landed, through
+// its stop as well as its wait.
+TEST_F(WendimereRound, TheCatsGlowStaysOverAReelUntilItLands) {
+    Deal("anticipation");
+    Stake();
+    const ReelSet& reels = *Scenes::Find<SlotGame>()->reels;
+    WaitUntil("the spin", [&] { return reels.ReelAt(reels.ReelCount() - 1).IsSpinning(); }, kRoundTimeout);
+    std::set<int> glowed;
+    int unlit = 0;
+    WaitUntil(
+        "the reels",
+        [&] {
+            for (int reel = 2; reel < reels.ReelCount(); ++reel) {
+                if (!reels.ReelAt(reel - 1).IsSpinning() && reels.ReelAt(reel).IsSpinning()) {
+                    reels.HintShown(reel) ? glowed.insert(reel).second : ++unlit;
+                }
+            }
+            return Game().IsAtRest();
+        },
+        kRoundTimeout);
+    EXPECT_EQ(glowed, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(unlit, 0) << "frames in which a reel still turned without its glow after the one before it landed";
 }
 
 }  // namespace
