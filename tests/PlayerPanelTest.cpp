@@ -199,6 +199,21 @@ TEST_F(PlayerPanelTest, TheMonthShowsOnlyItsDaysAndTheClaimableAwardsTwinkle) {
     }
 }
 
+// Today's button glows while today may be signed; the glow goes with the sign-in, and stays away on a month that
+// already has today signed.
+TEST_F(PlayerPanelTest, TodaysButtonGlowsOnlyWhileTodayMayBeSigned) {
+    SignIn();
+    Tap("CheckInButton");
+    WaitFor("CheckInTodayButton/Highlight");
+    Tap("CheckInTodayButton");
+    WaitFor("Days/15/Signed");
+    EXPECT_FALSE(Sight::Find("CheckInTodayButton/Highlight"));
+    Tap("QuestsTab");
+    Tap("CheckInTab");
+    WaitFor("Days/15/Signed");
+    EXPECT_FALSE(Sight::Find("CheckInTodayButton/Highlight"));
+}
+
 TEST_F(PlayerPanelTest, TheSignInStarSoundsAgainAsItArrivesAndLightsTheCount) {
     SignIn();
     SoundPlays plays;

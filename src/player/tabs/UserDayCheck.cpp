@@ -60,6 +60,12 @@ void UserDayCheck::BuildSummary(PageLayout layout) {
     SignInButton = AddClaimButton(card, "CheckInTodayButton", Tr("checkIn.today"), layout({0, -192}, {0, -165}),
                                   layout({220, 68}, {200, 60}));
     SignInButton->onClick.Subscribe(*this, [this] { Claim(0); });
+    // The glow behind the button while today may be signed.
+    Image& highlight =
+        Hidden(AddImage(*SignInButton, "Highlight", "Glow", {}, SignInButton->GetNode().size * Vec2(1.25f, 2.2f)));
+    highlight.GetNode().color = look::kGold.WithAlpha(0.9f);
+    highlight.additive = true;
+    highlight.GetNode().SetAsFirstSibling();
     PlaceSummary(card, layout);
 }
 
@@ -213,7 +219,7 @@ void UserDayCheck::CheckPage() {
     // A flag that is neither leaves the button as it was.
     const std::string todays = FlagOfDay(today);
     if (todays != "0" && todays != "1") return;
-    SetClaimable(*SignInButton, todays == "0");
+    SetSignInOpen(todays == "0");
     SetPhrase(*SignInButton->label, Tr(todays == "1" ? "checkIn.done" : "checkIn.today"));
 }
 
@@ -279,8 +285,13 @@ Routine UserDayCheck::GetReward(int Count) {
     }
 }
 
+void UserDayCheck::SetSignInOpen(bool open) {
+    SetClaimable(*SignInButton, open);
+    SignInButton->GetNode().Child("Highlight").SetActive(open);
+}
+
 void UserDayCheck::TodaySignIn() {
-    SetClaimable(*SignInButton, false);
+    SetSignInOpen(false);
     StarAnim->SetActive(true);
     MainUser().DayCheck = 1;
     ChangePageController::Instance()->CheckedIn.Raise();

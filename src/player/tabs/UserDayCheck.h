@@ -39,6 +39,8 @@ private:
     // 0 signs in today; 1 to 5 claim that award.
     void Claim(int Count);
     Routine GetReward(int Count);
+    // Today's button may be pressed, and its highlight shows, or neither.
+    void SetSignInOpen(bool open);
     void TodaySignIn();
     void RewardEffect(int award, bool isMoney);
 
