@@ -94,7 +94,7 @@ private:
         if (Named(spin, "boots-two-level-3")) {
             return {.toLevel2 = 3, .toLevel3 = 3};
         }
-        if (Named(spin, "boots-small-win")) {
+        if (Named(spin, "boots-small-win") || Named(spin, "boots-under-eight-bets")) {
             return {.toLevel2 = 0, .toLevel3 = 0, .catches = 0};
         }
         return {};
@@ -205,6 +205,11 @@ bool WinsEightToFiftyBets(const Spin& spin) {
     return OpensSpinGame(spin) && bets >= 8 && bets < 50;
 }
 
+// A spin game whose round wins less than 8 total bets: neither celebrated nor shown.
+bool WinsUnderEightBets(const Spin& spin) {
+    return OpensSpinGame(spin) && spin.outcome.Total() / spin.stake.totalBet < 8;
+}
+
 bool FiveCats(const Spin& spin) {
     return IsPlain(spin) &&
            std::ranges::any_of(spin.outcome.wins, [](const Win& win) { return win.symbol == Cat && win.count == 5; });
@@ -237,6 +242,7 @@ DealerDescriptor DescribeTabbyRangerDealer() {
         {.name = "boots-one-level-3", .arrange = boots, .fits = Level3s(1, 1)},
         {.name = "boots-two-level-3", .arrange = boots, .fits = Level3s(2, 3)},
         {.name = "boots-small-win", .arrange = boots, .fits = WinsEightToFiftyBets},
+        {.name = "boots-under-eight-bets", .arrange = boots, .fits = WinsUnderEightBets},
         {.name = "boots-with-scatters", .arrange = bootsAndScatters, .fits = OpensBoth, .then = {win}},
         {.name = "free-games-with-boots", .arrange = scatters, .fits = WinsFreeSpins, .then = {win, spinGame}},
         {.name = "free-games-boots-on-last-spin", .arrange = scatters, .fits = WinsFreeSpins, .then = lastWithBoots},

@@ -1,5 +1,6 @@
 // The bought free game and the spin game as the player meets them: a purchase costs the price on the button, auto buy
 // buys the next one, and a spin game cut off shows its settlement on return without being played again.
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -1053,13 +1054,14 @@ TEST_F(TabbyRangerRound, TheSpinGamesSettlementStandsWholeUntilItGoesAndTheBuyBu
 TEST_F(TabbyRangerRound, AfterABaseSpinGameTheNextSpinIsTakenOnceItsWinIsCelebrated) {
     struct Case {
         std::string scenario;
-        int kind;         // of the spin game's win, at least
+        int kind;         // of the spin game's win: 1 for below 2, at most 3 for 3 and above
         double earliest;  // from the settlement's going to the next spin taken, tapping every 0.25 s
         double latest;
     };
     // The state's clock runs at double speed: the pause is 0.5 s, the kind 2's stand 0.25 s and a big win's guard 0.5
-    // s.
-    const Case cases[] = {{"boots-small-win", 2, 0.5 + 0.25, 0.5 + 0.25 + 0.55},
+    // s. A win below 8 bets stands not at all: the round goes straight on to its pause.
+    const Case cases[] = {{"boots-under-eight-bets", 1, 0.5, 0.5 + 0.55},
+                          {"boots-small-win", 2, 0.5 + 0.25, 0.5 + 0.25 + 0.55},
                           {"boots-two-level-3", 3, 0.5 + 0.5, 0.5 + 0.5 + 0.55}};
     tabby_ranger::TabbyRanger_QvGM& slot = Slot();
     const Node& settlement = *Scenes::FindNode("Settlement", true);
@@ -1068,7 +1070,7 @@ TEST_F(TabbyRangerRound, AfterABaseSpinGameTheNextSpinIsTakenOnceItsWinIsCelebra
         Deal(c.scenario);
         Stake();
         WaitUntil("the settlement", [&] { return settlement.ActiveSelf(); }, kGameTimeout);
-        ASSERT_EQ(std::min(GetAwardShowType(GetWinCredit_OnlySlot()), 3), c.kind) << "the scenario's spin game";
+        ASSERT_EQ(std::clamp(GetAwardShowType(GetWinCredit_OnlySlot()), 1, 3), c.kind) << "the scenario's spin game";
         WaitUntil("its end", [&] { return !settlement.ActiveSelf(); }, kGameTimeout);
         const double gone = Time::Now();
         if (c.kind >= 3) {
