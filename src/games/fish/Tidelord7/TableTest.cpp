@@ -245,6 +245,42 @@ TEST_F(Tidelord7Table, EachSeaOpensOnlyForItsOwnKing) {
     }
 }
 
+// A "Title" read while the table waits for a scene names that scene at once. A "Start" that then brings back the scene
+// on the screen begins that one as it stands: no stage change, and no boss change after it.
+TEST_F(Tidelord7Table, AStartBackToTheSceneShownAfterATitleChangesNothing) {
+    Server().FallSilent(server::LinkKind::Game);
+    Frame();
+    const SceneType shownScene = Table().mSceneType;
+    const BackgroundType shownSea = Table().mBackgroundType;
+    const auto shown = std::ranges::find(tidelord7::kStages, shownScene, [](const tidelord7::KingStage& stage) {
+        return FishTypeTransSceneType(stage.king);
+    });
+    const auto other = std::ranges::find_if(tidelord7::kStages, [&](const tidelord7::KingStage& stage) {
+        return FishTypeTransSceneType(stage.king) != shownScene && stage.background != shownSea;
+    });
+    ASSERT_NE(shown, tidelord7::kStages.end());
+    ASSERT_NE(other, tidelord7::kStages.end());
+    std::vector<SceneType> bosses;
+    Table().onBossChange.Subscribe(Table(), [&](SceneType scene) { bosses.push_back(scene); });
+    // One frame for each: the scene ends the moment a "Start" names another, and the wait reads what follows.
+    const auto command = [this](const std::string& text) {
+        GameData message(OperationCode::RoomBroadcastFishCommand);
+        message.mFishCommand.Make().Command = text;
+        SocketController::Get().FishCommandBroadcastCompleted.Raise(message);
+        Frame();
+    };
+    command(fmt::format("Start,{},{}", ToInt(other->background), ToInt(other->king)));
+    command(fmt::format("Title,{},{}", ToInt(other->background), ToInt(other->king)));
+    ASSERT_EQ(Table().mSceneType, FishTypeTransSceneType(other->king)) << "the Title names the coming scene";
+    ASSERT_TRUE(bosses.empty());
+    command(fmt::format("Start,{},{}", ToInt(shownSea), ToInt(shown->king)));
+    Wait(1);
+    EXPECT_EQ(Table().mSceneType, shownScene);
+    EXPECT_EQ(Table().mBackgroundType, shownSea);
+    EXPECT_TRUE(bosses.empty());
+    Table().onBossChange.Unsubscribe(Table());
+}
+
 // In the octopus's scene on another sea, each "Start" that brings a new turn turns the holes the octopuses come out of.
 TEST_F(Tidelord7Table, TheOctopusHolesTurnInItsSceneOnAnotherSea) {
     Server().FallSilent(server::LinkKind::Game);

@@ -82,8 +82,14 @@ void State_TransitionalScene::Update(float dt) {
         game.mBackgroundType = command->background;
     }
     if (command && command->isStart) {
-        if (std::pair(command->scene, command->background) != shown_)
+        if (std::pair(command->scene, command->background) != shown_) {
             game.ChangeStage(command->scene, command->background, command->scene != game.mSceneType);
+        } else {
+            // The sea on the screen is the one asked for, whatever a "Title" of the wait named: the scene that begins
+            // is the "Start"'s.
+            game.mSceneType = command->scene;
+            game.mBackgroundType = command->background;
+        }
         Manager.Enter<State_BossScene>();
     }
     game.RunSeats(dt);
