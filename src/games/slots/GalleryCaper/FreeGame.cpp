@@ -219,8 +219,11 @@ Routine GalleryCaper_QvGM::FreeScore() {
         BannerText more = MoreFreeSpinsText(kFreeSpinsPerScatterSpin);
         more.note = LevelNote(open);
         banner->Open(more);
+        // The windows wait, their overlay put away, while the extra spins are announced.
         for (const int cell : outcome.scatters.cells) {
-            reels->Cell(cell).Pulse(false);
+            CellView& view = reels->Cell(cell);
+            view.Pulse(false);
+            view.Frame(false);
         }
         AnimRunTime = 0;
         co_await Until([this] { return AnimRunTime > kMoreSpins; });

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "core/SceneNames.h"
 #include "core/audio/SysAudioHelper.h"
@@ -309,6 +310,34 @@ TEST_F(GalleryCaperRound, AfterTheRubiesPayTheWindowsShowBesideThem) {
         const Color tint = Manager()->reels->Cell(cell).icon->GetNode().color;
         const bool lit = symbol == gallery_caper::ruby || symbol == gallery_caper::Scatter;
         EXPECT_EQ(tint == kWhite, lit) << "cell " << cell << " of symbol " << symbol;
+    }
+    WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
+}
+
+// Once the extra spins are announced the windows wait without their overlay, which stays away while the spins are
+// added to the counter.
+TEST_F(GalleryCaperRound, TheWindowsOverlayIsPutAwayWhileTheExtraSpinsAreAnnounced) {
+    SoundPlays plays;
+    Deal("retrigger");
+    Tap("SpinButton");
+    WaitUntil("the free game", [] { return Manager() && Manager()->OnFreeGame; }, kGameTimeout);
+    const int before = plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit);
+    WaitUntil(
+        "a free spin's windows", [&] { return plays.Of(gallery_caper::GalleryCaper_Sound::snd_scatter_hit) > before; },
+        kGameTimeout);
+    ASSERT_TRUE(Manager()->OnFreeGame);
+    std::vector<int> windows;
+    for (const auto& [cell, symbol] : Round().SlotInfo) {
+        if (symbol == gallery_caper::Scatter) windows.push_back(cell);
+    }
+    ASSERT_FALSE(windows.empty());
+    for (const int cell : windows) {
+        EXPECT_TRUE(Manager()->reels->Cell(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
+    }
+    const int left = Manager()->FreeGameLeft;
+    WaitUntil("the extra spins", [&] { return Manager()->FreeGameLeft > left; }, kGameTimeout);
+    for (const int cell : windows) {
+        EXPECT_FALSE(Manager()->reels->Cell(cell).GetNode().Child("Frame").ActiveSelf()) << "cell " << cell;
     }
     WaitUntil("its end", [this] { return !Manager()->OnFreeGame && Game().IsAtRest(); }, kGameTimeout);
 }
