@@ -117,6 +117,30 @@ protected:
         for (int frame = 0; frame < 3; ++frame) Frame();
     }
 
+    // How long each blast of an awakening's stage stays lit, in the order they light, watched until `ended` holds
+    // (the show, and its stage with it, gone).
+    std::vector<double> BurstSeconds(const Node& stage, const std::function<bool()>& ended) {
+        std::map<const Node*, std::pair<double, double>> lit;  // from, to
+        std::vector<const Node*> order;
+        WaitUntil(
+            "its end",
+            [&] {
+                if (ended()) return true;
+                for (const auto& child : stage.ChildList()) {
+                    const Node* glow = child->name == "Blast" ? child->FindChild("Glow") : nullptr;
+                    if (glow == nullptr || glow->alpha < 0.5f) continue;
+                    const double now = Time::Now();
+                    if (!lit.contains(child.get())) order.push_back(child.get());
+                    lit.try_emplace(child.get(), now, now).first->second.second = now;
+                }
+                return false;
+            },
+            60);
+        std::vector<double> seconds;
+        for (const Node* burst : order) seconds.push_back(lit.at(burst).second - lit.at(burst).first);
+        return seconds;
+    }
+
     // Waits up to `arming` seconds for the main seat to take up `weapon`, then until it is put down, and says whether
     // the sea shook meanwhile.
     bool SeaShookThroughTheWeapon(WeaponType weapon, double arming) {

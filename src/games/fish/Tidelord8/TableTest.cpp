@@ -1487,24 +1487,7 @@ TEST_F(Tidelord8Table, TheStrikingKingsBurstsStayLitForAsLongAsTheirStepShowsThe
                                     .bet = 1,
                                     .plan = ReadAwakening(test.king, test.plan)});
         const Node& stage = *manager.GetNode().FindDescendant(EnumName(test.king) + "Awakening")->FindChild("Stage");
-        std::map<const Node*, std::pair<double, double>> lit;  // from, to
-        std::vector<const Node*> order;
-        WaitUntil(
-            "its end",
-            [&] {
-                if (manager.IsEnd()) return true;  // the show, and its stage with it, is gone
-                for (const auto& child : stage.ChildList()) {
-                    const Node* glow = child->name == "Blast" ? child->FindChild("Glow") : nullptr;
-                    if (glow == nullptr || glow->alpha < 0.5f) continue;
-                    const double now = Time::Now();
-                    if (!lit.contains(child.get())) order.push_back(child.get());
-                    lit.try_emplace(child.get(), now, now).first->second.second = now;
-                }
-                return false;
-            },
-            60);
-        std::vector<double> seconds;
-        for (const Node* burst : order) seconds.push_back(lit.at(burst).second - lit.at(burst).first);
+        const std::vector<double> seconds = BurstSeconds(stage, [&] { return manager.IsEnd(); });
         ASSERT_EQ(seconds.size(), test.seconds.size());
         for (std::size_t i = 0; i < seconds.size(); ++i) EXPECT_NEAR(seconds[i], test.seconds[i], 0.12) << i;
     }

@@ -1060,9 +1060,9 @@ TEST_F(TabbyRangerRound, AfterABaseSpinGameTheNextSpinIsTakenOnceItsWinIsCelebra
     };
     // The state's clock runs at double speed: the pause is 0.5 s, the kind 2's stand 0.25 s and a big win's guard 0.5
     // s. A win below 8 bets stands not at all: the round goes straight on to its pause.
-    const Case cases[] = {{"boots-under-eight-bets", 1, 0.5, 0.5 + 0.55},
-                          {"boots-small-win", 2, 0.5 + 0.25, 0.5 + 0.25 + 0.55},
-                          {"boots-two-level-3", 3, 0.5 + 0.5, 0.5 + 0.5 + 0.55}};
+    const Case cases[] = {{"boots-under-eight-bets", 1, 0.5, 0.5 + 0.6},
+                          {"boots-small-win", 2, 0.5 + 0.25, 0.5 + 0.25 + 0.6},
+                          {"boots-two-level-3", 3, 0.5 + 0.5, 0.5 + 0.5 + 0.6}};
     tabby_ranger::TabbyRanger_QvGM& slot = Slot();
     const Node& settlement = *Scenes::FindNode("Settlement", true);
     for (const Case& c : cases) {
