@@ -23,6 +23,8 @@ enum Field {
     kFieldCount
 };
 
+// The texts are escaped, so that one holding "," or ";" (a bet range label with thousands separators) comes back
+// whole after a restart instead of cut at its first comma.
 std::string Escape(std::string_view text) {
     return Replace(Replace(Replace(text, "%", "%25"), ",", "%2C"), ";", "%3B");
 }
