@@ -74,6 +74,26 @@ TEST_F(ProsperOakHistory, TheFreeTypesAnimalStandsOutOnlyWhereBlanksFrameIt) {
     }
 }
 
+// A reel whose animal cells are apart, the end of one at the top and the start of another at the bottom, draws each
+// from its own cells, and not as the whole animal of the reel before it.
+TEST_F(ProsperOakHistory, AReelThatFitsNoClassDrawsEachAnimalFromItsOwnCells) {
+    const HistoryRound round = ReadRecord({.result = "19,19,19,19,5,19,5,6,7,5,6,7,5,6,7;;;;3_8_3"});
+    const HistoryBoard& board = round.steps.at(0).board;
+    struct Drawn {
+        int cell;
+        int lift;
+        bool clipped;
+    };
+    for (const Drawn& want : {Drawn{0, 0, false}, Drawn{3, 2, true}, Drawn{5, 0, true}}) {
+        const HistoryCell& cell = board.cells.at(want.cell);
+        EXPECT_EQ(cell.sprite, fmt::format("Symbol{}_Tall", int{TigerBig})) << "cell " << want.cell;
+        EXPECT_EQ(cell.span, 3) << "cell " << want.cell;
+        EXPECT_EQ(cell.lift, want.lift) << "cell " << want.cell;
+        EXPECT_EQ(cell.clipped, want.clipped) << "cell " << want.cell;
+    }
+    EXPECT_EQ(board.cells.at(4).sprite, "Symbol5") << "the cell between them keeps its symbol";
+}
+
 // The eights' win shows the blank that the round's eights are drawn as, and the eight itself where they are eights.
 TEST_F(ProsperOakHistory, TheEightsWinIsPicturedAsTheRoundDrawsItsEights) {
     for (const auto& [free, icon] :
