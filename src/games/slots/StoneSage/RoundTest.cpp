@@ -736,8 +736,11 @@ TEST_F(StoneSageRound, TheIdleMonkeyGrowsWithATallUprightScreen) {
 }
 
 // As the screen turns, the main canvas' scale is published, and goes to the testers' log, when it changes: the
-// screen's width over the reference width, the small scale at 0.9 or less, at most 1. The factor above 1 is held
-// against the 1 published, so it is published again on each of the two looks of a turn.
+// screen's width over the reference width, the small scale at 0.9 or less, at most 1. It is worked out twice: with the
+// reference that the game gives the canvas (1366 lying down, 1820 on a 3:4 screen and 1520 on a 10:16 screen upright,
+// else the screen's own), then with the screen's own reference for the orientation (1366 lying down, 768 upright),
+// which its layout gives every canvas back in between. A factor above 1 is held against the 1 published, so it is
+// published again each time.
 TEST_F(StoneSageRound, EachNewScaleOfTheCanvasGoesToTheTestersLog) {
     TestLog::TestLogEnable(true);
     TestLog::ClearText();
@@ -754,21 +757,28 @@ TEST_F(StoneSageRound, EachNewScaleOfTheCanvasGoesToTheTestersLog) {
         }
         return lines;
     };
-    window.Resize(1080, 2400);  // upright, the reference as it was lying down: 1080 / 1366
+    window.Resize(600, 1000);  // upright, 600 / 768 both times: the small scale, published once
     Wait(1);
     EXPECT_THAT(written(), testing::ElementsAre("縮小至: 0.56222"));
     window.Resize(2400, 1080);
     Wait(1);
     EXPECT_THAT(written(), testing::ElementsAre("縮小至: 0.56222", "縮小至: 1", "縮小至: 1"));
-    window.Resize(1800, 2400);  // a 3:4 screen upright takes a reference of 1820
+    window.Resize(1800, 2400);  // a 3:4 screen upright: 1800 / 1820, then 1800 / 768
     Wait(1);
-    EXPECT_EQ(written().back(), fmt::format("縮小至: {}", 1800.f / 1820));
-    EXPECT_EQ(written().size(), 4);
+    EXPECT_THAT(written(), testing::ElementsAre("縮小至: 0.56222", "縮小至: 1", "縮小至: 1",
+                                                fmt::format("縮小至: {}", 1800.f / 1820), "縮小至: 1"));
+    window.Resize(2400, 1080);
+    Wait(1);
+    window.Resize(1080, 2400);  // a tall phone upright: 1080 / 768 both times
+    Wait(1);
+    EXPECT_EQ(written().size(), 9);
+    EXPECT_EQ(written().back(), "縮小至: 1");
     EXPECT_EQ(published, written());
     TestLog::TestLogEnable(false);
 }
 
-// Each new scale of the canvas sizes every particle effect of the scene to it, a hidden one's too.
+// Each new scale of the canvas sizes every particle effect of the scene to it, a hidden one's too. A phone's upright
+// screen, wider than nine tenths of the upright reference, leaves them at their size.
 TEST_F(StoneSageRound, TheSceneParticleEffectsTakeEachNewScaleOfTheCanvas) {
     const std::vector<Particles*> effects = Scenes::Current().FindAllInChildren<Particles>(true);
     ASSERT_GE(effects.size(), 3u);
@@ -781,12 +791,18 @@ TEST_F(StoneSageRound, TheSceneParticleEffectsTakeEachNewScaleOfTheCanvas) {
             EXPECT_FLOAT_EQ(effect->GetNode().scale.z, scale) << effect->GetNode().name;
         }
     };
-    window.Resize(1080, 2400);
+    window.Resize(600, 1000);
     Wait(1);
     expectScaled(StoneSage_CanvasScaleWatcher::kSmallScale);
     window.Resize(2400, 1080);
     Wait(1);
     expectScaled(1);
+    window.Resize(1080, 2400);
+    Wait(1);
+    expectScaled(1);
+    window.Resize(1000, 600);
+    Wait(1);
+    expectScaled(StoneSage_CanvasScaleWatcher::kSmallScale);  // 1000 / 1366 lying down
 }
 
 // Upright screens of 3:4 and of 10:16 keep the idle monkey at its plain upright size, however tall they are.

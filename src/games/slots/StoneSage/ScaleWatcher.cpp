@@ -15,14 +15,21 @@ namespace {
 // Shared by every watcher of the run; -1 before the first has started. Once published it is at most 1.
 float lastScale = -1;
 
-// As the canvas' reference is set when the screen turns: by the orientation, and upright by the screen's shape.
-float ReferenceWidth(Orientation orientation, float kept) {
+// The reference that the screen's own layout gives every canvas for the orientation.
+float ScreenReferenceWidth(Orientation orientation) {
+    return orientation == Orientation::Horizontal ? StoneSage_CanvasScaleWatcher::kLyingWidth
+                                                  : StoneSage_CanvasScaleWatcher::kUprightWidth;
+}
+
+// As the game sets the canvas' reference once the screen has turned: by the orientation, and upright by the screen's
+// shape; another upright screen keeps the reference that the screen's layout has just given it.
+float ReferenceWidth(Orientation orientation) {
     if (orientation == Orientation::Horizontal) return StoneSage_CanvasScaleWatcher::kLyingWidth;
     const Vec2 window = Screen::WindowSize();
     const float aspect = window.y > 0 ? window.x / window.y : 0;
     if (aspect >= 0.73f && aspect < 0.77f) return StoneSage_CanvasScaleWatcher::kUpright3By4Width;
     if (aspect >= 0.62f && aspect < 0.63f) return StoneSage_CanvasScaleWatcher::kUpright10By16Width;
-    return kept;
+    return ScreenReferenceWidth(orientation);
 }
 
 }  // namespace
@@ -39,14 +46,16 @@ void StoneSage_CanvasScaleWatcher::OnStart() {
 }
 
 void StoneSage_CanvasScaleWatcher::ApplyScaleFromCurrent(Orientation orientation) {
-    referenceWidth_ = ReferenceWidth(orientation, referenceWidth_);
-    AspectAdapt();
+    referenceWidth_ = ReferenceWidth(orientation);
+    AspectAdapt(orientation);
 }
 
-// Once as the screen has turned and once more after the cameras and canvases are laid out again. The uncapped factor
-// is held against the capped one published last, so a factor above 1 is published as 1 each time.
-void StoneSage_CanvasScaleWatcher::AspectAdapt() {
+// Once as the game has laid the turned screen out, and once more after the cameras and canvases are laid out again by
+// the screen's own layout, which gives the canvas its reference for the orientation back. The uncapped factor is held
+// against the capped one published last, so a factor above 1 is published as 1 each time.
+void StoneSage_CanvasScaleWatcher::AspectAdapt(Orientation orientation) {
     Publish(CalculateScaleFactor(Screen::WindowSize().x, referenceWidth_));
+    referenceWidth_ = ScreenReferenceWidth(orientation);
     Publish(CalculateScaleFactor(Screen::WindowSize().x, referenceWidth_));
 }
 

@@ -12,11 +12,13 @@ namespace gh::stone_sage {
 
 class StoneSage_CanvasScaleWatcher : public Component {
 public:
-    // The canvas' reference width lying down; upright, a 3:4 screen's and a 10:16 screen's. Another upright screen
-    // keeps the width it had.
+    // The canvas' reference width as the game lays it out: lying down; upright, a 3:4 screen's and a 10:16 screen's.
+    // Another upright screen keeps the width that the screen's own layout gave it.
     static constexpr float kLyingWidth = 1366;
     static constexpr float kUpright3By4Width = 1820;
     static constexpr float kUpright10By16Width = 1520;
+    // The reference width that the screen's own layout gives every canvas upright; lying down it is kLyingWidth.
+    static constexpr float kUprightWidth = 768;
     // A screen this much narrower than the reference, or more, takes the small scale.
     static constexpr float kShrinksFrom = 0.9f;
     static constexpr float kSmallScale = 0.56222f;
@@ -32,7 +34,7 @@ public:
 
 private:
     void ApplyScaleFromCurrent(Orientation orientation);
-    void AspectAdapt();
+    void AspectAdapt(Orientation orientation);
     void Publish(float factor);
 
     float referenceWidth_ = kLyingWidth;

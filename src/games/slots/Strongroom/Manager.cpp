@@ -98,6 +98,9 @@ Strongroom_QvGM::Strongroom_QvGM() {
     spinReadyAtPurchase = true;
     backdropToNextRound = true;
     winBadge = true;
+    // The purchase goes out at 5000 bet units while the credit covers the price shown, which the room's multiplier
+    // may make less.
+    purchaseIgnoresCredit = true;
 }
 
 void Strongroom_QvGM::BuildScene(Node& scene) {

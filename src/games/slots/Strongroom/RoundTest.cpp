@@ -229,6 +229,23 @@ TEST_F(StrongroomRound, APurchaseTheCreditNoLongerCoversIsDroppedAtTheTap) {
     EXPECT_FALSE(MainPlaneManager::Instance()->ExitButton.IsLock);
 }
 
+// The credit is checked at the tap against the price the button showed, not against the 5000 bet units that go out:
+// where the room's multiplier makes the price less, a credit between the two still sends the purchase.
+TEST_F(StrongroomRound, APurchaseGoesOutWhileTheCreditCoversThePriceShown) {
+    Room().IndepGameBetMulti = 30;
+    const double unit = Room().GetBetUnitValue();
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    Wait(3);
+    MainUser().SetCurCredit(unit * 3000);  // above the 1500 bet units shown, below the 5000 sent
+    Tap("SpinButton");
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    WaitUntil("the purchase", [&] { return game.purchase > 0; });
+    EXPECT_DOUBLE_EQ(game.purchase, unit * 5000);
+    EXPECT_EQ(game.Step(), BoughtLineGame::IndepGameStep::Playing);
+    EXPECT_EQ(Round().IndepGameMode, 1);
+}
+
 // The bonus game's entry sound and its song come in as the board's wilds light up, before the wheel is up.
 TEST_F(StrongroomRound, TheBonusGameIsHeardAsItsWildsLightUp) {
     using strongroom::Strongroom_Song;

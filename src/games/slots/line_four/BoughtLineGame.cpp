@@ -13,7 +13,7 @@ void BoughtLineGame::OnStart() {
 }
 
 void BoughtLineGame::點擊命令() {
-    if (step_ == IndepGameStep::Start && IsBuySpin() && !PurchaseStands() && _S->Is<Slot_State_Reset>()) {
+    if (step_ == IndepGameStep::Start && IsBuySpin() && !PurchaseGoesOut() && _S->Is<Slot_State_Reset>()) {
         DropPurchase();
         return;
     }
@@ -22,6 +22,10 @@ void BoughtLineGame::點擊命令() {
 
 double BoughtLineGame::Price() const {
     return Room().GetBetUnitValue() * (static_cast<double>(Room().LineMaxLimit) * Room().IndepGameBetMulti);
+}
+
+bool BoughtLineGame::PurchaseGoesOut() const {
+    return PurchaseStands() && CorrectionPrecision(MainUser().CurCredit()) >= CorrectionPrecision(Price());
 }
 
 bool BoughtLineGame::PriceStands() const {
@@ -53,7 +57,7 @@ Routine BoughtLineGame::BeginSeries() {
         co_return;
     }
     co_await Until([this] { return IsIdle() || !IsBuySpin(); });
-    if (PurchaseStands()) {
+    if (PurchaseGoesOut()) {
         點擊命令();
     } else {
         DropPurchase();
@@ -109,7 +113,7 @@ Routine BoughtLineGame::BeforeSpin() {
 
 Routine BoughtLineGame::WaitServer() {
     const bool resumed = step_ == IndepGameStep::Start && std::exchange(resuming_, false);
-    if (step_ == IndepGameStep::Start && (resumed || PurchaseStands())) {
+    if (step_ == IndepGameStep::Start && (resumed || PurchaseGoesOut())) {
         step_ = IndepGameStep::Playing;
     }
     Routine wait = LineFourGame::WaitServer();

@@ -4,9 +4,10 @@
 // for that.
 //
 // The purchase costs bet unit x the room's lines x IndepGameBetMulti. It is checked against the credit and the room's
-// limits when it is asked for, and again when it goes out; the first spin of the series sends it and takes a hundred
-// total bets off the shown credit, whatever the price, the later spins cost nothing. A purchase that no longer stands
-// is dropped, never sent as a spin.
+// limits when it is asked for, and the credit is checked against that price again when it goes out, whatever price
+// the edition sends (an edition that sends another turns purchaseIgnoresCredit on); the first spin of the series sends
+// it and takes a hundred total bets off the shown credit, whatever the price, the later spins cost nothing. A purchase
+// that no longer stands is dropped, never sent as a spin.
 #pragma once
 
 #include "games/slots/line_four/LineFourGame.h"
@@ -29,6 +30,8 @@ public:
     double Price() const;
     // The credit covers the price, and it lies within the room's limits.
     bool PriceStands() const;
+    // The armed purchase stands, and the credit still covers the price shown.
+    bool PurchaseGoesOut() const;
 
 protected:
     static bool IsBought() { return Round().IndepGameMode == 1; }
