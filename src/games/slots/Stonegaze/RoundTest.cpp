@@ -351,16 +351,19 @@ TEST_F(StonegazeRound, TheBaseSongPlaysOnFromRoundToRound) {
     EXPECT_EQ(plays.Of(SG_bgm_normal_reel), 0) << "the base game's song started again";
 }
 
-// A ways win of ten total bets or more pays under a shower of coins, whose loop gives way to its end as the shower
-// stops; the celebration after it buzzes the device once for its first ten seconds, and a tap ends it.
+// A ways win of ten total bets or more pays under a shower of coins. Their sound plays once, not looped: it has died
+// away by the shower's end, which then rings no end of its own. The celebration after it buzzes the device once for
+// its first ten seconds, and a tap ends it.
 TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilATap) {
+    SoundPlays plays;
     Deal("big-win");
     Stake();
     PlayUntil("the coin shower", [] { return Slot().payCoin->IsEmitting(); });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
+    EXPECT_FALSE(GameAudio().GetAudioInfo(SG_snd_coin_loop, MusicType::EffectMusic)->loop) << "the coins' sound loops";
     PlayUntil("the shower's end", [] { return !Slot().payCoin->IsEmitting(); });
-    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_end));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
+    EXPECT_EQ(plays.Of(SG_snd_coin_end), 0) << "the end rang over a coin sound already gone";
     Wait(0.6f);
     EXPECT_TRUE(Slot().payCoin->IsStopped()) << "coins fell on after the shower had gone out";
     const int before = VibrationRequests();
