@@ -888,6 +888,18 @@ Routine Stonegaze_QvGM::ShowScore() {
     freeStartAwaited_ = false;
 }
 
+void Stonegaze_QvGM::ShowWins() {
+    SingleBetGame::ShowWins();
+    // Without ways the scatters' award follows at once, and lights them itself.
+    if (!outcome.scatters.isWin || outcome.wins.empty()) {
+        return;
+    }
+    for (int cell : outcome.scatters.cells) {
+        reels->Cell(cell).Pulse(false);
+        reels->Cell(cell).Dim(true, kDark);
+    }
+}
+
 Routine Stonegaze_QvGM::BeforeSpin() {
     const bool ending = FreeGameEnd();
     co_await SingleBetGame::BeforeSpin();

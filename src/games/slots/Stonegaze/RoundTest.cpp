@@ -391,11 +391,18 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
     PlayUntil("the ways' frames leaving", [&plays] { return plays.Of(SG_snd_symbol_hit_2) > 0; });
     const double framesGone = Time::Now();
+    // Until their own award the scatters stay dark and still behind the ways that won.
+    const auto lit = [](int cell) { return Slot().reels->Cell(cell).icon->GetNode().color == kWhite; };
+    const int scatter = Slot().outcome.scatters.cells.front();
+    const int way = Slot().outcome.wins.front().cells.front();
+    Wait(1);
+    EXPECT_TRUE(lit(way));
+    EXPECT_FALSE(lit(scatter)) << "a scatter lit up with the ways";
+    EXPECT_FALSE(Slot().reels->Cell(scatter).face->Get<Animator>().IsIn("Win"));
     PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
     const double scatters = Time::Now();
     EXPECT_GE(scatters - framesGone, 2.4);
     // Each scatter's win plays once, and the picture holds still for the rest of the show.
-    const int scatter = Slot().outcome.scatters.cells.front();
     Wait(0.1);
     EXPECT_FALSE(Slot().reels->Cell(scatter).face->Get<Animator>().IsIn("Win"));
     EXPECT_TRUE(Slot().reels->Cell(scatter).icon->GetNode().Get<Animator>().IsIn("Hit"));
@@ -405,7 +412,6 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
     // The reels behind the scatters stay dark until the opening closes the award, after the scatters' pulses.
-    const auto lit = [](int cell) { return Slot().reels->Cell(cell).icon->GetNode().color == kWhite; };
     int other = 0;
     while (std::ranges::count(Slot().outcome.scatters.cells, other) > 0) ++other;
     ASSERT_EQ(Slot().outcome.scatters.Count(), 3);
