@@ -888,6 +888,18 @@ Routine Stonegaze_QvGM::ShowScore() {
     freeStartAwaited_ = false;
 }
 
+void Stonegaze_QvGM::ShowWins() {
+    SingleBetGame::ShowWins();
+    // Without ways the scatters' award follows at once, and lights them itself.
+    if (!outcome.scatters.isWin || outcome.wins.empty()) {
+        return;
+    }
+    for (int cell : outcome.scatters.cells) {
+        reels->Cell(cell).Pulse(false);
+        reels->Cell(cell).Dim(true, kDark);
+    }
+}
+
 Routine Stonegaze_QvGM::BeforeSpin() {
     const bool ending = FreeGameEnd();
     co_await SingleBetGame::BeforeSpin();
@@ -949,7 +961,8 @@ Routine Stonegaze_QvGM::Payout() {
 }
 
 // Coins pour down over the screen while the big win is paid; as the loop gives way to its end the shower goes out,
-// the coins still falling fading away within half a second, so that none fall on over the next spin.
+// the coins still falling fading away within half a second, so that none fall on over the next spin. The coin sound
+// plays once, as every effect does: the shower's end rings its own only while it still sounds.
 void Stonegaze_QvGM::CoinShow() {
     if (payCoin) {
         Node& rain = payCoin->GetNode();
@@ -958,7 +971,7 @@ void Stonegaze_QvGM::CoinShow() {
         rain.SetActive(true);
         payCoin->Play();
     }
-    GameAudio().PlaySound_Loop(SG_snd_coin_loop);
+    GameAudio().PlaySound(SG_snd_coin_loop);
 }
 
 void Stonegaze_QvGM::CoinOut() {

@@ -98,6 +98,8 @@ private:
     Stonegaze_Jackpot MarkOf(int cell) const;
     void OnReelLanded(int reel) override;
     Routine ShowScore() override;
+    // After the ways' award only their cells light up: winning scatters stay dark and still until their own award.
+    void ShowWins() override;
     // The free games' closing is over: turbo and auto play come back as they were when the scatters won.
     Routine BeforeSpin() override;
     // The win is written whole once the award has been shown; it does not count up.

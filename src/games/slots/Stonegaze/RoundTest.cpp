@@ -351,16 +351,19 @@ TEST_F(StonegazeRound, TheBaseSongPlaysOnFromRoundToRound) {
     EXPECT_EQ(plays.Of(SG_bgm_normal_reel), 0) << "the base game's song started again";
 }
 
-// A ways win of ten total bets or more pays under a shower of coins, whose loop gives way to its end as the shower
-// stops; the celebration after it buzzes the device once for its first ten seconds, and a tap ends it.
+// A ways win of ten total bets or more pays under a shower of coins. Their sound plays once, not looped: it has died
+// away by the shower's end, which then rings no end of its own. The celebration after it buzzes the device once for
+// its first ten seconds, and a tap ends it.
 TEST_F(StonegazeRound, ABigWinPaysUnderACoinShowerAndItsCelebrationBuzzesUntilATap) {
+    SoundPlays plays;
     Deal("big-win");
     Stake();
     PlayUntil("the coin shower", [] { return Slot().payCoin->IsEmitting(); });
     EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
+    EXPECT_FALSE(GameAudio().GetAudioInfo(SG_snd_coin_loop, MusicType::EffectMusic)->loop) << "the coins' sound loops";
     PlayUntil("the shower's end", [] { return !Slot().payCoin->IsEmitting(); });
-    EXPECT_TRUE(GameAudio().IsSoundPlaying(SG_snd_coin_end));
     EXPECT_FALSE(GameAudio().IsSoundPlaying(SG_snd_coin_loop));
+    EXPECT_EQ(plays.Of(SG_snd_coin_end), 0) << "the end rang over a coin sound already gone";
     Wait(0.6f);
     EXPECT_TRUE(Slot().payCoin->IsStopped()) << "coins fell on after the shower had gone out";
     const int before = VibrationRequests();
@@ -388,11 +391,18 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_EQ(Sight::Find("BuyButton"), nullptr);
     PlayUntil("the ways' frames leaving", [&plays] { return plays.Of(SG_snd_symbol_hit_2) > 0; });
     const double framesGone = Time::Now();
+    // Until their own award the scatters stay dark and still behind the ways that won.
+    const auto lit = [](int cell) { return Slot().reels->Cell(cell).icon->GetNode().color == kWhite; };
+    const int scatter = Slot().outcome.scatters.cells.front();
+    const int way = Slot().outcome.wins.front().cells.front();
+    Wait(1);
+    EXPECT_TRUE(lit(way));
+    EXPECT_FALSE(lit(scatter)) << "a scatter lit up with the ways";
+    EXPECT_FALSE(Slot().reels->Cell(scatter).face->Get<Animator>().IsIn("Win"));
     PlayUntil("the scatters", [&plays] { return plays.Of(SG_snd_scatter_hit) > 0; });
     const double scatters = Time::Now();
     EXPECT_GE(scatters - framesGone, 2.4);
     // Each scatter's win plays once, and the picture holds still for the rest of the show.
-    const int scatter = Slot().outcome.scatters.cells.front();
     Wait(0.1);
     EXPECT_FALSE(Slot().reels->Cell(scatter).face->Get<Animator>().IsIn("Win"));
     EXPECT_TRUE(Slot().reels->Cell(scatter).icon->GetNode().Get<Animator>().IsIn("Hit"));
@@ -402,7 +412,6 @@ TEST_F(StonegazeRound, ARoundThatWinsFreeGamesShowsItsScattersAfterItsWays) {
     EXPECT_NEAR(MainUser().ArtWinCredit(), GetWinCredit_OnlySlot(), 1e-9);
     EXPECT_GT(MainUser().ArtWinCredit(), 0);
     // The reels behind the scatters stay dark until the opening closes the award, after the scatters' pulses.
-    const auto lit = [](int cell) { return Slot().reels->Cell(cell).icon->GetNode().color == kWhite; };
     int other = 0;
     while (std::ranges::count(Slot().outcome.scatters.cells, other) > 0) ++other;
     ASSERT_EQ(Slot().outcome.scatters.Count(), 3);
