@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "games/slots/LotusLadRisen/Manager.h"
 #include "games/slots/LotusLadRisen/Sounds.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/RoundChecks.h"
 #include "slot/SlotStates.h"
 #include "tests/support/ClientTest.h"
@@ -619,6 +620,22 @@ TEST_F(LotusLadRound, TheClosingWaitsByTheTotalsAmountNotItsRatioToTheBet) {
     ASSERT_TRUE(Slot().banner->IsOpen()) << "the settlement stays";
     EXPECT_EQ(Sight::TextOf(*Sight::Find("BannerTitle")), Tr("slot.total_win").Str()) << "the settlement's words";
     PlayOut();
+    ExpectCreditSettled();
+}
+
+// The exit stays locked through the last free round's closing show, while the free games are still the server's,
+// and is free again once the next idle has ended them.
+TEST_F(LotusLadRound, TheExitStaysLockedUntilTheFreeGamesHaveEnded) {
+    const auto exitLocked = [] { return MainPlaneManager::Instance()->ExitButton.IsLock; };
+    Deal("free-games");
+    Stake();
+    PlayUntil("the settlement", [] { return IsLastFreeSpin() && Slot().banner->IsOpen(); });
+    EXPECT_TRUE(exitLocked()) << "as the settlement opens";
+    WaitUntil("the round's end", [] { return !Slot()._S->Is<Slot_State_ScoreAnimation>(); });
+    EXPECT_TRUE(exitLocked()) << "through the celebration";
+    PlayOut();
+    EXPECT_FALSE(Round().FreeGameAction);
+    EXPECT_FALSE(exitLocked()) << "once the free games have ended";
     ExpectCreditSettled();
 }
 
