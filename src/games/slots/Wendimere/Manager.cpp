@@ -368,14 +368,18 @@ Routine Wendimere_QvGM::HeartGame() {
     GameAudio().PlaySound(Sound::HeartAward);
     co_await Seconds(kHeartAward);
 
-    winShow->Clear();
     GameAudio().PlaySong(Song::Heart);
     GameAudio().PlaySound(Sound::RespinOpening);
+    // The prizes come up with the announcement; the lit hearts and the grey board stay under it until it has ended.
     heartGame_->SetActive(true);
+    Node& boardWindow = *heartBoard_->reels->GetNode().Parent();
+    boardWindow.SetActive(false);
     countPanelOut_.Stop();
     countPanel_->SetActive(false);
     catCharacter_->GetNode().SetActive(false);
     co_await RespinsTransition();
+    winShow->Clear();
+    boardWindow.SetActive(true);
     heartBoard_->Open(spin, hearts);
     GreyHeartBoard();
     co_await FixHearts(hearts);

@@ -120,6 +120,29 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     PlayOut();
 }
 
+// The respins' announcement comes over the spin's lit hearts and grey board, which stay until it has ended; the
+// respins' board takes their place as it ends.
+TEST_F(WendimereRound, TheSpinsHeartsStayLitUnderTheRespinsAnnouncement) {
+    using Sound = wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const Node& boardWindow = *Scenes::FindNode("HeartBoardWindow", true);
+    WaitUntil("the announcement", [&] { return plays.Of(Sound::RespinOpening) > 0; }, kRoundTimeout);
+    Wait(1);
+    ASSERT_EQ(plays.Of(Sound::HeartFix), 0) << "the announcement is still up";
+    EXPECT_FALSE(game.winShow->Lit().empty()) << "the hearts put out under the announcement";
+    for (const int cell : game.winShow->Lit()) {
+        EXPECT_TRUE(game.reels->Cell(cell).face->Get<Animator>().IsIn("Win")) << "cell " << cell;
+    }
+    EXPECT_FALSE(boardWindow.ActiveInHierarchy());
+    WaitUntil("the spin's hearts fixed", [&] { return plays.Of(Sound::HeartFix) > 0; }, kRoundTimeout);
+    EXPECT_TRUE(game.winShow->Lit().empty());
+    EXPECT_TRUE(boardWindow.ActiveInHierarchy());
+    PlayOut();
+}
+
 // No heart of the heart game loops: a heart that a respin reveals plays its hit once as it lands, and each heart, the
 // spin's as the respins begin and a respin's once it has landed, plays its fixing clip once as HeartFix sounds, and
 // then stands still to the count.
