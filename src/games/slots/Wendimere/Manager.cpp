@@ -28,7 +28,7 @@ constexpr float kTouchHintBeckon = 1.2f;  // seconds
 // The heart game's pace, in seconds.
 constexpr float kHeartAward = 1.9f;  // the spin's hearts are lit before the respins begin
 constexpr float kRespinsOpening = 1.5f;
-constexpr float kHeartFix = 0.8f;     // the hearts of a respin are fixed
+constexpr float kHeartFix = 0.8f;     // the hearts of a respin are fixed: one pass of their fixing clip
 constexpr float kRespinGap = 0.2f;    // between the columns of a respin
 constexpr float kEmptyRespin = 0.5f;  // after a respin that revealed nothing
 constexpr float kCountEach = 0.3f;    // per heart counted
@@ -38,6 +38,13 @@ constexpr Color kHeartGrey = Gray(0.4f);
 // Beside the menu the count panel stands a little smaller, at the screen's edge.
 constexpr float kCountPanelBesideMenu = 0.8f;
 constexpr float kCountPanelBesideMenuX = 620;
+
+// A heart swells and settles into its cell as it is fixed, once.
+Clip HeartFixClip() {
+    Clip clip(std::string(Wendimere_QvGM::kHeartFixClip), kHeartFix);
+    clip.Zoom(Curve{{0, 1}, {0.3f, 1.22f}, {0.6f, 0.94f}, {1, 1}}).Sway(5, 1);
+    return clip;
+}
 
 // The symbols that stir while the reels stand: Wendimere, the rabbit, the cat, the multiplied wilds and the hearts.
 constexpr bool IsStandby(int symbol) {
@@ -88,11 +95,11 @@ void Wendimere_QvGM::BuildScene(Node& scene) {
     // The cats' glow stands over a reel until that reel has landed, through its stop too.
     reels->hintsUntilLanded = true;
     // A winning wild is framed in its own kind's colour, and a multiplied one swells with its multiplier before it
-    // pulses; any other winning cell takes the usual frame and pulse.
+    // pulses; any other lit cell, a cat or a heart too, pulses without a frame.
     winShow->highlight = [](CellView& view, int, bool on) {
         const int symbol = view.Symbol();
         const bool wild = IsWild(symbol);
-        view.Frame(on, wild ? kWildFrames.at(symbol - Wild) : kWhite);
+        view.Frame(on && wild, wild ? kWildFrames.at(symbol - Wild) : kWhite);
         if (on && symbol >= Wildx2 && symbol <= Wildx5) {
             view.AddThenPulse();
         } else {
@@ -150,11 +157,8 @@ void Wendimere_QvGM::BuildHeartGame(Node& stage) {
     board.reels->GetNode().Child("HoldFrames").SetActive(false);  // every cell that stays is lit by its own pulse
     // A landed cell takes its grey look as it lands, not once the whole respin has.
     board.reels->onLanded.Subscribe(*this, [this](int cell) { GreyHeartCell(cell); });
-    // A heart that a respin reveals beats as its cell lands.
-    board.onCaught.Subscribe(*this, [this](int cell) {
-        heartBoard_->reels->Cell(cell).Pulse(true);
-        GameAudio().PlaySound(Sound::HeartHit);
-    });
+    // A heart that a respin reveals plays its hit once as its cell lands, with its own sound.
+    board.onCaught.Subscribe(*this, [](int) { GameAudio().PlaySound(Sound::HeartHit); });
     Node& panel = AddImage(*heartGame_, "HeartCountPanel", "BannerPanel", {kSideColumnX - 4, 0}, {160, 330}).GetNode();
     for (int kind = 0; kind < 3; ++kind) {
         const float y = 100 - 100.0f * kind;
@@ -364,21 +368,21 @@ Routine Wendimere_QvGM::HeartGame() {
     GameAudio().PlaySound(Sound::HeartAward);
     co_await Seconds(kHeartAward);
 
-    winShow->Clear();
     GameAudio().PlaySong(Song::Heart);
     GameAudio().PlaySound(Sound::RespinOpening);
+    // The prizes come up with the announcement; the lit hearts and the grey board stay under it until it has ended.
     heartGame_->SetActive(true);
+    Node& boardWindow = *heartBoard_->reels->GetNode().Parent();
+    boardWindow.SetActive(false);
     countPanelOut_.Stop();
     countPanel_->SetActive(false);
     catCharacter_->GetNode().SetActive(false);
     co_await RespinsTransition();
+    winShow->Clear();
+    boardWindow.SetActive(true);
     heartBoard_->Open(spin, hearts);
     GreyHeartBoard();
-    for (const int cell : hearts) {
-        heartBoard_->reels->Cell(cell).Pulse(true);
-    }
-    GameAudio().PlaySound(Sound::HeartFix);
-    co_await Seconds(kHeartFix);
+    co_await FixHearts(hearts);
 
     const HeartRespins respins = SetHeartResults(spin, final, Random::Source());
     for (int stage = 0; stage < 3; ++stage) {
@@ -390,8 +394,7 @@ Routine Wendimere_QvGM::HeartGame() {
             co_await Seconds(kEmptyRespin);
             continue;
         }
-        GameAudio().PlaySound(Sound::HeartFix);
-        co_await Seconds(kHeartFix);
+        co_await FixHearts(revealed);
     }
 
     Routine count = CountHearts();
@@ -403,6 +406,15 @@ Routine Wendimere_QvGM::HeartGame() {
     heartGame_->SetActive(false);
     reels->Show(final);
     // The heart game's song plays on until the menu's takes over.
+}
+
+// The hearts are fixed with one pass of their fixing clip, and then stand still through the respins that follow.
+Routine Wendimere_QvGM::FixHearts(const Cells& hearts) {
+    for (const int cell : hearts) {
+        heartBoard_->reels->Cell(cell).PlayOwn(HeartFixClip());
+    }
+    GameAudio().PlaySound(Sound::HeartFix);
+    co_await Seconds(kHeartFix);
 }
 
 Routine Wendimere_QvGM::RespinsTransition() {

@@ -26,6 +26,9 @@ public:
 
     WendimereBonusGameKind Kind() const { return wendimereBonusGameKind; }
 
+    // The clip a heart of the heart game plays once as it is fixed.
+    static constexpr std::string_view kHeartFixClip = "Fix";
+
 private:
     using Kind_t = WendimereBonusGameKind;
     // How the menu opens: after the heart count, on three cats, or again for a player who comes back to it.
@@ -83,6 +86,8 @@ private:
     // The heart respins are announced; a hearts menu taken up again is announced alike.
     Routine RespinsTransition();
     Routine CountHearts();
+    // The spin's hearts as the respins begin, and each respin's own once it has landed.
+    Routine FixHearts(const Cells& hearts);
     // The count panel stays up beside the menu while its prizes count up, and goes with the count-up's end.
     void PanelBesideMenu(bool beside);
     // The count panel fades out beside the menu, and goes back to the heart game once it has.

@@ -40,8 +40,8 @@ protected:
     }
 };
 
-// The hearts feature greys every cell without a heart: the spin's board as its hearts are lit, and the respins' cells,
-// turning and landed, each as it lands while the columns after it still turn.
+// The hearts feature greys every cell without a heart: the spin's board as its hearts are lit, unframed, and the
+// respins' cells, turning and landed, each as it lands while the columns after it still turn.
 TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
     const Color grey = Gray(0.4f);
     SoundPlays plays;
@@ -57,6 +57,10 @@ TEST_F(WendimereRound, TheHeartsStandOutOfAGreyBoard) {
     };
     WaitUntil("the hearts lit", [&] { return plays.Of(wendimere::Wendimere_Sound::HeartAward) > 0; }, kRoundTimeout);
     expectGreyBut(reels, "lit");
+    ASSERT_FALSE(Scenes::Find<SlotGame>()->winShow->Lit().empty());
+    for (const int cell : Scenes::Find<SlotGame>()->winShow->Lit()) {
+        EXPECT_FALSE(reels.Cell(cell).GetNode().Child("Frame").ActiveSelf()) << "a lit heart is not framed, " << cell;
+    }
     WaitUntil("a respin", [&] { return !respins.AtRest(); }, kRoundTimeout);
     int greyPassers = 0;
     for (int reel = 0; reel < respins.ReelCount(); ++reel) {
@@ -113,6 +117,98 @@ TEST_F(WendimereRound, ARespinsHeartsBeatAsTheyLand) {
     ASSERT_GT(revealed, 0);
     EXPECT_EQ(beats, revealed);
     EXPECT_GT(whileTurning, 0) << "every heart beat only once its respin had landed whole";
+    PlayOut();
+}
+
+// The respins' announcement comes over the spin's lit hearts and grey board, which stay until it has ended; the
+// respins' board takes their place as it ends.
+TEST_F(WendimereRound, TheSpinsHeartsStayLitUnderTheRespinsAnnouncement) {
+    using Sound = wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    const SlotGame& game = *Scenes::Find<SlotGame>();
+    const Node& boardWindow = *Scenes::FindNode("HeartBoardWindow", true);
+    WaitUntil("the announcement", [&] { return plays.Of(Sound::RespinOpening) > 0; }, kRoundTimeout);
+    Wait(1);
+    ASSERT_EQ(plays.Of(Sound::HeartFix), 0) << "the announcement is still up";
+    EXPECT_FALSE(game.winShow->Lit().empty()) << "the hearts put out under the announcement";
+    for (const int cell : game.winShow->Lit()) {
+        EXPECT_TRUE(game.reels->Cell(cell).face->Get<Animator>().IsIn("Win")) << "cell " << cell;
+    }
+    EXPECT_FALSE(boardWindow.ActiveInHierarchy());
+    WaitUntil("the spin's hearts fixed", [&] { return plays.Of(Sound::HeartFix) > 0; }, kRoundTimeout);
+    EXPECT_TRUE(game.winShow->Lit().empty());
+    EXPECT_TRUE(boardWindow.ActiveInHierarchy());
+    PlayOut();
+}
+
+// No heart of the heart game loops: a heart that a respin reveals plays its hit once as it lands, and each heart, the
+// spin's as the respins begin and a respin's once it has landed, plays its fixing clip once as HeartFix sounds, and
+// then stands still to the count.
+TEST_F(WendimereRound, TheHeartGamesHeartsPlayTheirHitAndTheirFixOnce) {
+    using Sound = wendimere::Wendimere_Sound;
+    SoundPlays plays;
+    Deal("hearts");
+    Stake();
+    HoldBoard& board = Scenes::FindNode("HeartBoard", true)->Get<HoldBoard>();
+    const ReelSet& respins = *board.reels;
+    const auto animator = [&](int cell) { return respins.Cell(cell).face->Find<Animator>(); };
+    std::vector<std::set<int>> fixes;
+    std::vector<int> caughtNotHit;
+    int loopingFrames = 0;
+    Object listener;
+    SysAudio::onPlay.Subscribe(listener, [&](const AudioInfo& info) {
+        if (info.clip.name != AudioTag(Sound::HeartFix).name) {
+            return;
+        }
+        std::set<int>& fixed = fixes.emplace_back();
+        for (int cell = 0; cell < respins.grid().CellCount(); ++cell) {
+            const Animator* moves = animator(cell);
+            if (moves != nullptr && moves->IsIn(wendimere::Wendimere_QvGM::kHeartFixClip) &&
+                moves->NormalizedTime() < 0.01f) {
+                fixed.insert(cell);
+            }
+        }
+    });
+    board.onCaught.Subscribe(listener, [&](int cell) {
+        if (const Animator* moves = animator(cell); moves == nullptr || !moves->IsIn("Land")) {
+            caughtNotHit.push_back(cell);
+        }
+    });
+    WaitUntil(
+        "the count",
+        [&] {
+            for (int cell = 0; cell < respins.grid().CellCount(); ++cell) {
+                if (const Animator* moves = animator(cell); moves != nullptr && moves->IsIn("Win")) {
+                    ++loopingFrames;
+                    break;
+                }
+            }
+            return plays.Of(Sound::BarAppear) > 0;
+        },
+        kRoundTimeout);
+    const std::vector<int> cells = SymbolsOf(Round().SlotInfo);
+    ASSERT_GE(cells.size(), 30u);
+    std::set<int> spinHearts, revealed;
+    for (int cell = 0; cell < 15; ++cell) {
+        if (wendimere::IsHeart(cells[cell])) {
+            spinHearts.insert(cell);
+        } else if (wendimere::IsHeart(cells[15 + cell])) {
+            revealed.insert(cell);
+        }
+    }
+    ASSERT_FALSE(revealed.empty());
+    EXPECT_EQ(loopingFrames, 0) << "a heart looped its win pulse";
+    EXPECT_TRUE(caughtNotHit.empty()) << caughtNotHit.size() << " hearts caught without their hit";
+    ASSERT_GE(fixes.size(), 2u);
+    EXPECT_EQ(fixes.front(), spinHearts) << "the spin's hearts as the respins begin";
+    std::multiset<int> fixedLater;
+    for (std::size_t fix = 1; fix < fixes.size(); ++fix) {
+        EXPECT_FALSE(fixes[fix].empty()) << "HeartFix without a heart fixed";
+        fixedLater.insert(fixes[fix].begin(), fixes[fix].end());
+    }
+    EXPECT_EQ(fixedLater, std::multiset<int>(revealed.begin(), revealed.end())) << "each revealed heart fixed once";
     PlayOut();
 }
 
@@ -375,7 +471,7 @@ TEST_F(WendimereRound, EachKindsCountUpPlaysItsOwnAnimations) {
 }
 
 // A winning multiplied wild swells with its multiplier before it pulses, framed in its own kind's colour; the line's
-// other cells pulse at once in the usual frame.
+// other cells pulse at once, and only a wild is framed.
 TEST_F(WendimereRound, AWinningMultipliedWildSwellsBeforeItPulses) {
     Deal("multiplied-wild");
     Stake();
@@ -393,10 +489,12 @@ TEST_F(WendimereRound, AWinningMultipliedWildSwellsBeforeItPulses) {
     ASSERT_GE(wild, 0);
     ASSERT_GE(plain, 0);
     const auto state = [&](int cell) { return game.reels->Cell(cell).face->Get<Animator>().StateName(); };
-    const auto frame = [&](int cell) { return game.reels->Cell(cell).GetNode().Child("Frame").color; };
+    const auto frame = [&](int cell) -> const Node& { return game.reels->Cell(cell).GetNode().Child("Frame"); };
     EXPECT_EQ(state(wild), "Add");
     EXPECT_EQ(state(plain), "Win");
-    EXPECT_NE(frame(wild), frame(plain));
+    EXPECT_TRUE(frame(wild).ActiveSelf());
+    EXPECT_NE(frame(wild).color, kWhite);
+    EXPECT_FALSE(frame(plain).ActiveSelf()) << "only a wild is framed";
     Wait(0.6);
     EXPECT_EQ(state(wild), "Win");
     PlayOut();
