@@ -1,5 +1,7 @@
+#include <atomic>
 #include <set>
 
+#include "account/AccountInGui.h"
 #include "core/GameTraits.h"
 #include "core/Stores.h"
 #include "core/SysManager.h"
@@ -9,11 +11,14 @@
 #include "engine/Input.h"
 #include "engine/Scenes.h"
 #include "engine/draw/Screen.h"
+#include "engine/motion/Animator.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
+#include "hall/GameHall_UIManager.h"
 #include "hall/QvHall.h"
 #include "hall/games/CategoryColumn.h"
 #include "hall/panels/AccountSettings.h"
+#include "hall/panels/JackpotWinners.h"
 #include "net/SocketController.h"
 #include "platform/Links.h"
 #include "platform/Preferences.h"
@@ -105,15 +110,20 @@ TEST_F(HallTest, RemembersTheAccountWithThePasswordOnlyInTheKeyring) {
     OpenTool("AccountButton");
     EXPECT_THAT(fields(), ElementsAre("", "secret", "secret", ""));
 
-    // A refusal keeps the dialog open with the server's reason, and nothing changes.
+    // A sent change closes the dialog; a refusal brings it back with the server's reason, and nothing changes.
     Server().Fail(OperationCode::ModifyPassWord, {.text = "新密碼格式有誤"});
     change("player01", "secret");
-    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("新密碼格式有誤"));
+    EXPECT_THAT(fields(), ElementsAre("", "", "", HasSubstr("新密碼格式有誤")));
     EXPECT_EQ(Players().PassWord, "player01");
     EXPECT_EQ(Keyring().secrets.at("AccountPassword"), "player01");
     Server().Fail(OperationCode::ModifyPassWord, {.kind = server::Failure::Silence});
-    change("player01", "secret");
-    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("Changing"));
+    std::atomic<int> sent = 0;
+    {
+        const LogSink log([&sent](LogLevel, std::string_view line) { sent += line == "Change Password sucesss"; });
+        change("player01", "secret");
+    }
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(Sight::Find("AccountSettings"), nullptr);
     Wait(11);
     EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("not answered"));
 
@@ -149,7 +159,7 @@ TEST_F(HallTest, APasswordChangeWithTheLoginLinkDownGoesUnanswered) {
     ASSERT_FALSE(SocketController::LoginConnected());
     WaitFor("AccountSettings").Get<AccountSettings>().ConfirmChangePwdButton();
     Wait(0.5);
-    EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("Changing"));
+    EXPECT_EQ(Sight::Find("AccountSettings"), nullptr);
     Wait(10);
     EXPECT_THAT(TextOf("PasswordProblem"), HasSubstr("not answered"));
     EXPECT_EQ(Players().PassWord, "player01");
@@ -181,6 +191,19 @@ TEST_F(HallTest, TheBackKeySignsOutKeepingTheDeviceSettingsAndThenAsksToQuit) {
     Press(Key::Escape);
     Tap("QuitButton");
     EXPECT_TRUE(Engine::Current().HasQuit());
+}
+
+// Signing out from the tool list leaves the list as it stands, open, under the sign-in form.
+TEST_F(HallTest, SigningOutLeavesTheToolListOpen) {
+    SignIn();
+    Tap("ToolButton");
+    Wait(0.5);
+    const Animator& list = *QvHall::Instance()->gameHall_UIManager->ListAnimator;
+    ASSERT_TRUE(list.GetBool("IsOpen"));
+    Tap("SignOutButton");
+    WaitFor("SignInButton");
+    EXPECT_TRUE(list.GetBool("IsOpen"));
+    EXPECT_EQ(Sight::Find("ToolList"), nullptr) << "it is the main plane's, not the sign-in form's";
 }
 
 // Signing out puts the main plane's panels away (the back key's test above), but not the language panel, which the
@@ -261,19 +284,27 @@ TEST_F(HallTest, TheSignInFormTakesTheCategoryShownLastWhenRecentOrNoneIsStored)
     EXPECT_EQ(chosen(), Category::All);
 }
 
-// The handle answers every tap, also while the column still coasts from a drag.
-TEST_F(HallTest, TheCategoryHandleOpensAndClosesTheColumnWhileItScrolls) {
+// While the column still coasts from a drag, a tap on the handle is lost: the column stays, and nothing is heard.
+TEST_F(HallTest, TheCategoryHandleIgnoresATapWhileTheColumnScrolls) {
     StartClient();
     SignIn();
     CategoryColumn& column = *QvHall::Instance()->categories;
     const auto columnLeft = [&] { return column.column->position.x - column.column->size.x / 2; };
     const float openAt = columnLeft();
-    for (const bool open : {false, true}) {
-        column.GameTypePlaneScrollRect->velocity = {0, 800};
+    for (const bool moving : {true, false}) {
+        SoundPlays plays;
+        column.GameTypePlaneScrollRect->velocity = {0, moving ? 800.f : 0.f};
         Tap("CategoryHandle");
         Wait(1);
-        EXPECT_EQ(columnLeft() == openAt, open) << (open ? "opened" : "closed");
+        EXPECT_EQ(columnLeft() == openAt, moving) << (moving ? "moving" : "still");
+        EXPECT_EQ(plays.Of(Sound::ButtonCancle), moving ? 0 : 1) << (moving ? "moving" : "still");
     }
+    column.GameTypePlaneScrollRect->velocity = {};
+    SoundPlays plays;
+    Tap("CategoryHandle");
+    Wait(1);
+    EXPECT_EQ(columnLeft(), openAt);
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
 }
 
 // The handle puts the column away and back at once, and the plane on show takes the room it leaves.
@@ -360,23 +391,6 @@ TEST_F(HallTest, TheTradeRecordsOpenWithAClickAfterTheToolListsCloseAndTheirEntr
     Tap("TradeRecordCloseButton");
     Wait(0.2);
     EXPECT_FALSE(lit());
-}
-
-// While the column still coasts from a drag, the handle moves it in silence.
-TEST_F(HallTest, TheCategoryHandleIsHeardOnlyWhileTheColumnStandsStill) {
-    SignIn();
-    CategoryColumn& column = *QvHall::Instance()->categories;
-    const float openAt = column.column->position.x;
-    for (const bool moving : {false, true}) {
-        SoundPlays plays;
-        column.GameTypePlaneScrollRect->velocity = {0, moving ? 800.f : 0.f};
-        column.ChangeGamePlanePos();
-        EXPECT_NE(column.column->position.x, openAt) << "it goes whether or not it moves";
-        EXPECT_EQ(plays.Of(Sound::ButtonCancle), moving ? 0 : 1) << (moving ? "moving" : "still");
-        column.GameTypePlaneScrollRect->velocity = {};
-        column.ChangeGamePlanePos();
-        EXPECT_EQ(plays.Of(Sound::ButtonClick), 1);
-    }
 }
 
 TEST_F(HallTest, TheSupportDialogOpensAndClosesInSilence) {
@@ -593,10 +607,32 @@ TEST_F(HallTest, ListsTheWinnersOfTheChosenJackpot) {
     EXPECT_NE(Sight::Find("AtTop"), nullptr) << "a list too short to scroll is at its top";
     EXPECT_EQ(Sight::Find("AtBottom"), nullptr);
 
+    // The chosen tab alone has no shadow and the pointer stands by it; the jackpot box shows on Super alone.
+    const auto shadowed = [] {
+        std::string tabs;
+        for (const JackpotLevel& level : kJackpotLevels) {
+            tabs += Sight::Find(fmt::format("Winners_{}/Shadow", level.name)) ? "s" : "-";
+        }
+        return tabs;
+    };
+    const auto pointerBy = [](const char* tab) {
+        const Node* pointer = Sight::Find("Pointer");
+        return pointer && std::abs(pointer->WorldPosition().y - Sight::Find(tab)->WorldPosition().y) < 1;
+    };
+    EXPECT_EQ(shadowed(), "ss-s");
+    EXPECT_TRUE(pointerBy("Winners_Major"));
+    EXPECT_EQ(Sight::Find("WinnersTotalBox"), nullptr);
+    EXPECT_NE(Sight::Find("WinnersList"), nullptr);
+
     SoundPlays plays;
     Tap("Winners_Super");
     Wait(0.5);
-    EXPECT_EQ(plays.Of(Sound::ButtonClick), 1) << "a tab clicks as it is chosen";
+    EXPECT_EQ(plays.Of(Sound::ButtonCancle), 1) << "as the tab left turns off";
+    EXPECT_EQ(plays.Of(Sound::ButtonClick), 2) << "as the tab turns on, and as it is chosen";
+    EXPECT_EQ(shadowed(), "-sss");
+    EXPECT_TRUE(pointerBy("Winners_Super"));
+    EXPECT_NE(Sight::Find("WinnersTotalBox"), nullptr);
+    EXPECT_NE(Sight::Find("WinnersList"), nullptr);
     EXPECT_EQ(Sight::Find("Name"), nullptr);
     EXPECT_FALSE(Sys().IsLoadTipShown());
 
@@ -757,6 +793,18 @@ TEST_F(HallGameTest, ComesBackToTheCategoryWithTheGameAmongTheRecentOnes) {
     EXPECT_EQ(Sight::Find("DownloadBadge"), nullptr);
     Tap("Game_" + game);
     WaitFor("Seat_*");
+}
+
+// The back key does not sign out from under a game being entered: the entry would go on for a player signed out.
+TEST_F(HallGameTest, TheBackKeyWaitsWhileAGameIsEntered) {
+    SignIn();
+    Tap("Category_Slots");
+    Tap("Game_" + game);
+    WaitUntil("the game's server", [] { return AccountInGui::Instance()->IsEntering(); });
+    Press(Key::Escape);
+    EXPECT_EQ(Players().mState, Choice_State::MainPlane);
+    WaitFor("Seat_*");
+    EXPECT_TRUE(MainUser().LoginStatus);
 }
 
 TEST_F(HallGameTest, ComesBackToWhereTheRowWasScrolled) {

@@ -37,6 +37,7 @@ void GameHall_UIManager::OnStart() {
 
 void GameHall_UIManager::OnFrame() {
     if (Input::KeyDown(Key::Escape)) BackKey();
+    if (toolListOnMainPlane) toolListOnMainPlane->SetActive(mQvHall->MainPlane->ActiveSelf());
     FreeRowsWhileHeld();
     if (std::exchange(moneyChanged_, false)) ShowMoney();
     const double now = Time::Now();
@@ -109,8 +110,8 @@ void GameHall_UIManager::ExitHome() {
     HallAudio().PlaySound(Sound::Lobby_Exit);
     Sys().SwitchLoadTip(false);
     Players().mState = Choice_State::Reset;
-    CloseToolList();
-    // The advert pages stay as they are: only their own close buttons and the advert switch put them away.
+    // The tool list and the advert pages stay as they are: only their own buttons and the advert switch put them
+    // away.
     for (const auto& panel : toolPanels) panel->SetActive(false);
     mQvHall->pages.SignedOut.Raise();
 

@@ -39,6 +39,7 @@ public:
     // The trade records' entry of the tool list, lit while the records are open.
     LitWhileOpen HistoryRecord;
     Ref<Node> ExitGamePlane;
+    Ref<Node> toolListOnMainPlane;      // shown with the main plane only
     std::vector<Ref<Node>> toolPanels;  // they close when the player signs out
 
     void MoneyUnitChange() override;

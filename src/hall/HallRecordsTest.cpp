@@ -6,6 +6,7 @@
 #include "hall/links/DeepLinkRequest.h"
 #include "hall/panels/JackpotWinners.h"
 #include "platform/Preferences.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace gh {
 namespace {
@@ -43,18 +44,24 @@ TEST(RecentGames, KeepsTheNewestTwentyWithEachGameOnce) {
     EXPECT_EQ(ToInt(games[1].gameKind), 25);
 }
 
-TEST(RecentGames, SurvivesSeparatorsInALabelAndBadEntries) {
+TEST(RecentGames, KeepsOldEntriesAsWrittenAndALabelWhole) {
     Engine engine;
-    Prefs().SetString(kRecordKey,
-                      "x,1,1,0,0,0,0,/A/,A,0,;14,14;999,14,1,0,0,0,0,/A/,A,0,;14,14,2,1,0,1,0,/B/,T,0,old,more");
+    const std::string unread = "14,14;999,14,1,0,0,0,0,/A/,A,0,;14,14,2,1,0,1,0,/B/,T,0,old,more";
+    Prefs().SetString(kRecordKey, "x,1,1,0,0,0,0,/A/,A,0,;" + unread);
     GameButtonInfo fish = ButtonInfoOf(GameKind::Tidelord);
     fish.betRangeTxt = "1,000 - 5,000; 5%2C";
+    const ExpectedErrors noGame(": ButtonListX Record error ");
     RecentGameRecord(fish);
+    EXPECT_EQ(noGame.Count(), 1);
 
+    // The entry that names no game goes; the ones this build cannot read stay as they were written.
+    const std::string record = Prefs().GetString(kRecordKey);
+    EXPECT_TRUE(record.ends_with(";" + unread)) << record;
+    EXPECT_EQ(std::ranges::count(record, ';'), 3) << record;
     const auto games = ReadRecentGames();
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].betRangeTxt, fish.betRangeTxt);
-    EXPECT_TRUE(Prefs().GetString(kRecordKey).ends_with(";14,14,2,1,0,1,0,/B/,T,0,old"));
+    EXPECT_EQ(games[1].betRangeTxt, "old");
 }
 
 TEST(JackpotWinners, MasksNamesByTheLetter) {

@@ -97,12 +97,12 @@ void CategoryColumn::ShowArrows() {
 }
 
 void CategoryColumn::ChangeGamePlanePos() {
+    // While the column still coasts from a drag, the handle does nothing.
+    if (GameTypePlaneScrollRect->velocity.y != 0) return;
     GameTypePlaneOpen = !GameTypePlaneOpen;
     tuckedAway_ = GameTypePlaneOpen ? 0 : column->size.x;
     PlacePlanes();
     handleArrow->scale.x = GameTypePlaneOpen ? 1 : -1;
-    // The planes and the column go at every tap, but the handle's sound is not heard while the column still moves.
-    if (GameTypePlaneScrollRect->velocity.y != 0) return;
     HallAudio().PlaySound(GameTypePlaneOpen ? Sound::ButtonClick : Sound::ButtonCancle);
 }
 

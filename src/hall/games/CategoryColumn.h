@@ -51,7 +51,7 @@ public:
     void ChooseStoredCategory(bool shownLastForNone = false);
     // Fits the column to the categories that are offered.
     void Arrange();
-    // Puts the column out of the way, or back, at once.
+    // Puts the column out of the way, or back, at once; not while the column still moves.
     void ChangeGamePlanePos();
 
     // Null when no plane has that number.

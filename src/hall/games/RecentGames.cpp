@@ -1,6 +1,8 @@
 #include "hall/games/RecentGames.h"
 
+#include "base/Log.h"
 #include "base/Strings.h"
+#include "core/SysManager.h"
 #include "platform/Preferences.h"
 
 namespace gh {
@@ -72,13 +74,22 @@ std::vector<GameButtonInfo> ReadRecentGames() {
 }
 
 void RecentGameRecord(const GameButtonInfo& game) {
-    std::vector<GameButtonInfo> older = ReadRecentGames();
-    if (older.size() >= kMaxRecentGames) older.resize(kMaxRecentGames - 1);
-    std::vector<std::string> entries{WriteEntry(game)};
-    for (const GameButtonInfo& old : older) {
-        if (old.gameKind != game.gameKind) entries.push_back(WriteEntry(old));
+    std::string record = WriteEntry(game);
+    // The other entries are kept as they stand, whether or not this build can read them.
+    if (const std::string stored = Prefs().GetString(kRecordKey); !stored.empty()) {
+        const std::vector<std::string> older = Split(stored, ';');
+        const std::size_t looked = std::min(older.size(), static_cast<std::size_t>(kMaxRecentGames - 1));
+        for (std::size_t i = 0; i < looked; ++i) {
+            const auto kind = ParseInt(Split(older[i], ',').front());
+            // Only this entry is dropped, so that it cannot keep every later game out of the record for good.
+            if (!kind) {
+                LogError("{}: ButtonListX Record error the entry \"{}\" names no game", Sys().NowGameKind, older[i]);
+                continue;
+            }
+            if (*kind != ToInt(game.gameKind)) record += ";" + older[i];
+        }
     }
-    Prefs().SetString(kRecordKey, Join(entries, ";"));
+    Prefs().SetString(kRecordKey, record);
 }
 
 }  // namespace gh

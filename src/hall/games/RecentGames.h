@@ -12,7 +12,7 @@ inline constexpr int kMaxRecentGames = 20;
 
 // Entries that cannot be read are skipped.
 std::vector<GameButtonInfo> ReadRecentGames();
-// Puts the game first, in place of an earlier entry for it.
+// Puts the game first, in place of an earlier entry for it; the other entries are kept as they were written.
 void RecentGameRecord(const GameButtonInfo& game);
 
 }  // namespace gh

@@ -88,26 +88,23 @@ void AccountSettings::ConfirmChangePwdButton() {
     }
     if (!currentIsRight || !wantedIsGood || !AccountInGui::ChangePassword(current, wanted)) return;
     for (const auto& field : {currentPassword_, newPassword_, newPasswordAgain_}) field->SetText("");
-    SetPhrase(*problem_, Tr("hall.changingPassword"));
+    SetActive(false);
+    LogInfo("Change Password sucesss");
     awaitingChange_ = true;
 }
 
-// The dialog stays open until the server has accepted the new password, so that a refusal can be read in it.
+// The dialog closes as the change is sent. Should the server refuse it, or not answer, the dialog comes back to say
+// so: a change that did not happen must not pass for one that did.
 void AccountSettings::PasswordChangeEnded(const AccountInGui::PasswordChange& end) {
-    if (!awaitingChange_) return;  // the first-sign-in plane's change
+    if (!std::exchange(awaitingChange_, false)) return;  // the first-sign-in plane's change
     using enum AccountInGui::PasswordChange::Outcome;
-    awaitingChange_ = false;
-    switch (end.outcome) {
-        case Changed:
-            LogInfo("Change Password sucesss");
-            SetActive(false);
-            break;
-        case Refused:
-            LogInfo("Change Password failed: {}", end.reason);
-            SetPhrase(*problem_,
-                      end.reason.empty() ? Tr("hall.passwordNotChanged") : Tr("hall.passwordRefused", end.reason));
-            break;
-        case Unanswered: SetPhrase(*problem_, Tr("hall.passwordUnanswered")); break;
+    if (end.outcome == Changed || !MainUser().LoginStatus) return;
+    SetActive(true);
+    if (end.outcome == Unanswered) {
+        SetPhrase(*problem_, Tr("hall.passwordUnanswered"));
+    } else {
+        SetPhrase(*problem_,
+                  end.reason.empty() ? Tr("hall.passwordNotChanged") : Tr("hall.passwordRefused", end.reason));
     }
 }
 

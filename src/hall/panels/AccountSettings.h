@@ -36,7 +36,7 @@ private:
     Ref<InputField> currentPassword_;
     Ref<InputField> newPassword_;
     Ref<InputField> newPasswordAgain_;
-    Ref<Text> problem_;  // why the password was not changed, or that the change is under way
+    Ref<Text> problem_;  // why the password was not changed
     bool awaitingChange_ = false;
     Ref<InputField> phone_;
 };

@@ -12,6 +12,9 @@
 namespace gh {
 namespace {
 
+constexpr Vec2 kTabsPosition{-360, 30};
+constexpr Vec2 kTabSize{220, 60};
+constexpr float kTabGap = 12;  // as the tab column spaces them
 constexpr Vec2 kListPosition{125, -44};
 constexpr Vec2 kListSize{700, 366};
 constexpr Vec3 kLoadTipPosition{175, -80, 0};
@@ -57,20 +60,30 @@ GameLobby_JPUIChange& GameLobby_JPUIChange::Build(Node& parent) {
     for (const JackpotLevel& level : kJackpotLevels) {
         tabs.push_back({fmt::format("Winners_{}", level.name), Tr(fmt::format("hall.jackpot.{}", level.name))});
     }
-    self.tabs_ = look::AddTabs(panel, "Levels", tabs, {-360, 30}, {220, 60}, Axis::Vertical);
+    self.tabs_ = look::AddTabs(panel, "Levels", tabs, kTabsPosition, kTabSize, Axis::Vertical);
     for (int tab = 0; tab < std::ssize(self.tabs_); ++tab) {
-        self.tabs_[tab]->onClick.Subscribe(self, [&self, tab] {
-            HallAudio().PlaySound(Sound::ButtonClick);
+        Toggle& toggle = *self.tabs_[tab];
+        self.Shadows.push_back(
+            AddBox(toggle, "Shadow", kBlack.WithAlpha(0.45f), {}, kTabSize, kTabSize.y / 2).GetNode());
+        self.PointVector3.emplace_back(kTabsPosition.x + kTabSize.x / 2 + 14,
+                                       kTabsPosition.y + (1.5f - static_cast<float>(tab)) * (kTabSize.y + kTabGap), 0);
+        toggle.onValueChanged.Subscribe(self, [&self, tab](bool on) { self.HistoryPlaneSwitch(tab, on); });
+        toggle.onClick.Subscribe(self, [&self, tab] {
+            self.HistoryIndexChange(tab);
             self.SendJPMessage(tab);
         });
     }
+    self.Pointer = AddImage(panel, "Pointer", "Icon_Left", {}, {24, 24}).GetNode();
     self.totalText = look::AddValueBox(panel, "WinnersTotal", Tr("hall.jackpot"), {-360, -186}, {224, 74});
+    self.DownJPlane = self.totalText->GetNode().Parent();
 
     for (const Column& column : {kGame, kAmount, kName, kTime}) {
         look::AddLabel(panel, "Heading", Tr(column.heading), {kListPosition.x + column.x, 160}, {column.width, 28},
                        look::kLabel);
     }
     self.jackpot_ = look::AddList(panel, "WinnersList", kListPosition, kListSize);
+    self.DownHistoryPlane = self.jackpot_->GetNode();
+    self.ShowChosenTab(0);
     self.pool_ = AddPool(panel, "Pool", GameLooby_JPObjPool::kDefaultSize, BuildRow);
     const Vec2 toEdge{0, kListSize.y / 2 + 4};
     self.topObj_ = Hidden(AddImage(panel, "AtTop", "Icon_Down", kListPosition - toEdge, {34, 34})).GetNode();
@@ -82,9 +95,29 @@ void GameLobby_JPUIChange::OnCreate() {
     AccountInGui::Instance()->JackpotWinnersArrived.Subscribe(*this, &GameLobby_JPUIChange::ShowWinners);
 }
 
+void GameLobby_JPUIChange::HistoryPlaneSwitch(int tab, bool Is) {
+    DownHistoryPlane->SetActive(Is);
+    if (tab != 0) DownJPlane->SetActive(!Is);
+    HallAudio().PlaySound(Is ? Sound::ButtonClick : Sound::ButtonCancle);
+}
+
+void GameLobby_JPUIChange::HistoryIndexChange(int index) {
+    HallAudio().PlaySound(Sound::ButtonClick);
+    ShowChosenTab(index);
+}
+
+void GameLobby_JPUIChange::ShowChosenTab(int index) {
+    for (int tab = 0; tab < std::ssize(Shadows); ++tab) Shadows[tab]->SetActive(tab != index);
+    Pointer->position = PointVector3.at(index);
+}
+
 void GameLobby_JPUIChange::SendJPMessage(int tab) {
     SetActive(true);
+    // Opened from the hall's jackpots, the dialog comes straight to that tab, as a tap on it would leave it.
     tabs_.at(tab)->SetOnWithoutNotify(true);
+    ShowChosenTab(tab);
+    DownHistoryPlane->SetActive(true);
+    DownJPlane->SetActive(tab == 0);
     awaited_ = kJackpotLevels.at(tab).type;
     SocketController::GetJPGameAccount(awaited_, MainUser().UniquelID);
 

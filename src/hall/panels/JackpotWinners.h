@@ -37,6 +37,11 @@ public:
     void SendJPMessage(int tab);
     void JpMoneyUnitChange();
 
+    // A tab turned on (Is) or off. The list is shown while a tab is on; the jackpot box under it only on Super.
+    void HistoryPlaneSwitch(int tab, bool Is);
+    // The chosen tab loses its shadow and the pointer moves to it.
+    void HistoryIndexChange(int index);
+
     void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
@@ -44,7 +49,14 @@ public:
 private:
     void ShowWinners(const std::vector<JPAccountData>& winners);
 
+    void ShowChosenTab(int index);
+
     std::vector<Ref<Toggle>> tabs_;
+    std::vector<Ref<Node>> Shadows;  // by tab
+    Ref<Node> Pointer;
+    std::vector<Vec3> PointVector3;  // where the pointer stands by each tab
+    Ref<Node> DownHistoryPlane;
+    Ref<Node> DownJPlane;
     Ref<ScrollView> jackpot_;
     Ref<GameLooby_JPObjPool> pool_;
     Ref<Node> topObj_;

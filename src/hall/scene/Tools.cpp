@@ -56,10 +56,13 @@ LinearLayout& BuildToolList(Node& parent, GameHall_UIManager& screen) {
     Node& tools = AddNode(parent, "ToolPlane").Stretch();
     tools.SetAsFirstSibling();
     Node& open = Hidden(AddNode(tools, "Open").Stretch());
-    Button& outside = AddButton(open, "OutsideToolList", "", {0, -76}, kLandscapeSize);
+    // The list belongs to the main plane: left open as the player signs out, it is not seen over the sign-in form.
+    Node& onMainPlane = AddNode(open, "OnMainPlane").Stretch();
+    screen.toolListOnMainPlane = onMainPlane;
+    Button& outside = AddButton(onMainPlane, "OutsideToolList", "", {0, -76}, kLandscapeSize);
     outside.onClick.Subscribe(screen, &UIManager::ListSwitch);
 
-    Image& list = look::AddPanel(open, "ToolList", {530, 304}, {});
+    Image& list = look::AddPanel(onMainPlane, "ToolList", {530, 304}, {});
     list.blocksPointer = true;
     list.GetNode().pivot = {0.5, 1};
     auto& rows = list.GetNode().Add<LinearLayout>();
