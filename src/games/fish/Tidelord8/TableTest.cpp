@@ -1744,6 +1744,35 @@ TEST_F(Tidelord8Table, ACaughtKingStopsItsArmsAndWingsWithItsBody) {
     }
 }
 
+// An octopus caught as awakened but with no awakening to hand over shows its award ball and never holds the player's
+// credit back, which nothing would let go again; a second catch while it dies changes nothing.
+TEST_F(Tidelord8Table, AnOctopusWithoutAnAwakeningShowsItsBallAndHoldsNoCredit) {
+    struct Watcher : Object {
+        bool handedOver = false;
+    } watcher;
+    SitAt(1);
+    Table().onAwakenKing.Subscribe(watcher, [&watcher](const Awakening&) { watcher.handedOver = true; });
+    constexpr int kOctopusNo = 9491;
+    Fish* octopus = Script({.No = kOctopusNo,
+                            .FishType = ToInt(King_Octopus),
+                            .PathType = 1,
+                            .SyncValue = 5,
+                            .TotalTime = 40,
+                            .Info = "1"});
+    ASSERT_NE(octopus, nullptr);
+    MainSeatCatches(kOctopusNo, 40, "2;;");
+    Frame();
+    ASSERT_TRUE(octopus->isDead);
+    EXPECT_FALSE(Table().IsBossAnim);
+    Wait(1);
+    MainSeatCatches(kOctopusNo, 90, "2;4,4,4;");
+    Frame();
+    EXPECT_FALSE(Table().IsBossAnim) << "a second catch";
+    WaitUntil("the award ball", [&] { return IsShown("AwardBall"); }, 4);
+    EXPECT_FALSE(watcher.handedOver);
+    EXPECT_FALSE(Table().IsBossAnim);
+}
+
 // The ice phoenix comes in through a cloud of frost smoke, each time it comes; the phoenix brings none.
 TEST_F(Tidelord8Table, TheIcePhoenixComesInThroughSmoke) {
     SitAt(1);

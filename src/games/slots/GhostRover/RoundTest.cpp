@@ -858,6 +858,21 @@ TEST_F(GhostRoverRound, APurchaseBuysOneRound) {
     EXPECT_NEAR(Balance(), before - MainUser().TotalBet, 0.005);
 }
 
+// The "bought" mark comes up with the confirm, while the bought spin waits for its result, and not with a cancel.
+TEST_F(GhostRoverRound, TheBoughtMarkComesUpAsThePurchaseIsConfirmed) {
+    Tap("BuyButton");
+    Tap("BuyCancel");
+    Wait(0.5);
+    EXPECT_EQ(Sight::Find("BoughtMark"), nullptr);
+
+    Server().Fail(OperationCode::RoomActorActionUpdate, {.kind = server::Failure::Silence});
+    Deal("buy");
+    Tap("BuyButton");
+    Tap("BuyConfirm");
+    WaitUntil("the bought spin's bet", [] { return Flags().WaitServerLock; }, kRoundTimeout);
+    EXPECT_NE(Sight::Find("BoughtMark"), nullptr);
+}
+
 // The hand beside the buy button steps aside while the dialog asks, and the bet plane stays open under it.
 TEST_F(GhostRoverRound, TheBuyDialogPutsTheHintAwayAndLeavesTheBetPlane) {
     ASSERT_NE(Sight::Find("FingerTouch"), nullptr);

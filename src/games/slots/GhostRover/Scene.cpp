@@ -50,6 +50,10 @@ void BuildScene(Node& scene) {
     game.IndepGameManager->leavesBetPlane = true;
     Node& buyHint = AddBuyHint(*game.IndepGameManager);
     game.FreeGameActive = AddBoughtMark(scene, kBuyPlace - Vec2(0, 90));
+    // The mark goes up as the purchase is confirmed, before its spin has gone out, and down with a cancel or a lapse.
+    const auto markBought = [&game](bool on) { return [&game, on] { game.FreeGameActive->SetActive(on); }; };
+    game.IndepGameManager->onConfirm.Subscribe(game, markBought(true));
+    game.IndepGameManager->onCancel.Subscribe(game, markBought(false));
     game.RespinGameManager = GhostRover_RespinGameManager::AddTo(scene, game, kCentre, reels);
     game.RespinGameManager->FingerTouch = buyHint;
     // The free game's box stays in sight over the hold-and-spin screen.
