@@ -6,8 +6,8 @@
 
 namespace gh::hoard_of_tolan {
 
-// A cell that continues the one before it does so in whatever step or reel that lies.
-inline constexpr top_reel_cascade::Runs kRuns = top_reel_cascade::Runs::AsSent;
+// A cell that continues the one before it does so in whatever step or reel that lies, and is read at most four long.
+inline constexpr top_reel_cascade::Runs kRuns = top_reel_cascade::Runs::AsSentReadAsFour;
 
 // Times the total bet, per way, for three to six reels.
 inline const PayTable Magnification{

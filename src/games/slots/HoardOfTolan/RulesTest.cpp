@@ -78,17 +78,24 @@ TEST(HoardOfTolanRules, RemovesUnframedWinnersWithTheirWholeSymbol) {
     EXPECT_EQ(top.Check_GameResult(Board({{0, 7}, {6, 7}, {11, 7}, {12, 7}})).removed, (Cells{0, 6, 11, 12}));
 }
 
-// The ids are read as one list. A run of five serpents down reel 2 is read 4, 4, 4, 4 and 5 cells long, so that its
-// last two cells are both heads: two serpents on reel 2, two ways of 30. A continuation on the first cell of the
-// second step continues the last cell of the first, which is then no longer a head there.
+// The ids are read as one list. A run of five serpents down reel 2 is built 4, 4, 4, 4 and 5 cells long, and read
+// with every length past four taken as four: the fourth cell is the serpent's head, the fifth (part 5 of 4) no head.
+// So one serpent on reel 2, one way of 30, and it takes rows 1 to 4 with it. A sixth continues the list as built: the
+// top cell then stands alone. A continuation on the first cell of the second step continues the last cell of the
+// first, which is then no longer a head there.
 TEST(HoardOfTolanRules, ReadsTheCellsOfTallSymbolsAsTheyWereSent) {
     const Pieces five = Board({{0, 6}, {6, 6}, {7, Same}, {8, Same}, {9, Same}, {10, Same}, {12, 6}});
     EXPECT_EQ(five[9], (Piece{.symbol = 6, .length = 4, .part = 4}));
-    EXPECT_EQ(five[10], (Piece{.symbol = 6, .length = 5, .part = 5}));
+    EXPECT_EQ(five[10], (Piece{.symbol = 6, .length = 4, .part = 5}));
     WinCalculate calculator = Calculator(1);
     const GameResult& step = calculator.Check_GameResult(five);
-    EXPECT_DOUBLE_EQ(step.count_totalWin, 30 * 2);
-    EXPECT_EQ(step.removed, (Cells{0, 6, 7, 8, 9, 10, 12}));
+    EXPECT_DOUBLE_EQ(step.count_totalWin, 30);
+    EXPECT_EQ(step.removed, (Cells{0, 6, 7, 8, 9, 12}));
+
+    const Pieces six = Board({{0, 6}, {5, 6}, {6, Same}, {7, Same}, {8, Same}, {9, Same}, {10, Same}, {12, 6}});
+    EXPECT_EQ(six[5], (Piece{.symbol = 6, .length = 1, .part = 1}));
+    EXPECT_EQ(six[9], (Piece{.symbol = 6, .length = 4, .part = 5}));
+    EXPECT_EQ(six[10], (Piece{.symbol = 6, .length = 4, .part = 6}));
 
     std::vector<int> ids(2 * kCellCount, 1);
     ids[33] = 7;

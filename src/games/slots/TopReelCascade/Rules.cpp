@@ -182,13 +182,19 @@ std::vector<Pieces> DecodeSteps(const std::vector<int>& ids, Runs runs) {
         }
         return steps;
     }
-    if (runs == Runs::AsSent) {
+    if (runs == Runs::AsSent || runs == Runs::AsSentReadAsFour) {
         Pieces sent;
         for (std::size_t key = 0; key < steps.size() * kCellCount; ++key) {
             if (ids[key] == kSameAsAbove && !sent.empty()) {
                 ContinueAsSent(sent);
             } else {
                 sent.push_back(DecodeCell(ids[key]));
+            }
+        }
+        // The list keeps the lengths it was built with, for the cells that continue them; what reads it takes four.
+        if (runs == Runs::AsSentReadAsFour) {
+            for (Piece& piece : sent) {
+                piece.length = std::min(piece.length, kLongest);
             }
         }
         for (std::size_t step = 0; step < steps.size(); ++step) {

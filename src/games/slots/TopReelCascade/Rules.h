@@ -58,6 +58,9 @@ enum class Runs {
     // further and one cell longer, and the cells of the run above it take that length. A run of five reads 4, 4, 4, 4,
     // 5; from six on the four nearest the new cell take four and those above them one, and the new cell reads 4.
     AsSent,
+    // As AsSent, and read as every other cell is: a length past four is taken as four. So the new cell of a run of five
+    // is no head, and the cell above it, the fourth, is the symbol's head.
+    AsSentReadAsFour,
     // As a game's records draw it: within its step, and a run's length grows on past four. From five on the cells
     // before the new one are drawn each alone, but when the new cell is one of the step's first five, where they stand
     // as a symbol of four; the new cell is drawn alone.
