@@ -110,6 +110,16 @@ TEST_F(ApeRegent2Test, TheMainLampKeepsItsSizeThroughEveryCharactersMoves) {
     PlayOut();
 }
 
+// The score board writes the main lamp's odds as they come, a hundred and more too.
+TEST_F(ApeRegent2Test, TheScoreBoardWritesTheMainOddsWhole) {
+    Sit();
+    const Node& odds = game().mScoreBoardController->GetNode().Child("MainLight").Child("MainOdds");
+    for (const int value : {4, 99, 100, 250}) {
+        game().mScoreBoardController->SetMainBoard(ArtSource::Lamp(1), value);
+        EXPECT_EQ(odds.Get<Text>().GetText(), std::to_string(value));
+    }
+}
+
 // Every reset covers every lamp. A stop blinks its lamp's cover, on and off four times in 1.6 s while the light still
 // stands on it, and leaves it off; the other lamps stay covered, and the next reset covers the stopped one again.
 TEST_F(ApeRegent2Test, AStopBlinksItsLampsCoverAndLeavesItOff) {

@@ -359,7 +359,8 @@ TEST_F(Goalfest2022Test, ARoundSettlesWhateverIsWrongWithItsResult) {
 }
 
 // An ordinary round and a shoot light on the special result play their show: the score board has the special lamp
-// with the odds that the table keeps after the twelve fields', and no lamp past the ring is lit.
+// with the odds that the table keeps after the twelve fields', past 99 as they come, and no lamp past the ring is
+// lit.
 TEST_F(Goalfest2022Test, AnOrdinaryRoundOrAShootLightOnTheSpecialResultShowsItsOdds) {
     Sit();
     for (const auto& [scenario, kind] :
@@ -369,13 +370,13 @@ TEST_F(Goalfest2022Test, AnOrdinaryRoundOrAShootLightOnTheSpecialResultShowsItsO
         Stake();
         PlayUntil("the result", [] { return Room().state == GameStateCode::SetGameInfo; });
         ServerLamps::Get().main = {{kSpecial, 0}};
-        Room().MagnificationForm[kResultKeys] = 33;
+        Room().MagnificationForm[kResultKeys] = 133;
         PlayTo<State_ScoardBoard>();
         EXPECT_EQ(game().AwardKind, kind);
         EXPECT_EQ(game().result.MainLight(), kSpecial);
         const Node& main = game().mScoreBoardController->GetNode().Child("MainLight");
         EXPECT_TRUE(main.ActiveSelf());
-        EXPECT_EQ(main.Child("MainOdds").Get<Text>().GetText(), "33");
+        EXPECT_EQ(main.Child("MainOdds").Get<Text>().GetText(), "133");
         EXPECT_EQ(main.Child("MainLamp").Get<Image>().sprite, FindSprite("LampSpecialUp"));
         for (const int lamp : game().mLampControl.board->WinLamps()) EXPECT_LT(lamp, ring26::kLamps);
         PlayOut();

@@ -238,11 +238,10 @@ TEST_F(Lamp24Test, CorvanesPrizeBoardWritesBareFigures) {
     EXPECT_EQ(Sight::TextOf(node.Child("AllPrizesMagnificationan").Child("Odds")), "6");
 }
 
-// Corvane's bet plane writes a stake of 0 as brightly as a stake and covers no field; MightyNugget's dims the unstaked
-// fields.
-TEST_F(Lamp24Test, OnlyMightyNuggetsBetPlaneDimsTheFieldsWithoutAStake) {
+// Each game's bet panel writes a stake of 0 as brightly as a stake and covers no field.
+TEST_F(Lamp24Test, NoBetPanelDimsTheFieldsWithoutAStake) {
     SignIn();
-    for (const auto& [name, dims] : {std::pair("Corvane", false), {"MightyNugget", true}}) {
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
         Enter(name);
         BetForm form = MainUser().EastwardTrek_BetForm;
         for (auto& [field, stake] : form) stake = field == 3 ? 2 : 0;
@@ -250,9 +249,8 @@ TEST_F(Lamp24Test, OnlyMightyNuggetsBetPlaneDimsTheFieldsWithoutAStake) {
         const Node& board = game().mBetPlaneController->board->GetNode();
         for (const int field : {1, 3}) {
             const Node& cell = board.Child(fmt::format("Bet{}", field));
-            const bool dimmed = dims && field != 3;
-            EXPECT_EQ(cell.Child("Cover").ActiveSelf(), dimmed) << name << " field " << field;
-            EXPECT_EQ(cell.Child("Stake").alpha < 1, dimmed) << name << " field " << field;
+            EXPECT_FALSE(cell.Child("Cover").ActiveSelf()) << name << " field " << field;
+            EXPECT_EQ(cell.Child("Stake").alpha, 1) << name << " field " << field;
         }
         Leave();
     }
@@ -808,37 +806,51 @@ TEST_F(Lamp24Test, TheStripsFollowTheRoomWhileTheyWait) {
     }
 }
 
-// Corvane's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next;
+// Each game's repeat button takes its look as bet time opens, from last round's stakes, and keeps it until the next;
 // before the first bet time there is no round to repeat.
-TEST_F(Lamp24Test, CorvanesRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
+TEST_F(Lamp24Test, TheRepeatIsReadyFromTheBetTimeAfterARoundWithStakes) {
     SignIn();
-    // Every frame drawn from the table's opening to its first bet time.
-    Object watch;
-    int framesBefore = 0, readyBefore = 0;
-    Engine::Current().layout.Subscribe(watch, [&] {
-        auto* table = dynamic_cast<Lamp24Game*>(Sight::Game());
-        if (table == nullptr || !table->mBetPlaneController || table->mBetPlaneController->IsBet) return;
-        const Node* repeat = table->mBetPlaneController->GetNode().FindDescendant("RepeatButton");
-        if (repeat == nullptr || !repeat->ActiveInHierarchy()) return;
-        ++framesBefore;
-        readyBefore += repeat->Get<Button>().interactable;
-    });
-    Enter("Corvane");
-    Engine::Current().layout.Unsubscribe(watch);
-    EXPECT_GT(framesBefore, 0);
-    EXPECT_EQ(readyBefore, 0) << "ready before the first bet time, with no round to repeat";
-    const auto ready = [&] {
-        return game().mBetPlaneController->GetNode().FindDescendant("RepeatButton")->Get<Button>().interactable;
-    };
-    EXPECT_FALSE(ready()) << "with no round before";
-    Deal("lose");
-    Stake();
-    EXPECT_FALSE(ready());
-    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
-    PlayFor(0.1);
-    EXPECT_FALSE(ready()) << "before the bet time";
-    PlayUntil("the bet time", [&] { return game().mBetPlaneController->IsBet; });
-    EXPECT_TRUE(ready());
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        // The round without stakes below ends in a verdict that Motrix writes down.
+        const std::optional<ExpectedErrors> verdicts = MotrixVerdicts(name);
+        // Every frame drawn from the table's opening to its first bet time.
+        Object watch;
+        int framesBefore = 0, readyBefore = 0;
+        Engine::Current().layout.Subscribe(watch, [&] {
+            auto* table = dynamic_cast<Lamp24Game*>(Sight::Game());
+            if (table == nullptr || !table->mBetPlaneController || table->mBetPlaneController->IsBet) return;
+            const Node* repeat = table->mBetPlaneController->GetNode().FindDescendant("RepeatButton");
+            if (repeat == nullptr || !repeat->ActiveInHierarchy()) return;
+            ++framesBefore;
+            readyBefore += repeat->Get<Button>().interactable;
+        });
+        Enter(name);
+        Engine::Current().layout.Unsubscribe(watch);
+        EXPECT_GT(framesBefore, 0);
+        EXPECT_EQ(readyBefore, 0) << "ready before the first bet time, with no round to repeat";
+        const auto ready = [&] {
+            return game().mBetPlaneController->GetNode().FindDescendant("RepeatButton")->Get<Button>().interactable;
+        };
+        EXPECT_FALSE(ready()) << "with no round before";
+        Deal("lose");
+        Stake();
+        EXPECT_FALSE(ready());
+        PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        PlayFor(0.1);
+        EXPECT_FALSE(ready()) << "before the bet time";
+        PlayUntil("the bet time", [&] { return game().mBetPlaneController->IsBet; });
+        EXPECT_TRUE(ready());
+        // A round without stakes keeps the look through its wait, until the bet time after it.
+        PlayUntil("the bets' close", [&] { return !game().mBetPlaneController->IsBet; });
+        PlayUntil("the next wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        PlayFor(0.1);
+        EXPECT_TRUE(ready()) << "through the wait";
+        PlayUntil("the next bet time", [&] { return game().mBetPlaneController->IsBet; });
+        EXPECT_FALSE(ready());
+        PlayOut();
+        Leave();
+    }
 }
 
 // The readouts' own jackpots are the pools as they stand at the share that the bet wins, the bet read through its
@@ -933,28 +945,32 @@ TEST_F(Lamp24Test, CorvanesWaitWritesNoSecondsOnTheClock) {
     PlayOut();
 }
 
-// Corvane's bet clock writes the seconds alone: through the last seconds and the wait's 0 the digits stay white and
-// still, and no ring counts them down.
-TEST_F(Lamp24Test, CorvanesClockWritesTheSecondsAlone) {
+// Each game's bet clock writes the seconds alone: through the last seconds and the wait the digits stay white and
+// still, and no ring counts them down. Corvane's wait writes 0.
+TEST_F(Lamp24Test, TheClocksWriteTheSecondsAlone) {
     SignIn();
-    Enter("Corvane");
-    Deal("lose");
-    Stake();
-    const Node& clock = game().mBetClock->GetNode();
-    const Node& digits = *clock.FindDescendant("BetSeconds");
-    const auto expectPlain = [&](const std::string& seconds) {
-        EXPECT_EQ(digits.Get<Text>().GetText(), seconds);
-        EXPECT_EQ(digits.color, kWhite);
-        EXPECT_FALSE(digits.Get<Animator>().IsIn("Tick"));
-        EXPECT_FALSE(clock.FindDescendant("Ring")->ActiveInHierarchy());
-    };
-    PlayUntil("the last seconds", [&] { return game()._s.Is<State_BetTime>() && Room().BetTime == 3; });
-    PlayFor(0.1);
-    expectPlain("3");
-    PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
-    PlayFor(0.1);
-    expectPlain("0");
-    PlayOut();
+    for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        Deal("lose");
+        Stake();
+        const Node& clock = game().mBetClock->GetNode();
+        const Node& digits = *clock.FindDescendant("BetSeconds");
+        const auto expectPlain = [&](std::optional<std::string> seconds) {
+            if (seconds) EXPECT_EQ(digits.Get<Text>().GetText(), *seconds);
+            EXPECT_EQ(digits.color, kWhite);
+            EXPECT_FALSE(digits.Get<Animator>().IsIn("Tick"));
+            EXPECT_FALSE(clock.FindDescendant("Ring")->ActiveInHierarchy());
+        };
+        PlayUntil("the last seconds", [&] { return game()._s.Is<State_BetTime>() && Room().BetTime == 3; });
+        PlayFor(0.1);
+        expectPlain("3");
+        PlayUntil("the wait", [&] { return game()._s.Is<State_ArtReset>(); });
+        PlayFor(0.1);
+        expectPlain(std::string_view(name) == "Corvane" ? std::optional<std::string>("0") : std::nullopt);
+        PlayOut();
+        Leave();
+    }
 }
 
 // Each wait of the cars' for the next bet time writes 0 on the bet clock, empties the pay table and asks for it again;
@@ -1243,8 +1259,8 @@ TEST_F(Lamp24Test, RepeatNeedsTheCreditForLastRoundsWholeStakes) {
     for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
         SCOPED_TRACE(name);
         Enter(name);
-        // Corvane's repeat is ready only from a bet time after a round with stakes.
-        if (std::string(name) == "Corvane") Play();
+        // The repeat is ready only from a bet time after a round with stakes.
+        Play();
         PlayUntil("the bet time", [&] { return game().IsAtRest(); });
         const double credit = MainUser().CurCredit();
         const double limit = Room().MaxRateLimit;
@@ -1853,8 +1869,7 @@ TEST_F(Lamp24Test, TheBetPanelIsAwayOnlyForTheShowAndBackWithTheRoundInItsStrip)
 }
 
 // Each game of the ring writes its fields' odds on the bet panel as bare numbers, and its seats show their pictures
-// alone, without a name or a number. Corvane's seats stand unshaded while the whole table is in view; the others'
-// are shaded then.
+// alone, without a name or a number. No seat's plate is shaded.
 TEST_F(Lamp24Test, TheBetPanelsWriteBareOddsAndTheirSeatsPicturesAlone) {
     SignIn();
     for (const char* name : {"Corvane", "MightyNugget", "Motrix3D"}) {
@@ -1872,10 +1887,9 @@ TEST_F(Lamp24Test, TheBetPanelsWriteBareOddsAndTheirSeatsPicturesAlone) {
         // The player's own seat shows the player's picture, without the seat's plate.
         const Node& own = *Sight::Find(fmt::format("SeatPage{}", MainUser().SeatID));
         EXPECT_FALSE(static_cast<bool>(own.Get<Image>().sprite));
-        const bool shaded = std::string_view(name) != "Corvane";
         for (int seat = 1; seat <= kTableSeats; ++seat) {
             const Node& dimmer = Sight::Find(fmt::format("SeatPage{}", seat))->Child("Dimmer");
-            EXPECT_EQ(dimmer.alpha > 0, shaded) << seat;
+            EXPECT_EQ(dimmer.alpha, 0) << seat;
         }
         Leave();
     }

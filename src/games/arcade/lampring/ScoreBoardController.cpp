@@ -62,9 +62,10 @@ ScoreBoardController& ScoreBoardController::AddTo(NodeArg parent, Vec2 size, con
 
 void ScoreBoardController::SetMainBoard(const std::string& lamp, int odds, const std::string& mark) {
     lamp_->SetSprite(lamp);
+    // The bare number stands as it comes; the other forms hold two digits at most.
     const int shown = std::clamp(odds, 0, kHighestOdds);
     odds_->SetText(twoDigitOdds ? fmt::format("{:02}", shown)
-                   : bareOdds   ? std::to_string(shown)
+                   : bareOdds   ? std::to_string(odds)
                                 : fmt::format("×{}", shown));
     if (!mark.empty()) outcome_->SetSprite(mark);
     outcome_->SetActive(!mark.empty());

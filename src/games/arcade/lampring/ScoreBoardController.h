@@ -26,7 +26,7 @@ public:
 
     // The odds as two digits without a sign ("05"), in place of "×5".
     bool twoDigitOdds = false;
-    // The odds as a bare number ("5"), in place of "×5".
+    // The odds as a bare number ("5", "120"), in place of "×5", never held to two digits.
     bool bareOdds = false;
     // The main lamp's board stays in the middle beside a prize's board, in place of the two sharing the middle.
     bool mainInTheMiddle = false;
