@@ -26,4 +26,8 @@ void CabinetKeys::Poll(float time, const std::function<void(int field)>& bet) {
     }
 }
 
+void CabinetKeys::Reset() {
+    for (Arcades_KeyBoardInput& input : inputs_) input.Reset();
+}
+
 }  // namespace gh

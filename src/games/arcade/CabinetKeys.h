@@ -17,6 +17,8 @@ public:
 
     // Call it once a frame. True when a bet is due.
     bool PressKey(float time);
+    // As it was made: a key held from before bets again only after a whole interval.
+    void Reset() { pressTime_ = 0; }
 
 private:
     Key key_;
@@ -35,6 +37,8 @@ public:
 
     // Call it each frame while betting is open. Keys typed into a text field don't count.
     void Poll(float time, const std::function<void(int field)>& bet);
+    // Every key as it was made.
+    void Reset();
 
 private:
     std::vector<Arcades_KeyBoardInput> inputs_;

@@ -9,6 +9,8 @@
 #include "core/text/LocalizationManager.h"
 #include "devtools/drive/Hearing.h"
 #include "devtools/drive/Sight.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/motion/Animator.h"
 #include "games/arcade/Rapidora/ArtSource.h"
 #include "games/arcade/Rapidora/History.h"
@@ -376,6 +378,23 @@ TEST_F(RapidoraTest, TheHistoryStripIsSeenOnlyWithTheBetPanel) {
     PlayTo<State_BetTime>();
     EXPECT_TRUE(seen());
     EXPECT_GT(game().mHistoryManager->ShownCount(), 0);
+}
+
+// A cabinet key held on into the next bet time starts afresh there: its first bet comes a whole 0.18 s after the bet
+// time opens, whatever time it had held before.
+TEST_F(RapidoraTest, AHeldCabinetKeyStartsAfreshAtEachBetTime) {
+    Sit();
+    WaitUntil("the bet time", [this] { return game().mBetPlaneController->IsBet; }, 60);
+    const auto keyTwo = [] { return MainUser().EastwardTrek_BetForm.at(2); };
+    Input::InjectKey(Key::R, true);
+    WaitUntil("the key's first bet", [&] { return keyTwo() > 0; });
+    Wait(0.08);
+    game().mBetPlaneController->OpenBetting();
+    ASSERT_EQ(keyTwo(), 0);
+    const double opened = Time::Now();
+    WaitUntil("the bet in the new bet time", [&] { return keyTwo() > 0; });
+    EXPECT_NEAR(Time::Now() - opened, 0.18, 0.03);
+    Input::InjectKey(Key::R, false);
 }
 
 // With the developer's setting on, key H fills the strip with made-up rounds, in the lamp show as in bet time.

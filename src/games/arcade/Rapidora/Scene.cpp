@@ -103,6 +103,8 @@ void AddBetPanel(Node& scene, QvGM& game) {
     panel.repeatShownBeyondCredit = true;
     panel.repeatChecksLastRound = true;
     panel.toolsOnlyWhileBetting = true;
+    // A cabinet key held on from the last round starts afresh with the bet time.
+    panel.keysAnewEachBetTime = true;
     panel.erasesLikeABet = true;
     // A tool with nothing to do looks so and still sounds as it is pressed; taking the stakes back sends one form.
     panel.refusedToolsSound = true;

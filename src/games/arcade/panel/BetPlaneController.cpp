@@ -304,6 +304,7 @@ void BetPlaneController::DestroyAllCoin() const {
 
 void BetPlaneController::OpenBetting() {
     IsBet = true;
+    if (keysAnewEachBetTime) keys_.Reset();
     if (repeatReadyFromBetTime) repeatReady_ = MainUser().CalTotalBeforeBet() > 0;
     autoPending_ = UserInterfaceInfo().Auto;
     if (autoPending_ && CanRepeatYet()) return RepeatOrClear();

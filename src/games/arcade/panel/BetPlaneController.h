@@ -102,6 +102,9 @@ public:
     // On: taking every stake back reports the empty form once, from the seat's record. Off, twice: the record's
     // report, then the form's.
     bool clearReportsOnce = false;
+    // On: the cabinet keys start afresh as each bet time opens, so that a key held on from the round before bets
+    // first a whole repeat interval later. Off, each goes on from the time it had held when the last bet time closed.
+    bool keysAnewEachBetTime = false;
     // Off: a bet sends no coins from the chip to its field.
     bool flyingCoins = true;
     // Off: each coin flies alone, without the spark that goes beside it.
