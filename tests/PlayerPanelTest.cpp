@@ -933,6 +933,24 @@ TEST_F(PlayerPanelTest, AnUnansweredMemberTabKeepsThePanelUp) {
     EXPECT_FALSE(Sys().IsLoadTipShown());
 }
 
+// The member tab's five seconds end as another tab asks for its data: quests left unanswered two seconds into the
+// member tab close the panel five seconds after their own request, not when the member tab's would have ended.
+TEST_F(PlayerPanelTest, TheMemberTabsCheckEndsWithTheTab) {
+    SignIn();
+    Tap("MemberButton");
+    WaitFor("PlayerDataCloseButton");
+    Wait(2);
+    Server().Fail(OperationCode::GetSelfeDayMissionData, {.kind = Failure::Silence});
+    Tap("QuestsTab");
+    Wait(3.4);
+    EXPECT_TRUE(Sight::Find("PlayerData")) << "the member tab's five seconds went with it";
+    Wait(1.4);
+    EXPECT_TRUE(Sight::Find("PlayerData"));
+    Wait(0.4);
+    EXPECT_FALSE(Sight::Find("PlayerData")) << "the quests' own five seconds found them unanswered";
+    ExpectHallSettled();
+}
+
 // Each tab's title stands at its place for the layout and the language, at its size, whichever tab opens the panel;
 // so do the check-in page's hint and the captions of its counts, and the quest cards' titles on their bars.
 TEST_F(PlayerPanelTest, PutsTheTabTitlesAtTheirPlacesForEachLayoutAndLanguage) {

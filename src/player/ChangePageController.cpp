@@ -148,8 +148,8 @@ Routine ChangePageController::WaitData() {
     input.interactable = true;
 }
 
-void ChangePageController::StartResponseCheck() {
-    After(kReplySeconds, [this] { Reset_GetDataEnum(); }, Clock::Real);
+RoutineHandle ChangePageController::StartResponseCheck() {
+    return After(kReplySeconds, [this] { Reset_GetDataEnum(); }, Clock::Real);
 }
 
 void ChangePageController::Reset_GetDataEnum() {

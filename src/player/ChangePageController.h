@@ -30,10 +30,10 @@ public:
     // Non-zero offers that tab.
     void ChangePageButtonsActiveCtrl(const std::array<int, kTabCount>& offered) { offered_ = offered; }
 
-    // Each request has its own five seconds, which outlast the tab that sent it and look at the marks as they stand
-    // when they end: one started by an earlier request closes the panel on a later one that is still unanswered, and
-    // each clears every mark.
-    void StartResponseCheck();
+    // Each request has its own five seconds, which outlast the tab that sent it unless that tab stops them, and look
+    // at the marks as they stand when they end: one started by an earlier request closes the panel on a later one that
+    // is still unanswered, and each clears every mark.
+    RoutineHandle StartResponseCheck();
 
     void OnFrame() override;
 

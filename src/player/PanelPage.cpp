@@ -10,7 +10,14 @@ namespace gh {
 void PanelPage::BeginWait(bool checked) {
     Sys().SwitchLoadTip_B(true);
     GetNode().GetOrAdd<InputGroup>().interactable = false;
-    if (checked) ChangePageController::Instance()->StartResponseCheck();
+    if (!checked) return;
+    std::erase_if(responseChecks_, [](const RoutineHandle& check) { return !check.IsRunning(); });
+    responseChecks_.push_back(ChangePageController::Instance()->StartResponseCheck());
+}
+
+void PanelPage::StopResponseChecks() {
+    for (RoutineHandle& check : responseChecks_) check.Stop();
+    responseChecks_.clear();
 }
 
 void PanelPage::EndWait() {

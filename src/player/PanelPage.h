@@ -3,6 +3,8 @@
 // end when it is left.
 #pragma once
 
+#include <vector>
+
 #include "player/MyPlayerData.h"
 #include "player/ui/Pieces.h"
 
@@ -17,9 +19,11 @@ public:
 
 protected:
     // From a request until its reply: the spinner turns, the page takes no taps, and, when `checked`, the five-second
-    // check runs; it goes on when the page is left.
+    // check runs; it goes on when the page is left, unless the page stops it.
     void BeginWait(bool checked = true);
     void EndWait();
+    // Ends the five-second checks that this page's requests started, for a page whose checks end with it.
+    void StopResponseChecks();
     // Marks the flag, and waits until the reply to the request just sent has been stored. Unchecked, the request has
     // no five seconds of its own; a check started by another request may still find its mark and close the panel.
     Routine WaitForData(MyPlayerDataEnum& flag, bool checked = true);
@@ -40,6 +44,7 @@ protected:
 
 private:
     RoutineHandle claimWait_;
+    std::vector<RoutineHandle> responseChecks_;
 };
 
 }  // namespace gh

@@ -10,6 +10,8 @@ public:
     static PanelPage& Build(Node& page, PageLayout layout);
 
     void SendMessageToServer() override;
+    // Another tab's request ends the checks of this tab's requests.
+    void OnLeft() override { StopResponseChecks(); }
 
 private:
     Routine SetWinRec_Self();
