@@ -51,6 +51,14 @@ constexpr bool IsStandby(int symbol) {
     return symbol == Wendimere || symbol == Rabbit || symbol == Cat || (symbol >= Wildx2 && symbol <= DiamondHeart);
 }
 
+// A standby symbol sways and breathes over and over, until the next spin or feature puts the symbols out.
+constexpr float kStandbyPass = 1.4f;  // seconds
+Clip StandbyClip() {
+    Clip clip(std::string(Wendimere_QvGM::kStandbyClip), kStandbyPass);
+    clip.Looping().Pulse(0.06f).Sway(4);
+    return clip;
+}
+
 // The frame around a winning wild, by its kind: the plain wild, then x2 to x5.
 constexpr std::array kWildFrames{Rgb(0xFFE27A), Rgb(0x7FE3FF), Rgb(0x9CFF8A), Rgb(0xFF9CE0), Rgb(0xFF7A7A)};
 
@@ -517,7 +525,17 @@ void Wendimere_QvGM::StirStandby() {
     for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
         CellView& view = reels->Cell(cell);
         if (IsStandby(view.Symbol())) {
-            view.Land();
+            view.PlayOwn(StandbyClip());
+        }
+    }
+}
+
+void Wendimere_QvGM::關閉中獎動畫() {
+    LineFourGame::關閉中獎動畫();
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        CellView& view = reels->Cell(cell);
+        if (view.face->Find<Animator>() != nullptr && view.face->Get<Animator>().IsIn(kStandbyClip)) {
+            view.Pulse(false);
         }
     }
 }

@@ -28,6 +28,8 @@ public:
 
     // The clip a heart of the heart game plays once as it is fixed.
     static constexpr std::string_view kHeartFixClip = "Fix";
+    // The clip a standby symbol loops while the reels stand.
+    static constexpr std::string_view kStandbyClip = "Standby";
 
 private:
     using Kind_t = WendimereBonusGameKind;
@@ -64,7 +66,9 @@ private:
     Routine ShowScore() override;
     void ShowWins() override;
     void PlayWinSound() const;
+    // The standby symbols stir on and on; the next spin or feature stops them with the rest of the show.
     void StirStandby();
+    void 關閉中獎動畫() override;
     // Shows the backdrop of the feature of this kind alone; any other kind shows none.
     void BonusGameBg(Kind_t kind);
     void PlayHitSounds(int reel);

@@ -1226,21 +1226,30 @@ TEST_F(WendimereRound, TheFreeSpinsCounterFollowsEachSpinsOwnCounters) {
     }
 }
 
-// A spin that wins no line and holds at most two cats stirs its standby symbols, and those alone.
-TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbols) {
+// A spin that wins no line and holds at most two cats stirs its standby symbols, and those alone, on and on while the
+// reels stand; the next spin puts them out.
+TEST_F(WendimereRound, ASpinWithoutALineStirsItsStandbySymbolsUntilTheNextSpin) {
     Deal("standby");
     Play();
     const auto& game = *Scenes::Find<wendimere::Wendimere_QvGM>();
     const auto stirs = [&](int cell) {
         const Animator* animator = game.reels->Cell(cell).face->Find<Animator>();
-        return animator != nullptr && animator->IsIn("Land");
+        return animator != nullptr && animator->IsIn(wendimere::Wendimere_QvGM::kStandbyClip);
     };
+    PlayFor(3);
     for (int cell = 0; cell < wendimere::kGrid.CellCount(); ++cell) {
         const int symbol = game.reels->mResult.at(cell);
         const bool standby = symbol == wendimere::Wendimere || symbol == wendimere::Rabbit ||
                              symbol == wendimere::Cat || symbol >= wendimere::Wildx2;
-        EXPECT_EQ(stirs(cell), standby) << "cell " << cell << " holds " << symbol;
+        EXPECT_EQ(stirs(cell), standby) << "cell " << cell << " holds " << symbol << ", three seconds on";
     }
+    Deal("lose");
+    Stake();
+    WaitUntil("the next spin", [&] { return game.reels->ReelAt(0).IsSpinning(); }, kRoundTimeout);
+    for (int cell = 0; cell < wendimere::kGrid.CellCount(); ++cell) {
+        EXPECT_FALSE(stirs(cell)) << "cell " << cell << " as the next spin turns";
+    }
+    PlayOut();
 }
 
 // Two cats bring the cat to watch the last reels, playing its "hit3" as it comes; it leaves with the last reel.
