@@ -1125,6 +1125,8 @@ private:
         co_await back;
         reversing_ = false;
         co_await Seconds(0.5f);
+        // A reverse game that wins nothing counts nothing: the meter keeps the round's 0, written as any round that
+        // wins nothing writes it, never a figure that an earlier round's count left behind.
         if (CountsOutsideFreeGame()) {
             StartRoutine(CountReverseWin());
         }
