@@ -4,6 +4,7 @@
 
 #include "core/audio/SysAudioHelper.h"
 #include "engine/Build.h"
+#include "engine/draw/Screen.h"
 #include "engine/motion/Animator.h"
 
 namespace gh {
@@ -40,7 +41,8 @@ void FireWorkBox::OnFrame() {
     buildTime_ += Time::Delta();
     if (buildTime_ <= Random::Between(interval.low, interval.high)) return;
     buildTime_ = 0;
-    const Vec2 at{Random::Between(-reach.x, reach.x), Random::Between(-reach.y, reach.y)};
+    const float across = uprightReach && Screen::IsPortrait() ? *uprightReach : reach.x;
+    const Vec2 at{Random::Between(-across, across), Random::Between(-reach.y, reach.y)};
     const float size = Random::Between(scale.low, scale.high);
     FireWorkClass::Add(GetNode(), size, at, Random::Source().Pick(kFireWorkColors), lifetime, sounds);
 }

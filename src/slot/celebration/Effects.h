@@ -2,6 +2,8 @@
 // while their node is shown.
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/Particles.h"
 
 namespace gh {
@@ -21,6 +23,9 @@ public:
     Span interval{0.5f};        // seconds
     Span scale{2, 4};
     Vec2 reach{700, 250};  // to either side
+    // When set, the reach to either side on an upright screen instead of reach.x, taken as each firework bursts: a
+    // turn of the screen changes where the next ones go.
+    std::optional<float> uprightReach;
     float lifetime = 2;
     bool sounds = true;  // each burst with a bang of its own
 

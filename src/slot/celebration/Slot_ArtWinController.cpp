@@ -36,6 +36,9 @@ constexpr int kWordsOrder = kBetBarOrder - 1;
 constexpr float kUprightDrop = 92;
 // The word's height from the middle of the screen on a wide screen.
 constexpr float kWordY = -8;
+// How far to either side of the middle a firework may burst, on a wide and on an upright screen.
+constexpr float kFireWorkReach = 700;
+constexpr float kFireWorkReachUpright = 350;
 
 // On an upright screen the fountain throws smaller coins, from a narrower mouth, in a steeper cone: its coins are
 // two-thirds of their wide size, its cone 17 degrees to either side of up where the wide one has 20, and its mouth
@@ -70,6 +73,8 @@ void Slot_ArtWinController::Build() {
     rays_->SetActive(look_.tierTitle);
     fireWorks_ = AddNode(show_, "FireWorkBox").Add<FireWorkBox>();
     fireWorks_->lifetime = look_.fireWorkLife;
+    fireWorks_->reach.x = kFireWorkReach;
+    fireWorks_->uprightReach = kFireWorkReachUpright;
     Particles& fountain = AddCoinFountain(*show_, look_.fountainAt);
     wideFountain_ = fountain.style;
     coinFountain_ = fountain.GetNode();
@@ -126,8 +131,8 @@ void Slot_ArtWinController::CountUp(double win) {
     Tweens::Value(*this, 0, win, kCountTime, [this](double shown) { money_->SetText(ScoreText(shown)); });
 }
 
-// A turn of the screen while the show is open moves only the word, to its height for the new orientation; the rest
-// keeps the places the show opened with.
+// A turn of the screen while the show is open moves the word to its height for the new orientation, and the fireworks
+// that burst from then on spread as wide as the new screen; the rest keeps the places the show opened with.
 void Slot_ArtWinController::OnFrame() {
     if (!IsOpen || !word_->GetNode().ActiveInHierarchy()) return;
     const bool lower = Screen::IsPortrait() && look_.lowerUpright;
@@ -142,7 +147,6 @@ void Slot_ArtWinController::VerticalSetting() {
     plate_->position = lower ? look_.moneyAtUpright + Vec2(0, kUprightDrop) : look_.moneyAt;
     coinFountain_->position = upright ? look_.fountainAtUpright : look_.fountainAt;
     coinFountain_->Get<Particles>().style = upright ? UprightFountain(wideFountain_) : wideFountain_;
-    fireWorks_->reach.x = upright ? 350 : 700;
 }
 
 void Slot_ArtWinController::StopShow() {

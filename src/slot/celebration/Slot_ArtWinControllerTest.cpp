@@ -1,5 +1,8 @@
 #include "slot/celebration/Slot_ArtWinController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Stores.h"
 #include "devtools/drive/Sight.h"
 #include "engine/draw/Screen.h"
@@ -100,6 +103,31 @@ TEST_F(CelebrationTest, ATurnDuringTheShowMovesOnlyTheWord) {
         EXPECT_NEAR(y("Word"), upright ? -8 : -100, 0.01);
         EXPECT_NEAR(y("MoneyPlate"), amount, 0.01);
         EXPECT_NEAR(y("CoinFountain"), fountain, 0.01);
+        show.StopShow();
+    }
+    Screen::SetPortrait(false);
+}
+
+// Each firework bursts within the width of the screen as it is at that moment, 700 to either side wide and 350
+// upright, so a turn during the show changes where the next ones go.
+TEST_F(CelebrationTest, EachFireworkBurstsWithinTheScreenAsItStandsThen) {
+    Slot_ArtWinController& show = Show();
+    for (const bool openedUpright : {false, true}) {
+        SCOPED_TRACE(openedUpright ? "opened upright" : "opened wide");
+        Screen::SetPortrait(openedUpright);
+        show.PlayAward(WinKind::SuperWin, 500);
+        engine.Step();
+        Screen::SetPortrait(!openedUpright);
+        engine.Run(2.1);  // the fireworks from before the turn are out
+        const Node& box = *show.GetNode().FindDescendant("FireWorkBox");
+        float widest = 0;
+        for (int frame = 0; frame < 500; ++frame) {  // 10 s: some twenty fireworks
+            engine.Step();
+            for (const Node* fireWork : box.Children()) widest = std::max(widest, std::abs(fireWork->position.x));
+        }
+        const float reach = openedUpright ? 700 : 350;
+        EXPECT_LE(widest, reach);
+        EXPECT_GT(widest, reach * 0.75f);
         show.StopShow();
     }
     Screen::SetPortrait(false);
