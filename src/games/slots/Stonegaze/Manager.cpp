@@ -380,10 +380,22 @@ void Stonegaze_QvGM::SetStripRows(int reel, int rows) {
     reels->ReelAt(reel).ShowRows(rows);
 }
 
+// A board that the room sent short of a jackpot leaves that jackpot as it was last written; it is told once a size.
 double Stonegaze_QvGM::JackpotPrize(Stonegaze_Jackpot kind) {
+    auto& written = jackpotsWritten_;
     const size_t index = static_cast<size_t>(kind) - static_cast<size_t>(Stonegaze_Jackpot::Mini);
     const std::vector<double>& board = Round().JackpotBoard;
-    return index < board.size() ? board[index] * Room().GetBetUnitValue() : 0;
+    if (index >= written.size()) {
+        return 0;
+    }
+    if (index >= board.size()) {
+        if (std::exchange(jackpotsToldShort_, board.size() + 1) != board.size() + 1) {
+            LogWarning("The jackpot board holds {} of its {} values", board.size(), written.size());
+        }
+        return written[index];
+    }
+    written[index] = board[index] * Room().GetBetUnitValue();
+    return written[index];
 }
 
 // The stored round's cells, as many as there are, set the reels' heights; a seat without a round (nearly every cell
@@ -1016,7 +1028,7 @@ Routine Stonegaze_QvGM::AwardShow() {
         }
         for (int cell : win.cells) {
             reels->Cell(cell).Dim(false);
-            reels->Cell(cell).Frame(true);
+            BorderIn(cell);
         }
     }
     GameAudio().PlaySound(SG_snd_symbol_hit);
@@ -1029,11 +1041,14 @@ Routine Stonegaze_QvGM::AwardShow() {
     co_await Seconds(kFramesHold);
     for (const Win& win : outcome.wins) {
         for (int cell : win.cells) {
-            reels->Cell(cell).Frame(false);
+            BorderOut(cell);
         }
     }
     GameAudio().PlaySound(SG_snd_symbol_hit_2);
     co_await Seconds(kFramesGone);
+    for (int cell = 0; cell < kGrid.CellCount(); ++cell) {
+        reels->Cell(cell).Frame(false);
+    }
     std::vector<int> jackpots = WonJackpotCells(outcome, jackpots_);
     std::ranges::sort(jackpots);
     for (int cell : jackpots) {
@@ -1108,10 +1123,40 @@ Routine Stonegaze_QvGM::FrameInTurn(Cells cells) {
     }
     co_await Seconds(kFramesAfter);
     for (int cell : queue) {
-        reels->Cell(cell).Frame(true);
+        BorderIn(cell);
         GameAudio().PlaySound(SG_snd_symbol_hit);
         co_await Seconds(kFrameEach);
     }
+}
+
+// A border comes in once, and then glows round and round until it plays its way out; one that glows already, around
+// a wild on two ways, stays as it is.
+void Stonegaze_QvGM::BorderIn(int cell) {
+    CellView& view = reels->Cell(cell);
+    Node& border = view.GetNode().Child("Frame");
+    if (border.ActiveSelf()) {
+        return;
+    }
+    view.Frame(true);
+    BorderMotion(border).Play("In");
+}
+
+void Stonegaze_QvGM::BorderOut(int cell) {
+    Node& border = reels->Cell(cell).GetNode().Child("Frame");
+    if (border.ActiveSelf()) {
+        BorderMotion(border).Play("Out");
+    }
+}
+
+// Its way out is over before the frames are put away.
+Animator& Stonegaze_QvGM::BorderMotion(Node& border) {
+    constexpr float kIn = 0.3f;   // seconds
+    constexpr float kOut = 0.4f;  // seconds, within kFramesGone
+    Animator& motion = border.Get<Animator>();
+    if (!motion.HasState("In")) {
+        motion.Add(Clip("In", kIn).Pop().FadeIn()).Add(Clip("Out", kOut).Zoom(1, 1.15f).FadeOut()).Then("In", "Glow");
+    }
+    return motion;
 }
 
 // The box pumps, and the picture under it with it only when it is the Stonegaze symbol; its place over the reels

@@ -50,7 +50,7 @@ public:
     // The level of the current bet unit, 0 to 4.
     static int SetStonegazeLevel();
     // Mini to Grand at the current bet unit.
-    static double JackpotPrize(Stonegaze_Jackpot kind);
+    double JackpotPrize(Stonegaze_Jackpot kind);
 
 private:
     void ShowFirstBoard() override;
@@ -106,6 +106,10 @@ private:
     Routine CountUp() override;
     Routine AwardShow();
     Routine FrameInTurn(Cells cells);
+    // A winning cell's border: its way in, then its glow; its way out, after which the award puts it away.
+    void BorderIn(int cell);
+    void BorderOut(int cell);
+    static Animator& BorderMotion(Node& border);
     // A round without ways leaves its scatters, and the Stonegaze symbols of reels three rows tall, breathing at rest
     // until the next spin.
     void RestingLook(bool on);
@@ -158,8 +162,10 @@ private:
     void OpenLevel();
     void CloseLevel();
 
-    std::vector<double> cash_;   // StrongroomResult: each cell's cash this round
-    std::vector<int> jackpots_;  // the jackpot of each cell of reel 4
+    std::array<double, 4> jackpotsWritten_{};  // what the jackpot bar last wrote, Mini first
+    size_t jackpotsToldShort_ = 0;             // one more than the size of the short board last told of
+    std::vector<double> cash_;                 // StrongroomResult: each cell's cash this round
+    std::vector<int> jackpots_;                // the jackpot of each cell of reel 4
     // What the box of each place on a reel's strip was last dressed with, by reel and place (place 0 is the spare
     // above the window, place r + 1 row r): empty for a box never dressed.
     std::array<std::array<std::string, kMostRows + 1>, kReels> stripBoxes_;

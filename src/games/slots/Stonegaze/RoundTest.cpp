@@ -562,6 +562,40 @@ TEST_F(StonegazeRound, TheStonegazeWaysAreFramedInTurnAndAJackpotLightsItsPlace)
     EXPECT_TRUE(Slot().jpBoarder.at(1)->IsIn("Rest"));
 }
 
+// Each border comes in and then glows; as the frames leave it plays its way out, and half a second later it is gone.
+TEST_F(StonegazeRound, TheBordersComeInAndPlayTheirWayOut) {
+    const auto borders = [] {
+        std::vector<const Node*> shown;
+        for (const Node* frame : Sight::FindAll("Frame")) {
+            if (frame->Parent() != nullptr && frame->Parent()->Find<CellView>() != nullptr) shown.push_back(frame);
+        }
+        return shown;
+    };
+    Deal("243-ways");
+    Stake();
+    PlayUntil("the borders", [&] { return !borders().empty(); });
+    const auto first = borders();
+    for (const Node* border : first) {
+        EXPECT_TRUE(border->Get<Animator>().IsIn("In")) << border->Parent()->name;
+    }
+    Wait(0.4);
+    for (const Node* border : first) {
+        EXPECT_TRUE(border->Get<Animator>().IsIn("Glow")) << border->Parent()->name;
+    }
+    PlayUntil("the frames leaving", [] { return GameAudio().IsSoundPlaying(SG_snd_symbol_hit_2); });
+    const auto leaving = borders();
+    ASSERT_FALSE(leaving.empty()) << "the borders went before their way out";
+    for (const Node* border : leaving) {
+        EXPECT_TRUE(border->Get<Animator>().IsIn("Out")) << border->Parent()->name;
+    }
+    Wait(0.2);
+    EXPECT_EQ(borders().size(), leaving.size()) << "on their way out";
+    Wait(0.4);
+    EXPECT_TRUE(std::ranges::none_of(leaving, &Node::ActiveSelf)) << "put away";
+    PlayOut();
+    ExpectCreditSettled();
+}
+
 // A jackpot box comes up as the last reel lands, with its sound.
 TEST_F(StonegazeRound, AJackpotBoxAppearsAsItsReelLands) {
     Object probe;
@@ -662,13 +696,30 @@ TEST_F(StonegazeRound, TheJackpotBarWritesItsAmountsAsCredits) {
     const std::string unit = std::exchange(Localization().TxtMoneyUnit, "$");
     Wait(0.1);
     for (const auto& [name, kind] : {std::pair{"Mini", Stonegaze_Jackpot::Mini}, {"Grand", Stonegaze_Jackpot::Grand}}) {
-        const double prize = Stonegaze_QvGM::JackpotPrize(kind);
+        const double prize = Slot().JackpotPrize(kind);
         ASSERT_GT(prize, 0);
         EXPECT_EQ(TextOf(name), UserInterfaceInfo().CreditConvertRatioForText_Symbol(prize, true, true, 1e8)) << name;
         EXPECT_NE(TextOf(name), ScoreText(prize)) << name;
     }
     UserInterfaceInfo().RateType = rateType;
     Localization().TxtMoneyUnit = unit;
+}
+
+// A jackpot board sent short of some jackpots leaves those as the bar last wrote them; the others follow the board.
+TEST_F(StonegazeRound, AShortJackpotBoardLeavesTheMissingJackpotsAsTheyWere) {
+    Wait(0.1);
+    const std::string grand = TextOf("Grand");
+    const std::string major = TextOf("Major");
+    ASSERT_NE(grand, ScoreText(0));
+    std::vector<double>& board = Round().JackpotBoard;
+    const std::vector<double> sent = board;
+    board = {sent.at(0) * 2, sent.at(1) * 2};
+    Wait(0.1);
+    EXPECT_EQ(TextOf("Grand"), grand);
+    EXPECT_EQ(TextOf("Major"), major);
+    EXPECT_EQ(TextOf("Mini"), UserInterfaceInfo().CreditConvertRatioForText_Symbol(
+                                  sent.at(0) * 2 * Room().GetBetUnitValue(), true, true, 1e8));
+    board = sent;
 }
 
 // The shared jackpots' sparkles never show over the game, at rest or through a round.

@@ -95,7 +95,7 @@ void AddJackpots(Node& stage, Stonegaze_QvGM& game) {
                  {"Mini", Stonegaze_Jackpot::Mini, Green}};
     for (const auto& kind : kinds) {
         spots.push_back({kind.name, Tr(fmt::format("sg.{}", kind.name)), kind.tone,
-                         [jackpot = kind.kind] { return Stonegaze_QvGM::JackpotPrize(jackpot); },
+                         [&game, jackpot = kind.kind] { return game.JackpotPrize(jackpot); },
                          [](double prize) {
                              return UserInterfaceInfo().CreditConvertRatioForText_Symbol(prize, true, true,
                                                                                          kJackpotShortFrom);
