@@ -2,6 +2,7 @@
 #include "base/Strings.h"
 #include "engine/draw/Canvas.h"
 #include "engine/motion/Tween.h"
+#include "lobby/MainPlaneManager.h"
 #include "slot/SlotStates.h"
 #include "slot/panel/BetPanels.h"
 
@@ -116,8 +117,9 @@ bool BuyPanel::CanBuy() const {
     if (opensAnyTime) {
         return !offered || offered();
     }
-    return (AtRest() || (liveThroughRound && liveThroughRound())) && (opensWhenShort || IsAffordable()) &&
-           (!offered || offered());
+    const bool seated = MainPlaneManager::Instance() && MainPlaneManager::Instance()->LoadGame;
+    return (AtRest() || (liveThroughPlay && seated) || (liveThroughRound && liveThroughRound())) &&
+           (opensWhenShort || IsAffordable()) && (!offered || offered());
 }
 
 void BuyPanel::OnFrame() {
@@ -216,7 +218,7 @@ void BuyPanel::Open() {
     if (!CanBuy()) {
         return;
     }
-    const bool midRound = !opensAnyTime && !AtRest();
+    const bool midRound = !opensAnyTime && !liveThroughPlay && !AtRest();
     if (midRound && !Flags().準備完成) {
         return;
     }

@@ -66,6 +66,10 @@ public:
     // the dialog only while the spin button is ready, and leaves the bet plane and auto play as they stand. What the
     // dialog offers then is the game's to say.
     std::function<bool()> liveThroughRound;
+    // The button can be pressed through every round and through auto play as it can at rest, wherever the credit
+    // covers the price and the price lies in the room's range: opening the dialog does all it does at rest, and so
+    // ends auto play. By default it is locked until the game is at rest.
+    bool liveThroughPlay = false;
     // Opening the dialog closes only a big win's celebration; the round's wins stay on the reels. By default it
     // closes the whole win show.
     bool keepsWinShow = false;

@@ -118,6 +118,8 @@ void Strongroom_QvGM::BuildScene(Node& scene) {
     freeGamePanel->sceneryUp = [this](const FreeGameTracker&) { return backdrop_; };
     buyPanel = BuyPanel::AddTo(scene, *this, {-250, 300});
     buyPanel->formatPrice = false;
+    // The price alone decides: the button stays live through the rounds and auto play, and opening it ends auto play.
+    buyPanel->liveThroughPlay = true;
     // Above the logo, which it covers while it is up, and below the banner.
     vault_ = Hidden(AddNode(scene, "Vault", Vec2{stage.position.x, stage.position.y} + kWheelAt));
     vault_->SetSiblingIndex(scene.Child("Logo").SiblingIndex() + 1);
@@ -201,13 +203,20 @@ void Strongroom_QvGM::Resume() {
     Round().FreeGameRoundTotal = Round().FreeGameRound = 0;
 }
 
-// A series bought again over the last one's total opens under it, without a banner of its own.
+// A series bought again over the last one's total opens under it, without a banner of its own. One bought while a
+// round is shown gives way to that round's settlement, should it come up meanwhile.
 Routine Strongroom_QvGM::OpenSeries() {
     GameAudio().PlaySound(Sound::IntoBuyGame);
     ChangeBg(true);
-    if (!banner->IsOpen()) {
-        co_await banner->Show({.title = Tr("sr.series"), .headline = Tr("sr.series_games", kSeriesRounds)},
-                              kSeriesOpening);
+    if (banner->IsOpen()) {
+        co_return;
+    }
+    banner->Open({.title = Tr("sr.series"), .headline = Tr("sr.series_games", kSeriesRounds)});
+    openingUp_ = true;
+    const double until = Time::Now() + kSeriesOpening;
+    co_await Until([this, until] { return !openingUp_ || !banner->IsOpen() || Time::Now() >= until; });
+    if (std::exchange(openingUp_, false)) {
+        banner->Close();
     }
 }
 
@@ -565,6 +574,7 @@ Routine Strongroom_QvGM::Settlement() {
 }
 
 Routine Strongroom_QvGM::SettlementPanel(const BannerText& text) {
+    openingUp_ = false;
     banner->Open(text);
     NarrowSettlementFigures(*banner);
     co_await Seconds(kSettlement);

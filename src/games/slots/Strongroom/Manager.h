@@ -76,6 +76,7 @@ private:
     bool isWildHit_ = false;         // the two-reel effect plays
     RoutineHandle wildLight_;        // puts the Wild_S light away
     bool backdrop_ = false;          // the series' backdrop is up
+    bool openingUp_ = false;         // the series' opening stands on the banner
     bool laterSeriesRound_ = false;  // a bought series' round after its first
 };
 

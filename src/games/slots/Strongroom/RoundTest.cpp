@@ -191,6 +191,50 @@ TEST_F(StrongroomRound, ALaterRoundOfTheSeriesEndsAtTheSeriesWinSoFar) {
     }
 }
 
+// The buy button can be pressed through a paid round and through auto play, as at rest. Opening it ends auto play; a
+// purchase confirmed while a round is shown leaves that round a paid one to its end, its bonus game's settlement its
+// own, and the bought mode begins once it is over: the series' first spin goes out at the next tap.
+TEST_F(StrongroomRound, TheBuyButtonIsLiveThroughAPaidRoundAndAutoPlay) {
+    using Step = BoughtLineGame::IndepGameStep;
+    const auto& game = *Scenes::Find<BoughtLineGame>();
+    const Button& button = Scenes::FindNode("BuyButton", true)->Get<Button>();
+    const int first = RoundsDealt();
+    Deal("lose");
+    UserInterfaceInfo().AutoStart_Times(5);
+    Tap("SpinButton");
+    WaitUntil("auto play's first round", [&] { return RoundsDealt() > first; });
+    Deal("bonus-x2");
+    WaitUntil("auto play's next spin", [&] { return RoundsDealt() > first + 1 && game._S->Is<Slot_State_RollRun>(); });
+    ASSERT_TRUE(UserInterfaceInfo().CheckAuto());
+    EXPECT_TRUE(button.interactable) << "through the spin, under auto play";
+    ASSERT_TRUE(TryTap("BuyButton"));
+    EXPECT_FALSE(UserInterfaceInfo().CheckAuto()) << "opening it ends auto play";
+    const int dealt = RoundsDealt();
+    Tap("BuyConfirm");
+    EXPECT_EQ(game.Step(), Step::Start);
+    bool shownAsBought = false;
+    bool settledAsPaid = false;  // the settlement's rows, the bonus win and the round's, with the purchase standing
+    WaitUntil(
+        "the round's end",
+        [&] {
+            shownAsBought |= Round().IndepGameMode != 0 && !game._S->Is<Slot_State_Reset>();
+            settledAsPaid |= Sight::Find("BannerValue") != nullptr && game.Step() == Step::Start;
+            return game.NextFeatureTap().has_value();  // the spin button waits for the purchase's spin
+        },
+        kRoundTimeout);
+    EXPECT_FALSE(shownAsBought) << "the round shown is a paid one";
+    EXPECT_TRUE(settledAsPaid) << "the bonus game's settlement is the round's own";
+    EXPECT_EQ(game.Step(), Step::Start) << "the purchase waits for its spin";
+    EXPECT_EQ(Round().IndepGameMode, 1) << "the bought mode begins after the round";
+    EXPECT_EQ(RoundsDealt(), dealt) << "auto play went no further";
+    ExpectCreditSettled();
+    Tap("SpinButton");
+    WaitUntil("the purchase", [&] { return game.purchase > 0 && Round().IndepGameThisRound == 1; });
+    EXPECT_DOUBLE_EQ(game.purchase, Room().GetBetUnitValue() * 5000);
+    EXPECT_EQ(game.Step(), Step::Playing);
+    PlayUntil("the normal game", [&] { return Round().IndepGameMode == 0 && game.IsAtRest(); }, kSeriesTimeout);
+}
+
 // The purchase goes out at 5000 bet units, even where the room's multiplier makes the price it shows another.
 TEST_F(StrongroomRound, APurchaseGoesOutAtFiveThousandBetUnits) {
     Room().IndepGameBetMulti = 80;

@@ -8,7 +8,7 @@ namespace gh {
 void BoughtLineGame::OnStart() {
     buyPanel->price = [this] { return Price(); };
     buyPanel->offered = [this] { return step_ == IndepGameStep::None && !IsBuySpin(); };
-    buyPanel->onConfirm.Subscribe(*this, [this] { Buy(); });
+    buyPanel->onConfirm.Subscribe(*this, [this] { Buy(RoundRuns()); });
     LineFourGame::OnStart();
 }
 
@@ -35,24 +35,32 @@ bool BoughtLineGame::PriceStands() const {
            price <= Room().IndepMaxRateLimit * multi;
 }
 
-void BoughtLineGame::Buy() {
+void BoughtLineGame::Buy(bool midRound) {
     if (!PriceStands()) {
         return;
     }
     Flags().準備完成 = spinReadyAtPurchase;
-    Round().IndepGameMode = 1;
+    // A round that is still out or being shown was dealt as a paid one and ends as one: its shown credit, win and
+    // celebration, and its bonus game's settlement, are its own. The bought mode begins once it is over.
+    modeAfterRound_ = midRound;
+    if (!midRound) {
+        Round().IndepGameMode = 1;
+    }
     ArmPurchase(SentPrice());
     HoldTheSeat(true);
     step_ = IndepGameStep::Start;
     CheckBGM();
-    StartRoutine(BeginSeries());
+    StartRoutine(BeginSeries(midRound));
 }
 
 // The opening plays out, then the first spin goes out, by itself once the game is idle or at the player's tap. A
 // purchase that no longer stands by then is dropped.
-Routine BoughtLineGame::BeginSeries() {
+Routine BoughtLineGame::BeginSeries(bool midRound) {
     co_await StartRoutine(OpenSeries());
-    Flags().準備完成 |= IsBuySpin();  // the idle state waits for the spin button to go live
+    // The idle state waits for the spin button to go live; a round still running readies it by itself.
+    if (!midRound || !RoundRuns()) {
+        Flags().準備完成 |= IsBuySpin();
+    }
     if (!seriesStartsItself) {
         co_return;
     }
@@ -64,7 +72,19 @@ Routine BoughtLineGame::BeginSeries() {
     }
 }
 
+bool BoughtLineGame::RoundRuns() const {
+    return !_S || !_S->Is<Slot_State_Reset>() || Flags().WaitServerLock || Flags().IsOpenGame;
+}
+
+void BoughtLineGame::OnIdle() {
+    if (std::exchange(modeAfterRound_, false) && step_ == IndepGameStep::Start) {
+        Round().IndepGameMode = 1;
+    }
+    LineFourGame::OnIdle();
+}
+
 void BoughtLineGame::DropPurchase() {
+    modeAfterRound_ = false;
     ArmPurchase(0);
     step_ = IndepGameStep::None;
     Round().IndepGameMode = 0;

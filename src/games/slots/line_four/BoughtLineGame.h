@@ -83,6 +83,8 @@ protected:
     void 局數計數() override;
     // After the last spin's show: the series is over, and is bought again if the player asked for that.
     void EndSeries();
+    // Comes to rest after a round: a series bought while it ran enters the bought mode now.
+    void OnIdle() override;
     // The two halves of EndSeries, for an edition that takes them at different times: the series is bought again if
     // the player asked for that and the price stands, else auto play stops; and, unless it was bought again, the
     // player may leave and change the bet again.
@@ -96,13 +98,17 @@ protected:
     void HoldTheSeat(bool held);
 
 private:
-    void Buy();
-    Routine BeginSeries();
+    // A round is out or being shown: the game is not back in its idle state with nothing to play.
+    bool RoundRuns() const;
+    // Bought at the dialog while a round ran, or else at rest or again as a series ends.
+    void Buy(bool midRound = false);
+    Routine BeginSeries(bool midRound);
     void DropPurchase();
 
     IndepGameStep step_ = IndepGameStep::None;
     bool resuming_ = false;
-    bool opened_ = false;  // the series taken up again has had its opening
+    bool modeAfterRound_ = false;  // bought while a round ran: the bought mode begins once that round is over
+    bool opened_ = false;          // the series taken up again has had its opening
 };
 
 }  // namespace gh
