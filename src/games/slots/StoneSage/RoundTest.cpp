@@ -785,8 +785,9 @@ TEST_F(StoneSageRound, TheSceneParticleEffectsTakeEachNewScaleOfTheCanvas) {
     ASSERT_TRUE(
         std::ranges::any_of(effects, [](const Particles* effect) { return !effect->GetNode().ActiveInHierarchy(); }));
     Window& window = Presenter::Get().GetWindow();
-    const auto expectScaled = [&effects](float scale) {
-        for (const Particles* effect : effects) {
+    // Found again at each look: an effect that has played out meanwhile is gone from the scene.
+    const auto expectScaled = [](float scale) {
+        for (const Particles* effect : Scenes::Current().FindAllInChildren<Particles>(true)) {
             EXPECT_FLOAT_EQ(effect->GetNode().scale.x, scale) << effect->GetNode().name;
             EXPECT_FLOAT_EQ(effect->GetNode().scale.z, scale) << effect->GetNode().name;
         }
